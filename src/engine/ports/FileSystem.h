@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The files that the game keeps between runs. Paths are full paths, and failures are reported, never thrown.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// The game's private folder, without a trailing slash. It exists.
+    virtual std::string DataDirectory() const = 0;
+
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+
+    /// Creates or truncates the file. Anything worth keeping is written with Replace instead.
+    virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+
+    /// Moves a file in one step, over whatever is at `to`.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+
+    virtual bool Remove(const std::string& path) = 0;
+    virtual bool CreateDirectories(const std::string& path) = 0;
+
+    /// Returns once everything written so far would survive a power cut. Slow: not for every save.
+    virtual bool Sync() = 0;
+
+    /// Writes through a temporary file, so that a kill at any moment leaves the old or the new content, whole.
+    bool Replace(const std::string& path, std::string_view bytes) {
+        const std::string temporary = path + ".tmp";
+        if (Write(temporary, bytes) && Rename(temporary, path)) {
+            return true;
+        }
+        Remove(temporary);
+        return false;
+    }
+};
+
+}  // namespace Engine
