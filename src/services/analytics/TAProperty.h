@@ -1,0 +1,157 @@
+#pragma once
+
+/// The names that the analytics service receives.
+namespace Game::TAProperty {
+
+/// The shortest time, in seconds, between two counted starts on the same day.
+constexpr double TA_APP_LAUNCH_COOL_TIME = 300;
+
+// Events.
+constexpr const char* TA_EVENT_APP_START = "zq_app_start";
+constexpr const char* TA_EVENT_COLLECT_START = "zq_collect_start";
+constexpr const char* TA_EVENT_PAY = "zq_pay";
+constexpr const char* TA_EVENT_RETURN_REWARD = "zq_return_reward";
+constexpr const char* TA_EVENT_LEVEL_END = "zq_level_end";
+constexpr const char* TA_EVENT_LIMIT_ORDER = "zq_limit_order";
+constexpr const char* TA_EVENT_VIDEO_COMPLETED = "zq_video_completed";
+constexpr const char* TA_EVENT_CARD_COLLECTION_START = "zq_card_collection_start";
+constexpr const char* TA_EVENT_COINS_CONSUME = "zq_coins_consume";
+constexpr const char* TA_EVENT_CARD_COLLECTION_END = "zq_card_collection_end";
+constexpr const char* TA_EVENT_COINS_BONUS = "zq_coins_bonus";
+constexpr const char* TA_EVENT_CARD_COLLECTION_FINISH = "zq_card_collection_finish";
+constexpr const char* TA_EVENT_DESIGN_COMPLETED = "zq_design_completed";
+constexpr const char* TA_EVENT_MERGE_PASS_LEVEL_UP = "zq_merge_pass_level_up";
+constexpr const char* TA_EVENT_TC_LEVEL_END = "zq_tc_level_end";
+constexpr const char* TA_EVENT_MERGE_PASS_START = "zq_merge_pass_start";
+constexpr const char* TA_EVENT_IN_APP_REVIEW = "zq_in_app_review";
+constexpr const char* TA_EVENT_DAILY_STATS = "zq_daily_stats";
+constexpr const char* TA_EVENT_TOWN_BUILD_COMPLETED = "zq_town_build_completed";
+constexpr const char* TA_EVENT_MERGE_GUIDE_ORDER_START = "zq_merge_guide_order_start";
+constexpr const char* TA_EVENT_RACE_START = "zq_race_start";
+constexpr const char* TA_EVENT_MERGE_DESSERT_LEVEL_UP = "zq_merge_dessert_level_up";
+constexpr const char* TA_EVENT_RACE_END = "zq_race_end";
+constexpr const char* TA_EVENT_MERGE_DESSERT_START = "zq_merge_dessert_start";
+constexpr const char* TA_EVENT_HELP_DESIGN_COMPLETED = "zq_help_design_completed";
+constexpr const char* TA_EVENT_MERGE_HAMBURGER_START = "zq_merge_hamburger_start";
+constexpr const char* TA_EVENT_QUEST_END = "zq_quest_end";
+constexpr const char* TA_EVENT_MERGE_HAMBURGER_END = "zq_merge_hamburger_end";
+constexpr const char* TA_EVENT_PASS_LEVEL_UP = "zq_pass_level_up";
+constexpr const char* TA_EVENT_AIR_DROP_START = "zq_air_drop_start";
+constexpr const char* TA_EVENT_MINI_MERGE_LEVEL_UP = "zq_mini_merge_level_up";
+constexpr const char* TA_EVENT_AIR_DROP_CLAIM_REWARD = "zq_air_drop_claim_reward";
+constexpr const char* TA_EVENT_MINI_MERGE_END = "zq_mini_merge_end";
+constexpr const char* TA_EVENT_WEEKLY_MISSION_START = "zq_weekly_mission_start";
+constexpr const char* TA_EVENT_COLLECT_LEVEL_UP = "zq_collect_level_up";
+constexpr const char* TA_EVENT_WEEKLY_MISSION_TASK_FINISH = "zq_weekly_mission_task_finish";
+constexpr const char* TA_EVENT_HAIRY_REWARD_CLAIM = "zq_hairy_reward_claim";
+constexpr const char* TA_EVENT_WEEKLY_MISSION_REWARD_CLAIM = "zq_weekly_mission_reward_claim";
+
+// What the service keeps about the player.
+constexpr const char* TA_USER_PROPERTY_CHANNEL = "zq_channel";
+constexpr const char* TA_USER_PROPERTY_IS_PREVIOUS = "zq_is_previous";
+constexpr const char* TA_USER_PROPERTY_LANGUAGE = "zq_language";
+constexpr const char* TA_USER_PROPERTY_PAY_TOTAL = "zq_pay_total";
+constexpr const char* TA_USER_PROPERTY_PAY_TIMES = "zq_pay_times";
+constexpr const char* TA_USER_PROPERTY_FIRST_PAY_LEVEL = "zq_first_pay_level";
+constexpr const char* TA_USER_PROPERTY_FIRST_PAY_TIME = "zq_first_pay_time";
+constexpr const char* TA_USER_PROPERTY_FIRST_PAY_PRODUCT = "zq_first_pay_product";
+constexpr const char* TA_USER_PROPERTY_LAST_PAY_LEVEL = "zq_last_pay_level";
+constexpr const char* TA_USER_PROPERTY_LAST_PAY_TIME = "zq_last_pay_time";
+constexpr const char* TA_USER_PROPERTY_FIRST_GAME_TIME = "zq_first_game_time";
+constexpr const char* TA_USER_PROPERTY_LAST_GAME_TIME = "zq_last_game_time";
+constexpr const char* TA_USER_PROPERTY_COINS = "zq_coins";
+constexpr const char* TA_USER_PROPERTY_UNLOCK_LEVEL = "zq_unlock_level";
+constexpr const char* TA_USER_PROPERTY_IS_VIDEO_COMPLETED = "zq_is_video_completed";
+constexpr const char* TA_USER_PROPERTY_AB_TEST = "zq_ab_test";
+constexpr const char* TA_USER_PROPERTY_AB_TEST_LEVEL = "zq_ab_test_level";
+constexpr const char* TA_USER_PROPERTY_START_USE_TIME = "zq_start_use_time";
+constexpr const char* TA_USER_PROPERTY_TOWN_LEVEL = "zq_town_level";
+constexpr const char* TA_USER_PROPERTY_AB_TEST_FUNC = "zq_ab_test_func";
+constexpr const char* TA_USER_PROPERTY_AB_TEST_FUNC3 = "zq_ab_test_func3";
+
+// Properties of events.
+constexpr const char* TA_EVENT_PROPERTY_IS_FIRST_TIME = "is_first_time";
+constexpr const char* TA_EVENT_PROPERTY_IS_RESUME = "is_resume";
+constexpr const char* TA_EVENT_PROPERTY_PRODUCT_ID = "product_id";
+constexpr const char* TA_EVENT_PROPERTY_IS_FIRST_PAY = "is_first_pay";
+constexpr const char* TA_EVENT_PROPERTY_PAY_MONEY = "pay_money";
+constexpr const char* TA_EVENT_PROPERTY_USER_LEVEL = "user_level";
+constexpr const char* TA_EVENT_PROPERTY_LEVEL_TYPE = "level_type";
+constexpr const char* TA_EVENT_PROPERTY_LEVEL_ID = "level_id";
+constexpr const char* TA_EVENT_PROPERTY_PAY_SCENE = "pay_scene";
+constexpr const char* TA_EVENT_PROPERTY_USER_COINS = "user_coins";
+constexpr const char* TA_EVENT_PROPERTY_PAY_COINS = "pay_coins";
+constexpr const char* TA_EVENT_PROPERTY_BONUS_COINS = "bonus_coins";
+constexpr const char* TA_EVENT_PROPERTY_PASS_LEVEL = "pass_level";
+constexpr const char* TA_EVENT_PROPERTY_PAY_DISCOUNT = "pay_discount";
+constexpr const char* TA_EVENT_PROPERTY_BOOSTER_VIDEO = "booster_video";
+constexpr const char* TA_EVENT_PROPERTY_USE_BOOSTER_1 = "use_booster_1";
+constexpr const char* TA_EVENT_PROPERTY_USE_BOOSTER_2 = "use_booster_2";
+constexpr const char* TA_EVENT_PROPERTY_USE_BOOSTER_3 = "use_booster_3";
+constexpr const char* TA_EVENT_PROPERTY_USE_PROP_1_NUM = "use_prop_1_num";
+constexpr const char* TA_EVENT_PROPERTY_USE_PROP_2_NUM = "use_prop_2_num";
+constexpr const char* TA_EVENT_PROPERTY_USE_PROP_3_NUM = "use_prop_3_num";
+constexpr const char* TA_EVENT_PROPERTY_PLAYON_NUM = "playon_num";
+constexpr const char* TA_EVENT_PROPERTY_PLAYON_FREE = "playon_free";
+constexpr const char* TA_EVENT_PROPERTY_PLAYON_DISPLAY = "playon_display";
+constexpr const char* TA_EVENT_PROPERTY_PLAYON_FREE_DISPLAY = "playon_free1_display";
+constexpr const char* TA_EVENT_PROPERTY_PLAYON_MORE_DISPLAY = "playon_free3_display";
+constexpr const char* TA_EVENT_PROPERTY_USE_COINS = "use_coins";
+constexpr const char* TA_EVENT_PROPERTY_SHUFFLE_NUM = "shuffle";
+constexpr const char* TA_EVENT_PROPERTY_END_STATUS = "end_status";
+constexpr const char* TA_EVENT_PROPERTY_ROUND_ID = "round_id";
+constexpr const char* TA_EVENT_PROPERTY_JOIN_NUM = "join_num";
+constexpr const char* TA_EVENT_PROPERTY_WIN_STREAK_NUM = "win_streak_num";
+constexpr const char* TA_EVENT_PROPERTY_IS_FIRST_TRY = "is_first_try";
+constexpr const char* TA_EVENT_PROPERTY_IS_SUPER_LIGHT_BALL = "is_super_light_ball";
+constexpr const char* TA_EVENT_PROPERTY_VIDEO_SCENE = "video_scene";
+constexpr const char* TA_EVENT_PROPERTY_TODAY_COMPLETED = "today_completed";
+constexpr const char* TA_EVENT_PROPERTY_CONSUME_SCENE = "consume_scene";
+constexpr const char* TA_EVENT_PROPERTY_BONUS_SCENE = "bonus_scene";
+constexpr const char* TA_EVENT_PROPERTY_COINS = "coins";
+constexpr const char* TA_EVENT_PROPERTY_ROOM_ID = "room_id";
+constexpr const char* TA_EVENT_PROPERTY_TOWN_LEVEL = "town_level";
+constexpr const char* TA_EVENT_PROPERTY_TOWN_BUILD_ID = "town_build_id";
+constexpr const char* TA_EVENT_PROPERTY_TOWN_BUILD_LEVEL = "town_build_level";
+constexpr const char* TA_EVENT_PROPERTY_MATERIAL_WOOD = "town_material_wood";
+constexpr const char* TA_EVENT_PROPERTY_MATERIAL_SAW = "town_material_saw";
+constexpr const char* TA_EVENT_PROPERTY_MATERIAL_COLOR = "town_material_color";
+constexpr const char* TA_EVENT_PROPERTY_MATERIAL_HAMMER = "town_material_hammer";
+constexpr const char* TA_EVENT_PROPERTY_TOWN_MONEY = "town_money";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_ORDER_GROUP = "merge_order_group_id";
+constexpr const char* TA_EVENT_PROPERTY_RACE_OPEN_TYPE = "race_open_type";
+constexpr const char* TA_EVENT_PROPERTY_RACE_OPEN_ROUND = "race_open_round";
+constexpr const char* TA_EVENT_PROPERTY_RACE_PLAYER_RANKING = "race_player_ranking";
+constexpr const char* TA_EVENT_PROPERTY_RACE_PLAYER_LEVELS = "race_player_levels";
+constexpr const char* TA_EVENT_PROPERTY_QUEST_END_STATUS = "quest_end_status";
+constexpr const char* TA_EVENT_PROPERTY_ACTIVITY_LEVEL = "activity_level";
+constexpr const char* TA_EVENT_PROPERTY_ACTIVITY_STATUS = "activity_status";
+constexpr const char* TA_EVENT_PROPERTY_ACTIVITY_ROUND = "activity_round";
+constexpr const char* TA_EVENT_PROPERTY_ACTIVITY_TYPE = "activity_type";
+constexpr const char* TA_EVENT_PROPERTY_CHESS_LEVEL = "chess_level";
+constexpr const char* TA_EVENT_PROPERTY_COLLECT_TYPE = "collect_type";
+constexpr const char* TA_EVENT_PROPERTY_COLLECT_TARGET_TYPE = "collect_target_type";
+constexpr const char* TA_EVENT_PROPERTY_RETURN_TYPE = "return_type";
+constexpr const char* TA_EVENT_PROPERTY_CARD_TITLE_ID = "card_title_id";
+constexpr const char* TA_EVENT_PROPERTY_MATCH_STAR_1 = "match_star_1";
+constexpr const char* TA_EVENT_PROPERTY_MATCH_STAR_2 = "match_star_2";
+constexpr const char* TA_EVENT_PROPERTY_MATCH_STAR_3 = "match_star_3";
+constexpr const char* TA_EVENT_PROPERTY_MATCH_STAR_4 = "match_star_4";
+constexpr const char* TA_EVENT_PROPERTY_MATCH_STAR_5 = "match_star_5";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_STAR_1 = "merge_star_1";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_STAR_2 = "merge_star_2";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_STAR_3 = "merge_star_3";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_STAR_4 = "merge_star_4";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_STAR_5 = "merge_star_5";
+constexpr const char* TA_EVENT_PROPERTY_DAILY_STATS_TIME = "daily_stats_time";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_ORDER_COUNT = "merge_order_count";
+constexpr const char* TA_EVENT_PROPERTY_MERGE_ENERGY_COST = "merge_energy_cost";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TYPE = "mission_type";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE_1 = "mission_task_type_1";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE_2 = "mission_task_type_2";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE_3 = "mission_task_type_3";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE_4 = "mission_task_type_4";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE_5 = "mission_task_type_5";
+constexpr const char* TA_EVENT_PROPERTY_MISSION_TASK_TYPE = "mission_task_type";
+
+}  // namespace Game::TAProperty
