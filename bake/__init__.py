@@ -1,0 +1,1 @@
+"""Turns content/ into the asset catalogue. See docs/content.md."""

@@ -1,0 +1,87 @@
+"""Font files: the game's typeface joined from its subsets, and system fonts cut down to what is needed."""
+
+import io
+import re
+import tempfile
+
+from . import packages
+from .cache import Job
+
+# Below the ideographs a font is kept whole; of those there are too many, so only the ones that content uses are.
+_FIRST_RARE = 0x3100
+_RARE = re.compile(f"[{chr(_FIRST_RARE)}-\uffff]")
+_LICENCES = """Parlow is drawn with:
+
+Fluent Emoji, copyright (c) Microsoft Corporation, under the MIT licence.
+Noto fonts, copyright (c) The Noto Project Authors, under the SIL Open Font License 1.1.
+MuseScore General sound font, by S. Christian Collins and others, under the MIT licence.
+
+Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated
+documentation files (the "Software"), to deal in the Software without restriction, including without limitation the
+rights to use, copy, modify, merge, publish, distribute, sublicense, and/or sell copies of the Software, and to permit
+persons to whom the Software is furnished to do so, subject to the following conditions: The above copyright notice and
+this permission notice shall be included in all copies or substantial portions of the Software. THE SOFTWARE IS PROVIDED
+"AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF
+MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT
+HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE,
+ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
+
+Poetsen One:
+"""
+
+
+def rare_characters(texts):
+    return "".join(sorted({character for text in texts for character in _RARE.findall(text)}))
+
+
+def typeface_file(subset):
+    return packages.folder() / packages.TYPEFACE / f"files/poetsen-one-{subset}-400-normal.woff"
+
+
+def jobs(section, characters):
+    for key, font in section.items():
+        where = section.place(key)
+        if "subsets" in font:
+            yield key, Job(join_typeface, (font["subsets"],), where), where
+            yield "Licences.txt", Job(licences, (), where), where
+        else:
+            rare = "".join(sorted({*characters, *font.get("text", "")})) if font.get("ideographs") else ""
+            yield key, Job(cut_font, (font["file"], font.get("face", 0), rare), where), where
+
+
+def licences():
+    return _LICENCES.encode() + (packages.folder() / packages.TYPEFACE / "LICENSE").read_bytes()
+
+
+def join_typeface(subsets):
+    from fontTools.merge import Merger
+    from fontTools.ttLib import TTFont
+
+    with tempfile.TemporaryDirectory() as folder:
+        for subset in subsets:
+            font = TTFont(typeface_file(subset))
+            font.flavor = None
+            font.save(f"{folder}/{subset}")
+        return _saved(Merger().merge([f"{folder}/{subset}" for subset in subsets]))
+
+
+def cut_font(file, face, rare):
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    try:
+        font = TTFont(file, fontNumber=face)
+    except OSError:
+        raise ValueError(f"the font {file} is not installed") from None
+    cutter = subset.Subsetter(subset.Options(hinting=False))
+    cutter.populate(unicodes=[*range(_FIRST_RARE), *map(ord, rare)])
+    cutter.subset(font)
+    return _saved(font)
+
+
+def _saved(font):
+    font.recalcTimestamp = False
+    font["head"].created = font["head"].modified = 0x7C259DC0  # 1970, so that every bake gives the same bytes.
+    data = io.BytesIO()
+    font.save(data)
+    return data.getvalue()

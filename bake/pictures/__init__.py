@@ -1,0 +1,1 @@
+"""Picture recipes, drawn as SVG and stored as WebP."""

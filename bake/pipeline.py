@@ -1,0 +1,138 @@
+"""The bake from end to end: read every file, expand it, compile it, and make what the cache lacks."""
+
+import json
+import multiprocessing
+import re
+from dataclasses import dataclass, field
+
+from . import cache, fonts, source, strings
+from .errors import ContentError, blame, unknown
+from .library import Library
+from .macros import Expander
+from .nodes.builder import NodeBuilder
+from .pictures import recipes
+
+# Sections that only serve others, and sections whose entries end up in the catalogue.
+DEFINITIONS = ("tables", "widgets", "parts", "presets")
+PRODUCTS = ("pictures", "templates", "scenes", "strings", "configs", "fonts")
+_KEY = re.compile(r"(?!.*\.\.)\w[^\\]*$")
+
+
+@dataclass
+class ContentFile:
+    name: str
+    text: str
+    digest: str
+    sections: dict = field(default_factory=dict)
+
+
+def produce(content):
+    """Every file of the catalogue by key: its bytes, or its place in the cache."""
+    library = Library()
+    files = [_read(path, content, library) for path in sorted(content.rglob("*.yaml"))]
+    for file in files:
+        _define(file, DEFINITIONS, library)
+    for file in files:
+        file.sections = library.remember(("expand", file.digest), lambda: _expand(file, library))
+    tables = strings.gather([file.sections.get("strings", {}) for file in files], library)
+    for file in files:
+        _define(file, ["templates"], library)
+        recipes.define(file.sections.get("pictures", {}), library)
+
+    for file in files:
+        for key, data, where in library.remember(("compile", file.digest), lambda: list(_compile(file, library))):
+            library.add("files", key, data, where)
+    characters = fonts.rare_characters(file.text for file in files)
+    for key, data, where in [
+        *_copies(content),
+        *strings.documents(tables),
+        *(entry for file in files for entry in fonts.jobs(file.sections.get("fonts", {}), characters)),
+        ("pictures.json", _json(library.all("pictures")), "bake"),
+    ]:
+        library.add("files", key, data, where)
+
+    results = library.all("files")
+    _run([data for data in results.values() if isinstance(data, cache.Job)])
+    return {key: data.path if isinstance(data, cache.Job) else data for key, data in results.items()}
+
+
+def _read(path, content, library):
+    name, text = str(path.relative_to(content.parent)), path.read_text(encoding="utf-8")
+    file = ContentFile(name, text, cache.digest(name, text))
+    file.sections = library.remember(("parse", file.digest), lambda: source.parse(text, name))
+    if not isinstance(file.sections, source.Map):
+        raise ContentError(f"{name}:1", "a content file is a map of sections")
+    for section, entries in file.sections.items():
+        with blame(file.sections.place(section)):
+            if section not in DEFINITIONS + PRODUCTS:
+                raise unknown("section", section, DEFINITIONS + PRODUCTS)
+            if not isinstance(entries, source.Map):
+                raise ValueError(f"'{section}' must be a map")
+    return file
+
+
+def _define(file, kinds, library):
+    for kind in kinds:
+        for name, value in file.sections.get(kind, {}).items():
+            library.add(kind, name, value, file.sections[kind].place(name))
+
+
+def _expand(file, library):
+    return Expander(library).expand(file.sections.without(*DEFINITIONS), {})
+
+
+def _compile(file, library):
+    nodes = NodeBuilder(library)
+    compilers = {
+        "pictures": lambda key, value, where: (f"{key}.bytes", recipes.job(value, library, where)),
+        "templates": lambda key, value, where: (f"{key}.template", _json(nodes.build(key, value))),
+        "scenes": lambda key, value, where: (f"{key}.scene", _json(nodes.build(key, value))),
+        "configs": lambda key, value, where: (key, value.encode() if isinstance(value, str) else _json(value)),
+    }
+    for section, compiler in compilers.items():
+        for key, value in file.sections.get(section, {}).items():
+            where = file.sections[section].place(key)
+            with blame(where):
+                if not _KEY.match(key):
+                    raise ValueError(f"'{key}' is no catalogue key")
+                yield *compiler(key, value, where), where
+
+
+def _copies(content):
+    """Files that are already in the game's formats: the settings, the levels, and what lies in a Configs folder."""
+    for path in sorted(content.rglob("*.*")):
+        parts, name = path.relative_to(content).parts, path.relative_to(content.parent)
+        if path.suffix in (".yaml", ".md") or not path.is_file():
+            continue
+        if "Configs" in parts:
+            key = "/".join(parts[parts.index("Configs") :])
+        elif parts[0] == "levels":
+            key = f"Configs/{'_'.join(['Levels', *parts[1:-1]])}/{path.name}"
+        elif len(parts) == 1:
+            key = path.name
+        else:
+            raise ContentError(f"{name}:1", "only YAML, levels and the files of a Configs folder are content")
+        data = path.read_bytes()
+        if path.suffix == ".json":
+            try:
+                json.loads(data)
+            except ValueError as failure:
+                raise ContentError(f"{name}:{getattr(failure, 'lineno', 1)}", str(failure)) from None
+        yield key, data, f"{name}:1"
+
+
+def _json(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":")).encode()
+
+
+def _run(jobs):
+    missing = list({job.name: job for job in jobs if not job.path.exists()}.values())
+    if missing:
+        with multiprocessing.Pool(min(len(missing), multiprocessing.cpu_count())) as pool:
+            list(pool.imap_unordered(_make, missing))
+
+
+def _make(job):
+    if not job.path.exists():  # Another bake may have got there meanwhile.
+        with blame(job.where):
+            cache.store(job.path, job.make(*job.arguments))
