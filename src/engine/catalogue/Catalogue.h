@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/catalogue/Operation.h"
+
+namespace Engine {
+
+/// One file of the catalogue, as an asset class receives it.
+struct AssetFile {
+    /// The file's path without its extension.
+    std::string key;
+    std::string bytes;
+};
+
+/// Any file, as it stands: a table, a level, picture data.
+struct DataAsset {
+    static constexpr std::string_view kExtension = ".bytes";
+    static std::shared_ptr<DataAsset> Read(AssetFile file);
+    static std::shared_ptr<DataAsset> Load(std::string_view key);
+
+    /// The file's name, without folders or extension.
+    std::string Name;
+    std::string Bytes;
+};
+
+/// A load under way. It never completes inside the call that starts it, but does inside `Wait`.
+template <class T>
+class AssetLoad : public Operation {
+public:
+    AssetLoad() = default;
+    AssetLoad(Operation operation, std::shared_ptr<std::shared_ptr<T>> result)
+        : Operation(std::move(operation)), _result(std::move(result)) {}
+
+    /// Null until done, and after a failure.
+    std::shared_ptr<T> Result() const { return _result ? *_result : nullptr; }
+
+private:
+    std::shared_ptr<std::shared_ptr<T>> _result;
+};
+
+/// The baked content, by key. A key is a file's path, with or without its extension.
+///
+/// An asset class has a `kExtension`, which settles a key that fits several files, and a static `Read(AssetFile)`,
+/// which throws on bad data. Each file is read once and shared until a change of scene finds it unused.
+namespace Catalogue {
+
+using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+/// False if there is no readable "index.json".
+bool Open(FileReader reader);
+/// Every file's path, sorted.
+const std::vector<std::string>& Paths();
+bool Contains(std::string_view key);
+
+void CompleteLoads();
+void ReleaseUnused();
+
+namespace Detail {
+struct AssetType {
+    const std::type_info& type;
+    std::string_view extension;
+    std::shared_ptr<void> (*read)(AssetFile);
+};
+
+template <class T>
+AssetType TypeOf() {
+    return {typeid(T), T::kExtension, [](AssetFile file) -> std::shared_ptr<void> { return T::Read(std::move(file)); }};
+}
+
+std::shared_ptr<void> Load(std::string_view key, const AssetType& type, bool required);
+Operation Enqueue(Action<Operation> load);
+}  // namespace Detail
+
+/// For what must be there: a missing or broken file is a content error, and gives null.
+template <class T>
+std::shared_ptr<T> Load(std::string_view key) {
+    return std::static_pointer_cast<T>(Detail::Load(key, Detail::TypeOf<T>(), true));
+}
+
+/// For what may be absent.
+template <class T>
+std::shared_ptr<T> TryLoad(std::string_view key) {
+    return std::static_pointer_cast<T>(Detail::Load(key, Detail::TypeOf<T>(), false));
+}
+
+/// As `Load`, by the start of the next frame.
+template <class T>
+AssetLoad<T> LoadAsync(std::string key) {
+    auto result = std::make_shared<std::shared_ptr<T>>();
+    const auto load = [result, key = std::move(key)](const Operation& operation) {
+        *result = Load<T>(key);
+        operation.Finish(*result != nullptr);
+    };
+    return {Detail::Enqueue(SelfContained(load)), result};
+}
+
+}  // namespace Catalogue
+}  // namespace Engine

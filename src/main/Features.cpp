@@ -1,0 +1,7 @@
+#include "main/Features.h"
+
+namespace Game {
+
+void RegisterFeatures() {}
+
+}  // namespace Game
