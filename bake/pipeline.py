@@ -5,7 +5,7 @@ import multiprocessing
 import re
 from dataclasses import dataclass, field
 
-from . import cache, fonts, source, strings
+from . import cache, fonts, sound, source, strings
 from .errors import ContentError, blame, unknown
 from .library import Library
 from .macros import Expander
@@ -14,7 +14,7 @@ from .pictures import recipes
 
 # Sections that only serve others, and sections whose entries end up in the catalogue.
 DEFINITIONS = ("tables", "widgets", "parts", "presets")
-PRODUCTS = ("pictures", "templates", "scenes", "strings", "configs", "fonts")
+PRODUCTS = ("pictures", "templates", "scenes", "strings", "configs", "fonts", "sounds", "music")
 _KEY = re.compile(r"(?!.*\.\.)\w[^\\]*$")
 
 
@@ -87,6 +87,8 @@ def _compile(file, library):
         "pictures": lambda key, value, where: (f"{key}.bytes", recipes.job(value, library, where)),
         "templates": lambda key, value, where: (f"{key}.template", _json(nodes.build(key, value))),
         "scenes": lambda key, value, where: (f"{key}.scene", _json(nodes.build(key, value))),
+        "sounds": lambda key, value, where: (f"{key}.ogg", sound.effect_job(value, library, where)),
+        "music": lambda key, value, where: (f"{key}.ogg", sound.music_job(value, library, where)),
         "configs": lambda key, value, where: (key, value.encode() if isinstance(value, str) else _json(value)),
     }
     for section, compiler in compilers.items():
