@@ -1,7 +1,11 @@
 #include "main/Features.h"
 
+#include "framework/widgets/animation/MotionComponents.h"
+
 namespace Game {
 
-void RegisterFeatures() {}
+void RegisterFeatures() {
+    Zendal3D::RegisterMotion();
+}
 
 }  // namespace Game
