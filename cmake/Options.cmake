@@ -10,7 +10,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(
-    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wall -Wextra -Wno-deprecated-declarations -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -pthread # Some libraries ask for it, and a precompiled header must agree with all its users.
     -ffp-contract=off # A level must play out alike on every processor.
     "SHELL:-Xclang -fno-pch-timestamp") # Lets ccache reuse precompiled headers.

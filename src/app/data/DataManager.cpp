@@ -1,0 +1,245 @@
+#include "app/data/DataManager.h"
+
+#include "app/data/ABTestData.h"
+#include "app/data/AppData.h"
+#include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
+#include "app/data/GameStats.h"
+#include "app/data/LoadData.h"
+#include "app/data/RuntimeData.h"
+#include "app/data/UserData.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/DisPlayLifeData.h"
+#include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "economy/wallet/PlayData.h"
+#include "engine/ports/Ports.h"
+#include "framework/runtime/ZDEventCenter.h"
+
+namespace Game {
+
+namespace {
+
+template <class T>
+T& MadeOnce(std::unique_ptr<T>& slot) {
+    if (!slot) {
+        slot = std::make_unique<T>();
+    }
+    return *slot;
+}
+
+void PayEarnings(UserData& user) {
+    PlayData& play = user.GetPlayData();
+    const std::pair<PropID, int> earnings[] = {
+        {PropID::Gold, play.PlayCoinCount},          {PropID::Star, play.PlayStarCount},
+        {PropID::MergeEnergy, play.PlayEnergyCount}, {PropID::MagicStick, play.PlayMagicStickCount},
+        {PropID::TreasureKey, play.PlayKeyCount},
+    };
+    const bool onlyKeys = std::ranges::all_of(
+        earnings, [](auto earning) { return earning.first == PropID::TreasureKey || earning.second <= 0; });
+    for (const auto& [prop, count] : earnings) {
+        if (count > 0) {
+            user.GetBagData().Add(prop, count);
+        }
+    }
+    // Whatever is paid must be cleared, or the next start would pay it again.
+    if (!onlyKeys) {
+        play.ClearRewards();
+    }
+    if (play.HasTreasurePlayReward()) {
+        play.ClearTreasureRewards();
+    }
+}
+
+}  // namespace
+
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+DataManager& DataManager::Instance() {
+    DataManager& manager = Global<DataManager>();
+    if (!std::exchange(manager._isLoadStarted, true)) {
+        manager.Load();
+    }
+    return manager;
+}
+
+bool DataManager::IsLoaded() {
+    return Global<DataManager>()._isLoaded;
+}
+
+void DataManager::Load() {
+    _userData = TryLoadData(UserData());
+    _isReturningUser = _userData != nullptr;
+    _appData = LoadData<AppData>();
+    DataHooks::Instance().Loaded.Run(*this);
+
+    AppInfo& info = _appData->GetAppInfo();
+    const std::string oldVersion = info.LocalAppVersionStr();
+    if (info.UpdateVersion()) {
+        Migrate(oldVersion);
+    }
+    // The version is stamped last, so that a kill in between cannot skip a migration.
+    UserDataSave();
+    AppDataSave();
+    ZDEventCenter::Instance().AddListener(DataConstant::ANewDay, Bind(this, &DataManager::OnNewDay));
+    _isLoaded = true;
+}
+
+void DataManager::OnNewDay() {
+    GetUserData().ResetData();
+}
+
+UserData& DataManager::GetUserData() {
+    if (!_userData) {
+        // The star pays for the first decoration.
+        MadeOnce(_userData).GetBagData().Add(PropID::Star, 1);
+    }
+    return *_userData;
+}
+
+BagData& DataManager::GetBagData() {
+    return CurrentUser().GetBagData();
+}
+
+StoryData& DataManager::GetStoryData() {
+    return CurrentUser().GetStoryData();
+}
+
+HelpData& DataManager::GetHelpData() {
+    return CurrentUser().GetHelpData();
+}
+
+AppInfo& DataManager::SharedAppInfo() {
+    return SharedAppData().GetAppInfo();
+}
+
+AppSettings& DataManager::SharedAppSettings() {
+    return SharedAppData().GetAppSettings();
+}
+
+AppPurchase& DataManager::SharedAppPurchase() {
+    return SharedAppData().GetAppPurchase();
+}
+
+GameStats& DataManager::GetGameStats() {
+    if (!_gameStats) {
+        _gameStats = LoadData<GameStats>();
+    }
+    return *_gameStats;
+}
+
+RuntimeData& DataManager::GetRuntimeData() {
+    return MadeOnce(_runtimeData);
+}
+
+DisPlayLifeData& DataManager::GetDisPlayLifeData() {
+    return MadeOnce(_disPlayLifeData);
+}
+
+DisPlayMergeEnergyData& DataManager::GetDisPlayMergeEnergyData() {
+    return MadeOnce(_disPlayMergeEnergyData);
+}
+
+void DataManager::SaveUserData() {
+    if (IsLoaded()) {
+        Instance().UserDataSave();
+    }
+}
+
+void DataManager::SaveAppData() {
+    if (IsLoaded()) {
+        Instance().AppDataSave();
+    }
+}
+
+void DataManager::SaveDataManager() {
+    if (IsLoaded()) {
+        Instance().Save();
+        Ports::Files().Sync();
+    }
+}
+
+void DataManager::Save() {
+    UserDataSave();
+    AppDataSave();
+    DataHooks::Instance().Saved.Run(*this);
+}
+
+void DataManager::UserDataSave() const {
+    if (_userData) {
+        _userData->Save();
+    }
+}
+
+void DataManager::AppDataSave() const {
+    if (_appData->IsCoderNeed() || !Ports::Files().Exists(_appData->DataFileName())) {
+        _appData->Save();
+    }
+}
+
+void DataManager::GameStatsSave() {
+    GetGameStats().Save();
+}
+
+void DataManager::Reset() {
+    _appData = std::make_unique<AppData>();
+    _appData->GetAppInfo().UpdateVersion();
+    _userData = std::make_unique<UserData>();
+    DataHooks::Instance().WasReset.Run(*this);
+    Save();
+}
+
+void DataManager::InitFinished() {
+    if (std::exchange(_isInitFinished, true)) {
+        return;
+    }
+    UserData& user = GetUserData();
+    bool changed = !_isReturningUser || user.GetLivesData().NeedCostLife;
+    changed |= ForgiveInterruptedVideo();
+    user.GetLivesData().InitFinished();
+    user.GetBagData().SubDeleteProps();
+    changed |= SettleLastLevel();
+    DataHooks::Instance().Settled.Run(changed);
+    if (changed) {
+        UserDataSave();
+    }
+}
+
+// Videos are known to bring the app down, so now and then such a level costs nothing.
+bool DataManager::ForgiveInterruptedVideo() {
+    PlayData& play = _userData->GetPlayData();
+    if (!std::exchange(play.IsAdsPlaying, false) || !play.AbleToGetAdsRewards()) {
+        return false;
+    }
+    play.ResetGame();
+    DataHooks::Instance().LevelForgiven.Run();
+    _userData->GetLivesData().NeedCostLife = false;
+    _userData->GetBagData().ClearDeleteProps();
+    play.SetLastAdsRewardsTime();
+    return true;
+}
+
+bool DataManager::SettleLastLevel() {
+    PlayData& play = _userData->GetPlayData();
+    if (play.HasPlayReward()) {
+        PayEarnings(*_userData);
+        return true;
+    }
+    if (!std::exchange(play.ContinueWinFail, false)) {
+        return false;
+    }
+    _userData->ClearContinuousWinNum();
+    DataHooks::Instance().LevelAbandoned.Run();
+    return true;
+}
+
+void DataManager::InitABTest() {
+    ABTestData& groups = GetUserData().GetABTestData();
+    groups.GetABTestFunc();
+    groups.GetTag();
+    groups.GetABTestFunc3();
+}
+
+}  // namespace Game

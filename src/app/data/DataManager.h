@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+class AppData;
+class AppInfo;
+class AppPurchase;
+class AppSettings;
+class BagData;
+class DisPlayLifeData;
+class DisPlayMergeEnergyData;
+class GameStats;
+class HelpData;
+class RuntimeData;
+class StoryData;
+class UserData;
+
+/// Owns the player's saved progress: loads it, carries it across versions, and settles what a killed run left.
+/// Features that keep a file of their own use `LoadData` and `DataHooks`.
+class DataManager : public Trackable {
+public:
+    DataManager();
+    ~DataManager();
+
+    /// The first call loads and migrates.
+    static DataManager& Instance();
+    /// False until loading has ended. The static saves do nothing before then.
+    static bool IsLoaded();
+
+    static UserData& CurrentUser() { return Instance().GetUserData(); }
+    static BagData& GetBagData();
+    static StoryData& GetStoryData();
+    static HelpData& GetHelpData();
+    static AppData& SharedAppData() { return *Instance()._appData; }
+    static AppInfo& SharedAppInfo();
+    static AppSettings& SharedAppSettings();
+    static AppPurchase& SharedAppPurchase();
+
+    static void SaveUserData();
+    static void SaveAppData();
+    /// Saves every main record, and waits until the disk has them.
+    static void SaveDataManager();
+
+    /// A new player's record when none could be read.
+    UserData& GetUserData();
+    /// Whether the user record came from a file. Migrations leave a new player alone.
+    bool IsReturningUser() const { return _isReturningUser; }
+    GameStats& GetGameStats();
+    RuntimeData& GetRuntimeData();
+    DisPlayLifeData& GetDisPlayLifeData();
+    DisPlayMergeEnergyData& GetDisPlayMergeEnergyData();
+
+    /// Settles, once, a level that the last run did not finish or did not pay for.
+    void InitFinished();
+    /// Draws the A/B groups that are not drawn yet.
+    void InitABTest();
+
+    void Save();
+    void GameStatsSave();
+    /// Starts over as a new installation.
+    void Reset();
+
+private:
+    void Load();
+    void Migrate(const std::string& oldVersion);
+    void UserDataSave() const;
+    void AppDataSave() const;
+    bool ForgiveInterruptedVideo();
+    bool SettleLastLevel();
+    void OnNewDay();
+
+    std::unique_ptr<AppData> _appData;
+    std::unique_ptr<UserData> _userData;
+    std::unique_ptr<GameStats> _gameStats;
+    std::unique_ptr<RuntimeData> _runtimeData;
+    std::unique_ptr<DisPlayLifeData> _disPlayLifeData;
+    std::unique_ptr<DisPlayMergeEnergyData> _disPlayMergeEnergyData;
+    bool _isLoadStarted = false;
+    bool _isLoaded = false;
+    bool _isReturningUser = false;
+    bool _isInitFinished = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#include "economy/purchases/AppPurchase.h"
+
+#include <algorithm>
+
+#include "framework/coding/Coding.h"
+
+namespace Game {
+
+void AppPurchase::AddPurchased(const IAPTransaction& transaction) {
+    if (!transaction.TransactionID.empty()) {
+        _purchased[transaction.TransactionID] = transaction;
+        DataChanged();
+    }
+}
+
+void AppPurchase::AddPendingTransaction(std::shared_ptr<IAPTransaction> transaction) {
+    if (transaction) {
+        PendingTransactions.push_back(std::move(transaction));
+    }
+}
+
+void AppPurchase::Remember(std::vector<IAPProductID>& pressed, IAPProductID id) {
+    pressed.push_back(id);
+    DataChanged();
+}
+
+bool AppPurchase::Forget(std::vector<IAPProductID>& pressed, IAPProductID id) {
+    const auto first = std::ranges::find(pressed, id);
+    if (first == pressed.end()) {
+        return false;
+    }
+    pressed.erase(first);
+    DataChanged();
+    return true;
+}
+
+void AppPurchase::EncodeWithCoder(ZDEncoder& coder) const {
+    if (!_purchased.empty()) {
+        coder.Encode("1", _purchased.Values());
+    }
+    coder.EncodeUnless("2", _holidayIDs, {});
+    coder.EncodeUnless("3", _weekendIDs, {});
+    CoderCompleted();
+}
+
+void AppPurchase::InitWithCoder(const ZDDecoder& decoder) {
+    // Older saves hold the orders as a map.
+    decoder.Decode("a", _purchased);
+    for (const IAPTransaction& transaction : decoder.Get<std::vector<IAPTransaction>>("1")) {
+        AddPurchased(transaction);
+    }
+    decoder.Decode("2", _holidayIDs);
+    decoder.Decode("3", _weekendIDs);
+}
+
+}  // namespace Game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "economy/purchases/IAPTransaction.h"
+#include "engine/core/OrderedMap.h"
+
+namespace Game {
+
+/// The ledger of granted orders, so that none is granted twice, and of the packs pressed but not yet paid for.
+class AppPurchase final : public ZDCoding {
+public:
+    /// Granted purchases that no view has shown yet. Not saved.
+    std::vector<std::shared_ptr<IAPTransaction>> PendingTransactions;
+
+    bool IsAlreadyRewarded(const std::string& transactionId) const { return _purchased.contains(transactionId); }
+    void AddPurchased(const IAPTransaction& transaction);
+    void AddPendingTransaction(std::shared_ptr<IAPTransaction> transaction);
+
+    // Several packs share one store product, so the one that was pressed is remembered until the order settles.
+    const std::vector<IAPProductID>& HolidayIDs() const { return _holidayIDs; }
+    const std::vector<IAPProductID>& WeekendIDs() const { return _weekendIDs; }
+    void SaveHolidayID(IAPProductID id) { Remember(_holidayIDs, id); }
+    void SaveWeekendID(IAPProductID id) { Remember(_weekendIDs, id); }
+    bool RemveHolidayID(IAPProductID id) { return Forget(_holidayIDs, id); }
+    bool RemveWeekendID(IAPProductID id) { return Forget(_weekendIDs, id); }
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    void Remember(std::vector<IAPProductID>& pressed, IAPProductID id);
+    bool Forget(std::vector<IAPProductID>& pressed, IAPProductID id);
+
+    OrderedMap<std::string, IAPTransaction> _purchased;
+    std::vector<IAPProductID> _holidayIDs;
+    std::vector<IAPProductID> _weekendIDs;
+};
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+#include "engine/net/Http.h"
+
+#include <map>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/ports/Ports.h"
+
+namespace Engine {
+namespace {
+
+struct InFlight {
+    HttpPort::RequestId LastId = 0;
+    std::map<HttpPort::RequestId, Http::Done> Waiting;
+};
+
+}  // namespace
+
+void Http::Get(std::string url, float timeoutSeconds, Done done) {
+    Send({HttpRequest::Verb::Get, std::move(url), "", "", timeoutSeconds}, std::move(done));
+}
+
+void Http::Post(std::string url, std::string body, std::string contentType, float timeoutSeconds, Done done) {
+    Send({HttpRequest::Verb::Post, std::move(url), std::move(body), std::move(contentType), timeoutSeconds},
+         std::move(done));
+}
+
+bool Http::IsReachable() {
+    return Ports::Get<HttpPort>().IsReachable();
+}
+
+void Http::Send(const HttpRequest& request, Done done) {
+    InFlight& requests = Global<InFlight>();
+    requests.Waiting.emplace(++requests.LastId, std::move(done));
+    Ports::Get<HttpPort>().Start(requests.LastId, request);
+}
+
+void Http::Deliver() {
+    for (const auto& completion : Ports::Get<HttpPort>().Poll()) {
+        if (const auto waiting = Global<InFlight>().Waiting.extract(completion.Id); waiting && waiting.mapped()) {
+            Log::Guard("Http", [&] { waiting.mapped()(completion.Response); });
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Strings.h"
+#include "framework/coding/IZDCoding.h"
+#include "framework/coding/Json.h"
+
+namespace Zendal3D {
+
+/// Reads one record out of a document, which must outlive it. Nothing here fails: what is absent, or is of the wrong
+/// kind, leaves the default in place.
+class ZDDecoder {
+public:
+    explicit ZDDecoder(const JsonData& node) : _node(&node) {}
+    explicit ZDDecoder(JsonData&&) = delete;
+
+    /// Reads anything that `ZDEncoder::Encode` writes into the field. A pointer or optional gets a new record.
+    template <class Value>
+    void Decode(std::string_view key, Value& field) const {
+        if (const auto member = GetDecoderForKey(key)) {
+            member->ReadInto(field);
+        }
+    }
+
+    template <class Value>
+    Value Get(std::string_view key, Value fallback = {}) const {
+        Decode(key, fallback);
+        return fallback;
+    }
+
+    int DecodeIntForKey(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    int64_t DecodeInt64ForKey(std::string_view key, int64_t fallback = 0) const { return Get(key, fallback); }
+    float DecodeFloatForKey(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    double DecodeDoubleForKey(std::string_view key, double fallback = 0) const { return Get(key, fallback); }
+    bool DecodeBoolForKey(std::string_view key, bool fallback = false) const { return Get(key, fallback); }
+    std::string DecodeStringForKey(std::string_view key, std::string fallback = {}) const {
+        return Get(key, std::move(fallback));
+    }
+
+    /// As `Get`, but a number that the enumeration does not define reads as 0.
+    template <NamedEnum Enum>
+    std::vector<Enum> DecodeArrayEnumForKey(std::string_view key, std::vector<Enum> fallback = {}) const {
+        Decode(key, fallback);
+        for (Enum& value : fallback) {
+            if (!IsDefined(value)) {
+                Log::Warning("ZDDecoder GetEnumValue missed enum value!");
+                value = {};
+            }
+        }
+        return fallback;
+    }
+
+    // For records whose class has to be chosen before they are read.
+    std::optional<ZDDecoder> GetDecoderForKey(std::string_view key) const;
+    OrderedMap<int, ZDDecoder> GetDecoderIntDictionary(std::string_view key) const;
+    std::vector<ZDDecoder> GetDecoderArray(std::string_view key) const;
+
+    /// Reads this decoder's own node, and answers whether it was of a kind that fits.
+    template <class Value>
+    bool ReadInto(Value& value) const {
+        if constexpr (std::is_enum_v<Value>) {
+            return Assign(value, Json::TryGetInt(*_node));
+        } else if constexpr (std::is_arithmetic_v<Value> || std::same_as<Value, std::string>) {
+            return ReadPlain(value);
+        } else if constexpr (std::derived_from<Value, IZDCoding>) {
+            static_cast<IZDCoding&>(value).InitWithCoder(*this);
+            return true;
+        } else if constexpr (requires { typename Value::mapped_type; }) {
+            return ReadMap(value);
+        } else if constexpr (requires { typename Value::element_type; }) {
+            value = std::make_unique<typename Value::element_type>();
+            return ReadInto(*value);
+        } else if constexpr (requires { value.has_value(); }) {
+            return ReadInto(value.emplace());
+        } else {
+            return ReadList(value);
+        }
+    }
+
+private:
+    bool ReadPlain(int& value) const { return Assign(value, Json::TryGetInt(*_node)); }
+    bool ReadPlain(int64_t& value) const { return Assign(value, Json::TryGetInt64(*_node)); }
+    bool ReadPlain(float& value) const { return Assign(value, Json::TryGetFloat(*_node)); }
+    bool ReadPlain(double& value) const { return Assign(value, Json::TryGetDouble(*_node)); }
+    bool ReadPlain(bool& value) const { return Assign(value, Json::TryGetBoolean(*_node)); }
+    bool ReadPlain(std::string& value) const { return Assign(value, Json::TryGetString(*_node)); }
+
+    template <class Value, class Read>
+    static bool Assign(Value& value, std::optional<Read> read) {
+        if (read) {
+            value = static_cast<Value>(std::move(*read));
+        }
+        return read.has_value();
+    }
+
+    template <class Value>
+    static Value ReadNew(const JsonData& node) {
+        Value value{};
+        ZDDecoder(node).ReadInto(value);
+        return value;
+    }
+
+    template <class List>
+    bool ReadList(List& list) const {
+        if (!_node->IsArray()) {
+            return false;
+        }
+        list.clear();
+        for (const JsonData& element : _node->AsArray()) {
+            list.insert(list.end(), ReadNew<typename List::value_type>(element));
+        }
+        return true;
+    }
+
+    template <class Map>
+    bool ReadMap(Map& map) const {
+        if (!_node->IsObject()) {
+            return false;
+        }
+        map.clear();
+        for (const auto& [name, member] : _node->AsObject()) {
+            if (const auto key = ReadKey<typename Map::key_type>(name)) {
+                map[*key] = ReadNew<typename Map::mapped_type>(member);
+            }
+        }
+        return true;
+    }
+
+    template <class Key>
+    static std::optional<Key> ReadKey(const std::string& name) {
+        if constexpr (std::same_as<Key, std::string>) {
+            return name;
+        } else {
+            const auto number = Strings::ParseInt(name);
+            bool valid = number.has_value();
+            if constexpr (NamedEnum<Key>) {
+                valid = valid && IsDefined(static_cast<Key>(*number));
+            }
+            if (!valid) {
+                Log::Warning("ZDDecoder unsupport string key convert to {} key!", std::is_enum_v<Key> ? "enum" : "int");
+                return std::nullopt;
+            }
+            return static_cast<Key>(*number);
+        }
+    }
+
+    const JsonData* _node;
+};
+
+}  // namespace Zendal3D

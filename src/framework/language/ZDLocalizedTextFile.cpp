@@ -1,0 +1,64 @@
+#include "framework/language/ZDLocalizedTextFile.h"
+
+#include <pugixml.hpp>
+
+#include "framework/language/ZDLanguageManager.h"
+#include "framework/language/ZDLocalizedFile.h"
+
+namespace Zendal3D {
+
+namespace {
+
+/// Gathers the text of an element and its descendants.
+struct TextGatherer final : pugi::xml_tree_walker {
+    std::string Text;
+
+    bool for_each(pugi::xml_node& node) override {
+        Text += node.value();
+        return true;
+    }
+};
+
+}  // namespace
+
+bool ZDLocalizedTextFile::Load() {
+    Language = ZDLanguageManager::CurrentGameLanguage();
+    for (const ZDLanguageType language : {Language, ZDLanguageType::English}) {
+        const std::string key = ZDLocalizedFile::GetLocalizedFile(FileName, language);
+        if (const auto xml = Catalogue::TryLoad<DataAsset>(key)) {
+            if (Parse(xml->Bytes)) {
+                return true;
+            }
+            Log::Error("The string table {} cannot be parsed", key);
+        }
+    }
+    return false;
+}
+
+bool ZDLocalizedTextFile::Parse(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8) ||
+        !document.child("strings")) {
+        return false;
+    }
+    _texts.clear();
+    for (pugi::xml_node entry : document.child("strings")) {
+        TextGatherer gatherer;
+        entry.traverse(gatherer);
+        AddString(entry.attribute("key").value(), std::move(gatherer.Text));
+    }
+    return true;
+}
+
+void ZDLocalizedTextFile::AddString(std::string key, std::string text) {
+    if (!key.empty() && !text.empty()) {
+        _texts.insert_or_assign(std::move(key), std::move(text));
+    }
+}
+
+std::string ZDLocalizedTextFile::GetString(std::string_view key) const {
+    const auto found = _texts.find(key);
+    return found == _texts.end() ? std::string(key) : found->second;
+}
+
+}  // namespace Zendal3D

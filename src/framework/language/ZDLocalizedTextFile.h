@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "framework/language/ZDLanguage.h"
+
+namespace Zendal3D {
+
+/// One string table in one language: `<strings><string key="Play">Play</string></strings>`.
+class ZDLocalizedTextFile {
+public:
+    std::string FileName;
+    ZDLanguageType Language = ZDLanguageType::None;
+
+    explicit ZDLocalizedTextFile(std::string_view fileName) : FileName(fileName) {}
+
+    /// Reads the game language's file, or else the English one. Answers whether either was there and parsed.
+    bool Load();
+    /// Replaces the entries. A document that is no string table leaves them as they were.
+    bool Parse(std::string_view xml);
+    void AddString(std::string key, std::string text);
+
+    bool HasString(std::string_view key) const { return _texts.contains(key); }
+    /// The key itself when there is no text for it.
+    std::string GetString(std::string_view key) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> _texts;
+};
+
+}  // namespace Zendal3D

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "framework/coding/IZDCoding.h"
+
+namespace Game {
+
+/// The steps of the help house's guide, which begins with the intro level.
+enum class HelpGuideID { None, Choice, PlotOpen, HelpBuild, EnterHelpBuild, End };
+
+/// The player's progress through the help house. The caller saves the user record.
+class HelpData final : public IZDCoding {
+public:
+    int RoomID = 1;
+    int UnlockedRoomID = 1;
+    HelpGuideID GuideID = HelpGuideID::None;
+
+    void NextRoom();
+    void SetRoomId(int roomId) { RoomID = roomId; }
+    void SetUnlockedRoomID(int roomId) { UnlockedRoomID = roomId; }
+    void SetGuideId(HelpGuideID id) { GuideID = id; }
+    void NextGuide();
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/ads/VideoAdData.h"
+
+namespace Game {
+
+/// The player's counters for every placement of a rewarded video. "TC" is the treasure challenge.
+class AdData final : public IZDCoding {
+public:
+    VideoAdData LifeStoreVideoAdData{"video_ad_life"};
+    VideoAdData PlayOnVideoAdData{"video_ad_play_on"};
+    VideoAdData BoosterVideoAdData{"video_ad_booster"};
+    Game::SpinVideoAdData SpinVideoAdData{"video_ad_spin"};
+    Game::FreeCoinsAdData FreeCoinsAdData{"video_ad_free_coins"};
+    VideoAdData LevelCoinsAdData{"video_ad_double_coins"};
+    Game::PlayOnMoreAdData PlayOnMoreAdData{"video_ad_play_on_more"};
+    VideoAdData TCPlayOnVideoAdData{"video_ad_play_on_tc"};
+    Game::PlayOnMoreAdData TCPlayOnMoreAdData{"video_ad_play_on_more_tc"};
+    VideoAdData TCBoosterVideoAdData{"video_ad_booster_tc"};
+    VideoAdData EnergyStoreVideoAdData{"video_ad_energy"};
+    VideoAdData MergeShopSplashVideoAdData{"video_ad_merge_shop_splash"};
+    Game::MergeShopDailyGiftAdData MergeShopDailyGiftAdData{"video_ad_merge_shop_daily_gift"};
+    VideoAdData MergeSubCdAdData{"video_ad_merge_sub_cd"};
+    VideoAdData MergeBubbleChessAdData{"video_ad_merge_bubble_chess"};
+    VideoAdData PoolPartyAdData{"video_ad_pool_party"};
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+}  // namespace Game
