@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace Game {
+
+/// The flying effects that have chosen an element or a cover as their target.
+class UFOLocks {
+public:
+    void UFOLockElement(int ufoID) {
+        if (!IsUFOLock(ufoID)) {
+            _ufoSet.push_back(ufoID);
+        }
+    }
+
+    void RemoveUFO(int ufoID) { std::erase(_ufoSet, ufoID); }
+    void ClearUFO() { _ufoSet.clear(); }
+    bool IsUFOLock(int ufoID) const { return std::find(_ufoSet.begin(), _ufoSet.end(), ufoID) != _ufoSet.end(); }
+    int GetLockUFOCount() const { return static_cast<int>(_ufoSet.size()); }
+
+private:
+    std::vector<int> _ufoSet;
+};
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "match3/model/TilePos.h"
+
+namespace Game {
+
+/// One step of a falling element's path.
+struct MoveTilePos {
+    TilePos Cell;
+    /// The centre of the element when it stands there.
+    Vec2 Position{};
+    bool IsMoveXDone = false;
+    bool IsMoveYDone = false;
+
+    bool IsMoveDone() const { return IsMoveXDone && IsMoveYDone; }
+};
+
+/// The way that a falling element still has to go, and how fast it is going.
+/// It lasts until the element comes to rest, so a piece that falls on keeps its speed.
+class MoveInfo {
+public:
+    /// The steps not yet reached; the element heads for the first.
+    std::vector<MoveTilePos> MovePaths;
+    /// The step reached last.
+    std::optional<MoveTilePos> FromMovePath;
+    float MoveSpeed = MoveConstant::MoveSpeedStart;
+    float MoveGravity = MoveConstant::GravityStart;
+    /// Of the current or last step.
+    TileDirection MoveDirection = TileDirection::Down;
+
+    bool IsEmpty() const { return MovePaths.empty(); }
+    void AddMoveTilePos(const MoveTilePos& step);
+    /// Accelerates, then moves a position along the path for one frame.
+    Vec2 Advance(Vec2 position, float dt);
+    void UpdateVelocity(float dt);
+
+private:
+    void MoveToNextTilePos();
+    void CheckDirection(TilePos from, TilePos to);
+};
+
+}  // namespace Game

@@ -1,0 +1,90 @@
+#include "match3/model/board/TilePage.h"
+#include "support/WorldTest.h"
+
+namespace Game {
+namespace {
+
+using LevelFile = WorldTest;
+
+constexpr const char* kEveryFeature = R"({"2":1,"3":25,"6":"1=20#7=30","4":[5,1,2,3],"5":[{"1":"0,0",
+    "2":{"1":",1|10:2,1,1|a:1","2":",3|2:3#2|4:1#1,3|11:2=2#3=1|3:11,3|9:1","4":",3|8:2#1#4#1,3,2"},
+    "3":{"1":",#4=1#7=1=2,8#9=3#10=5,15#12=2-3","2":",23#1=2#8=8,-1,15#12=1-3","4":",1#5=4,56#14=1|3,38#13=2"},
+    "4":["1:2|2:2=5#1=10|3:1=18#2=4#4=30#5=2|4:7-#4=3|5:0"],"a":["1=3#2=1,1-2,2"],"5":["1:4,1-4,3|2:true"],
+    "6":["1,1|1,3"],"8":["2:0|1:1,2,2,2,3,15"],"7":["2:1|1:4,2-4,3"],"9":["1:3|2:4|3:1,2,5"],
+    "10":["1:2|3:70,30|2:2,3"],"11":["402,403"],"12":["1,1,1,2,1,3,"]}],
+    "10":[{"1":"1","2":"2,-3","3":["1,1","1,2"],"4":"true","7":"21","6":["{10,20,30,40}"]}]})";
+
+std::shared_ptr<LevelCfg> Read(std::string_view text) {
+    return std::make_shared<LevelCfg>(1, JsonData::Parse(text).value_or(JsonData()));
+}
+
+TEST_F(LevelFile, IsWrittenAsItWasRead) {
+    EXPECT_EQ(Read(kEveryFeature)->CreateLevelCfgData().ToJson(), JsonData::Parse(kEveryFeature)->ToJson());
+}
+
+TEST_F(LevelFile, WithoutGoalsOrTilesCannotBePlayed) {
+    EXPECT_TRUE(Read(kEveryFeature)->IsPlayable());
+    for (const char* text : {"{}", "not json", R"({"6":"7=0"})", R"({"6":"7=3","5":[{"2":{}}]})"}) {
+        EXPECT_FALSE(Read(text)->IsPlayable()) << text;
+    }
+}
+
+TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
+    const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3|8:1#2#3,3,3","-1":"3","2000000000":"3"},
+        "3":{"0":"2#1=99999999,23#1=3,23#1=4#8=2"},"5":["","1:0,2000000000"],"6":["0,0|0,2000000000"],
+        "8":["1:0,0,50000,50000,1,1"]})"));
+    EXPECT_EQ(page.TileCfgs.size(), 3u);
+    EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
+    EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
+    EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());
+}
+
+TEST_F(LevelFile, DamagedFilesReachAStableForm) {
+    constexpr std::string_view kDamage = "0123456789#=|:,-x";
+    Random random(7);
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::string text = kEveryFeature;
+        for (int wound = 0; wound < 3; ++wound) {
+            char& victim = random.Pick(text);
+            victim = kDamage.find(victim) == kDamage.npos ? victim : random.Pick(kDamage);
+        }
+        const JsonData written = Read(Read(text)->CreateLevelCfgData().ToJson())->CreateLevelCfgData();
+        EXPECT_EQ(Read(written.ToJson())->CreateLevelCfgData().ToJson(), written.ToJson()) << text;
+    }
+}
+
+TEST_F(LevelFile, ARandomBoardStartsWithAMoveAndNoMatch) {
+    const auto level = std::make_shared<LevelCfg>(1);
+    for (int seed = 0; seed < 20; ++seed) {
+        Random::SeedAll(seed);
+        const TilePage page(level->CurrentTilePageCfg(), level);
+        EXPECT_TRUE(page.GetMatchingElements().empty());
+        EXPECT_GT(page.GetMatchHintsCount(), 0);
+    }
+}
+
+TEST_F(LevelFile, AGeneratorKeepsItsQueueBoundsAndGoals) {
+    // A cup first; then walnuts, at least two on the page but only three in all; bears only while a goal wants them.
+    TileGenerator generator(TileGeneratorCfg::Parse("2:1=10|3:1=6#4=100-1=37#2=3#6=2|4:25"));
+    const auto next = [&](int walnuts) {
+        return generator.CreateNewElementCfg({{SpecialElementType::Walnut, walnuts}}, Goal()).Type;
+    };
+    EXPECT_EQ(next(0), ElementType::Cup);
+    EXPECT_EQ(next(2), ElementType::Normal);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(next(1), ElementType::Walnut);
+    }
+    EXPECT_EQ(next(0), ElementType::Normal);
+}
+
+TEST_F(LevelFile, LinkedGroupsMergeAndFallApart) {
+    LinkedCfg shelves;
+    shelves.Parse({"200", "202"});
+    shelves.AddLinkedPoints({{1, 0}, {1, 1}, {1, 2}});
+    EXPECT_EQ(shelves.GetArrayList(), std::vector<std::string>{"200,202,201"});
+    EXPECT_TRUE(shelves.RemovePoint({1, 1}));
+    EXPECT_FALSE(shelves.IsConnected({1, 0}, {1, 2}));
+}
+
+}  // namespace
+}  // namespace Game
