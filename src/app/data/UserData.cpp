@@ -21,13 +21,13 @@
 #include "home/guides/GuideData.h"
 #include "home/help/HelpData.h"
 #include "home/story/StoryData.h"
+#include "match3/model/LevelConstant.h"
 #include "services/ads/AdData.h"
 
 namespace Game {
 
 namespace {
 
-constexpr int kMaxLevelCount = 1850;
 constexpr int kLongestWinStreak = 5;
 
 struct UserRecordRegistry : NestedRecords::Registry {};
@@ -100,11 +100,11 @@ ABTestData& UserData::GetABTestData() const {
 }
 
 int UserData::CurrentLevelID() const {
-    return std::min(UnlockedLevelID, kMaxLevelCount);
+    return std::min(UnlockedLevelID, LevelConstant::MaxLevelCount);
 }
 
 bool UserData::IsPassedAllLevels() const {
-    return UnlockedLevelID > kMaxLevelCount;
+    return UnlockedLevelID > LevelConstant::MaxLevelCount;
 }
 
 void UserData::LevelCompleted(int levelId) {

@@ -1,0 +1,224 @@
+#include "home/guides/GuideMainData.h"
+
+#include "home/guides/GuideConstant.h"
+
+namespace Game {
+
+namespace {
+
+using enum GuideOpType;
+using Button = GuideButtonID;
+
+/// A step, written as a sentence.
+struct Step : GuideStepConfig {
+    Step(GuideOpType op, const char* text, Button button = Button::None) : GuideStepConfig{op, button, text} {}
+
+    Step& At(float x, float y) { return Set(ContentPositon, {x, y}); }
+    Step& After(float seconds) { return Set(DelayTime, seconds); }
+    Step& Cells(GuideCell begin, GuideCell target) { return Set(BeginCell, begin).Set(TargetCell, target); }
+    Step& From(int itemId) { return Set(BeginDragID, itemId); }
+    Step& Hole(Rect hole, Rect clickArea) { return Set(MaskArea, hole).Set(MaskClickArea, clickArea); }
+    Step& Advance() { return Set(CanEnterNextGuide, true); }
+    Step& Still() { return Set(IsButtonBreath, false); }
+    Step& Hand() { return Set(IsShowHand, true); }
+    Step& Skippable() { return Set(CanSkip, true); }
+    Step& Unannounced() { return Set(IsSkipButtonCallBack, true); }
+
+    /// An arrow above or below the control, pointing at it.
+    Step& Arrow(float y) { return Set(IsShowArrow, true).Set(ArrowOffset, {0, y}).Set(ArrowRotation, y > 0 ? 180 : 0); }
+
+private:
+    template <class Field>
+    Step& Set(Field& field, Field value) {
+        field = value;
+        return *this;
+    }
+};
+
+}  // namespace
+
+MergeGuideCfgPtr GuideMainData::GetMergeGuideCfg() {
+    return Begin(GuideID::OpenMerge, {Step(ClickButton, "TownGuide.Task_1_1", Button::HomeMerge).Arrow(240)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideFirstMerge() {
+    return Begin(GuideID::FirstMerge,
+                 {
+                     Step(DragToTarget, "TownGuide.Task_1_2").At(0, -710).After(0.4f).Cells({5, 3}, {6, 3}).Advance(),
+                     Step(DragToTarget, "TownGuide.Task_1_3").At(0, -710).After(0.4f).Cells({6, 3}, {4, 3}),
+                     Step(DragToTarget, "TownGuide.Task_1_4").At(0, -710).After(0.4f).Cells({4, 3}, {6, 4}),
+                     Step(CellClick, "TownGuide.Task_1_5").At(0, -710).After(0.4f).Cells({5, 3}, {6, 4}).Hand(),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideMergeOrder() {
+    return Begin(GuideID::MergeOrder,
+                 {
+                     Step(DragToTarget, "TownGuide.Task_1_6").At(0, -710).After(0.4f).Cells({5, 3}, {6, 3}).Advance(),
+                     Step(ClickButton, "TownGuide.Task_1_7", Button::OrderFinish).Advance().Still(),
+                     Step(CellClick, "TownGuide.Task_1_8").At(0, 200).After(0.4f).Cells({4, 2}, {6, 4}).Hand(),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideFinishOrder() {
+    return Begin(GuideID::FinishOrder, {Step(ClickButton, "TownGuide.Task_1_7", Button::OrderFinish).After(0.4f)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideBackHome() {
+    return Begin(GuideID::MergeBackHome,
+                 {Step(ClickButton, "TownGuide.Task_1_9", Button::MergeBackBtn).After(0.4f).Arrow(200)});
+}
+
+MergeGuideCfgPtr GuideMainData::GetMergeMapGuideCfg() {
+    return Begin(GuideID::OpenMergeMap, {Step(ClickButton, "TownGuide.Task_1_10", Button::HomeMergeMap).Arrow(220)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideUnlockView() {
+    return Begin(GuideID::UnlockBuild,
+                 {
+                     Step(AreaClick, "TownGuide.Task_1_11")
+                         .At(0, -300)
+                         .Hole(Rect::Around({0, 277}, {205, 235}), Rect::FromSize({-100, 177}, {205, 235})),
+                     Step(ClickButton, "TownGuide.Task_1_12", Button::BuildUnlock)
+                         .At(0, -500)
+                         .After(0.4f)
+                         .Advance()
+                         .Hand()
+                         .Arrow(160),
+                     Step(ClickButton, "TownGuide.Task_1_13", Button::TownMergeBegin).After(1).Arrow(220),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeClaimReward() {
+    return Begin(GuideID::MergeClaimReward, {
+                                                Step(ClickButton, "TownGuide.Task_1_14", Button::MergeClaimReward)
+                                                    .After(0.4f)
+                                                    .Advance()
+                                                    .Still()
+                                                    .Skippable(),
+                                                Step(DragToTarget, "TownGuide.Task_1_15")
+                                                    .At(0, 300)
+                                                    .After(0.4f)
+                                                    .Cells({4, 3}, {7, 4})
+                                                    .From(GuideConstant::MergeClaimRewardChessID),
+                                            });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideWareHouse() {
+    return Begin(GuideID::MergeWareHouse,
+                 {
+                     Step(DragToTarget, "TownGuide.Storehouse_1_1").After(0.4f).Advance(),
+                     Step(ClickButton, "TownGuide.Storehouse_1_2", Button::MergeWareHouse).At(0, -500).Arrow(200),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideWareHouseInAlert() {
+    return Begin(GuideID::MergeWareHouse,
+                 {Step(ClickButton, "TownGuide.Storehouse_1_3", Button::MergeWareHouse).Advance().Arrow(200)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideShop() {
+    return Begin(
+        GuideID::MergeShop,
+        {Step(ClickButton, "TownGuide.Store_1_1", Button::MergeShop).At(0, 500).After(0.4f).Advance().Arrow(-200)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeBuildMaterial() {
+    return Begin(GuideID::MergeBuildMaterial,
+                 {
+                     Step(CellClick, "TownGuide.BuildMaterial_1_1").At(0, 700).After(0.4f).Advance().Hand(),
+                     Step(ClickButton, "TownGuide.BuildMaterial_1_2", Button::MergeWareHouse).At(0, -500).Arrow(200),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideBuildMaterialInAlert() {
+    return Begin(GuideID::MergeBuildMaterial,
+                 {Step(AnyClick, "TownGuide.BuildMaterial_1_3", Button::MergeMaterial).At(0, -300).Advance().Still()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideBubble() {
+    return Begin(GuideID::MergeBubble, {
+                                           Step(CellClick, "TownGuide.Bubble_1_1").After(0.4f).Advance().Hand(),
+                                           Step(AnyClick, "TownGuide.Bubble_1_2", Button::MergeBubble).Still(),
+                                       });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideBuildCoin() {
+    return Begin(GuideID::MergeBuildCoin,
+                 {
+                     Step(DragToTarget, "TownGuide.CashMerge_1_1").At(0, 700).After(0.4f).Advance(),
+                     Step(CellClick, "TownGuide.CashMerge_1_2").At(0, 700).After(0.1f).Hand(),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideChessInfo() {
+    return Begin(
+        GuideID::MergeChessInfo,
+        {Step(ClickButton, "TownGuide.Information_1_1", Button::MergeChessInfo).After(0.4f).Advance().Still()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideEnergyAssist() {
+    return Begin(GuideID::MergeEnergyAssist, {Step(ClickButton, "TownGuide.Energyboost_1_1", Button::EnergyAssist)
+                                                  .At(0, 500)
+                                                  .After(0.4f)
+                                                  .Advance()
+                                                  .Still()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideEnergyAssistInAlert() {
+    return Begin(GuideID::MergeEnergyAssist, {Step(ClickButton, "TownGuide.Energyboost_1_2", Button::EnergyAssist)
+                                                  .At(0, -850)
+                                                  .After(0.4f)
+                                                  .Advance()
+                                                  .Still()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideHighEnergyAssist() {
+    return Begin(GuideID::MergeHighEnergyAssist,
+                 {
+                     Step(AnyClick, "TownGuide.Energyboost_2_1", Button::EnergyAssist)
+                         .At(0, 500)
+                         .After(0.4f)
+                         .Advance()
+                         .Unannounced(),
+                     Step(ClickButton, "TownGuide.Energyboost_2_2", Button::EnergyAssist).At(0, 500),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideWareHouseProduct() {
+    return Begin(GuideID::MergeWareHouse_Product,
+                 {
+                     Step(DragToTarget, "TownGuide.MotherPiece_1_1").After(0.4f).Advance(),
+                     Step(ClickButton, "TownGuide.MotherPiece_1_2", Button::MergeWareHouse).At(0, -500).Arrow(200),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideWareHouseProductInAlert() {
+    return Begin(
+        GuideID::MergeWareHouse_Product,
+        {
+            Step(ClickButton, "TownGuide.MotherPiece_1_3", Button::MergeWareHouse_Product).Advance().Arrow(200),
+            Step(ClickButton, "TownGuide.MotherPiece_1_4", Button::MergeWareHouse_Close).At(0, -500).Arrow(200),
+        });
+}
+
+MergeGuideCfgPtr GuideMainData::GetMergeGalleryGuideCfg() {
+    return Begin(
+        GuideID::MergeGallery,
+        {Step(ClickButton, "TownGuide.Illustrations_1", Button::MergeGallery).After(0.4f).Advance().Arrow(240)});
+}
+
+MergeGuideCfgPtr GuideMainData::GetMergeGalleryGuideInAlertCfg() {
+    return Begin(GuideID::MergeGallery,
+                 {Step(AnyClick, "TownGuide.Illustrations_2", Button::MergeGallery).At(0, -100).After(0.4f).Advance()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideScissors() {
+    return Begin(GuideID::MergeScissors, {Step(CellAnyClick, "TownGuide.Scissors").At(0, 700).After(0.4f).Advance()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideStone() {
+    return Begin(GuideID::MergeStone, {Step(CellAnyClick, "TownGuide.FireOpal").At(0, 700).After(0.4f).Advance()});
+}
+
+}  // namespace Game

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "app/data/ABTestData.h"
+#include "app/data/AppData.h"
+#include "app/data/DataHooks.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/SecClock.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/PlayData.h"
+#include "framework/coding/ZDEncryptRC4.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kUser = "/data/userdata.bin";
+constexpr const char* kUserBackup = "/data/userdatabk.bin";
+constexpr const char* kApp = "/data/appdata.bin";
+
+class SavedProgress : public SaveTest {
+protected:
+    void Store(const char* path, const std::string& json) { files.Contents[path] = ZDEncryptRC4::Encrypt(json, kKey); }
+
+    static UserData& Launch() {
+        Restart();
+        DataManager::Instance().InitFinished();
+        return DataManager::CurrentUser();
+    }
+};
+
+TEST_F(SavedProgress, ANewInstallationWritesBothRecordsWithOneStar) {
+    Launch();
+    EXPECT_TRUE(files.Exists(kApp));
+    EXPECT_TRUE(DataManager::SharedAppInfo().IsFirstLaunch());
+    EXPECT_EQ(Launch().GetBagData().GetPropCount(PropID::Star), 1);
+    EXPECT_FALSE(DataManager::SharedAppInfo().IsFirstLaunch());
+}
+
+TEST_F(SavedProgress, AFileFromAnotherRc4Loads) {
+    // {"1":42} under the key, enciphered by OpenSSL's implementation.
+    files.Contents[kUser] = std::string("\x4E\x04\x13\x4C\x73\x7C\x0D\xA4", 8);
+    EXPECT_EQ(Launch().UnlockedLevelID, 42);
+}
+
+TEST_F(SavedProgress, ADamagedFileFallsBackToItsBackup) {
+    Store(kUser, R"({"1":7})");
+    Launch();
+    files.Contents[kUser].resize(20);
+    EXPECT_EQ(Launch().UnlockedLevelID, 7);
+}
+
+TEST_F(SavedProgress, UnreadableFilesAreKeptAsideAndANewPlayerIsNotMigrated) {
+    Store(kApp, R"({"a":{"a":"1.7.0"}})");
+    files.Contents[kUser] = "first";
+    files.Contents[kUserBackup] = "second";
+    EXPECT_FALSE(Launch().GetABTestData().OldOpenGuide);
+    EXPECT_EQ(files.Contents["/data/userdata.bin.unreadable"], "first");
+    EXPECT_EQ(files.Contents["/data/userdatabk.bin.unreadable"], "second");
+}
+
+TEST_F(SavedProgress, AFailureAtAnyPointLeavesTheOldOrTheNewRecord) {
+    std::set<int> levelsSeen;
+    for (int changes = 0; changes < 5; ++changes) {
+        files = {};
+        Store(kUser, R"({"1":7})");
+        Launch().UnlockedLevelID = 8;
+        files.Remove(kUserBackup);
+        files.ChangesLeft = changes;
+        DataManager::SaveDataManager();
+        files.ChangesLeft = 100;
+        levelsSeen.insert(Launch().UnlockedLevelID);
+    }
+    EXPECT_EQ(levelsSeen, (std::set{7, 8}));
+}
+
+TEST_F(SavedProgress, MutatedSavesLoadOrFailCleanly) {
+    Launch().GetBagData().Add({1, 500, 101, 60, 102, 60});
+    DataManager::SaveUserData();
+    const std::string original = ZDEncryptRC4::Decrypt(files.Contents[kUser], kKey);
+    const std::string_view splices[] = {"9e99", "-2147483648", "9223372036854775807", "null", "[]", "\"", "{", "\xFF"};
+    Random random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::string mutated = original;
+        const size_t at = std::min(mutated.find(':', random.Index(mutated.size())), mutated.size() - 1) + 1;
+        mutated.replace(at, mutated.find_first_of(",}", at) - at, random.Pick(splices));
+        files = {};
+        Store(kUser, mutated);
+        ASSERT_NO_THROW(Launch().GetLivesData().Use()) << mutated;
+    }
+}
+
+TEST_F(SavedProgress, MigrationAppliesTheReleasesSinceTheStoredOne) {
+    const struct {
+        const char* from;
+        bool oldGuide, oldHelpRoom, reward;
+        ABTestTag tag;
+    } cases[] = {
+        {"1.7.5", true, true, true, ABTestTag::Unknow},      {"1.22.0", false, true, true, ABTestTag::Unknow},
+        {"1.29.3", false, false, true, ABTestTag::Unknow},   {"1.30.0", false, false, false, ABTestTag::OpenHelp},
+        {"2.0.0", false, false, false, ABTestTag::OpenHelp},
+    };
+    for (const auto& [from, oldGuide, oldHelpRoom, reward, tag] : cases) {
+        SCOPED_TRACE(from);
+        Store(kApp, Strings::Replace(R"({"a":{"a":"V"}})", "V", from));
+        Store(kUser, R"({"11":{"1":6}})");
+        const ABTestData& groups = Launch().GetABTestData();
+        EXPECT_EQ(groups.OldOpenGuide, oldGuide);
+        EXPECT_EQ(groups.OldPlayerHelpRoom1, oldHelpRoom);
+        EXPECT_EQ(groups.Tag, tag);
+        EXPECT_EQ(DataManager::SharedAppInfo().CanClaimUpdateReward(), reward);
+    }
+}
+
+TEST_F(SavedProgress, ALevelCutShortIsSettledOnce) {
+    const struct {
+        int secondsAgo;
+        bool duringVideo;
+        int lives, bombs, failures;
+    } cases[] = {{3599, false, 4, 1, 1}, {3601, false, 5, 1, 1}, {10, true, 5, 2, 0}};
+    for (const auto& [secondsAgo, duringVideo, lives, bombs, failures] : cases) {
+        SCOPED_TRACE(secondsAgo);
+        files = {};
+        UserData& playing = Launch();
+        playing.GetBagData().Add(PropID::Bomb, 2);
+        playing.GetBagData().AddDeleteProp(PropID::Bomb);
+        playing.GetLivesData().NeedCostLife = playing.GetPlayData().NeedCostLife = true;
+        playing.GetPlayData().IsAdsPlaying = duringVideo;
+        playing.GetPlayData().UpdateStartGameTime();
+        DataManager::SaveUserData();
+        clock.Now += secondsAgo;
+        Launch();
+        const UserData& user = Launch();
+        EXPECT_EQ(user.GetLivesData().RealLive(), lives);
+        EXPECT_EQ(user.GetBagData().GetPropCount(PropID::Bomb), bombs);
+        EXPECT_EQ(user.GetPlayData().FailNum, failures);
+    }
+}
+
+TEST_F(SavedProgress, UnpaidEarningsArePaidOnce) {
+    Store(kUser, R"({"y":{"1":1,"2":37,"3":4}})");
+    Launch();
+    EXPECT_EQ(Launch().CurrentCoins(), 37);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::TreasureKey), 4);
+}
+
+TEST_F(SavedProgress, ANewPlayerIsResetOnceOnADayOf25Hours) {
+    const auto noon = static_cast<int64_t>(clock.Now);
+    clock.Zone = [noon](int64_t time) { return time < noon - 3600 ? 3600 : 0; };
+    Launch();
+    int resets = 0;
+    DataHooks::Instance().DailyReset.Add(0, [&](UserData&) { ++resets; });
+    SecClock::Instance();
+    for (int minute = 0; minute < 13 * 60; ++minute, clock.Now += 60) {
+        Step();
+        ASSERT_EQ(resets, minute >= 12 * 60 ? 1 : 0) << minute;
+    }
+}
+
+}  // namespace
+
+}  // namespace Game

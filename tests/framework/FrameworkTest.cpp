@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "app/time/TimeUtil.h"
+#include "framework/coding/Coding.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/runtime/ZDScheduler.h"
+#include "framework/util/ZDVersion.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+
+namespace {
+
+using Framework = SaveTest;
+
+TEST_F(Framework, TheEncoderWritesTheFilesOwnForms) {
+    ZDEncoder coder;
+    coder.Encode("f", 2.0f);
+    coder.Encode("big", 1e7f);
+    coder.Encode("d", 5.0);
+    coder.Encode("empty", "");
+    coder.Encode("s", "é\n\"😀");
+    coder.Encode("m", std::map<int, ZDVersion>{{3, {1, 0, 2}}});
+    coder.Encode("l", std::vector{true, false});
+    coder.Encode("f", 0.25f);
+    EXPECT_EQ(
+        coder.Text(),
+        R"({"f":0.25,"big":1E+07,"d":5.0,"s":"\u00E9\n\"\uD83D\uDE00","m":{"3":{"1":1,"3":2}},"l":[true,false]})");
+}
+
+TEST_F(Framework, WholeNumbersAreReadLeniently) {
+    const std::pair<const char*, int> cases[] = {
+        {"2.5", 2},           {"3.5", 4},      {"4294967296", -1}, {"true", -1},           {"[]", -1},
+        {R"(" 42 ")", 42},    {R"("4.0")", 4}, {R"("4.5")", -1},   {"\"(1,200)\"", -1200}, {R"("7-")", -7},
+        {R"("1.5e+2")", 150}, {R"("")", -1},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(Json::TryGetInt(*JsonData::Parse(json)).value_or(-1), expected) << json;
+    }
+}
+
+TEST_F(Framework, ListsKeepTheirLengthAndMapsDropBadKeys) {
+    const JsonData document = *JsonData::Parse(R"({"l":[1,"x","3"],"m":{"1":{"1":5},"x":{},"01":{"2":6}}})");
+    const ZDDecoder decoder(document);
+    EXPECT_EQ(decoder.Get<std::vector<int>>("l"), (std::vector{1, 0, 3}));
+    EXPECT_EQ(decoder.Get("m", std::vector{9}), std::vector{9});
+    const auto versions = decoder.Get<std::map<int, std::shared_ptr<ZDVersion>>>("m");
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_TRUE(versions.at(1)->IsEqual({0, 6, 0}));
+}
+
+TEST_F(Framework, FormatsFillWhatTheyCan) {
+    EXPECT_EQ(Strings::Format("{1:D2} {0:F1} {2:N0} {{x}} {7} {", 1.25f, -3, 1234567), "-03 1.3 1,234,567 {x} {7} {");
+    EXPECT_EQ(Strings::Utf16Prefix("a😀b", 2), "a");
+    EXPECT_EQ(Strings::UnescapeUrl(Strings::EscapeUrl("Zoë + 1%")), "Zoë + 1%");
+    EXPECT_EQ(TimeUtil::SecStringFormat(59), "00:59");
+    EXPECT_EQ(TimeUtil::SecStringFormat(90000), "1d 01h");
+    EXPECT_EQ(TimeUtil::SecStringFormat_Activity(90000), "25:00:00");
+}
+
+struct Listener : Trackable {
+    std::string Heard;
+
+    void Plain() { Heard += "p"; }
+    void WithParam(const std::any& param) { Heard += std::any_cast<char>(param); }
+};
+
+TEST_F(Framework, TheBusKeepsItsTwoKindsApartAndDelaysInRealTime) {
+    Listener listener;
+    ZDEventCenter& bus = ZDEventCenter::Instance();
+    bus.AddListener("e", Bind(&listener, &Listener::Plain));
+    bus.AddListener("e", Bind(&listener, &Listener::Plain));
+    bus.AddListener("e", Bind(&listener, &Listener::WithParam));
+    ZDScheduler::Instance().PerformCallback(Bind(&listener, &Listener::Plain), 0.1f);
+    Time::SetScale(0);
+    bus.PostEvent("e", 'x', 0.5f);
+    bus.PostEvent("e");
+    bus.RemoveListener("e", Bind(&listener, &Listener::Plain));
+    bus.PostEvent("e");
+    StepSeconds(0.4f);
+    EXPECT_EQ(listener.Heard, "p");
+    StepSeconds(0.2f);
+    EXPECT_EQ(listener.Heard, "px");
+}
+
+TEST_F(Framework, StringTablesSkipCommentsAndFallBackToEnglish) {
+    UseCatalogue({
+        {"T/T-En.xml", R"(<strings><s key="a">one</s><!-- note --><s key="b">t<i>w</i>o</s></strings>)"},
+        {"T/T-De.xml", R"(<strings><s key="b">zwei</s></strings>)"},
+        {"T/T-Fr.xml", "<strings><s key="},
+    });
+    const std::pair<ZDLanguageType, const char*> cases[] = {
+        {ZDLanguageType::English, "two"}, {ZDLanguageType::German, "zwei"}, {ZDLanguageType::Dutch, "zwei"},
+        {ZDLanguageType::Korean, "two"},  {ZDLanguageType::French, "two"},
+    };
+    for (const auto& [language, text] : cases) {
+        ZDLanguageManager::Instance().SetGameLangauge(language);
+        EXPECT_EQ(ZDLocalizedString::Localized("b", "T/T.xml"), text);
+    }
+}
+
+}  // namespace
+
+}  // namespace Game
