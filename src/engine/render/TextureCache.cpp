@@ -1,0 +1,154 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kMaxSharedSide = 640;
+constexpr int kLevels = 4;
+/// One texel of the smallest level. Cells lie on this grid with this margin, so that no level mixes two pictures.
+constexpr int kGrid = 1 << (kLevels - 1);
+constexpr int64_t kIdleFrames = 3600;
+
+int RoundUpToGrid(int length) {
+    return (length + kGrid - 1) / kGrid * kGrid;
+}
+
+int LevelCount(const Texture& texture) {
+    const bool hasRoom = std::min(texture.Width(), texture.Height()) >= kGrid;
+    return texture.Format() == PixelFormat::Rgba && hasRoom ? kLevels : 1;
+}
+
+}  // namespace
+
+std::optional<PixelRect> TextureCache::Page::Take(int width, int height) {
+    const auto isSnug = [](int room, int length) { return room >= length && room * 2 <= length * 3; };
+    const auto freed = std::ranges::find_if(
+        freeCells, [&](const PixelRect& cell) { return isSnug(cell.width, width) && isSnug(cell.height, height); });
+    if (freed != freeCells.end()) {
+        const PixelRect cell = *freed;
+        freeCells.erase(freed);
+        return cell;
+    }
+    auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& row) { return isSnug(row.height, height) && row.used + width <= kPageSize; });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+        if (top + height > kPageSize) {
+            return std::nullopt;
+        }
+        shelf = shelves.insert(shelves.end(), {top, height, 0});
+    }
+    shelf->used += width;
+    return PixelRect{shelf->used - width, shelf->y, width, shelf->height};
+}
+
+TextureCache::Placement TextureCache::Use(const TexturePtr& texture) {
+    Entry& entry = _entries[texture.get()];
+    entry.lastFrame = _frame;
+    // An expired entry belongs to an earlier texture at the same address.
+    const bool isNew = entry.texture.expired() || (entry.cell && !CanShare(*texture));
+    if (isNew) {
+        Release(entry);
+        entry.texture = texture;
+        Place(entry, *texture);
+    }
+    if (isNew || entry.applyCount != texture->ApplyCount()) {
+        Update(entry, *texture, isNew);
+        entry.applyCount = texture->ApplyCount();
+    }
+    return entry.placement;
+}
+
+void TextureCache::Collect() {
+    ++_frame;
+    std::erase_if(_entries, [this](const auto& item) {
+        const Entry& entry = item.second;
+        const bool isUnused = entry.texture.expired() || _frame - entry.lastFrame > kIdleFrames;
+        if (isUnused) {
+            Release(entry);
+        }
+        return isUnused;
+    });
+    std::erase_if(_pages, [this](const Page& page) {
+        if (page.cellCount == 0) {
+            _graphics.DestroyTexture(page.id);
+        }
+        return page.cellCount == 0;
+    });
+}
+
+bool TextureCache::CanShare(const Texture& texture) {
+    return texture.Format() == PixelFormat::Rgba && !texture._wasWrittenInPart &&
+           std::max(texture.Width(), texture.Height()) <= kMaxSharedSide && texture.WrapU == TextureWrap::Clamp &&
+           texture.WrapV == TextureWrap::Clamp;
+}
+
+void TextureCache::Place(Entry& entry, Texture& texture) {
+    entry.cell.reset();
+    if (CanShare(texture)) {
+        PlaceOnPage(entry, texture);
+        return;
+    }
+    entry.placement = {
+        _graphics.CreateTexture({texture.Width(), texture.Height(), texture.Format(), LevelCount(texture),
+                                 texture.WrapU == TextureWrap::Repeat, texture.WrapV == TextureWrap::Repeat})};
+}
+
+void TextureCache::PlaceOnPage(Entry& entry, const Texture& texture) {
+    for (size_t i = 0; !entry.cell; ++i) {
+        if (i == _pages.size()) {
+            _pages.emplace_back().id = _graphics.CreateTexture({kPageSize, kPageSize, PixelFormat::Rgba, kLevels});
+        }
+        Page& page = _pages[i];
+        entry.cell = page.Take(RoundUpToGrid(texture.Width()) + 2 * kGrid, RoundUpToGrid(texture.Height()) + 2 * kGrid);
+        if (entry.cell) {
+            ++page.cellCount;
+            entry.placement = {page.id, Vec2(entry.cell->x + kGrid, entry.cell->y + kGrid) / Vec2(kPageSize),
+                               texture.Size() / Vec2(kPageSize)};
+        }
+    }
+}
+
+void TextureCache::Update(const Entry& entry, Texture& texture, bool isNew) {
+    const TextureId id = entry.placement.id;
+    if (const auto& cell = entry.cell) {
+        UploadLevels(id, cell->x, cell->y, texture.Read().Extract({-kGrid, -kGrid, cell->width, cell->height}),
+                     kLevels);
+        return;
+    }
+    const int levels = LevelCount(texture);
+    const bool isWhole = std::exchange(texture._isCleared, false) || isNew;
+    if (isWhole) {
+        UploadLevels(id, 0, 0, texture.Read(), levels);
+    }
+    for (Texture::Patch& patch : texture._patches) {
+        if (!isWhole && patch.isApplied && !patch.isUploaded) {
+            const PixelRect extent = texture.Extent(patch);
+            UploadLevels(id, extent.x, extent.y, texture.Realize(patch), levels);
+        }
+        patch.isUploaded = isWhole || patch.isApplied;
+    }
+}
+
+void TextureCache::UploadLevels(TextureId id, int x, int y, Bitmap pixels, int levels) {
+    _graphics.Upload(id, 0, x, y, pixels);
+    for (int level = 1; level < levels && pixels.width > 1 && pixels.height > 1; ++level) {
+        pixels = pixels.Halved();
+        _graphics.Upload(id, level, x >> level, y >> level, pixels);
+    }
+}
+
+void TextureCache::Release(const Entry& entry) {
+    if (entry.cell) {
+        Page& page = *std::ranges::find(_pages, entry.placement.id, &Page::id);
+        page.freeCells.push_back(*entry.cell);
+        --page.cellCount;
+    } else if (entry.placement.id != 0) {
+        _graphics.DestroyTexture(entry.placement.id);
+    }
+}
+
+}  // namespace Engine

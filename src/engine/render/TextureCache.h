@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ports/Graphics.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// Keeps the textures that are being drawn on the device. Small pictures share pages, so that a batch can hold
+/// hundreds of them; what has not been drawn for a while gives its room back.
+class TextureCache {
+public:
+    /// Where a texture lies on the device: device coordinates are `offset + uv * scale`.
+    struct Placement {
+        TextureId id = 0;
+        Vec2 offset{0};
+        Vec2 scale{1};
+    };
+
+    explicit TextureCache(Graphics& graphics) : _graphics(graphics) {}
+
+    /// Puts the texture's applied writes on the device, if they are not there yet.
+    Placement Use(const TexturePtr& texture);
+    /// Frees what is no longer needed. Call it between frames only.
+    void Collect();
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        Placement placement;
+        /// The room taken on a shared page, margin included; none for a texture of its own.
+        std::optional<PixelRect> cell;
+        int applyCount = -1;
+        int64_t lastFrame = 0;
+    };
+
+    /// A row of cells on a page.
+    struct Shelf {
+        int y, height, used;
+    };
+
+    struct Page {
+        TextureId id = 0;
+        std::vector<Shelf> shelves;
+        std::vector<PixelRect> freeCells;
+        int cellCount = 0;
+
+        std::optional<PixelRect> Take(int width, int height);
+    };
+
+    static bool CanShare(const Texture& texture);
+    void Place(Entry& entry, Texture& texture);
+    void PlaceOnPage(Entry& entry, const Texture& texture);
+    void Update(const Entry& entry, Texture& texture, bool isNew);
+    void UploadLevels(TextureId id, int x, int y, Bitmap pixels, int levels);
+    void Release(const Entry& entry);
+
+    Graphics& _graphics;
+    std::unordered_map<const Texture*, Entry> _entries;
+    std::vector<Page> _pages;
+    int64_t _frame = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/text/TextShaper.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include <stdexcept>
+
+#include "engine/catalogue/Catalogue.h"
+
+namespace Engine {
+namespace {
+
+/// Latin; Cyrillic and Vietnamese; Thai; Chinese, Japanese and Korean.
+constexpr std::string_view kFallbackFonts[] = {TextShaper::kDefaultFont, "Fonts/GenJyuuGothic-Bold.ttf",
+                                               "Fonts/Itim-Regular.otf", "Fonts/SourceHanSansCN-Bold.otf"};
+
+}  // namespace
+
+struct TextShaper::LineBreaker {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator{
+        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)};
+
+    /// For each unit, whether a line may start with it.
+    std::vector<bool> FindStarts(const std::u16string& text) const {
+        if (U_FAILURE(status)) {
+            throw std::runtime_error("the rules for breaking lines are not installed");
+        }
+        const icu::UnicodeString view(false, text.data(), static_cast<int32_t>(text.size()));
+        std::vector<bool> starts(text.size() + 1);
+        iterator->setText(view);
+        for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+            starts[at] = true;
+        }
+        return starts;
+    }
+};
+
+TextShaper::TextShaper() : _breaker(std::make_unique<LineBreaker>()) {}
+
+TextShaper::~TextShaper() = default;
+
+std::vector<TextShaper::Item> TextShaper::Shape(const Markup& markup, std::string_view font) {
+    const std::u16string& text = markup.text;
+    std::vector<Font*> fonts;
+    for (size_t next = 0; next < text.size();) {
+        UChar32 character = 0;
+        U16_NEXT(text.data(), next, text.size(), character);
+        fonts.resize(next, u_charType(character) == U_CONTROL_CHAR ? nullptr : FontFor(character, font));
+    }
+
+    const std::vector<bool> starts = _breaker->FindStarts(text);
+    std::vector<Item> items;
+    for (size_t begin = 0, end = 1; begin < text.size(); begin = end++) {
+        if (text[begin] == u'\n') {
+            items.emplace_back();
+        }
+        if (!fonts[begin]) {
+            continue;
+        }
+        while (end < text.size() && fonts[end] == fonts[begin]) {
+            ++end;
+        }
+        size_t previous = text.size();
+        for (const Font::ShapedGlyph& glyph : fonts[begin]->Shape(text, begin, end)) {
+            const bool isFirst = std::exchange(previous, glyph.cluster) != glyph.cluster;
+            items.push_back({fonts[begin], glyph, markup.looks[glyph.cluster], u_isWhitespace(text[glyph.cluster]) != 0,
+                             isFirst, isFirst && starts[glyph.cluster]});
+        }
+    }
+    return items;
+}
+
+float TextShaper::CapHeight(std::string_view font) {
+    const Font* found = FontFor(U'H', font);
+    return found ? found->CapHeight() : 0;
+}
+
+Font* TextShaper::Load(std::string_view key) {
+    auto found = _fonts.find(key);
+    if (found == _fonts.end()) {
+        const auto file = Catalogue::TryLoad<DataAsset>(key);
+        found = _fonts.emplace(key, file ? Font::Open(file->Bytes) : nullptr).first;
+    }
+    return found->second.get();
+}
+
+Font* TextShaper::FontFor(char32_t character, std::string_view preferred) {
+    if (Font* font = Load(preferred); font && font->Has(character)) {
+        return font;
+    }
+    for (const std::string_view key : kFallbackFonts) {
+        if (Font* font = Load(key); font && font->Has(character)) {
+            return font;
+        }
+    }
+    return Load(kDefaultFont);
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/ports/Graphics.h"
+
+namespace Host {
+
+/// The graphics device on OpenGL ES 3.0. Its context must be current, and a window's must have 8 stencil bits.
+/// What it makes on the device ends with that context.
+class GlGraphics : public Engine::Graphics {
+public:
+    GlGraphics();
+
+    Engine::TextureId CreateTexture(const Engine::TextureDescription& description) override;
+    void Upload(Engine::TextureId texture, int level, int x, int y, const Engine::Bitmap& pixels) override;
+    void DestroyTexture(Engine::TextureId texture) override;
+    void Draw(const Engine::DrawList& frame) override;
+    Engine::Bitmap Capture(const Engine::DrawList& frame) override;
+
+private:
+    /// Takes the program for a batch into use, compiling it the first time.
+    void UseProgram(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
+
+    /// By the definitions that they were compiled with.
+    std::map<std::pair<int, uint32_t>, uint32_t> _programs;
+    bool _isSoftware = false;
+};
+
+}  // namespace Host
