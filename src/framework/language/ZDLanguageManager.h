@@ -7,6 +7,9 @@
 
 namespace Zendal3D {
 
+/// Posted once the game's language has changed.
+inline constexpr const char* kUpdatedLanguageEvent = "CustomEvent_UpdatedLanguage";
+
 /// Decides which language the texts are shown in.
 class ZDLanguageManager : public Singleton<ZDLanguageManager> {
 public:

@@ -1,0 +1,44 @@
+#include "app/views/AlertManager.h"
+
+#include "app/views/ViewFactory.h"
+
+
+namespace Game {
+
+void AlertManager::SetAlertNode(const Ref<ZDNode>& node) {
+    if (node) {
+        _alertNode = node;
+        _alertTF = &node->Node();
+    }
+}
+
+Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&)) {
+    
+    Ref<BaseView> shown;
+    try {
+        if (const Ref<BaseView> view = ViewFactory::CreateView(alertType); view && isWanted(*view)) {
+            PopView(view);
+            shown = view;
+        } else if (alertType != AlertType::None) {
+            Log::Error("PopView: {0}", fmt::format("no such view as {}", EnumName(alertType)));
+        }
+    } catch (const std::exception& failure) {
+        Log::Exception(failure, "PopView");
+    }
+    
+    return shown;
+}
+
+void AlertManager::PopView(const Ref<BaseView>& view) {
+    if (!_alertTF) {
+        return;
+    }
+    view->Node().SetParent(_alertTF.Get());
+    view->Node().SetAsLastSibling();
+    view->Node().SetActive(true);
+    view->ReinvokeInOnEnable();
+    
+    view->PlayPopupAnimation();
+}
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+#include "framework/runtime/Singleton.h"
+
+namespace Game {
+
+/// Opens popups by type on the current scene's alert layer, and keeps that scene's layers for effects.
+class AlertManager : public Singleton<AlertManager> {
+public:
+    /// Each scene names its layers while it builds itself; none is ignored.
+    void SetAlertNode(const Ref<ZDNode>& node);
+    void SetTopNode(const Ref<GameObject>& node) { _topTF = node ? node : _topTF; }
+    void SetOverUINode(const Ref<GameObject>& node) { _overUITF = node ? node : _overUITF; }
+    void Clear() { _alertNode = nullptr; }
+
+    const Ref<ZDNode>& AlertNode() const { return _alertNode; }
+    const Ref<GameObject>& AlertTransform() const { return _alertTF; }
+    const Ref<GameObject>& TopTransform() const { return _topTF; }
+    const Ref<GameObject>& OverUITransform() const { return _overUITF; }
+
+    /// Shows the view of a type on top of the others. Answers none when it cannot be made or is not a `T`.
+    template <class T = BaseView>
+    Ref<T> PopView(AlertType alertType) {
+        const auto isWanted = [](BaseView& view) { return dynamic_cast<T*>(&view) != nullptr; };
+        return static_cast<T*>(CreateAndPop(alertType, isWanted).Get());
+    }
+
+    /// Shows a view that exists already.
+    void PopView(const Ref<BaseView>& view);
+    /// Whether anything is on the alert layer.
+    bool IsHavePopView() const { return _alertTF && !_alertTF->Children().empty(); }
+
+private:
+    Ref<BaseView> CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&));
+
+    Ref<ZDNode> _alertNode;
+    Ref<GameObject> _alertTF;
+    Ref<GameObject> _topTF;
+    Ref<GameObject> _overUITF;
+};
+
+}  // namespace Game

@@ -1,0 +1,305 @@
+#include "app/views/BaseView.h"
+
+#include <utility>
+
+#include "app/views/PrefabFile.h"
+
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/events/EventSystem.h"
+#include "framework/widgets/animation/AnimationCurvePools.h"
+
+namespace Game {
+namespace {
+
+constexpr float kMaskAlpha = BaseView::MaskColorAlpha / 255.0f;
+/// The mask darkens in two steps: to a half, and then to the rest.
+constexpr float kHalfDarkSeconds = 0.14f;
+constexpr float kFullDarkSeconds = 0.16f;
+constexpr float kSmallScale = 0.5f;
+constexpr float kAfterDismissSeconds = 0.01f;
+constexpr float kCameraShift = 1000;
+
+constexpr const char* kGoldBar = "Top/TopNode/TopGold";
+constexpr const char* kLifeBar = "Top/TopNode/TopEnergy";
+constexpr float kBarSeconds = 0.5f;
+
+
+
+}  // namespace
+
+void BaseView::InitAlertType(AlertType alertType) {
+    _alertType = alertType;
+    AABKey = PrefabFile::GetAlertPrefabFile(alertType);
+}
+
+void BaseView::InitOnce() {
+    if (!_isInited) {
+        StartInit();
+    }
+}
+
+void BaseView::StartInit() {
+    _isInited = true;
+    BindButton("Container/Close", Bind(this, &BaseView::OnCloseClicked));
+    _blackMask = Find("BlackMask");
+    _container = Find("Container");
+    if (_container) {
+        _containerCanvasGroup = _container->GetOrAdd<CanvasGroup>();
+    }
+}
+
+void BaseView::ReinvokeInOnEnable() {
+    InitOnce();
+}
+
+void BaseView::SetEnabled(bool value) {
+    if (_containerCanvasGroup) {
+        _containerCanvasGroup->BlocksRaycasts = value;
+    }
+}
+
+Action<> BaseView::Guarded(std::string_view btnName, Action<> action) {
+    _boundButtons.emplace(btnName);
+    return Bind(this, [this, action] {
+        if (IsButtonEnable() && !IsAnimating() && action) {
+            action();
+        }
+    });
+}
+
+Ref<ZDButton> BaseView::BindButton(std::string_view btnName, Action<> action) {
+    const Ref<ZDButton> button = _boundButtons.contains(btnName) ? nullptr : Find<ZDButton>(btnName);
+    if (button) {
+        button->OnClickedEvent.Add(Guarded(btnName, std::move(action)));
+    }
+    return button;
+}
+
+void BaseView::InitButton(std::string_view btnName, Action<> action) {
+    const Ref<GameObject> child = _boundButtons.contains(btnName) ? nullptr : Find(btnName);
+    if (!child) {
+        return;
+    }
+    if (const Ref<Button> button = child->Get<Button>()) {
+        button->OnClick.Add(Guarded(btnName, std::move(action)));
+    } else {
+        Log::Error("InitButton not button {}", btnName);
+    }
+}
+
+void BaseView::EnableKeyboard() {
+    if (IsNeedEscClick() && !std::exchange(_keyboardEnabled, true)) {
+        ZDEventKeyboard::Instance().AddListener(this);
+    }
+}
+
+void BaseView::DisableKeyboard() {
+    if (std::exchange(_keyboardEnabled, false)) {
+        ZDEventKeyboard::TryRemoveListener(this);
+    }
+}
+
+Ref<GraphicRaycaster> BaseView::GetRaycaster() const {
+    return Node().GetInParents<GraphicRaycaster>();
+}
+
+void BaseView::OnCloseClicked() {
+    if (!IsAnimating()) {
+        PlayDismissAnimaton();
+    }
+}
+
+bool BaseView::OnKeyBackClicked() {
+    if (!IsAnimating()) {
+        OnCloseClicked();
+    }
+    return true;
+}
+
+void BaseView::Update() {
+    if (!Input::PointerDown() || !IsOutSideClose() || !EventSystem::Current()) {
+        return;
+    }
+    if (IsAnyClick()) {
+        OnCloseClicked();
+    } else if (const Ref<GraphicRaycaster> raycaster = _blackMask ? GetRaycaster() : nullptr) {
+        const auto hits = raycaster->Raycast(Input::PointerPosition());
+        if (!hits.empty() && hits.front() == _blackMask) {
+            OnCloseClicked();
+        }
+    }
+}
+
+Ref<Image> BaseView::MaskImage() const {
+    return _blackMask ? _blackMask->Get<Image>() : nullptr;
+}
+
+PopupStyle BaseView::PlayableStyle() const {
+    using enum PopupStyle;
+    const bool isAnimated = _popupStyle == TimeOut || _popupStyle == BgFade || (_popupStyle == Bounce && _container);
+    return isAnimated && MaskImage() ? _popupStyle : None;
+}
+
+void BaseView::PlayPopupAnimation() {
+    // Opened again on its way out, the view stays: its callbacks then wait for the next dismissal.
+    if (_dismissal.IsActive()) {
+        _dismissal.Kill();
+        _isDismissing = false;
+    }
+    _isShowing = true;
+    if (Input::MultiTouchEnabled()) {
+        _multiTouchEnabled = true;
+        Input::SetMultiTouchEnabled(false);
+    }
+    PlayShowSound();
+    if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
+        ShowSequence(style).OnComplete(Bind(this, &BaseView::OnShowCompleted));
+        
+        return;
+    }
+    if (const Ref<Image> mask = MaskImage()) {
+        mask->SetColor({0, 0, 0, kMaskAlpha});
+    }
+    OnShowCompleted();
+}
+
+Tween BaseView::ShowSequence(PopupStyle style) {
+    Tween sequence = Tween::Sequence(this);
+    if (style == PopupStyle::TimeOut) {
+        return sequence.AppendInterval(GetPlayPopupTime());
+    }
+    if (style == PopupStyle::Bounce) {
+        const AnimationCurvePools& curves = AnimationCurvePools::Instance();
+        _containerCanvasGroup->Alpha = 0;
+        _container->SetLocalScale(Vec3(kSmallScale, kSmallScale, 0));
+        sequence.Unscaled()
+            .Append(Tween::Scale(_container, 1, ShowActionDuration).Ease(curves.AlertShowScale))
+            .Join(Tween::Fade(_containerCanvasGroup, 1, ShowActionDuration).Ease(curves.AlertShowOpacity));
+    }
+    const Ref<Image> mask = MaskImage();
+    mask->SetColor({0, 0, 0, 0});
+    return sequence.Insert(0, Tween::Fade(mask, 0.5f, kHalfDarkSeconds))
+        .Insert(kHalfDarkSeconds, Tween::Fade(mask, kMaskAlpha, kFullDarkSeconds));
+}
+
+void BaseView::OnShowCompleted() {
+    _isShowing = false;
+    if (IsCameraMoveOut() && !_isDismissing) {
+        MoveCameraOut();
+    }
+}
+
+void BaseView::PlayDismissAnimaton() {
+    if (IsAnimating()) {
+        return;
+    }
+    _isDismissing = true;
+    MoveCameraBack();
+    if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
+        _dismissal = DismissSequence(style).OnComplete(Bind(this, &BaseView::OnDismissCompleted));
+    } else {
+        OnDismissCompleted();
+    }
+}
+
+Tween BaseView::DismissSequence(PopupStyle style) {
+    Tween sequence = Tween::Sequence(this);
+    if (style == PopupStyle::TimeOut) {
+        return sequence.AppendInterval(GetDismissTime());
+    }
+    if (style == PopupStyle::BgFade) {
+        return sequence.Append(Tween::Fade(MaskImage(), 0, kHalfDarkSeconds));
+    }
+    const AnimationCurvePools& curves = AnimationCurvePools::Instance();
+    return sequence.Unscaled()
+        .Append(Tween::Scale(_container, kSmallScale, DismissActionDuration).Ease(curves.AlertDismissScale))
+        .Join(Tween::Fade(_containerCanvasGroup, 0, DismissActionDuration).Ease(curves.AlertDismissOpacity))
+        .Join(Tween::Fade(MaskImage(), 0, DismissActionDuration).Ease(curves.AlertDismissOpacity))
+        .AppendInterval(kAfterDismissSeconds);
+}
+
+void BaseView::OnDismissCompleted() {
+    _isDismissing = false;
+    _dismissal = {};
+    if (std::exchange(_multiTouchEnabled, false)) {
+        Input::SetMultiTouchEnabled(true);
+    }
+    Node().SetActive(false);
+    const bool isKept = IsNeedRecycle();
+    if (isKept) {
+        OnRecycle();
+    }
+    std::exchange(OnAlertDidDismiss, {}).Run(this);
+    // A callback may have opened this very view again.
+    if (!Node().IsActiveSelf()) {
+        Node().SetParent(nullptr);
+        Node().Destroy();
+    }
+}
+
+void BaseView::OnDestroy() {
+    DisableKeyboard();
+}
+
+void BaseView::MoveCameraOut() {
+    if (const Ref<Camera> camera = Camera::Main(); camera && !_defaultCameraPos) {
+        _defaultCameraPos = camera->Node().Position();
+        camera->Node().SetPosition(*_defaultCameraPos - Vec3(kCameraShift, 0, 0));
+    }
+}
+
+void BaseView::MoveCameraBack() {
+    const std::optional<Vec3> home = std::exchange(_defaultCameraPos, std::nullopt);
+    if (const Ref<Camera> camera = Camera::Main(); camera && home) {
+        camera->Node().SetPosition(*home);
+    }
+}
+
+void BaseView::MoveBarIn(std::string_view path, std::optional<float>& homeX, int distance) {
+    if (const Ref<GameObject> bar = Find(path)) {
+        homeX = homeX.value_or(bar->LocalPosition().x);
+        bar->SetLocalX( *homeX - static_cast<float>(distance));
+        Tween::LocalMoveX(bar, *homeX, kBarSeconds).Ease(Ease::InOutBack);
+    }
+}
+
+void BaseView::MoveBarOut(std::string_view path, int distance) {
+    if (const Ref<GameObject> bar = Find(path)) {
+        Tween::LocalMoveX(bar, bar->LocalPosition().x - float(distance), kBarSeconds).Ease(Ease::InOutBack);
+    }
+}
+
+void BaseView::ShowBar(std::string_view path, std::optional<float> homeX) {
+    if (const Ref<GameObject> bar = Find(path); bar && homeX) {
+        bar->SetLocalX( *homeX);
+    }
+}
+
+void BaseView::TopGoldMoveIn() {
+    MoveBarIn(kGoldBar, _defaultGoldXd, Screen::Width() / 2);
+}
+
+void BaseView::TopGoldMoveOut() {
+    MoveBarOut(kGoldBar, Screen::Width() / 2);
+}
+
+void BaseView::ShowGoldTopBar() {
+    ShowBar(kGoldBar, _defaultGoldXd);
+}
+
+void BaseView::TopLifeMoveIn() {
+    MoveBarIn(kLifeBar, _defaultLifeX, Screen::Width());
+}
+
+void BaseView::TopLifeMoveOut() {
+    MoveBarOut(kLifeBar, Screen::Width());
+}
+
+void BaseView::ShowLifeTopBar() {
+    ShowBar(kLifeBar, _defaultLifeX);
+}
+
+}  // namespace Game

@@ -1,0 +1,129 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/CanvasDrawable.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
+
+namespace Engine {
+
+Ref<Canvas> Canvas::Of(const GameObject& node) {
+    return node.GetInParents<Canvas>();
+}
+
+Ref<Canvas> Canvas::ParentCanvas() const {
+    const GameObject* parent = Node().Parent();
+    return parent ? Of(*parent) : nullptr;
+}
+
+Canvas& Canvas::Root() const {
+    const Ref<Canvas> parent = ParentCanvas();
+    return parent ? parent->Root() : const_cast<Canvas&>(*this);
+}
+
+bool Canvas::SortsItself() const {
+    return OverrideSorting || !ParentCanvas();
+}
+
+Ref<Camera> Canvas::EventCamera() const {
+    const Canvas& root = Root();
+    if (root.Mode == RenderMode::Overlay) {
+        return nullptr;
+    }
+    return root.WorldCamera ? root.WorldCamera : Camera::Main();
+}
+
+Vec2 Canvas::PixelSize() const {
+    const Ref<Camera> camera = EventCamera();
+    return camera ? camera->PixelRect().Size() : Screen::Size();
+}
+
+float Canvas::ScaleFactor() const {
+    const Ref<CanvasScaler> scaler = Root().Node().Get<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(PixelSize()) : 1;
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 screenPoint) const {
+    const Ref<Camera> camera = EventCamera();
+    return camera ? Vec2(camera->ScreenToWorldPoint(screenPoint)) : screenPoint;
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 worldPoint) const {
+    const Ref<Camera> camera = EventCamera();
+    return camera ? Vec2(camera->WorldToScreenPoint(Vec3(worldPoint, 0))) : worldPoint;
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    UiComponent::RectOf(Node());
+    Fit();
+}
+
+void Canvas::Fit() {
+    if (Mode == RenderMode::World || ParentCanvas()) {
+        return;
+    }
+    const Ref<Camera> camera = EventCamera();
+    const Vec2 pixels = PixelSize();
+    const Vec2 size = pixels / ScaleFactor();
+    const Vec3 center(camera ? Vec2(camera->Node().Position()) : pixels / 2.0f, 0);
+    const Vec3 scale((camera ? 2 * camera->OrthographicSize : pixels.y) / size.y);
+
+    RectTransform& rect = UiComponent::RectOf(Node());
+    if (rect.Size() != size) {
+        rect.SetSize(size);
+    }
+    if (Node().Position() != center || Node().LocalScale() != scale) {
+        Node().SetLocalScale(scale);
+        Node().SetPosition(center);
+    }
+}
+
+void Canvas::Draw(Painter& painter) {
+    if (SortsItself()) {
+        const GameObject* parent = Node().Parent();
+        DrawTree(painter, Node(), parent ? CanvasGroup::AlphaAt(*parent) : 1);
+    }
+}
+
+void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha) const {
+    if (&node != &Node()) {
+        const Ref<Canvas> nested = node.Get<Canvas>();
+        if (nested && (nested->OverrideSorting || !nested->IsEnabled())) {
+            return;
+        }
+    }
+    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
+        alpha *= group->Alpha;
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    MaskBase* mask = EnabledOn<MaskBase>(node);
+    CanvasDrawable* drawable = EnabledOn<CanvasDrawable>(node);
+    if (drawable && (!mask || mask->ShowsGraphic())) {
+        drawable->DrawOnCanvas(painter, node.LocalToWorld(), alpha);
+    }
+    if (mask) {
+        mask->Push(painter);
+    }
+    for (const auto& child : node.ChildList()) {
+        if (child->IsActiveSelf()) {
+            DrawTree(painter, *child, alpha);
+        }
+    }
+    if (mask) {
+        mask->Pop(painter);
+    }
+}
+
+void Canvas::Expose(Fields& fields) {
+    Renderer::Expose(fields);
+    fields("mode", Mode);
+    fields("camera", WorldCamera);
+    fields("override", OverrideSorting);
+}
+
+}  // namespace Engine
