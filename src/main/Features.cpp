@@ -1,11 +1,13 @@
 #include "main/Features.h"
 
+#include "app/views/Views.h"
 #include "framework/widgets/animation/MotionComponents.h"
 
 namespace Game {
 
 void RegisterFeatures() {
     Zendal3D::RegisterMotion();
+    RegisterViews();
 }
 
 }  // namespace Game
