@@ -10,6 +10,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,7 @@ void DrawEntries(Painter& painter, const std::vector<Entry>& queue, Filter isSho
             PushMasks(painter, entry);
             masked = &entry;
         }
+        painter.SetOpacity(CanvasGroup::AlphaAt(entry.renderer->Node()));
         entry.renderer->Draw(painter);
     }
     if (masked) {

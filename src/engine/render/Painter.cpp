@@ -142,6 +142,7 @@ void Painter::SetView(Rect world, Rect viewport) {
 void Painter::Draw(const Mesh& mesh, const Affine& toWorld, const Material* material, Color tint) {
     const auto shows = [](const Vertex& vertex) { return vertex.color.a > 0; };
     const bool isMask = _stencil.writeBits != 0;
+    tint.a *= isMask ? 1 : _opacity;
     if (mesh.IsEmpty() || tint.a <= 0 || !(isMask || std::ranges::any_of(mesh.vertices, shows))) {
         return;
     }

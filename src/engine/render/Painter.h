@@ -29,6 +29,8 @@ public:
     void SetView(Rect world, Rect viewport);
     const DrawList& Frame() const { return _frame; }
 
+    /// Fades everything that is drawn from now on.
+    void SetOpacity(float opacity) { _opacity = opacity; }
     void Draw(const Mesh& mesh, const Affine& toWorld, const Material* material = nullptr, Color tint = {1, 1, 1, 1});
     /// An empty mesh to build in and draw at once, which saves allocating one.
     Mesh& ScratchMesh();
@@ -62,6 +64,7 @@ private:
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
     StencilState _stencil;
+    float _opacity = 1;
     bool _isBatchClosed = true;
     std::vector<DeviceVertex> _placed;
     Mesh _scratch;

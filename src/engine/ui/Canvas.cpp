@@ -82,6 +82,7 @@ void Canvas::Fit() {
 }
 
 void Canvas::Draw(Painter& painter) {
+    painter.SetOpacity(1);  // Its groups are applied on the way down the tree.
     if (SortsItself()) {
         const GameObject* parent = Node().Parent();
         DrawTree(painter, Node(), parent ? CanvasGroup::AlphaAt(*parent) : 1);

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Fades everything below it, and can let touches pass through it or switch its controls off.
+/// Fades everything below it, in a canvas or in the world, and can let touches pass through it or switch its controls
+/// off.
 class CanvasGroup final : public Component {
 public:
     float Alpha = 1;
