@@ -71,7 +71,7 @@ def _pick(node, *keys):
 
 
 def _sorting(node):
-    return {**_pick(node, "order"), **({"layer": node["sortingLayer"]} if "sortingLayer" in node else {})}
+    return {**_pick(node, "sortingLayer"), **({"sortingOrder": node["order"]} if "order" in node else {})}
 
 
 def _picture(name, library):
