@@ -5,7 +5,7 @@ import multiprocessing
 import re
 from dataclasses import dataclass, field
 
-from . import cache, fonts, sound, source, strings
+from . import cache, fonts, merge, sound, source, strings
 from .errors import ContentError, blame, unknown
 from .library import Library
 from .macros import Expander
@@ -32,6 +32,8 @@ def produce(content):
     files = [_read(path, content, library) for path in sorted(content.rglob("*.yaml"))]
     for file in files:
         _define(file, DEFINITIONS, library)
+    if derived := merge.sections(library):
+        files.append(_parse("content/merge (derived)", json.dumps(derived), library))
     for file in files:
         file.sections = library.remember(("expand", file.digest), lambda: _expand(file, library))
     tables = strings.gather([file.sections.get("strings", {}) for file in files], library)
@@ -57,7 +59,10 @@ def produce(content):
 
 
 def _read(path, content, library):
-    name, text = str(path.relative_to(content.parent)), path.read_text(encoding="utf-8")
+    return _parse(str(path.relative_to(content.parent)), path.read_text(encoding="utf-8"), library)
+
+
+def _parse(name, text, library):
     file = ContentFile(name, text, cache.digest(name, text))
     file.sections = library.remember(("parse", file.digest), lambda: source.parse(text, name))
     if not isinstance(file.sections, source.Map):

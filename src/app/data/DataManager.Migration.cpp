@@ -6,6 +6,7 @@
 #include "app/data/AppInfo.h"
 #include "app/data/DataHooks.h"
 #include "app/data/UserData.h"
+#include "merge/state/MergeData.h"
 
 namespace Game {
 
@@ -67,6 +68,7 @@ void DataManager::Migrate(const std::string& oldVersion) {
     if (!_isReturningUser) {
         return;
     }
+    _mergeData->Migrate(from, *_userData);
     ABTestData& groups = _userData->GetABTestData();
     for (const Migration& row : kMigrations) {
         if (!from.IsSmallerThan({1, row.Minor, 0})) {

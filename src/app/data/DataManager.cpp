@@ -16,6 +16,7 @@
 #include "economy/wallet/PlayData.h"
 #include "engine/ports/Ports.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "merge/state/MergeData.h"
 
 namespace Game {
 
@@ -73,6 +74,7 @@ void DataManager::Load() {
     _userData = TryLoadData(UserData());
     _isReturningUser = _userData != nullptr;
     _appData = LoadData<AppData>();
+    _mergeData = LoadData<MergeData>();
     DataHooks::Instance().Loaded.Run(*this);
 
     AppInfo& info = _appData->GetAppInfo();
@@ -142,6 +144,12 @@ DisPlayMergeEnergyData& DataManager::GetDisPlayMergeEnergyData() {
     return MadeOnce(_disPlayMergeEnergyData);
 }
 
+void DataManager::SaveMergeData() {
+    if (IsLoaded()) {
+        GetMergeData().Save();
+    }
+}
+
 void DataManager::SaveUserData() {
     if (IsLoaded()) {
         Instance().UserDataSave();
@@ -164,6 +172,7 @@ void DataManager::SaveDataManager() {
 void DataManager::Save() {
     UserDataSave();
     AppDataSave();
+    _mergeData->Save();
     DataHooks::Instance().Saved.Run(*this);
 }
 
@@ -187,6 +196,7 @@ void DataManager::Reset() {
     _appData = std::make_unique<AppData>();
     _appData->GetAppInfo().UpdateVersion();
     _userData = std::make_unique<UserData>();
+    _mergeData = std::make_unique<MergeData>();
     DataHooks::Instance().WasReset.Run(*this);
     Save();
 }

@@ -15,6 +15,7 @@ class DisPlayLifeData;
 class DisPlayMergeEnergyData;
 class GameStats;
 class HelpData;
+class MergeData;
 class RuntimeData;
 class StoryData;
 class UserData;
@@ -35,6 +36,7 @@ public:
     static BagData& GetBagData();
     static StoryData& GetStoryData();
     static HelpData& GetHelpData();
+    static MergeData& GetMergeData() { return *Instance()._mergeData; }
     static AppData& SharedAppData() { return *Instance()._appData; }
     static AppInfo& SharedAppInfo();
     static AppSettings& SharedAppSettings();
@@ -42,6 +44,7 @@ public:
 
     static void SaveUserData();
     static void SaveAppData();
+    static void SaveMergeData();
     /// Saves every main record, and waits until the disk has them.
     static void SaveDataManager();
 
@@ -75,6 +78,7 @@ private:
 
     std::unique_ptr<AppData> _appData;
     std::unique_ptr<UserData> _userData;
+    std::unique_ptr<MergeData> _mergeData;
     std::unique_ptr<GameStats> _gameStats;
     std::unique_ptr<RuntimeData> _runtimeData;
     std::unique_ptr<DisPlayLifeData> _disPlayLifeData;
