@@ -1,6 +1,7 @@
 #include "main/Features.h"
 
 #include "app/views/Views.h"
+#include "economy/presentation/RegisterPresentation.h"
 #include "framework/widgets/animation/MotionComponents.h"
 
 namespace Game {
@@ -8,6 +9,7 @@ namespace Game {
 void RegisterFeatures() {
     Zendal3D::RegisterMotion();
     RegisterViews();
+    RegisterPresentation();
 }
 
 }  // namespace Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+/// What flying rewards need of the home view, which derives from this and announces itself while it exists.
+class RewardHome {
+public:
+    /// Empty outside the home scene.
+    static Ref<RewardHome> Current() { return Global<Ref<RewardHome>>(); }
+    static void Set(Ref<RewardHome> home) { Global<Ref<RewardHome>>() = std::move(home); }
+
+    /// The home view's own object, which the reward layer returns to.
+    virtual Ref<GameObject> RewardRoot() = 0;
+    /// The pager, under which prop views fly.
+    virtual Ref<GameObject> FlyParent() = 0;
+    virtual Ref<GameObject> GoldIconTF() = 0;
+    virtual Ref<GameObject> LifeIconTF() = 0;
+    virtual Ref<GameObject> EnergyIconTF() = 0;
+    /// The button that starts the next level.
+    virtual Ref<GameObject> LevelBtnTF() = 0;
+    /// Where treasure keys go; empty while there is no treasure.
+    virtual Ref<GameObject> KeyFlyEndTF() { return nullptr; }
+    /// Flies eight coins between the points given to `EffectMgr::SetCoinFlyPos`, and counts them into the bar.
+    virtual void PlayFlyCoinInTopCanvas(int rewardNum) = 0;
+
+protected:
+    ~RewardHome() = default;
+};
+
+}  // namespace Game

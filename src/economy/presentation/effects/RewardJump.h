@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "framework/Prelude.h"
+
+namespace Game {
+
+/// An icon that pops in and jumps onto its button. Its clip "Ani_RewardsJump_Popin" says when, by `JumpAniEvent`.
+class RewardJump final : public Component {
+public:
+    Ease KeyType = Ease::OutFlash;
+    float JumpTime = 0.25f;
+
+    /// The last of a row lands with large sparks.
+    void PlayJumpAni(Vec3 startPos, const Ref<GameObject>& endGo, bool isLast, Action<> complete);
+    /// Off, it lingers a moment before it jumps.
+    void SetIsJump(bool isJump) { _isJump = isJump; }
+    void SetJumpTime(float seconds) { JumpTime = seconds; }
+
+    void Expose(Fields& fields) override;
+
+private:
+    void JumpAniEvent();
+    void Land();
+
+    Ref<GameObject> _endGo;
+    Action<> _complete;
+    Vec3 _startPos{};
+    bool _isLast = false;
+    bool _isJump = true;
+};
+
+}  // namespace Game

@@ -1,0 +1,41 @@
+#include "economy/presentation/layer/PlayRewardData.h"
+
+namespace Game {
+
+void PlayRewardData::RecordEffect(std::string_view effectName) {
+    if (!_dicEffectFinish.emplace(effectName, false).second) {
+        Log::Error("RecordEffect has exist!! {}", effectName);
+    }
+}
+
+void PlayRewardData::SetEffectFinish(std::string_view effectName) {
+    if (const auto effect = _dicEffectFinish.find(effectName); effect != _dicEffectFinish.end()) {
+        effect->second = true;
+    } else {
+        Log::Error("SetEffectFinish not init {}", effectName);
+    }
+}
+
+bool PlayRewardData::IsRunning(std::string_view effectName) const {
+    const auto effect = _dicEffectFinish.find(effectName);
+    return effect != _dicEffectFinish.end() && !effect->second;
+}
+
+bool PlayRewardData::IsAllFinish() const {
+    return std::ranges::all_of(_dicEffectFinish, [](const auto& effect) { return effect.second; });
+}
+
+bool PlayRewardData::CheckAllFinish() {
+    if (!IsAllFinish()) {
+        return false;
+    }
+    std::exchange(OnPlayFinished, {}).Run();
+    return true;
+}
+
+void PlayRewardData::Drop() {
+    _isDropped = true;
+    OnPlayFinished.Clear();
+}
+
+}  // namespace Game

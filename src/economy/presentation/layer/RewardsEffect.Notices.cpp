@@ -1,0 +1,199 @@
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/presentation/RewardHome.h"
+#include "economy/presentation/Stagecraft.h"
+#include "economy/presentation/bars/TopBar.h"
+#include "economy/presentation/effects/RewardJump.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "engine/core/Random.h"
+
+namespace Game {
+namespace {
+
+using namespace Stagecraft;
+
+constexpr float kJumpSpacing = 0.3f;
+constexpr int kMostJumpingKeys = 8;
+constexpr float kRise = 100;
+
+/// Fades in while growing, drifts up to `height`, and fades away.
+void Drift(const Ref<GameObject>& tip, float height, float riseSeconds, float fadeOutAt) {
+    SetOpacity(*tip, 0);
+    Tween::Sequence(tip)
+        .Insert(0, Tween::Scale(tip, 1, Frames(20)))
+        .Insert(0, Tween::Fade(tip, 1, Frames(10)))
+        .Insert(Frames(10), Tween::LocalMoveY(tip, height, riseSeconds))
+        .Insert(fadeOutAt, Tween::Fade(tip, 0, Frames(20)));
+}
+
+}  // namespace
+
+void RewardsEffect::CreateFadeTxt(std::string_view txt) {
+    const Ref<GameObject> tip = Spawn("Common/UI/FadeTipText", Panel());
+    Write(*tip, "TipText", txt);
+    tip->SetLocalScale(0.f);
+    Drift(tip, kRise, 1, Frames(90));
+    tip->Destroy(Frames(115));
+}
+
+void RewardsEffect::CreateFadeTxt_Collect(int num, Vec3 pos) {
+    const Ref<GameObject> tip = PlaceAt("Common/UI/FadeTipText_Collect", pos);
+    Write(*tip, "TipText", fmt::format("+{}", num));
+    Drift(tip, tip->LocalPosition().y + kRise, Frames(40), 1);
+    tip->Destroy(1.5f);
+}
+
+void RewardsEffect::CreateMergeTipTxt(std::string_view txt, MergeTextType type, Vec2 pos) {
+    const char* colour = type == MergeTextType::Pink ? "Pink" : type == MergeTextType::Yellow ? "Yellow" : "Green";
+    ShowBoardTip(fmt::format("Common/UI/MergeText{}", colour), "TipText", txt, pos);
+}
+
+void RewardsEffect::CreateMergeEnergyAssistTxt(std::string_view txt, Vec2 pos) {
+    ShowBoardTip("Common/UI/EnergyAssistChangeTip", "TipText/Text", txt, pos);
+}
+
+void RewardsEffect::ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos) {
+    const Ref<GameObject> tip = PlaceAt(key, pos);
+    PlayClip(*tip, ".", "Ani_Merge_Boardfull");
+    Write(*tip, textPath, txt);
+    tip->Destroy(Frames(56));
+}
+
+void RewardsEffect::PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale, Action<> callBack) {
+    const Ref<GameObject> icon = PlaceAt("Other/PassPropReward", startPos);
+    const Vec3 start = icon->LocalPosition();
+    icon->SetName("FlyUpProp");
+    PropFactory::NewUIPropView(icon, propId, propNum)->SetActive(true);
+    icon->SetLocalScale(0.f);
+    SetOpacity(*icon, 1);
+    Schedule()
+        .Append(Tween::Scale(icon, finalScale * 1.2f, 0.15f).Ease(Ease::OutBack))
+        .Append(Tween::Scale(icon, finalScale, 0.08f).Ease(Ease::InOutQuad))
+        .AppendCallback(Bind(this, [=, this] { Sparkle("Other/PropBornStarsUI", start, 1.2f); }))
+        .AppendInterval(0.2f)
+        .Append(Tween::LocalMoveY(icon, start.y + kRise, 1))
+        .Insert(0.5f, Tween::Fade(icon, 0, 0.5f))
+        .OnComplete(SelfContained([=] {
+            icon->Destroy();
+            callBack();
+        }));
+}
+
+void RewardsEffect::PlayPropListFlyUpFade(const std::vector<int>& propList, Vec3 startPos, Action<> callBack) {
+    PlayPropListFlyUpFade(propList, startPos, 0.6f, std::move(callBack));
+}
+
+void RewardsEffect::PlayPropListFlyUpFade(const std::vector<int>& propList, Vec3 startPos, float finalScale,
+                                          Action<> callBack) {
+    constexpr float kInterval = 0.35f;
+    const std::vector<Prop> props = PropFactory::ToProps(propList);
+    if (props.empty()) {
+        return callBack();
+    }
+    const Action<> onFaded = AfterAll(static_cast<int>(props.size()), std::move(callBack));
+    const Tween steps = Schedule();
+    Vec3 place = startPos;
+    for (const Prop& prop : props) {
+        steps.AppendCallback(
+            Bind(this, [=, this] { PlayPropFlyUpFade(place, prop.Id, prop.Num, finalScale, onFaded); }));
+        steps.AppendInterval(kInterval);
+        place = startPos + Vec3{Random::Decor().Range(-1.5f, 1.5f), Random::Decor().Range(-0.5f, 0.5f), 0};
+    }
+}
+
+void RewardsEffect::ShowFromTopToBottom(const Ref<GameObject>& obj, float duration, Action<> moveInCallBack,
+                                        Action<> moveOutCallBack) {
+    constexpr float kSlideSeconds = 0.42f;
+    if (!obj || !obj->GetRectTransform()) {
+        return;
+    }
+    obj->SetParent(Panel());
+    const float edge = Panel()->GetRectTransform()->Height() / 2;
+    const float height = obj->GetRectTransform()->Height();
+    obj->SetLocalPosition(Vec3(0, edge + height, 0));
+    Schedule()
+        .Id("RewardsEffect")
+        .Append(Tween::LocalMoveY(obj, edge - height, kSlideSeconds).Ease(Ease::OutBack))
+        .AppendCallback(std::move(moveInCallBack))
+        .AppendInterval(duration)
+        .Append(Tween::LocalMoveY(obj, edge + height, kSlideSeconds).Ease(Ease::InBack))
+        .OnComplete(std::move(moveOutCallBack))
+        .OnKill(SelfContained([obj] { obj->Destroy(); }));
+}
+
+void RewardsEffect::PlayJumpRow(std::string prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
+                                int caller, Action<> complete, bool isJump) {
+    if (count < 1) {
+        return complete();
+    }
+    const Tween steps = Schedule();
+    for (int i = 0; i < count; ++i) {
+        const Vec3 start = startPos + Vec3(diffx, 0, 1) * static_cast<float>(i);
+        steps.AppendCallback(Bind(this, [=, this] {
+            const Ref<RewardJump> icon = PlaceAt(prefab, start)->GetOrAdd<RewardJump>();
+            icon->SetIsJump(isJump);
+            icon->PlayJumpAni(start, endGo, i == count - 1, i == caller ? complete : nullptr);
+        }));
+        steps.AppendInterval(0.2f);
+    }
+}
+
+void RewardsEffect::PlayGetRewardJump(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,
+                                      float diffx, Action<> complete, bool isJump) {
+    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, 0, std::move(complete), isJump);
+}
+
+void RewardsEffect::PlayGetRewardJumpLastCallBack(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo,
+                                                  int keyNum, float diffx, Action<> complete, bool isJump) {
+    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, keyNum - 1, std::move(complete), isJump);
+}
+
+void RewardsEffect::PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump) {
+    PlayGetRewardJump("Other/OneKey", startPos, endGo, std::min(num, kMostJumpingKeys), kJumpSpacing,
+                      std::move(complete), isJump);
+}
+
+void RewardsEffect::PlayGetKey(Action<> callBack) {
+    const Ref<RewardHome> home = RewardHome::Current();
+    const Ref<GameObject> target = home ? home->KeyFlyEndTF() : nullptr;
+    PlayGetKey(PositionOf(target) + Vec3(2.5f, 0, 0), target, target ? 1 : 0, std::move(callBack));
+}
+
+void RewardsEffect::PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
+                                              bool isJump) {
+    PlayGetRewardJump("Other/OneSuperLightBall", startPos, endGo, num, kJumpSpacing, std::move(complete), isJump);
+}
+
+void RewardsEffect::PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, Action<> callBack) {
+    Schedule().InsertCallback(0.3f, Bind(this, [=, this] {
+                                  const Ref<GameObject> pack = PlaceAt("Other/JumpGold", {});
+                                  Show(*pack, "Light");
+                                  Write(*pack, "Gold/Limit/Num", std::to_string(goldNum));
+                                  const Ref<RewardJump> jump = pack->GetOrAdd<RewardJump>();
+                                  jump->SetJumpTime(0.5f);
+                                  jump->PlayJumpAni({}, goldBar ? &goldBar->Node() : nullptr, true, callBack);
+                              }));
+}
+
+void RewardsEffect::FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF,
+                                  float totalTime, Action<> callBack) {
+    constexpr float kPopSeconds = 0.6f;
+    const Ref<GameObject> star = PlaceAt("Other/CardStar", starPos);
+    Write(*star, "Num", fmt::format("x{}", starNum));
+    const Vec2 start = starPos;
+    const Vec2 end = endPos;
+    const std::vector<Vec3> curve{{end, 0}, {start + Vec2(1, 0), 0}, {(start + end) / 2.f + Vec2(2, 0), 0}};
+    Schedule()
+        .Delay(kPopSeconds)
+        .AppendCallback([] { Play(SoundEffect::PassBonusBankCoinFly); })
+        .Append(Tween::Path(star, curve, totalTime - kPopSeconds, PathType::CubicBezier).Ease(Ease::OutSine))
+        .Join(Tween::Scale(star->Find("Num"), 0, 0.2f))
+        .OnComplete(Bind(this, [=, this] {
+            if (endFlyTF) {
+                CreateMediumSparks_OverView(endFlyTF);
+            }
+            star->Destroy();
+            callBack();
+        }));
+}
+
+}  // namespace Game
