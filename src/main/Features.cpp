@@ -1,5 +1,6 @@
 #include "main/Features.h"
 
+#include "app/startup/RegisterApp.h"
 #include "app/views/Views.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "framework/widgets/animation/MotionComponents.h"
@@ -8,6 +9,7 @@ namespace Game {
 
 void RegisterFeatures() {
     Zendal3D::RegisterMotion();
+    RegisterApp();
     RegisterViews();
     RegisterPresentation();
 }

@@ -1,12 +1,11 @@
 #include "home/guides/GuideConstant.h"
 
-#include "app/config/ConfigManager.h"
-#include "app/config/GlobalConfig.h"
+#include "merge/state/MergeHelper.h"
 
 namespace Game {
 
 int GuideConstant::OpenMergeLevel() {
-    return ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeOpenLevel);
+    return MergeHelper::GetUnLockLevel();
 }
 
 }  // namespace Game

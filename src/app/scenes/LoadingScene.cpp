@@ -1,0 +1,137 @@
+#include "app/scenes/LoadingScene.h"
+
+#include "app/startup/AppLifeCycle.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kTipCount = 6;
+constexpr float kPauseSeconds = 1.0f / 30;
+constexpr double kShortestLoading = 0.5;
+
+}  // namespace
+
+void LoadingScene::Awake() {
+    _screen = Instantiate("LoadingScene/LoadingScene", ZDPortaitCanvas::Instance());
+    _screen->SetActive(false);
+}
+
+LoadingScene& LoadingScene::Create(std::shared_ptr<SceneParam> param) {
+    LoadingScene& self = Instance();
+    self._sceneParam = std::move(param);
+    self._hiding.Stop();
+    if (!IsLoadingActive()) {
+        self.ShowTip();
+    }
+    return self;
+}
+
+void LoadingScene::SplashLoading() {
+    Instance().ShowContent("Splash/Title");
+}
+
+void LoadingScene::ShowTip() {
+    ShowContent(Strings::Format("Common/Loading/{0}", _tipIndex));
+}
+
+void LoadingScene::ShowContent(std::string_view key) {
+    if (_content) {
+        _content->DestroyNow();
+    }
+    _screen->SetActive(true);
+    _content = Instantiate(key, _screen);
+}
+
+void LoadingScene::ShowLoading(float seconds) {
+    LoadingScene& self = Instance();
+    self._loadingMinTime = Time::RealNow() + seconds;
+    self._hiding.Stop();
+    if (!IsLoadingActive()) {
+        self.ShowTip();
+    }
+}
+
+void LoadingScene::HideLoading() {
+    if (IsLoadingActive() && !IsSceneLoading() && !Instance()._hiding) {
+        Instance()._hiding = Instance().StartRoutine(Instance().HideAtMinTime());
+    }
+}
+
+Routine LoadingScene::HideAtMinTime() {
+    co_await Until([this] { return Time::RealNow() >= _loadingMinTime; });
+    DismissLoading();
+}
+
+void LoadingScene::DismissLoading() {
+    _tipIndex = _tipIndex % kTipCount + 1;
+    _screen->SetActive(false);
+    if (_content) {
+        _content->Destroy();
+    }
+}
+
+void LoadingScene::StartTransition() {
+    if (!std::exchange(_isSceneLoading, true)) {
+        StartRoutine(DoTransition());
+    }
+}
+
+Routine LoadingScene::DoTransition() {
+    const auto param = std::exchange(_sceneParam, nullptr);
+    SceneName = param->SceneName();
+    co_await SwitchTo(param->Type);
+    Finish();
+}
+
+Routine LoadingScene::SwitchTo(SceneType target) {
+    AppLifeCycle& life = AppLifeCycle::Instance();
+    const SceneType source = life.CurScene;
+    Log::Guard("ReadyExitScene", [&] { life.ReadyExitScene(); });
+    co_await EndOfFrame();
+    co_await RunOnScene(&ZDSceneBase::ReleaseResources);
+    co_await RealSeconds(kPauseSeconds);
+
+    const double startTime = Time::RealNow();
+    life.CurScene = target;
+    if (source != SceneType::Splash) {
+        // An empty scene in between keeps the two scenes' pictures from being in memory together.
+        co_await World::LoadScene("Home/LoadingScene");
+        life.OnSceneEmptied.Run();
+    }
+    life.OnSceneLoading.Run();
+    if (Catalogue::Contains(SceneName)) {
+        co_await World::LoadScene(SceneName);
+    }
+    co_await EndOfFrame();
+    co_await RunOnScene(&ZDSceneBase::InitResources);
+
+    Log::Info("====== LoadingScene loadingDuration {} s", Time::RealNow() - startTime);
+    co_await Until([&] { return Time::RealNow() >= startTime + kShortestLoading; });
+    life.OnSceneLoaded.Run();
+    co_await EndOfFrame();
+    co_await RealSeconds(kPauseSeconds);
+}
+
+// A step that fails must not leave the player behind the loading screen for good.
+Routine LoadingScene::RunOnScene(Routine (ZDSceneBase::*step)()) {
+    try {
+        if (const auto scene = World::FindFirst<ZDSceneBase>()) {
+            co_await (*scene.*step)();
+        }
+    } catch (const std::exception& exception) {
+        Log::Exception(exception, SceneName);
+    }
+}
+
+void LoadingScene::Finish() {
+    HandOverToScene();
+    if (_sceneParam) {
+        StartRoutine(DoTransition());
+    } else {
+        _isSceneLoading = false;
+        DismissLoading();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/scenes/SceneType.h"
+#include "framework/runtime/OrderedHooks.h"
+#include "framework/runtime/Singleton.h"
+
+namespace Game {
+
+/// Knows which scene is current, and runs what features have plugged into start-up and into the changes of scene.
+class AppLifeCycle : public Singleton<AppLifeCycle> {
+public:
+    SceneType CurScene = SceneType::None;
+    int EnterHomePageCount = 0;
+
+    // Start-up, in this order.
+    /// Before any record is read: the listener for consent.
+    OrderedHooks<> OnInitialized;
+    /// The records are loaded and settled: purchases.
+    OrderedHooks<> OnDataReady;
+    /// The language is set and the server's time asked for: remote configuration and analytics.
+    OrderedHooks<> OnStartServices;
+    /// Everything is up: prefetching.
+    OrderedHooks<> OnLaunched;
+
+    // Every switch, in this order.
+    OrderedHooks<> OnReadyExitScene;
+    /// The old scene is gone. Skipped when that was the splash.
+    OrderedHooks<> OnSceneEmptied;
+    OrderedHooks<> OnSceneLoading;
+    /// The new scene has its resources, and is about to be uncovered.
+    OrderedHooks<> OnSceneLoaded;
+
+    // Single scenes.
+    OrderedHooks<> OnReadyExitRoom;
+    OrderedHooks<> OnReadyExitTown;
+    OrderedHooks<> OnReadyExitGame;
+    OrderedHooks<> OnEnterGameScene;
+    OrderedHooks<> OnExitGameScene;
+
+    void Initialized();
+    bool IsFirstStartInit() const { return EnterHomePageCount > 0; }
+    /// The home scene calls this whenever it loads.
+    void FirstEnterMainScene();
+
+    /// Cleans up for leaving whichever scene is current.
+    void ReadyExitScene();
+    void ReadyExitRoom();
+    void ReadyExitTown();
+    void ReadyExitGame() { OnReadyExitGame.Run(); }
+    void ReadyExitMerge();
+
+    // The level scene calls these as it loads and unloads.
+    void EnterGameScene() { OnEnterGameScene.Run(); }
+    void ExitGameScene();
+};
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include "app/startup/ApplicationHelper.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "engine/ports/Ports.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/platform/ZDAppHelper.h"
+#include "framework/util/ZDVersion.h"
+
+namespace Game {
+
+void ApplicationHelper::ShowStoreRate() {
+    ZDAppHelper::ShowStoreRate();
+}
+
+void ApplicationHelper::ShowStore() {
+    ZDAppHelper::ShowStore(Ports::GetSettings().Text("app_id"), true);
+}
+
+void ApplicationHelper::ShowContactEmail() {
+    const auto text = [](std::string_view key) { return ZDLocalizedString::Localized(key); };
+    const std::pair<const char*, std::string> facts[] = {
+        {"Support.AppName", AppName},
+        {"Support.AppVersion", ZDAppHelper::AppVersion()},
+        {"Support.Device", Ports::Device().Model},
+        {"Support.DeviceVersion", Ports::Device().OperatingSystem},
+    };
+    std::string content =
+        text("Support.Message") + "\n\n\n\n\n\n\n\n-----------------------\n" + text("Support.MessageKeep") + "\n";
+    for (const auto& [key, value] : facts) {
+        content += Strings::Format("{0} {1}\n", text(key), value);
+    }
+    const std::string title =
+        Strings::Format("{0} Android V{1} {2}", AppName, ZDAppHelper::AppVersion(), text("Support"));
+    ZDAppHelper::ShowEmail(Ports::GetSettings().Text("contact_email"), title, content);
+}
+
+bool ApplicationHelper::IsAndroid4() {
+    constexpr int kAndroid5 = 21;
+    return Ports::Device().ApiLevel < kAndroid5;
+}
+
+}  // namespace Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+/// The application's dealings with the store and with support.
+class ApplicationHelper {
+public:
+    static constexpr const char* AppName = "Parlow";
+
+    static void ShowStoreRate();
+    static void ShowStore();
+    /// Opens a mail to support that already holds the facts about this installation.
+    static void ShowContactEmail();
+
+    static bool IsAndroid4();
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#include "app/startup/RegisterApp.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/startup/InAppEventManager.h"
+#include "app/startup/SplashScene.h"
+#include "economy/wallet/LivesData.h"
+#include "framework/scenes/ZDSceneManager.h"
+#include "framework/time/ZDDate.h"
+
+namespace Game {
+
+namespace {
+
+void SaveOnSuspend() {
+    DataManager::CurrentUser().GetLivesData().LastPlayingTime = ZDDate::Timestamp();
+    DataManager::SaveDataManager();
+}
+
+}  // namespace
+
+void RegisterApp() {
+    constexpr int kLast = 1000;
+    RegisterComponents<SplashScene>();
+    ZDSceneManager::OnSuspend().Add(&SaveOnSuspend);
+    AppLifeCycle::Instance().OnReadyExitRoom.Add(kLast, [] { InAppEventManager::Instance().ClearEvent(); });
+}
+
+}  // namespace Game

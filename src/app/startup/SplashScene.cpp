@@ -1,0 +1,73 @@
+#include "app/startup/SplashScene.h"
+
+#include "app/data/AppSettings.h"
+#include "app/data/DataManager.h"
+#include "app/scenes/GameSceneManager.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppDelegate.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/time/SecClock.h"
+#include "app/util/Cache.h"
+#include "engine/input/Input.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/time/ZDDateOnline.h"
+#include "home/help/HelpData.h"
+
+namespace Game {
+
+void SplashScene::Start() {
+    AppLifeCycle::Instance().Initialized();
+    AppLifeCycle::Instance().CurScene = SceneType::Splash;
+    Input::SetMultiTouchEnabled(false);
+    StartRoutine(InitSplashBg());
+}
+
+Routine SplashScene::InitSplashBg() {
+    LoadingScene::SplashLoading();
+    // The title is on the screen before the loading holds up a frame.
+    co_await NextFrame();
+    LoadGame();
+    co_await RealSeconds(_stayLogoInterval);
+    EnterGame();
+}
+
+void SplashScene::LoadGame() {
+    const AppLifeCycle& life = AppLifeCycle::Instance();
+    DataManager::Instance().InitFinished();
+    life.OnDataReady.Run();
+    ChooseLanguage();
+    ZDLocalizedString::Instance().LoadDefaultTextFile();
+    ZDDateOnline::UpdateServerTime();
+    life.OnStartServices.Run();
+    AppDelegate::Instance();
+    DataManager::Instance().InitABTest();
+    // The daily reset needs the clock, whether or not any countdown shows.
+    SecClock::Instance();
+    life.OnLaunched.Run();
+}
+
+void SplashScene::ChooseLanguage() {
+    using enum ZDLanguageType;
+    ZDLanguageManager& languages = ZDLanguageManager::Instance();
+    languages.SupportLanguages = {English, Russian, Portuguese, Spanish,    SimpleChinese, TraditionalChinese,
+                                  German,  Italian, French,     Japanese,   Korean,        Vietnamese,
+                                  Turkish, Thai,    Ukrainian,  Indonesian, Filipino};
+    const ZDLanguageType chosen = DataManager::SharedAppSettings().LanguageSetting();
+    const ZDLanguageType wanted = chosen == None ? languages.SystemLanguage() : chosen;
+    languages.SetGameLangauge(languages.IsSupportLanguage(wanted) ? wanted : English);
+}
+
+bool SplashScene::IsHelpStart() {
+    return Cache::IsNewPlayerHaveHelp() && DataManager::GetHelpData().GuideID < HelpGuideID::PlotOpen;
+}
+
+void SplashScene::EnterGame() {
+    if (IsHelpStart()) {
+        GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart));
+    } else {
+        GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,87 @@
+#include "engine/app/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/ports/Ports.h"
+
+namespace Engine {
+namespace {
+
+using nlohmann::json;
+
+std::string FilePath() {
+    return Ports::Files().DataDirectory() + "/prefs.json";
+}
+
+struct Store {
+    Store() : Values(json::parse(Ports::Files().Read(FilePath()).value_or(""), nullptr, false)) {
+        if (!Values.is_object()) {
+            Values = json::object();
+        }
+    }
+
+    json Values;
+    bool IsDirty = false;
+};
+
+template <class T>
+T Get(const std::string& key, T fallback, bool (json::*hasType)() const noexcept) {
+    const json& values = Global<Store>().Values;
+    const auto found = values.find(key);
+    return found != values.end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+}
+
+json& Edit() {
+    Global<Store>().IsDirty = true;
+    return Global<Store>().Values;
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Global<Store>().Values.contains(key);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback, &json::is_number_integer);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback, &json::is_number_float);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback, &json::is_string);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Edit()[key] = value;
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Edit()[key] = value;
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Edit()[key] = value;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Edit().erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    Edit().clear();
+}
+
+void PlayerPrefs::Save() {
+    Store& store = Global<Store>();
+    if (std::exchange(store.IsDirty, false) &&
+        !Ports::Files().Replace(FilePath(), store.Values.dump(2, ' ', false, json::error_handler_t::replace))) {
+        Log::Error("Cannot write " + FilePath());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "home/tasks/MainTaskController.h"
+
+namespace Game {
+
+/// Holds the three popup queues, at most one of each kind.
+class ControllerManager {
+public:
+    using Queue = std::shared_ptr<MainTaskController>;
+
+    // Each is null while there is no such queue.
+    static Queue GetMainTaskController() { return Slot(MainTaskType::Main); }
+    static Queue PageTaskController() { return Slot(MainTaskType::Change); }
+    static Queue MergeTaskController() { return Slot(MainTaskType::Merge); }
+
+    static void InitMainTask() { Fill(MainTaskType::Main); }
+    static void PrepareMainTask();
+    static void RunMainTask() { Run(MainTaskType::Main); }
+    /// For a popup that leads the player away, or makes the rest pointless.
+    static void ClearMainTaskQueue() { Discard(MainTaskType::Main); }
+    static bool HasForceTask();
+
+    /// Fills the page queue and runs it.
+    static void InitPageTask();
+    /// Forgets both of the home scene's queues.
+    static void ClearControllers();
+
+    static void InitMergeTask() { Fill(MainTaskType::Merge); }
+    static void RunMergeTask() { Run(MainTaskType::Merge); }
+    static void ClearMergeTask() { Slot(MainTaskType::Merge) = nullptr; }
+    static void ClearMergeTaskQueue() { Discard(MainTaskType::Merge); }
+
+private:
+    static Queue& Slot(MainTaskType type) { return Global<ControllerManager>()._queues[ToInt(type)]; }
+    static bool Fill(MainTaskType type);
+    static void Run(MainTaskType type);
+    static void Discard(MainTaskType type);
+
+    std::array<Queue, 3> _queues;
+};
+
+}  // namespace Game

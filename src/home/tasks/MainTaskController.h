@@ -1,0 +1,40 @@
+#pragma once
+
+#include "home/tasks/MainTaskFactory.h"
+
+namespace Game {
+
+/// A queue of popups, filled once and then run one at a time. A running task keeps its queue alive.
+class MainTaskController : public std::enable_shared_from_this<MainTaskController> {
+public:
+    /// Runs once, when the queue has run empty.
+    Event<> OnCompletedAllTasks;
+
+    /// Keeps the tasks that apply now.
+    void InitTasks(MainTaskType queue);
+    void PrepareTask() const;
+    void RunTasks();
+    /// Drops what waits. A running task ends as usual.
+    void ClearTaskQueue();
+
+    EMainTaskType GetCurrentTaskType() const { return _runningTask; }
+    bool QueueIsNull() const { return _taskQueue.empty(); }
+    bool IsCompletedAllTasks() const { return QueueIsNull() && _runningTask == EMainTaskType::None; }
+    bool HasForceTask() const { return _forceTask != EMainTaskType::None; }
+    bool HasMustShowTask() const { return _mustShowTask != EMainTaskType::None; }
+
+private:
+    /// So many popups are a long queue.
+    static constexpr int DelayRunTaskCount = 3;
+
+    void OnTaskCompleted(EMainTaskType kind);
+
+    std::deque<MainTask> _taskQueue;
+    EMainTaskType _runningTask = EMainTaskType::None;
+    /// The last queued task with each of these marks, until it completes.
+    EMainTaskType _forceTask = EMainTaskType::None;
+    EMainTaskType _mustShowTask = EMainTaskType::None;
+    int _runTaskCount = 0;
+};
+
+}  // namespace Game
