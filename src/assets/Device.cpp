@@ -59,7 +59,7 @@ bool IsAtLeast(float value, float bound) {
 }
 
 float SafeTop() {
-    return Screen::SafeArea().y + Screen::SafeArea().height;
+    return Screen::SafeArea().max.y;
 }
 
 }  // namespace

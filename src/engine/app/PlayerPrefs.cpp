@@ -80,7 +80,7 @@ void PlayerPrefs::Save() {
     Store& store = Global<Store>();
     if (std::exchange(store.IsDirty, false) &&
         !Ports::Files().Replace(FilePath(), store.Values.dump(2, ' ', false, json::error_handler_t::replace))) {
-        Log::Error("Cannot write " + FilePath());
+        Log::Error("Cannot write {}", FilePath());
     }
 }
 
