@@ -4,6 +4,7 @@
 #include "app/views/Views.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "framework/widgets/animation/MotionComponents.h"
+#include "merge/RegisterMerge.h"
 
 namespace Game {
 
@@ -11,6 +12,7 @@ void RegisterFeatures() {
     Zendal3D::RegisterMotion();
     RegisterApp();
     RegisterViews();
+    RegisterMerge();
     RegisterPresentation();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "merge/view/ChessPicture.h"
+
+namespace Game {
+
+/// A merge item's picture in the interface, on the image beside it.
+class ChessWebpImage final : public ChessPicture {
+public:
+    Ref<Image> GetImage() const { return Child<Image>("."); }
+
+private:
+    void Show(SpritePtr sprite) override { GetImage()->SetSprite(std::move(sprite)); }
+};
+
+}  // namespace Game
