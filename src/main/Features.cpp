@@ -4,6 +4,7 @@
 #include "app/views/Views.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "framework/widgets/animation/MotionComponents.h"
+#include "home/scene/RegisterHome.h"
 #include "merge/RegisterMerge.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterFeatures() {
     RegisterViews();
     RegisterMerge();
     RegisterPresentation();
+    RegisterHome();
 }
 
 }  // namespace Game

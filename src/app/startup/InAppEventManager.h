@@ -12,6 +12,10 @@ public:
     std::string EventName;
     std::string EventHoliday;
 
+    /// The room that the link names; 0 for none.
+    int GetEventRoomID() const { return EventRoom == "playground" ? 12 : EventRoom == "kitchen" ? 13 : 0; }
+    int GetEventHelpRoomID() const { return EventHelpRoom == "hauntedrenovation" ? 15 : 0; }
+
     void ClearEvent() { EventRoom = EventHelpRoom = EventName = EventHoliday = {}; }
 };
 

@@ -1,0 +1,92 @@
+#include "home/hotbuttons/HotButtonController.h"
+
+#include "app/data/DataConstant.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "framework/widgets/buttons/ZDButton.h"
+#include "home/hotbuttons/HotButtonCtrl.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
+
+namespace Game {
+
+HotButtonController::HotButtonController(const GameObject& homeView, Action<HomeButtonType> onClicked)
+    : _columns{homeView.Child<LRNodeAdaptive>("TopLeftMaskNode"), homeView.Child<LRNodeAdaptive>("TopRightMaskNode")},
+      _onClicked(std::move(onClicked)) {
+    ZDEventCenter& bus = ZDEventCenter::Instance();
+    bus.AddListener(DataConstant::UpdateHotButton, Bind(this, &HotButtonController::OnUpdateHotButton));
+    for (const HotButton& button : Registry()) {
+        AddHotButton(button.Type);
+        bus.AddListener(button.FinishEvent, Bind(this, [this, type = button.Type] { DisableHotButton(type); }));
+    }
+    Arrange();
+}
+
+HotButtonController::~HotButtonController() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+const HotButton* HotButtonController::Find(HomeButtonType type) {
+    const auto found = std::ranges::find(Registry(), type, &HotButton::Type);
+    return found == Registry().end() ? nullptr : &*found;
+}
+
+Ref<GameObject> HotButtonController::GetHotButtonTF(HomeButtonType type) const {
+    const auto found = _buttons.find(type);
+    return found == _buttons.end() ? nullptr : found->second;
+}
+
+void HotButtonController::AddHotButton(HomeButtonType type) {
+    const HotButton* button = Find(type);
+    if (!button || GetHotButtonTF(type) || !button->IsEnable()) {
+        return;
+    }
+    if (const auto node = Instantiate(button->AddressableKey(), _columns[ToInt(button->Side)]->ContentTF())) {
+        _buttons[type] = node;
+        ButtonManager::AddListener(node->Child<ZDButton>("."), Bind(this, [this, type] { _onClicked(type); }));
+        Arrange();
+    }
+}
+
+void HotButtonController::DisableHotButton(HomeButtonType type) {
+    if (const auto node = GetHotButtonTF(type)) {
+        node->DestroyNow();
+        Arrange();
+    }
+}
+
+void HotButtonController::Arrange() const {
+    for (const HotButton& button : Registry()) {
+        if (const auto node = GetHotButtonTF(button.Type)) {
+            node->SetAsLastSibling();
+        }
+    }
+    for (const Ref<LRNodeAdaptive>& column : _columns) {
+        column->CheckScrollView();
+    }
+}
+
+void HotButtonController::OnHotButtonEvent(HomeButtonType type, Action<> closed) const {
+    if (GetHotButtonTF(type)) {
+        Find(type)->OnClick(std::move(closed));
+    } else {
+        closed();
+    }
+}
+
+void HotButtonController::OnUpdateHotButton(const std::any& param) {
+    const auto type = std::any_cast<HomeButtonType>(param);
+    const Ref<GameObject> node = GetHotButtonTF(type);
+    if (node && !Find(type)->IsEnable()) {
+        DisableHotButton(type);
+    } else if (const auto look = node ? node->Get<HotButtonCtrl>() : nullptr) {
+        look->UpdateHotButton();
+    }
+}
+
+void HotButtonController::SetScrollEnable(bool enabled) const {
+    for (const Ref<LRNodeAdaptive>& column : _columns) {
+        column->SetScrollEnable(enabled);
+    }
+}
+
+}  // namespace Game

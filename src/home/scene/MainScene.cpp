@@ -1,0 +1,210 @@
+#include "home/scene/MainScene.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/RuntimeData.h"
+#include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/wallet/DisPlayLifeData.h"
+#include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "engine/tween/Tween.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
+#include "home/guides/GuideConstant.h"
+#include "home/help/HelpData.h"
+#include "home/scene/HomePage.h"
+#include "home/screen/HomeView.h"
+#include "home/screen/MainView.h"
+#include "home/story/StoryData.h"
+#include "home/tasks/ControllerManager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kPlaceLoadingSeconds = 1;
+
+constexpr std::pair<int, StoryBuildingType> kPagePlaces[] = {
+    {GameConstant::HelpViewIndex, StoryBuildingType::Help},
+    {GameConstant::HomeViewIndex, StoryBuildingType::Main},
+    {GameConstant::TownViewIndex, StoryBuildingType::Town},
+};
+
+StoryBuildingType PlaceOf(int page) {
+    const auto* found = std::ranges::find(kPagePlaces, page, &std::pair<int, StoryBuildingType>::first);
+    return found == std::end(kPagePlaces) ? StoryBuildingType::None : found->second;
+}
+
+int PageOf(StoryBuildingType place) {
+    const auto* found = std::ranges::find(kPagePlaces, place, &std::pair<int, StoryBuildingType>::second);
+    return found == std::end(kPagePlaces) ? GameConstant::HomeViewIndex : found->first;
+}
+
+void CatchUpCounters() {
+    DataManager& data = DataManager::Instance();
+    data.GetRuntimeData().UpdateDisPlayBuildCoins();
+    data.GetRuntimeData().UpdateDisplayMagicStick();
+    data.GetDisPlayLifeData().UpdateDisplayLife();
+    data.GetDisPlayMergeEnergyData().UpdateDisplayEnergy();
+}
+
+}  // namespace
+
+void MainScene::AwakeWithData(const SceneParamPtr& param) {
+    if (const auto* room = dynamic_cast<SceneParamRoom*>(param.get())) {
+        Cache::Instance().MainSource = room->Source;
+        _isBuild = room->IsBuild;
+    }
+    AppLifeCycle::Instance().CurScene = SceneType::Room;
+}
+
+Routine MainScene::InitResources() {
+    AppLifeCycle::Instance().FirstEnterMainScene();
+    AlertManager::Instance().SetAlertNode(World::Find("GameAlert")->Get<ZDNode>());
+    AlertManager::Instance().SetTopNode(World::Find("TopCanvas"));
+    World::Find("HomeUI")->Child("HomePage")->SetActive(true);
+    MainView::Instance()->OnPageChange.Add(Bind(this, &MainScene::OnPageChange));
+    co_await LoadSceneResource();
+    co_await EndOfFrame();
+    ControllerManager::InitMainTask();
+    ControllerManager::PrepareMainTask();
+}
+
+void MainScene::TransitionDidFinish() {
+    ZDEventCenter::Instance().AddListener(DataConstant::RoomEvent_Enter, Bind(this, &MainScene::OnRoomEvent));
+    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextHelpRoom, Bind(this, &MainScene::EnterNextHelpRoom));
+    HomeView::Instance()->OnLoadSceneFinished();
+    EnterRoomFinish();
+    StartRoutine(RunMainTask());
+    if (std::exchange(_isBuild, false)) {
+        HomeView::Instance()->SetNodesOut();
+    }
+    if (!ZDDateOnline::IsUpdated()) {
+        ZDDateOnline::UpdateServerTime();
+    }
+}
+
+Routine MainScene::RunMainTask() {
+    EventSystemHelper::SetTouchEnable(false);
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    ZDEventKeyboard::Instance().AddListener(this);
+    EventSystemHelper::SetTouchEnable(true);
+    ControllerManager::RunMainTask();
+}
+
+Routine MainScene::ReleaseResources() {
+    ZDEventKeyboard::TryRemoveListener(this);
+    LeaveCurrentScene();
+    co_return;
+}
+
+void MainScene::OnDestroy() {
+    ZDSceneBase::OnDestroy();
+    IResources::Active() = nullptr;
+    ControllerManager::ClearControllers();
+    Tween::KillAll();
+    ZDEventKeyboard::TryRemoveListener(this);
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+bool MainScene::OnKeyBackClicked() {
+    HomeView::Instance()->PopQuitGame();
+    return true;
+}
+
+bool MainScene::IsPlaceBusy() {
+    return LoadingScene::IsLoadingActive() || (IResources::Active() && IResources::Active()->IsBusy());
+}
+
+void MainScene::OnPageChange(int, int enterIndex) {
+    UserData& user = DataManager::CurrentUser();
+    const StoryBuildingType place = PlaceOf(enterIndex);
+    const bool isLocked = place == StoryBuildingType::Town && user.CurrentLevelID() < GuideConstant::OpenMergeLevel();
+    if (place == StoryBuildingType::None || isLocked || enterIndex == user.HomePageIndex) {
+        return;
+    }
+    const int roomId = place == StoryBuildingType::Help ? user.GetHelpData().RoomID : user.GetStoryData().RoomID;
+    OnEnterRoom({EnterRoomSource::Change, place, place == StoryBuildingType::Town ? 0 : roomId});
+}
+
+void MainScene::OnRoomEvent(const std::any& param) {
+    if (const auto* room = std::any_cast<RoomParams>(&param)) {
+        OnEnterRoom(*room);
+    }
+}
+
+void MainScene::OnEnterRoom(const RoomParams& room) {
+    const auto shown = IResources::Active();
+    const int page = PageOf(room.BuildingType);
+    if (!shown || shown->BuildingType() != room.BuildingType || shown->RoomID() != room.EnterRoomID) {
+        LoadingScene::ShowLoading(kPlaceLoadingSeconds);
+        LeaveCurrentScene();
+        UserData& user = DataManager::CurrentUser();
+        user.SetPageIndex(page);
+        if (room.BuildingType == StoryBuildingType::Help) {
+            user.GetHelpData().SetRoomId(room.EnterRoomID);
+        } else if (room.BuildingType == StoryBuildingType::Main) {
+            user.GetStoryData().SetRoomId(room.EnterRoomID);
+        }
+        DataManager::SaveUserData();
+        _switching.Stop();
+        _switching = StartRoutine(SwitchPlace());
+    }
+    MainView::Instance()->SetIndexSelect(page);
+}
+
+Routine MainScene::SwitchPlace() {
+    // The pager finishes its own switch first, and brings the camera back.
+    co_await NextFrame();
+    co_await LoadSceneResource();
+    LoadingScene::HideLoading();
+    EnterRoomFinish();
+    co_await Until([] { return !LoadingScene::IsLoadingActive(); });
+    ControllerManager::InitPageTask();
+}
+
+Routine MainScene::LoadSceneResource() {
+    const auto& factories = IResources::Factories();
+    const auto factory = factories.find(PlaceOf(DataManager::CurrentUser().HomePageIndex));
+    if (const auto place = factory == factories.end() ? nullptr : factory->second()) {
+        co_await place->LoadRoomAsync();
+        IResources::Active() = place;
+        Log::Guard("LoadSceneResource", [&] { place->Show(Node()); });
+    }
+}
+
+void MainScene::LeaveCurrentScene() {
+    if (const auto place = std::exchange(IResources::Active(), nullptr)) {
+        place->Destory();
+        if (place->BuildingType() == StoryBuildingType::Town) {
+            AppLifeCycle::Instance().ReadyExitTown();
+        }
+    }
+}
+
+void MainScene::EnterRoomFinish() {
+    if (!Cache::Instance().StopUpdateTopBar) {
+        CatchUpCounters();
+    }
+    HomeView::Instance()->SetNodesIn();
+    HomeView::Instance()->OnPageInfoUpdate();
+    MainView::Instance()->UpdateBottomRed();
+    if (const auto place = IResources::Active()) {
+        place->OnEntered();
+    }
+}
+
+Routine MainScene::OpenNewHelpRoom() {
+    LoadingScene::ShowLoading(kPlaceLoadingSeconds);
+    LeaveCurrentScene();
+    co_await LoadSceneResource();
+    LoadingScene::HideLoading();
+}
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#include "home/scene/RegisterHome.h"
+
+#include "home/guides/GuideMainView.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
+#include "home/screen/BottomSwitch.h"
+#include "home/screen/HomePopups.h"
+#include "home/screen/HomeView.h"
+#include "home/screen/LevelButton.h"
+#include "home/screen/LifeBar.h"
+#include "home/screen/MainView.h"
+#include "home/settings/AboutUsView.h"
+#include "home/settings/LanguageView.h"
+#include "home/settings/NameView.h"
+#include "home/settings/OnOffBar.h"
+#include "home/settings/QuitGameView.h"
+#include "home/settings/SettingView.h"
+#include "home/tasks/HomeTasks.h"
+
+namespace Game {
+
+void RegisterHome() {
+    RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
+    RegisterComponents<GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
+    RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
+    RegisterHomeTasks();
+}
+
+}  // namespace Game

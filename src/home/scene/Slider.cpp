@@ -1,0 +1,30 @@
+#include "home/scene/Slider.h"
+
+namespace Game {
+
+void Slider::Move(bool out, float seconds, Ease ease, Action<> done) {
+    Stop();
+    _isOut = out;
+    _done = done;
+    _motion = Tween::Sequence(_parts.front().Node).OnComplete(std::move(done));
+    for (const Part& part : _parts) {
+        _motion.Insert(0, Tween::AnchorMove(part.Node, part.Place(out), seconds).Ease(ease));
+    }
+}
+
+void Slider::Put(bool out) {
+    Stop();
+    _isOut = out;
+    for (const Part& part : _parts) {
+        part.Node->GetRectTransform()->SetAnchoredPosition(part.Place(out));
+    }
+}
+
+void Slider::Stop() {
+    if (_motion && _done) {
+        Tween::After(0, _done);
+    }
+    _motion.Kill();
+}
+
+}  // namespace Game

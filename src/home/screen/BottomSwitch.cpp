@@ -1,0 +1,137 @@
+#include "home/screen/BottomSwitch.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "engine/tween/Tween.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "framework/widgets/buttons/ZDButton.h"
+#include "home/guides/GuideMainData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
+#include "home/screen/HomeView.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kTabCount = 5;
+constexpr float kBarWidth = 1080;
+constexpr float kTabWidth = 186;
+constexpr float kSelectedWidth = 336;
+constexpr float kMoveSeconds = 0.2f;
+
+bool IsUnlock(int page) {
+    return page == GameConstant::HomeViewIndex ? Cache::IsUnlockMainPL()
+                                               : page != GameConstant::TownViewIndex || HomeView::IsMergeOpen();
+}
+
+void MoveX(const Ref<GameObject>& node, float x, float seconds, Ease ease = Ease::OutQuad) {
+    Tween::KillOf(node);
+    if (seconds > 0) {
+        Tween::LocalMoveX(node, x, seconds).Ease(ease);
+    } else {
+        node->SetLocalX(x);
+    }
+}
+
+}  // namespace
+
+void BottomSwitch::Start() {
+    _curIndex = DataManager::CurrentUser().HomePageIndex;
+    LayOut(0);
+    JudgeShowLock();
+    for (int index = 0; index < kTabCount; ++index) {
+        ButtonManager::AddListener(Tab(index)->Get<ZDButton>(), Bind(this, [this, index] { OnTabClicked(index); }));
+    }
+    ZDEventCenter::Instance().AddListener(DataConstant::UpdateBottomBtn, Bind(this, &BottomSwitch::JudgeShowLock));
+    ZDEventCenter::Instance().AddListener(DataConstant::UnlockHomeBottomBtn, Bind(this, &BottomSwitch::ShowUnlock));
+}
+
+void BottomSwitch::OnDestroy() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+bool BottomSwitch::IsCanSwitch() {
+    const GuideMainData& guides = GuideMainData::Instance();
+    if (!guides.HasMergeGuide()) {
+        return !MainScene::IsPlaceBusy();
+    }
+    const bool isGuided = guides.IsGuideTargetButton(GuideButtonID::HomeMergeMap);
+    if (isGuided) {
+        guides.GuideFinish(GuideID::OpenMergeMap);
+    }
+    return isGuided;
+}
+
+void BottomSwitch::OnTabClicked(int index) {
+    const Ref<HomeView> home = HomeView::Instance();
+    const bool isHeld = !home->PlayFinished() || home->IsStopClick || HomePage::Instance()->IsInMove() ||
+                        Cache::Instance().InPlotReplay;
+    if (isHeld || index == _curIndex || !IsCanSwitch()) {
+        return;
+    }
+    if (IsUnlock(index)) {
+        OnMoveIndex.Run(index);
+    } else if (index == GameConstant::TownViewIndex) {
+        HomeView::ShowMergeLockedTip();
+    } else {
+        EffectMgr::CreateFadeTxt(ZDLocalizedString::Localized("Help.HomeUnlock", "HelpText/HelpText.xml"));
+    }
+}
+
+void BottomSwitch::MoveToPage(int index) {
+    if (std::exchange(_curIndex, index) != index) {
+        LayOut(kMoveSeconds);
+    }
+}
+
+void BottomSwitch::LayOut(float seconds) {
+    float left = -kBarWidth / 2;
+    for (int index = 0; index < kTabCount; ++index) {
+        const float width = index == _curIndex ? kSelectedWidth : kTabWidth;
+        MoveX(Tab(index), left + width / 2, seconds);
+        if (index == _curIndex) {
+            MoveX(Child("SelectImg"), left + width / 2, seconds);
+        }
+        if (index > 0) {
+            MoveX(Child(fmt::format("Line{}", index)), left, seconds, Ease::OutExpo);
+        }
+        SetStatus(index, seconds);
+        left += width;
+    }
+}
+
+void BottomSwitch::SetStatus(int index, float seconds) const {
+    constexpr float kRaised = 65;
+    constexpr float kRestingScale = 0.9f;
+    constexpr float kPopScale = 1.3f;
+    const bool selected = index == _curIndex;
+    const Ref<GameObject> icon = Tab(index)->Child("Icon");
+    Tab(index)->Child("GradientText")->SetActive(selected);
+    Tween::KillOf(icon);
+    icon->SetLocalY(selected ? kRaised : 0);
+    icon->SetLocalScale(selected ? 1 : kRestingScale);
+    if (selected && seconds > 0) {
+        Tween::Scale(icon, kPopScale, seconds / 2).Loops(2, LoopType::Yoyo);
+    }
+}
+
+void BottomSwitch::JudgeShowLock() const {
+    for (int index = 0; index < kTabCount; ++index) {
+        Tab(index)->Child("Icon/Lock")->SetActive(!IsUnlock(index));
+    }
+}
+
+Routine BottomSwitch::BreakLock() {
+    co_await Seconds(0.5f);
+    Instantiate("Other/Homeicon_Unlock", Tab(GameConstant::HomeViewIndex)->Child("Icon"))->Destroy(1);
+    JudgeShowLock();
+}
+
+}  // namespace Game

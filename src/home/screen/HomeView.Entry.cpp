@@ -1,0 +1,119 @@
+#include "home/screen/HomeView.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/scenes/GameSceneManager.h"
+#include "app/util/Cache.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
+#include "home/scene/Popups.h"
+#include "home/settings/QuitGameView.h"
+#include "home/tasks/ControllerManager.h"
+#include "merge/state/MergeHelper.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view kTownText = "TownText/TownText.xml";
+
+}  // namespace
+
+bool HomeView::IsReadyToStart() const {
+    return _isInited && !IsStopClick && !HomePage::Instance()->IsInMove() && !ControllerManager::HasForceTask();
+}
+
+void HomeView::OnStartGame() {
+    if (!IsReadyToStart() || _slider.IsMoving() || GuideMainData::Instance().HasMergeGuide()) {
+        return;
+    }
+    if (DataManager::CurrentUser().IsPassedAllLevels()) {
+        AlertManager::Instance().PopView(AlertType::ComingSoonView);
+    } else {
+        OpenLevelView({});
+    }
+}
+
+void HomeView::OnStartGameByEvent(Action<> then) {
+    if (IsReadyToStart()) {
+        OpenLevelView(std::move(then));
+    }
+}
+
+void HomeView::OpenLevelView(Action<> then) {
+    ControllerManager::ClearMainTaskQueue();
+    PopThen(AlertType::LevelView, then);
+}
+
+bool HomeView::IsMergeOpen() {
+    return MergeHelper::IsOpenMergeGame();
+}
+
+void HomeView::ShowMergeLockedTip() {
+    EffectMgr::CreateFadeTxt(
+        Strings::Format(ZDLocalizedString::Localized("Town.Unlock", kTownText), MergeHelper::GetUnLockLevel()));
+}
+
+void HomeView::EnterMergeGame() {
+    GuideMainData& guides = GuideMainData::Instance();
+    if (guides.IsGuideTargetButton(GuideButtonID::TownMergeBegin)) {
+        guides.GuideFinish(GuideID::UnlockBuild);
+    }
+    guides.HideGuide();
+    guides.EndGuide();
+    if (IsMergeOpen()) {
+        GameSceneManager::LoadScene(
+            SceneParamMerge(Cache::IsTown() ? MainSource::TownToMerge : MainSource::HomeToMerge));
+    } else {
+        ShowMergeLockedTip();
+    }
+}
+
+void HomeView::ClickMergeCodexBtn() {
+    if (!MergeHelper::IsOpenMergeGallery()) {
+        EffectMgr::CreateFadeTxt(ZDLocalizedString::Localized("Town.Illustrations", kTownText));
+        return;
+    }
+    DataManager::CurrentUser().GetGuideData().FinishMergeFuncGuide(GuideID::MergeGallery);
+    DataManager::SaveUserData();
+    if (const GuideMainData& guides = GuideMainData::Instance(); guides.HasMergeGuide(GuideID::MergeGallery)) {
+        guides.GuideFinish(GuideID::MergeGallery);
+        MergeHelper::Flags().MergeGalleryGuideInAlert = true;
+    }
+    PopThen(AlertType::MergeGalleryView, Bind(this, &HomeView::InitRewardPlayInfo));
+}
+
+void HomeView::OnTopButtonEvent(HomeButtonType type) {
+    if (!ButtonClickable() || GuideMainData::Instance().HasMergeGuide()) {
+        return;
+    }
+    switch (type) {
+        case HomeButtonType::StarBar: AlertManager::Instance().PopView(AlertType::HelpStarView); break;
+        case HomeButtonType::MagicStickBar: AlertManager::Instance().PopView(AlertType::HelpMagicStickView); break;
+        case HomeButtonType::CashBar: AlertManager::Instance().PopView(AlertType::HelpCashView); break;
+        default: break;
+    }
+}
+
+void HomeView::JudgeShowWhitchBuildBtn() {
+    Child("BottomNode/BuildBtn")->SetActive(Cache::IsHome());
+    Child("BottomNode/HelpBuildBtn")->SetActive(Cache::IsHelpPage());
+    Child("BottomNode/MergeCodexBtn")->SetActive(Cache::IsTown());
+}
+
+void HomeView::PopQuitGame() {
+    const GuideMainData& guides = GuideMainData::Instance();
+    const auto input = EventSystemHelper::Instance();
+    const bool isOccupied = guides.IsHaveGuide || guides.HasMergeGuide() || Cache::Instance().InPlotReplay ||
+                            AlertManager::Instance().IsHavePopView();
+    if (ButtonClickable() && !isOccupied && input && input->IsEventSystemEnable()) {
+        AlertManager::Instance().PopView(AlertType::QuitGameView);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,100 @@
+#include "home/screen/HomeView.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/guides/GuideMainData.h"
+#include "home/guides/GuideMainView.h"
+#include "home/help/HelpData.h"
+#include "home/screen/MainView.h"
+#include "home/tasks/ControllerManager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view kHelpGuideText = "HelpGuideText/HelpGuideText.xml";
+constexpr float kArrowDistance = 250;
+
+}  // namespace
+
+GuideMainView& HomeView::GuideOverlay() {
+    if (!_guideView) {
+        _guideView = GuideMainView::Create(FlyParent());
+        _guideView->AddCanvasToOverGameUI();
+    }
+    return *_guideView;
+}
+
+void HomeView::PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file) {
+    GuideOverlay().SetGuideBtnWithArrow(target, {0, kArrowDistance});
+    GuideOverlay().SetGuideExplainTxt(key, file);
+}
+
+bool HomeView::RemoveGuideView() {
+    if (!_guideView) {
+        return false;
+    }
+    std::exchange(_guideView, nullptr)->EndGuide();
+    _hotButtons->SetScrollEnable(true);
+    return true;
+}
+
+void HomeView::ShowEnterBuildGuide() {
+    if (GuideMainData::HasGuide(GuideID::Buid) &&
+        (Cache::IsNewPlayerHaveHelp() || DataManager::CurrentUser().CurrentLevelID() == 1)) {
+        PointAt(Child("BottomNode/BuildBtn"), "Guide.Room_1_1", GuideMainView::kGuideText);
+        GuideOverlay().SetBtnBreathEffect(Child("BottomNode/BuildBtn"));
+    }
+}
+
+void HomeView::ShowEnterHelpBuildGuide() {
+    if (HelpData& help = DataManager::GetHelpData(); help.GuideID == HelpGuideID::EnterHelpBuild) {
+        help.NextGuide();
+        DataManager::SaveUserData();
+        PointAt(Child("BottomNode/HelpBuildBtn"), "HelpGuide.HelpFamily2", kHelpGuideText);
+    }
+}
+
+void HomeView::ShowFinishFirstHelpBuildGuide() {
+    if (Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHelpPage() &&
+        GuideMainData::HasGuide(GuideID::PlotOpen)) {
+        GuideMainData::NextGuide();
+        ZDEventCenter::Instance().PostEvent(DataConstant::UnlockHomeBottomBtn);
+        MainView::Instance()->UpdateBottomRed();
+    }
+}
+
+void HomeView::ShowOldPlayerEnterHelpGuide() {
+    DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
+    DataManager::SaveUserData();
+    PointAt(MainView::Instance()->GetTab(GameConstant::HelpViewIndex), "HelpGuide.HelpFamily1", kHelpGuideText);
+}
+
+void HomeView::ShowHotButtonGuide(HomeButtonType type) {
+    const Ref<GameObject> button = _hotButtons->GetHotButtonTF(type);
+    if (!button) {
+        Log::Error("ShowHotButtonGuide: hotButtonTF is null");
+        return;
+    }
+    ControllerManager::ClearMainTaskQueue();
+    _hotButtons->SetScrollEnable(false);
+    const bool isOnRight = Node().ToLocal(button->Position()).x > 0;
+    GuideOverlay().SetBlackBg();
+    GuideOverlay().SetGuideBtnWithArrow(button, {isOnRight ? -kArrowDistance : kArrowDistance, 0});
+}
+
+Ref<GameObject> HomeView::GetGuideButton(GuideButtonID id) const {
+    switch (id) {
+        case GuideButtonID::HomeMergeMap: return MainView::Instance()->GetTab(GameConstant::TownViewIndex);
+        case GuideButtonID::HomeMerge:
+        case GuideButtonID::TownMergeBegin: return MergeBtnTF();
+        case GuideButtonID::MergeGallery: return Child("BottomNode/MergeCodexBtn");
+        default: return nullptr;
+    }
+}
+
+}  // namespace Game

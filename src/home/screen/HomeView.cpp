@@ -1,0 +1,158 @@
+#include "home/screen/HomeView.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/wallet/DisPlayLifeData.h"
+#include "engine/input/Input.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/behaviours/BreathingEffect.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "framework/widgets/buttons/ZDButton.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
+#include "home/tasks/ControllerManager.h"
+
+namespace Game {
+
+namespace {
+
+using enum HomeButtonType;
+
+constexpr float kMoveSeconds = 0.25f;
+
+constexpr std::pair<const char*, HomeButtonType> kBottomButtons[] = {
+    {"BuildBtn", Build}, {"HelpBuildBtn", Build},       {"RebuildBtn", ReBuild},
+    {"MergeBtn", Merge}, {"MergeCodexBtn", MergeCodex},
+};
+
+constexpr std::pair<const char*, HomeButtonType> kBars[] = {
+    {"TopGold", CoinBar}, {"TopEnergy", LifeBar},           {"TopMergeEnergy", EnergyBar},
+    {"TopStar", StarBar}, {"TopMagicStick", MagicStickBar}, {"TopBuildGold", CashBar},
+};
+
+const char* TopNodeOf(int page) {
+    return page == GameConstant::HelpViewIndex   ? "TopNodeSave"
+           : page == GameConstant::TownViewIndex ? "TopNodeMerge"
+                                                 : "TopNode";
+}
+
+}  // namespace
+
+void HomeView::Awake() {
+    Global<Ref<HomeView>>() = this;
+    RewardHome::Set(this);
+    EffectMgr::Instance().SetHomeViewTF(Node());
+    _slider.Add(Child("BottomNode"), {0, -700});
+    _slider.Add(Child("TopLeftMaskNode"), {-400, 0});
+    _slider.Add(Child("TopRightMaskNode"), {400, 0});
+    ShowTopNode(DataManager::CurrentUser().HomePageIndex);
+    BindButtons();
+    _hotButtons.emplace(Node(), Bind(this, &HomeView::OnButtonEvent));
+
+    ZDEventCenter& bus = ZDEventCenter::Instance();
+    bus.AddListener(DataConstant::UpdateLifeBar, Bind(this, &HomeView::UpdateLifeBarTip));
+    bus.AddListener(DataConstant::Event_HomeUIMoveOut, Bind(this, &HomeView::PlayUIMoveOut));
+    bus.AddListener(DataConstant::Event_HomeUIMoveIn, Bind(this, &HomeView::PlayUIMoveIn));
+}
+
+void HomeView::OnDestroy() {
+    _hotButtons.reset();
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+void HomeView::BindButtons() {
+    ButtonManager::AddListener(LevelBtnTF()->Get<ZDButton>(), Bind(this, &HomeView::OnStartGame));
+    for (const auto& [name, type] : kBottomButtons) {
+        ButtonManager::AddListener(Child("BottomNode")->Child<ZDButton>(name),
+                                   Bind(this, [this, type] { OnButtonEvent(type); }));
+    }
+    for (const Ref<GameObject>& topNode : Child("TopRoot")->Children()) {
+        for (const auto& [name, type] : kBars) {
+            if (const auto bar = topNode->Find<ZDButton>(name)) {
+                ButtonManager::AddListener(bar, Bind(this, [this, type] { OnTopButtonEvent(type); }));
+            }
+        }
+    }
+}
+
+void HomeView::OnLoadSceneFinished() {
+    const bool isMergeNew = DataManager::CurrentUser().GetGuideData().MergeGuideID == GuideID::OpenMerge;
+    MergeBtnTF()->Child("Red")->SetActive(IsMergeOpen() && isMergeNew);
+    MergeBtnTF()->Child("Lock")->SetActive(!IsMergeOpen());
+    _isInited = true;
+}
+
+void HomeView::OnPageInfoUpdate() {
+    ShowTopNode(DataManager::CurrentUser().HomePageIndex);
+    InitRewardPlayInfo();
+    UpdateLifeBarTip();
+    JudgeShowWhitchBuildBtn();
+}
+
+void HomeView::ShowTopNode(int page) {
+    _topNode = Child("TopRoot")->Child(TopNodeOf(page));
+    for (const Ref<GameObject>& topNode : Child("TopRoot")->Children()) {
+        topNode->SetActive(topNode == _topNode);
+    }
+    Bar("TopMergeEnergy")->SetActive(IsMergeOpen());
+}
+
+void HomeView::UpdateLifeBarTip() {
+    const DisPlayLifeData& lives = DataManager::Instance().GetDisPlayLifeData();
+    Bar("TopEnergy/RedPointTip")->SetActive(lives.DisPlayLife == 0 && !lives.IsDisplayInUnlimited());
+}
+
+// The level button breathes at a player who has left the screen alone for a while.
+void HomeView::Update() {
+    constexpr float kHintAfterSeconds = 5;
+    const bool isIdle = !Input::PointerHeld() && !AlertManager::Instance().IsHavePopView();
+    _idleSeconds = isIdle ? _idleSeconds + Time::Delta() : 0;
+    LevelBtnTF()->Get<BreathingEffect>()->Enable(_idleSeconds > kHintAfterSeconds);
+}
+
+void HomeView::PlayUIMoveOut() {
+    if (!_slider.IsMovingOut()) {
+        _slider.Move(true, kMoveSeconds, Ease::OutQuad,
+                     [] { ZDEventCenter::Instance().PostEvent(DataConstant::TownUI_SetOut); });
+    }
+}
+
+void HomeView::PlayUIMoveIn() {
+    if (!_slider.IsMovingIn()) {
+        _slider.Move(false, kMoveSeconds, Ease::OutBack);
+    }
+}
+
+void HomeView::SetNodesIn() {
+    if (!HomePage::Instance()->IsInMoveOut()) {
+        _slider.Put(false);
+    }
+}
+
+bool HomeView::ButtonClickable() const {
+    return PlayFinished() && !IsStopClick && !HomePage::Instance()->IsInMove() && !RewardsEffect::IsBusy() &&
+           !ControllerManager::HasForceTask() && !MainScene::IsPlaceBusy();
+}
+
+void HomeView::OnButtonEvent(HomeButtonType type) {
+    const bool isGuidedAway = GuideMainData::Instance().HasMergeGuide() && type != Merge && type != MergeCodex;
+    if (!ButtonClickable() || isGuidedAway || _slider.IsMoving()) {
+        return;
+    }
+    switch (type) {
+        case Merge: return EnterMergeGame();
+        case MergeCodex: return ClickMergeCodexBtn();
+        default: RemoveGuideView(); return _hotButtons->OnHotButtonEvent(type);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "economy/presentation/RewardHome.h"
+#include "economy/wallet/PropID.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/scene/Slider.h"
+
+namespace Game {
+
+class GameData;
+class GuideMainView;
+enum class GuideButtonID;
+
+/// The interface over the three places: the bars on top, the columns of events, and the buttons that lead into play.
+class HomeView final : public Component, public RewardHome {
+public:
+    /// While this is set, the buttons are dead.
+    bool IsStopClick = false;
+
+    /// Empty outside the home scene.
+    static Ref<HomeView> Instance() { return Global<Ref<HomeView>>(); }
+
+    void OnLoadSceneFinished();
+    bool IsInited() const { return _isInited; }
+    /// Shows the bars and buttons of the saved page.
+    void OnPageInfoUpdate();
+    void JudgeShowWhitchBuildBtn();
+    void UpdateLifeBarTip();
+    HotButtonController& HotButtons() { return *_hotButtons; }
+
+    // The buttons and columns slide away by themselves, leaving the bars and tabs.
+    void PlayUIMoveOut();
+    void PlayUIMoveIn();
+    void SetNodesOut() { _slider.Put(true); }
+    void SetNodesIn();
+
+    // Clicks.
+    bool ButtonClickable() const;
+    void OnButtonEvent(HomeButtonType type);
+    void OnTopButtonEvent(HomeButtonType type);
+    void PopQuitGame();
+
+    // Into play.
+    void OnStartGame();
+    /// For the queue. `then` runs when the level's popup has gone.
+    void OnStartGameByEvent(Action<> then = {});
+    void EnterMergeGame();
+    static bool IsMergeOpen();
+    static void ShowMergeLockedTip();
+
+    // Guides.
+    void ShowEnterBuildGuide();
+    void ShowEnterHelpBuildGuide();
+    void ShowFinishFirstHelpBuildGuide();
+    void ShowOldPlayerEnterHelpGuide();
+    /// Darkens the screen around a live event's button.
+    void ShowHotButtonGuide(HomeButtonType type);
+    /// Answers whether there was one.
+    bool RemoveGuideView();
+    Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+
+    // Rewards.
+    bool PlayFinished() const { return _coinFlights == 0; }
+    /// Points the reward layer at this view's bars and buttons.
+    void InitRewardPlayInfo();
+    /// Flies eight coins between the points given to `EffectMgr::SetCoinFlyPos`, with the input locked.
+    void PlayFlyCoin(int rewardNum, Action<> then = {});
+    void PlayFlyCoinInTopCanvas(int rewardNum) override;
+    Ref<GameObject> GetPropFlyTF(PropID prop);
+    Ref<GameObject> GetMergeFlyEndTF(PropID prop);
+
+    /// A bar of the page on show, by name; empty where that page has none.
+    Ref<GameObject> Bar(std::string_view name) const { return _topNode->Find(name); }
+    Ref<GameObject> RewardRoot() override { return Node(); }
+    Ref<GameObject> FlyParent() override { return Child("../.."); }
+    Ref<GameObject> GoldIconTF() override { return Bar("TopGold/Icon"); }
+    Ref<GameObject> LifeIconTF() override { return Bar("TopEnergy/Life"); }
+    Ref<GameObject> EnergyIconTF() override { return Bar("TopMergeEnergy/Icon"); }
+    Ref<GameObject> LevelBtnTF() override { return Child("BottomNode/LevelBtn"); }
+    Ref<GameObject> MergeBtnTF() const { return Child("BottomNode/MergeBtn"); }
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void BindButtons();
+    void ShowTopNode(int page);
+    bool IsReadyToStart() const;
+    void OpenLevelView(Action<> then);
+    void ClickMergeCodexBtn();
+    GuideMainView& GuideOverlay();
+    void PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file);
+    Action<int> CountCoins(int rewardNum, Action<> then);
+
+    Ref<GameObject> _topNode;
+    Ref<GuideMainView> _guideView;
+    std::optional<HotButtonController> _hotButtons;
+    Slider _slider;
+    bool _isInited = false;
+    int _coinFlights = 0;
+    float _idleSeconds = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+class BottomSwitch;
+
+/// The pager of the home scene: the areas, the help house, the main house, the town and the settings.
+/// The three places share the home view; the other two pages are made when they are first shown.
+class MainView final : public Component {
+public:
+    /// Told the old and the new page, before the views switch.
+    Event<int, int> OnPageChange;
+
+    /// Empty outside the home scene.
+    static Ref<MainView> Instance() { return Global<Ref<MainView>>(); }
+
+    int CurIndex() const { return _curIndex; }
+    /// Whether it shows the main house or the town.
+    bool IsInMain() const;
+    Ref<GameObject> GetPageView(int index);
+    Ref<GameObject> GetTab(int index) const;
+
+    /// Goes to a page without the tab bar's checks.
+    void OnMoveToPage(int index);
+    void OnBackMain();
+    void MoveToAreas();
+    /// Shows a page without telling `OnPageChange`.
+    void SetIndexSelect(int index);
+
+    void HideBottom() { Child("BottomPanel")->SetActive(false); }
+    void ShowBottom() { Child("BottomPanel")->SetActive(true); }
+
+    /// What lights the red point of a place's tab. Each place's feature registers its own.
+    static std::map<int, std::function<bool()>>& RedPoints();
+    /// The tab of the place on show has none.
+    void UpdateBottomRed();
+
+private:
+    void Awake() override;
+    void LookAwayFromPlace(bool away);
+
+    Ref<BottomSwitch> _bottomSwitch;
+    int _curIndex = 0;
+    /// Where the camera was before a full-screen page turned it away.
+    std::optional<Vec3> _defaultCameraPos;
+};
+
+}  // namespace Game

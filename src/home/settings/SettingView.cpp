@@ -1,0 +1,79 @@
+#include "home/settings/SettingView.h"
+
+#include "app/data/AppSettings.h"
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/ProfileData.h"
+#include "app/data/UserData.h"
+#include "app/startup/ApplicationHelper.h"
+#include "app/util/Cache.h"
+#include "app/util/HapticHelper.h"
+#include "app/views/AlertManager.h"
+#include "engine/ui/Text.h"
+#include "framework/platform/ZDAppHelper.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/settings/OnOffBar.h"
+
+namespace Game {
+
+namespace {
+
+void OnSoundChange(bool isOn) {
+    DataManager::SharedAppSettings().SetIsEffectSoundOn(isOn);
+    DataManager::SaveAppData();
+}
+
+void OnMusicChange(bool isOn) {
+    DataManager::SharedAppSettings().SetIsBackgroundSoundOn(isOn);
+    DataManager::SaveAppData();
+}
+
+void OnHapticChange(bool isOn) {
+    DataManager::SharedAppSettings().SetIsHapticOccurredOn(isOn);
+    DataManager::SaveAppData();
+    HapticHelper::Vibrate(ZDHapticStyle::Button);
+}
+
+constexpr std::pair<const char*, AlertType> kPopupButtons[] = {
+    {"LanguageBtn", AlertType::LanuageView},
+    {"AboutUsBtn", AlertType::AboutUsView},
+    {"AvatarBg/NameBg", AlertType::NameView},
+    {"AvatarBg/NameBtn", AlertType::NameView},
+};
+
+}  // namespace
+
+void SettingView::StartInit() {
+    BaseView::StartInit();
+    const AppSettings& settings = DataManager::SharedAppSettings();
+    BindSwitch("SoundBg/OnOffSound", settings.IsEffectSoundOn(), &OnSoundChange);
+    BindSwitch("SoundBg/OnOffMusic", settings.IsBackgroundSoundOn(), &OnMusicChange);
+    BindSwitch("SoundBg/OnOffVibration", settings.IsHapticOccurredOn(), &OnHapticChange);
+    for (const auto& [path, popup] : kPopupButtons) {
+        BindButton(path, SelfContained([popup] { AlertManager::Instance().PopView(popup); }));
+    }
+    BindButton("ContactUsBtn", &ApplicationHelper::ShowContactEmail);
+    ZDEventCenter::Instance().AddListener(DataConstant::UpdateName, Bind(this, &SettingView::ChangePlayerName));
+    ChangePlayerName();
+    Child<Text>("Version")->SetText(ZDAppHelper::AppVersion());
+}
+
+void SettingView::OnDestroy() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+    BaseView::OnDestroy();
+}
+
+void SettingView::BindSwitch(std::string_view path, bool isOn, Action<bool> onChange) {
+    if (const auto bar = Find<OnOffBar>(path)) {
+        bar->SetOnOff(isOn);
+        bar->OnChange = std::move(onChange);
+    }
+}
+
+void SettingView::ChangePlayerName() {
+    const std::string name = DataManager::CurrentUser().GetProfileData().GetPlayerName();
+    Child<Text>("AvatarBg/NameBg/Text")->SetText(name);
+    Child("AvatarBg/NameBg/Placeholder")->SetActive(name.empty());
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+
+namespace Game {
+
+/// The settings page of the home screen.
+class SettingView final : public BaseView {
+protected:
+    void StartInit() override;
+    bool IsNeedEscClick() const override { return false; }
+    void OnDestroy() override;
+
+private:
+    void BindSwitch(std::string_view path, bool isOn, Action<bool> onChange);
+    void ChangePlayerName();
+};
+
+}  // namespace Game

@@ -1,0 +1,168 @@
+#include "home/tasks/HomeTasks.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/startup/InAppEventManager.h"
+#include "app/util/Cache.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/presentation/popups/UnlockPropView.h"
+#include "economy/wallet/BagData.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "home/help/HelpData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/Popups.h"
+#include "home/screen/HomeView.h"
+#include "home/screen/MainView.h"
+#include "home/story/StoryData.h"
+#include "home/tasks/ControllerManager.h"
+
+namespace Game {
+
+namespace {
+
+UserData& User() {
+    return DataManager::CurrentUser();
+}
+
+void ReleaseTouch() {
+    EventSystemHelper::SetTouchEnable(true);
+}
+
+PropID BoosterUnlockedNow() {
+    constexpr std::pair<int, PropID> kUnlocks[] = {
+        {8, PropID::Hammer}, {14, PropID::Darts}, {17, PropID::Magnet}, {19, PropID::Shuffle}};
+    for (const auto& [level, booster] : kUnlocks) {
+        if (level == User().CurrentLevelID() && level != User().GetGuideData().PropUnlockedLevel) {
+            return booster;
+        }
+    }
+    return PropID::None;
+}
+
+void UnlockBooster(Action<> complete) {
+    constexpr int kFreeBoosters = 3;
+    constexpr float kFlightSeconds = 1.2f;
+    const PropID booster = BoosterUnlockedNow();
+    User().GetGuideData().SetUnlockedLevel(User().CurrentLevelID());
+    User().GetBagData().Add(booster, kFreeBoosters);
+    DataManager::SaveUserData();
+    ReleaseTouch();
+    const auto fly = [id = ToInt(booster), complete] {
+        HomeView::Instance()->InitRewardPlayInfo();
+        RewardsEffect::Instance().PlayRewards({id, 1, id, 1, id, 1}, RewardsEffect::PosGroupType::Group2);
+        Tween::After(kFlightSeconds, complete);
+    };
+    if (const auto view = PopThen<UnlockPropView>(AlertType::UnlockPropView, SelfContained(fly))) {
+        view->Init(booster, kFreeBoosters);
+    }
+}
+
+bool IsPromptDue() {
+    constexpr int kPromptLevel = 3;
+    return !User().IsAcceptPrompt && User().CurrentLevelID() == kPromptLevel;
+}
+
+void ShowPrompt(Action<> complete) {
+    Tween::After(1, SelfContained([complete] {
+                     ReleaseTouch();
+                     PopThen(AlertType::PromptView, complete);
+                 }));
+}
+
+/// For a player who left the merge game to play a level.
+void StartLevelShortly(Action<> complete) {
+    constexpr float kPauseSeconds = 0.3f;
+    if (!AlertManager::Instance().IsHavePopView() && MainView::Instance()->IsInMain()) {
+        const Ref<HomeView> home = HomeView::Instance();
+        home->IsStopClick = true;
+        Tween::After(kPauseSeconds, Bind(home, [home] {
+                         home->IsStopClick = false;
+                         home->OnStartGameByEvent();
+                     }));
+    }
+    complete();
+}
+
+bool AreLinksIgnored() {
+    return GuideMainData::Instance().IsHaveGuide || User().CurrentLevelID() < 2 ||
+           User().GetGuideData().MergeGuideID == GuideID::OpenMergeMap;
+}
+
+/// The target stays pending on the way to the areas page, which centres its list on it.
+void FollowRoomLink(Action<> complete) {
+    InAppEventManager& links = InAppEventManager::Instance();
+    const bool isMain = links.GetEventRoomID() > 0;
+    const bool isOnShow = isMain ? Cache::IsHome() && links.GetEventRoomID() == User().GetStoryData().RoomID
+                                 : Cache::IsHelpPage() && links.GetEventHelpRoomID() == User().GetHelpData().RoomID;
+    if (AreLinksIgnored() || isOnShow) {
+        (isMain ? links.EventRoom : links.EventHelpRoom).clear();
+        complete();
+        return;
+    }
+    ControllerManager::ClearMainTaskQueue();
+    HomePage::Instance()->TryMoveIn(SelfContained([complete] {
+        MainView::Instance()->MoveToAreas();
+        complete();
+    }));
+}
+
+bool HasRoomLink() {
+    const InAppEventManager& links = InAppEventManager::Instance();
+    return links.GetEventRoomID() > 0 || links.GetEventHelpRoomID() > 0;
+}
+
+/// A step of the tutorial takes the screen over, so the rest of the queue is dropped.
+void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::function<void()> show) {
+    const auto run = [show](Action<> complete) {
+        ControllerManager::ClearMainTaskQueue();
+        show();
+        complete();
+    };
+    MainTaskFactory::Register({.TaskType = kind, .IsEnable = std::move(isDue), .Run = run, .IsForce = true});
+}
+
+bool IsHelpGuideAt(HelpGuideID step) {
+    return User().GetHelpData().GuideID == step;
+}
+
+void RegisterGuideSteps() {
+    using enum EMainTaskType;
+    constexpr int kSticksWorthAGuide = 3;
+    const auto isNewInHelpHouse = [] { return Cache::IsNewPlayerHaveHelp() && Cache::IsHelpPage(); };
+
+    RegisterGuideStep(
+        HelpGuideEnterBuild,
+        [=] {
+            return isNewInHelpHouse() && IsHelpGuideAt(HelpGuideID::EnterHelpBuild) &&
+                   User().CurrentMagicStick() >= kSticksWorthAGuide;
+        },
+        [] { HomeView::Instance()->ShowEnterHelpBuildGuide(); });
+    RegisterGuideStep(
+        FinishHelpBuildGuide,
+        [=] { return isNewInHelpHouse() && Cache::IsUnlockMainPL() && GuideMainData::HasGuide(GuideID::PlotOpen); },
+        [] { HomeView::Instance()->ShowFinishFirstHelpBuildGuide(); });
+    RegisterGuideStep(
+        OldPlayerEnterHelp,
+        [] { return Cache::IsOldPlayer190() && Cache::IsHome() && IsHelpGuideAt(HelpGuideID::None); },
+        [] { HomeView::Instance()->ShowOldPlayerEnterHelpGuide(); });
+}
+
+}  // namespace
+
+void RegisterHomeTasks() {
+    using enum EMainTaskType;
+    MainTaskFactory::Register({.TaskType = UnlockedProp,
+                               .IsEnable = [] { return BoosterUnlockedNow() != PropID::None; },
+                               .Run = UnlockBooster,
+                               .IsForce = true});
+    MainTaskFactory::Register({.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true});
+    MainTaskFactory::Register(
+        {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
+    MainTaskFactory::Register({DeepLink, HasRoomLink, FollowRoomLink});
+    RegisterGuideSteps();
+}
+
+}  // namespace Game
