@@ -1,0 +1,55 @@
+#include "assets/InstantiateGroup.h"
+
+namespace Game {
+
+bool InstantiateGroup::IsLoadFinish(const std::string& key) const {
+    const auto held = _dicAssets.find(key);
+    return held != _dicAssets.end() && (held->second || held->second.GetLifeline().IsEmpty());
+}
+
+const Ref<GameObject>& InstantiateGroup::GetRoot() {
+    if (!_root) {
+        _root = GameObject::Create(_rootName);
+        _root->MakePersistent();
+    }
+    return _root;
+}
+
+void InstantiateGroup::RecycleAll() {
+    for (const std::string& key : HeldKeys()) {
+        Recycle(key);
+    }
+}
+
+void InstantiateGroup::Recycle(const std::string& key) {
+    if (const auto held = _dicAssets.find(key); held != _dicAssets.end()) {
+        Recycle(Ref(held->second));
+    }
+}
+
+void InstantiateGroup::Recycle(const Ref<GameObject>& instance) {
+    if (instance) {
+        instance->SetParent(GetRoot());
+        instance->SetActive(false);
+    }
+}
+
+void InstantiateGroup::DestoryObject(const Ref<GameObject>& instance) {
+    if (const Ref<GameObject> doomed = instance) {
+        std::erase_if(_dicAssets, [&](const auto& held) { return held.second == doomed; });
+        doomed->Destroy();
+    }
+}
+
+void InstantiateGroup::Hold(const std::string& key) {
+    const Ref<GameObject> instance = Instantiate(key, GetRoot());
+    _dicAssets[key] = instance;
+}
+
+void InstantiateGroup::Release(const std::string& key) {
+    if (const auto held = _dicAssets.extract(key); held && held.mapped()) {
+        held.mapped()->Destroy();
+    }
+}
+
+}  // namespace Game

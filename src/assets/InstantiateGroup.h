@@ -1,0 +1,30 @@
+#pragma once
+
+#include "assets/AssetsGroup.h"
+
+namespace Game {
+
+/// Keeps one live instance of each template, under a root that outlasts the scenes. Callers borrow an instance,
+/// place and show it themselves, and give it back with Recycle. One that was destroyed meanwhile is made anew.
+class InstantiateGroup final : public HoldingGroup<Ref<GameObject>> {
+public:
+    explicit InstantiateGroup(std::string rootName) : _rootName(std::move(rootName)) {}
+
+    bool IsLoadFinish(const std::string& key) const override;
+    const Ref<GameObject>& GetRoot();
+
+    void RecycleAll();
+    void Recycle(const std::string& key);
+    void Recycle(const Ref<GameObject>& instance);
+    void DestoryObject(const Ref<GameObject>& instance);
+
+protected:
+    void Hold(const std::string& key) override;
+    void Release(const std::string& key) override;
+
+private:
+    std::string _rootName;
+    Ref<GameObject> _root;
+};
+
+}  // namespace Game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "assets/AddressableRes.h"
+#include "assets/SceneResource.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "framework/runtime/OrderedHooks.h"
+#include "framework/runtime/Singleton.h"
+
+namespace Game {
+
+enum class AlertType : int;
+
+/// The run's owner of loaded assets. A missing asset is a content error, and gives an empty result.
+class ResManager final : public Component, public PersistentSingleton<ResManager> {
+public:
+    /// What the home screen will want next, in the order in which to load it.
+    struct Prefetch {
+        std::vector<std::string> Instances;
+        std::vector<std::string> Templates;
+    };
+
+    AssetsGroup<Template> PrefabGroup;
+    AssetsGroup<DataAsset> TextAssetGroup;
+    InstantiateGroup InstantiatesGroup{"InstantiateRoot"};
+    AssetsGroup<AudioClip> AudioGroup;
+
+    SceneResource MergeGameResource{"Merge"};
+    SceneResource HomePageResource{"HomePage"};
+    SceneResource PuzzleGameResource{"Puzzle"};
+    SceneResource MusicHouseAssets{"MusicHouse"};
+
+    /// Features add their keys here.
+    OrderedHooks<Prefetch&> OnListPrefetch;
+
+    /// A new instance, which the caller owns.
+    static Ref<GameObject> PrefabInstantiate(const std::string& key, const Ref<GameObject>& parent = nullptr);
+    static bool TryPreparePrefab(const std::string& key) { return Instance().PrefabGroup.TryPrepare(key); }
+    static bool IsPrefabLoaded(const std::string& key) { return Instance().PrefabGroup.IsLoadFinish(key); }
+    static void ReleasePrefab(const std::string& key);
+
+    /// The one kept instance, which the caller borrows.
+    static Ref<GameObject> InstantiateObject(const std::string& key);
+    static bool TryPrepareInstantiate(const std::string& key) { return Instance().InstantiatesGroup.TryPrepare(key); }
+    static void RecycleInstantiate(const std::string& key);
+    static void RecycleInstantiate(const Ref<GameObject>& instance);
+    static void ReleaseInstantiate(const std::string& key);
+    static void PrepareView(AlertType alertType);
+
+    static MaterialPtr GetMaterial(const std::string& key) { return Material::Shared(key); }
+    static const SpritePtr& DefaultSprite() { return Sprite::White(); }
+    static TexturePtr GetWebpTexture(const std::string& key);
+    /// A new sprite over the shared texture.
+    static SpritePtr GetWebpSprite(const std::string& key);
+    static SpritePtr GetWebpSpriteByBoard(const std::string& key, Border border);
+
+    /// The level's background, and its change.
+    SpritePtr GameBgSprite;
+    void ReloadGameBg(const std::string& key);
+
+    /// The home prefetch. The home scene starts it and does not wait for it.
+    Routine WaitLoadResources();
+    static bool IsTurntableOpen();
+    void ReleaseHomePage();
+    void ClearAllGroup();
+
+    // The merge scene's canvas is kept between visits.
+    Ref<GameObject> MergeCanvasGo;
+    Ref<GameObject> BuildCanvasTF;
+    Ref<GameObject> CurrentMergeView;
+    void SetMergeCanvas(const Ref<GameObject>& canvas);
+    Ref<GameObject> ShowBuildView(const std::string& key);
+    void HideBuildView();
+    void RecycleMergeView(const Ref<GameObject>& view);
+    void RecycleMergeCanvas();
+    void ReleaseMergeCanvas();
+    void ReleaseMergeScene();
+};
+
+}  // namespace Game

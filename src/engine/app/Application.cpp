@@ -1,0 +1,74 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct Wishes {
+    bool Quit = false;
+    int FrameRate = 60;
+};
+
+}  // namespace
+
+Application::Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed) : _ports(ports) {
+    if (!Catalogue::Open(std::move(catalogue))) {
+        World::Shutdown();
+        throw std::runtime_error("the catalogue has no readable index; run scripts/build");
+    }
+    Random::SeedAll(seed);
+    World::AddSystem(FramePhase::Input, Input::BeginFrame);
+    World::AddSystem(FramePhase::Input, Http::Deliver);
+}
+
+Application::~Application() {
+    World::Shutdown();
+}
+
+void Application::Step(float realSeconds) {
+    World::Step(realSeconds);
+    PlayerPrefs::Save();
+}
+
+void Application::Pause(bool paused) {
+    World::Pause(paused);
+    if (paused) {
+        Input::CancelTouches();
+        Flush();
+    }
+}
+
+void Application::Close() {
+    World::Quit();
+    Flush();
+}
+
+void Application::Flush() {
+    PlayerPrefs::Save();
+    if (!Ports::Files().Sync()) {
+        Log::Error("The saves could not be synced to disk");
+    }
+}
+
+void Application::Quit() {
+    Global<Wishes>().Quit = true;
+}
+
+bool Application::IsQuitRequested() {
+    return Global<Wishes>().Quit;
+}
+
+int Application::TargetFrameRate() {
+    return Global<Wishes>().FrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    Global<Wishes>().FrameRate = std::max(1, framesPerSecond);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/catalogue/Catalogue.h"
+#include "engine/ports/Ports.h"
+
+namespace Engine {
+
+/// One run of a game on a host: it puts the ports, the catalogue and the world together, and moves them by frames.
+/// Destroying it ends the run without any hook for saving, as a kill would; Close comes first for an orderly end.
+class Application {
+public:
+    /// Throws std::runtime_error when the catalogue cannot be opened.
+    Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed);
+    ~Application();
+
+    void Step(float realSeconds);
+    void Pause(bool paused);
+    void Close();
+
+    /// Asks the host to close the game after this frame.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    static void Flush();
+
+    Ports::Installation _ports;
+};
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "host/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Host {
+namespace {
+
+constexpr int kStencilBits = 8;
+constexpr glm::ivec2 kSmallestSize{216, 384};
+
+[[noreturn]] void Fail(const std::string& what) {
+    const std::string message = what + ": " + SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("cannot open a display");
+    }
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        Fail("cannot open a display");
+    }
+}
+
+/// Nine to sixteen, as tall as leaves room for the title bar.
+glm::ivec2 FittingSize() {
+    constexpr int kTitleBarRoom = 64;
+    constexpr int kTallest = 1280;
+    SDL_Rect usable{0, 0, 1366, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int unit = std::clamp(usable.h - kTitleBarRoom, kSmallestSize.y, kTallest) / 16;
+    return {9 * unit, 16 * unit};
+}
+
+}  // namespace
+
+Window::Window() {
+    StartVideo();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    const glm::ivec2 size = FittingSize();
+    _window = SDL_CreateWindow("Parlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context) {
+        Fail("cannot open an OpenGL ES 3.0 window");
+    }
+    SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+int Window::ShowDialog(const Engine::PhonePort::Alert& alert) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const std::string& title : alert.Buttons) {
+        buttons.push_back({0, static_cast<int>(buttons.size()), title.c_str()});
+    }
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,       _window,        alert.Title.c_str(), alert.Message.c_str(),
+                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    int pressed = -1;
+    SDL_ShowMessageBox(&box, &pressed);
+    return pressed;
+}
+
+}  // namespace Host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/ports/PhonePort.h"
+
+struct SDL_Window;
+
+namespace Host {
+
+/// A resizable portrait window with a current OpenGL ES 3.0 context.
+class Window {
+public:
+    /// Throws std::runtime_error when there is no display or no GL.
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In the units of mouse events.
+    glm::ivec2 Size() const;
+    glm::ivec2 PixelSize() const;
+    void Present();
+
+    /// Blocks until a button is pressed, and returns its index; -1 when the box is closed.
+    int ShowDialog(const Engine::PhonePort::Alert& alert);
+
+private:
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace Host

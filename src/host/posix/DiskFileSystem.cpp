@@ -1,0 +1,112 @@
+#include "host/posix/DiskFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace Host {
+namespace fs = std::filesystem;
+namespace {
+
+bool SyncPath(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == ENOENT;
+    }
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+DiskFileSystem::DiskFileSystem(const std::string& dataDirectory) {
+    std::error_code error;
+    fs::create_directories(dataDirectory, error);
+    _dataDirectory = fs::canonical(dataDirectory, error);
+    _lock = open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_lock < 0 || access(dataDirectory.c_str(), W_OK) != 0) {
+        const std::string reason = std::strerror(errno);
+        close(_lock);
+        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + reason);
+    }
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw std::runtime_error("another copy of the game is using " + dataDirectory);
+    }
+}
+
+DiskFileSystem::~DiskFileSystem() {
+    close(_lock);
+}
+
+bool DiskFileSystem::Exists(const std::string& path) const {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
+    return ReadWholeFile(path);
+}
+
+bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    MarkUnsynced(path);
+    return file.good();
+}
+
+bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) {
+        return false;
+    }
+    _unsynced.erase(from);
+    MarkUnsynced(to);
+    return true;
+}
+
+bool DiskFileSystem::Remove(const std::string& path) {
+    std::error_code error;
+    MarkUnsynced(path);
+    return fs::remove(path, error);
+}
+
+bool DiskFileSystem::CreateDirectories(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+bool DiskFileSystem::Sync() {
+    std::erase_if(_unsynced, SyncPath);
+    return _unsynced.empty();
+}
+
+void DiskFileSystem::MarkUnsynced(const std::string& path) {
+    _unsynced.insert(path);
+    _unsynced.insert(fs::path(path).parent_path());
+}
+
+}  // namespace Host

@@ -1,0 +1,75 @@
+#include "host/posix/Installation.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/posix/DiskFileSystem.h"
+
+namespace Host::Installation {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kFolderName = "parlow";
+constexpr const char* kSettingsFile = "settings.json";
+
+fs::path ExecutableDirectory() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+fs::path XdgDirectory(const char* variable, const char* belowHome) {
+    if (const char* value = std::getenv(variable); value && fs::path(value).is_absolute()) {
+        return fs::path(value) / kFolderName;
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / belowHome / kFolderName;
+}
+
+}  // namespace
+
+std::string CatalogueDirectory() {
+    const fs::path directory = ExecutableDirectory() / "catalogue";
+    if (!fs::is_directory(directory)) {
+        throw std::runtime_error("no catalogue at " + directory.string() + "; run scripts/build");
+    }
+    return directory;
+}
+
+std::string DefaultDataDirectory() {
+    return XdgDirectory("XDG_DATA_HOME", ".local/share");
+}
+
+Engine::Settings ShippedSettings() {
+    Engine::Settings settings;
+    MergeSettingsFile(settings, ExecutableDirectory() / kSettingsFile);
+    return settings;
+}
+
+Engine::Settings PlayerSettings() {
+    Engine::Settings settings = ShippedSettings();
+    if (const fs::path own = XdgDirectory("XDG_CONFIG_HOME", ".config") / kSettingsFile; fs::exists(own)) {
+        MergeSettingsFile(settings, own);
+    }
+    return settings;
+}
+
+void MergeSettingsFile(Engine::Settings& settings, const std::string& path) {
+    const auto text = ReadWholeFile(path);
+    if (!text) {
+        throw std::runtime_error("cannot read the settings file " + path);
+    }
+    try {
+        settings.Merge(*text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the settings file " + path + " is " + error.what());
+    }
+}
+
+Engine::DeviceFacts DescribeDevice(const Engine::Settings& settings, Engine::DeviceFacts facts) {
+    facts.MemoryMegabytes = settings.Int("device.memory_mb", facts.MemoryMegabytes);
+    facts.SupportsAstc = settings.Bool("device.astc", facts.SupportsAstc);
+    facts.Language = settings.Text("device.language", facts.Language);
+    facts.Country = settings.Text("device.country", facts.Country);
+    return facts;
+}
+
+}  // namespace Host::Installation

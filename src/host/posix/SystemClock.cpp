@@ -1,0 +1,31 @@
+#include "host/posix/SystemClock.h"
+
+#include <ctime>
+
+namespace Host {
+namespace {
+
+double Read(clockid_t clock) {
+    constexpr double kSecondsPerNanosecond = 1e-9;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * kSecondsPerNanosecond;
+}
+
+}  // namespace
+
+double SystemClock::UnixSeconds() const {
+    return Read(CLOCK_REALTIME);
+}
+
+double SystemClock::BootSeconds() const {
+    return Read(CLOCK_BOOTTIME);
+}
+
+int SystemClock::UtcOffsetAt(int64_t unixSeconds) const {
+    const time_t instant = unixSeconds;
+    tm local{};
+    return localtime_r(&instant, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+}  // namespace Host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ports/AnalyticsPort.h"
+#include "engine/ports/ClockPort.h"
+#include "host/standins/Backstage.h"
+
+namespace Host {
+
+/// An analytics service that sends nothing: each call becomes a journal line, "analytics track NAME key=value …".
+class AnalyticsStandIn final : public Engine::AnalyticsPort {
+public:
+    AnalyticsStandIn(Backstage& backstage, const Engine::ClockPort& clock) : _backstage(backstage), _clock(clock) {}
+
+    void Start(const std::string&, const std::string&) override { Record("start", {}); }
+    void Track(const std::string& event, const Properties& values) override { Record("track " + event, values); }
+    void UserSet(const Properties& values) override { Record("set", values); }
+    void UserSetOnce(const Properties& values) override { Record("once", values); }
+    void UserAdd(const Properties& values) override { Record("add", values); }
+    std::string GetDistinctId() override { return "local"; }
+
+private:
+    void Record(const std::string& call, const Properties& properties);
+
+    Backstage& _backstage;
+    const Engine::ClockPort& _clock;
+};
+
+}  // namespace Host
