@@ -47,7 +47,7 @@ public:
     static void ReleaseInstantiate(const std::string& key);
     static void PrepareView(AlertType alertType);
 
-    static MaterialPtr GetMaterial(const std::string& key) { return Material::Shared(key); }
+    static MaterialPtr GetMaterial(const std::string& key) { return Material::Load(key); }
     static const SpritePtr& DefaultSprite() { return Sprite::White(); }
     static TexturePtr GetWebpTexture(const std::string& key);
     /// A new sprite over the shared texture.
