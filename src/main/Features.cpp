@@ -2,7 +2,9 @@
 
 #include "app/startup/RegisterApp.h"
 #include "app/views/Views.h"
+#include "assets/pictures/RegisterPictures.h"
 #include "economy/presentation/RegisterPresentation.h"
+#include "engine/render/RegisterRendering.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/scene/RegisterHome.h"
 #include "merge/RegisterMerge.h"
@@ -10,7 +12,9 @@
 namespace Game {
 
 void RegisterFeatures() {
+    Engine::RegisterRendering();
     Zendal3D::RegisterMotion();
+    RegisterPictures();
     RegisterApp();
     RegisterViews();
     RegisterMerge();

@@ -8,13 +8,6 @@
 #include "engine/catalogue/Catalogue.h"
 
 namespace Engine {
-namespace {
-
-/// Latin; Cyrillic and Vietnamese; Thai; Chinese, Japanese and Korean.
-constexpr std::string_view kFallbackFonts[] = {TextShaper::kDefaultFont, "Fonts/GenJyuuGothic-Bold.ttf",
-                                               "Fonts/Itim-Regular.otf", "Fonts/SourceHanSansCN-Bold.otf"};
-
-}  // namespace
 
 struct TextShaper::LineBreaker {
     UErrorCode status = U_ZERO_ERROR;
@@ -36,7 +29,11 @@ struct TextShaper::LineBreaker {
     }
 };
 
-TextShaper::TextShaper() : _breaker(std::make_unique<LineBreaker>()) {}
+TextShaper::TextShaper() : _breaker(std::make_unique<LineBreaker>()) {
+    if (const auto file = Catalogue::TryLoad<DataAsset>("Fonts/fonts.json")) {
+        _index = JsonData::Parse(file->Bytes).value_or(nullptr);
+    }
+}
 
 TextShaper::~TextShaper() = default;
 
@@ -77,6 +74,9 @@ float TextShaper::CapHeight(std::string_view font) {
 }
 
 Font* TextShaper::Load(std::string_view key) {
+    if (const JsonData* face = _index["faces"].Find(key)) {
+        key = (*face)["file"].AsString();
+    }
     auto found = _fonts.find(key);
     if (found == _fonts.end()) {
         const auto file = Catalogue::TryLoad<DataAsset>(key);
@@ -86,15 +86,18 @@ Font* TextShaper::Load(std::string_view key) {
 }
 
 Font* TextShaper::FontFor(char32_t character, std::string_view preferred) {
-    if (Font* font = Load(preferred); font && font->Has(character)) {
-        return font;
-    }
-    for (const std::string_view key : kFallbackFonts) {
+    const std::string& standard = _index["default"].AsString();
+    for (const std::string_view key : {preferred, std::string_view(standard)}) {
         if (Font* font = Load(key); font && font->Has(character)) {
             return font;
         }
     }
-    return Load(kDefaultFont);
+    for (const JsonData& key : _index["fallback"].AsArray()) {
+        if (Font* font = Load(key.AsString()); font && font->Has(character)) {
+            return font;
+        }
+    }
+    return Load(standard);
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/JsonData.h"
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
 
@@ -15,8 +16,6 @@ namespace Engine {
 /// Fonts are read from the catalogue when they are first needed.
 class TextShaper {
 public:
-    static constexpr std::string_view kDefaultFont = "Fonts/PoetsenOne-Regular.ttf";
-
     struct Item {
         /// None for the end of a line.
         Font* font = nullptr;
@@ -40,6 +39,8 @@ private:
     Font* Load(std::string_view key);
     Font* FontFor(char32_t character, std::string_view preferred);
 
+    /// The default font, the fallbacks in order, and the file that stands for each font key.
+    JsonData _index;
     std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
     std::unique_ptr<LineBreaker> _breaker;
 };

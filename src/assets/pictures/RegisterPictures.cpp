@@ -1,0 +1,20 @@
+#include "assets/pictures/RegisterPictures.h"
+
+#include "assets/atlases/components/DynamicWebpImage.h"
+#include "assets/atlases/components/ResWebpArray.h"
+#include "assets/atlases/components/WebpAtlasImage.h"
+#include "assets/atlases/components/WebpNumber3D.h"
+#include "assets/pictures/components/SingleWebpImage.h"
+#include "assets/pictures/components/WebpImage.h"
+#include "assets/pictures/components/WebpRenderer.h"
+#include "assets/pictures/components/ZDLocalizedWebp.h"
+
+namespace Game {
+
+void RegisterPictures() {
+    RegisterComponents<SingleWebpImage, SingleWebpRenderer, WebpImage, WebpRenderer, ZDLocalizedWebp, ZDRawImageWebp>();
+    RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, ResWebpArray, WebpAtlas, WebpAtlasImage,
+                       WebpAtlasRenderer, WebpNumber3D>();
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "assets/pictures/WebpUtil.h"
+#include "engine/ui/RawImage.h"
+#include "framework/widgets/ZDNode.h"
+
+namespace Game {
+
+/// Shows a full-size picture, chosen by catalogue key at run time, in a raw image.
+class ZDRawImageWebp : public ZDNode {
+public:
+    RawImage& GetRawImage() { return *Node().GetOrAdd<RawImage>(); }
+    /// Also takes the texture's size.
+    void SetTexture(TexturePtr texture);
+    float Opacity() override { return GetRawImage().GetColor().a; }
+    void SetOpacity(float opacity) override;
+    /// The opacity once a picture is there.
+    float LocalOpacity() const { return _localOpacity; }
+    void SetLocalOpacity(float opacity);
+
+    /// Shows the picture that the template names.
+    void LoadWebpTexture();
+    /// Invisible until the picture has loaded. The latest key wins.
+    void ReloadWebpTexture(const std::string& key);
+    void ReloadWebpTextureSync(const std::string& key);
+
+    void Expose(Fields& fields) override;
+
+private:
+    void LoadAssetCompleted();
+
+    DataAssetPtr _webpAsset;
+    std::string _webpAssetKey;
+    AssetLoad<DataAsset> _load;
+    float _localOpacity = 1;
+};
+
+}  // namespace Game

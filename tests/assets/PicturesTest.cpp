@@ -1,0 +1,77 @@
+#include "assets/atlases/components/DynamicWebpImage.h"
+#include "assets/pictures/TexturePoolManager.h"
+#include "assets/pictures/components/WebpRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/DrawingTest.h"
+
+namespace Game {
+namespace {
+
+class PicturePipeline : public DrawingTest {
+protected:
+    template <class Source>
+    Ref<GameObject> Show() {
+        const Ref<GameObject> node = GameObject::Create("Picture");
+        node->SetActive(false);
+        node->Add<SpriteRenderer>();
+        node->Add<Source>()->WebpFile = _file;
+        node->SetActive(true);
+        return node;
+    }
+
+    DataAssetPtr _file = DataAsset::Load(
+        JsonData::Parse(DataAsset::Load("pictures.json")->Bytes).value()["icon_coin"]["key"].AsString());
+};
+
+TEST_F(PicturePipeline, PagesPackLeftmostFirst) {
+    DynamicAtlasPage page("Test", 0, 100, 100);
+    const auto place = [&](int width, int height) {
+        return page.Occupy(page.GetFreeAreaIndex(width, height, 4), width, height, 4).ToRect().min;
+    };
+    EXPECT_EQ(page.GetFreeAreaIndex(97, 10, 4), -1);
+    EXPECT_EQ(page.GetFreeAreaIndex(98, 10, 4), 0);
+    EXPECT_EQ(place(30, 20), Vec2(0, 0));
+    EXPECT_EQ(place(30, 20), Vec2(0, 24));
+    EXPECT_EQ(place(60, 60), Vec2(34, 0));
+    EXPECT_EQ(page.FreeAreasList(),
+              (std::vector<IntegerRectangle>{{0, 64, 100, 36}, {0, 48, 34, 52}, {98, 0, 2, 100}}));
+    EXPECT_EQ(place(96, 10), Vec2(0, 64));
+}
+
+TEST_F(PicturePipeline, ASharedTextureIsPooledUnderItsNameAfterItsLastUser) {
+    WebpTexturesPool& shared = WebpTexturesPool::Instance();
+    const TexturePtr texture = shared.GetTexture(_file, true);
+    const Ref<GameObject> node = Show<WebpRenderer>();
+    EXPECT_EQ(node->Get<SpriteRenderer>()->GetSprite()->texture, texture);
+    EXPECT_FALSE(shared.ReleaseTexture(_file));
+    node->SetActive(false);
+    EXPECT_EQ(shared.GetTexture(_file->Name), nullptr);
+    EXPECT_EQ(shared.GetTexture(_file, true), texture);
+    EXPECT_EQ(texture->ApplyCount(), 1) << "it was decoded again";
+}
+
+TEST_F(PicturePipeline, ABatchUploadsOnceAndTheAtlasShowsThePicture) {
+    DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::View);
+    const Texture& page = *atlas.Page1().GetTexture();
+    const int uploads = page.ApplyCount();
+    Ref<GameObject> node;
+    {
+        const DynamicAtlasDispose batch;
+        node = Show<DynamicWebpRenderer>();
+        EXPECT_EQ(page.ApplyCount(), uploads);
+    }
+    EXPECT_EQ(page.ApplyCount(), uploads + 1);
+    EXPECT_NE(ColorAt(Shoot(), {}), 0u);
+    node->SetActive(false);
+    EXPECT_FALSE(atlas.HasUseAtlas());
+}
+
+TEST_F(PicturePipeline, DamagedDataFailsCleanly) {
+    EXPECT_EQ(WebpUtil::NewSprite(std::make_shared<DataAsset>("Noise", "not a picture")), nullptr);
+    const auto cut = std::make_shared<DataAsset>("Cut", _file->Bytes.substr(0, _file->Bytes.size() / 2));
+    GameObject::Create("Cut")->Add<SpriteRenderer>()->SetSprite(WebpUtil::NewSprite(cut));
+    EXPECT_EQ(ColorAt(Shoot(), {}), 0u);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,133 @@
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/shapes/LineRenderer.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextMesh.h"
+#include "support/DrawingTest.h"
+
+namespace Game {
+namespace {
+
+constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+using Rendering = DrawingTest;
+
+Ref<SpriteRenderer> AddSquare(uint32_t color, int order = 0, const Ref<GameObject>& parent = nullptr) {
+    const auto square = GameObject::Create("Square", parent)->Add<SpriteRenderer>();
+    square->SetSprite(Sprite::White());
+    square->DrawMode = SpriteDrawMode::Sliced;
+    square->SetSize(Vec2(1.8f));
+    square->SetColor(Color::Hex(color));
+    square->SetSortingOrder(order);
+    return square;
+}
+
+TEST_F(Rendering, SortsByLayerThenOrderThenDepthWithGroupsAsOne) {
+    const auto group = GameObject::Create("Group")->Add<SortingGroup>();
+    const auto red = AddSquare(kRed, 1);
+    AddSquare(kGreen, 100, group->Node());
+    const auto blue = AddSquare(kBlue, 1);
+    EXPECT_EQ(ColorAt(Shoot(), {}), kBlue);
+    red->Node().SetPosition(Vec3(0, 0, -1));
+    EXPECT_EQ(ColorAt(Shoot(), {}), kRed);
+    group->SetSortingOrder(2);
+    EXPECT_EQ(ColorAt(Shoot(), {}), kGreen);
+    blue->SetSortingLayerName("TopLayer");
+    EXPECT_EQ(ColorAt(Shoot(), {}), kBlue);
+}
+
+TEST_F(Rendering, MasksReachTheirRangeAndLeaveNothingBehind) {
+    const auto mask = GameObject::Create("Mask")->Add<SpriteMask>();
+    mask->SetSprite(Sprite::Whole(Texture::White(), Vec2(0.5f), 8));
+    mask->IsCustomRangeActive = true;
+    mask->FrontSortingOrder = 2;
+    AddSquare(kRed, 1)->MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    AddSquare(kGreen, 2)->MaskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    AddSquare(kBlue, 3)->MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    const Bitmap frame = Shoot();
+    EXPECT_EQ(ColorAt(frame, {}), kRed);
+    EXPECT_EQ(ColorAt(frame, {0.5f, 0}), kGreen);
+}
+
+TEST_F(Rendering, MaterialsShadeTheirOwnRendererOnly) {
+    const struct {
+        const char* shader;
+        const char* property;
+        float value;
+        Vec2 shown, hidden;
+    } cases[] = {
+        {"RadialFill", "_FillAmount", 0.25f, {-0.5f, 0.5f}, {0.5f, 0.5f}},
+        {"LevelFill", "_Height", 0.5f, {0, -0.5f}, {0, 0.5f}},
+        {"DissolveLeft", "_Progress", 0.5f, {0.5f, 0}, {-0.5f, 0}},
+    };
+    const auto square = AddSquare(kRed);
+    for (const auto& [shader, property, value, shown, hidden] : cases) {
+        SCOPED_TRACE(shader);
+        square->SetMaterial(Material::Load(shader));
+        square->GetMaterial()->SetFloat(property, value);
+        const Bitmap frame = Shoot();
+        EXPECT_EQ(ColorAt(frame, shown), kRed);
+        EXPECT_EQ(ColorAt(frame, hidden), kBlack);
+        EXPECT_EQ(Material::Load(shader)->GetFloat(property), 0);
+    }
+    AddSquare(kGreen, 1)->SetMaterial(Material::Load("Additive"));
+    EXPECT_EQ(ColorAt(Shoot(), {0.5f, 0}), kRed | kGreen);
+}
+
+TEST_F(Rendering, TheViewportClipsALine) {
+    const auto line = GameObject::Create("Line")->Add<LineRenderer>();
+    line->Positions = {{-5, 0, 0}, {5, 0, 0}};
+    _camera->Viewport = {{0.25f, 0}, {0.75f, 1}};
+    const Bitmap frame = Shoot();
+    EXPECT_EQ(ColorAt(frame, {0.4f, 0.4f}), kWhite);
+    EXPECT_EQ(ColorAt(frame, {0.4f, 0.6f}), kBlack);
+    EXPECT_EQ(ColorAt(frame, {0.6f, 0.4f}), kBlack);
+}
+
+TEST_F(Rendering, HundredsOfPicturesShareOneDrawCallAndDecodeOnce) {
+    int decodes = 0;
+    for (int i = 0; i < 300; ++i) {
+        AddSquare(kWhite)->SetSprite(Sprite::Whole(Texture::Create(128, 128, [&](int width, int height) {
+            ++decodes;
+            return Texture::White()->Read().Extract({0, 0, width, height});
+        })));
+    }
+    Step();
+    EXPECT_EQ(decodes, 0);
+    Shoot();
+    EXPECT_EQ(ColorAt(Shoot(), {}), kWhite);
+    EXPECT_EQ(decodes, 300);
+    EXPECT_EQ(Global<FrameRenderer>().DrawCalls(), 1);
+}
+
+TEST_F(Rendering, TextHasItsTaggedColourInsideItsOutline) {
+    const auto text = GameObject::Create("Text")->Add<TextMesh>();
+    text->SetText("<color=#FF0000>I</color>");
+    text->FontSize = 150;
+    text->Paint = {.outlineColor = Color::Hex(kBlue), .outlineWidth = 20};
+    const Bitmap frame = Shoot();
+    EXPECT_EQ(ColorAt(frame, {}), kRed);
+    EXPECT_EQ(ColorAt(frame, {0.22f, 0}), kBlue);
+    EXPECT_EQ(ColorAt(frame, {0.45f, 0}), kBlack);
+}
+
+TEST_F(Rendering, EveryScriptFindsItsGlyphsAndWrapsInsideItsBox) {
+    for (const char* text : {"Collect all the stars", "Собери все звёзды", "Thu thập tất cả ngôi sao",
+                             "收集所有的星星吧", "すべての星を集めよう", "모든 별을 모으세요", "เก็บดาวให้ครบทุกดวง"}) {
+        SCOPED_TRACE(text);
+        const TextLayout layout(text, {}, {Vec2(0), Vec2(200)});
+        EXPECT_GT(layout.LineCount(), 1);
+        EXPECT_LE(layout.Size().x, 201);
+        EXPECT_EQ(std::ranges::count(layout.Glyphs(), 0u, &TextLayout::Glyph::id), 0);
+    }
+}
+
+TEST_F(Rendering, BestFitShrinksRatherThanSplittingAWord) {
+    const TextLayout layout("Congratulations", {.bestFit = true, .maxSize = 80}, {Vec2(0), Vec2(300)});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.Size().x, 295, 6);
+}
+
+}  // namespace
+}  // namespace Game
