@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "framework/coding/Coding.h"
 #include "framework/util/ZDRandom.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 
@@ -22,17 +23,23 @@ bool Draw(Group& group, Group heads, Group tails) {
 }  // namespace
 
 ABTestTag ABTestData::GetTag() {
-    Draw(Tag, ABTestTag::AirDrop_A, ABTestTag::AirDrop_B);
+    if (Draw(Tag, ABTestTag::AirDrop_A, ABTestTag::AirDrop_B)) {
+        TAManager::ABTestStart(Tag);
+    }
     return Tag;
 }
 
 ABTestLevel ABTestData::GetABLevel() {
-    Draw(Level, ABTestLevel::LevelA_Default, ABTestLevel::LevelB_New);
+    if (Draw(Level, ABTestLevel::LevelA_Default, ABTestLevel::LevelB_New)) {
+        TAManager::ABTestLevel(Level);
+    }
     return Level;
 }
 
 ABTestFunc ABTestData::GetABTestFunc() {
-    Draw(Func, ABTestFunc::MergeSailingConf_A, ABTestFunc::MergeSailingConf_B);
+    if (Draw(Func, ABTestFunc::MergeSailingConf_A, ABTestFunc::MergeSailingConf_B)) {
+        TAManager::ABTestFuncStart(Func);
+    }
     return Func;
 }
 

@@ -1,11 +1,14 @@
 #include "app/data/AppInfo.h"
 
+#include "app/config/DataConfig.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "framework/coding/Coding.h"
 #include "framework/platform/ZDAppHelper.h"
+#include "framework/platform/ZDInAppReview.h"
 #include "framework/time/ZDDate.h"
 #include "framework/util/ZDMath.h"
+#include "services/remote/FirebaseConfig.h"
 
 namespace Game {
 
@@ -42,6 +45,24 @@ bool AppInfo::IsRatedWithin(double seconds) const {
 
 bool AppInfo::IsInAppRatedTime() const {
     return IsRatedWithin(2 * DataConstant::SecondsPerDay);
+}
+
+bool AppInfo::IsInAppRateEnable() const {
+    const GameCfg& rules = DataConfig::GetGameCfg();
+    return _inAppRatedNum < rules.RateMaxNum && !IsRatedWithin(rules.RateIntervalTime) && rules.InAppReviewEnabled &&
+           ZDInAppReview::IsSupportInAppReview();
+}
+
+bool AppInfo::IsUserRateLevel(int levelId) {
+    GameCfg rules = DataConfig::GetGameCfg();
+    FirebaseConfig::GetUserRateLevel(rules.RateLevel1, rules.RateLevel2, rules.RateLevel3);
+    return levelId == rules.RateLevel1 || levelId == rules.RateLevel2 || levelId == rules.RateLevel3;
+}
+
+bool AppInfo::IsUserRateRoom(int roomId) {
+    int firstRoom = DataConfig::GetGameCfg().RateRoomID;
+    FirebaseConfig::GetUserRateRoom(firstRoom);
+    return roomId >= firstRoom;
 }
 
 void AppInfo::DidUMPConsentObtain() {

@@ -36,6 +36,9 @@ public:
     void DidShowInAppRated();
     /// Whether the rating dialog was shown within the last two days.
     bool IsInAppRatedTime() const;
+    bool IsInAppRateEnable() const;
+    static bool IsUserRateLevel(int levelId);
+    static bool IsUserRateRoom(int roomId);
 
     double LastPopupUMPDate() const { return _lastPopupUMPDate; }
     int AutoPopupUMPNum() const { return _autoPopupUMPNum; }

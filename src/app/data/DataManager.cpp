@@ -17,6 +17,7 @@
 #include "engine/ports/Ports.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/state/MergeData.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 
@@ -247,9 +248,9 @@ bool DataManager::SettleLastLevel() {
 
 void DataManager::InitABTest() {
     ABTestData& groups = GetUserData().GetABTestData();
-    groups.GetABTestFunc();
-    groups.GetTag();
-    groups.GetABTestFunc3();
+    TAManager::ABTestStart(groups.GetTag());
+    TAManager::ABTestFuncStart(groups.GetABTestFunc());
+    TAManager::ABTestFunc3Start(groups.GetABTestFunc3());
 }
 
 }  // namespace Game

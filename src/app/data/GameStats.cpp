@@ -6,6 +6,7 @@
 #include "app/data/FileConfig.h"
 #include "app/time/TimeUtil.h"
 #include "framework/coding/Coding.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 
@@ -68,6 +69,7 @@ void GameStats::CheckTATodayStats() {
     if (!TodayStats || TodayStats->StatsTime == TimeUtil::Today()) {
         return;
     }
+    TAManager::RecordDailyStats({TodayStats->StatsTime, TodayStats->MergeOrderCount, TodayStats->MergeEnergyCost});
     DailyStatsLast7Days.push_back(*TodayStats);
     ForgetOldDays();
     ResetDailyStats();

@@ -9,6 +9,7 @@
 #include "engine/ports/Ports.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 
@@ -52,9 +53,19 @@ std::map<std::string, std::string, std::less<>> ReadQuery(std::string_view url) 
 AppDelegate::AppDelegate() {
     Ports::Phone().InitListener({
         .DidEnterBackground = [] {},
-        .WillEnterForeground = [] {},
+        .WillEnterForeground = [] { Instance().ApplicationWillEnterForeground(); },
         .DidOpenLink = onHandleEventDeepLink,
     });
+}
+
+void AppDelegate::ApplicationDidLaunch() {
+    const UserData& user = DataManager::CurrentUser();
+    TAManager::AppLaunch(DataManager::SharedAppInfo().IsFirstLaunch(), ZDLanguageManager::CurrentGameLanguage(),
+                         user.UnlockedLevelID, user.CurrentCoins());
+}
+
+void AppDelegate::ApplicationWillEnterForeground() {
+    TAManager::AppResume();
 }
 
 void AppDelegate::onHandleEventDeepLink(std::string_view url) {

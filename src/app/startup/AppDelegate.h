@@ -9,6 +9,9 @@ class AppDelegate : public Singleton<AppDelegate> {
 public:
     AppDelegate();
 
+    void ApplicationDidLaunch();
+    void ApplicationWillEnterForeground();
+
     /// Stores the targets of a link such as zendalparlow://event?room=kitchen, for the home screen to act on.
     static void onHandleEventDeepLink(std::string_view url);
 };

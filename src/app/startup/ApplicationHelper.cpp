@@ -6,6 +6,9 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "framework/util/ZDVersion.h"
+#include "services/analytics/TAManager.h"
+#include "services/remote/FirebaseConfig.h"
+#include "services/remote/FirebaseHelper.h"
 
 namespace Game {
 
@@ -30,6 +33,7 @@ void ApplicationHelper::ShowContactEmail() {
     for (const auto& [key, value] : facts) {
         content += Strings::Format("{0} {1}\n", text(key), value);
     }
+    content += "UID:" + TAManager::GetDistinctId();
     const std::string title =
         Strings::Format("{0} Android V{1} {2}", AppName, ZDAppHelper::AppVersion(), text("Support"));
     ZDAppHelper::ShowEmail(Ports::GetSettings().Text("contact_email"), title, content);
@@ -38,6 +42,16 @@ void ApplicationHelper::ShowContactEmail() {
 bool ApplicationHelper::IsAndroid4() {
     constexpr int kAndroid5 = 21;
     return Ports::Device().ApiLevel < kAndroid5;
+}
+
+bool ApplicationHelper::IsVersionUpdate() {
+    constexpr int kLastUndisturbedLevel = 20;
+    if (IsAndroid4() || !FirebaseConfig::IsUpdated() ||
+        DataManager::CurrentUser().CurrentLevelID() <= kLastUndisturbedLevel) {
+        return false;
+    }
+    const ZDVersion latest(FirebaseHelper::Instance().GetStringValue("latest_client_version"));
+    return latest.HigherThanTwo(ZDVersion(ZDAppHelper::AppVersion()));
 }
 
 }  // namespace Game

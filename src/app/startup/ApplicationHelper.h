@@ -15,6 +15,8 @@ public:
     static void ShowContactEmail();
 
     static bool IsAndroid4();
+    /// Whether the store has a version that is newer by more than a patch.
+    static bool IsVersionUpdate();
 };
 
 }  // namespace Game

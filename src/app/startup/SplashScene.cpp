@@ -40,7 +40,7 @@ void SplashScene::LoadGame() {
     ZDLocalizedString::Instance().LoadDefaultTextFile();
     ZDDateOnline::UpdateServerTime();
     life.OnStartServices.Run();
-    AppDelegate::Instance();
+    AppDelegate::Instance().ApplicationDidLaunch();
     DataManager::Instance().InitABTest();
     // The daily reset needs the clock, whether or not any countdown shows.
     SecClock::Instance();

@@ -1,5 +1,6 @@
 #include "home/scene/MainScene.h"
 
+#include "app/data/AppSettings.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
@@ -10,6 +11,7 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
 #include "engine/tween/Tween.h"
@@ -122,6 +124,16 @@ bool MainScene::IsPlaceBusy() {
     return LoadingScene::IsLoadingActive() || (IResources::Active() && IResources::Active()->IsBusy());
 }
 
+void MainScene::PlayMusic(bool fading) {
+    if (!DataManager::SharedAppSettings().IsBackgroundSoundOn()) {
+        SoundManager::StopBackground();
+    } else if (Cache::IsTown()) {
+        SoundManager::PlayMergeBackground(fading);
+    } else {
+        SoundManager::PlayMainBackground(fading);
+    }
+}
+
 void MainScene::OnPageChange(int, int enterIndex) {
     UserData& user = DataManager::CurrentUser();
     const StoryBuildingType place = PlaceOf(enterIndex);
@@ -192,6 +204,7 @@ void MainScene::EnterRoomFinish() {
     if (!Cache::Instance().StopUpdateTopBar) {
         CatchUpCounters();
     }
+    PlayMusic(true);
     HomeView::Instance()->SetNodesIn();
     HomeView::Instance()->OnPageInfoUpdate();
     MainView::Instance()->UpdateBottomRed();

@@ -19,6 +19,8 @@ public:
 
     /// Whether a place is being loaded or is playing something that clicks would spoil.
     static bool IsPlaceBusy();
+    /// The music of the saved page, or silence when music is off.
+    static void PlayMusic(bool fading);
 
 private:
     void AwakeWithData(const SceneParamPtr& param) override;

@@ -1,5 +1,8 @@
 #include "home/scene/RegisterHome.h"
 
+#include "app/startup/AppLifeCycle.h"
+#include "assets/sound/SoundManager.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "home/guides/GuideMainView.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/scene/HomePage.h"
@@ -25,6 +28,12 @@ void RegisterHome() {
     RegisterComponents<GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
     RegisterHomeTasks();
+
+    AppLifeCycle& life = AppLifeCycle::Instance();
+    life.OnReadyExitRoom.Add(0, &SoundManager::StopBackground);
+    for (OrderedHooks<>* exit : {&life.OnReadyExitRoom, &life.OnReadyExitTown, &life.OnReadyExitGame}) {
+        exit->Add(0, &RewardsEffect::RecycleIfAny);
+    }
 }
 
 }  // namespace Game

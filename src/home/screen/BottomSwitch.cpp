@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
+#include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/tween/Tween.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -131,6 +132,7 @@ void BottomSwitch::JudgeShowLock() const {
 Routine BottomSwitch::BreakLock() {
     co_await Seconds(0.5f);
     Instantiate("Other/Homeicon_Unlock", Tab(GameConstant::HomeViewIndex)->Child("Icon"))->Destroy(1);
+    SoundManager::PlayEffect(SoundEffect::LockBreak);
     JudgeShowLock();
 }
 

@@ -6,6 +6,7 @@
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "engine/app/Application.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
@@ -112,7 +113,9 @@ void HomeView::PopQuitGame() {
     const bool isOccupied = guides.IsHaveGuide || guides.HasMergeGuide() || Cache::Instance().InPlotReplay ||
                             AlertManager::Instance().IsHavePopView();
     if (ButtonClickable() && !isOccupied && input && input->IsEventSystemEnable()) {
-        AlertManager::Instance().PopView(AlertType::QuitGameView);
+        if (const auto view = AlertManager::Instance().PopView<QuitGameView>(AlertType::QuitGameView)) {
+            view->OnQuitGameAction.Add(&Application::Quit);
+        }
     }
 }
 

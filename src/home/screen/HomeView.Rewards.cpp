@@ -4,6 +4,7 @@
 #include "app/data/RuntimeData.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/sound/SoundManager.h"
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -66,6 +67,7 @@ Action<int> HomeView::CountCoins(int rewardNum, Action<> then) {
         DataManager::Instance().GetRuntimeData().DisplayAddCoins(rewardNum / kCoins +
                                                                  (isLast ? rewardNum % kCoins : 0));
         _topNode->Child<TopBar>("TopGold")->PlayIconSpacks();
+        SoundManager::PlayEffect(SoundEffect::CoinsFly);
         if (isLast) {
             --_coinFlights;
             then();

@@ -6,12 +6,13 @@
 #include "app/data/ProfileData.h"
 #include "app/data/UserData.h"
 #include "app/startup/ApplicationHelper.h"
-#include "app/util/Cache.h"
 #include "app/util/HapticHelper.h"
 #include "app/views/AlertManager.h"
+#include "assets/sound/SoundManager.h"
 #include "engine/ui/Text.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/scene/MainScene.h"
 #include "home/settings/OnOffBar.h"
 
 namespace Game {
@@ -21,11 +22,13 @@ namespace {
 void OnSoundChange(bool isOn) {
     DataManager::SharedAppSettings().SetIsEffectSoundOn(isOn);
     DataManager::SaveAppData();
+    SoundManager::PlayEffect(SoundEffect::Button);
 }
 
 void OnMusicChange(bool isOn) {
     DataManager::SharedAppSettings().SetIsBackgroundSoundOn(isOn);
     DataManager::SaveAppData();
+    MainScene::PlayMusic(false);
 }
 
 void OnHapticChange(bool isOn) {

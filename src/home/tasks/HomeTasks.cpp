@@ -5,10 +5,12 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
+#include "app/util/PraiseHelper.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/popups/UnlockPropView.h"
 #include "economy/wallet/BagData.h"
+#include "framework/platform/ZDInAppReview.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
@@ -70,6 +72,18 @@ void ShowPrompt(Action<> complete) {
                      ReleaseTouch();
                      PopThen(AlertType::PromptView, complete);
                  }));
+}
+
+bool IsPraiseDue() {
+    return Cache::Instance().MainSource == MainSource::PuzzleComplete && PraiseHelper::HasPraise() &&
+           PraiseHelper::IsLevelPassReview(User().CurrentLevelID());
+}
+
+void AskForPraise(Action<> complete) {
+    if (ZDInAppReview::IsSupportInAppReview()) {
+        PraiseHelper::TryShowInAppReview();
+    }
+    complete();
 }
 
 /// For a player who left the merge game to play a level.
@@ -162,6 +176,7 @@ void RegisterHomeTasks() {
     MainTaskFactory::Register(
         {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
     MainTaskFactory::Register({DeepLink, HasRoomLink, FollowRoomLink});
+    MainTaskFactory::Register({Praise, IsPraiseDue, AskForPraise});
     RegisterGuideSteps();
 }
 
