@@ -22,4 +22,9 @@ void RegisterFeatures() {
     RegisterHome();
 }
 
+void StartGame() {
+    RegisterFeatures();
+    Engine::World::LoadScene("Splash/Splash");
+}
+
 }  // namespace Game

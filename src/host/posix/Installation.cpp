@@ -26,12 +26,12 @@ fs::path XdgDirectory(const char* variable, const char* belowHome) {
 
 }  // namespace
 
-std::string CatalogueDirectory() {
+Engine::Catalogue::FileReader CatalogueReader() {
     const fs::path directory = ExecutableDirectory() / "catalogue";
     if (!fs::is_directory(directory)) {
         throw std::runtime_error("no catalogue at " + directory.string() + "; run scripts/build");
     }
-    return directory;
+    return [directory](const std::string& path) { return ReadWholeFile(directory / path); };
 }
 
 std::string DefaultDataDirectory() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/catalogue/Catalogue.h"
 #include "engine/ports/DeviceFacts.h"
 #include "engine/ports/Settings.h"
 
@@ -9,8 +10,8 @@
 /// that is fit to show.
 namespace Host::Installation {
 
-/// The baked content, beside the executable.
-std::string CatalogueDirectory();
+/// Reads the baked content, which is beside the executable.
+Engine::Catalogue::FileReader CatalogueReader();
 
 /// $XDG_DATA_HOME/parlow.
 std::string DefaultDataDirectory();

@@ -1,5 +1,7 @@
 #include "host/standins/Backstage.h"
 
+#include "engine/core/Log.h"
+
 namespace Host {
 
 void Backstage::Record(std::string line) {
@@ -28,7 +30,7 @@ void Backstage::RunDeferred() {
     for (size_t due = _deferred.size(); due > 0; --due) {
         const std::function<void()> answer = std::move(_deferred.front());
         _deferred.pop_front();
-        answer();
+        Engine::Log::Guard("a stand-in's answer", answer);
     }
 }
 

@@ -1,0 +1,124 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/input/Screen.h"
+#include "engine/render/FrameRenderer.h"
+#include "host/desktop/MixerAudio.h"
+#include "host/headless/SilentAudio.h"
+#include "host/posix/Installation.h"
+
+namespace Host {
+using namespace Engine;
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+/// After a stall the game slows down instead of leaping.
+constexpr float kLongestFrameSeconds = 0.1f;
+constexpr int kPausedPollMilliseconds = 250;
+
+DeviceFacts LocaleFacts() {
+    DeviceFacts facts;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales->language) {
+            facts.Language = locales->language;
+            facts.Country = locales->country ? locales->country : "";
+        }
+        SDL_free(locales);
+    }
+    return facts;
+}
+
+std::unique_ptr<AudioPort> OpenAudio() {
+    std::unique_ptr<AudioPort> mixer = OpenMixerAudio();
+    return mixer ? std::move(mixer) : std::make_unique<SilentAudio>();
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
+    : _settings(std::move(settings)),
+      _files(dataDirectory),
+      _device(Installation::DescribeDevice(_settings, LocaleFacts())),
+      _audio(OpenAudio()),
+      _services(_settings, _clock, _network),
+      _application(ConnectPorts(), Installation::CatalogueReader(), std::random_device()()) {
+    _services.Phone.Browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
+    Global<FrameRenderer>().Attach(_graphics);
+    FitScreenToWindow();
+}
+
+const Ports& DesktopHost::ConnectPorts() {
+    _ports.Provide<Settings>(_settings);
+    _ports.Provide<DeviceFacts>(_device);
+    _ports.Provide<ClockPort>(_clock);
+    _ports.Provide<FileSystem>(_files);
+    _ports.Provide<AudioPort>(*_audio);
+    _services.ProvideTo(_ports);
+    return _ports;
+}
+
+void DesktopHost::Run() {
+    auto lastFrame = Steady::now();
+    while (!Application::IsQuitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+        }
+        if (_isPaused) {
+            SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+            continue;
+        }
+        const auto now = Steady::now();
+        RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrameSeconds));
+        // A little short of the frame, so that vsync sets the pace where there is one.
+        constexpr float kFrameShare = 0.95f;
+        std::this_thread::sleep_for(Duration(kFrameShare / Application::TargetFrameRate()) - (Steady::now() - now));
+    }
+    _application.Close();
+}
+
+void DesktopHost::RunFrame(float seconds) {
+    FitScreenToWindow();
+    _input.Update();
+    _services.Stage.RunDeferred();
+    _application.Step(seconds);
+    const Vec2i pixels = _window.PixelSize();
+    Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(pixels.x, pixels.y); });
+    _window.Present();
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    // SDL reports SIGINT and SIGTERM as SDL_QUIT too.
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+    } else if (event.type != SDL_WINDOWEVENT) {
+        _input.Handle(event);
+    } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        SetPaused(true);
+    } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+               event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        SetPaused(false);
+    }
+}
+
+void DesktopHost::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) != paused) {
+        _application.Pause(paused);
+        paused ? _services.Phone.EnterBackground() : _services.Phone.EnterForeground();
+    }
+}
+
+void DesktopHost::FitScreenToWindow() {
+    const Vec2 pixels = glm::max(Vec2(_window.PixelSize()), Vec2(1));
+    const float scale = std::max(1.0f, static_cast<float>(_settings.Int("device.min_screen_width")) / pixels.x);
+    Screen::Resize(RoundToInt(pixels.x * scale), RoundToInt(pixels.y * scale));
+}
+
+}  // namespace Host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/ports/AudioPort.h"
+#include "host/desktop/CurlHttp.h"
+#include "host/desktop/GlGraphics.h"
+#include "host/desktop/InputTranslator.h"
+#include "host/desktop/Window.h"
+#include "host/posix/DiskFileSystem.h"
+#include "host/posix/SystemClock.h"
+#include "host/standins/StandIns.h"
+
+namespace Host {
+
+/// Runs the game in a window, which it shows to the game as a phone.
+class DesktopHost {
+public:
+    /// Throws std::runtime_error, with a line fit to show, when something that the game needs is missing.
+    DesktopHost(Engine::Settings settings, const std::string& dataDirectory);
+
+    StandIns& Services() { return _services; }
+
+    /// Returns once the game has been closed.
+    void Run();
+
+private:
+    const Engine::Ports& ConnectPorts();
+    void Handle(const SDL_Event& event);
+    void SetPaused(bool paused);
+    void FitScreenToWindow();
+    void RunFrame(float seconds);
+
+    Engine::Settings _settings;
+    SystemClock _clock;
+    DiskFileSystem _files;
+    Window _window;
+    GlGraphics _graphics;
+    InputTranslator _input{_window};
+    Engine::DeviceFacts _device;
+    std::unique_ptr<Engine::AudioPort> _audio;
+    CurlHttp _network;
+    StandIns _services;
+    Engine::Ports _ports;
+    Engine::Application _application;
+    bool _isPaused = false;
+};
+
+}  // namespace Host

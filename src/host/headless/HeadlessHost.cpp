@@ -1,0 +1,36 @@
+#include "host/headless/HeadlessHost.h"
+
+#include "host/posix/Installation.h"
+
+namespace Host {
+
+HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed)
+    : Settings(std::move(settings)),
+      Device(Installation::DescribeDevice(Settings)),
+      Clock(unixSeconds),
+      Files(dataDirectory),
+      Services(Settings, Clock, Network),
+      _application(ConnectPorts(), Installation::CatalogueReader(), seed) {}
+
+const Engine::Ports& HeadlessHost::ConnectPorts() {
+    _ports.Provide<Engine::Settings>(Settings);
+    _ports.Provide<Engine::DeviceFacts>(Device);
+    _ports.Provide<Engine::ClockPort>(Clock);
+    _ports.Provide<Engine::FileSystem>(Files);
+    _ports.Provide<Engine::AudioPort>(Audio);
+    Services.ProvideTo(_ports);
+    return _ports;
+}
+
+void HeadlessHost::Step() {
+    Clock.Advance(kFrameSeconds);
+    Services.Stage.RunDeferred();
+    _application.Step(kFrameSeconds);
+}
+
+void HeadlessHost::Pause(bool paused) {
+    _application.Pause(paused);
+    paused ? Services.Phone.EnterBackground() : Services.Phone.EnterForeground();
+}
+
+}  // namespace Host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "host/headless/ScriptedHttp.h"
+#include "host/headless/SilentAudio.h"
+#include "host/headless/VirtualClock.h"
+#include "host/posix/DiskFileSystem.h"
+#include "host/standins/StandIns.h"
+
+namespace Host {
+
+/// Runs the game without devices, at a fixed step on a virtual clock. Only its files are real.
+class HeadlessHost {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed);
+
+    void Step();
+    void Pause(bool paused);
+    void Close() { _application.Close(); }
+
+    Engine::Settings Settings;
+    Engine::DeviceFacts Device;
+    VirtualClock Clock;
+    DiskFileSystem Files;
+    ScriptedHttp Network;
+    SilentAudio Audio;
+    StandIns Services;
+
+private:
+    const Engine::Ports& ConnectPorts();
+
+    Engine::Ports _ports;
+    Engine::Application _application;
+};
+
+}  // namespace Host

@@ -1,0 +1,173 @@
+#include "playtest/Driver.h"
+
+#include <filesystem>
+
+#include "app/scenes/GameSceneManager.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/BaseView.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/FrameRenderer.h"
+#include "host/desktop/OffscreenGraphics.h"
+#include "host/desktop/Png.h"
+#include "host/posix/Installation.h"
+#include "main/Features.h"
+#include "playtest/Inspector.h"
+
+namespace Playtest {
+using Host::HeadlessHost;
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kPressFrames = 2;
+constexpr int kDragFrames = 12;
+constexpr float kTapPatienceSeconds = 5;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / HeadlessHost::kFrameSeconds);
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+    if (_options.DataDirectory.empty()) {
+        _options.DataDirectory = _scratch.Path();
+    }
+    Boot();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Boot() {
+    Settings settings = Host::Installation::ShippedSettings();
+    settings.Merge(_options.Settings);
+    _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
+    Log::Force(_options.PrintsLog);
+    Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
+    Game::StartGame();
+}
+
+void Driver::ThrowFaults() {
+    if (const std::vector<std::string> faults = Log::TakeFaults(); !faults.empty()) {
+        throw std::runtime_error(Strings::Join(faults, "\n"));
+    }
+}
+
+void Driver::Step(int frames) {
+    if (!_host) {
+        throw std::runtime_error("the game is not running");
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        _host->Step();
+        ThrowFaults();
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+void Driver::Until(const std::string& what, const std::function<bool()>& holds, float seconds) {
+    for (int framesLeft = FramesIn(seconds); !holds(); Step()) {
+        if (framesLeft-- == 0) {
+            throw std::runtime_error(fmt::format("waited {} s in vain for {}", seconds, what));
+        }
+    }
+}
+
+void Driver::UntilScene(Game::SceneType scene) {
+    Until("the scene " + EnumName(scene), [scene] {
+        return Game::AppLifeCycle::Instance().CurScene == scene && Inspector::ActiveOfClass("LoadingScene").empty();
+    });
+}
+
+void Driver::UntilView(const std::string& className) {
+    Until("the view " + className, [&] {
+        return std::ranges::any_of(Inspector::ActiveOfClass(className), [](const Ref<Component>& component) {
+            const Ref<Game::BaseView> popup = component.As<Game::BaseView>();
+            return !popup || popup->IsButtonEnable();
+        });
+    });
+}
+
+Ref<GameObject> Driver::Find(const std::string& path) {
+    const auto matches = Inspector::Matching(path);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+void Driver::Tap(const std::string& path) {
+    for (int frame = 0; frame < FramesIn(kTapPatienceSeconds); ++frame, Step()) {
+        for (const Ref<GameObject>& node : Inspector::Matching(path)) {
+            if (const std::optional<Vec2> point = Inspector::TapPoint(*node)) {
+                Tap(*point);
+                return;
+            }
+        }
+    }
+    const Ref<GameObject> node = Find(path);
+    throw std::runtime_error("cannot tap " + path + ": " + (node ? Inspector::WhyUntappable(*node) : "it is not there"));
+}
+
+void Driver::Tap(Vec2 point) {
+    Input::PostTouch(kFinger, TouchPhase::Began, point);
+    Step(kPressFrames);
+    Input::PostTouch(kFinger, TouchPhase::Ended, point);
+    Step(kPressFrames);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Input::PostTouch(kFinger, TouchPhase::Began, from);
+    Step(kPressFrames);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::PostTouch(kFinger, TouchPhase::Moved, Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+        Step();
+    }
+    Input::PostTouch(kFinger, TouchPhase::Ended, to);
+    Step(kPressFrames);
+}
+
+void Driver::Back() {
+    Input::PostBack();
+    Step(kPressFrames);
+}
+
+void Driver::Type(const std::string& text) {
+    Input::PostText(text);
+    Step(kPressFrames);
+}
+
+void Driver::Shot(const std::string& file, float scale) {
+    if (!_graphics) {
+        _graphics = std::make_unique<Host::OffscreenGraphics>();
+    }
+    auto& renderer = Global<FrameRenderer>();
+    if (!renderer.IsAttached()) {
+        renderer.Attach(*_graphics);
+    }
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    const Vec2 size = Screen::Size() * scale;
+    Host::WritePng(file, renderer.Capture(RoundToInt(size.x), RoundToInt(size.y)));
+    ThrowFaults();
+}
+
+void Driver::Quit() {
+    if (_host) {
+        _host->Close();
+        ThrowFaults();
+        Kill();
+    }
+}
+
+void Driver::Kill() {
+    if (_host) {
+        _options.UnixSeconds = _host->Clock.UnixSeconds();
+        _host.reset();
+    }
+}
+
+void Driver::Restart() {
+    Quit();
+    Boot();
+}
+
+}  // namespace Playtest

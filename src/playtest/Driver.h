@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+
+#include "app/scenes/SceneType.h"
+#include "engine/ports/Graphics.h"
+#include "framework/Prelude.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/posix/TemporaryDirectory.h"
+
+namespace Playtest {
+using namespace Engine;
+
+struct Options {
+    /// Empty for a temporary folder.
+    std::string DataDirectory;
+    uint64_t Seed = 1;
+    /// A Wednesday at noon, UTC.
+    double UnixSeconds = 1767787200;
+    Vec2i ScreenSize{1080, 1920};
+    /// A JSON object to lay over the shipped settings.
+    std::string Settings = "{}";
+    bool PrintsLog = false;
+};
+
+/// Plays the real game on the headless host, through real input. Whatever goes wrong, in the game or with a step that
+/// cannot be done, is thrown as std::runtime_error. Points are screen pixels from the bottom left corner.
+class Driver {
+public:
+    static constexpr float kPatienceSeconds = 30;
+
+    /// Starts the game. No frame has run yet.
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    Host::HeadlessHost& GetHost() { return *_host; }
+    bool IsRunning() const { return _host != nullptr; }
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    void Until(const std::string& what, const std::function<bool()>& holds, float seconds = kPatienceSeconds);
+    /// Until the scene is open and the loading screen has gone.
+    void UntilScene(Game::SceneType scene);
+    /// Until a component of that class is active and, if it is a popup, has finished opening.
+    void UntilView(const std::string& className);
+
+    /// The active object whose path ends so. Names may be skipped: "ShopView/Close" finds "ShopView/Container/Close".
+    static Ref<GameObject> Find(const std::string& path);
+
+    /// Waits a little for the object to be there and uncovered, as a player would.
+    void Tap(const std::string& path);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Back();
+    void Type(const std::string& text);
+
+    /// Draws the frame, `scale` times the screen's size.
+    void Shot(const std::string& file, float scale = 1);
+
+    /// Leaves as closing the window does.
+    void Quit();
+    /// Leaves without any hook.
+    void Kill();
+    /// Starts the game again on the same folder and clock, quitting first if it still runs.
+    void Restart();
+
+private:
+    void Boot();
+    static void ThrowFaults();
+
+    Options _options;
+    Host::TemporaryDirectory _scratch;
+    std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<Host::HeadlessHost> _host;
+};
+
+}  // namespace Playtest

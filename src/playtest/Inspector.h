@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Core.h"
+
+/// Looks at the running game's objects as a player would see them.
+namespace Playtest::Inspector {
+using namespace Engine;
+
+/// The active objects whose paths hold these names in this order, and end with the last.
+std::vector<Ref<GameObject>> Matching(const std::string& path);
+
+std::vector<Ref<Component>> ActiveOfClass(const std::string& className);
+
+/// Where on the screen a finger would reach the object; nothing when it is covered or off screen, or input is locked.
+std::optional<Vec2> TapPoint(const GameObject& node);
+std::string WhyUntappable(const GameObject& node);
+
+/// One line for each visible object from `root` down: its rectangle, its text, and whether a tap clicks it.
+std::string Tree(const GameObject& root);
+
+}  // namespace Playtest::Inspector

@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "playtest/Script.h"
+
+namespace Playtest {
+namespace {
+
+/// Declares a subcommand's own arguments, and returns what it does.
+using Job = std::function<void(const Options& options)>;
+
+struct Subcommand {
+    const char* Name;
+    const char* Description;
+    Job (*Declare)(CLI::App& command);
+};
+
+Job DeclareScript(CLI::App& command) {
+    const CLI::Option* file = command.add_option("file", "The script, or - for the standard input")->required();
+    command.footer(ScriptHelp());
+    return [file](const Options& options) {
+        const auto name = file->as<std::string>();
+        std::ifstream script(name);
+        if (name != "-" && !script) {
+            throw std::runtime_error("cannot read " + name);
+        }
+        Driver driver(options);
+        RunScript(driver, name == "-" ? std::cin : script, name);
+    };
+}
+
+constexpr Subcommand kSubcommands[] = {
+    {"script", "Plays a script, one command a line", DeclareScript},
+};
+
+void DeclareCommonOptions(CLI::App& program, Options& options) {
+    const auto readSize = [&options](const std::string& text) {
+        const std::vector<int> size = Strings::SplitInts(text, 'x');
+        if (size.size() != 2 || std::min(size[0], size[1]) <= 0) {
+            throw CLI::ValidationError("--size", "wants WIDTHxHEIGHT");
+        }
+        options.ScreenSize = {size[0], size[1]};
+    };
+    program.add_option("--data-dir", options.DataDirectory, "Where the saves are (default: a temporary folder)");
+    program.add_option("--seed", options.Seed, "Seeds every random draw");
+    program.add_option("--time", options.UnixSeconds, "The clock at the start, in Unix seconds");
+    program.add_option_function<std::string>("--size", readSize, "The screen, as WIDTHxHEIGHT");
+    program.add_option("--settings", options.Settings, "A JSON object to lay over the shipped settings");
+    program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
+    using namespace Playtest;
+    CLI::App program("Plays Parlow without a window.");
+    program.require_subcommand(1)->fallthrough();
+    Options options;
+    DeclareCommonOptions(program, options);
+    std::map<const CLI::App*, Job> jobs;
+    for (const Subcommand& subcommand : kSubcommands) {
+        CLI::App* command = program.add_subcommand(subcommand.Name, subcommand.Description);
+        jobs[command] = subcommand.Declare(*command);
+    }
+    CLI11_PARSE(program, argc, argv);
+    try {
+        jobs.at(program.get_subcommands().front())(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "playtest: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

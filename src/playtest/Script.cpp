@@ -1,0 +1,159 @@
+#include "playtest/Script.h"
+
+#include <span>
+
+#include "app/views/AlertManager.h"
+#include "app/views/BaseView.h"
+#include "engine/ui/Text.h"
+#include "playtest/Inspector.h"
+
+namespace Playtest {
+namespace {
+
+/// What follows a command's name.
+class Words {
+public:
+    explicit Words(std::string_view text) : All(Strings::Trim(text)), _words(Strings::SplitNonEmpty(text, ' ')) {}
+
+    const std::string All;
+
+    size_t Count() const { return _words.size(); }
+
+    const std::string& At(size_t index) const {
+        if (index >= Count()) {
+            throw std::runtime_error("an argument is missing");
+        }
+        return _words[index];
+    }
+
+    std::string From(size_t index) const {
+        At(index);
+        return Strings::Join(std::span(_words).subspan(index), " ");
+    }
+
+    float Number(size_t index) const { return Require(Strings::ParseFloat(At(index)), index); }
+    Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
+
+    template <class E>
+    E Named(size_t index) const {
+        return Require(ParseEnum<E>(At(index)), index);
+    }
+
+private:
+    template <class T>
+    T Require(std::optional<T> value, size_t index) const {
+        if (!value) {
+            throw std::runtime_error("cannot make sense of " + At(index));
+        }
+        return *value;
+    }
+
+    std::vector<std::string> _words;
+};
+
+struct Command {
+    std::string_view Name;
+    std::string_view Arguments;
+    void (*Run)(Driver& driver, const Words& words);
+};
+
+void Tap(Driver& driver, const Words& words) {
+    if (words.Count() == 2 && Strings::ParseFloat(words.At(0))) {
+        driver.Tap(words.Point(0));
+    } else {
+        driver.Tap(words.From(0));
+    }
+}
+
+void UntilText(Driver& driver, const Words& words) {
+    driver.Until(words.At(0) + " to read " + words.From(1), [&] {
+        return std::ranges::any_of(Inspector::Matching(words.At(0)), [&](const Ref<GameObject>& node) {
+            return node->Get<Text>() && node->Get<Text>()->GetText() == words.From(1);
+        });
+    });
+}
+
+void PrintTree(Driver&, const Words& words) {
+    std::vector<Ref<GameObject>> roots = Inspector::Matching(words.All);
+    if (words.Count() == 0) {
+        for (const auto& root : World::Roots()) {
+            roots.emplace_back(*root);
+        }
+    }
+    for (const Ref<GameObject>& root : roots) {
+        fmt::print("{}", Inspector::Tree(*root));
+    }
+}
+
+void PrintJournal(Driver& driver, const Words& words) {
+    for (const std::string& line : driver.GetHost().Services.Stage.Journal(words.All)) {
+        fmt::print("{}\n", line);
+    }
+}
+
+using D = Driver&;
+using W = const Words&;
+
+const Command kCommands[] = {
+    {"wait", "SECONDS", [](D driver, W words) { driver.Wait(words.Number(0)); }},
+    {"until scene", "TYPE", [](D driver, W words) { driver.UntilScene(words.Named<Game::SceneType>(0)); }},
+    {"until view", "CLASS", [](D driver, W words) { driver.UntilView(words.At(0)); }},
+    {"until node", "PATH", [](D driver, W words) { driver.Until(words.All, [&] { return !!Driver::Find(words.All); }); }},
+    {"until gone", "PATH", [](D driver, W words) { driver.Until(words.All + " to go", [&] { return !Driver::Find(words.All); }); }},
+    {"until text", "PATH TEXT", UntilText},
+    {"clock", "+SECONDS", [](D driver, W words) { driver.GetHost().Clock.Advance(words.Number(0)); }},
+    {"tap", "PATH | X Y", Tap},
+    {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
+    {"back", "", [](D driver, W) { driver.Back(); }},
+    {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},
+    {"open", "ALERT_TYPE", [](D, W words) { Game::AlertManager::Instance().PopView<Game::BaseView>(words.Named<Game::AlertType>(0)); }},
+    {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
+    {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
+    {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
+    {"tree", "[PATH]", PrintTree},
+    {"journal", "[PREFIX]", PrintJournal},
+    {"shot", "FILE.png [SCALE]", [](D driver, W words) { driver.Shot(words.At(0), words.Count() > 1 ? words.Number(1) : 1); }},
+    {"quit", "", [](D driver, W) { driver.Quit(); }},
+    {"kill", "", [](D driver, W) { driver.Kill(); }},
+    {"restart", "", [](D driver, W) { driver.Restart(); }},
+};
+
+void RunLine(Driver& driver, const std::string& line) {
+    const auto* command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
+        return (line + ' ').starts_with(std::string(candidate.Name) + ' ');
+    });
+    if (command == std::end(kCommands)) {
+        throw std::runtime_error("no such command");
+    }
+    if (!driver.IsRunning() && command->Name != "restart") {
+        throw std::runtime_error("the game is not running");
+    }
+    command->Run(driver, Words(line.substr(command->Name.size())));
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script, const std::string& name) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const std::string line(Strings::Trim(text));
+        try {
+            if (!line.empty() && !line.starts_with('#')) {
+                RunLine(driver, line);
+            }
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
+        }
+    }
+    driver.Quit();
+}
+
+std::string ScriptHelp() {
+    std::string help = "Commands (points are pixels from the bottom left; a PATH may skip names):\n";
+    for (const Command& command : kCommands) {
+        help += fmt::format("  {} {}\n", command.Name, command.Arguments);
+    }
+    return help;
+}
+
+}  // namespace Playtest
