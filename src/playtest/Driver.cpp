@@ -105,7 +105,8 @@ void Driver::Tap(const std::string& path) {
         }
     }
     const Ref<GameObject> node = Find(path);
-    throw std::runtime_error("cannot tap " + path + ": " + (node ? Inspector::WhyUntappable(*node) : "it is not there"));
+    throw std::runtime_error("cannot tap " + path + ": " +
+                             (node ? Inspector::WhyUntappable(*node) : "it is not there"));
 }
 
 void Driver::Tap(Vec2 point) {

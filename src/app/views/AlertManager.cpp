@@ -2,7 +2,6 @@
 
 #include "app/views/ViewFactory.h"
 
-
 namespace Game {
 
 void AlertManager::SetAlertNode(const Ref<ZDNode>& node) {
@@ -13,7 +12,6 @@ void AlertManager::SetAlertNode(const Ref<ZDNode>& node) {
 }
 
 Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&)) {
-    
     Ref<BaseView> shown;
     try {
         if (const Ref<BaseView> view = ViewFactory::CreateView(alertType); view && isWanted(*view)) {
@@ -25,7 +23,7 @@ Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(B
     } catch (const std::exception& failure) {
         Log::Exception(failure, "PopView");
     }
-    
+
     return shown;
 }
 
@@ -37,7 +35,7 @@ void AlertManager::PopView(const Ref<BaseView>& view) {
     view->Node().SetAsLastSibling();
     view->Node().SetActive(true);
     view->ReinvokeInOnEnable();
-    
+
     view->PlayPopupAnimation();
 }
 

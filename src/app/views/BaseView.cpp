@@ -4,7 +4,6 @@
 
 #include "app/views/PrefabFile.h"
 
-
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -25,8 +24,6 @@ constexpr float kCameraShift = 1000;
 constexpr const char* kGoldBar = "Top/TopNode/TopGold";
 constexpr const char* kLifeBar = "Top/TopNode/TopEnergy";
 constexpr float kBarSeconds = 0.5f;
-
-
 
 }  // namespace
 
@@ -157,7 +154,7 @@ void BaseView::PlayPopupAnimation() {
     PlayShowSound();
     if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
         ShowSequence(style).OnComplete(Bind(this, &BaseView::OnShowCompleted));
-        
+
         return;
     }
     if (const Ref<Image> mask = MaskImage()) {
@@ -261,7 +258,7 @@ void BaseView::MoveCameraBack() {
 void BaseView::MoveBarIn(std::string_view path, std::optional<float>& homeX, int distance) {
     if (const Ref<GameObject> bar = Find(path)) {
         homeX = homeX.value_or(bar->LocalPosition().x);
-        bar->SetLocalX( *homeX - static_cast<float>(distance));
+        bar->SetLocalX(*homeX - static_cast<float>(distance));
         Tween::LocalMoveX(bar, *homeX, kBarSeconds).Ease(Ease::InOutBack);
     }
 }
@@ -274,7 +271,7 @@ void BaseView::MoveBarOut(std::string_view path, int distance) {
 
 void BaseView::ShowBar(std::string_view path, std::optional<float> homeX) {
     if (const Ref<GameObject> bar = Find(path); bar && homeX) {
-        bar->SetLocalX( *homeX);
+        bar->SetLocalX(*homeX);
     }
 }
 

@@ -165,7 +165,7 @@ constexpr AlertFolder kFolders[] = {
     {"Alert/Merge/AirDrop/", kAirDropFiles},
 };
 
-} // namespace
+}  // namespace
 
 std::string PrefabFile::GetAlertPrefabFile(AlertType alertType) {
     for (const auto& [path, files] : kFolders) {
@@ -178,4 +178,4 @@ std::string PrefabFile::GetAlertPrefabFile(AlertType alertType) {
     return {};
 }
 
-} // namespace Game
+}  // namespace Game

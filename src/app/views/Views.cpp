@@ -12,7 +12,7 @@ namespace Game {
 
 void RegisterViews() {
     RegisterWidgets();
-    RegisterComponents<BaseView,  PromptView, EventSystemHelper>();
+    RegisterComponents<BaseView, PromptView, EventSystemHelper>();
 
     WidgetHooks& hooks = WidgetHooks::Instance();
     hooks.PulseButton = [] { HapticHelper::Vibrate(ZDHapticStyle::Button); };

@@ -11,16 +11,11 @@ struct MusicClip {
 };
 
 constexpr MusicClip kMusicClips[] = {
-    {SoundBackground::Main, "Audio/Bgm/main.ogg"},
-    {SoundBackground::Game, "Audio/Bgm/game.ogg"},
-    {SoundBackground::Main_1, "Audio/Bgm1/main.ogg"},
-    {SoundBackground::Game_1, "Audio/Bgm1/game.ogg"},
-    {SoundBackground::Main_2, "Audio/Bgm2/main.ogg"},
-    {SoundBackground::Game_2, "Audio/Bgm2/game.ogg"},
-    {SoundBackground::Main_3, "Audio/Bgm3/main.ogg"},
-    {SoundBackground::Game_3, "Audio/Bgm3/game.ogg"},
-    {SoundBackground::Game_4, "Audio/Bgm0/game.ogg"},
-    {SoundBackground::Main_4, "Audio/Bgm0/main.ogg"},
+    {SoundBackground::Main, "Audio/Bgm/main.ogg"},        {SoundBackground::Game, "Audio/Bgm/game.ogg"},
+    {SoundBackground::Main_1, "Audio/Bgm1/main.ogg"},     {SoundBackground::Game_1, "Audio/Bgm1/game.ogg"},
+    {SoundBackground::Main_2, "Audio/Bgm2/main.ogg"},     {SoundBackground::Game_2, "Audio/Bgm2/game.ogg"},
+    {SoundBackground::Main_3, "Audio/Bgm3/main.ogg"},     {SoundBackground::Game_3, "Audio/Bgm3/game.ogg"},
+    {SoundBackground::Game_4, "Audio/Bgm0/game.ogg"},     {SoundBackground::Main_4, "Audio/Bgm0/main.ogg"},
     {SoundBackground::Merge, "Audio/Bgm/merge_main.ogg"},
 };
 

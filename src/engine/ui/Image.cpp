@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-
-
 namespace Engine {
 namespace {
-
-
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), a.color};
@@ -49,8 +45,7 @@ Mesh Half(const Mesh& mesh, Vec2 point, Vec2 normal) {
 }  // namespace
 
 Vec2 Image::NativeSize() const {
-    return _sprite ? _sprite->rect.Size() * (kPixelsPerUnit / _sprite->pixelsPerUnit)
-                   : Vec2(0);
+    return _sprite ? _sprite->rect.Size() * (kPixelsPerUnit / _sprite->pixelsPerUnit) : Vec2(0);
 }
 
 void Image::SetNativeSize() {

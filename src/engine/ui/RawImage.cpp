@@ -1,6 +1,5 @@
 #include "engine/ui/RawImage.h"
 
-
 namespace Engine {
 
 void RawImage::SetNativeSize() {

@@ -1,7 +1,5 @@
 #include "engine/ui/RectUtility.h"
 
-
-
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/Core.h"
 
-
 namespace Engine {
 
 /// The first enabled component of a class or interface on an object. Walks of the tree use it, as it takes no `Ref`.

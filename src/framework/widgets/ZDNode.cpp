@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "engine/tween/Tween.h"
 
 namespace Zendal3D {
@@ -48,7 +47,5 @@ void ZDNode::StopAllActions() {
         Tween::KillOf(_canvasGroup);
     }
 }
-
-
 
 }  // namespace Zendal3D

@@ -87,8 +87,13 @@ int Window::ShowDialog(const Engine::PhonePort::Alert& alert) {
     for (const std::string& title : alert.Buttons) {
         buttons.push_back({0, static_cast<int>(buttons.size()), title.c_str()});
     }
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,       _window,        alert.Title.c_str(), alert.Message.c_str(),
-                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 _window,
+                                 alert.Title.c_str(),
+                                 alert.Message.c_str(),
+                                 static_cast<int>(buttons.size()),
+                                 buttons.data(),
+                                 nullptr};
     int pressed = -1;
     SDL_ShowMessageBox(&box, &pressed);
     return pressed;

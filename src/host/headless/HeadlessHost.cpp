@@ -4,7 +4,8 @@
 
 namespace Host {
 
-HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed)
+HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds,
+                           uint64_t seed)
     : Settings(std::move(settings)),
       Device(Installation::DescribeDevice(Settings)),
       Clock(unixSeconds),

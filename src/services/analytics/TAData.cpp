@@ -24,8 +24,8 @@ constexpr const char* CoderKeyABTestFunc3 = "11";
 }  // namespace
 
 bool TAData::IsToday(double timestamp) {
-    return !ZDNumber::IsDoubleEqual(timestamp, 0) &&
-           ZDDate::DateLocalFromTimestamp(timestamp).Date() == ZDDate::DateLocalFromTimestamp(ZDDate::Timestamp()).Date();
+    return !ZDNumber::IsDoubleEqual(timestamp, 0) && ZDDate::DateLocalFromTimestamp(timestamp).Date() ==
+                                                         ZDDate::DateLocalFromTimestamp(ZDDate::Timestamp()).Date();
 }
 
 void TAData::EncodeWithCoder(ZDEncoder& coder) const {

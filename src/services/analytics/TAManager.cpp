@@ -52,7 +52,7 @@ void SendChanges(const TAReport& changes) {
 }
 
 template <class T>
-void SendWhenChanged(const char* name, T value, T TAData::*lastSent) {
+void SendWhenChanged(const char* name, T value, T TAData::* lastSent) {
     if (State() && value > T{}) {
         SendChanges(TAReport().WithChange(name, value, *State().*lastSent));
     }

@@ -46,7 +46,8 @@ public:
     static void RecordDailyStats(const TAEventDailyStats& eventData);
     static void RaceStart(RaceChallengeType raceChallengeType, int round);
     static void RaceEnd(RaceChallengeType raceChallengeType, int round, int ranking, int level);
-    static void DungeonQuestEnd(TADungeonStatus status, int bginLevelID, int playOnCoins, float playOnPayUSD, int winCoins);
+    static void DungeonQuestEnd(TADungeonStatus status, int bginLevelID, int playOnCoins, float playOnPayUSD,
+                                int winCoins);
     static void InAppReview(int roomID, int levelID);
     static void PassLevelUp(int passLevel);
     static void MergePassLevelUp(int passLevel);

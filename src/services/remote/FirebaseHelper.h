@@ -11,7 +11,14 @@
 
 namespace Game {
 
-enum class UserGroupType { None, AndroidMainIAPRegions, IOSMainIAPRegions, AndroidMainAdRegions, IOSMainAdRegions, Russia };
+enum class UserGroupType {
+    None,
+    AndroidMainIAPRegions,
+    IOSMainIAPRegions,
+    AndroidMainAdRegions,
+    IOSMainAdRegions,
+    Russia
+};
 
 /// Reads remote values over the built-in defaults, so that the game runs the same offline.
 /// Each result is remembered until fetched values are activated.

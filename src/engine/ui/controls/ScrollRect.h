@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Event.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/layout/LayoutSource.h"

@@ -1,7 +1,5 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
-
-
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace Engine {
@@ -23,8 +21,7 @@ void LayoutGroup::ListInputs(Inputs& inputs) {
         inputs.insert(inputs.end(), {Room(axis), AlignedStart(axis, 0)});
     }
     for (const RectTransform* item : Items()) {
-        inputs.insert(inputs.end(),
-                      { item->SizeDelta().x, item->SizeDelta().y});
+        inputs.insert(inputs.end(), {item->SizeDelta().x, item->SizeDelta().y});
     }
 }
 

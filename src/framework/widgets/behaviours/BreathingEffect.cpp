@@ -28,7 +28,9 @@ void BreathingEffect::OnDisable() {
 }
 
 Tween BreathingEffect::Breathe() {
-    return Tween::Scale(Node(), RestScale() + Amplitude, Period / 2).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+    return Tween::Scale(Node(), RestScale() + Amplitude, Period / 2)
+        .Ease(Ease::InOutSine)
+        .Loops(kForever, LoopType::Yoyo);
 }
 
 void BreathingEffect::Expose(Fields& fields) {

@@ -1,6 +1,5 @@
 #include "framework/widgets/buttons/ZDButton.h"
 
-
 #include "framework/widgets/WidgetHooks.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "framework/widgets/behaviours/PopTweens.h"
@@ -42,8 +41,6 @@ void ZDButton::SetNormalImage(const SpritePtr& sprite) {
     ContentSize = image.ContentSize;
     UiComponent::RectOf(Node()).SetSizeDelta(ContentSize);
 }
-
-
 
 ZDImage* ZDButton::Face(std::string_view name) const {
     return Find<ZDImage>(name).Get();

@@ -4,8 +4,6 @@
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/widgets/pictures/ZDImage.h"
 
-
-
 namespace Zendal3D {
 
 NAMED_ENUM(ClickTransition, None = 0, Scale);
@@ -31,7 +29,6 @@ public:
     void SetNormalImage(const SpritePtr& sprite);
     void SetSelectedImage(const SpritePtr& sprite) { EnsureFace("SelectedImage", false).SetSprite(sprite); }
     void SetDisabledImage(const SpritePtr& sprite) { EnsureFace("DisabledImage", false).SetSprite(sprite); }
-    
 
     /// Greys the button out and blocks it. The component's own switch is `Enable`.
     virtual void SetEnabled(bool enabled);

@@ -1,7 +1,7 @@
 #include "framework/widgets/input/InputDelEmoji.h"
 
-#include <algorithm>
 #include <unicode/uniset.h>
+#include <algorithm>
 
 namespace Zendal3D {
 

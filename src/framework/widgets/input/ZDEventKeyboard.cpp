@@ -7,8 +7,6 @@
 
 namespace Zendal3D {
 
-
-
 bool ZDEventKeyboard::Holds(const IKeyboardEvent* listener) const {
     return std::ranges::find(_listeners, listener, &Listener::handler) != _listeners.end();
 }

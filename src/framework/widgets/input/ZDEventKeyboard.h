@@ -5,7 +5,6 @@
 #include "framework/Prelude.h"
 #include "framework/runtime/Singleton.h"
 
-
 namespace Zendal3D {
 
 /// Something that answers the back key.
@@ -21,8 +20,6 @@ protected:
 /// Offers the back key to its listeners, the newest first.
 class ZDEventKeyboard final : public Component, public PersistentSingleton<ZDEventKeyboard> {
 public:
-    
-
     /// A listener is a component, and is forgotten when it is destroyed.
     void AddListener(IKeyboardEvent* listener);
     void RemoveListener(IKeyboardEvent* listener);

@@ -49,7 +49,8 @@ void ZDSprite::SetSprite(const SpritePtr& sprite) {
 }
 
 void ZDSprite::SetAtlasName(std::string_view atlasName) {
-    if (const SpritePtr sprite = atlasName.empty() ? nullptr : ZDSpriteAtlasCache::Instance().GetSpriteAtlas(atlasName)) {
+    if (const SpritePtr sprite =
+            atlasName.empty() ? nullptr : ZDSpriteAtlasCache::Instance().GetSpriteAtlas(atlasName)) {
         SetSprite(sprite);
     }
 }

@@ -12,7 +12,8 @@ std::vector<SpritePtr> ReadSheet(const std::string& key) {
     const std::string folder = key.substr(0, key.rfind('.')) + '/';
     const std::vector<std::string>& paths = Catalogue::Paths();
     std::vector<SpritePtr> sprites;
-    for (auto path = std::ranges::lower_bound(paths, folder); path != paths.end() && path->starts_with(folder); ++path) {
+    for (auto path = std::ranges::lower_bound(paths, folder); path != paths.end() && path->starts_with(folder);
+         ++path) {
         if (SpritePtr sprite = Pictures::Find(*path)) {
             sprites.push_back(std::move(sprite));
         }
@@ -33,7 +34,8 @@ void ZDSpriteAtlasCache::LoadSpriteAtlasAsset(const std::string& assetAddress) {
         return;
     }
     if (!_addressableSpriteAtlas.contains(assetAddress) && ReadSheet(assetAddress).empty()) {
-        Log::Write(Log::Level::Warning, "ZDSpriteAtlasCache: LoadSpriteAtlas: Asset '" + assetAddress + "' isn't found");
+        Log::Write(Log::Level::Warning,
+                   "ZDSpriteAtlasCache: LoadSpriteAtlas: Asset '" + assetAddress + "' isn't found");
         return;
     }
     Retain(_addressableSpriteAtlas[assetAddress], assetAddress);
@@ -59,7 +61,8 @@ SpritePtr ZDSpriteAtlasCache::GetSpriteAtlas(std::string_view atlasName) const {
     if (SpritePtr loose = Pictures::Find(atlasName)) {
         return loose;
     }
-    Log::Write(Log::Level::Warning, "ZDSpriteAtlasCache: GetSpriteAtlas: Atlas '" + std::string(atlasName) + "' isn't found");
+    Log::Write(Log::Level::Warning,
+               "ZDSpriteAtlasCache: GetSpriteAtlas: Atlas '" + std::string(atlasName) + "' isn't found");
     return nullptr;
 }
 
