@@ -76,7 +76,8 @@ protected:
     static void Restart() {
         World::Shutdown();
         Log::Force(false);
-        UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 28, "Num": 10}])"}});
+        UseCatalogue(
+            {{"Configs/Game/Global.json", R"([{"Id": 28, "Num": 10}])"}, {"Configs/Game/BuildUnlockConf.json", "[]"}});
     }
 
     MemoryFiles files;

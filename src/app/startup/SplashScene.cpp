@@ -63,8 +63,9 @@ bool SplashScene::IsHelpStart() {
 }
 
 void SplashScene::EnterGame() {
-    if (IsHelpStart()) {
-        GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart));
+    // A catalogue without the intro must not leave a new player in front of an empty screen.
+    if (const SceneParam intro(SceneType::HelpStart); IsHelpStart() && Catalogue::Contains(intro.SceneName())) {
+        GameSceneManager::LoadScene(intro);
     } else {
         GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
     }
