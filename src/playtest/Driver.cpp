@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/scenes/GameSceneManager.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/BaseView.h"
 #include "engine/input/Input.h"
@@ -77,7 +77,7 @@ void Driver::Until(const std::string& what, const std::function<bool()>& holds, 
 
 void Driver::UntilScene(Game::SceneType scene) {
     Until("the scene " + EnumName(scene), [scene] {
-        return Game::AppLifeCycle::Instance().CurScene == scene && Inspector::ActiveOfClass("LoadingScene").empty();
+        return Game::AppLifeCycle::Instance().CurScene == scene && !Game::LoadingScene::IsLoadingActive();
     });
 }
 

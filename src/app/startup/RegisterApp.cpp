@@ -8,6 +8,7 @@
 #include "economy/wallet/LivesData.h"
 #include "framework/scenes/ZDSceneManager.h"
 #include "framework/time/ZDDate.h"
+#include "services/remote/FirebaseManager.h"
 
 namespace Game {
 
@@ -24,6 +25,7 @@ void RegisterApp() {
     constexpr int kLast = 1000;
     RegisterComponents<SplashScene>();
     ZDSceneManager::OnSuspend().Add(&SaveOnSuspend);
+    AppLifeCycle::Instance().OnStartServices.Add(0, &FirebaseManager::Init);
     AppLifeCycle::Instance().OnReadyExitRoom.Add(kLast, [] { InAppEventManager::Instance().ClearEvent(); });
 }
 
