@@ -4,7 +4,14 @@
 #include "app/util/HapticHelper.h"
 #include "app/views/EventSystemHelper.h"
 
+#include "app/dialogs/AlertRole.h"
+#include "app/dialogs/HelpAlert.h"
+#include "app/views/HelpView.h"
 #include "app/views/PromptView.h"
+#include "app/widgets/AlertVideoButton.h"
+#include "app/widgets/ClockController.h"
+#include "app/widgets/ParticleLow.h"
+#include "app/widgets/RedPoint.h"
 #include "framework/widgets/WidgetHooks.h"
 #include "framework/widgets/Widgets.h"
 
@@ -13,6 +20,8 @@ namespace Game {
 void RegisterViews() {
     RegisterWidgets();
     RegisterComponents<BaseView, PromptView, EventSystemHelper>();
+    RegisterComponents<HelpView, ZDAlertBase, HelpAlert, AlertRoleImage, AlertRoleNode>();
+    RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow>();
 
     WidgetHooks& hooks = WidgetHooks::Instance();
     hooks.PulseButton = [] { HapticHelper::Vibrate(ZDHapticStyle::Button); };

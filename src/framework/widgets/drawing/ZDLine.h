@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/shapes/LineRenderer.h"
+#include "framework/widgets/ZDNode.h"
+
+namespace Zendal3D {
+
+/// A node that draws a line through points of its own space; to begin with, two.
+class ZDLine : public ZDNode {
+public:
+    static Ref<ZDLine> Create(float width, Vec3 start, Vec3 end, std::string_view name = {}) {
+        Ref<ZDLine> line = CreateWidget<ZDLine>(name, "ZDLine");
+        line->Init(width, start, end);
+        return line;
+    }
+
+    void Init(float width, Vec3 start, Vec3 end) {
+        SetLineWidth(width);
+        GetLineRenderer().Positions = {start, end};
+    }
+
+    /// Holds the widths and colours of the two ends. Added on first use.
+    LineRenderer& GetLineRenderer() {
+        if (!Get<LineRenderer>()) {
+            SetUp(*Node().Add<LineRenderer>());
+        }
+        return *Get<LineRenderer>();
+    }
+
+    void SetLineWidth(float width) { GetLineRenderer().StartWidth = GetLineRenderer().EndWidth = width; }
+    void SetLineColor(Color color) { GetLineRenderer().StartColor = GetLineRenderer().EndColor = color; }
+    void SetPosition(int index, Vec3 position) { GetLineRenderer().SetPosition(index, position); }
+
+protected:
+    virtual void SetUp(LineRenderer& added) { added.UseWorldSpace = false; }
+};
+
+}  // namespace Zendal3D
