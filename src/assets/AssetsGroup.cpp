@@ -35,18 +35,19 @@ void AssetsGroupBase::Run() {
 void AssetsGroupBase::OnLoadFinish(const Operation& load) {
     if (const std::string key = std::exchange(_loadingKey, {}); !IsLoadFinish(key)) {
         Hold(key);
+        OnPrepared(key);
     }
     load.Finish(true);
     Run();
 }
 
 void AssetsGroupBase::Require(const std::string& key) {
-    if (key == _loadingKey) {
-        Operation(_loadingHandle).Wait();
-    }
     if (!IsLoadFinish(key)) {
         std::erase(_readySet, key);
         Hold(key);
+    }
+    if (key == _loadingKey) {
+        Operation(_loadingHandle).Wait();
     }
 }
 

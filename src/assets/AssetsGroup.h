@@ -33,6 +33,8 @@ protected:
 
     /// Loads the key and holds the result, which is empty after a failure.
     virtual void Hold(const std::string& key) = 0;
+    /// The key was loaded ahead: nobody has asked for it yet.
+    virtual void OnPrepared(const std::string&) {}
     virtual void Release(const std::string& key) = 0;
     virtual std::vector<std::string> HeldKeys() const = 0;
 

@@ -20,6 +20,8 @@ public:
 
 protected:
     void Hold(const std::string& key) override;
+    /// An instance made ahead is parked, so that it neither shows nor takes the back key.
+    void OnPrepared(const std::string& key) override { Recycle(key); }
     void Release(const std::string& key) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ports/Ports.h"
+#include "host/headless/SilentAudio.h"
 #include "support/WorldTest.h"
 
 namespace Game {
@@ -64,6 +65,7 @@ protected:
         ports.Provide<ClockPort>(clock);
         ports.Provide<Settings>(settings);
         ports.Provide<DeviceFacts>(device);
+        ports.Provide<AudioPort>(audio);
         Restart();
     }
 
@@ -84,6 +86,7 @@ protected:
     SettableClock clock;
     Settings settings;
     DeviceFacts device;
+    Host::SilentAudio audio;
     Ports ports;
     Ports::Installation installation{ports};
 };

@@ -1,6 +1,7 @@
 #include "app/views/AlertManager.h"
 
 #include "app/views/ViewFactory.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ void AlertManager::SetAlertNode(const Ref<ZDNode>& node) {
 Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&)) {
     Ref<BaseView> shown;
     try {
+        const DynamicAtlasDispose batchedUploads;
         if (const Ref<BaseView> view = ViewFactory::CreateView(alertType); view && isWanted(*view)) {
             PopView(view);
             shown = view;
@@ -23,7 +25,6 @@ Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(B
     } catch (const std::exception& failure) {
         Log::Exception(failure, "PopView");
     }
-
     return shown;
 }
 
@@ -35,7 +36,7 @@ void AlertManager::PopView(const Ref<BaseView>& view) {
     view->Node().SetAsLastSibling();
     view->Node().SetActive(true);
     view->ReinvokeInOnEnable();
-
+    DynamicAtlasMgr::Instance().AppleChangeAtlas();
     view->PlayPopupAnimation();
 }
 

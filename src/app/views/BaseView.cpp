@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "app/views/PrefabFile.h"
-
+#include "assets/ResManager.h"
+#include "assets/sound/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -154,7 +155,7 @@ void BaseView::PlayPopupAnimation() {
     PlayShowSound();
     if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
         ShowSequence(style).OnComplete(Bind(this, &BaseView::OnShowCompleted));
-
+        SoundManager::PlayEffect(SoundEffect::AlertShow);
         return;
     }
     if (const Ref<Image> mask = MaskImage()) {
@@ -231,9 +232,14 @@ void BaseView::OnDismissCompleted() {
     }
     std::exchange(OnAlertDidDismiss, {}).Run(this);
     // A callback may have opened this very view again.
-    if (!Node().IsActiveSelf()) {
-        Node().SetParent(nullptr);
-        Node().Destroy();
+    if (Node().IsActiveSelf() || !ResManager::IsValid()) {
+        return;
+    }
+    // Parking takes even a doomed view off the alert layer at once, where it would count as a popup until it is gone.
+    InstantiateGroup& instances = ResManager::Instance().InstantiatesGroup;
+    instances.Recycle(Node());
+    if (!isKept) {
+        instances.DestoryObject(Node());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/util/LogHelp.h"
 #include "app/views/PrefabFile.h"
-
+#include "assets/ResManager.h"
 #include "engine/core/Strings.h"
 
 namespace Game {
@@ -16,7 +16,7 @@ Ref<BaseView> ViewFactory::CreateView(AlertType alertType) {
         LogHelp::Error(Strings::Format("CreateView did not find prefab file => {0}", alertType));
         return nullptr;
     }
-    const Ref<GameObject> instance = Instantiate(key);
+    const Ref<GameObject> instance = ResManager::InstantiateObject(key);
     if (!instance) {
         return nullptr;
     }

@@ -3,7 +3,7 @@
 #include "app/util/CommonUtil.h"
 #include "app/util/HapticHelper.h"
 #include "app/views/EventSystemHelper.h"
-
+#include "assets/sound/SoundManager.h"
 #include "app/dialogs/AlertRole.h"
 #include "app/dialogs/HelpAlert.h"
 #include "app/views/HelpView.h"
@@ -24,6 +24,7 @@ void RegisterViews() {
     RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow>();
 
     WidgetHooks& hooks = WidgetHooks::Instance();
+    hooks.PlayButtonSound = [] { SoundManager::PlayEffect(SoundEffect::Button); };
     hooks.PulseButton = [] { HapticHelper::Vibrate(ZDHapticStyle::Button); };
     hooks.FilterEmoji = CommonUtil::FilterEmoji;
 }

@@ -3,6 +3,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/util/HapticHelper.h"
+#include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/SpriteRenderer.h"
@@ -93,7 +94,9 @@ void Tap() {
     HapticHelper::Vibrate(ZDHapticStyle::Light);
 }
 
-void Play(SoundEffect) {}
+void Play(SoundEffect sound) {
+    SoundManager::PlayEffect(sound);
+}
 
 void Thump(SoundEffect sound) {
     Play(sound);
