@@ -137,7 +137,7 @@ void Driver::Type(const std::string& text) {
     Step(kPressFrames);
 }
 
-void Driver::Shot(const std::string& file, float scale) {
+Bitmap Driver::Draw(float scale) {
     if (!_graphics) {
         _graphics = std::make_unique<Host::OffscreenGraphics>();
     }
@@ -145,10 +145,15 @@ void Driver::Shot(const std::string& file, float scale) {
     if (!renderer.IsAttached()) {
         renderer.Attach(*_graphics);
     }
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     const Vec2 size = Screen::Size() * scale;
-    Host::WritePng(file, renderer.Capture(RoundToInt(size.x), RoundToInt(size.y)));
+    Bitmap frame = renderer.Capture(RoundToInt(size.x), RoundToInt(size.y));
     ThrowFaults();
+    return frame;
+}
+
+void Driver::Shot(const std::string& file, float scale) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    Host::WritePng(file, Draw(scale));
 }
 
 void Driver::Quit() {

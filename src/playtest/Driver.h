@@ -55,6 +55,7 @@ public:
     void Type(const std::string& text);
 
     /// Draws the frame, `scale` times the screen's size.
+    Bitmap Draw(float scale = 1);
     void Shot(const std::string& file, float scale = 1);
 
     /// Leaves as closing the window does.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "playtest/Script.h"
+#include "playtest/gallery/Gallery.h"
 
 namespace Playtest {
 namespace {
@@ -30,8 +31,21 @@ Job DeclareScript(CLI::App& command) {
     };
 }
 
+Job DeclareGallery(CLI::App& command) {
+    const CLI::Option* directory = command.add_option("dir", "Where the pictures go, or - to draw none")->required();
+    const CLI::Option* filter = command.add_option("filter", "Only what has this in its name");
+    return [directory, filter](const Options& options) {
+        const auto folder = directory->as<std::string>();
+        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>());
+        if (!problems.empty()) {
+            throw std::runtime_error(Strings::Join(problems, "\n"));
+        }
+    };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
+    {"gallery", "Opens, checks and draws every popup", DeclareGallery},
 };
 
 void DeclareCommonOptions(CLI::App& program, Options& options) {

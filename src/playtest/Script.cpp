@@ -2,10 +2,13 @@
 
 #include <span>
 
+#include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
+#include "economy/wallet/BagData.h"
 #include "engine/ui/Text.h"
 #include "playtest/Inspector.h"
+#include "playtest/Progress.h"
 
 namespace Playtest {
 namespace {
@@ -110,6 +113,11 @@ const Command kCommands[] = {
     {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},
     {"open", "ALERT_TYPE",
      [](D, W words) { Game::AlertManager::Instance().PopView<Game::BaseView>(words.Named<Game::AlertType>(0)); }},
+    {"skip to", "LEVEL", [](D, W words) { Progress::SkipTo(RoundToInt(words.Number(0))); }},
+    {"give", "PROP COUNT",
+     [](D, W words) {
+         Game::DataManager::GetBagData().Add(words.Named<Game::PropID>(0), RoundToInt(words.Number(1)));
+     }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},

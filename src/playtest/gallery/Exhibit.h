@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/views/AlertManager.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+/// One picture of the gallery. Each is staged in a new run of the game, from the home screen of a seasoned player.
+struct Exhibit {
+    /// The picture's file name. The name of an `AlertType` replaces the plain opening of that popup.
+    std::string Name;
+    std::function<void(Driver&)> Open;
+    /// How far the player has come.
+    int Level = 24;
+};
+
+using Exhibits = std::vector<Exhibit>;
+
+/// A popup that needs data from its opener, which `fill(view)` gives.
+template <class View>
+Exhibit Popup(Game::AlertType type, auto fill) {
+    return {EnumName(type), [type, fill](Driver&) { fill(*Game::AlertManager::Instance().PopView<View>(type)); }};
+}
+
+/// What the features stage themselves, and then every other popup that has a template, opened as it is.
+Exhibits AllExhibits();
+
+// One for each feature, in Exhibits.<Feature>.cpp.
+void AddHomeExhibits(Exhibits& exhibits);
+void AddRewardExhibits(Exhibits& exhibits);
+
+}  // namespace Playtest

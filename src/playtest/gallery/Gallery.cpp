@@ -1,0 +1,71 @@
+#include "playtest/gallery/Gallery.h"
+
+#include <filesystem>
+
+#include "host/desktop/Png.h"
+#include "playtest/Progress.h"
+#include "playtest/gallery/ContactSheets.h"
+#include "playtest/gallery/Exhibit.h"
+#include "playtest/gallery/LayoutCheck.h"
+
+namespace Playtest {
+namespace {
+
+/// A classic phone, which is the one that is drawn, a tall one and a tablet.
+constexpr Vec2i kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+constexpr float kSettleSeconds = 2;
+constexpr float kPictureScale = 0.5f;
+
+Exhibits Listed(const Options& options, const std::string& filter) {
+    const Driver game(options);
+    Exhibits exhibits = AllExhibits();
+    std::erase_if(exhibits, [&](const Exhibit& exhibit) { return !Strings::Contains(exhibit.Name, filter); });
+    if (exhibits.empty()) {
+        throw std::runtime_error("no exhibit is named like " + filter);
+    }
+    return exhibits;
+}
+
+void Stage(Driver& driver, const Exhibit& exhibit) {
+    Progress::SkipTo(exhibit.Level);
+    driver.UntilScene(Game::SceneType::Room);
+    driver.Step(10);
+    exhibit.Open(driver);
+    driver.Wait(kSettleSeconds);
+}
+
+}  // namespace
+
+std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const std::string& filter) {
+    if (!directory.empty()) {
+        std::filesystem::create_directories(directory);
+    }
+    ContactSheets sheets(directory + "/sheet");
+    std::vector<std::string> problems;
+    for (const Exhibit& exhibit : Listed(options, filter)) {
+        for (const Vec2i& screen : kScreens) {
+            const auto report = [&](const std::string& problem) {
+                problems.push_back(fmt::format("{} at {}x{}: {}", exhibit.Name, screen.x, screen.y, problem));
+            };
+            try {
+                Options run = options;
+                run.ScreenSize = screen;
+                Driver driver(run);
+                Stage(driver, exhibit);
+                std::ranges::for_each(LayoutProblems(), report);
+                if (!directory.empty() && screen == kScreens[0]) {
+                    const Bitmap picture = driver.Draw(kPictureScale);
+                    Host::WritePng(fmt::format("{}/{}.png", directory, exhibit.Name), picture);
+                    sheets.Add(picture.Halved());
+                }
+            } catch (const std::exception& failure) {
+                report(failure.what());
+                break;
+            }
+        }
+    }
+    sheets.Finish();
+    return problems;
+}
+
+}  // namespace Playtest
