@@ -31,7 +31,7 @@ class Item:
 
     @property
     def category(self):
-        return self.rule.get("category", self.chain.entry.get("category", "plain"))
+        return self.chain.category
 
     @property
     def image(self):
@@ -51,6 +51,12 @@ class Chain:
     @property
     def kind(self):
         return "special" if self.type < FIRST_LINE else "line" if self.type < FIRST_PRODUCT else "product"
+
+    @property
+    def category(self):
+        """One for all levels, since a merge raises an item's record where it stands."""
+        named = [item.rule["category"] for item in self.items if "category" in item.rule]
+        return named[0] if named else self.entry.get("category", "plain")
 
     @property
     def producers(self):

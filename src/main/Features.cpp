@@ -6,6 +6,7 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "engine/render/RegisterRendering.h"
 #include "framework/widgets/animation/MotionComponents.h"
+#include "home/guides/widgets/GuideWidgets.h"
 #include "home/scene/RegisterHome.h"
 #include "merge/RegisterMerge.h"
 
@@ -19,6 +20,7 @@ void RegisterFeatures() {
     RegisterViews();
     RegisterMerge();
     RegisterPresentation();
+    RegisterGuideWidgets();
     RegisterHome();
 }
 

@@ -1,14 +1,45 @@
 #include "merge/RegisterMerge.h"
 
+#include "app/views/EventSystemHelper.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/board/Drag3D.h"
+#include "merge/guides/MergeGuides.h"
+#include "merge/scene/MergeBottomLayer.h"
+#include "merge/scene/MergeExpLayer.h"
+#include "merge/scene/MergeGamePage.h"
+#include "merge/scene/MergeScene.h"
+#include "merge/scene/MergeTipRootLayer.h"
+#include "merge/scene/WareHouseButton.h"
 #include "merge/view/ChessWebpImage.h"
 #include "merge/view/ChessWebpRenderer.h"
 #include "merge/view/FingerTip.h"
+#include "merge/view/ItemDialogs.h"
 
 namespace Game {
+namespace {
+
+/// The last of the merge scene's opening popups hands over to its guides.
+void RunMergeInitTask(Action<> complete) {
+    EventSystemHelper::SetTouchEnable(true);
+    MergeScene::Current()->Guides()->OnInitCheckMergeGuide();
+    complete();
+}
+
+}  // namespace
 
 void RegisterMerge() {
     RegisterComponents<ChessWebpImage, ChessWebpRenderer, FingerTip>();
+    RegisterComponents<BoardSlotPage, BoardSlot, Drag3D>();
+    RegisterComponents<MergeScene, MergeGamePage, MergeExpLayer, MergeBottomLayer, MergeTipRootLayer,
+                       WareHouseButton>();
+    RegisterComponents<MergeScissorsView, MergeUpgradeItemView, MergeThreeChoiceBoxView, PokeBubbleView,
+                       BatteryOpenView>();
+    MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
+                               .IsEnable = [] { return true; },
+                               .Run = RunMergeInitTask,
+                               .IsForce = true});
 }
 
 }  // namespace Game

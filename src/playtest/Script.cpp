@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
 namespace {
@@ -35,6 +36,7 @@ public:
     }
 
     float Number(size_t index) const { return Require(Strings::ParseFloat(At(index)), index); }
+    int Whole(size_t index) const { return static_cast<int>(Number(index)); }
     Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
 
     template <class E>
@@ -109,6 +111,15 @@ const Command kCommands[] = {
     {"clock", "+SECONDS", [](D driver, W words) { driver.GetHost().Clock.Advance(words.Number(0)); }},
     {"tap", "PATH | X Y", Tap},
     {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
+    {"merge clear", "", [](D, W) { MergePlayer::ClearBoard(); }},
+    {"merge level", "LEVEL", [](D, W words) { MergePlayer::SetLevel(words.Whole(0)); }},
+    {"merge put", "CELL ITEM", [](D, W words) { MergePlayer::Put(words.Whole(0), words.Whole(1)); }},
+    {"merge enter", "", [](D driver, W) { MergePlayer(driver).Enter(); }},
+    {"merge tap", "CELL", [](D driver, W words) { MergePlayer(driver).TapCell(words.Whole(0)); }},
+    {"merge use", "CELL", [](D driver, W words) { MergePlayer(driver).UseCell(words.Whole(0)); }},
+    {"merge drag", "CELL CELL",
+     [](D driver, W words) { MergePlayer(driver).DragCell(words.Whole(0), words.Whole(1)); }},
+    {"merge store", "CELL", [](D driver, W words) { MergePlayer(driver).DragToStorehouse(words.Whole(0)); }},
     {"back", "", [](D driver, W) { driver.Back(); }},
     {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},
     {"open", "ALERT_TYPE",

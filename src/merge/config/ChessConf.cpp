@@ -71,6 +71,9 @@ void ChessConf::ReportFaultyRows() const {
         if (!row->Product.empty() && row->Product.size() != row->Weights.size()) {
             Log::Error("ChessConf: {0} needs one weight for each product", id);
         }
+        if (row->Categories != GetChessBaseItemList(row->Type).front()->Categories) {
+            Log::Error("ChessConf: {0} differs in category from the rest of its chain", id);
+        }
     }
     for (const auto& [type, made] : _typesBySource) {
         if (Lists::Has(GetProductAllTypes(type), type)) {

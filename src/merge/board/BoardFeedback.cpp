@@ -1,0 +1,65 @@
+#include "merge/board/BoardFeedback.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "assets/sound/SoundManager.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "merge/scene/MergeGamePage.h"
+
+namespace Game {
+namespace {
+
+struct MergeScale {
+    int MergeSoundIndex = 0;
+    int64_t CurSoundTime = 0;
+};
+
+}  // namespace
+
+std::string BoardFeedback::Text(std::string_view key) {
+    return ZDLocalizedString::Localized(key, "CheckerboardText/CheckerboardText.xml");
+}
+
+RewardsEffect& BoardFeedback::Flights() {
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetOverUITransform());
+    return RewardsEffect::Instance();
+}
+
+void BoardFeedback::Tip(std::string_view key, Vec3 position, MergeTextType colour) {
+    Flights().CreateMergeTipTxt(Text(key), colour, position);
+}
+
+void BoardFeedback::BoardFull(Vec3 position) {
+    Tip("Checkerboard.boradfull", position);
+    SoundManager::PlayEffect(SoundEffect::Merge_BoardFull);
+}
+
+void BoardFeedback::PlayMergeSound() {
+    constexpr SoundEffect kNotes[] = {SoundEffect::Merge_ChessMerge1, SoundEffect::Merge_ChessMerge2,
+                                      SoundEffect::Merge_ChessMerge3, SoundEffect::Merge_ChessMerge4};
+    constexpr int kPauseSeconds = 2;
+    MergeScale& scale = Global<MergeScale>();
+    const int64_t now = TimeUtil::Now();
+    if (now - std::exchange(scale.CurSoundTime, now) >= kPauseSeconds) {
+        scale.MergeSoundIndex = 0;
+    }
+    SoundManager::PlayEffect(kNotes[scale.MergeSoundIndex++ % std::size(kNotes)]);
+}
+
+bool BoardFeedback::SpendEnergy(EnergyAssistType assist) {
+    if (!DataManager::CurrentUser().GetMergeEnergyData().Use(assist)) {
+        MergeGamePage::Instance()->PopBuyEnergyView();
+        Log::Info("No MergeEnergy!!!");
+        return false;
+    }
+    DataManager::Instance().GetDisPlayMergeEnergyData().UpdateDisplayEnergy();
+    ZDEventCenter::Instance().PostEvent("Update_EnergyBar");
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "merge/state/EnergyAssistType.h"
+
+namespace Game {
+
+/// What the board says to the player, and what it asks of them.
+namespace BoardFeedback {
+
+/// One of the board's own texts.
+std::string Text(std::string_view key);
+/// The reward layer, placed over the interface.
+RewardsEffect& Flights();
+/// Floats one of the board's texts up from a point.
+void Tip(std::string_view key, Vec3 position, MergeTextType colour = MergeTextType::Green);
+void BoardFull(Vec3 position);
+/// Merges that follow each other quickly climb through four notes.
+void PlayMergeSound();
+/// Takes the energy for one tap, or offers to sell some and answers false.
+bool SpendEnergy(EnergyAssistType assist = EnergyAssistType::Normal);
+
+}  // namespace BoardFeedback
+
+}  // namespace Game

@@ -1,0 +1,248 @@
+#include "merge/board/BoardSlot.h"
+
+#include "assets/sound/SoundManager.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "merge/board/BoardFeedback.h"
+#include "merge/chess/BatteryChessItem.h"
+#include "merge/chess/ChessBase.h"
+#include "merge/config/ChessConf.h"
+#include "merge/items/ChessFactory.h"
+#include "merge/scene/MergeGamePage.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeEvents.h"
+#include "merge/state/MergeHelper.h"
+#include "merge/view/FingerTip.h"
+
+namespace Game {
+namespace {
+
+constexpr float kGlideSeconds = 0.2f;
+constexpr float kFlightSeconds = 0.5f;
+
+}  // namespace
+
+ChessPtr BoardSlot::Data() const {
+    return _chess ? _chess->Data : nullptr;
+}
+
+bool BoardSlot::HasStatus(ChessItemStatus status) const {
+    return _chess && _chess->Data->Status == status;
+}
+
+void BoardSlot::InitChessOnBoard(const ChessPtr& data) {
+    _chess = ChessBase::CreateChessItem(Instantiate("Merge/Chess/Chess", Node()), data->Id);
+    _chess->InitChessData(data);
+    _chess->InitChess();
+}
+
+void BoardSlot::CreateChessOnBoard(const ChessPtr& data) {
+    MergeData::Current().SaveChessDataInMap(_slotId, data);
+    InitChessOnBoard(data);
+}
+
+void BoardSlot::CreateChessOnBoardByWithDrawSell(const ChessPtr& data) {
+    CreateChessOnBoard(data);
+    _isInMove = _isFly = true;
+    _chess->Node().SetActive(false);
+    const auto arrive = [this, chess = _chess] {
+        if (chess) {
+            chess->Node().SetActive(true);
+            _isInMove = _isFly = false;
+            AfterMoveChess();
+        }
+    };
+    BoardFeedback::Flights().WithDrawChessFly(MergeGamePage::Instance()->BuildGoldBarTF()->Position(), Node(), data->Id,
+                                              Bind(this, arrive));
+}
+
+void BoardSlot::MoveToBoard(Ref<ChessBase> chess) {
+    _chess = chess;
+    GameObject& item = chess->Node();
+    item.SetParent(Node(), Keep::World);
+    Tween::KillOf(item);
+    item.SetLocalScale(1.f);
+    Tween::LocalMove(item, Vec3(0), kGlideSeconds).OnComplete(Bind(chess, &ChessBase::ResetSortingLayer));
+    MergeData::Current().SaveChessDataInMap(_slotId, chess->Data);
+}
+
+void BoardSlot::ChangeChess(int chessId) {
+    if (IsEmpty()) {
+        return;
+    }
+    RemoveChessView();
+    CreateChessOnBoard(ChessFactory::CreateData(chessId));
+    _chess->ShowBubbleBrokenAni();
+    SoundManager::PlayEffect(SoundEffect::Merge_Generate);
+
+    MergeData& merge = MergeData::Current();
+    merge.SaveBuildObjByChessData(Data());
+    merge.AddChessIdCurNewProductOrder(chessId);
+    merge.SubInBoardBubbleNum();
+    merge.Save();
+    ZDEventCenter::Instance().PostEvent(MergeEvents::kJudgeSplashBottom, _slotId, 0);
+}
+
+void BoardSlot::Launch(const ChessPtr& data, Vec3 startPosition) {
+    _isInMove = true;
+    CreateChessOnBoard(data);
+    _chess->Node().SetPosition(startPosition);
+    _chess->TopSortingLayer();
+    SoundManager::PlayEffect(SoundEffect::Merge_Generate);
+    _flight = Tween::Sequence(_chess).Append(Tween::LocalMove(_chess, Vec3(0), kFlightSeconds));
+
+    MergeData::Current().SaveBuildObjByChessData(data);
+    MergeData::Current().AddChessIdCurNewProductOrder(data->Id);
+}
+
+void BoardSlot::Land(const Action<>& onLanded) {
+    _isInMove = false;
+    _chess->ResetSortingLayer();
+    _chess->PlayShakeAni();
+    SHowMergeCreate();
+    onLanded();
+    AfterMoveChess();
+}
+
+void BoardSlot::FlyToBoard(const ChessPtr& data, Vec3 startPosition, Action<> onLanded) {
+    constexpr float kStartScale = 0.5f;
+    constexpr float kPeakScale = 1.2f;
+    Launch(data, startPosition);
+    _chess->Node().SetLocalScale(kStartScale);
+    _flight.Insert(0, Tween::Scale(_chess, kPeakScale, kFlightSeconds / 2))
+        .Insert(kFlightSeconds / 2, Tween::Scale(_chess, 1.f, kFlightSeconds / 2))
+        .OnComplete(Bind(this, [this, onLanded] {
+            Land(onLanded);
+            if (const auto battery = _chess.As<BatteryChessItem>()) {
+                battery->SplashCdClock();
+            }
+        }));
+}
+
+void BoardSlot::FlyToBoardByProduct(const ChessPtr& data, Vec3 startPosition, int shownChessId, bool isNewChess,
+                                    Action<> onLanded) {
+    Launch(data, startPosition);
+    _chess->JudgeBubbleBroken();
+    const bool isDisguised = shownChessId != data->Id;
+    if (isDisguised) {
+        _chess->SetChessSprite(shownChessId);
+        _chess->ShowEffectsInFlight(false);
+    }
+    _flight.OnComplete(Bind(this, [=, this] {
+        if (isDisguised) {
+            _chess->OnChangeSprite();
+            _chess->ShowEffectsInFlight(true);
+        }
+        PraiseProduct(shownChessId, isNewChess);
+        Land(onLanded);
+    }));
+}
+
+void BoardSlot::PraiseProduct(int drawnChessId, bool isNewChess) const {
+    constexpr int kLuckyLevel = 3;
+    const Vec3 position = MergeHelper::GetTipPos(Position(), _slotId);
+    const int level = ChessConf::Get().GetChessLevel(drawnChessId);
+    if (isNewChess) {
+        BoardFeedback::Tip("Checkerboard.newitem", position);
+    } else if (Data()->As<CollectItemData>() || level < kLuckyLevel) {
+        return;
+    } else if (level == kLuckyLevel) {
+        BoardFeedback::Tip("Checkerboard.super", position, MergeTextType::Pink);
+    } else {
+        BoardFeedback::Tip("Checkerboard.incredible", position, MergeTextType::Yellow);
+    }
+}
+
+void BoardSlot::RemoveChessView() {
+    _flight.Kill();
+    _isInMove = _isFly = false;
+    HideFinishBg();
+    if (const Ref<ChessBase> chess = std::exchange(_chess, nullptr)) {
+        chess->BeforeDestoryChess();
+        chess->Node().SetActive(false);
+        chess->Node().Destroy();
+    }
+}
+
+void BoardSlot::TurnToEmptyNoCallBack() {
+    MergeData::Current().DeleteChessInMap(_slotId);
+    RemoveChessView();
+}
+
+void BoardSlot::TurnToEmpty() {
+    TurnToEmptyNoCallBack();
+    InvokeOnEmptySlotDid();
+}
+
+void BoardSlot::SetEmpty() {
+    _chess = nullptr;
+    TurnToEmpty();
+}
+
+void BoardSlot::InvokeOnEmptySlotDid() const {
+    if (IsEmpty()) {
+        OnEmptySlotDid.Run(_slotId);
+    }
+}
+
+void BoardSlot::ChessReturnSlot() {
+    if (IsEmpty()) {
+        return;
+    }
+    Tween::KillOf(_chess->Node());
+    Tween::LocalMove(_chess, Vec3(0), kGlideSeconds).OnComplete(Bind(this, [this, chess = _chess] {
+        chess->PlayShakeAni();
+        chess->ResetSortingLayer();
+        AfterMoveChess();
+    }));
+}
+
+void BoardSlot::CancelPickOn() {
+    IsChosen = false;
+    if (_chess) {
+        _chess->CancelPickOn();
+    }
+}
+
+void BoardSlot::DelayDestorySign() {
+    constexpr float kClosingSeconds = 0.5f;
+    if (_mergeSign.Remove()) {
+        Overlay::Spawn("Merge_Sign_End", Node())->Destroy(kClosingSeconds);
+    }
+}
+
+void BoardSlot::ShowFromStoreChessEff() {
+    constexpr float kSeconds = 0.9666667f;
+    Overlay::Spawn("StoreBoardLine", Node())->Destroy(kSeconds);
+}
+
+void BoardSlot::ShowFinishBg() {
+    if (!_isInMove && _chess) {
+        _finishBg.Show(Node());
+    }
+}
+
+void BoardSlot::ShowChessFinishOrder() {
+    if (_chess && _chess->ShowFinishOrder()) {
+        ShowFinishBg();
+    } else {
+        HideFinishBg();
+    }
+}
+
+void BoardSlot::HideChessFinishOrder() const {
+    if (_chess) {
+        _chess->HideFinishOrder();
+    }
+}
+
+void BoardSlot::AfterMoveChess() {
+    if (_chess && _chess->IsShowAllFinish()) {
+        ShowFinishBg();
+    }
+}
+
+void BoardSlot::ShowTip(std::string_view layerName) {
+    _figerTipGo.Show(Node()).Child<FingerTip>(".")->ChangeSortLayer(layerName);
+}
+
+}  // namespace Game

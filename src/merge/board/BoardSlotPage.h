@@ -1,0 +1,154 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/widgets/ZDNode.h"
+#include "merge/board/BoardSlot.h"
+#include "merge/board/BoardSlotPos.h"
+
+namespace Game {
+
+/// The merge board: its 63 cells, what a drop on one of them does, and how new items reach them.
+/// The items themselves live in the merge state; the cells keep its map in step with what they show.
+class BoardSlotPage final : public ZDNode {
+public:
+    /// With an item id, when such an item has come or gone.
+    Event<int> OnNewChessSplashOrder;
+    // With a cell.
+    Event<int> OnShowButtomInfo;
+    Event<int> OnShowMergeTip;
+    Event<int> OnNewChessToSlot;
+    Event<int> OnProduceNewChessToSlot;
+    Event<int> OnFinishOrderBySlotId;
+    Event<> OnShowDefaultButtomInfo;
+    Event<> OnSplashButtonInfo;
+
+    /// Fills the cells from the saved board, once.
+    void Init();
+    bool IsBoardSlotInit() const { return _isInit; }
+
+    // Finding cells. Null, or -1, when there is none.
+    BoardSlot* GetBoardSlot(int index) const;
+    BoardSlotPos GetBoardSlotPos(Vec2 world) const;
+    BoardSlot* CheckInBoardSlot(Vec2 world) const { return GetBoardSlot(GetBoardSlotPos(world).GetIndex()); }
+    Vec2 ReturnSlotPos(int index) const;
+    /// The free cell nearest to this one; of equally near ones, the first in reading order.
+    int ReturnCloseSlotID(int id) const;
+    int ReturnEmptySlotId() const;
+    /// The storable item nearest to the storehouse, for its guide.
+    BoardSlot* GetClosetWareHouseSlot() const;
+    /// A cell of -1 stands for the reward box.
+    std::vector<Vec3> GetRewardPosListBySlotIdList(const std::vector<int>& slotIds, Vec3 rewardBox) const;
+
+    // The selection.
+    void ShowBoardLine(BoardSlot& cell);
+    /// Frames a cell, and makes the next tap on it use its item.
+    void Select(BoardSlot& cell);
+    void CancelBoardLine();
+    void CancelBoardLine(int slotId);
+    void ShowDefaultButtomInfo() const { OnShowDefaultButtomInfo.Run(); }
+    void SplashBottomInfo() const { OnSplashButtonInfo.Run(); }
+    void SplashOrderStatus(int chessId) const { OnNewChessSplashOrder.Run(chessId); }
+
+    // Items that come from, or go to, somewhere off the board.
+    /// Shows an item that was put straight into the saved board.
+    void SplashChessMapBySlotId(int slotId);
+    void DeleteChess(int slotId);
+    void DeleteChessByWithDraw(int slotId);
+    void WithDrawChess(int slotId, const ChessPtr& data);
+    void WithDrawSellChess(int slotId, const ChessPtr& data);
+    void TakeOutFromStorehouse(int slotId, const ChessPtr& data);
+    /// Highlights what has come out of the storehouse since the last call.
+    void CheckFromStoreChessShow() const;
+    void CheckDeleteHairyChessInMap();
+    /// Redraws an item whose wait was cut short.
+    void SplashSlotChessCd(int slotId) const;
+
+    // Drops and taps (BoardSlotPage.Drop.cpp).
+    /// Resolves a drop, and saves. The target is null off the board.
+    void DragMethod(BoardSlot& curSlot, BoardSlot* tarSlot);
+    /// Whether a drop here would merge, feed or use the dragged item.
+    static bool WouldAct(const BoardSlot& curSlot, const BoardSlot& tarSlot);
+    void MoveChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void SwapChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void ReturnChess(BoardSlot& curSlot);
+    static void DoubleClick(BoardSlot& tarSlot);
+    void OnScissorsChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void OnUpgradeChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void UnlockChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    /// Shows the opening of the covers around a cell.
+    void ClearAroundChessHideStatus(int slotId) const;
+
+    // New items (BoardSlotPage.Spawn.cpp). Each is on the saved board from the start of its flight.
+    void CreateItemFlyToBoard(Vec3 startPosition, int slotId, int chessId);
+    void CreateItemFlyToBoardByProduct(Vec3 startPosition, int slotId, int chessId);
+    void CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId, EnergyAssistType assist);
+    void CreateBubbleItemFlyToBoard(Vec3 startPosition, int slotId, int chessId);
+    /// The bubble and the build gold that a merge may bring.
+    void ProduceChessReward(int chessId, int slotId);
+    static bool CouldProduceBubble(int chessId);
+    void PokeBubble(int slotId);
+    void GetBubbleChess(int slotId);
+    void StopBubbleCD(int slotId) const;
+    void ResumeBubbleCD(int slotId) const;
+
+    // Idle hints and order marks (BoardSlotPage.Hints.cpp).
+    std::optional<std::pair<int, int>> RandomTwoSameChessSlotId() const;
+    /// Nudges two equal items towards each other; false if there are none.
+    bool ShowChessMergeTip();
+    void HideChessMergeTip();
+    /// Points at a box or a useful producer; false if there is none.
+    bool ShowProductTip();
+    void HideProductTip() { _figerTipGo.Remove(); }
+    /// Marks or unmarks all items of one id, by whether an order wants them.
+    void JudgeChessShowFinishInMap(int chessId) const;
+    void ShowAllFinishChess(int chessId) const;
+    void HideAllFinishChess(int chessId) const;
+    void ShowChessFinishInMap(int slotId) const;
+    void HideChessFinishInMap(int slotId) const;
+    void HideSlotFinishBg(int slotId) const;
+    void FinishOrderBySlotId(int slotId) const { OnFinishOrderBySlotId.Run(slotId); }
+
+protected:
+    void Awake() override;
+
+private:
+    struct Nudge {
+        Ref<GameObject> Item;
+        Tween Motion;
+    };
+
+    void AnnounceRestored(int chessId) const;
+    BoardSlot* BubbleAt(int slotId) const;
+
+    bool TryUseTool(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void DropOnItem(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void Feed(BoardSlot& curSlot, BoardSlot& tarSlot);
+    void MergeChess(BoardSlot& curSlot, BoardSlot& tarSlot);
+    /// Raises an item one level where it stands, and calls back when that has been shown.
+    void LevelUp(BoardSlot& cell, Action<> onShown);
+
+    void SpawnProduct(Vec3 startPosition, int slotId, int drawnChessId, int chessId, Action<> onLanded);
+    void AnnounceSpawn(int slotId, int chessId) const;
+    void SpawnBeside(int slotId, int chessId, void (BoardSlotPage::*spawn)(Vec3, int, int));
+
+    std::vector<Ref<BoardSlot>> _slots;
+    bool _isInit = false;
+    Overlay _boardLine{"BoardLine"};
+    Overlay _figerTipGo{"Finger_Tip_merge"};
+    std::vector<Nudge> _nudges;
+};
+
+/// How code outside the board reaches it.
+class BoardSlotPageMgr {
+public:
+    /// Empty outside the merge scene.
+    static const Ref<BoardSlotPage>& Page() { return Global<BoardSlotPageMgr>()._boardSlotPage; }
+
+private:
+    friend class BoardSlotPage;
+
+    Ref<BoardSlotPage> _boardSlotPage;
+};
+
+}  // namespace Game

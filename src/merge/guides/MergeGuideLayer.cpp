@@ -1,0 +1,292 @@
+#include "merge/guides/MergeGuideLayer.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "framework/widgets/behaviours/BreathingEffect.h"
+#include "framework/widgets/pictures/ZDImage.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "merge/config/Lists.h"
+
+namespace Game {
+namespace {
+
+using enum GuideOpType;
+
+/// The edge of a board cell, in the layer's units.
+constexpr float kCellSize = 144;
+
+bool PassesTouches(const GuideStepConfig* step) {
+    return step && Lists::IsAnyOf(step->OpType, {AreaClick, DragToTarget, CellClick, CellAnyClick});
+}
+
+}  // namespace
+
+Ref<MergeGuideLayer> MergeGuideLayer::Create() {
+    const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
+    if (!popups) {
+        return nullptr;
+    }
+    const Ref<MergeGuideLayer> layer = CreateLayer<MergeGuideLayer>();
+    layer->Node().SetParent(popups);
+    layer->Init();
+    layer->SetGuideLocalizedFile("TownGuide/TownGuide.xml");
+    return layer;
+}
+
+void MergeGuideLayer::Init() {
+    GuideLayer::Init();
+    SwallowTouch = false;
+    GuideMainData& guides = GuideMainData::Instance();
+    guides.OnGuideFinished += Bind(this, [this] { NextStep(); });
+    guides.OnBeginDrage += Bind(this, [this] { OnBeginDrag(); });
+    guides.OnGuideHide += Bind(this, [this] {
+        ResetGuideBtn();
+        Node().SetActive(false);
+    });
+}
+
+void MergeGuideLayer::OnDestroy() {
+    GuideMainData& guides = GuideMainData::Instance();
+    guides.OnGuideFinished.RemoveOwnedBy(*this);
+    guides.OnBeginDrage.RemoveOwnedBy(*this);
+    guides.OnGuideHide.RemoveOwnedBy(*this);
+    // The scene was left in the middle of a guide, as the guide itself may have asked.
+    if (_guideCfg && guides.RunningGuide() == _guideCfg) {
+        guides.EndGuide();
+    }
+    GuideLayer::OnDestroy();
+}
+
+void MergeGuideLayer::SetGuideConfig(MergeGuideCfgPtr config) {
+    ClearStep();
+    _guideCfg = std::move(config);
+    _nextGuideDone = false;
+}
+
+GuideStepConfig* MergeGuideLayer::ShownStep() const {
+    return _isStepShown && _guideCfg && !_guideCfg->Steps.empty() ? &_guideCfg->Steps.front() : nullptr;
+}
+
+void MergeGuideLayer::StartGuide() {
+    if (_guideCfg) {
+        HiddenShadowLayer(false);
+        HiddenGuideContent(false);
+        // Whoever starts a guide may still fill in its first step.
+        _pendingStep = StartRoutine(ShowStepAfter(0));
+    }
+}
+
+Routine MergeGuideLayer::ShowStepAfter(float seconds) {
+    co_await Seconds(seconds);
+    if (_guideCfg->Steps.empty()) {
+        EndGuide();
+        co_return;
+    }
+    UpdateStep(_guideCfg->Steps.front());
+    ShowShadowLayer(true);
+    ShowGuideContent(true);
+}
+
+void MergeGuideLayer::NextStep() {
+    ClearStep();
+    if (!_guideCfg || _guideCfg->Steps.size() <= 1) {
+        EndGuide();
+        return;
+    }
+    _guideCfg->Steps.pop_front();
+    Node().SetActive(true);
+    GuideStepConfig& step = _guideCfg->Steps.front();
+    if (step.DelayTime <= 0) {
+        UpdateStep(step);
+        return;
+    }
+    HiddenShadowLayer(true);
+    HiddenGuideContent(true);
+    _pendingStep = StartRoutine(ShowStepAfter(step.DelayTime));
+}
+
+void MergeGuideLayer::ClearStep() {
+    _pendingStep.Stop();
+    _isStepShown = _isCheckNoTouch = _isTouchInRect = false;
+    ClearMask();
+    ResetGuideBtn();
+    HiddenHand();
+    HiddenArrow();
+}
+
+void MergeGuideLayer::UpdateStep(GuideStepConfig& step) {
+    _isStepShown = true;
+    Child("Top/TopUI/SkipButton")->SetActive(step.CanSkip);
+    UpdateGuideContent(step.GuideContent, step.ContentPositon, false);
+    SetMaskLayerRaycast(step.IsRaycast);
+    ChangeOverGuide(step);
+    if (step.OpType == AreaClick || step.OpType == MaskAnyClick) {
+        AddMaskRectAt(step.MaskArea);
+    } else if (PassesTouches(&step) && GetCellPosition) {
+        ShowCells(step);
+    }
+    if (step.IsShowHand) {
+        DoShowHandClicked.Run(step.TargetCell);
+    }
+    CheckSetNextGuide(step);
+}
+
+std::pair<Vec2, Vec2> MergeGuideLayer::DragOf(GuideStepConfig& step) const {
+    const std::optional<Vec2> start = GetStartDragPosition(step);
+    return {Node().ToLocal(start.value_or(GetCellPosition(step.BeginCell))),
+            Node().ToLocal(GetCellPosition(step.TargetCell))};
+}
+
+void MergeGuideLayer::ShowCells(GuideStepConfig& step) {
+    const auto [start, target] = DragOf(step);
+    const Vec2 centre = (start + target) / 2.f;
+    const Vec2 size = Vec2(std::abs(start.x - target.x), std::abs(start.y - target.y)) + kCellSize;
+    AddMaskRectAt(Rect::FromSize(centre, size));
+    step.MaskClickArea = Rect::Around(centre, size);
+    if (step.OpType == DragToTarget) {
+        ShowHandMove(start, target);
+    }
+}
+
+void MergeGuideLayer::ChangeOverGuide(const GuideStepConfig& step) {
+    const Ref<GameObject> button = step.ButtonID == GuideButtonID::None ? nullptr : GetGuideButton(step.ButtonID);
+    if (!button) {
+        return;
+    }
+    if (!button->Get<Canvas>()) {
+        const Ref<Canvas> canvas = button->Add<Canvas>();
+        canvas->OverrideSorting = true;
+        canvas->SetSortingLayerName("OverGameAlert");
+        _raisers = {button->Add<GraphicRaycaster>(), canvas};
+    }
+    if (step.IsButtonBreath && !button->Get<BreathingEffect>()) {
+        const Ref<BreathingEffect> breathing = button->Add<BreathingEffect>();
+        breathing->StartBreathEffect();
+        _raisers.push_back(breathing);
+    }
+    if (!step.IsSkipButtonCallBack) {
+        _raisedButton = step.ButtonID;
+        OnShowGuideButton.Run(step.ButtonID);
+    }
+    if (step.IsShowArrow) {
+        ShowArrow(Vec2(Node().ToLocal(button->Position())) + step.ArrowOffset, static_cast<float>(step.ArrowRotation));
+    }
+}
+
+void MergeGuideLayer::ResetGuideBtn() {
+    for (const Ref<Component>& raiser : std::exchange(_raisers, {})) {
+        if (const auto breathing = raiser.As<BreathingEffect>()) {
+            breathing->StopBreathEffect();
+        }
+        if (raiser) {
+            raiser->DestroyNow();
+        }
+    }
+    if (_raisedButton != GuideButtonID::None) {
+        OnHidenGuideButton.Run(std::exchange(_raisedButton, GuideButtonID::None));
+    }
+}
+
+/// Progress is saved when the last step shows, or one that is marked, so an interrupted guide does not come again.
+void MergeGuideLayer::CheckSetNextGuide(const GuideStepConfig& step) {
+    if ((_guideCfg->Steps.size() > 1 && !step.CanEnterNextGuide) || std::exchange(_nextGuideDone, true)) {
+        return;
+    }
+    GuideData& progress = DataManager::CurrentUser().GetGuideData();
+    if (_guideCfg->ID < GuideID::MergeWareHouse) {
+        progress.NextMegerGuide();
+    } else {
+        progress.FinishMergeFuncGuide(_guideCfg->ID);
+    }
+    DataManager::SaveUserData();
+}
+
+void MergeGuideLayer::EndGuide() {
+    ClearStep();
+    GuideMainData::Instance().OnGuideFinished.RemoveOwnedBy(*this);
+    if (GuideMainData::Instance().RunningGuide() == std::exchange(_guideCfg, nullptr)) {
+        GuideMainData::Instance().EndGuide();
+    }
+    Node().SetActive(false);
+    Node().Destroy();
+    GuideLayer::EndGuide();
+}
+
+void MergeGuideLayer::PlayDismissEndGuide(Action<> callback) {
+    constexpr float kFadeSeconds = 0.4f;
+    _isStepShown = false;
+    HiddenShadowLayer(true);
+    HiddenGuideContent(true);
+    Tween::After(kFadeSeconds, Bind(this, [this, callback] {
+                     EndGuide();
+                     callback();
+                 }));
+}
+
+void MergeGuideLayer::SetMaskLayerRaycast(bool isRaycast) const {
+    _shadow->Child<Image>(".")->RaycastTarget = isRaycast;
+}
+
+bool MergeGuideLayer::IsInClickArea(const ZDTouchPtr& touch) const {
+    return ShownStep()->MaskClickArea.Contains(Node().ToLocal(Vec2(touch->Location())));
+}
+
+bool MergeGuideLayer::OnTouchBegan(const ZDTouchPtr& touch) {
+    _idleSeconds = 0;
+    _isTouchInRect = PassesTouches(ShownStep()) && IsInClickArea(touch);
+    if (_isTouchInRect) {
+        OnDidTouchBegan.Run(touch);
+    }
+    return ShownStep() != nullptr;
+}
+
+void MergeGuideLayer::OnTouchMoved(const ZDTouchPtr& touch) {
+    _idleSeconds = 0;
+    if (_isTouchInRect && ShownStep() && ShownStep()->OpType != CellAnyClick) {
+        OnDidTouchMoved.Run(touch);
+    }
+}
+
+void MergeGuideLayer::OnTouchEnded(const ZDTouchPtr& touch) {
+    const bool beganInside = std::exchange(_isTouchInRect, false);
+    const GuideStepConfig* step = ShownStep();
+    if (!step) {
+        return;
+    }
+    if (Lists::IsAnyOf(step->OpType, {AnyClick, CellAnyClick, MaskAnyClick})) {
+        NextStep();
+    } else if (beganInside && (step->OpType == DragToTarget || IsInClickArea(touch))) {
+        OnDidTouchEnded.Run(touch);
+    }
+}
+
+void MergeGuideLayer::OnBeginDrag() {
+    HiddenHand();
+    _isCheckNoTouch = true;
+}
+
+void MergeGuideLayer::Update() {
+    constexpr float kReminderSeconds = 5;
+    UpdateInput();
+    _idleSeconds += Time::RealDelta();
+    if (_isCheckNoTouch && _idleSeconds > kReminderSeconds) {
+        _isCheckNoTouch = false;
+        CheckShowHand();
+    }
+}
+
+void MergeGuideLayer::CheckShowHand() {
+    GuideStepConfig* step = ShownStep();
+    if (step && step->OpType == DragToTarget) {
+        const auto [start, target] = DragOf(*step);
+        ShowHandMove(start, target);
+    } else if (step && step->IsShowHand) {
+        DoShowHandClicked.Run(step->TargetCell);
+    }
+}
+
+}  // namespace Game

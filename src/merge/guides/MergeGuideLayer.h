@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "home/guides/MergeGuideCfg.h"
+#include "home/guides/widgets/GuideLayer.h"
+
+namespace Game {
+
+/// Walks the player through one of the merge game's guides, step by step. Whoever starts a guide says where its
+/// buttons and cells are, and hears the touches that a step lets through.
+class MergeGuideLayer final : public GuideLayer {
+public:
+    Callback<Ref<GameObject>(GuideButtonID)> GetGuideButton;
+    // Both in the world.
+    Callback<Vec2(GuideCell)> GetCellPosition;
+    Callback<std::optional<Vec2>(GuideStepConfig&)> GetStartDragPosition;
+    Event<GuideButtonID> OnShowGuideButton;
+    Event<GuideButtonID> OnHidenGuideButton;
+    Event<GuideCell> DoShowHandClicked;
+
+    /// A layer among the scene's popups; empty when the scene has no place for them.
+    static Ref<MergeGuideLayer> Create();
+
+    void SetGuideConfig(MergeGuideCfgPtr config);
+    void StartGuide() override;
+    void NextStep();
+    void EndGuide() override;
+    /// Fades out first.
+    void PlayDismissEndGuide(Action<> callback);
+    void SetMaskLayerRaycast(bool isRaycast) const;
+
+    void Init() override;
+    bool OnTouchBegan(const ZDTouchPtr& touch) override;
+    void OnTouchMoved(const ZDTouchPtr& touch) override;
+    void OnTouchEnded(const ZDTouchPtr& touch) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Update() override;
+    /// Null between steps.
+    GuideStepConfig* ShownStep() const;
+    Routine ShowStepAfter(float seconds);
+    void UpdateStep(GuideStepConfig& step);
+    void ClearStep();
+    void ShowCells(GuideStepConfig& step);
+    std::pair<Vec2, Vec2> DragOf(GuideStepConfig& step) const;
+    void ChangeOverGuide(const GuideStepConfig& step);
+    void ResetGuideBtn();
+    void CheckSetNextGuide(const GuideStepConfig& step);
+    void OnBeginDrag();
+    void CheckShowHand();
+    bool IsInClickArea(const ZDTouchPtr& touch) const;
+
+    MergeGuideCfgPtr _guideCfg;
+    bool _isStepShown = false;
+    bool _nextGuideDone = false;
+    bool _isTouchInRect = false;
+    RoutineHandle _pendingStep;
+
+    /// The button above the shadow, and what was added to it to get it there.
+    GuideButtonID _raisedButton = GuideButtonID::None;
+    std::vector<Ref<Component>> _raisers;
+
+    /// A drag has hidden the finger, which comes back after a pause.
+    bool _isCheckNoTouch = false;
+    float _idleSeconds = 0;
+};
+
+}  // namespace Game

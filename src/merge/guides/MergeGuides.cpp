@@ -1,0 +1,250 @@
+#include "merge/guides/MergeGuides.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "home/guides/GuideConstant.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/board/Drag3D.h"
+#include "merge/config/ChessIds.h"
+#include "merge/guides/MergeGuideLayer.h"
+#include "merge/scene/MergeBottomLayer.h"
+#include "merge/scene/MergeGamePage.h"
+#include "merge/scene/MergeScene.h"
+#include "merge/scene/MergeTipRootLayer.h"
+#include "merge/state/MergeData.h"
+
+namespace Game {
+namespace {
+
+using enum GuideID;
+
+constexpr std::pair<GuideID, MergeGuideCfgPtr (GuideMainData::*)()> kGuides[] = {
+    {FirstMerge, &GuideMainData::MergeGuideFirstMerge},
+    {MergeOrder, &GuideMainData::MergeGuideMergeOrder},
+    {MergeBackHome, &GuideMainData::MergeGuideBackHome},
+    {MergeClaimReward, &GuideMainData::MergeClaimReward},
+    {MergeWareHouse, &GuideMainData::MergeGuideWareHouse},
+    {MergeShop, &GuideMainData::MergeGuideShop},
+    {MergeBuildMaterial, &GuideMainData::MergeBuildMaterial},
+    {MergeBubble, &GuideMainData::MergeGuideBubble},
+    {MergeBuildCoin, &GuideMainData::MergeGuideBuildCoin},
+    {MergeChessInfo, &GuideMainData::MergeGuideChessInfo},
+    {MergeEnergyAssist, &GuideMainData::MergeGuideEnergyAssist},
+    {MergeHighEnergyAssist, &GuideMainData::MergeGuideHighEnergyAssist},
+    {MergeWareHouse_Product, &GuideMainData::MergeGuideWareHouseProduct},
+    {MergeScissors, &GuideMainData::MergeGuideScissors},
+    {MergeStone, &GuideMainData::MergeGuideStone},
+};
+
+/// Stands for the storehouse button where a step names a cell.
+constexpr GuideCell kWareHouseCell{10, 8};
+/// How far from a cell the explanation stands.
+constexpr float kTextDistance = 250;
+
+GuideData& Progress() {
+    return DataManager::CurrentUser().GetGuideData();
+}
+
+/// For the guides that players from before they existed are spared.
+bool IsNewTo(GuideID id) {
+    return !MergeHelper::IsOldMergePlayerNoFuncGuide() && !Progress().IsFinishMergeFuncGuide(id);
+}
+
+BoardSlotPage& Board() {
+    return *BoardSlotPageMgr::Page();
+}
+
+Vec2 TowardsMiddle(float height) {
+    return {0, height < 0 ? height + kTextDistance : height - kTextDistance};
+}
+
+}  // namespace
+
+bool MergeGuides::IsRunningAnyOf(std::initializer_list<GuideID> ids) {
+    return std::ranges::any_of(ids, [](GuideID id) { return GuideMainData::Instance().HasMergeGuide(id); });
+}
+
+void MergeGuides::FinishStepOf(std::initializer_list<GuideID> ids) {
+    if (IsRunningAnyOf(ids)) {
+        GuideMainData::Instance().GuideFinish(GuideMainData::Instance().RunningGuide()->ID);
+    }
+}
+
+GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
+    if (Progress().MergeGuideID == OpenMerge) {
+        Progress().NextMegerGuide();
+    }
+    const bool isDue =
+        guideID < MergeWareHouse ? guideID == Progress().MergeGuideID : !Progress().IsFinishMergeFuncGuide(guideID);
+    const auto* guide = std::ranges::find(kGuides, guideID, [](const auto& entry) { return entry.first; });
+    if (!isDue || guide == std::end(kGuides)) {
+        return nullptr;
+    }
+    if (!_mergeGuideLayer) {
+        CreateLayer();
+    }
+    const MergeGuideCfgPtr config = (GuideMainData::Instance().*guide->second)();
+    _mergeGuideLayer->SetGuideConfig(config);
+    _mergeGuideLayer->StartGuide();
+    return &config->Steps.front();
+}
+
+void MergeGuides::CreateLayer() {
+    _mergeGuideLayer = MergeGuideLayer::Create();
+    MergeGuideLayer& layer = *_mergeGuideLayer;
+    const Ref<Drag3D> drag = Board().Child<Drag3D>(".");
+    // The board hears a guide's touches through the layer alone.
+    drag->CancelAllTouches();
+    drag->Enable(false);
+    layer.OnDidTouchBegan += Bind(drag, &Drag3D::OnTouchBegan);
+    layer.OnDidTouchMoved += Bind(drag, &Drag3D::OnTouchMoved);
+    layer.OnDidTouchEnded += Bind(drag, &Drag3D::OnTouchEnded);
+    layer.OnDidEndGuide += Bind(this, [this, drag] {
+        _mergeGuideLayer = nullptr;
+        drag->Enable(true);
+    });
+    layer.GetGuideButton = Bind(this, &MergeGuides::GetGuideButton);
+    layer.GetCellPosition = &GetCellPosition;
+    layer.GetStartDragPosition = &GetStartDragPosition;
+    layer.DoShowHandClicked += [](GuideCell cell) {
+        if (BoardSlot* slot = Board().GetBoardSlot(cell.Slot())) {
+            slot->ShowTip(IsRunningAnyOf({MergeBuildMaterial}) ? "TopLayer" : "OverGameAlert");
+        }
+    };
+}
+
+Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
+    const MergeScene& scene = *MergeScene::Current();
+    switch (id) {
+        case GuideButtonID::MergeBackBtn: return scene.GetMergeBottomLayer()->ReturnHomeTF();
+        case GuideButtonID::MergeWareHouse: return scene.GetMergeBottomLayer()->WareHouseTF();
+        case GuideButtonID::MergeShop: return MergeGamePage::Instance()->MergeShopBarTF();
+        case GuideButtonID::MergeBubble: return scene.GetMergeTipRootLayer()->Node();
+        default: return nullptr;
+    }
+}
+
+Vec2 MergeGuides::GetCellPosition(GuideCell cell) {
+    if (cell.Row == kWareHouseCell.Row && cell.Col == kWareHouseCell.Col) {
+        return MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF()->Position();
+    }
+    return Board().ReturnSlotPos(cell.Slot());
+}
+
+std::optional<Vec2> MergeGuides::GetStartDragPosition(GuideStepConfig& step) {
+    const int slotId = step.BeginDragID == 0 ? -1 : MergeData::Current().ReturnIdInChessMap(step.BeginDragID);
+    if (slotId == -1) {
+        return std::nullopt;
+    }
+    step.BeginCell = GuideCell::OfSlot(slotId);
+    return Board().ReturnSlotPos(slotId);
+}
+
+float MergeGuides::HeightOf(int slotId) const {
+    return _mergeGuideLayer ? _mergeGuideLayer->Node().ToLocal(Board().ReturnSlotPos(slotId)).y : 0;
+}
+
+void MergeGuides::OnInitCheckMergeGuide() {}
+
+void MergeGuides::DragToWareHouse(GuideID guideID, int slotId) {
+    if (GuideStepConfig* step = CheckGuide(guideID)) {
+        step->BeginCell = GuideCell::OfSlot(slotId);
+        step->TargetCell = kWareHouseCell;
+        step->ContentPositon = {0, HeightOf(slotId) + kTextDistance};
+    }
+}
+
+void MergeGuides::OnChessToSlot(int slotId) {
+    if (!_mergeGuideLayer) {
+        CheckMergeOrderGuide();
+    } else if (slotId == GuideConstant::FIRST_ORDER_SLOTID || IsRunningAnyOf({MergeOrder})) {
+        _mergeGuideLayer->PlayDismissEndGuide(Bind(this, &MergeGuides::CheckMergeOrderGuide));
+    }
+}
+
+void MergeGuides::CheckMergeOrderGuide() {
+    constexpr int kFirstProductCells[] = {31, 38, 45};
+    std::vector<int> pair;
+    for (const int slotId : kFirstProductCells) {
+        if (Board().GetBoardSlot(slotId)->IsNormalStatusChess()) {
+            pair.push_back(slotId);
+        }
+    }
+    const MergeData& merge = MergeData::Current();
+    if (pair.size() < 2 || merge.GetChessIdBySlotId(pair[0]) != merge.GetChessIdBySlotId(pair[1])) {
+        return;
+    }
+    if (GuideStepConfig* step = CheckGuide(MergeOrder)) {
+        step->BeginCell = GuideCell::OfSlot(pair[0]);
+        step->TargetCell = GuideCell::OfSlot(pair[1]);
+    }
+}
+
+void MergeGuides::OnOrderDelivered() {
+    constexpr int kFirstTaskPrice = 5;
+    if (Progress().MergeGuideID == FinishOrder && DataManager::CurrentUser().CurrentBuildCoins() >= kFirstTaskPrice) {
+        Progress().NextMegerGuide();
+        CheckGuide(MergeBackHome);
+    }
+}
+
+void MergeGuides::OnProduceNewChessToSlot(int slotId) {
+    const ChessPtr item = MergeData::Current().GetChessData(slotId);
+    // One guide at a time: taking over would strand the running one half way.
+    if (!item || _mergeGuideLayer) {
+        return;
+    }
+    if (item->IsBubble()) {
+        if (IsNewTo(MergeBubble)) {
+            PointAt(MergeBubble, slotId);
+        }
+    } else if (item->Id == ChessIds::kBuildCoin) {
+        CheckMergeBuildCoinGuide();
+    } else if (item->Id == ChessIds::kScissors || item->Id == ChessIds::kStone) {
+        PointAt(item->Id == ChessIds::kStone ? MergeStone : MergeScissors, slotId);
+    }
+}
+
+void MergeGuides::PointAt(GuideID guideID, int slotId) {
+    constexpr float kAboveBubbleTip = 700;
+    GuideStepConfig* step = CheckGuide(guideID);
+    if (!step) {
+        return;
+    }
+    const float height = HeightOf(slotId);
+    step->BeginCell = step->TargetCell = GuideCell::OfSlot(slotId);
+    step->ContentPositon = TowardsMiddle(height);
+    if (guideID == MergeBubble) {
+        GuideMainData::Instance().RunningGuide()->Steps.back().ContentPositon =
+            height < 0 ? Vec2(0, height + kAboveBubbleTip) : TowardsMiddle(height);
+    }
+}
+
+void MergeGuides::CheckMergeBuildCoinGuide() {
+    const std::vector<int> coins = MergeData::Current().ReturnIdsInChessMap(ChessIds::kBuildCoin);
+    if (GuideStepConfig* step = coins.size() > 1 && IsNewTo(MergeBuildCoin) ? CheckGuide(MergeBuildCoin) : nullptr) {
+        step->BeginCell = GuideCell::OfSlot(coins[0]);
+        step->TargetCell = GuideCell::OfSlot(coins[1]);
+        step->ContentPositon = {0, std::max(HeightOf(coins[0]), HeightOf(coins[1])) + kTextDistance};
+    }
+}
+
+void MergeGuides::OnMerged(const BoardSlot& cell) {
+    if (!IsRunningAnyOf({MergeBuildCoin})) {
+        return;
+    }
+    GuideStepConfig& tap = GuideMainData::Instance().RunningGuide()->Steps.back();
+    tap.BeginCell = tap.TargetCell = GuideCell::OfSlot(cell.SlotId());
+    tap.ContentPositon = TowardsMiddle(MergeScene::Current()->Guides()->HeightOf(cell.SlotId()));
+    FinishStepOf({MergeBuildCoin});
+}
+
+void MergeGuides::EndMergeBubbleGuide() {
+    if (_mergeGuideLayer && IsRunningAnyOf({MergeBubble})) {
+        _mergeGuideLayer->EndGuide();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "framework/Prelude.h"
+#include "home/guides/GuideID.h"
+#include "home/guides/MergeGuideCfg.h"
+
+namespace Game {
+
+class BoardSlot;
+class MergeGuideLayer;
+
+/// Decides when each of the board's guides runs, and fills in the cells that its steps are about.
+/// The main guides run in a fixed chain; each of the others runs once, when the board first gives occasion for it.
+class MergeGuides final : public Component {
+public:
+    static bool IsRunningAnyOf(std::initializer_list<GuideID> ids);
+    /// Tells the running guide, if it is one of these, that the player has done as asked.
+    static void FinishStepOf(std::initializer_list<GuideID> ids);
+    static void OnMerged(const BoardSlot& cell);
+
+    /// Starts a guide if it is due, and answers with its first step; else null.
+    GuideStepConfig* CheckGuide(GuideID guideID);
+    /// Once the scene's opening popups are over.
+    void OnInitCheckMergeGuide();
+    void OnChessToSlot(int slotId);
+    void OnProduceNewChessToSlot(int slotId);
+    void OnOrderDelivered();
+    void CheckMergeBuildCoinGuide();
+    void EndMergeBubbleGuide();
+
+private:
+    void CreateLayer();
+    Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+    static Vec2 GetCellPosition(GuideCell cell);
+    static std::optional<Vec2> GetStartDragPosition(GuideStepConfig& step);
+    /// The height of a cell in the guide layer.
+    float HeightOf(int slotId) const;
+    void CheckMergeOrderGuide();
+    void PointAt(GuideID guideID, int slotId);
+    void DragToWareHouse(GuideID guideID, int slotId);
+
+    Ref<MergeGuideLayer> _mergeGuideLayer;
+};
+
+}  // namespace Game

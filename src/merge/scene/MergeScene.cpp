@@ -1,0 +1,163 @@
+#include "merge/scene/MergeScene.h"
+
+#include "app/scenes/GameSceneManager.h"
+#include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
+#include "assets/sound/SoundManager.h"
+#include "engine/input/Input.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
+#include "home/guides/GuideMainData.h"
+#include "home/tasks/ControllerManager.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/guides/MergeGuides.h"
+#include "merge/scene/MergeBottomLayer.h"
+#include "merge/scene/MergeTipRootLayer.h"
+#include "merge/state/MergeController.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeEvents.h"
+
+namespace Game {
+
+void MergeScene::AwakeWithData(const SceneParamPtr& param) {
+    Global<Ref<MergeScene>>() = this;
+    if (const auto request = std::dynamic_pointer_cast<SceneParamMerge>(param)) {
+        Cache::Instance().MainSource = request->Source;
+    }
+}
+
+Routine MergeScene::InitResources() {
+    _boardSlotPage = Instantiate<BoardSlotPage>("Merge/Chess/BoardSlotPage", Node());
+    _boardSlotPage->Node().SetName("BoardSlotPage");
+    Instantiate("Merge/Chess/GamePage", Child("GameUI"))->SetName("GamePage");
+    // The layers start, and the canvases take their size.
+    co_await NextFrame();
+
+    ControllerManager::InitMergeTask();
+    Init();
+    ZDEventKeyboard::Instance().AddListener(this);
+    ControllerManager::RunMergeTask();
+}
+
+void MergeScene::Init() {
+    AlertManager& alerts = AlertManager::Instance();
+    alerts.SetAlertNode(Child<ZDNode>("GameAlert"));
+    alerts.SetTopNode(Child("TopCanvas"));
+    alerts.SetOverUINode(Child("OverGameUI"));
+
+    MergeData::Current().InitBuildTaskData();
+    _guides = Node().Add<MergeGuides>();
+    _boardSlotPage->Init();
+    WireBottomBar();
+    WireBoard();
+    WireTips();
+    ListenToEvents();
+
+    _guides->CheckGuide(GuideID::FirstMerge);
+    _guides->CheckGuide(GuideID::MergeClaimReward);
+    CancelPrompt();
+    MergeController::Instance().InitMergeShop();
+}
+
+void MergeScene::WireBoard() {
+    BoardSlotPage& board = *_boardSlotPage;
+    board.OnNewChessSplashOrder += Bind(this, &MergeScene::OnSplashOrderLayer);
+    board.OnNewChessToSlot += Bind(_guides, &MergeGuides::OnChessToSlot);
+    board.OnProduceNewChessToSlot += Bind(_guides, &MergeGuides::OnProduceNewChessToSlot);
+    board.OnShowButtomInfo += Bind(_mergeBottomLayer, &MergeBottomLayer::ShowWhitchInfoItem);
+    board.OnShowDefaultButtomInfo += Bind(_mergeBottomLayer, &MergeBottomLayer::ShowDefaultInfoItem);
+    board.OnSplashButtonInfo += Bind(_mergeBottomLayer, &MergeBottomLayer::SplashCurBottomInfo);
+    board.OnShowMergeTip += Bind(this, &MergeScene::ShowMergeTipLayer);
+}
+
+void MergeScene::WireBottomBar() {
+    _mergeBottomLayer = Child<MergeBottomLayer>("GameUI/GamePage/MergeBottomLayer");
+    MergeBottomLayer& bar = *_mergeBottomLayer;
+    bar.Init();
+    bar.OnClickDeleteButton += Bind(this, &MergeScene::OnDeleteChess);
+    bar.OnClickSellButton += Bind(this, &MergeScene::OnSellChess);
+    bar.OnClickWithDrawButton += Bind(this, &MergeScene::OnWithDrawChess);
+    bar.OnSaveStoreChess += Bind(this, &MergeScene::OnSaveChessToStore);
+}
+
+void MergeScene::WireTips() {
+    _mergeTipRootLayer = Child<MergeTipRootLayer>("GameUI/GamePage/MergeTipRootLayer");
+    _mergeTipRootLayer->Init();
+    _mergeTipRootLayer->Node().SetParent(Child("TopCanvas"));
+}
+
+void MergeScene::ListenToEvents() {
+    const auto withSlot = [this](void (MergeBottomLayer::*show)(int)) {
+        return Bind(this,
+                    [this, show](const std::any& slotId) { (*_mergeBottomLayer.*show)(std::any_cast<int>(slotId)); });
+    };
+    ZDEventCenter& events = ZDEventCenter::Instance();
+    events.AddListener(MergeEvents::kSplashBottom, Bind(this, [this] { _mergeBottomLayer->SplashCurBottomInfo(); }));
+    events.AddListener(MergeEvents::kShowBottom, withSlot(&MergeBottomLayer::ShowWhitchInfoItem));
+    events.AddListener(MergeEvents::kJudgeSplashBottom, withSlot(&MergeBottomLayer::JudgeSplashCurBottomInfo));
+    events.AddListener(MergeEvents::kHideMergeTip, Bind(this, &MergeScene::HideMergeTip));
+    events.AddListener(MergeEvents::kEndBubbleGuide, Bind(this, [this] { _guides->EndMergeBubbleGuide(); }));
+}
+
+void MergeScene::TransitionDidFinish() {
+    SoundManager::PlayMergeBackground(false);
+    if (!ZDDateOnline::IsUpdated()) {
+        ZDDateOnline::UpdateServerTime();
+    }
+    Cache::Instance().IsWinGameBack = false;
+}
+
+Routine MergeScene::ReleaseResources() {
+    ZDEventKeyboard::TryRemoveListener(this);
+    co_return;
+}
+
+void MergeScene::OnDestroy() {
+    ZDSceneBase::OnDestroy();
+    ZDEventCenter::Instance().RemoveListeners(*this);
+    ControllerManager::ClearMergeTask();
+}
+
+bool MergeScene::OnKeyBackClicked() {
+    if (CouldEscClick && !GuideMainData::Instance().HasMergeGuide() && !AlertManager::Instance().IsHavePopView()) {
+        ReturnHome();
+    }
+    return true;
+}
+
+void MergeScene::ReturnHome() {
+    const bool cameFromTown = Cache::Instance().MainSource == MainSource::TownToMerge;
+    GameSceneManager::LoadScene(SceneParamRoom(cameFromTown ? MainSource::MergeBackTown : MainSource::MergeBackHome));
+}
+
+void MergeScene::Update() {
+    if (_guides && Input::PointerDown()) {
+        CancelPrompt();
+    }
+}
+
+void MergeScene::CancelPrompt() {
+    StopPrompt();
+    _tipRoutine = StartRoutine(DetectIdle());
+}
+
+void MergeScene::StopPrompt() {
+    HideTip();
+    _tipRoutine.Stop();
+}
+
+Routine MergeScene::DetectIdle() {
+    constexpr float kIdleSeconds = 5;
+    co_await Seconds(kIdleSeconds);
+    // A finger that rests on the board is not idle, and a hint would tug at the item under it.
+    if (!GuideMainData::Instance().HasMergeGuide() && !Input::PointerHeld() && !_boardSlotPage->ShowChessMergeTip()) {
+        _boardSlotPage->ShowProductTip();
+    }
+}
+
+void MergeScene::HideTip() const {
+    _boardSlotPage->HideChessMergeTip();
+    _boardSlotPage->HideProductTip();
+}
+
+}  // namespace Game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/scenes/ZDSceneBase.h"
+#include "framework/widgets/input/ZDEventKeyboard.h"
+
+namespace Game {
+
+class BoardSlotPage;
+class MergeBottomLayer;
+class MergeGuides;
+class MergeTipRootLayer;
+
+/// The merge game's scene. It sets up the board and the layers around it, and carries out what they ask of each other.
+class MergeScene final : public ZDSceneBase, public IKeyboardEvent {
+public:
+    /// Whether the back key may leave the scene.
+    bool CouldEscClick = true;
+
+    /// Empty outside the merge scene.
+    static const Ref<MergeScene>& Current() { return Global<Ref<MergeScene>>(); }
+    static void ReturnHome();
+
+    const Ref<BoardSlotPage>& GetBoardSlotPage() const { return _boardSlotPage; }
+    const Ref<MergeBottomLayer>& GetMergeBottomLayer() const { return _mergeBottomLayer; }
+    const Ref<MergeTipRootLayer>& GetMergeTipRootLayer() const { return _mergeTipRootLayer; }
+    const Ref<MergeGuides>& Guides() const { return _guides; }
+
+    /// Hides the idle hint, and starts waiting for the next; or does not.
+    void CancelPrompt();
+    void StopPrompt();
+
+    // MergeScene.Actions.cpp
+    void OnDeleteChessFinishOrder(const std::vector<int>& slotLists);
+    /// Flies the next waiting reward from a point onto a cell.
+    void ClaimTopRewards(int slotId, Vec3 startPosition);
+    void TakeOutChessFormStore(int itemId);
+    void TakeOutChessFormProductStore(int index);
+
+    Routine InitResources() override;
+    void TransitionDidFinish() override;
+    Routine ReleaseResources() override;
+    bool OnKeyBackClicked() override;
+
+protected:
+    void AwakeWithData(const SceneParamPtr& param) override;
+    void OnDestroy() override;
+
+private:
+    void Update() override;
+    void Init();
+    void WireBoard();
+    void WireBottomBar();
+    void WireTips();
+    void ListenToEvents();
+    Routine DetectIdle();
+    void HideTip() const;
+
+    void OnSplashOrderLayer(int chessId) const;
+    void OnDeleteChess(int slotId);
+    void OnSellChess(int slotId);
+    void OnWithDrawChess();
+    void OnSaveChessToStore(int slotId);
+    void RemoveFromBoard(int slotId);
+    void ShowMergeTipLayer(int slotId) const;
+    void HideMergeTip() const;
+
+    Ref<BoardSlotPage> _boardSlotPage;
+    Ref<MergeBottomLayer> _mergeBottomLayer;
+    Ref<MergeTipRootLayer> _mergeTipRootLayer;
+    Ref<MergeGuides> _guides;
+    RoutineHandle _tipRoutine;
+};
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+#include "playtest/merge/MergePlayer.h"
+
+#include "app/scenes/GameSceneManager.h"
+#include "engine/render/Camera.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/items/ChessFactory.h"
+#include "merge/scene/MergeGamePage.h"
+#include "merge/state/MergeData.h"
+
+namespace Playtest {
+using namespace Game;
+
+Vec2 MergePlayer::PointOf(int cell) {
+    if (!BoardSlotPageMgr::Page() || !BoardSlotPageMgr::Page()->GetBoardSlot(cell)) {
+        throw std::runtime_error(fmt::format("there is no cell {}", cell));
+    }
+    return Camera::Main()->WorldToScreenPoint(BoardSlotPageMgr::Page()->GetBoardSlot(cell)->Position());
+}
+
+void MergePlayer::TapCell(int cell) {
+    _driver.Tap(PointOf(cell));
+}
+
+void MergePlayer::UseCell(int cell) {
+    const Vec2 point = PointOf(cell);
+    if (!BoardSlotPageMgr::Page()->GetBoardSlot(cell)->IsChosen) {
+        _driver.Tap(point);
+    }
+    _driver.Tap(point);
+}
+
+void MergePlayer::DragCell(int from, int to) {
+    _driver.Drag(PointOf(from), PointOf(to));
+}
+
+void MergePlayer::DragToStorehouse(int from) {
+    const Vec2 start = PointOf(from);
+    _driver.Drag(start, Camera::Main()->WorldToScreenPoint(MergeGamePage::Instance()->WareHouseIcon()->Position()));
+}
+
+void MergePlayer::ClearBoard() {
+    MergeData& merge = MergeData::Current();
+    merge.InitializateChessMap();
+    merge.FinishFirstMergeGuide();
+    merge.ChessMap.clear();
+}
+
+void MergePlayer::SetLevel(int mergeLevel) {
+    MergeData::Current().MergeLevel = MergeData::Current().DisplayMergeLevel = mergeLevel;
+}
+
+void MergePlayer::Put(int cell, int chessId) {
+    MergeData::Current().SaveChessDataInMap(cell, ChessFactory::CreateData(chessId));
+    MergeData::Current().SaveChessInfo(chessId, ChessStatus::Created);
+}
+
+void MergePlayer::Enter() {
+    GameSceneManager::LoadScene(SceneParamMerge(MainSource::HomeToMerge));
+    _driver.Step();
+    _driver.UntilScene(SceneType::Merge);
+}
+
+}  // namespace Playtest

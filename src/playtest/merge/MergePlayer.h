@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+/// A finger on the merge board. Cells are counted from 0 at the top left, seven to a row.
+class MergePlayer {
+public:
+    explicit MergePlayer(Driver& driver) : _driver(driver) {}
+
+    void TapCell(int cell);
+    /// Taps until the item has been selected and then used once.
+    void UseCell(int cell);
+    void DragCell(int from, int to);
+    void DragToStorehouse(int from);
+
+    // Setting the stage, which takes effect when the merge scene is next entered.
+    static void ClearBoard();
+    static void SetLevel(int mergeLevel);
+    static void Put(int cell, int chessId);
+    /// Goes straight to the merge scene.
+    void Enter();
+
+private:
+    static Vec2 PointOf(int cell);
+
+    Driver& _driver;
+};
+
+}  // namespace Playtest
