@@ -6,6 +6,9 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/board/Drag3D.h"
 #include "merge/guides/MergeGuides.h"
+#include "merge/orderbar/FinishOrderView.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/orderbar/OrderRequireItem.h"
 #include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeExpLayer.h"
 #include "merge/scene/MergeGamePage.h"
@@ -36,6 +39,7 @@ void RegisterMerge() {
                        WareHouseButton>();
     RegisterComponents<MergeScissorsView, MergeUpgradeItemView, MergeThreeChoiceBoxView, PokeBubbleView,
                        BatteryOpenView>();
+    RegisterComponents<OrderLayer, OrderRequireItem, FinishOrderView>();
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },
                                .Run = RunMergeInitTask,

@@ -9,6 +9,7 @@
 #include "merge/config/ChessConf.h"
 #include "merge/guides/MergeGuides.h"
 #include "merge/items/BatteryChessData.h"
+#include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeTipRootLayer.h"
@@ -19,6 +20,9 @@ namespace Game {
 
 void MergeScene::OnSplashOrderLayer(int chessId) const {
     _boardSlotPage->JudgeChessShowFinishInMap(chessId);
+    if (_orderLayer) {
+        _orderLayer->CheckOrderItemsIsRequire(chessId);
+    }
 }
 
 void MergeScene::RemoveFromBoard(int slotId) {
@@ -123,10 +127,9 @@ void MergeScene::OnDeleteChessFinishOrder(const std::vector<int>& slotLists) {
     }
     _mergeBottomLayer->SplashCurBottomInfo();
     _guides->OnOrderDelivered();
-    merge.Save();
 }
 
-void MergeScene::ClaimTopRewards(int slotId, Vec3 startPosition) {
+void MergeScene::ClaimTopRewards(int slotId) {
     MergeData& merge = MergeData::Current();
     const int chessId = merge.GetNewRewardId();
     const BoardSlot* cell = _boardSlotPage->GetBoardSlot(slotId);
@@ -135,13 +138,14 @@ void MergeScene::ClaimTopRewards(int slotId, Vec3 startPosition) {
     }
     merge.ClaimTopReward();
     merge.SaveLastProduct(chessId);
-    _boardSlotPage->CreateItemFlyToBoard(startPosition, slotId, chessId);
+    _boardSlotPage->CreateItemFlyToBoard(_orderLayer->GetRewardItemPos(), slotId, chessId);
     if (auto* battery = cell->IsEmpty() ? nullptr : cell->Data()->As<BatteryChessData>()) {
         battery->EnterCD();
     }
     MergeGuides::FinishStepOf({GuideID::MergeClaimReward});
     _boardSlotPage->ShowDefaultButtomInfo();
     merge.Save();
+    _orderLayer->SplashRewardList();
 }
 
 void MergeScene::ShowMergeTipLayer(int slotId) const {

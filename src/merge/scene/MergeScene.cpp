@@ -11,6 +11,7 @@
 #include "home/tasks/ControllerManager.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/guides/MergeGuides.h"
+#include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeController.h"
@@ -48,6 +49,7 @@ void MergeScene::Init() {
     MergeData::Current().InitBuildTaskData();
     _guides = Node().Add<MergeGuides>();
     _boardSlotPage->Init();
+    WireOrderBar();
     WireBottomBar();
     WireBoard();
     WireTips();
@@ -59,9 +61,19 @@ void MergeScene::Init() {
     MergeController::Instance().InitMergeShop();
 }
 
+void MergeScene::WireOrderBar() {
+    _orderLayer = Child<OrderLayer>("GameUI/GamePage/OrderRoot/OrderLayer");
+    OrderLayer& bar = *_orderLayer;
+    bar.OnClaimTopRewards += Bind(this, &MergeScene::ClaimTopRewards);
+    bar.Init();
+    bar.OnDeleteChessByOrder += Bind(this, &MergeScene::OnDeleteChessFinishOrder);
+    bar.OnSplashOrderByChess += Bind(this, &MergeScene::OnSplashOrderLayer);
+}
+
 void MergeScene::WireBoard() {
     BoardSlotPage& board = *_boardSlotPage;
     board.OnNewChessSplashOrder += Bind(this, &MergeScene::OnSplashOrderLayer);
+    board.OnFinishOrderBySlotId += Bind(_orderLayer, &OrderLayer::FinishOrderBySlotId);
     board.OnNewChessToSlot += Bind(_guides, &MergeGuides::OnChessToSlot);
     board.OnProduceNewChessToSlot += Bind(_guides, &MergeGuides::OnProduceNewChessToSlot);
     board.OnShowButtomInfo += Bind(_mergeBottomLayer, &MergeBottomLayer::ShowWhitchInfoItem);
@@ -150,12 +162,14 @@ Routine MergeScene::DetectIdle() {
     constexpr float kIdleSeconds = 5;
     co_await Seconds(kIdleSeconds);
     // A finger that rests on the board is not idle, and a hint would tug at the item under it.
-    if (!GuideMainData::Instance().HasMergeGuide() && !Input::PointerHeld() && !_boardSlotPage->ShowChessMergeTip()) {
+    if (!GuideMainData::Instance().HasMergeGuide() && !Input::PointerHeld() && !_orderLayer->ShowWhitchTip() &&
+        !_boardSlotPage->ShowChessMergeTip()) {
         _boardSlotPage->ShowProductTip();
     }
 }
 
 void MergeScene::HideTip() const {
+    _orderLayer->HidenTip();
     _boardSlotPage->HideChessMergeTip();
     _boardSlotPage->HideProductTip();
 }

@@ -9,6 +9,7 @@ class BoardSlotPage;
 class MergeBottomLayer;
 class MergeGuides;
 class MergeTipRootLayer;
+class OrderLayer;
 
 /// The merge game's scene. It sets up the board and the layers around it, and carries out what they ask of each other.
 class MergeScene final : public ZDSceneBase, public IKeyboardEvent {
@@ -21,6 +22,7 @@ public:
     static void ReturnHome();
 
     const Ref<BoardSlotPage>& GetBoardSlotPage() const { return _boardSlotPage; }
+    const Ref<OrderLayer>& GetOrderLayer() const { return _orderLayer; }
     const Ref<MergeBottomLayer>& GetMergeBottomLayer() const { return _mergeBottomLayer; }
     const Ref<MergeTipRootLayer>& GetMergeTipRootLayer() const { return _mergeTipRootLayer; }
     const Ref<MergeGuides>& Guides() const { return _guides; }
@@ -31,8 +33,8 @@ public:
 
     // MergeScene.Actions.cpp
     void OnDeleteChessFinishOrder(const std::vector<int>& slotLists);
-    /// Flies the next waiting reward from a point onto a cell.
-    void ClaimTopRewards(int slotId, Vec3 startPosition);
+    /// Flies the next waiting reward from the reward box onto a cell.
+    void ClaimTopRewards(int slotId);
     void TakeOutChessFormStore(int itemId);
     void TakeOutChessFormProductStore(int index);
 
@@ -48,6 +50,7 @@ protected:
 private:
     void Update() override;
     void Init();
+    void WireOrderBar();
     void WireBoard();
     void WireBottomBar();
     void WireTips();
@@ -65,6 +68,7 @@ private:
     void HideMergeTip() const;
 
     Ref<BoardSlotPage> _boardSlotPage;
+    Ref<OrderLayer> _orderLayer;
     Ref<MergeBottomLayer> _mergeBottomLayer;
     Ref<MergeTipRootLayer> _mergeTipRootLayer;
     Ref<MergeGuides> _guides;

@@ -8,6 +8,10 @@ namespace MergeEvents {
 /// With the `OrderPtr`.
 inline constexpr const char* kAddOrder = "MergeEvent_AddOrder";
 inline constexpr const char* kSplashTopRewards = "MergeEvent_SplashTopRewards";
+inline constexpr const char* kSplashBuildItem = "MergeEvent_SplashBuildItem";
+/// With the id of the item.
+inline constexpr const char* kBuyChessSuccess = "MergeEvent_BuyChessSuccess";
+inline constexpr const char* kMoveToFirstHairyOrder = "MergeEvent_MoveToFirstHairyOrder";
 inline constexpr const char* kTaskCompleted = "MergeEvent_TaskCompleted";
 inline constexpr const char* kRestoreRefresh = "MergeEvent_RestoreRefresh";
 inline constexpr const char* kSplashSellTime = "MergeEvent_SplashSellTime";

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+class OrderData;
+class OrderItem;
+
+/// The places of the order bar from the left. Ordinary orders follow the last.
+enum class OrderSlot {
+    MergePass = 0,
+    Build,
+    Reward,
+    SailingOrMushroom,
+    MergeHamburger,
+    MergeDessert,
+    AirDrop,
+    LimitOrder,
+    Hairy,
+    Count,
+};
+
+/// What live events add to the order bar.
+struct OrderBarHooks {
+    /// An event's own item, ahead of the orders.
+    struct TopItem {
+        OrderSlot Slot;
+        /// The event that has the bar ask again; empty to be asked only as the bar starts.
+        std::string RefreshEvent;
+        /// The key of the item's template, or nothing while the item is not to be shown.
+        std::function<std::string()> TemplateKey;
+        /// Runs for a new item, and for a standing one at each refresh.
+        std::function<void(GameObject&)> Init;
+    };
+
+    /// One reward of an order on its way from the card.
+    struct Flight {
+        int Id;
+        int Count;
+        Vec3 Start;
+        float Delay;
+        bool ShowLight;
+    };
+
+    /// Rewards that go to an event rather than into the reward box.
+    struct EventReward {
+        std::function<bool(int id)> Claims;
+        std::function<void(int id, int count)> Pay;
+        std::function<void(const Flight&)> Fly;
+    };
+
+    static OrderBarHooks& Instance() { return Global<OrderBarHooks>(); }
+
+    std::vector<TopItem> TopItems;
+    std::vector<EventReward> EventRewards;
+    /// An order's extra rewards are about to be shown, and may be brought up to date.
+    Event<OrderData*> ShowingExtras;
+    /// An order has been paid and saved.
+    Event<const OrderData*> Delivered;
+    /// With the ids of the card packs that were taken out of the reward box.
+    Event<const std::vector<int>&> CardPacksClaimed;
+};
+
+}  // namespace Game

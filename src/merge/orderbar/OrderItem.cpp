@@ -1,0 +1,319 @@
+#include "merge/orderbar/OrderItem.h"
+
+#include "app/time/TimeUtil.h"
+#include "app/widgets/ClockController.h"
+#include "assets/AddressableRes.h"
+#include "assets/sound/SoundManager.h"
+#include "economy/presentation/Stagecraft.h"
+#include "economy/wallet/PropID.h"
+#include "engine/animation/Animation.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ZDButton.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/config/ChessIds.h"
+#include "merge/orderbar/FinishOrderView.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/state/MergeData.h"
+#include "merge/view/ChessWebpImage.h"
+
+namespace Game {
+namespace {
+
+using Stagecraft::Show;
+using Stagecraft::Write;
+using Status = EOrderRequireStatus;
+
+constexpr float kAppearSeconds = Stagecraft::Frames(37);
+constexpr float kExitSeconds = 0.6f;
+constexpr std::string_view kActivityReward = "ActivityRewardRoot/RewardRoot/ActivityMergeReward";
+
+/// Live events post these when the extras that they attach to orders have changed.
+constexpr std::string_view kExtrasChanged[] = {
+    "ActivityMerge_Splash_Order",  "ActivityMerge_Check_Splash_Order", "MergeDessert_Splash_Order",
+    "MergeHamburger_Splash_Order", "MergeEvent_SplashHairyInOrder",
+};
+
+void SetNumTxt(const GameObject& slot, int count) {
+    constexpr int kLongestCount = 9999;
+    const std::string text = count > kLongestCount ? fmt::format("+{}k", count / 1000) : fmt::format("+{}", count);
+    Write(slot, "Num", text);
+    Stagecraft::SetFontSize(slot, "Num", text.size() <= 3 ? 36 : text.size() == 4 ? 30 : 26);
+}
+
+void ShowReward(GameObject& slot, int id, int count) {
+    const bool isBuildGold = id == ToInt(PropID::BuildGold);
+    slot.SetActive(true);
+    Show(slot, "BuildGold", isBuildGold);
+    Show(slot, "Icon", !isBuildGold);
+    if (!isBuildGold) {
+        slot.Child<ChessWebpImage>("Icon")->SetChessId(id);
+    }
+    SetNumTxt(slot, count);
+}
+
+/// Each pair has the slot of its own position, but that of an event board goes with the other extras.
+void SetRewardItem(const GameObject& card, std::string_view root, const std::vector<int>& pairs) {
+    for (int index = 0; index < OrderItem::kSlots; ++index) {
+        Show(card, fmt::format("{}/Reward{}", root, index), false);
+    }
+    for (size_t index = 0; index < pairs.size() / 2; ++index) {
+        if (index >= OrderItem::kSlots) {
+            return Log::Error("index >= _rewardsItemsTF.Length {}", Strings::Join(pairs, ","));
+        }
+        const int id = pairs[index * 2];
+        const int count = pairs[index * 2 + 1];
+        if (id > ChessIds::kFirstActivityItem) {
+            const Ref<GameObject> slot = card.Child(kActivityReward);
+            ShowReward(*slot, id, count);
+            Write(*slot, "Num", std::to_string(count));
+        } else {
+            ShowReward(*card.Child(fmt::format("{}/Reward{}", root, index)), id, count);
+        }
+    }
+}
+
+}  // namespace
+
+void OrderItem::Init(OrderPtr orderData, const Ref<OrderLayer>& orderLayer) {
+    _orderData = std::move(orderData);
+    _orderLayer = orderLayer;
+    Child<ZDButton>("Finish")->OnClickedEvent += Bind(this, &OrderItem::OnClickFinishBtn);
+    InitItem();
+    for (const std::string_view name : kExtrasChanged) {
+        ZDEventCenter::Instance().AddListener(name, Bind(this, &OrderItem::SplashRewards));
+    }
+}
+
+void OrderItem::RemoveEvent() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+void OrderItem::InitItem() {
+    if (const std::string portrait = fmt::format("Merge/MergeRole/role{}.bytes", _orderData->RoleId);
+        Catalogue::Contains(portrait)) {
+        Stagecraft::Paint(Node(), "Roleroot/Role", Sprite::Load(portrait));
+    }
+    const std::vector<int>& requirements = _orderData->Requirements;
+    for (int index = 0; index < std::min<int>(kSlots, requirements.size()); ++index) {
+        GetRequireTF(index)->SetActive(true);
+        GetOrderRequireItem(index)->Init(requirements[index]);
+    }
+    SplashRewards();
+    if (IsOfType(OrderType::Limit)) {
+        InitLimitParts();
+    }
+}
+
+void OrderItem::InitLimitParts() {
+    Stagecraft::Paint(Node(), "ItemBgroot/ItemBg", Sprite::Load("Merge/MergeGame/merge_bg59.bytes"));
+    Show(Node(), "Rewards/LimitRewardRoot");
+    SetRewardItem(Node(), "Rewards/LimitRewardRoot", _orderData->LimitRewards);
+
+    Show(Node(), "Time");
+    const Ref<ClockController> clock = Child<ClockController>("Time");
+    clock->OnReload = Bind(this, &OrderItem::UpdataTimeTxt);
+    clock->OnSecTickCallback = clock->OnReload;
+    UpdataTimeTxt();
+    SetSiblingIndexToOrderFirst();
+}
+
+void OrderItem::SplashRewards() {
+    OrderBarHooks::Instance().ShowingExtras.Run(_orderData.get());
+    Show(Node(), kActivityReward, false);
+    SetRewardItem(Node(), "Rewards/RewardRoot", _orderData->Rewards);
+    ShowExtras();
+}
+
+void OrderItem::ShowExtras() const {
+    const OrderData& order = *_orderData;
+    const Ref<GameObject> activity = Child("ActivityRewardRoot/RewardRoot");
+    activity->SetActive(order.HaveActivityReward());
+    for (const auto& [name, count] :
+         {std::pair("DessertReward", order.DessertRewardNum), std::pair("HamburgerReward", order.HamburgerRewardNum)}) {
+        Show(*activity, name, count > 0);
+        Write(*activity->Child(name), "Num", std::to_string(count));
+    }
+
+    const auto cardPack = Child<ChessWebpImage>("ActivityRewardRoot/CardPackRewards");
+    cardPack->Node().SetActive(order.CardPackRewardChessId > 0);
+    if (order.CardPackRewardChessId > 0) {
+        cardPack->SetChessId(order.CardPackRewardChessId);
+    }
+
+    const bool hasHairyReward = order.HairyRewards.size() >= 2;
+    Show(Node(), "Rewards/HairyRewardRoot", hasHairyReward);
+    if (hasHairyReward) {
+        ShowReward(*Child("Rewards/HairyRewardRoot/HairyReward"), order.HairyRewards[0], order.HairyRewards[1]);
+    }
+}
+
+void OrderItem::UpdataTimeTxt() {
+    const int64_t remaining = _orderData->LimitEndTime - TimeUtil::Now();
+    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(remaining));
+    if (remaining < 0) {
+        Child<ClockController>("Time")->ResetClock();
+        Show(Node(), "Time", false);
+        HideFinishBtn();
+        OnDeleteLimitOrder.Run(this);
+    }
+}
+
+void OrderItem::StopLimitOrderClock() const {
+    const Ref<ClockController> clock = Child<ClockController>("Time");
+    clock->OnReload = {};
+    clock->OnSecTickCallback = {};
+}
+
+Ref<GameObject> OrderItem::GetRequireTF(int index) const {
+    return Find(fmt::format("ItemBgroot/ItemBg/Content/Item{}", index));
+}
+
+Ref<OrderRequireItem> OrderItem::GetOrderRequireItem(int index) const {
+    const Ref<GameObject> slot = GetRequireTF(index);
+    return slot ? slot->Get<OrderRequireItem>() : nullptr;
+}
+
+/// No item is counted for two requirements, and the board goes before the storehouse.
+std::vector<EOrderRequireStatus> OrderItem::FindRequirements() const {
+    const MergeData& merge = MergeData::Current();
+    std::vector<int> cells;
+    std::vector<int> stored;
+    std::vector<Status> statuses;
+    for (const int chessId : _orderData->Requirements) {
+        if (const int cell = merge.GetIdInMapNoRepeat(chessId, cells); cell != -1) {
+            cells.push_back(cell);
+            statuses.push_back(Status::Get);
+        } else if (const int entry = merge.GetIdInStoreNoRepeat(chessId, stored); entry != -1) {
+            stored.push_back(entry);
+            statuses.push_back(Status::InStore);
+        } else {
+            statuses.push_back(merge.IsStoreSell(chessId) ? Status::ShopSell : Status::None);
+        }
+    }
+    return statuses;
+}
+
+std::vector<int> OrderItem::GetInStoreChessList() const {
+    const std::vector<Status> statuses = FindRequirements();
+    std::vector<int> chessList;
+    for (size_t index = 0; index < statuses.size(); ++index) {
+        if (statuses[index] == Status::InStore) {
+            chessList.push_back(_orderData->Requirements[index]);
+        }
+    }
+    return chessList;
+}
+
+void OrderItem::SplashRequireStatus() {
+    if (_clickFinish) {
+        return;
+    }
+    if (std::ranges::any_of(_orderData->Requirements, [](int chessId) { return chessId < 1; })) {
+        return Log::Error("SplashRequireStatus Error!!");
+    }
+    const std::vector<Status> statuses = FindRequirements();
+    const bool isReady =
+        std::ranges::all_of(statuses, [](Status status) { return status == Status::Get || status == Status::InStore; });
+    for (int index = 0; index < std::min<int>(kSlots, statuses.size()); ++index) {
+        const bool isOnBoard = statuses[index] == Status::Get;
+        if (isOnBoard) {
+            BoardSlotPageMgr::Page()->ShowAllFinishChess(_orderData->Requirements[index]);
+        }
+        GetOrderRequireItem(index)->UpdateStatus(isOnBoard && isReady ? Status::AllGet : statuses[index]);
+    }
+
+    const bool wasReady = _isFinish;
+    SetOrderFinish(isReady);
+    if (isReady) {
+        SetSiblingIndexToOrderFirst();
+        if (!wasReady) {
+            OnChangeOrderFinished.Run();
+        }
+    } else if (wasReady && !IsOfType(OrderType::Limit) && !IsOfType(OrderType::Hairy)) {
+        Node().SetAsLastSibling();
+    }
+}
+
+void OrderItem::SetOrderFinish(bool value) {
+    _isFinish = value;
+    Show(Node(), "Finish", value);
+    HidenTip();
+    ShowRoleBgGlow(value);
+}
+
+void OrderItem::SetFinishStatus() {
+    _clickFinish = true;
+    StopLimitOrderClock();
+    HidenTip();
+    HideFinishBtn();
+    for (int index = 0; index < kSlots; ++index) {
+        GetOrderRequireItem(index)->UpdateStatus(Status::None);
+    }
+}
+
+void OrderItem::SetSiblingIndexToOrderFirst() {
+    const OrderSlot slot = IsOfType(OrderType::Limit)   ? OrderSlot::LimitOrder
+                           : IsOfType(OrderType::Hairy) ? OrderSlot::Hairy
+                                                        : OrderSlot::Count;
+    Node().SetSiblingIndex(_orderLayer ? _orderLayer->GetOrderIndexForSlot(slot) : 0);
+}
+
+void OrderItem::OnClickFinishBtn() {
+    FinishOrderView::Confirm(GetInStoreChessList(), Bind(this, &OrderItem::FinishOrder));
+}
+
+/// The bar freezes the card, if it accepts the delivery.
+void OrderItem::FinishOrder() {
+    OnClickFinishButton.Run(this);
+}
+
+void OrderItem::ShowRoleBgGlow(bool value) {
+    constexpr Vec2 kBehindHead{0, 144};
+    if (!_glowGo && value) {
+        _glowGo = Instantiate(AddressableRes::Merge_RoleBgGlowUI, Child("Roleroot"));
+        _glowGo->SetName("Glow");
+        _glowGo->SetLocalPosition(kBehindHead);
+        _glowGo->SetAsFirstSibling();
+    }
+    if (_glowGo) {
+        _glowGo->SetActive(value);
+    }
+}
+
+void OrderItem::Play(std::string_view clip, float seconds, Action<> then) {
+    _sequence.Kill();
+    Get<Animation>()->Play(clip);
+    _sequence = Tween::Sequence(this).AppendInterval(seconds).OnComplete(std::move(then));
+}
+
+void OrderItem::Settle() {
+    SplashRequireStatus();
+    PlayLoopAni();
+}
+
+void OrderItem::PlayStartAni() {
+    Play("Ani_Merge_OrderItem_Start", kAppearSeconds, Bind(this, &OrderItem::Settle));
+}
+
+void OrderItem::PlayLoopAni() {
+    _sequence.Kill();
+    Get<Animation>()->Play("Ani_Merge_OrderItem_Standby");
+}
+
+void OrderItem::PlayLimitAni() {
+    if (IsOfType(OrderType::Limit)) {
+        Show(Node(), "Rewards");
+        Play("Ani_Merge_OrderItem_Limit", kAppearSeconds, Bind(this, &OrderItem::Settle));
+    }
+}
+
+void OrderItem::PlayDestoryAni(Action<> callback) {
+    SoundManager::PlayEffect(SoundEffect::Merge_Get);
+    ShowRoleBgGlow(false);
+    Play("Ani_Merge_OrderItem_Exit", kExitSeconds, Bind(this, [this, callback] {
+             callback();
+             Node().Destroy();
+         }));
+}
+
+}  // namespace Game
