@@ -1,0 +1,104 @@
+"""python3 -m levelgen write|tune|check [FIRST [LAST]]"""
+
+import argparse
+import json
+import os
+import sys
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from .drawn import drawn_levels
+from .generated import generated_level
+from .kinds import KINDS
+from .level import difficulty_of, is_coin_level
+from .tuning import Rate, measure, play, read_rates, write_rates
+
+LEVEL_COUNT = 1850
+ROOT = Path(__file__).parent.parent
+LEVELS = ROOT / "content/levels"
+RATES = LEVELS / "rates.csv"
+# A generated level that cannot be tuned is replaced by its next variant, this many times at most.
+VARIANTS = 6
+INTRO_MOVES = 99
+# The second set eases these levels by two moves, and falls back to the first for the rest.
+EASED_IN_B = (35, 39, 45)
+DRAWN = drawn_levels()
+DEBUTS = {kind.debut: kind for kind in KINDS.values()}
+
+
+def make(number, variant):
+    level = DRAWN.get(number) or generated_level(number, variant, list(KINDS.values()))
+    if number in DEBUTS:
+        level.guide = [{"2": "0,0", "8": str(DEBUTS[number].guide)}]
+    return level
+
+
+def save(level, moves, path):
+    level.moves = moves
+    path.parent.mkdir(exist_ok=True)
+    path.write_text(json.dumps(level.document(), separators=(",", ":")) + "\n")
+
+
+def write(numbers, rates, _):
+    save(DRAWN[0], INTRO_MOVES, LEVELS / "Help/Level_1.json")
+    for number in numbers:
+        rate = rates.setdefault(number, Rate(number))
+        level = make(number, rate.variant)
+        save(level, rate.moves, LEVELS / f"Level_{number}.json")
+        if number in EASED_IN_B:
+            save(level, rate.moves + 2, LEVELS / f"B/Level_{number}.json")
+    write_rates(RATES, rates)
+
+
+def tune(numbers, rates, options):
+    def best_variant(number):
+        tried = []
+        for variant in range(1 if number in DRAWN else VARIANTS):
+            tried.append(measure(options.playtest, make(number, variant), variant, options.runs))
+            if tried[-1][1] == 0:
+                break
+        return min(tried, key=lambda attempt: attempt[1])
+
+    with ThreadPoolExecutor(options.jobs) as pool:
+        for rate, miss in pool.map(best_variant, numbers):
+            rates[rate.level] = rate
+            write([rate.level], rates, options)
+            if miss:
+                print(f"level {rate.level} misses the range of moves by {miss}", flush=True)
+
+
+def check(numbers, rates, options):
+    """Replays each level's winning seed, then measures on fresh ones."""
+    def replay(number):
+        level = make(number, rates[number].variant)
+        level.moves = rates[number].moves
+        return play(options.playtest, level, 1, rates[number].seed) + play(options.playtest, level, options.runs, 1000)
+
+    results, failed = defaultdict(list), []
+    with ThreadPoolExecutor(options.jobs) as pool:
+        for number, (known, *fresh) in zip(numbers, pool.map(replay, numbers)):
+            if known["result"] != "won" or any(run["result"] == "stuck" or run["errors"] for run in fresh):
+                failed.append(number)
+            if not is_coin_level(number):
+                results[difficulty_of(number)] += [run["result"] == "won" for run in fresh]
+    for difficulty, wins in sorted(results.items()):
+        print(f"{('normal', 'hard', 'super hard')[difficulty]}: {sum(wins)} of {len(wins)} fresh runs won")
+    sys.exit(f"not won, stuck or in error: {failed}" if failed else 0)
+
+
+def main():
+    commands = {command.__name__: command for command in (write, tune, check)}
+    parser = argparse.ArgumentParser(prog="levelgen", description=__doc__)
+    parser.add_argument("command", choices=commands)
+    parser.add_argument("first", type=int, nargs="?")
+    parser.add_argument("last", type=int, nargs="?")
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--playtest", default=str(ROOT / "build/release/playtest"))
+    options = parser.parse_args()
+    numbers = range(options.first or 1, (options.last or options.first or LEVEL_COUNT) + 1)
+    commands[options.command](numbers, read_rates(RATES), options)
+
+
+main()

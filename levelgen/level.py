@@ -1,0 +1,119 @@
+"""A level as the tool handles it, and its writing in the game's format."""
+
+from collections import Counter
+
+from .kinds import LEFT, RIGHT
+
+ENTER, EXIT, PLAIN = 1, 2, 3
+NOTHING = "-1"
+NORMAL, HARD, SUPER_HARD = range(3)
+
+
+def difficulty_of(number):
+    """From level 30 on, each ten has a hard level in its middle and a super hard one near its end."""
+    if number < 30:
+        return NORMAL
+    return {5: HARD, 9: SUPER_HARD}.get(number % 10, NORMAL)
+
+
+def is_coin_level(number):
+    return number == 20 or number % (50 if number < 1000 else 100) == 0
+
+
+def cell_text(cell):
+    return "%d,%d" % cell
+
+
+class Level:
+    def __init__(self, number, cells, colours):
+        self.number = number
+        self.cells = set(cells)
+        self.colours = list(colours)
+        self.moves = 25
+        self.goals = Counter()
+        self.elements = {}  # cell -> element text; the other cells of a large element hold NOTHING
+        self.floors = {}
+        self.lids = {}
+        self.exits = set()
+        self.falling = []
+        self.features = {}
+        self.guide = []
+
+    @property
+    def rows(self):
+        return max(row for row, _ in self.cells) + 1
+
+    @property
+    def columns(self):
+        return max(column for _, column in self.cells) + 1
+
+    def column(self, column):
+        return sorted(cell for cell in self.cells if cell[1] == column)
+
+    def is_free(self, cells):
+        return all(cell in self.cells and cell not in self.elements and cell not in self.lids for cell in cells)
+
+    def put(self, kind, cell, layers=1, colour=0, extra="", counted=True):
+        """Stands an element with its top left corner on the cell."""
+        row, column = cell
+        for down in range(kind.size):
+            for across in range(kind.size):
+                self.elements[row + down, column + across] = NOTHING
+        items = [str(kind.type)]
+        items += [f"1={kind.size}", f"2={kind.size}"] if kind.size > 1 else []
+        items += [f"4={colour}"] if colour else []
+        items += [f"6={layers}"] if layers != 1 else []
+        self.elements[cell] = "#".join(items + ([extra] if extra else []))
+        if counted:
+            self.goals.update(kind.yields)
+
+    def put_bar(self, kind, cells, direction):
+        self.elements.update(dict.fromkeys(cells, NOTHING))
+        length = f"{1 if direction in (LEFT, RIGHT) else 2}={len(cells)}"
+        self.put(kind, cells[0], extra=f"{length}#8={direction}")
+
+    def cover(self, kind, cell, layers=1):
+        covers = self.lids if kind.style == "lid" else self.floors
+        covers[cell] = str(kind.type) + (f"#{layers}" if layers > 1 else "")
+        self.goals.update(kind.yields)
+
+    def drop(self, special, limit=0, most=0, least=0, odds=12):
+        """Lets the generators bring something besides plain pieces."""
+        items = {1: special, 2: limit, 3: most, 6: least, 4: odds}
+        self.falling.append("#".join(f"{key}={value}" for key, value in items.items() if value))
+
+    def open_exits(self):
+        self.exits = {self.column(column)[-1] for column in range(self.columns) if self.column(column)}
+
+    def add_feature(self, key, text):
+        self.features.setdefault(key, []).append(text)
+
+    def _tile(self, cell):
+        if cell not in self.cells:
+            return ""
+        row, column = cell
+        tile = ENTER if (row - 1, column) not in self.cells else EXIT if cell in self.exits else PLAIN
+        covers = [f"{key}:{covers[cell]}" for key, covers in ((2, self.floors), (3, self.lids)) if cell in covers]
+        return "|".join([str(tile)] + covers)
+
+    def _page(self):
+        def by_row(text_of):
+            return {str(row): ",".join(text_of((row, column)) for column in range(self.columns))
+                    for row in range(self.rows)}
+
+        generator = "1:0|2:" + "#".join(f"{colour}=10" for colour in self.colours)
+        if self.falling:
+            generator += "|3:" + "-".join(self.falling)
+        return {"1": "0,0", "2": by_row(self._tile), "3": by_row(lambda cell: self.elements.get(cell, "")),
+                "4": [generator], **self.features}
+
+    def document(self):
+        difficulty = difficulty_of(self.number)
+        document = {"2": difficulty} if difficulty != NORMAL else {}
+        document["3"] = self.moves
+        document["6"] = "#".join(f"{goal}={count}" for goal, count in sorted(self.goals.items()))
+        document["4"] = self.colours
+        document["5"] = [self._page()]
+        if self.guide:
+            document["10"] = [{"1": str(number), **step} for number, step in enumerate(self.guide, 1)]
+        return document
