@@ -8,6 +8,7 @@
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/guides/widgets/GuideWidgets.h"
 #include "home/scene/RegisterHome.h"
+#include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ void RegisterFeatures() {
     RegisterPictures();
     RegisterApp();
     RegisterViews();
+    RegisterTiles();
     RegisterMerge();
     RegisterPresentation();
     RegisterGuideWidgets();
