@@ -15,6 +15,7 @@ public:
     /// Queues a background load, unless the key is queued, loading or held.
     bool TryPrepare(const std::string& key);
     bool HasPreparing(const std::string& key) const;
+    bool HasWaiting() const { return !_readySet.empty(); }
     /// Background loads run one at a time.
     void LoadAsync(const std::string& key);
 

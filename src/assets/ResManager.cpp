@@ -109,6 +109,7 @@ void ResManager::ClearAllGroup() {
     PrefabGroup.ReleaseAll();
     TextAssetGroup.ReleaseAll();
     InstantiatesGroup.ReleaseAll();
+    MaterialGroup.ReleaseAll();
 }
 
 void ResManager::SetMergeCanvas(const Ref<GameObject>& canvas) {

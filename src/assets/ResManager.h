@@ -23,6 +23,7 @@ public:
     AssetsGroup<Template> PrefabGroup;
     AssetsGroup<DataAsset> TextAssetGroup;
     InstantiateGroup InstantiatesGroup{"InstantiateRoot"};
+    AssetsGroup<Material> MaterialGroup;
     AssetsGroup<AudioClip> AudioGroup;
 
     SceneResource MergeGameResource{"Merge"};
@@ -47,7 +48,7 @@ public:
     static void ReleaseInstantiate(const std::string& key);
     static void PrepareView(AlertType alertType);
 
-    static MaterialPtr GetMaterial(const std::string& key) { return Material::Load(key); }
+    static MaterialPtr GetMaterial(const std::string& key) { return Instance().MaterialGroup.GetOrWait(key); }
     static const SpritePtr& DefaultSprite() { return Sprite::White(); }
     static TexturePtr GetWebpTexture(const std::string& key);
     /// A new sprite over the shared texture.
