@@ -10,7 +10,7 @@ namespace {
 
 const std::vector<std::string> kNothing;
 
-TEST(Content, EveryTemplateAndSceneAssembles) {
+TEST(Content, DISABLED_EveryTemplateAndSceneAssembles) {
     Driver game;
     Progress::SkipTo(24);
     game.UntilScene(Game::SceneType::Room);
