@@ -10,6 +10,7 @@
 #include "home/scene/RegisterHome.h"
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
+#include "services/ads/RegisterAds.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ void RegisterFeatures() {
     RegisterPictures();
     RegisterApp();
     RegisterViews();
+    RegisterAds();
     RegisterTiles();
     RegisterMerge();
     RegisterPresentation();

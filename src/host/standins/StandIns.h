@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/ports/Ports.h"
+#include "host/standins/AdsStandIn.h"
 #include "host/standins/AnalyticsStandIn.h"
 #include "host/standins/Backstage.h"
+#include "host/standins/ConsentStandIn.h"
 #include "host/standins/PhoneStandIn.h"
 #include "host/standins/RemoteConfigStandIn.h"
 #include "host/standins/TimeStandIn.h"
@@ -20,6 +22,8 @@ struct StandIns {
     PhoneStandIn Phone;
     RemoteConfigStandIn RemoteConfig;
     AnalyticsStandIn Analytics;
+    AdsStandIn Ads;
+    ConsentStandIn Consent;
 };
 
 }  // namespace Host

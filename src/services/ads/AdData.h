@@ -4,7 +4,10 @@
 
 namespace Game {
 
-/// The player's counters for every placement of a rewarded video. "TC" is the treasure challenge.
+enum class LevelType : int;
+
+/// The player's counters for every placement of a rewarded video, and the points that lead to an interstitial.
+/// "TC" is the treasure challenge.
 class AdData final : public IZDCoding {
 public:
     VideoAdData LifeStoreVideoAdData{"video_ad_life"};
@@ -24,8 +27,26 @@ public:
     VideoAdData MergeBubbleChessAdData{"video_ad_merge_bubble_chess"};
     VideoAdData PoolPartyAdData{"video_ad_pool_party"};
 
+    static AdData& Current();
+    /// Whether the player has come far enough to be offered videos.
+    static bool IsVideoAdsActive();
+    /// Whether a continue is offered for one video, rather than for a sequence of them.
+    bool IsOncePlayOn(LevelType levelType);
+
+    static int GetInterstitialValue(LevelType levelType, int levelID, bool isWin);
+    /// Collects the points of a level's result. A failure after a continue by video `isProtected`: it may be kept
+    /// from earning an interstitial.
+    void AddInterstitialValue(LevelType levelType, int levelID, bool isWin, bool isProtected);
+    /// Shows an interstitial once enough points have been collected.
+    bool ShowInterstitialAds();
+
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    // These last only for the run.
+    int _interstitialValue = 0;
+    bool _isInterstitialRequested = false;
 };
 
 }  // namespace Game

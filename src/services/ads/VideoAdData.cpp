@@ -5,8 +5,42 @@
 #include "app/time/UtcTimeUtil.h"
 #include "framework/coding/Coding.h"
 #include "framework/time/ZDDate.h"
+#include "services/remote/FirebaseHelper.h"
 
 namespace Game {
+
+int VideoAdData::LimitedCount() const {
+    constexpr int kUsualLimit = 5;
+    return FirebaseHelper::Instance().GetParamByIndex(FirebaseKey, 0, kUsualLimit);
+}
+
+int VideoAdData::UnlockLevel() const {
+    constexpr int kUsualLevel = 21;
+    return FirebaseHelper::Instance().GetParamByIndex(FirebaseKey, 1, kUsualLevel);
+}
+
+int VideoAdData::WatchCD() const {
+    constexpr int kUsualSeconds = 300;
+    return FirebaseHelper::Instance().GetParamByIndex(FirebaseKey, 2, kUsualSeconds);
+}
+
+bool VideoAdData::IsActive() const {
+    return DataManager::CurrentUser().UnlockedLevelID >= UnlockLevel();
+}
+
+bool VideoAdData::CanWatchVideoAd() {
+    CheckResetWatchedCount();
+    return IsActive() && GetRemainCount() > 0 && GetRemainSeconds() < 1;
+}
+
+int VideoAdData::GetRemainSeconds() {
+    if (_watchedTime <= 0 || WatchCD() < 1) {
+        return 0;
+    }
+    const double now = ZDDate::Timestamp();
+    _watchedTime = std::min(_watchedTime, now);
+    return WatchCD() - static_cast<int>(std::min<double>(now - _watchedTime, WatchCD()));
+}
 
 double VideoAdData::Now() const {
     return ZDDate::Timestamp();

@@ -19,6 +19,17 @@ public:
     int WatchedCount() const { return _watchedCount; }
     double WatchedTime() const { return _watchedTime; }
 
+    int LimitedCount() const;
+    int UnlockLevel() const;
+    /// The seconds to wait after each video.
+    int WatchCD() const;
+
+    bool IsActive() const;
+    bool CanWatchVideoAd();
+    int GetRemainCount() const { return std::max(0, LimitedCount() - _watchedCount); }
+    /// A clock that was set back starts the cool-down anew.
+    int GetRemainSeconds();
+
     virtual void DidWatchCompleted();
     /// Starts the count anew once the local date has changed.
     void CheckResetWatchedCount();

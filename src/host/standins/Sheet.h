@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Core.h"
+
+namespace Host {
+
+/// A stand-in's own screen, drawn over the game as a phone would draw another application. Game time stands still.
+class Sheet final : public Engine::Component {
+public:
+    using Answer = std::function<void(const std::string& button)>;
+
+    /// Shows "StandIns/<name>". A press on one of its buttons closes it, and answers with that button's name.
+    static Engine::Ref<Sheet> Show(std::string_view name, Answer answer);
+
+    void SetText(std::string_view label, std::string_view text) const;
+    /// Counts down on the label "Countdown", and then closes with an empty answer.
+    void CloseAfter(int seconds) { StartRoutine(CountDown(seconds)); }
+
+private:
+    Engine::Routine CountDown(int seconds);
+    void Close(const std::string& button);
+
+    Answer _answer;
+    float _gameTimeScale = 1;
+};
+
+}  // namespace Host

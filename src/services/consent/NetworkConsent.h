@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/remote/FirebaseConfig.h"
+
+namespace Game {
+
+/// Passes the player's choice on to each mediated network, in that network's own terms.
+namespace NetworkConsent {
+
+/// Where there is no consent flow.
+void AssumeConsent();
+/// These two do nothing until the player has chosen.
+void UpdateUMPConsentBeforeInit(AdMediation mediation);
+void UpdateUMPConsentAfterInit();
+
+}  // namespace NetworkConsent
+
+}  // namespace Game
