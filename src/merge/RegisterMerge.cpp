@@ -19,6 +19,7 @@
 #include "merge/view/ChessWebpRenderer.h"
 #include "merge/view/FingerTip.h"
 #include "merge/view/ItemDialogs.h"
+#include "merge/info/RegisterItemInfo.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,7 @@ void RegisterMerge() {
     RegisterComponents<MergeScissorsView, MergeUpgradeItemView, MergeThreeChoiceBoxView, PokeBubbleView,
                        BatteryOpenView>();
     RegisterComponents<OrderLayer, OrderRequireItem, FinishOrderView>();
+    RegisterItemInfo();
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },
                                .Run = RunMergeInitTask,

@@ -30,8 +30,13 @@ RewardsEffect& BoardFeedback::Flights() {
     return RewardsEffect::Instance();
 }
 
+RewardsEffect& BoardFeedback::TopFlights() {
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+    return RewardsEffect::Instance();
+}
+
 void BoardFeedback::Tip(std::string_view key, Vec3 position, MergeTextType colour) {
-    Flights().CreateMergeTipTxt(Text(key), colour, position);
+    TopFlights().CreateMergeTipTxt(Text(key), colour, position);
 }
 
 void BoardFeedback::BoardFull(Vec3 position) {

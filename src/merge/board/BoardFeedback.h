@@ -12,6 +12,8 @@ namespace BoardFeedback {
 std::string Text(std::string_view key);
 /// The reward layer, placed over the interface.
 RewardsEffect& Flights();
+/// The same, over the popups too.
+RewardsEffect& TopFlights();
 /// Floats one of the board's texts up from a point.
 void Tip(std::string_view key, Vec3 position, MergeTextType colour = MergeTextType::Green);
 void BoardFull(Vec3 position);

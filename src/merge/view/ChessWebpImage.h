@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "merge/view/ChessPicture.h"
+#include "merge/config/MergeEnums.h"
 
 namespace Game {
 
@@ -9,6 +10,8 @@ namespace Game {
 class ChessWebpImage final : public ChessPicture {
 public:
     Ref<Image> GetImage() const { return Child<Image>("."); }
+    /// Hides an item that the player has never met, and fades one that they have only seen.
+    void ShowDiscovered(int chessId, ChessStatus status);
 
 private:
     void Show(SpritePtr sprite) override { GetImage()->SetSprite(std::move(sprite)); }

@@ -27,6 +27,7 @@ Exhibits AllExhibits();
 
 // One for each feature, in Exhibits.<Feature>.cpp.
 void AddHomeExhibits(Exhibits& exhibits);
+void AddMergeBoardExhibits(Exhibits& exhibits);
 void AddRewardExhibits(Exhibits& exhibits);
 
 }  // namespace Playtest

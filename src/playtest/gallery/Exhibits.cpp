@@ -7,6 +7,7 @@ using namespace Game;
 Exhibits AllExhibits() {
     Exhibits exhibits;
     AddHomeExhibits(exhibits);
+    AddMergeBoardExhibits(exhibits);
     AddRewardExhibits(exhibits);
 
     for (const AlertType type : EnumValues<AlertType>()) {
