@@ -5,7 +5,12 @@
 #include "home/tasks/MainTaskFactory.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/board/Drag3D.h"
+#include "merge/codex/GalleryChessItem.h"
+#include "merge/codex/GalleryChessList.h"
+#include "merge/codex/MergeGalleryButton.h"
+#include "merge/codex/MergeGalleryView.h"
 #include "merge/guides/MergeGuides.h"
+#include "merge/info/RegisterItemInfo.h"
 #include "merge/orderbar/FinishOrderView.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/orderbar/OrderRequireItem.h"
@@ -15,11 +20,15 @@
 #include "merge/scene/MergeScene.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/scene/WareHouseButton.h"
+#include "merge/storehouse/MergeStorehouseView.h"
+#include "merge/storehouse/ProductStoreItem.h"
+#include "merge/storehouse/StoreBuildPropItem.h"
+#include "merge/storehouse/StoreItem.h"
+#include "merge/storehouse/WareHouseHelpView.h"
 #include "merge/view/ChessWebpImage.h"
 #include "merge/view/ChessWebpRenderer.h"
 #include "merge/view/FingerTip.h"
 #include "merge/view/ItemDialogs.h"
-#include "merge/info/RegisterItemInfo.h"
 
 namespace Game {
 namespace {
@@ -41,6 +50,8 @@ void RegisterMerge() {
     RegisterComponents<MergeScissorsView, MergeUpgradeItemView, MergeThreeChoiceBoxView, PokeBubbleView,
                        BatteryOpenView>();
     RegisterComponents<OrderLayer, OrderRequireItem, FinishOrderView>();
+    RegisterComponents<MergeStorehouseView, StoreItem, ProductStoreItem, StoreBuildPropItem, WareHouseHelpView>();
+    RegisterComponents<MergeGalleryView, GalleryChessList, GalleryChessItem, MergeGalleryButton>();
     RegisterItemInfo();
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },

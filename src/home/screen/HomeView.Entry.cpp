@@ -76,7 +76,7 @@ void HomeView::EnterMergeGame() {
 }
 
 void HomeView::ClickMergeCodexBtn() {
-    if (!MergeHelper::IsOpenMergeGallery()) {
+    if (!MergeHelper::IsMergeGalleryLevel()) {
         EffectMgr::CreateFadeTxt(ZDLocalizedString::Localized("Town.Illustrations", kTownText));
         return;
     }

@@ -11,6 +11,8 @@
 #include "home/help/HelpData.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
+#include "merge/guides/MergeGuideLayer.h"
+#include "merge/state/MergeEvents.h"
 
 namespace Game {
 
@@ -72,6 +74,16 @@ void HomeView::ShowOldPlayerEnterHelpGuide() {
     DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
     DataManager::SaveUserData();
     PointAt(MainView::Instance()->GetTab(GameConstant::HelpViewIndex), "HelpGuide.HelpFamily1", kHelpGuideText);
+}
+
+void HomeView::ShowMergeGuide() {
+    MergeGuideLayer::Run(GuideMainData::Instance().GetMergeMapGuideCfg(), Bind(this, &HomeView::GetGuideButton));
+}
+
+void HomeView::ShowMergeGalleryGuide() {
+    constexpr float kUnlockDelay = 0.5f;
+    MergeGuideLayer::Run(GuideMainData::Instance().GetMergeGalleryGuideCfg(), Bind(this, &HomeView::GetGuideButton));
+    Tween::After(kUnlockDelay, Bind(this, [] { ZDEventCenter::Instance().PostEvent(MergeEvents::kUnlockGallery); }));
 }
 
 void HomeView::ShowHotButtonGuide(HomeButtonType type) {

@@ -53,6 +53,9 @@ public:
     void ShowEnterHelpBuildGuide();
     void ShowFinishFirstHelpBuildGuide();
     void ShowOldPlayerEnterHelpGuide();
+    /// Points at the town tab, and at the codex button.
+    void ShowMergeGuide();
+    void ShowMergeGalleryGuide();
     /// Darkens the screen around a live event's button.
     void ShowHotButtonGuide(HomeButtonType type);
     /// Answers whether there was one.

@@ -20,6 +20,7 @@
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "merge/state/MergeHelper.h"
 
 namespace Game {
 
@@ -164,6 +165,22 @@ void RegisterGuideSteps() {
         [] { HomeView::Instance()->ShowOldPlayerEnterHelpGuide(); });
 }
 
+void RegisterMergeGuideSteps() {
+    using enum EMainTaskType;
+    const auto isAt = [](GuideID id) { return User().GetGuideData().MergeGuideID == id; };
+    RegisterGuideStep(
+        MergeGuide, [=] { return MergeHelper::IsOpenMergeGame() && isAt(GuideID::OpenMergeMap) && !Cache::IsTown(); },
+        [] { HomeView::Instance()->ShowMergeGuide(); });
+    // The town runs this guide itself; the task only keeps other popups off it.
+    RegisterGuideStep(
+        MergeGuideBuild, [=] { return Cache::IsTown() && (isAt(GuideID::OpenMergeMap) || isAt(GuideID::UnlockBuild)); },
+        [] {});
+    RegisterGuideStep(
+        MergeGalleryGuide,
+        [] { return Cache::IsTown() && MergeHelper::IsMergeGalleryLevel() && !MergeHelper::IsOpenMergeGallery(); },
+        [] { HomeView::Instance()->ShowMergeGalleryGuide(); });
+}
+
 }  // namespace
 
 void RegisterHomeTasks() {
@@ -178,6 +195,7 @@ void RegisterHomeTasks() {
     MainTaskFactory::Register({DeepLink, HasRoomLink, FollowRoomLink});
     MainTaskFactory::Register({Praise, IsPraiseDue, AskForPraise});
     RegisterGuideSteps();
+    RegisterMergeGuideSteps();
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/scene/MergeGamePage.h"
+#include "merge/state/MergeData.h"
 
 namespace Game {
 namespace {
@@ -42,6 +43,15 @@ void BoardFeedback::Tip(std::string_view key, Vec3 position, MergeTextType colou
 void BoardFeedback::BoardFull(Vec3 position) {
     Tip("Checkerboard.boradfull", position);
     SoundManager::PlayEffect(SoundEffect::Merge_BoardFull);
+}
+
+bool BoardFeedback::HasRoomFor(const GameObject& control) {
+    constexpr Vec3 kLift{0, 0.5f, 0};
+    const bool hasRoom = MergeData::Current().ReturnEmptySlotId() != -1;
+    if (!hasRoom) {
+        BoardFull(control.Position() + kLift);
+    }
+    return hasRoom;
 }
 
 void BoardFeedback::PlayMergeSound() {

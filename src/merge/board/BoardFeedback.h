@@ -17,6 +17,8 @@ RewardsEffect& TopFlights();
 /// Floats one of the board's texts up from a point.
 void Tip(std::string_view key, Vec3 position, MergeTextType colour = MergeTextType::Green);
 void BoardFull(Vec3 position);
+/// Whether a cell is free for the item on this control; if not, says so above it.
+bool HasRoomFor(const GameObject& control);
 /// Merges that follow each other quickly climb through four notes.
 void PlayMergeSound();
 /// Takes the energy for one tap, or offers to sell some and answers false.

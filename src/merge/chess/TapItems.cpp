@@ -17,6 +17,7 @@
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
 #include "merge/view/ItemDialogs.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 
@@ -59,6 +60,9 @@ void CollectItem::ClickEvent() {
         DataManager::CurrentUser().GetMergeEnergyData().Add(rewards[1]);
     } else {
         DataManager::GetBagData().Add(rewards, 1, false);
+    }
+    if (prop == PropID::Gold) {
+        TAManager::CoinsChanged(TAEventCoins(TACoinBonus::MergeReward, rewards[1]));
     }
     FlyToCounter(prop, rewards[1]);
 

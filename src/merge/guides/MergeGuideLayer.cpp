@@ -9,6 +9,7 @@
 #include "framework/widgets/pictures/ZDImage.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/guides/widgets/SkipButton.h"
 #include "merge/config/Lists.h"
 
 namespace Game {
@@ -37,9 +38,22 @@ Ref<MergeGuideLayer> MergeGuideLayer::Create() {
     return layer;
 }
 
+Ref<MergeGuideLayer> MergeGuideLayer::Run(MergeGuideCfgPtr config, Callback<Ref<GameObject>(GuideButtonID)> getButton) {
+    const Ref<MergeGuideLayer> layer = Create();
+    if (!layer) {
+        GuideMainData::Instance().EndGuide();
+        return nullptr;
+    }
+    layer->SetGuideConfig(std::move(config));
+    layer->GetGuideButton = std::move(getButton);
+    layer->StartGuide();
+    return layer;
+}
+
 void MergeGuideLayer::Init() {
     GuideLayer::Init();
     SwallowTouch = false;
+    _skipButton->OnClickedEvent += Bind(this, &MergeGuideLayer::EndGuide);
     GuideMainData& guides = GuideMainData::Instance();
     guides.OnGuideFinished += Bind(this, [this] { NextStep(); });
     guides.OnBeginDrage += Bind(this, [this] { OnBeginDrag(); });
@@ -120,7 +134,7 @@ void MergeGuideLayer::ClearStep() {
 
 void MergeGuideLayer::UpdateStep(GuideStepConfig& step) {
     _isStepShown = true;
-    Child("Top/TopUI/SkipButton")->SetActive(step.CanSkip);
+    _skipButton->Node().SetActive(step.CanSkip);
     UpdateGuideContent(step.GuideContent, step.ContentPositon, false);
     SetMaskLayerRaycast(step.IsRaycast);
     ChangeOverGuide(step);

@@ -21,6 +21,8 @@ public:
 
     /// A layer among the scene's popups; empty when the scene has no place for them.
     static Ref<MergeGuideLayer> Create();
+    /// Makes a layer and starts a guide that is about buttons only.
+    static Ref<MergeGuideLayer> Run(MergeGuideCfgPtr config, Callback<Ref<GameObject>(GuideButtonID)> getButton);
 
     void SetGuideConfig(MergeGuideCfgPtr config);
     void StartGuide() override;

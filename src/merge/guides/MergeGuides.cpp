@@ -5,10 +5,13 @@
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/scene/Popups.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/board/Drag3D.h"
 #include "merge/config/ChessIds.h"
 #include "merge/guides/MergeGuideLayer.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/orderbar/TopRewardItem.h"
 #include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeScene.h"
@@ -56,6 +59,38 @@ BoardSlotPage& Board() {
     return *BoardSlotPageMgr::Page();
 }
 
+OrderLayer& OrderBar() {
+    return *MergeScene::Current()->GetOrderLayer();
+}
+
+/// The card of the order that the guide to item information points at; empty while it is not on the bar.
+Ref<OrderItem> GetChessInfoGuideOrder() {
+    constexpr int kOrderId = 30;
+    const std::vector<Ref<OrderItem>> cards = OrderBar().Cards();
+    const auto card =
+        std::ranges::find(cards, kOrderId, [](const auto& each) { return each->GetOrderData()->OrderId; });
+    return card == cards.end() ? nullptr : *card;
+}
+
+Ref<GameObject> NodeOf(const Ref<OrderItem>& card) {
+    return card ? &card->Node() : nullptr;
+}
+
+/// The control that shows a finger of its own while a step is about it; null for the others.
+IFingerTip* FingerOn(GuideButtonID id) {
+    if (const Ref<OrderItem> card = id == GuideButtonID::MergeChessInfo ? GetChessInfoGuideOrder() : nullptr) {
+        return card->GetOrderRequireItem(0).Get();
+    }
+    const Ref<GameObject> box = id == GuideButtonID::MergeClaimReward ? OrderBar().GetTopRewardTF() : nullptr;
+    return box ? box->Get<TopRewardItem>().Get() : nullptr;
+}
+
+void ShowFinger(GuideButtonID id, bool shown) {
+    if (IFingerTip* control = FingerOn(id)) {
+        shown ? control->ShowTip() : control->HidenTip();
+    }
+}
+
 Vec2 TowardsMiddle(float height) {
     return {0, height < 0 ? height + kTextDistance : height - kTextDistance};
 }
@@ -70,6 +105,14 @@ void MergeGuides::FinishStepOf(std::initializer_list<GuideID> ids) {
     if (IsRunningAnyOf(ids)) {
         GuideMainData::Instance().GuideFinish(GuideMainData::Instance().RunningGuide()->ID);
     }
+}
+
+void MergeGuides::HandOverToStorehouse() {
+    MergeHelper::RunFlags& flags = MergeHelper::Flags();
+    flags.MergeStoreGuideInAlert = IsRunningAnyOf({MergeWareHouse});
+    flags.MergeMaterialGuideInAlert = IsRunningAnyOf({MergeBuildMaterial});
+    flags.MergeWareHouseProductGuideInAlert = IsRunningAnyOf({MergeWareHouse_Product});
+    FinishStepOf({MergeWareHouse, MergeBuildMaterial, MergeWareHouse_Product});
 }
 
 GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
@@ -98,14 +141,18 @@ void MergeGuides::CreateLayer() {
     // The board hears a guide's touches through the layer alone.
     drag->CancelAllTouches();
     drag->Enable(false);
+    OrderBar().SetScrollEnabled(false);
     layer.OnDidTouchBegan += Bind(drag, &Drag3D::OnTouchBegan);
     layer.OnDidTouchMoved += Bind(drag, &Drag3D::OnTouchMoved);
     layer.OnDidTouchEnded += Bind(drag, &Drag3D::OnTouchEnded);
     layer.OnDidEndGuide += Bind(this, [this, drag] {
         _mergeGuideLayer = nullptr;
         drag->Enable(true);
+        OrderBar().SetScrollEnabled(true);
     });
     layer.GetGuideButton = Bind(this, &MergeGuides::GetGuideButton);
+    layer.OnShowGuideButton += [](GuideButtonID id) { ShowFinger(id, true); };
+    layer.OnHidenGuideButton += [](GuideButtonID id) { ShowFinger(id, false); };
     layer.GetCellPosition = &GetCellPosition;
     layer.GetStartDragPosition = &GetStartDragPosition;
     layer.DoShowHandClicked += [](GuideCell cell) {
@@ -118,6 +165,10 @@ void MergeGuides::CreateLayer() {
 Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
     const MergeScene& scene = *MergeScene::Current();
     switch (id) {
+        case GuideButtonID::OrderFinish:
+            return OrderBar().Cards().empty() ? nullptr : NodeOf(OrderBar().Cards().front());
+        case GuideButtonID::MergeClaimReward: return OrderBar().GetTopRewardTF();
+        case GuideButtonID::MergeChessInfo: return NodeOf(GetChessInfoGuideOrder());
         case GuideButtonID::MergeBackBtn: return scene.GetMergeBottomLayer()->ReturnHomeTF();
         case GuideButtonID::MergeWareHouse: return scene.GetMergeBottomLayer()->WareHouseTF();
         case GuideButtonID::MergeShop: return MergeGamePage::Instance()->MergeShopBarTF();
@@ -146,7 +197,53 @@ float MergeGuides::HeightOf(int slotId) const {
     return _mergeGuideLayer ? _mergeGuideLayer->Node().ToLocal(Board().ReturnSlotPos(slotId)).y : 0;
 }
 
-void MergeGuides::OnInitCheckMergeGuide() {}
+void MergeGuides::OnInitCheckMergeGuide() {
+    if (_mergeGuideLayer) {
+        return;
+    }
+    if (OrderBar().IsCreateLimitOrder()) {
+        OrderBar().ShowLimitOrderOpen();
+    } else if (CouldShowWareHouseGuide()) {
+        DragToWareHouse(MergeWareHouse, Board().GetClosetWareHouseSlot()->SlotId());
+    } else if (CouldShowChessInfoGuide()) {
+        CheckGuide(MergeChessInfo);
+    } else if (CouldShowMergeWareHouseProductGuide()) {
+        PopThen(AlertType::WareHouseHelpView, Bind(this, &MergeGuides::OnCheckMergeWareHouseProductGuide));
+    }
+}
+
+bool MergeGuides::CouldShowWareHouseGuide() {
+    return MergeHelper::IsOpenMergeStoreHouse() && MergeHelper::IsMergeStoreGuideLevel() && IsNewTo(MergeWareHouse) &&
+           Board().GetClosetWareHouseSlot();
+}
+
+bool MergeGuides::CouldShowChessInfoGuide() {
+    return IsNewTo(MergeChessInfo) && GetChessInfoGuideOrder();
+}
+
+void MergeGuides::CheckChessInfoGuide() {
+    if (!_mergeGuideLayer && CouldShowChessInfoGuide()) {
+        CheckGuide(MergeChessInfo);
+    }
+}
+
+bool MergeGuides::CouldShowMergeWareHouseProductGuide() {
+    const MergeData& merge = MergeData::Current();
+    return MergeHelper::CouldShowMergeWareHouseProductGuide() &&
+           !Progress().IsFinishMergeFuncGuide(MergeWareHouse_Product) &&
+           (merge.HaveChessInMap(ChessIds::kTopTravelBox) || merge.IsInStore(ChessIds::kTopTravelBox));
+}
+
+void MergeGuides::OnCheckMergeWareHouseProductGuide() {
+    if (const int slotId = MergeData::Current().ReturnIdInChessMap(ChessIds::kTopTravelBox); slotId != -1) {
+        DragToWareHouse(MergeWareHouse_Product, slotId);
+    } else if (CheckGuide(MergeWareHouse_Product)) {
+        // It is stored already, so the guide begins at the storehouse button.
+        std::deque<GuideStepConfig>& steps = GuideMainData::Instance().RunningGuide()->Steps;
+        steps.pop_front();
+        steps.front().GuideContent = "TownGuide.MotherPiece_1_5";
+    }
+}
 
 void MergeGuides::DragToWareHouse(GuideID guideID, int slotId) {
     if (GuideStepConfig* step = CheckGuide(guideID)) {
@@ -159,7 +256,7 @@ void MergeGuides::DragToWareHouse(GuideID guideID, int slotId) {
 void MergeGuides::OnChessToSlot(int slotId) {
     if (!_mergeGuideLayer) {
         CheckMergeOrderGuide();
-    } else if (slotId == GuideConstant::FIRST_ORDER_SLOTID || IsRunningAnyOf({MergeOrder})) {
+    } else if (slotId == GuideConstant::FIRST_ORDER_SLOTID && IsRunningAnyOf({FirstMerge, MergeOrder})) {
         _mergeGuideLayer->PlayDismissEndGuide(Bind(this, &MergeGuides::CheckMergeOrderGuide));
     }
 }
@@ -200,6 +297,10 @@ void MergeGuides::OnProduceNewChessToSlot(int slotId) {
         if (IsNewTo(MergeBubble)) {
             PointAt(MergeBubble, slotId);
         }
+    } else if (MergeHelper::IsMaxLevelMaterialChess(item->Id)) {
+        if (IsNewTo(MergeBuildMaterial)) {
+            PointAt(MergeBuildMaterial, slotId);
+        }
     } else if (item->Id == ChessIds::kBuildCoin) {
         CheckMergeBuildCoinGuide();
     } else if (item->Id == ChessIds::kScissors || item->Id == ChessIds::kStone) {
@@ -224,7 +325,8 @@ void MergeGuides::PointAt(GuideID guideID, int slotId) {
 
 void MergeGuides::CheckMergeBuildCoinGuide() {
     const std::vector<int> coins = MergeData::Current().ReturnIdsInChessMap(ChessIds::kBuildCoin);
-    if (GuideStepConfig* step = coins.size() > 1 && IsNewTo(MergeBuildCoin) ? CheckGuide(MergeBuildCoin) : nullptr) {
+    if (GuideStepConfig* step =
+            coins.size() > 1 && !_mergeGuideLayer && IsNewTo(MergeBuildCoin) ? CheckGuide(MergeBuildCoin) : nullptr) {
         step->BeginCell = GuideCell::OfSlot(coins[0]);
         step->TargetCell = GuideCell::OfSlot(coins[1]);
         step->ContentPositon = {0, std::max(HeightOf(coins[0]), HeightOf(coins[1])) + kTextDistance};

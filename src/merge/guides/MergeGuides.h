@@ -19,6 +19,8 @@ public:
     static bool IsRunningAnyOf(std::initializer_list<GuideID> ids);
     /// Tells the running guide, if it is one of these, that the player has done as asked.
     static void FinishStepOf(std::initializer_list<GuideID> ids);
+    /// The storehouse is opening: a guide that has led to it goes on inside.
+    static void HandOverToStorehouse();
     static void OnMerged(const BoardSlot& cell);
 
     /// Starts a guide if it is due, and answers with its first step; else null.
@@ -28,6 +30,7 @@ public:
     void OnChessToSlot(int slotId);
     void OnProduceNewChessToSlot(int slotId);
     void OnOrderDelivered();
+    void CheckChessInfoGuide();
     void CheckMergeBuildCoinGuide();
     void EndMergeBubbleGuide();
 
@@ -38,6 +41,10 @@ private:
     static std::optional<Vec2> GetStartDragPosition(GuideStepConfig& step);
     /// The height of a cell in the guide layer.
     float HeightOf(int slotId) const;
+    static bool CouldShowWareHouseGuide();
+    static bool CouldShowChessInfoGuide();
+    static bool CouldShowMergeWareHouseProductGuide();
+    void OnCheckMergeWareHouseProductGuide();
     void CheckMergeOrderGuide();
     void PointAt(GuideID guideID, int slotId);
     void DragToWareHouse(GuideID guideID, int slotId);

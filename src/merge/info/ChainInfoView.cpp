@@ -50,8 +50,8 @@ ChessInfoItem& ChainInfoView::AddEntry(std::string_view list, int chessId, Chess
     GameObject& section = *Child("Container/Bg")->Child(list);
     section.SetActive(true);
     const Ref<ScrollRect> scroll = section.Find<ScrollRect>("ScrollView");
-    const auto entry = Instantiate<ChessInfoItem>("Merge/UI/ChessInfoItem",
-                                                  scroll ? Ref<GameObject>(scroll->Content->Node()) : section.Child("List"));
+    const auto entry = Instantiate<ChessInfoItem>(
+        "Merge/UI/ChessInfoItem", scroll ? Ref<GameObject>(scroll->Content->Node()) : section.Child("List"));
     entry->Init(chessId, status);
     return *entry;
 }

@@ -1,5 +1,6 @@
 #include "merge/info/ChessInfoItem.h"
 
+#include "assets/AddressableRes.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "merge/config/ChessConf.h"
@@ -8,7 +9,6 @@
 #include "merge/info/ItemInfo.h"
 #include "merge/state/MergeData.h"
 #include "merge/view/ChessWebpImage.h"
-#include "assets/AddressableRes.h"
 
 namespace Game {
 

@@ -72,8 +72,9 @@ void Show(AlertType type, int chessId) {
 
 bool IsOpen(AlertType type) {
     const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
-    return popups && std::ranges::any_of(popups->GetAllInChildren<ItemInfoView>(),
-                                         [type](const Ref<ItemInfoView>& view) { return view->GetAlertType() == type; });
+    return popups &&
+           std::ranges::any_of(popups->GetAllInChildren<ItemInfoView>(),
+                               [type](const Ref<ItemInfoView>& view) { return view->GetAlertType() == type; });
 }
 
 }  // namespace
@@ -112,7 +113,8 @@ void OpenSpecialView(int chessId) {
 }
 
 void ShowName(const GameObject& label, int chessId) {
-    label.Child<ZDLocalizedText>(".")->SetLocalized(MergeHelper::GetNameKey(chessId), LocalizedFileTag::Merge_ChessName);
+    label.Child<ZDLocalizedText>(".")->SetLocalized(MergeHelper::GetNameKey(chessId),
+                                                    LocalizedFileTag::Merge_ChessName);
 }
 
 }  // namespace Game::ItemInfo

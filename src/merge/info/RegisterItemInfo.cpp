@@ -12,8 +12,10 @@ namespace Game {
 
 void RegisterItemInfo() {
     RegisterComponents<ChessInfoView, TapLevelUpChessInfoView, ChessInfoItem, ChessInfoSellTip>();
-    RegisterComponents<RequirementInfoView, ToiletriesInfoView, IceCreamInfoView, AutoRequireInfoView, MultiRequireInfoView>();
-    RegisterComponents<ScissorsInfoView, StoneInfoView, BatteryInfoView, PrizeTicketInfoView, ItemBoxInfoView, ThreeChoiceBoxInfoView, MaterialHelpView>();
+    RegisterComponents<RequirementInfoView, ToiletriesInfoView, IceCreamInfoView, AutoRequireInfoView,
+                       MultiRequireInfoView>();
+    RegisterComponents<ScissorsInfoView, StoneInfoView, BatteryInfoView, PrizeTicketInfoView, ItemBoxInfoView,
+                       ThreeChoiceBoxInfoView, MaterialHelpView>();
 }
 
 }  // namespace Game

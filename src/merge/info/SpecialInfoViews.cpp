@@ -65,7 +65,8 @@ void MultiRequireInfoView::ShowView() {
 
 Routine MultiRequireInfoView::Demonstrate() {
     constexpr float kPauseSeconds = 0.5f;
-    constexpr std::string_view kClips[] = {"Ani_Merge_Multirequirement_Pizza", "Ani_Merge_Multirequirement_BurgerFries"};
+    constexpr std::string_view kClips[] = {"Ani_Merge_Multirequirement_Pizza",
+                                           "Ani_Merge_Multirequirement_BurgerFries"};
     const auto demo = Child<Animation>("Container/Bg/MultiRequireDemo");
     for (size_t turn = 0;; ++turn) {
         demo->Play(kClips[turn % std::size(kClips)]);

@@ -8,6 +8,7 @@
 #include "home/guides/GuideMainData.h"
 #include "merge/board/BoardFeedback.h"
 #include "merge/board/BoardSlotPage.h"
+#include "merge/info/ItemInfo.h"
 #include "merge/state/MergeData.h"
 #include "merge/view/ChessWebpImage.h"
 
@@ -58,6 +59,7 @@ void OrderRequireItem::ShowChessInfoView() {
     if (isAskedFor) {
         guides.GuideFinish(GuideID::MergeChessInfo);
     }
+    ItemInfo::OpenSource(_chessId);
 }
 
 void OrderRequireItem::GetChessFromStore() {

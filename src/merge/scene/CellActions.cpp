@@ -48,6 +48,10 @@ int CellActions::ReturnNeedCoinNum(int64_t remainTime) {
     return Saturate<int>(kCoins * ((std::max<int64_t>(remainTime, 0) + kSeconds - 1) / kSeconds));
 }
 
+std::string CellActions::ReturnCdNeedCoins(int64_t remainTime) {
+    return std::to_string(ReturnNeedCoinNum(remainTime));
+}
+
 int64_t CellActions::RemainingWait(const ChessBaseData& item) {
     if (const auto* battery = item.As<BatteryChessData>()) {
         return battery->DeadLine - TimeUtil::Now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Game {
 
@@ -12,6 +13,7 @@ namespace CellActions {
 
 /// 25 coins for every four minutes begun.
 int ReturnNeedCoinNum(int64_t remainTime);
+std::string ReturnCdNeedCoins(int64_t remainTime);
 /// The seconds until a producer or battery is ready, on its own clock.
 int64_t RemainingWait(const ChessBaseData& item);
 /// False, with the coin shop opened, when the player cannot pay.

@@ -1,6 +1,7 @@
 #include "merge/scene/MergeScene.h"
 
 #include "app/data/DataManager.h"
+#include "app/views/AlertManager.h"
 #include "economy/wallet/BagData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/input/UIAutoHideTool.h"
@@ -8,6 +9,7 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessConf.h"
 #include "merge/guides/MergeGuides.h"
+#include "merge/info/ItemInfo.h"
 #include "merge/items/BatteryChessData.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeBottomLayer.h"
@@ -15,6 +17,7 @@
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
+#include "merge/storehouse/MergeStorehouseView.h"
 
 namespace Game {
 
@@ -96,6 +99,37 @@ void MergeScene::OnSaveChessToStore(int slotId) {
     merge.Save();
 }
 
+void MergeScene::OnShowChessInfoView(int slotId) {
+    if (const ChessPtr item = MergeData::Current().GetChessData(slotId)) {
+        ItemInfo::Open(item->Id);
+    }
+}
+
+void MergeScene::OnOpenStoreView() {
+    MergeGuides::HandOverToStorehouse();
+    ZDEventCenter::Instance().PostEvent(MergeEvents::kOpenBag);
+    MergeData& merge = MergeData::Current();
+    merge.SplashStoreData();
+    merge.TidyUpStoreChess();
+    merge.Save();
+
+    const auto view = AlertManager::Instance().PopView<MergeStorehouseView>(AlertType::MergeStorehouseView);
+    if (!view) {
+        return;
+    }
+    view->OnTakOutChessFromStore += Bind(this, &MergeScene::TakeOutChessFormStore);
+    view->OnTakOutChessFromProductStore += Bind(this, &MergeScene::TakeOutChessFormProductStore);
+    view->OnAlertDidDismiss += Bind(this, [this] { OnStoreViewDismissed(); });
+    view->OnOpenShopAction += [] { MergeGamePage::Instance()->OpenParlowShop(); };
+    view->Init();
+}
+
+void MergeScene::OnStoreViewDismissed() const {
+    _guides->CheckMergeBuildCoinGuide();
+    MergeData::Current().TidyUpStoreChess();
+    MergeData::Current().Save();
+}
+
 namespace {
 
 void TakeOut(MergeData::ItemMap& store, int place, int slotId) {
@@ -150,7 +184,7 @@ void MergeScene::ClaimTopRewards(int slotId) {
 
 void MergeScene::ShowMergeTipLayer(int slotId) const {
     constexpr float kLift = 100;
-    constexpr float kEdgeShift = 130;
+    constexpr float kBoardWidth = 1070;
     GameObject& tip = _mergeTipRootLayer->Node();
     if (!MergeTipRootLayer::CouldShowMergeTip(slotId)) {
         return;
@@ -160,13 +194,15 @@ void MergeScene::ShowMergeTipLayer(int slotId) const {
     if (tip.IsActiveSelf() && _mergeTipRootLayer->CurSlotId() == slotId) {
         return;
     }
-    const float shift =
-        kEdgeShift * static_cast<float>(MergeHelper::IsInBoardLeft(slotId) - MergeHelper::IsInBoardRight(slotId));
     tip.SetActive(true);
-    tip.SetPosition(_boardSlotPage->ReturnSlotPos(slotId));
-    tip.SetLocalPosition(Vec2(tip.LocalPosition()) + Vec2(shift, kLift));
-    tip.Child("TipDown")->SetLocalX(-shift);
     _mergeTipRootLayer->ShowWhitchMergeTip(slotId);
+    tip.SetPosition(_boardSlotPage->ReturnSlotPos(slotId));
+    // The panel stays within the board's width, while its tail stays over the cell.
+    const Vec2 cell = tip.LocalPosition();
+    const float reach = (kBoardWidth - _mergeTipRootLayer->ShownWidth()) / 2;
+    const float x = std::clamp(cell.x, -reach, reach);
+    tip.SetLocalPosition(Vec2(x, cell.y + kLift));
+    tip.Child("TipDown")->SetLocalX(cell.x - x);
 }
 
 void MergeScene::HideMergeTip() const {

@@ -11,12 +11,14 @@
 #include "home/tasks/ControllerManager.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/guides/MergeGuides.h"
+#include "merge/info/ItemInfo.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeController.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
+#include "services/ads/AdManager.h"
 
 namespace Game {
 
@@ -67,6 +69,7 @@ void MergeScene::WireOrderBar() {
     bar.OnClaimTopRewards += Bind(this, &MergeScene::ClaimTopRewards);
     bar.Init();
     bar.OnDeleteChessByOrder += Bind(this, &MergeScene::OnDeleteChessFinishOrder);
+    bar.OnCheckChessInfoGuide += Bind(_guides, &MergeGuides::CheckChessInfoGuide);
     bar.OnSplashOrderByChess += Bind(this, &MergeScene::OnSplashOrderLayer);
 }
 
@@ -90,6 +93,9 @@ void MergeScene::WireBottomBar() {
     bar.OnClickSellButton += Bind(this, &MergeScene::OnSellChess);
     bar.OnClickWithDrawButton += Bind(this, &MergeScene::OnWithDrawChess);
     bar.OnSaveStoreChess += Bind(this, &MergeScene::OnSaveChessToStore);
+    bar.OnOpenStoreView += Bind(this, &MergeScene::OnOpenStoreView);
+    bar.OnShowChessInfoView += &MergeScene::OnShowChessInfoView;
+    bar.OnShowChessInfoViewByChessId += &ItemInfo::Open;
 }
 
 void MergeScene::WireTips() {
@@ -113,6 +119,7 @@ void MergeScene::ListenToEvents() {
 
 void MergeScene::TransitionDidFinish() {
     SoundManager::PlayMergeBackground(false);
+    AdManager::Instance().WarmUp();
     if (!ZDDateOnline::IsUpdated()) {
         ZDDateOnline::UpdateServerTime();
     }

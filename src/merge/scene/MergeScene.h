@@ -63,6 +63,9 @@ private:
     void OnSellChess(int slotId);
     void OnWithDrawChess();
     void OnSaveChessToStore(int slotId);
+    void OnOpenStoreView();
+    void OnStoreViewDismissed() const;
+    static void OnShowChessInfoView(int slotId);
     void RemoveFromBoard(int slotId);
     void ShowMergeTipLayer(int slotId) const;
     void HideMergeTip() const;

@@ -1,23 +1,43 @@
 #include "merge/scene/MergeTipRootLayer.h"
 
+#include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "framework/widgets/input/UIAutoHideTool.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessConf.h"
+#include "merge/config/MergeBubbleConf.h"
 #include "merge/items/BatteryChessData.h"
 #include "merge/items/ProduceItemData.h"
 #include "merge/scene/CellActions.h"
+#include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeEvents.h"
+#include "services/ads/AdData.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/views/WatchAdsButton.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 namespace {
 
-constexpr std::string_view kWaitTip = "CdChessTipNoAds";
+constexpr std::string_view kWaitTip = "CdChessTip";
+constexpr std::string_view kWaitTipNoAds = "CdChessTipNoAds";
 constexpr std::string_view kTreasureTip = "TreasureOpenTip";
-constexpr std::string_view kBubbleTip = "BubbleTipNoAds";
+constexpr std::string_view kBubbleTip = "BubbleTip";
+constexpr std::string_view kBubbleTipNoAds = "BubbleTipNoAds";
+constexpr std::string_view kTips[] = {kWaitTip, kWaitTipNoAds, kTreasureTip, kBubbleTip, kBubbleTipNoAds};
+
+/// A longer wait cannot be skipped by a video.
+constexpr int kLongestVideoWait = 900;
+
+bool CanWatch(VideoAdData& placement) {
+    return AdManager::Instance().IsVideoCached() && placement.CanWatchVideoAd();
+}
 
 void ShowTime(const GameObject& tip, int64_t seconds) {
     tip.Child<Text>("Time/Text")->SetText(TimeUtil::SecStringFormat_Activity(seconds));
@@ -26,32 +46,43 @@ void ShowTime(const GameObject& tip, int64_t seconds) {
 }  // namespace
 
 void MergeTipRootLayer::Init() {
-    OnClick("CdChessTipNoAds/CoinBtn", [](int slotId) { CellActions::GoldFinishChessCd(slotId); });
-    OnClick("TreasureOpenTip/OpenBtn", CellActions::OpenTreasureChess);
-    OnClick("BubbleTipNoAds/CoinBtn", CellActions::BuyBubbleChess);
-    OnClick("BubbleTipNoAds/PokeBtn", CellActions::PokeBubble);
+    for (const std::string_view tip : {kWaitTip, kWaitTipNoAds}) {
+        OnClick(fmt::format("{}/CoinBtn", tip), Bind(this, [this] { CellActions::GoldFinishChessCd(_curSlotId); }));
+    }
+    for (const std::string_view tip : {kBubbleTip, kBubbleTipNoAds}) {
+        OnClick(fmt::format("{}/CoinBtn", tip), Bind(this, [this] { CellActions::BuyBubbleChess(_curSlotId); }));
+        OnClick(fmt::format("{}/PokeBtn", tip), Bind(this, [this] { CellActions::PokeBubble(_curSlotId); }));
+    }
+    // A chest's tip goes on to offer skipping the wait.
+    Child<ZDButton>("TreasureOpenTip/OpenBtn")->OnClickedEvent += Bind(this, [this] {
+        CellActions::OpenTreasureChess(_curSlotId);
+        Get<UIAutoHideTool>()->SkipClick = true;
+        SplashCurBottomInfo();
+    });
+    Child<WatchAdsButton>("CdChessTip/WatchAD")->WatchEvent +=
+        Bind(this, [this] { WatchVideo(VideoAdType::MergeSubCb); });
+    Child<WatchAdsButton>("BubbleTip/WatchAD")->WatchEvent +=
+        Bind(this, [this] { WatchVideo(VideoAdType::MergeBubbleChess); });
 }
 
-void MergeTipRootLayer::OnClick(std::string_view path, void (*action)(int)) {
+/// The tip goes after the action, since it would float over whatever that opens.
+void MergeTipRootLayer::OnClick(std::string_view path, Action<> action) {
     Child<ZDButton>(path)->OnClickedEvent += Bind(this, [this, action] {
-        const bool wasChest = Child(kTreasureTip)->IsActiveSelf();
-        action(_curSlotId);
-        // A chest's tip goes on to offer skipping the wait. The others would float over whatever opens next.
-        if (wasChest) {
-            Refresh();
-        } else {
-            Node().SetActive(false);
-        }
+        action();
+        Hide();
     });
 }
 
 void MergeTipRootLayer::OnEnable() {
-    SecClock::AddListener(Bind(this, &MergeTipRootLayer::Refresh));
+    WatchAdsBaseNode::OnEnable();
+    SecClock::AddListener(Bind(this, &MergeTipRootLayer::SplashCurBottomInfo));
 }
 
 void MergeTipRootLayer::OnDisable() {
-    SecClock::RemoveListener(Bind(this, &MergeTipRootLayer::Refresh));
+    WatchAdsBaseNode::OnDisable();
+    SecClock::RemoveListener(Bind(this, &MergeTipRootLayer::SplashCurBottomInfo));
     if (const Ref<BoardSlotPage>& board = BoardSlotPageMgr::Page(); board && board->IsActiveAndEnabled()) {
+        ResumeClocks();
         board->ResumeBubbleCD(_curSlotId);
     }
 }
@@ -61,8 +92,14 @@ bool MergeTipRootLayer::CouldShowMergeTip(int slotId) {
 }
 
 std::string_view MergeTipRootLayer::TipFor(const ChessBaseData* item) {
+    AdData& ads = AdData::Current();
+    if (item && item->IsBubble()) {
+        const bool hasVideo =
+            MergeBubbleConf::Get().IsAdsGet(PowerOf(item->Id)) && CanWatch(ads.MergeBubbleChessAdData);
+        return hasVideo ? kBubbleTip : kBubbleTipNoAds;
+    }
     if (!item || !item->IsNormal()) {
-        return item && item->IsBubble() ? kBubbleTip : "";
+        return "";
     }
     if (const auto* battery = item->As<BatteryChessData>()) {
         return battery->IsInCD() && !MergeHelper::Flags().IsShowBatteryReward ? kWaitTip : "";
@@ -74,7 +111,11 @@ std::string_view MergeTipRootLayer::TipFor(const ChessBaseData* item) {
     if (producer->Type == EChessType::TreasurePot && !producer->IsFinishTask) {
         return MergeData::Current().IsHaveTreasureInOpen() ? "" : kTreasureTip;
     }
-    return producer->IsShowCdStatus() ? kWaitTip : "";
+    if (!producer->IsShowCdStatus()) {
+        return "";
+    }
+    return producer->RemainingSeconds() <= kLongestVideoWait && CanWatch(ads.MergeSubCdAdData) ? kWaitTip
+                                                                                               : kWaitTipNoAds;
 }
 
 void MergeTipRootLayer::ShowWhitchMergeTip(int slotId) {
@@ -83,27 +124,50 @@ void MergeTipRootLayer::ShowWhitchMergeTip(int slotId) {
         board.ResumeBubbleCD(std::exchange(_curSlotId, slotId));
     }
     board.StopBubbleCD(slotId);
-    Refresh();
+    SplashCurBottomInfo();
 }
 
-void MergeTipRootLayer::Refresh() {
+float MergeTipRootLayer::ShownWidth() const {
+    const auto shown =
+        std::ranges::find_if(kTips, [this](std::string_view name) { return Child(name)->IsActiveSelf(); });
+    return shown == std::end(kTips) ? 0 : Child<RectTransform>(*shown)->Size().x;
+}
+
+void MergeTipRootLayer::HideAllTip() const {
+    for (const std::string_view name : kTips) {
+        Child(name)->SetActive(false);
+    }
+}
+
+void MergeTipRootLayer::SplashCurBottomInfo() {
+    if (_stopClockTime) {
+        return;
+    }
     const ChessPtr item = MergeData::Current().GetChessData(_curSlotId);
     const std::string_view shown = TipFor(item.get());
-    for (const std::string_view name : {kWaitTip, kTreasureTip, kBubbleTip}) {
-        Child(name)->SetActive(name == shown);
+    if (shown.empty()) {
+        Hide();
+        return;
     }
-    if (shown == kBubbleTip) {
-        ShowBubble(*Child(shown), *item);
+    GameObject& tip = *Child(shown);
+    if (!tip.IsActiveSelf()) {
+        HideAllTip();
+        tip.SetActive(true);
+    }
+    if (item->IsBubble()) {
+        ShowBubble(tip, *item);
     } else if (shown == kTreasureTip) {
         const std::vector<int>& seconds = ChessConf::Get().GetChessCd(item->Id);
-        ShowTime(*Child(shown), seconds.empty() ? 0 : seconds.front());
-    } else if (shown == kWaitTip) {
-        const int64_t wait = CellActions::RemainingWait(*item);
-        ShowTime(*Child(shown), wait);
-        Child(shown)->Child<Text>("CoinBtn/Num")->SetText(std::to_string(CellActions::ReturnNeedCoinNum(wait)));
+        ShowTime(tip, seconds.empty() ? 0 : seconds.front());
     } else {
-        Node().SetActive(false);
+        ShowWait(tip, *item);
     }
+}
+
+void MergeTipRootLayer::ShowWait(const GameObject& tip, const ChessBaseData& item) const {
+    const int64_t wait = CellActions::RemainingWait(item);
+    ShowTime(tip, wait);
+    tip.Child<Text>("CoinBtn/Num")->SetText(CellActions::ReturnCdNeedCoins(wait));
 }
 
 void MergeTipRootLayer::ShowBubble(const GameObject& tip, const ChessBaseData& item) const {
@@ -114,6 +178,53 @@ void MergeTipRootLayer::ShowBubble(const GameObject& tip, const ChessBaseData& i
     tip.Child("CoinBtn/FreeTxt")->SetActive(isFree);
     tip.Child("CoinBtn/Num")->SetActive(!isFree);
     tip.Child<Text>("CoinBtn/Num")->SetText(std::to_string(CellActions::BubblePrice(item.Id)));
+}
+
+void MergeTipRootLayer::WatchVideo(VideoAdType placement) {
+    _stopClockTime = true;
+    // A tap on the video must not close the tip, which has to be there to hear the reward.
+    Get<UIAutoHideTool>()->Enable(false);
+    if (placement == VideoAdType::MergeBubbleChess) {
+        ZDEventCenter::Instance().PostEvent(MergeEvents::kBubbleStopCountDown);
+    }
+    ShowVideoAd({placement});
+}
+
+void MergeTipRootLayer::ResumeClocks() {
+    if (std::exchange(_stopClockTime, false)) {
+        Get<UIAutoHideTool>()->Enable(true);
+        ZDEventCenter::Instance().PostEvent(MergeEvents::kBubbleResumeCountDown);
+    }
+}
+
+bool MergeTipRootLayer::ClaimVideoAdReward(VideoAdUserData userObject) {
+    const bool isForBubble = userObject.AdScene == VideoAdType::MergeBubbleChess;
+    if (!isForBubble && userObject.AdScene != VideoAdType::MergeSubCb) {
+        return false;
+    }
+    VideoAdData& placement =
+        isForBubble ? AdData::Current().MergeBubbleChessAdData : AdData::Current().MergeSubCdAdData;
+    placement.DidWatchCompleted();
+    DataManager::SaveUserData();
+    TAManager::VideoAdCompleted(
+        {isForBubble ? TAVideoAdScene::MergeBubbleChess : TAVideoAdScene::MergeCleanCD, placement.WatchedCount()});
+    if (isForBubble) {
+        BoardSlotPageMgr::Page()->GetBubbleChess(_curSlotId);
+    } else {
+        CellActions::FinishChessCd(_curSlotId);
+    }
+    Hide();
+    return WatchAdsBaseNode::ClaimVideoAdReward(userObject);
+}
+
+void MergeTipRootLayer::UpdateVideoButton(bool autoCacheVideo) {
+    for (const Ref<WatchAdsButton>& button : Node().GetAllInChildren<WatchAdsButton>()) {
+        button->OnResetStatus();
+    }
+    // The video has failed, or was closed before its reward.
+    if (autoCacheVideo) {
+        Hide();
+    }
 }
 
 }  // namespace Game

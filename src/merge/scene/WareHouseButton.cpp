@@ -8,7 +8,7 @@ namespace Game {
 
 void WareHouseButton::OnEnable() {
     ZDEventCenter::Instance().AddListener(MergeEvents::kOpenBag, Bind(this, &WareHouseButton::OpenBox));
-    ZDEventCenter::Instance().AddListener("MergeEvent_CloseBag", Bind(this, &WareHouseButton::CloseBox));
+    ZDEventCenter::Instance().AddListener(MergeEvents::kCloseBag, Bind(this, &WareHouseButton::CloseBox));
 }
 
 void WareHouseButton::OnDisable() {

@@ -55,9 +55,12 @@ bool MergeHelper::IsOpenMergeGame() {
     return DataManager::CurrentUser().CurrentLevelID() >= GetUnLockLevel();
 }
 
+bool MergeHelper::IsMergeGalleryLevel() {
+    return IsOpenMergeGame() && MergeLevel() >= ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeGalleryOpenLv);
+}
+
 bool MergeHelper::IsOpenMergeGallery() {
-    return IsOpenMergeGame() && MergeLevel() >= ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeGalleryOpenLv) &&
-           IsGuideFinished(GuideID::MergeGallery);
+    return IsMergeGalleryLevel() && IsGuideFinished(GuideID::MergeGallery);
 }
 
 bool MergeHelper::IsOpenMergeShop() {

@@ -53,6 +53,8 @@ public:
     /// The match-3 level that opens the merge game.
     static int GetUnLockLevel();
     static bool IsOpenMergeGame();
+    /// The codex opens at its level, once its guide has been seen.
+    static bool IsMergeGalleryLevel();
     static bool IsOpenMergeGallery();
     static bool IsOpenMergeShop();
     static bool IsOpenMergeStoreHouse();

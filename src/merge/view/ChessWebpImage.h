@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "merge/view/ChessPicture.h"
 #include "merge/config/MergeEnums.h"
+#include "merge/view/ChessPicture.h"
 
 namespace Game {
 

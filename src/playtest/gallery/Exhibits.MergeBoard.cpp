@@ -1,6 +1,9 @@
 #include "merge/config/ChessConf.h"
 #include "merge/info/ItemInfoView.h"
+#include "merge/items/ChessFactory.h"
 #include "merge/state/MergeData.h"
+#include "merge/storehouse/MergeStorehouseView.h"
+#include "merge/view/ItemDialogs.h"
 #include "playtest/gallery/Exhibit.h"
 #include "playtest/merge/MergePlayer.h"
 
@@ -13,7 +16,8 @@ void DiscoverItems() {
     for (const auto& [type, chain] : ChessConf::Get().GetChessTypeIdDic()) {
         for (size_t level = 0; level <= chain.size() / 2; ++level) {
             const bool isMade = level < chain.size() / 2;
-            MergeData::Current().SaveChessInfo(chain[level]->ChessId, isMade ? ChessStatus::Created : ChessStatus::Appear);
+            MergeData::Current().SaveChessInfo(chain[level]->ChessId,
+                                               isMade ? ChessStatus::Created : ChessStatus::Appear);
         }
     }
 }
@@ -52,10 +56,46 @@ void AddInfoViews(Exhibits& exhibits) {
     }
 }
 
+void ShowStorehouse(int mergeLevel) {
+    MergePlayer::SetLevel(mergeLevel);
+    for (const int chessId : {200109, 200409, 300305, 300107, 100501, 200205}) {
+        MergeData::Current().AddToStore(ChessFactory::CreateData(chessId));
+    }
+    AlertManager::Instance().PopView<MergeStorehouseView>(AlertType::MergeStorehouseView)->Init();
+}
+
+void AddPanels(Exhibits& exhibits) {
+    exhibits.push_back({"MergeStorehouseView", [](Driver&) { ShowStorehouse(8); }});
+    exhibits.push_back({"MergeStorehouseView_Producers", [](Driver& driver) {
+                            ShowStorehouse(31);
+                            driver.UntilView("MergeStorehouseView");
+                            driver.Tap("UnfoldBtn");
+                        }});
+    exhibits.push_back({"MergeGalleryView", [](Driver&) {
+                            DiscoverItems();
+                            for (const int claimed : {300101, 300102, 300103, 300201}) {
+                                MergeData::Current().SaveChessInfo(claimed, ChessStatus::Finish);
+                            }
+                            AlertManager::Instance().PopView(AlertType::MergeGalleryView);
+                        }});
+}
+
+void AddDialogs(Exhibits& exhibits) {
+    constexpr int kCroissant = 300305;
+    const auto showItem = [](auto& view) { view.Init(kCroissant); };
+    exhibits.push_back(Popup<ToolConfirmView>(AlertType::MergeScissorsView, showItem));
+    exhibits.push_back(Popup<ToolConfirmView>(AlertType::MergeUpgradeItemView, showItem));
+    exhibits.push_back(Popup<PokeBubbleView>(AlertType::MergePokeBubbleView, showItem));
+    exhibits.push_back(Popup<MergeThreeChoiceBoxView>(
+        AlertType::MergeThreeChoiceBoxView, [](auto& view) { view.Init(101701, {kCroissant, 300106, 300704}); }));
+}
+
 }  // namespace
 
 void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddInfoViews(exhibits);
+    AddPanels(exhibits);
+    AddDialogs(exhibits);
 }
 
 }  // namespace Playtest
