@@ -5,7 +5,7 @@ import multiprocessing
 import re
 from dataclasses import dataclass, field
 
-from . import cache, fonts, merge, sound, source, strings
+from . import cache, fonts, houses, merge, sound, source, strings
 from .errors import ContentError, blame, unknown
 from .library import Library
 from .macros import Expander
@@ -34,6 +34,8 @@ def produce(content):
         _define(file, DEFINITIONS, library)
     if derived := merge.sections(library):
         files.append(_parse("content/merge (derived)", json.dumps(derived), library))
+    if derived := houses.sections(library):
+        files.append(_parse("content/home/houses (derived)", json.dumps(derived), library))
     for file in files:
         file.sections = library.remember(("expand", file.digest), lambda: _expand(file, library))
     tables = strings.gather([file.sections.get("strings", {}) for file in files], library)

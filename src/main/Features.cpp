@@ -7,6 +7,7 @@
 #include "engine/render/RegisterRendering.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/guides/widgets/GuideWidgets.h"
+#include "home/rooms/RegisterRooms.h"
 #include "home/scene/RegisterHome.h"
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     RegisterPresentation();
     RegisterGuideWidgets();
     RegisterHome();
+    RegisterRooms();
 }
 
 void StartGame() {

@@ -6,6 +6,7 @@
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/help/HelpData.h"
+#include "home/rooms/data/RoomData.h"
 
 namespace Playtest::Progress {
 using namespace Game;
@@ -19,6 +20,17 @@ void FinishHouseGuides(UserData& user) {
     user.SetPageIndex(GameConstant::HomeViewIndex);
 }
 
+void FinishFirstRescue(UserData& user) {
+    RoomData& room = DataManager::GetHelpCurRoom();
+    for (const int taskId : room.Tasks().Keys()) {
+        room.GetTaskData(taskId)->Status = TaskStatus::Completed;
+    }
+    room.IsShowHelpOpen = room.IsFinishLastPlot = room.DidClaimReward = true;
+    room.Save();
+    user.GetHelpData().NextRoom();
+    user.UpdateCurHelpRoomId(user.GetHelpData().RoomID);
+}
+
 void FinishMergeGuides(GuideData& guides) {
     guides.MergeGuideID = GuideID::End;
     guides.FinishMergeGuide();
@@ -29,10 +41,19 @@ void FinishMergeGuides(GuideData& guides) {
 
 }  // namespace
 
+void SkipIntro() {
+    DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
+    DataManager::CurrentUser().SetPageIndex(GameConstant::HelpViewIndex);
+    DataManager::SaveUserData();
+}
+
 void SkipTo(int level) {
     UserData& user = DataManager::CurrentUser();
     user.UnlockedLevelID = level;
     FinishHouseGuides(user);
+    if (user.GetHelpData().UnlockedRoomID == 1) {
+        FinishFirstRescue(user);
+    }
     if (level > GuideConstant::OpenMergeLevel()) {
         FinishMergeGuides(user.GetGuideData());
         user.GetGuideData().FinishPropGuide();

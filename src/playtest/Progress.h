@@ -7,4 +7,7 @@ namespace Playtest::Progress {
 /// Call it before the first frame, or restart afterwards.
 void SkipTo(int level);
 
+/// A new player who has just finished the intro level.
+void SkipIntro();
+
 }  // namespace Playtest::Progress

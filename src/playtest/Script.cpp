@@ -124,6 +124,7 @@ const Command kCommands[] = {
     {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},
     {"open", "ALERT_TYPE",
      [](D, W words) { Game::AlertManager::Instance().PopView<Game::BaseView>(words.Named<Game::AlertType>(0)); }},
+    {"skip intro", "", [](D, W) { Progress::SkipIntro(); }},
     {"skip to", "LEVEL", [](D, W words) { Progress::SkipTo(RoundToInt(words.Number(0))); }},
     {"give", "PROP COUNT",
      [](D, W words) {

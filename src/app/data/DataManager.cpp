@@ -198,6 +198,8 @@ void DataManager::Reset() {
     _appData->GetAppInfo().UpdateVersion();
     _userData = std::make_unique<UserData>();
     _mergeData = std::make_unique<MergeData>();
+    _rooms.clear();
+    _helpRooms.clear();
     DataHooks::Instance().WasReset.Run(*this);
     Save();
 }

@@ -16,9 +16,11 @@ class DisPlayMergeEnergyData;
 class GameStats;
 class HelpData;
 class MergeData;
+class RoomData;
 class RuntimeData;
 class StoryData;
 class UserData;
+enum class StoryBuildingType;
 
 /// Owns the player's saved progress: loads it, carries it across versions, and settles what a killed run left.
 /// Features that keep a file of their own use `LoadData` and `DataHooks`.
@@ -41,6 +43,16 @@ public:
     static AppInfo& SharedAppInfo();
     static AppSettings& SharedAppSettings();
     static AppPurchase& SharedAppPurchase();
+
+    // Each room is loaded on first use, and kept. The current one follows the home page.
+    static RoomData& GetRoomData(StoryBuildingType type, int buildingId, int roomId);
+    static RoomData& GetHelpRoomData(StoryBuildingType type, int buildingId, int roomId);
+    static RoomData& GetCurRoom();
+    static RoomData& GetMainCurRoom();
+    static RoomData& GetHelpCurRoom();
+    /// The highest rooms reached.
+    static RoomData& GetCurMainMaxRoom();
+    static RoomData& GetCurHelpMaxRoom();
 
     static void SaveUserData();
     static void SaveAppData();
@@ -83,6 +95,8 @@ private:
     std::unique_ptr<RuntimeData> _runtimeData;
     std::unique_ptr<DisPlayLifeData> _disPlayLifeData;
     std::unique_ptr<DisPlayMergeEnergyData> _disPlayMergeEnergyData;
+    std::map<int, std::shared_ptr<RoomData>> _rooms;
+    std::map<int, std::shared_ptr<RoomData>> _helpRooms;
     bool _isLoadStarted = false;
     bool _isLoaded = false;
     bool _isReturningUser = false;

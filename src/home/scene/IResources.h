@@ -27,8 +27,6 @@ public:
     virtual void Show(const Ref<GameObject>& parent) = 0;
     /// The interface is back, and the place may come to life.
     virtual void OnEntered() {}
-    /// Plays the scene with which a new place opens, after `Show`.
-    virtual Routine PlayOpening() { co_return; }
     /// While this holds, the home screen takes no clicks.
     virtual bool IsBusy() const { return false; }
     virtual void Destory() = 0;

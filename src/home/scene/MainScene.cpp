@@ -79,7 +79,8 @@ Routine MainScene::InitResources() {
 
 void MainScene::TransitionDidFinish() {
     ZDEventCenter::Instance().AddListener(DataConstant::RoomEvent_Enter, Bind(this, &MainScene::OnRoomEvent));
-    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextHelpRoom, Bind(this, &MainScene::EnterNextHelpRoom));
+    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextHelpRoom, Bind(this, &MainScene::LoadNewRoomRoot));
+    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextRoom, Bind(this, &MainScene::LoadNewRoomRoot));
     HomeView::Instance()->OnLoadSceneFinished();
     EnterRoomFinish();
     StartRoutine(RunMainTask());
@@ -213,11 +214,9 @@ void MainScene::EnterRoomFinish() {
     }
 }
 
-Routine MainScene::OpenNewHelpRoom() {
-    LoadingScene::ShowLoading(kPlaceLoadingSeconds);
+void MainScene::LoadNewRoomRoot() {
     LeaveCurrentScene();
-    co_await LoadSceneResource();
-    LoadingScene::HideLoading();
+    StartRoutine(LoadSceneResource());
 }
 
 }  // namespace Game

@@ -29,11 +29,11 @@ private:
     void OnPageChange(int leaveIndex, int enterIndex);
     void OnRoomEvent(const std::any& param);
     void OnEnterRoom(const RoomParams& room);
-    void EnterNextHelpRoom() { StartRoutine(OpenNewHelpRoom()); }
+    /// Swaps in the room that has just been unlocked, while the interface is out of the way.
+    void LoadNewRoomRoot();
 
     Routine SwitchPlace();
     Routine LoadSceneResource();
-    Routine OpenNewHelpRoom();
     Routine RunMainTask();
     void LeaveCurrentScene();
     void EnterRoomFinish();

@@ -10,6 +10,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/rooms/HouseFlow.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/scene/Popups.h"
@@ -102,8 +103,7 @@ void HomeView::OnTopButtonEvent(HomeButtonType type) {
 }
 
 void HomeView::JudgeShowWhitchBuildBtn() {
-    Child("BottomNode/BuildBtn")->SetActive(Cache::IsHome());
-    Child("BottomNode/HelpBuildBtn")->SetActive(Cache::IsHelpPage());
+    HouseFlow::JudgeShowWhitchBuildBtn(*Child("BottomNode"));
     Child("BottomNode/MergeCodexBtn")->SetActive(Cache::IsTown());
 }
 

@@ -17,6 +17,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/rooms/HouseFlow.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/tasks/ControllerManager.h"
@@ -149,6 +150,8 @@ void HomeView::OnButtonEvent(HomeButtonType type) {
         return;
     }
     switch (type) {
+        case Build: RemoveGuideView(); return HouseFlow::ShowBuildLayer();
+        case ReBuild: return HouseFlow::ShowRebuildLayer();
         case Merge: return EnterMergeGame();
         case MergeCodex: return ClickMergeCodexBtn();
         default: RemoveGuideView(); return _hotButtons->OnHotButtonEvent(type);

@@ -129,16 +129,6 @@ bool HasRoomLink() {
     return links.GetEventRoomID() > 0 || links.GetEventHelpRoomID() > 0;
 }
 
-/// A step of the tutorial takes the screen over, so the rest of the queue is dropped.
-void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::function<void()> show) {
-    const auto run = [show](Action<> complete) {
-        ControllerManager::ClearMainTaskQueue();
-        show();
-        complete();
-    };
-    MainTaskFactory::Register({.TaskType = kind, .IsEnable = std::move(isDue), .Run = run, .IsForce = true});
-}
-
 bool IsHelpGuideAt(HelpGuideID step) {
     return User().GetHelpData().GuideID == step;
 }
@@ -182,6 +172,15 @@ void RegisterMergeGuideSteps() {
 }
 
 }  // namespace
+
+void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::function<void()> show) {
+    const auto run = [show](Action<> complete) {
+        ControllerManager::ClearMainTaskQueue();
+        show();
+        complete();
+    };
+    MainTaskFactory::Register({.TaskType = kind, .IsEnable = std::move(isDue), .Run = run, .IsForce = true});
+}
 
 void RegisterHomeTasks() {
     using enum EMainTaskType;

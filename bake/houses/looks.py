@@ -1,0 +1,147 @@
+"""The pictures and templates of a room: its backdrop, and each thing in its shabby look and in every skin."""
+
+from .tables import world
+
+_MARGIN = 24
+_PARTS = ("c", "d", "w")
+# The box of each large layer on the screen. They are drawn smaller than they are shown.
+_BOXES = {"backdrop": (-180, -340, 1440, 2600), "walls": (-180, -340, 1440, 1490), "floor": (-180, 1150, 1440, 1110)}
+_LARGE_SCALE = 0.75
+# The first rescue is shown from closer up, so its objects are made that much smaller.
+_CLOSE_UP = 0.75
+_CLUTTER, _OPENING = 101, 100
+
+
+def _name(room, node, skin):
+    return f"{room.folder.lower()}_{node}_{skin}"
+
+
+def _style(room, skin):
+    """The colours and the cut of a skin. Rooms start on different cuts, so that neighbours differ."""
+    palettes = room.entry["palettes"]
+    colours = palettes[(skin - 1) % len(palettes)].split()
+    return {**{part: "#" + colour for part, colour in zip(_PARTS, colours)}, "v": (skin + room.id - 2) % 3 + 1}
+
+
+def _large(layer, recipe):
+    width, height = _BOXES[layer][2:]
+    return {"size": [int(width * _LARGE_SCALE), int(height * _LARGE_SCALE)], "ppu": 100 * _LARGE_SCALE, **recipe}
+
+
+def _drawing(room, thing, skin):
+    """A layer that fills the thing's box."""
+    if thing.is_furniture or thing.is_surface:
+        return {"use": f"house_{thing.name}", **_style(room, skin)}
+    choices = thing.name.split("/")
+    return {"emoji": choices[(skin - 1) % len(choices)]}
+
+
+def _box(thing, left, top):
+    if thing.is_surface:
+        x, y, width, height = _BOXES[thing.name]
+        return [x - left, y - top, width, height]
+    return [thing.x - thing.width / 2 - left, thing.y - thing.height - top, thing.width, thing.height]
+
+
+def _layers(room, thing, skin, left, top):
+    """The thing with its shadow and trinkets, seen from a corner of the screen. Skin 0 is the shabby look."""
+    box = _box(thing, left, top)
+    body = {**_drawing(room, thing, max(skin, 1)), "box": box}
+    if skin == 0:
+        body = {"use": "house_shabby", "box": box, "thing": _drawing(room, thing, 1)}
+    stands = thing.y > 1150 and not (thing.is_surface or thing.traits.get("flat"))
+    shade = {"use": "house_shade", "size": [thing.width + _MARGIN, _MARGIN * 2], "at": [thing.x - left, thing.y - top - 6]}
+    trinkets = [{**_drawing(room, each, skin), "box": _box(each, left, top)} for each in thing.trinkets if skin]
+    return [shade] * stands + [body] + trinkets
+
+
+def _cut_out(room, thing, skin):
+    if thing.is_surface:
+        return _large(thing.name, {"layers": [_drawing(room, thing, skin)]})
+    top = min([each.y - each.height for each in [thing, *thing.trinkets]]) - _MARGIN
+    size = [int(thing.width + 2 * _MARGIN), int(thing.y + _MARGIN - top)]
+    layers = _layers(room, thing, skin, thing.x - size[0] / 2, top)
+    return {"size": size, "pivot": [0.5, _MARGIN / size[1]], "layers": layers}
+
+
+def _scene(room, things):
+    """The backdrop and those (thing, skin) pairs, in the units of the whole room."""
+    left, top, *view = _BOXES["backdrop"]
+    shell, *colours = room.entry["shell"].split()
+    layers = [{"use": f"house_{shell}", **{part: "#" + colour for part, colour in zip(_PARTS, colours)}}]
+    for thing, skin in sorted([(each, 1) for each in room.scenery] + things, key=lambda pair: pair[0].order):
+        layers += _layers(room, thing, skin, left, top)
+    return {"view": view, "layers": layers}
+
+
+def _postcard(room, is_built):
+    things = [(each, int(is_built)) for each in room.tasks if each.name != "role" and (is_built or each.is_shabby)]
+    return {"size": [720, 560], "layers": [{**_scene(room, things), "box": [-45, -500, 810, 1462]}]}
+
+
+def _icon(room, thing):
+    if thing.name == "role":
+        return {"size": 140, "layers": [{"picture": f"cast_{room.entry['who']}_happy", "size": [110, 140]}]}
+    if thing.is_surface:
+        swatch = {**_drawing(room, thing, 1), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
+        return {"size": 140, "layers": [{"rect": "white", "size": 120, "r": 22, "inside": [swatch]}]}
+    fit = 136 / max(thing.width, thing.height)
+    return {"size": 140, "layers": [{**_drawing(room, thing, 1), "size": [thing.width * fit, thing.height * fit]}]}
+
+
+def pictures(room):
+    found = {f"{room.folder}/{_name(room, 0, 0)}": _large("backdrop", _scene(room, []))}
+    for task, thing in enumerate(room.tasks, 1):
+        found[f"{room.folder}/SkinIcon/{'help_' * room.is_help}{room.id}_{task}_Icon"] = _icon(room, thing)
+        for skin in [0] * thing.is_shabby + list(room.skins) if thing.name != "role" else []:
+            found[f"{room.folder}/{_name(room, task, skin)}"] = _cut_out(room, thing, skin)
+    if room.is_help:
+        found[f"Webp/HelpAreaSmall/HelpArea_{room.id}"] = _postcard(room, False)
+        found[f"Webp/HelpAreaSmall/HelpArea_{room.id}_Full"] = _postcard(room, True)
+    else:
+        found[f"Webp/AreaSmall/AreaSmall_{room.id}"] = _postcard(room, True)
+        finished = _scene(room, [(each, 1) for each in room.tasks])
+        found[f"Webp/ConstructFinish/room_00{room.id}"] = {"size": [720, 1300], **finished}
+    return found
+
+
+def _node(room, task, skin, widget, at=(540, 960), **parameters):
+    scale = _CLOSE_UP if room.is_help and room.id == 1 else 1
+    place = [value * scale for value in world(*at)]
+    node = {"use": widget, "name": str(task), "at": place, "scale": scale, **parameters}
+    node["+RoomNodeInfo"] = {"node": task, "skin": skin}
+    return {**node, **room.scripts.get(f"{('old', 'new')[min(skin, 1)]}{task}", {})}
+
+
+def _look(room, task, thing, skin):
+    clips = f"HelpRoom_{room.id}_{task}"
+    if thing.name == "role":
+        return _node(room, task, skin, "house_rescued", (thing.x, thing.y))
+    shared = {"picture": _name(room, task, skin), "order": thing.order}
+    if thing.is_surface:
+        x, y, width, height = _BOXES[thing.name]
+        return _node(room, task, skin, "house_surface", (x + width / 2, y + height / 2), **shared)
+    if skin == 0:
+        return _node(room, task, skin, "house_old", (thing.x, thing.y), prefix=clips, **shared)
+    extent = [thing.width / 100, thing.height / 100]
+    return _node(room, task, skin, "house_new", (thing.x, thing.y), extent=extent, **shared)
+
+
+def templates(room):
+    defaults = {0: _node(room, 0, 0, "house_backdrop", picture=_name(room, 0, 0), air=room.entry.get("air", "motes"))}
+    found = {}
+    for task, thing in enumerate(room.tasks, 1):
+        if thing.is_shabby or thing.name == "role":
+            defaults[task] = _look(room, task, thing, 0)
+        for skin in room.skins:
+            found[f"{room.folder}/Skin_{skin}/{task}"] = _look(room, task, thing, skin)
+    if room.entry.get("clear"):
+        defaults[_CLUTTER] = _node(room, _CLUTTER, 0, "house_clutter")
+    if room.is_help:
+        defaults[_OPENING] = _node(room, _OPENING, 0, "house_opening", number=room.id)
+    if "opening" in room.entry:
+        found[f"HelpOpen/Open_{room.id}"] = {"use": "house_journey", "who": room.entry["opening"]}
+    found.update({f"{room.folder}/Skin_0/{task}": node for task, node in defaults.items()})
+    root = {"+RoomResInfo": {"room": room.id, "defaults": list(defaults)}}
+    found[f"{room.folder}/Root"] = {**root, **room.scripts.get("root", {})}
+    return found

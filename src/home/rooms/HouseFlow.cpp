@@ -1,0 +1,245 @@
+#include "home/rooms/HouseFlow.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/ApplicationHelper.h"
+#include "app/util/Cache.h"
+#include "app/util/PraiseHelper.h"
+#include "app/views/EventSystemHelper.h"
+#include "assets/sound/SoundManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Text.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/guides/GuideID.h"
+#include "home/guides/GuideMainData.h"
+#include "home/help/HelpData.h"
+#include "home/rooms/build/BuildView.h"
+#include "home/rooms/popups/UnlockNewRoomView.h"
+#include "home/rooms/scene/RoomResources.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
+#include "home/scene/Popups.h"
+#include "home/screen/HomeView.h"
+#include "home/story/PlotOpenView.h"
+#include "home/story/PlotView.h"
+
+namespace Game {
+
+namespace {
+
+using enum StoryBuildingType;
+
+constexpr int kFirstPlot = 1;
+
+void Run(Routine routine) {
+    HomePage::Instance()->StartRoutine(std::move(routine));
+}
+
+bool IsDone(const RoomData& room) {
+    return room.CheckCompletedAllTasks() && room.DidClaimReward;
+}
+
+Routine SlideEnd() {
+    co_await Until([] { return !HomePage::Instance()->IsInMove(); });
+}
+
+Routine LeaveHome() {
+    co_await SlideEnd();
+    if (!HomePage::Instance()->IsInMoveOut()) {
+        HomePage::Instance()->MoveOut();
+        co_await SlideEnd();
+    }
+}
+
+Routine ReturnHome() {
+    HomePage::Instance()->TryMoveIn();
+    HomeView::Instance()->JudgeShowWhitchBuildBtn();
+    co_await SlideEnd();
+}
+
+Routine Gone(Ref<BaseView> view) {
+    co_await Until([view] { return !view || !view->Node().IsActive(); });
+}
+
+Routine Decorate(bool isRebuild) {
+    const RoomData& room = DataManager::GetCurRoom();
+    const AlertType builder = room.IsHelpRoom() ? AlertType::HelpBuildView : AlertType::BuildView;
+    const AlertType type = IsDone(room) && !isRebuild ? AlertType::ShowBuildView : builder;
+    co_await LeaveHome();
+    const Ref<BaseView> view = AlertManager::Instance().PopView(type);
+    if (const auto build = view.As<BuildView>(); build && isRebuild) {
+        build->ShowRebuildView();
+    }
+    co_await Gone(view);
+    co_await ReturnHome();
+}
+
+Routine OfferNextRoom(StoryBuildingType house, Action<> then) {
+    co_await LeaveHome();
+    EventSystemHelper::SetTouchEnable(true);
+    const AlertType type = house == Help ? AlertType::HelpUnlockNewRoomView : AlertType::UnlockNewRoomView;
+    if (const auto view = AlertManager::Instance().PopView<UnlockNewRoomView>(type)) {
+        view->SetPlotFinishEvent(then);
+    } else {
+        co_await ReturnHome();
+        then();
+    }
+}
+
+/// The room on show comes to life for the first time.
+Routine ShowFirstHelpRoomOpen() {
+    const auto room = std::dynamic_pointer_cast<HelpResources>(IResources::Active());
+    const float seconds = room ? room->ShowHelpOpenAni() : 0;
+    DataManager::GetHelpCurRoom().FinishHelpOpen();
+    ZDEventCenter::Instance().PostEvent("HelpScene_OpenAni");
+    co_await Seconds(seconds);
+    if (room) {
+        room->ShowAllNodeLoop();
+        room->TryReleaseDefault(StoryConstant::BackgroundSlotID);
+    }
+}
+
+/// The journey to a far-off rescue, which covers the change of room.
+Routine ShowHelpRoomOpenAni(int roomId) {
+    if (const auto journey = Instantiate(fmt::format("HelpOpen/Open_{}", roomId))) {
+        co_await Seconds(journey->Child<Animation>(".")->Length("Travel"));
+        journey->Destroy();
+    }
+}
+
+Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
+    constexpr float kSparksSeconds = 0.9f;
+    constexpr int kRoomThatOpensTheHouse = 2;
+    const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
+    if (RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID)) {
+        co_await ShowHelpRoomOpenAni(room.RoomID);
+    }
+    // The home scene hears this, and swaps the room.
+    ZDEventCenter::Instance().PostEvent(house == Help ? DataConstant::EnterNextHelpRoom : DataConstant::EnterNextRoom);
+    co_await Until([] { return IResources::Active() != nullptr; });
+    if (house == Help) {
+        co_await ShowFirstHelpRoomOpen();
+    } else {
+        SoundManager::PlayEffect(SoundEffect::UnlockedRoom);
+        Instantiate("Other/FX_UI_Sparks_Start", AlertManager::Instance().TopTransform());
+        co_await Seconds(kSparksSeconds);
+    }
+    EventSystemHelper::SetTouchEnable(true);
+    co_await PlotView::Play(house, room.RoomID, room.ListRow().UnlockSlotID);
+    co_await ReturnHome();
+    if (house == Help && room.RoomID == kRoomThatOpensTheHouse) {
+        ZDEventCenter::Instance().PostEvent(DataConstant::UpdateLifeBar);
+        HomeView::Instance()->ShowFinishFirstHelpBuildGuide();
+    }
+    if (house == Help || !then) {
+        PraiseHelper::UnlockSceneTryReview();
+    }
+    then();
+}
+
+Routine FirstGuidePlot() {
+    HomeView::Instance()->IsStopClick = true;
+    EventSystemHelper::SetTouchEnable(false);
+    co_await LeaveHome();
+    EventSystemHelper::SetTouchEnable(true);
+    HomeView::Instance()->IsStopClick = false;
+    co_await PlotView::Play(Main, 1, kFirstPlot);
+    GuideMainData::NextGuide();
+    co_await ReturnHome();
+    HomeView::Instance()->ShowEnterBuildGuide();
+}
+
+Routine ShowFirstHelpPlot() {
+    HomePage::Instance()->SetUIMoveOut();
+    if (!DataManager::GetHelpCurRoom().IsShowHelpOpen) {
+        co_await ShowFirstHelpRoomOpen();
+    }
+    co_await PlotView::Play(Help, 1, kFirstPlot);
+    DataManager::GetHelpData().NextGuide();
+    DataManager::SaveUserData();
+    co_await Decorate(false);
+}
+
+Routine PlayOpeningFilm() {
+    HomePage::Instance()->SetUIMoveOut();
+    co_await PlotOpenView::Play();
+    GuideMainData::NextGuide();
+    HouseFlow::JudgeGuide();
+}
+
+}  // namespace
+
+void HouseFlow::ShowBuildLayer() {
+    if (!HomePage::Instance()->IsInMove()) {
+        Run(Decorate(false));
+    }
+}
+
+void HouseFlow::ShowRebuildLayer() {
+    if (!HomePage::Instance()->IsInMove()) {
+        Run(Decorate(true));
+    }
+}
+
+bool HouseFlow::CanUnlockNextRoom(StoryBuildingType house) {
+    const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
+    return IsDone(room) && RoomListConfig::Of(house).HasSlot(room.RoomID + 1);
+}
+
+void HouseFlow::JudgeShowUnlockView(StoryBuildingType house, Action<> then) {
+    if (CanUnlockNextRoom(house)) {
+        EventSystemHelper::SetTouchEnable(false);
+        Run(OfferNextRoom(house, std::move(then)));
+    } else {
+        then();
+    }
+}
+
+void HouseFlow::ShowAreaCompleteView() {
+    const StoryBuildingType house = DataManager::GetCurRoom().BuildingType;
+    ZDEventCenter::Instance().PostEvent(DataConstant::UpdateMemoirItem);
+    PraiseHelper::UnlockScenePrepare();
+    EventSystemHelper::SetTouchEnable(true);
+    HomeView::Instance()->JudgeShowWhitchBuildBtn();
+    if (CanUnlockNextRoom(house)) {
+        JudgeShowUnlockView(house, {});
+    } else if (ApplicationHelper::IsVersionUpdate()) {
+        AlertManager::Instance().PopView(AlertType::VersionUpdateTip);
+    }
+}
+
+void HouseFlow::EnterNewRoom(StoryBuildingType house, Action<> then) {
+    EventSystemHelper::SetTouchEnable(false);
+    Run(OpenNewRoom(house, std::move(then)));
+}
+
+void HouseFlow::ShowPlPlotOpen() {
+    if (GuideMainData::HasGuide(GuideID::PlotOpen) && DataManager::CurrentUser().CurrentLevelID() == 1) {
+        Run(PlayOpeningFilm());
+    }
+}
+
+void HouseFlow::JudgeGuide() {
+    if (GuideMainData::HasGuide(GuideID::Plot) &&
+        (Cache::IsNewPlayerHaveHelp() || DataManager::CurrentUser().CurrentLevelID() == 1)) {
+        Run(FirstGuidePlot());
+    }
+}
+
+void HouseFlow::ShowHelpGuidePlotOpen() {
+    if (DataManager::GetHelpData().GuideID == HelpGuideID::PlotOpen) {
+        Run(ShowFirstHelpPlot());
+    }
+}
+
+void HouseFlow::JudgeShowWhitchBuildBtn(GameObject& buttons) {
+    const RoomData& room = DataManager::GetCurRoom();
+    buttons.Child("BuildBtn")->SetActive(Cache::IsHome() && !IsDone(room));
+    buttons.Child("RebuildBtn")->SetActive(Cache::IsHome() && IsDone(room));
+    buttons.Child("HelpBuildBtn")->SetActive(Cache::IsHelpPage());
+    buttons.Child(room.IsHelpRoom() ? "HelpBuildBtn" : "BuildBtn")->Send("Reload");
+}
+
+}  // namespace Game

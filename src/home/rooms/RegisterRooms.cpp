@@ -1,0 +1,130 @@
+#include "home/rooms/RegisterRooms.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/startup/InAppEventManager.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
+#include "app/views/EventSystemHelper.h"
+#include "home/guides/GuideMainData.h"
+#include "home/help/HelpBuildView.h"
+#include "home/help/HelpData.h"
+#include "home/help/HelpSceneCtrl.h"
+#include "home/rooms/HouseFlow.h"
+#include "home/rooms/areas/AreaView.h"
+#include "home/rooms/areas/AreasAndStoryView.h"
+#include "home/rooms/areas/AreasListItem.h"
+#include "home/rooms/areas/StoryView.h"
+#include "home/rooms/build/BuildButton.h"
+#include "home/rooms/build/BuildItem.h"
+#include "home/rooms/build/BuildView.h"
+#include "home/rooms/build/SkinSelect.h"
+#include "home/rooms/popups/AreaCompleteView.h"
+#include "home/rooms/popups/BuildGiftView.h"
+#include "home/rooms/popups/EarnStartsView.h"
+#include "home/rooms/popups/ShowBuildView.h"
+#include "home/rooms/popups/UnlockNewRoomView.h"
+#include "home/rooms/scene/BuildAnimation.h"
+#include "home/rooms/scene/RoomResources.h"
+#include "home/screen/HomeView.h"
+#include "home/screen/MainView.h"
+#include "home/story/PlotLoading.h"
+#include "home/story/PlotOpenView.h"
+#include "home/story/PlotView.h"
+#include "home/tasks/HomeTasks.h"
+#include "home/tasks/MainTaskFactory.h"
+
+namespace Game {
+
+namespace {
+
+using House = StoryBuildingType;
+using Task = EMainTaskType;
+
+void RegisterUnlock(Task kind, House house, bool (*isOnPage)()) {
+    const auto run = [house](Action<> complete) {
+        EventSystemHelper::SetTouchEnable(true);
+        InAppEventManager::Instance().EventRoom.clear();
+        HouseFlow::JudgeShowUnlockView(house, std::move(complete));
+    };
+    const auto isDue = [=] { return isOnPage() && HouseFlow::CanUnlockNextRoom(house); };
+    MainTaskFactory::Register({.TaskType = kind, .IsEnable = isDue, .Run = run, .IsForce = true});
+}
+
+bool HasWork(const RoomData& room) {
+    return room.GetBuildingTaskCount() > 0 || (room.CheckCompletedAllTasks() && !room.DidClaimReward) ||
+           HouseFlow::CanUnlockNextRoom(room.BuildingType);
+}
+
+bool IsOnWayToMainHouse(GuideID step) {
+    return Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHome() && GuideMainData::HasGuide(step);
+}
+
+void ShowHelpToPLPlotGuide() {
+    GuideMainData::SetGuideId(GuideID::Plot);
+    HomeView::Instance()->RemoveGuideView();
+    HouseFlow::JudgeGuide();
+}
+
+bool IsHelpOpeningDue() {
+    return Cache::IsHelpPage() && DataManager::GetHelpData().GuideID == HelpGuideID::PlotOpen;
+}
+
+/// A player from before the rescues meets them on first opening their page.
+bool IsOldPlayerHelpOpeningDue() {
+    if (!Cache::IsOldPlayer190() || !Cache::IsHelpPage()) {
+        return false;
+    }
+    if (HelpData& help = DataManager::GetHelpData(); help.GuideID == HelpGuideID::None) {
+        help.SetGuideId(HelpGuideID::PlotOpen);
+        DataManager::SaveUserData();
+    }
+    return IsHelpOpeningDue();
+}
+
+void RegisterGuideSteps() {
+    const auto isWithoutRescuesAt = [](GuideID step) {
+        return [step] { return !Cache::IsHaveHelpBuild() && GuideMainData::HasGuide(step); };
+    };
+    RegisterGuideStep(Task::PLPlotOpen, isWithoutRescuesAt(GuideID::PlotOpen), HouseFlow::ShowPlPlotOpen);
+    RegisterGuideStep(Task::PLPlot1Guide, isWithoutRescuesAt(GuideID::Plot), HouseFlow::JudgeGuide);
+    RegisterGuideStep(
+        Task::HelpPlotOpen, [] { return Cache::IsNewPlayerHaveHelp() && IsHelpOpeningDue(); },
+        HouseFlow::ShowHelpGuidePlotOpen);
+    RegisterGuideStep(Task::HelpToPLPlotGuide, [] { return IsOnWayToMainHouse(GuideID::Plot); }, ShowHelpToPLPlotGuide);
+    RegisterGuideStep(
+        Task::HelpToPLPlotGuide2, [] { return IsOnWayToMainHouse(GuideID::PlotOpen); }, ShowHelpToPLPlotGuide);
+    RegisterGuideStep(Task::OldPlayerHelpGuidePlotOpen, IsOldPlayerHelpOpeningDue, [] {
+        HomeView::Instance()->RemoveGuideView();
+        HouseFlow::ShowHelpGuidePlotOpen();
+    });
+}
+
+}  // namespace
+
+void RegisterRooms() {
+    RegisterComponents<RoomNodeInfo, RoomResInfo, ClearAnimationCtrl, BuildAnimationController, BuildAnimationItem,
+                       HelpSceneCtrl, HelpRoomSound>();
+    RegisterComponents<BuildButton, BuildItem, BuildView, HelpBuildView, SkinSelect, SkinSelectItem, ShowBuildView>();
+    RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
+                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView>();
+    RegisterComponents<PlotView, PlotOpenView, PlotLoading>();
+    RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
+
+    auto& places = IResources::Factories();
+    places[House::Main] = [] { return std::make_shared<RoomResources>(DataManager::GetMainCurRoom()); };
+    places[House::Help] = [] { return std::make_shared<HelpResources>(DataManager::GetHelpCurRoom()); };
+    MainView::RedPoints()[GameConstant::HomeViewIndex] = [] {
+        return Cache::IsUnlockMainPL() && HasWork(DataManager::GetMainCurRoom());
+    };
+    MainView::RedPoints()[GameConstant::HelpViewIndex] = [] { return HasWork(DataManager::GetHelpCurRoom()); };
+    Cache::Instance().IsFirstHelpRoomComplete = [] {
+        return DataManager::GetHelpRoomData(House::Help, 1, 1).CheckCompletedAllTasks();
+    };
+
+    RegisterUnlock(Task::UnlockNewRoom, House::Main, Cache::IsHome);
+    RegisterUnlock(Task::UnlockNewHelpRoom, House::Help, Cache::IsHelpPage);
+    RegisterGuideSteps();
+}
+
+}  // namespace Game

@@ -1,0 +1,86 @@
+#include "home/rooms/areas/AreaView.h"
+
+#include "app/data/DataManager.h"
+#include "app/startup/InAppEventManager.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "home/rooms/areas/AreasListItem.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kItemHeight = 692;
+
+}  // namespace
+
+void AreaView::Start() {
+    _content = Child("Viewport/Content");
+    for (int areaId = RoomListConfig::Of(House()).Count(); areaId >= 1; --areaId) {
+        const Ref<GameObject> slot = Child("EmptyItem")->Clone(_content);
+        slot->SetName(std::to_string(areaId));
+        slot->SetActive(true);
+    }
+    Get<ScrollRect>()->OnValueChanged.Add(Bind(this, [this](Vec2) { OnValueChanged(); }));
+    ShowRoomInMiddle();
+}
+
+void AreaView::OnEnable() {
+    if (_content && LinkedRoom() > 0) {
+        ShowRoomInMiddle();
+    }
+}
+
+int AreaView::LinkedRoom() const {
+    const InAppEventManager& links = InAppEventManager::Instance();
+    return _isHelp ? links.GetEventHelpRoomID() : links.GetEventRoomID();
+}
+
+void AreaView::ShowRoomInMiddle() {
+    const RoomData& highest = _isHelp ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
+    const int middle = LinkedRoom() > 0 ? LinkedRoom() : highest.RoomID;
+    InAppEventManager& links = InAppEventManager::Instance();
+    (_isHelp ? links.EventHelpRoom : links.EventRoom).clear();
+
+    const auto rows = static_cast<float>(_content->ChildCount());
+    const float height = Node().GetRectTransform()->Height();
+    const float centred = (rows - static_cast<float>(middle) + 0.5f) * kItemHeight - height / 2;
+    _content->GetRectTransform()->SetAnchoredPosition(
+        {0, std::max(0.f, std::min(centred, rows * kItemHeight - height))});
+    OnValueChanged();
+}
+
+void AreaView::OnValueChanged() {
+    const float listY = _content->GetRectTransform()->AnchoredPosition().y;
+    const float height = Node().GetRectTransform()->Height();
+    for (const Ref<GameObject>& slot : _content->Children()) {
+        const float top = static_cast<float>(slot->SiblingIndex()) * kItemHeight;
+        const bool isInView = listY <= top + kItemHeight && top <= listY + height;
+        const Ref<GameObject> held = slot->ChildAt(0);
+        if (!held && isInView) {
+            CreateItem(slot, Strings::ParseInt(slot->Name()).value_or(0));
+        } else if (held && !held->Get<AreasListItem>()) {
+            held->SetActive(isInView);
+        } else if (held && !isInView) {
+            ItemRecycle(held);
+        }
+    }
+}
+
+void AreaView::CreateItem(const Ref<GameObject>& slot, int areaId) {
+    if (_itemPool.empty()) {
+        _itemPool.push_back(Child("Card")->Clone(Node()));
+    }
+    const Ref<GameObject> card = _itemPool.back();
+    _itemPool.pop_back();
+    card->SetParent(slot);
+    card->SetActive(true);
+    card->Get<AreasListItem>()->SetData(House(), areaId);
+}
+
+void AreaView::ItemRecycle(const Ref<GameObject>& card) {
+    card->SetActive(false);
+    card->SetParent(Node());
+    _itemPool.push_back(card);
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#include "home/rooms/build/BuildItem.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/widgets/buttons/ZDButton.h"
+
+namespace Game {
+
+void BuildItem::Init(int taskId, int cost, std::string_view icon) {
+    TaskID = taskId;
+    Cost = cost;
+    Child<Text>("DoIt/Num")->SetText(std::to_string(cost));
+    if (!icon.empty()) {
+        Child<Image>("IconBg/Icon")->SetSprite(Pictures::Get(icon));
+    }
+}
+
+void BuildItem::PlayAnimationOpen(bool isAffordable) {
+    Child("BtnOuterGlow")->SetActive(isAffordable);
+    Get<ZDButton>()->ShowAction();
+}
+
+void BuildItem::PlayHide() {
+    Child("BtnOuterGlow")->SetActive(false);
+    Get<ZDButton>()->HiddenAction();
+}
+
+void BuildItem::ShowLight() {
+    if (Node().IsActive()) {
+        Child<Animation>("IconBg")->Play("Shine");
+    }
+}
+
+}  // namespace Game

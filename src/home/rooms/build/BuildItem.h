@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/Prelude.h"
+
+namespace Game {
+
+/// The bubble over something that can be built or cleared: its picture, its price and a glow when it is affordable.
+class BuildItem final : public Component {
+public:
+    /// 0 for the clear button.
+    int TaskID = 0;
+    int Cost = 0;
+
+    void Init(int taskId, int cost, std::string_view icon);
+    /// Where the payment flies to.
+    Ref<GameObject> DoitStarGo() const { return Child("DoIt/Image"); }
+    void PlayAnimationOpen(bool isAffordable);
+    void PlayHide();
+    void ShowLight();
+};
+
+}  // namespace Game

@@ -1,0 +1,100 @@
+#include "home/rooms/build/SkinSelect.h"
+
+#include "assets/sound/SoundManager.h"
+#include "engine/ui/Image.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "home/rooms/build/BuildView.h"
+#include "home/rooms/data/RoomPictures.h"
+#include "home/rooms/scene/RoomResources.h"
+#include "home/scene/Popups.h"
+
+namespace Game {
+
+void SkinSelectItem::SetData(const RoomData& room, int taskId, int skinId, bool isLockedPremium) {
+    Child<Image>("Icon")->SetSprite(RoomPictures::Skin(room.RoomID, taskId, skinId));
+    Child("NormalFrameAds")->SetActive(isLockedPremium);
+    Child<Image>("Selected")->SetAlpha(0);
+}
+
+void SkinSelectItem::SetSelect(bool isSelected) {
+    constexpr float kFadeSeconds = 0.3f;
+    _fade.Kill();
+    _fade = Tween::Fade(Child<Image>("Selected"), isSelected ? 1 : 0, kFadeSeconds);
+}
+
+void SkinSelect::Awake() {
+    const auto bind = [this](const Ref<GameObject>& button, Action<> action) {
+        ButtonManager::AddListener(button->Get<ZDButton>(), Bind(this, [this, action] {
+                                       if (View().IsButtonEnable()) {
+                                           action();
+                                       }
+                                   }));
+    };
+    for (int skinId = 1; skinId <= RoomConstant::RoomSkinNum; ++skinId) {
+        bind(SkinButton(skinId), Bind(this, [this, skinId] { OnSkinSelected(skinId); }));
+    }
+    bind(Child("OK"), Bind(this, &SkinSelect::OnSkinOKClicked));
+    bind(Child("OKAds"), Bind(this, &SkinSelect::OnSkinOKClicked));
+    bind(Child("Cancel"), Bind(this, &SkinSelect::OnCancelClicked));
+}
+
+BuildView& SkinSelect::View() const {
+    return *Child<BuildView>("../..");
+}
+
+bool SkinSelect::IsLockedPremium(int skinId) const {
+    return skinId == RoomConstant::RoomSkinNum && _roomData->GetRoomConfig().IsAdsBuilding(_taskId) &&
+           !_roomData->GetTaskData(_taskId)->IsUnlockVideoBuild;
+}
+
+void SkinSelect::SetTaskData(RoomData& room, int taskId, bool rebuilding) {
+    _roomData = &room;
+    _taskId = taskId;
+    for (int skinId = 1; skinId <= RoomConstant::RoomSkinNum; ++skinId) {
+        SkinButton(skinId)->Get<SkinSelectItem>()->SetData(room, taskId, skinId, IsLockedPremium(skinId));
+    }
+    ShowSelection(room.GetSlotData(taskId)->SelectedSkinID);
+    Child("Cancel")->SetActive(rebuilding);
+}
+
+void SkinSelect::OnSkinSelected(int skinId) {
+    if (skinId != _skinId) {
+        ShowSelection(skinId);
+        RoomResources::Current()->SelectNodeSkin(_taskId, skinId);
+    }
+}
+
+void SkinSelect::ShowSelection(int skinId) {
+    _skinId = skinId;
+    for (int each = 1; each <= RoomConstant::RoomSkinNum; ++each) {
+        SkinButton(each)->Get<SkinSelectItem>()->SetSelect(each == skinId);
+    }
+    Child("OK")->SetActive(!IsLockedPremium(skinId));
+    Child("OKAds")->SetActive(IsLockedPremium(skinId));
+}
+
+void SkinSelect::OnSkinOKClicked() {
+    View().PlayHideSkinView();
+    IsLockedPremium(_skinId) ? PopVideoBuildView() : Confirm();
+}
+
+void SkinSelect::PopVideoBuildView() {
+    PopThen(AlertType::VideoBuilding,
+            Bind(this, [this] { IsLockedPremium(_skinId) ? View().PlayShowSkinView() : Confirm(); }));
+}
+
+void SkinSelect::Confirm() const {
+    SoundManager::PlayEffect(SoundEffect::BuildSlot);
+    RoomResources::Current()->ConfirmSkin(_taskId, _skinId);
+    View().OnConfirmSkin(_skinId);
+}
+
+void SkinSelect::OnCancelClicked() {
+    const int builtSkin = _roomData->GetSlotData(_taskId)->SelectedSkinID;
+    View().PlayHideSkinView();
+    RoomResources::Current()->SelectNodeSkin(_taskId, builtSkin);
+    RoomResources::Current()->DestoryUnusedNode(_taskId);
+    OnQuitSelecting();
+}
+
+}  // namespace Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+#include "home/story/StoryBuildingType.h"
+
+namespace Game {
+
+/// Announces the next room of the main house. The story moves on as it opens; however it closes, the room is entered.
+class UnlockNewRoomView : public BaseView {
+public:
+    /// Runs when the new room's first plot has been played.
+    void SetPlotFinishEvent(Action<> callBack) { _plotFinishEvent = std::move(callBack); }
+    void ReinvokeInOnEnable() override;
+
+protected:
+    virtual StoryBuildingType House() const { return StoryBuildingType::Main; }
+    void StartInit() override;
+    bool IsOutSideClose() const override { return true; }
+    void OnDismissCompleted() override;
+
+private:
+    Action<> _plotFinishEvent;
+    bool _hasNewRoom = false;
+};
+
+/// The same for the next rescue.
+class HelpUnlockNewRoomView final : public UnlockNewRoomView {
+protected:
+    StoryBuildingType House() const override { return StoryBuildingType::Help; }
+};
+
+}  // namespace Game
