@@ -118,7 +118,7 @@ Tween DecorationView::Slide(const Ref<GameObject>& panel, Edge edge, bool in) {
     constexpr float kDesignHeight = 1920;
     constexpr float kAway = 1200;
     const Ref<BaseView> view = panel->GetInParents<BaseView>();
-    const float stretch = std::max(1.f, view->Node().GetRectTransform()->Height() / kDesignHeight);
+    const float stretch = view->Node().GetRectTransform()->Height() / kDesignHeight;
     const float away = static_cast<float>(edge) * kAway * stretch;
     Tween::KillOf(panel, true);
     if (!in) {
