@@ -10,6 +10,9 @@
 #include "app/widgets/AlertVideoButton.h"
 #include "app/widgets/ClockController.h"
 #include "app/widgets/ParticleLow.h"
+#include "app/widgets/ImageFlickerCtrl.h"
+#include "assets/sound/Open2SoundMgr.h"
+#include "assets/sound/SceneSounds.h"
 #include "app/widgets/RedPoint.h"
 #include "assets/sound/SoundManager.h"
 #include "framework/widgets/WidgetHooks.h"
@@ -21,7 +24,8 @@ void RegisterViews() {
     RegisterWidgets();
     RegisterComponents<BaseView, PromptView, EventSystemHelper>();
     RegisterComponents<HelpView, ZDAlertBase, HelpAlert, AlertRoleImage, AlertRoleNode>();
-    RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow>();
+    RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow, ImageFlickerCtrl>();
+    RegisterComponents<SoundBase, SoundList, MusicBase, Open2SoundMgr>();
 
     WidgetHooks& hooks = WidgetHooks::Instance();
     hooks.PlayButtonSound = [] { SoundManager::PlayEffect(SoundEffect::Button); };

@@ -4,6 +4,7 @@
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "home/guides/GuideMainView.h"
+#include "home/screen/TouchMove.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
@@ -25,7 +26,7 @@ namespace Game {
 
 void RegisterHome() {
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
-    RegisterComponents<GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
+    RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
     RegisterHomeTasks();
 

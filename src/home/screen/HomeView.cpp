@@ -10,7 +10,6 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/DisPlayLifeData.h"
-#include "engine/input/Input.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "framework/widgets/buttons/ButtonManager.h"
@@ -112,12 +111,12 @@ void HomeView::UpdateLifeBarTip() {
     Bar("TopEnergy/RedPointTip")->SetActive(lives.DisPlayLife == 0 && !lives.IsDisplayInUnlimited());
 }
 
-// The level button breathes at a player who has left the screen alone for a while.
-void HomeView::Update() {
-    constexpr float kHintAfterSeconds = 5;
-    const bool isIdle = !Input::PointerHeld() && !AlertManager::Instance().IsHavePopView();
-    _idleSeconds = isIdle ? _idleSeconds + Time::Delta() : 0;
-    LevelBtnTF()->Get<BreathingEffect>()->Enable(_idleSeconds > kHintAfterSeconds);
+void HomeView::ShowBreathInLevelButton() {
+    LevelBtnTF()->Get<BreathingEffect>()->Enable(true);
+}
+
+void HomeView::StopBreathInLevelButton() {
+    LevelBtnTF()->Get<BreathingEffect>()->Enable(false);
 }
 
 void HomeView::PlayUIMoveOut() {

@@ -26,6 +26,8 @@ public:
     void OnPageInfoUpdate();
     void JudgeShowWhitchBuildBtn();
     void UpdateLifeBarTip();
+    void ShowBreathInLevelButton();
+    void StopBreathInLevelButton();
     HotButtonController& HotButtons() { return *_hotButtons; }
 
     // The buttons and columns slide away by themselves, leaving the bars and tabs.
@@ -84,7 +86,6 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     void BindButtons();
@@ -102,7 +103,6 @@ private:
     Slider _slider;
     bool _isInited = false;
     int _coinFlights = 0;
-    float _idleSeconds = 0;
 };
 
 }  // namespace Game

@@ -1,0 +1,218 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "support/DrawingTest.h"
+
+namespace Game {
+namespace {
+
+constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+
+/// An overlay canvas over the screen. Points are pixels from the screen's centre.
+class Interface : public DrawingTest {
+protected:
+    Interface() {
+        _root->Add<RectTransform>();
+        _root->Add<Canvas>();
+        _root->Add<GraphicRaycaster>();
+    }
+
+    Ref<GameObject> AddPanel(Vec2 size, Vec2 at = {}, const Ref<GameObject>& parent = nullptr,
+                             uint32_t color = kWhite) {
+        const auto panel = GameObject::Create("Panel", parent ? parent : _root);
+        const auto rect = panel->Add<RectTransform>();
+        rect->SetSize(size);
+        rect->SetAnchoredPosition(at);
+        panel->Add<Image>()->SetColor(Color::Hex(color));
+        return panel;
+    }
+
+    /// Its clicks append `mark` to `_clicks`.
+    Ref<Button> MakeButton(const Ref<GameObject>& panel, char mark) {
+        const auto button = panel->Add<Button>();
+        button->OnClick += Bind(button, [this, mark] { _clicks += mark; });
+        return button;
+    }
+
+    static void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Input::BeginFrame();
+            Step();
+        }
+    }
+    static void Finger(TouchPhase phase, Vec2 at) {
+        Input::PostTouch(0, phase, at + Vec2(kSide / 2));
+        Frame();
+    }
+    static void Tap(Vec2 at = {}) {
+        Frame();
+        Finger(TouchPhase::Began, at);
+        Finger(TouchPhase::Ended, at);
+    }
+    static void Drag(Vec2 from, Vec2 to) {
+        constexpr int kSteps = 10;
+        Frame();
+        Finger(TouchPhase::Began, from);
+        for (int i = 1; i <= kSteps; ++i) {
+            Finger(TouchPhase::Moved, glm::mix(from, to, float(i) / kSteps));
+        }
+        Finger(TouchPhase::Ended, to);
+    }
+
+    uint32_t ShownAt(Vec2 at) const { return ColorAt(Shoot(), at / kPixelsPerUnit); }
+
+    Ref<GameObject> _root = GameObject::Create("Canvas");
+    Ref<EventSystem> _events = GameObject::Create("Events")->Add<EventSystem>();
+    std::string _clicks;
+};
+
+TEST_F(Interface, AClickBubblesFromTheTopmostGraphicAndNeedsItsReleaseThere) {
+    MakeButton(AddPanel({100, 100}), 'a');
+    const auto front = MakeButton(AddPanel({60, 60}), 'b');
+    AddPanel({20, 20}, {}, front->Node());
+    Tap();
+    Tap({45, 0});
+    Drag({}, {90, 90});
+    EXPECT_EQ(_clicks, "ba");
+    EXPECT_EQ(EventSystem::RaycastAll(Vec2(kSide / 2)).size(), 3);
+}
+
+TEST_F(Interface, ANestedCanvasOrdersBothDrawingAndHits) {
+    const auto raised = MakeButton(AddPanel({100, 100}, {}, nullptr, kRed), 'r');
+    MakeButton(AddPanel({100, 100}, {}, nullptr, kGreen), 'g');
+    Tap();
+    EXPECT_EQ(ShownAt({}), kGreen);
+
+    const auto canvas = raised->Node().Add<Canvas>();
+    raised->Node().Add<GraphicRaycaster>();
+    canvas->OverrideSorting = true;
+    canvas->SetSortingOrder(1);
+    Tap();
+    EXPECT_EQ(ShownAt({}), kRed);
+    EXPECT_EQ(_clicks, "gr");
+}
+
+TEST_F(Interface, GroupsAndTheLockWithholdClicks) {
+    MakeButton(AddPanel({100, 100}), 'a');
+    const auto group = MakeButton(AddPanel({100, 100}), 'b')->Node().Add<CanvasGroup>();
+    group->Interactable = false;
+    Tap();
+    EXPECT_EQ(_clicks, "");
+    group->BlocksRaycasts = false;
+    Tap();
+    EXPECT_EQ(_clicks, "a");
+
+    // A press does not outlive a lock.
+    Finger(TouchPhase::Began, {});
+    _events->Enable(false);
+    Frame();
+    _events->Enable(true);
+    Finger(TouchPhase::Ended, {});
+    EXPECT_EQ(_clicks, "a");
+}
+
+TEST_F(Interface, AHandlerMayDestroyItsButtonAndLockInput) {
+    const auto button = MakeButton(AddPanel({100, 100}), 'a');
+    button->OnClick += Bind(_events, [&] {
+        button->Node().DestroyNow();
+        _events->Enable(false);
+    });
+    Tap();
+    Tap();
+    EXPECT_EQ(_clicks, "a");
+}
+
+TEST_F(Interface, AnInverseMaskShowsAndPassesWhatLiesBehindEachHole) {
+    MakeButton(AddPanel({200, 200}, {}, nullptr, kGreen), 'g');
+    const auto mask = AddPanel({40, 40}, {-50, 0})->Add<Mask>();
+    mask->Node().Get<Image>()->RaycastTarget = false;
+    mask->Inverse = true;
+    const auto second = AddPanel({40, 40}, {50, 0})->Get<Image>();
+    second->RaycastTarget = false;
+    mask->AddShape(*second);
+    MakeButton(AddPanel({200, 200}, {50, 0}, mask->Node(), kRed), 'r');
+    for (const float x : {-50, 0, 50}) {
+        Tap({x, 0});
+        EXPECT_EQ(ShownAt({x, 0}), x == 0 ? kRed : kGreen) << x;
+    }
+    EXPECT_EQ(_clicks, "grg");
+}
+
+TEST_F(Interface, AListClipsCoastsSpringsBackAndTakesTheDragFromItsButtons) {
+    const auto scroll = AddPanel({100, 100})->Add<ScrollRect>();
+    scroll->Node().Add<RectMask2D>();
+    scroll->Horizontal = false;
+    scroll->Content = MakeButton(AddPanel({100, 1000}, {}, scroll->Node(), kRed), 'a')->Node().Get<RectTransform>();
+    scroll->SetVerticalNormalizedPosition(1);
+    Tap({0, -80});
+    EXPECT_EQ(ShownAt({0, -80}), kBlack);
+    EXPECT_EQ(ShownAt({0, -40}), kRed);
+
+    Drag({0, 40}, {0, -40});
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 1.01f);
+    Frame(90);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.001f);
+
+    Drag({0, -40}, {0, 40});
+    const float released = scroll->VerticalNormalizedPosition();
+    Frame(30);
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), released - 0.05f);
+    EXPECT_EQ(_clicks, "");
+}
+
+TEST_F(Interface, AGroupKeepsExactlyOneToggleOn) {
+    const auto group = _root->Add<ToggleGroup>();
+    const auto left = AddPanel({50, 50}, {-50, 0})->Add<Toggle>();
+    const auto right = AddPanel({50, 50}, {50, 0})->Add<Toggle>();
+    left->SetGroup(&*group);
+    right->SetGroup(&*group);
+    Tap({-50, 0});
+    Tap({50, 0});
+    Tap({50, 0});
+    EXPECT_FALSE(left->IsOn());
+    EXPECT_TRUE(right->IsOn());
+}
+
+TEST_F(Interface, AFieldTakesTextOnlyWhenFocusedAndCountsCharactersNotBytes) {
+    const auto field = AddPanel({100, 50})->Add<InputField>();
+    field->CharacterLimit = 3;
+    Input::PostText("lost");
+    Tap();
+    Input::PostText("añéx\bz\n");
+    Frame();
+    EXPECT_EQ(field->GetText(), "añz");
+    EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(Interface, NestedLayoutsSettleInOneRebuildAndFollowTheirChildren) {
+    const auto column = AddPanel({100, 10})->Add<VerticalLayoutGroup>();
+    column->Spacing = 5;
+    column->Node().Add<ContentSizeFitter>()->FitHeight = true;
+    const auto heading = AddPanel({100, 20}, {}, column->Node());
+    const auto grid = AddPanel({100, 1}, {}, column->Node())->Add<GridLayoutGroup>();
+    grid->CellSize = {40, 30};
+    grid->Node().Add<ContentSizeFitter>()->FitHeight = true;
+    Ref<GameObject> last;
+    for (int i = 0; i < 3; ++i) {
+        last = AddPanel({1, 1}, {}, grid->Node());
+    }
+    LayoutController::ForceRebuildLayoutImmediate(column->Node());
+    EXPECT_EQ(column->GetRectTransform().Height(), 20 + 5 + 2 * 30);
+    EXPECT_EQ(Vec2(last->LocalPosition()), Vec2(-30, -15));
+
+    heading->SetActive(false);
+    Frame();
+    EXPECT_EQ(column->GetRectTransform().Height(), 2 * 30);
+}
+
+}  // namespace
+}  // namespace Game

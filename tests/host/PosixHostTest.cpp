@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/ports/Ports.h"
+#include "host/posix/DiskFileSystem.h"
+#include "host/posix/Installation.h"
+#include "host/posix/TemporaryDirectory.h"
+
+namespace Host {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DataFolder, BelongsToOneCopyOfTheGameAtATime) {
+    const TemporaryDirectory scratch;
+    const std::string folder = scratch.Path() + "/not/yet/there";
+    {
+        const DiskFileSystem first(folder);
+        EXPECT_THAT([&] { DiskFileSystem second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_NO_THROW(DiskFileSystem{folder});
+}
+
+TEST(DataFolder, ReportsAFullDiskAndAMissingFile) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    EXPECT_FALSE(files.Write("/dev/full", "bytes"));
+    EXPECT_FALSE(files.Read(scratch.Path() + "/absent"));
+    EXPECT_FALSE(files.Rename(scratch.Path() + "/absent", scratch.Path() + "/other"));
+}
+
+TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    const std::string path = scratch.Path() + "/settings.json";
+    Engine::Settings settings = Installation::ShippedSettings();
+    const std::string key = settings.Text("save_key");
+    ASSERT_EQ(key.size(), 14);
+
+    files.Write(path, R"({"app_id": "mine"})");
+    Installation::MergeSettingsFile(settings, path);
+    EXPECT_EQ(settings.Text("app_id"), "mine");
+    EXPECT_EQ(settings.Text("save_key"), key);
+
+    files.Write(path, R"({"app_id": )");
+    EXPECT_THAT([&] { Installation::MergeSettingsFile(settings, path); }, ThrowsMessage<std::runtime_error>(HasSubstr(path)));
+}
+
+}  // namespace
+}  // namespace Host
