@@ -16,7 +16,8 @@ TEST(DataFolder, BelongsToOneCopyOfTheGameAtATime) {
     const std::string folder = scratch.Path() + "/not/yet/there";
     {
         const DiskFileSystem first(folder);
-        EXPECT_THAT([&] { DiskFileSystem second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+        EXPECT_THAT([&] { DiskFileSystem second(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     }
     EXPECT_NO_THROW(DiskFileSystem{folder});
 }
@@ -43,7 +44,8 @@ TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {
     EXPECT_EQ(settings.Text("save_key"), key);
 
     files.Write(path, R"({"app_id": )");
-    EXPECT_THAT([&] { Installation::MergeSettingsFile(settings, path); }, ThrowsMessage<std::runtime_error>(HasSubstr(path)));
+    EXPECT_THAT([&] { Installation::MergeSettingsFile(settings, path); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(path)));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class Open2SoundMgr final : public Component {
 
     static Routine Play() {
         using enum SoundEffect;
-        static constexpr std::pair<int, SoundEffect> kCues[] = {{1, HelpPark}, {100, HelpFall}, {95, HelpDrive}, {120, HelpFall}};
+        static constexpr std::pair<int, SoundEffect> kCues[] = {
+            {1, HelpPark}, {100, HelpFall}, {95, HelpDrive}, {120, HelpFall}};
         for (const auto& [framesBefore, sound] : kCues) {
             co_await Seconds(static_cast<float>(framesBefore) / 60);
             SoundManager::PlayEffect(sound);

@@ -30,7 +30,9 @@ public:
     float TryToGetFloatValue(Place at, float fallback = 0) const { return float(Double(Value(at)).value_or(fallback)); }
     double TryToGetDoubleValue(Place at, double fallback = 0) const { return Double(Value(at)).value_or(fallback); }
     bool TryToGetBoolValue(Place at, bool fallback = false) const { return Bool(Value(at)).value_or(fallback); }
-    std::string TryToGetStringValue(Place at, std::string fallback = {}) const { return Text(Value(at)).value_or(fallback); }
+    std::string TryToGetStringValue(Place at, std::string fallback = {}) const {
+        return Text(Value(at)).value_or(fallback);
+    }
     std::shared_ptr<ZDDictionary> TryToGetDictionaryValue(Place at) const { return Nested<ZDDictionary>(at); }
     std::shared_ptr<ZDArray> TryToGetArrayValue(Place at) const { return Nested<ZDArray>(at); }
 
