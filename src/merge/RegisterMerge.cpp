@@ -9,6 +9,9 @@
 #include "merge/codex/GalleryChessList.h"
 #include "merge/codex/MergeGalleryButton.h"
 #include "merge/codex/MergeGalleryView.h"
+#include "merge/energy/BuyEnergyView.h"
+#include "merge/energy/EnergyAssistButton.h"
+#include "merge/energy/EnergyAssistView.h"
 #include "merge/guides/MergeGuides.h"
 #include "merge/info/RegisterItemInfo.h"
 #include "merge/orderbar/FinishOrderView.h"
@@ -52,6 +55,7 @@ void RegisterMerge() {
     RegisterComponents<OrderLayer, OrderRequireItem, FinishOrderView>();
     RegisterComponents<MergeStorehouseView, StoreItem, ProductStoreItem, StoreBuildPropItem, WareHouseHelpView>();
     RegisterComponents<MergeGalleryView, GalleryChessList, GalleryChessItem, MergeGalleryButton>();
+    RegisterComponents<BuyEnergyView, EnergyAssistView, EnergyAssistButton, EnergyAssistFingerTip>();
     RegisterItemInfo();
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },

@@ -1,7 +1,11 @@
 #include "merge/guides/MergeGuides.h"
 
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
@@ -9,6 +13,8 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/board/Drag3D.h"
 #include "merge/config/ChessIds.h"
+#include "merge/energy/EnergyAssistButton.h"
+#include "merge/energy/EnergyAssistView.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/orderbar/TopRewardItem.h"
@@ -17,6 +23,7 @@
 #include "merge/scene/MergeScene.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeEvents.h"
 
 namespace Game {
 namespace {
@@ -78,6 +85,9 @@ Ref<GameObject> NodeOf(const Ref<OrderItem>& card) {
 
 /// The control that shows a finger of its own while a step is about it; null for the others.
 IFingerTip* FingerOn(GuideButtonID id) {
+    if (id == GuideButtonID::EnergyAssist) {
+        return MergeGamePage::Instance()->GetEnergyAssistButton().Get();
+    }
     if (const Ref<OrderItem> card = id == GuideButtonID::MergeChessInfo ? GetChessInfoGuideOrder() : nullptr) {
         return card->GetOrderRequireItem(0).Get();
     }
@@ -147,6 +157,8 @@ void MergeGuides::CreateLayer() {
     layer.OnDidTouchEnded += Bind(drag, &Drag3D::OnTouchEnded);
     layer.OnDidEndGuide += Bind(this, [this, drag] {
         _mergeGuideLayer = nullptr;
+        // A step that any touch ends has passed on only the beginning of that touch.
+        drag->onTouchCancelled(nullptr);
         drag->Enable(true);
         OrderBar().SetScrollEnabled(true);
     });
@@ -172,6 +184,7 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::MergeBackBtn: return scene.GetMergeBottomLayer()->ReturnHomeTF();
         case GuideButtonID::MergeWareHouse: return scene.GetMergeBottomLayer()->WareHouseTF();
         case GuideButtonID::MergeShop: return MergeGamePage::Instance()->MergeShopBarTF();
+        case GuideButtonID::EnergyAssist: return MergeGamePage::Instance()->GetEnergyAssistButton()->Node();
         case GuideButtonID::MergeBubble: return scene.GetMergeTipRootLayer()->Node();
         default: return nullptr;
     }
@@ -207,6 +220,10 @@ void MergeGuides::OnInitCheckMergeGuide() {
         DragToWareHouse(MergeWareHouse, Board().GetClosetWareHouseSlot()->SlotId());
     } else if (CouldShowChessInfoGuide()) {
         CheckGuide(MergeChessInfo);
+    } else if (CouldShowEnergyAssistGuide()) {
+        OnCheckEnergyAssistGuide();
+    } else if (CouldShowHighEnergyAssistGuide()) {
+        OnCheckHighEnergyAssistGuide();
     } else if (CouldShowMergeWareHouseProductGuide()) {
         PopThen(AlertType::WareHouseHelpView, Bind(this, &MergeGuides::OnCheckMergeWareHouseProductGuide));
     }
@@ -225,6 +242,37 @@ void MergeGuides::CheckChessInfoGuide() {
     if (!_mergeGuideLayer && CouldShowChessInfoGuide()) {
         CheckGuide(MergeChessInfo);
     }
+}
+
+bool MergeGuides::CouldShowEnergyAssistGuide() {
+    return MergeData::Current().MergeLevel >= ConfigManager::GetGlobalConfigInt(GlobalConfig::EnergyAssistOpenLevel) &&
+           !MergeHelper::IsOpenMergeEnergyAssist();
+}
+
+void MergeGuides::OnCheckEnergyAssistGuide() {
+    MergeScene::Current()->CouldEscClick = false;
+    MergeGamePage::Instance()->GetEnergyAssistButton()->Node().SetActive(true);
+    const Action<> pointAtButton = Bind(this, [this] {
+        MergeScene::Current()->CouldEscClick = true;
+        CheckGuide(MergeEnergyAssist);
+    });
+    if (const auto view = PopThen<EnergyAssistView>(AlertType::MergeEnergyAssistView, pointAtButton)) {
+        view->ShowStartBtn();
+    }
+}
+
+bool MergeGuides::CouldShowHighEnergyAssistGuide() {
+    const int energy = DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
+    return MergeHelper::IsOpenMergeEnergyAssist() && !MergeHelper::IsOpenMergeHighEnergyAssist() &&
+           energy >= MergeHelper::MergeHighEnergyAssistGuideNeedEnergy;
+}
+
+void MergeGuides::OnCheckHighEnergyAssistGuide() {
+    // From here the guide's one tap leads to the new mode.
+    MergeData::Current().SetEnergyAssistType(EnergyAssistType::Double);
+    MergeData::Current().Save();
+    ZDEventCenter::Instance().PostEvent(MergeEvents::kEnergyAssistChange);
+    CheckGuide(MergeHighEnergyAssist);
 }
 
 bool MergeGuides::CouldShowMergeWareHouseProductGuide() {

@@ -43,6 +43,10 @@ private:
     float HeightOf(int slotId) const;
     static bool CouldShowWareHouseGuide();
     static bool CouldShowChessInfoGuide();
+    static bool CouldShowEnergyAssistGuide();
+    void OnCheckEnergyAssistGuide();
+    static bool CouldShowHighEnergyAssistGuide();
+    void OnCheckHighEnergyAssistGuide();
     static bool CouldShowMergeWareHouseProductGuide();
     void OnCheckMergeWareHouseProductGuide();
     void CheckMergeOrderGuide();

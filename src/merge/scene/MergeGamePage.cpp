@@ -1,13 +1,34 @@
 #include "merge/scene/MergeGamePage.h"
 
+#include "app/data/AppInfo.h"
+#include "app/data/DataManager.h"
+#include "app/scenes/GameSceneManager.h"
+#include "app/views/AlertManager.h"
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ZDButton.h"
 #include "merge/board/BoardFeedback.h"
+#include "merge/energy/EnergyAssistButton.h"
+#include "merge/energy/EnergyStore.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/scene/MergeScene.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeEvents.h"
 #include "merge/state/MergeHelper.h"
+#include "services/ads/AdData.h"
+#include "services/ads/AdManager.h"
 
 namespace Game {
+namespace {
+
+void OnClick(const Ref<GameObject>& button, Action<> action) {
+    button->Child<ZDButton>(".")->OnClickedEvent += std::move(action);
+}
+
+}  // namespace
 
 void MergeGamePage::Start() {
     RewardsEffect& rewards = RewardsEffect::Instance();
@@ -16,6 +37,48 @@ void MergeGamePage::Start() {
     rewards.SetCoinTopBar(GoldBarTF()->Child<TopBar>("."));
     rewards.SetEnergyTopBar(MergeEnergyBarTF()->Child<EnergyBar>("."));
     EffectMgr::Instance().SetHomeViewTF(Node());
+
+    OnClick(GoldBarTF(), Bind(this, &MergeGamePage::OpenParlowShop));
+    OnClick(BuildGoldBarTF(), [] { AlertManager::Instance().PopView(AlertType::HelpCashView); });
+    OnClick(MergeEnergyBarTF(), Bind(this, &MergeGamePage::OpenBuyEnergyView));
+    GetEnergyAssistButton()->Init();
+
+    AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &MergeGamePage::OnAdsCacheVideoOK));
+    ZDEventCenter::Instance().AddListener(MergeEvents::kSplashShopRedPoint,
+                                          Bind(this, &MergeGamePage::SplashShopRedPoint));
+    SplashShopRedPoint();
+}
+
+void MergeGamePage::OnDestroy() {
+    AdManager::Instance().RemoveListener(AdListenerType::VideoDidCache, Bind(this, &MergeGamePage::OnAdsCacheVideoOK));
+    ZDEventCenter::Instance().RemoveListeners(*this);
+    ZDNode::OnDestroy();
+}
+
+void MergeGamePage::OnAdsCacheVideoOK() {
+    if (AppInfo& info = DataManager::SharedAppInfo(); !info.IsAdSuccessCached()) {
+        info.SetIsAdSuccessCached(true);
+        DataManager::SaveAppData();
+    }
+    ZDEventCenter::Instance().PostEvent("Update_AdsBtn_State");
+}
+
+Ref<EnergyAssistButton> MergeGamePage::GetEnergyAssistButton() const {
+    return Child<EnergyAssistButton>("TopNode/MergeTopNode/EnergyAssist");
+}
+
+Ref<GameObject> MergeGamePage::GetMergeFlyEndTF(int chessId) const {
+    const Ref<GameObject> counter = CounterIconOf(static_cast<PropID>(chessId));
+    return counter ? counter : MergeScene::Current()->GetOrderLayer()->GetTopRewardTF();
+}
+
+bool MergeGamePage::IsShowShopRedPoint() {
+    return AdData::Current().MergeShopDailyGiftAdData.CanWatchVideoAd() &&
+           MergeData::Current().CouldShowShopRedPoint() && MergeHelper::IsOpenMergeShop();
+}
+
+void MergeGamePage::SplashShopRedPoint() const {
+    MergeShopBarTF()->Child("RedPoint")->SetActive(IsShowShopRedPoint());
 }
 
 Ref<GameObject> MergeGamePage::CounterIconOf(PropID prop) const {
@@ -34,7 +97,12 @@ Ref<GameObject> MergeGamePage::GetPropFlyTF(PropID prop) const {
 }
 
 void MergeGamePage::PopBuyEnergyView() {
-    BoardFeedback::Flights().CreateFadeTxt(BoardFeedback::Text("Checkerboard.Noenergy"));
+    OpenBuyEnergyView();
+}
+
+void MergeGamePage::OpenBuyEnergyView() {
+    const auto goHome = [] { GameSceneManager::LoadScene(SceneParamRoom(MainSource::MergeBackHome)); };
+    EnergyStore{TAPayScene::MerGameEnergyStore, MergeEnergyBarTF()->Child<EnergyBar>("."), goHome}.Open();
 }
 
 void MergeGamePage::OpenParlowShop() {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class EnergyAssistButton;
+
 /// The merge scene's interface, and in it the top bar: where rewards fly to, and the way to more coins and energy.
 class MergeGamePage final : public ZDNode {
 public:
@@ -21,6 +23,9 @@ public:
     Ref<GameObject> WareHouseIcon() const { return Child("MergeBottomLayer/WareHouse"); }
     /// Empty for a prop that has no counter here.
     Ref<GameObject> CounterIconOf(PropID prop) const;
+    /// Where an event's reward lands: a currency on its counter, and an item in the reward box, if that is there.
+    Ref<GameObject> GetMergeFlyEndTF(int chessId) const;
+    Ref<EnergyAssistButton> GetEnergyAssistButton() const;
 
     /// For a tap that needs more energy than the player has.
     void PopBuyEnergyView();
@@ -30,8 +35,14 @@ public:
 protected:
     void Awake() override { Global<Ref<MergeGamePage>>() = this; }
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    void OnAdsCacheVideoOK();
+    void OpenBuyEnergyView();
+    /// The day's gift waits, and the shop has not been looked at today.
+    static bool IsShowShopRedPoint();
+    void SplashShopRedPoint() const;
     Ref<GameObject> GetPropFlyTF(PropID prop) const;
 };
 

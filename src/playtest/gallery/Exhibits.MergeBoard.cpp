@@ -1,4 +1,6 @@
 #include "merge/config/ChessConf.h"
+#include "merge/energy/BuyEnergyView.h"
+#include "merge/energy/EnergyAssistView.h"
 #include "merge/info/ItemInfoView.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/state/MergeData.h"
@@ -90,12 +92,22 @@ void AddDialogs(Exhibits& exhibits) {
         AlertType::MergeThreeChoiceBoxView, [](auto& view) { view.Init(101701, {kCroissant, 300106, 300704}); }));
 }
 
+void AddEnergyViews(Exhibits& exhibits) {
+    for (const AlertType type :
+         {AlertType::BuyEnergyView, AlertType::BuyEnergyViewNoAds, AlertType::BuyEnergyViewMaxLevel}) {
+        exhibits.push_back(Popup<BuyEnergyView>(type, [](auto& view) { view.Init(TAPayScene::PLMainEnergyStore); }));
+    }
+    exhibits.push_back(
+        Popup<EnergyAssistView>(AlertType::MergeEnergyAssistView, [](auto& view) { view.ShowStartBtn(); }));
+}
+
 }  // namespace
 
 void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddInfoViews(exhibits);
     AddPanels(exhibits);
     AddDialogs(exhibits);
+    AddEnergyViews(exhibits);
 }
 
 }  // namespace Playtest

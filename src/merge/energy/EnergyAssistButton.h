@@ -1,0 +1,21 @@
+#pragma once
+
+#include "merge/energy/EnergyAssistFingerTip.h"
+
+namespace Game {
+
+/// The top bar's switch of the energy assist, which shows the mode. It is hidden until its guide has been seen.
+class EnergyAssistButton final : public EnergyAssistFingerTip {
+public:
+    void Init();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnEnergyAssistChange() const;
+    static void OnOpenEnergyAssist();
+};
+
+}  // namespace Game
