@@ -4,7 +4,6 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/views/PrefabFile.h"
-#include "engine/render/Pictures.h"
 #include "services/remote/FirebaseHelper.h"
 
 namespace Game {
@@ -43,36 +42,6 @@ void ResManager::ReleaseInstantiate(const std::string& key) {
 void ResManager::PrepareView(AlertType alertType) {
     if (alertType != AlertType{}) {
         TryPrepareInstantiate(PrefabFile::GetAlertPrefabFile(alertType));
-    }
-}
-
-TexturePtr ResManager::GetWebpTexture(const std::string& key) {
-    const SpritePtr picture = Pictures::Get(key);
-    if (!picture) {
-        Log::Info("GetWebpTexture fail -> {}", key);
-    }
-    return picture ? picture->texture : nullptr;
-}
-
-SpritePtr ResManager::GetWebpSprite(const std::string& key) {
-    const SpritePtr picture = Pictures::Get(key);
-    if (!picture) {
-        Log::Info("GetWebpSprite fail -> {}", key);
-    }
-    return picture ? std::make_shared<Sprite>(*picture) : nullptr;
-}
-
-SpritePtr ResManager::GetWebpSpriteByBoard(const std::string& key, Border border) {
-    const SpritePtr sprite = GetWebpSprite(key);
-    if (sprite) {
-        sprite->border = border * (sprite->pixelsPerUnit / kPixelsPerUnit);
-    }
-    return sprite;
-}
-
-void ResManager::ReloadGameBg(const std::string& key) {
-    if (SpritePtr background = Pictures::Get(key)) {
-        GameBgSprite = std::move(background);
     }
 }
 

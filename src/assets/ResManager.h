@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "assets/AddressableRes.h"
 #include "assets/SceneResource.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 namespace Game {
 
 enum class AlertType : int;
+enum class DynamicAtlasType : int;
 
 /// The run's owner of loaded assets. A missing asset is a content error, and gives an empty result.
 class ResManager final : public Component, public PersistentSingleton<ResManager> {
@@ -55,6 +58,20 @@ public:
     static SpritePtr GetWebpSprite(const std::string& key);
     static SpritePtr GetWebpSpriteByBoard(const std::string& key, Border border);
 
+    static std::shared_ptr<DataAsset> GetGoalAsset(int goalType);
+    static void PrepareGoalAsset(int goalType);
+
+    /// These pack the picture into the game atlas when it is not there yet.
+    static SpritePtr GetGameAtlasSprite(const std::string& key);
+    static SpritePtr TryGetGameAtlasSprite(const std::string& key);
+    static SpritePtr GetElementSprite(const std::string& name, Vec2 pivot = Vec2(0.5f));
+    /// Packs the characters of a picture font.
+    static void LoadCustomText(const std::string& name, DynamicAtlasType atlasType);
+
+    /// Queues a picture, and starts taking in the queued ones at one a frame.
+    void AddPrepareWebpKey(const std::string& key);
+    void RunLoading();
+
     /// The level's background, and its change.
     SpritePtr GameBgSprite;
     void ReloadGameBg(const std::string& key);
@@ -76,6 +93,12 @@ public:
     void RecycleMergeCanvas();
     void ReleaseMergeCanvas();
     void ReleaseMergeScene();
+
+private:
+    Routine WarmUpPictures();
+
+    std::deque<std::string> _prepareWebpList;
+    bool _isWarmingUp = false;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "framework/util/ZDVersion.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/TAManager.h"
 #include "services/remote/FirebaseConfig.h"
 #include "services/remote/FirebaseHelper.h"
@@ -33,7 +34,9 @@ void ApplicationHelper::ShowContactEmail() {
     for (const auto& [key, value] : facts) {
         content += Strings::Format("{0} {1}\n", text(key), value);
     }
-    content += "UID:" + TAManager::GetDistinctId();
+    const AdManager& ads = AdManager::Instance();
+    content += Strings::Format("UID:{0}{1},{2},{3}", int(ads.IsAdMobANR()), int(ads.IsIronSourceANR()),
+                               int(!ads.IsUMPConsentObtainedAndAccepted()), TAManager::GetDistinctId());
     const std::string title =
         Strings::Format("{0} Android V{1} {2}", AppName, ZDAppHelper::AppVersion(), text("Support"));
     ZDAppHelper::ShowEmail(Ports::GetSettings().Text("contact_email"), title, content);

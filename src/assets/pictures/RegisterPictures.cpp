@@ -1,5 +1,8 @@
 #include "assets/pictures/RegisterPictures.h"
 
+#include "assets/atlases/components/AtlasTexts.h"
+#include "assets/atlases/components/ElementSprites.h"
+#include "assets/pictures/components/WebpSurfaces.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
 #include "assets/atlases/components/ResWebpArray.h"
 #include "assets/atlases/components/WebpAtlasImage.h"
@@ -15,6 +18,8 @@ void RegisterPictures() {
     RegisterComponents<SingleWebpImage, SingleWebpRenderer, WebpImage, WebpRenderer, ZDLocalizedWebp, ZDRawImageWebp>();
     RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, ResWebpArray, WebpAtlas, WebpAtlasImage,
                        WebpAtlasRenderer, WebpNumber3D>();
+    RegisterComponents<WebpMeshRenderer, WebpSkinRenderer, WebpSkinRendererByLanuage, WebpBgSprite>();
+    RegisterComponents<ResWebpElements, WebpElementRenderer, ZDWebpLabel, ZDLocalizedWebpRenderer, WebpWord3D>();
 }
 
 }  // namespace Game
