@@ -1,15 +1,15 @@
 #include "assets/pictures/RegisterPictures.h"
 
 #include "assets/atlases/components/AtlasTexts.h"
-#include "assets/atlases/components/ElementSprites.h"
-#include "assets/pictures/components/WebpSurfaces.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
+#include "assets/atlases/components/ElementSprites.h"
 #include "assets/atlases/components/ResWebpArray.h"
 #include "assets/atlases/components/WebpAtlasImage.h"
 #include "assets/atlases/components/WebpNumber3D.h"
 #include "assets/pictures/components/SingleWebpImage.h"
 #include "assets/pictures/components/WebpImage.h"
 #include "assets/pictures/components/WebpRenderer.h"
+#include "assets/pictures/components/WebpSurfaces.h"
 #include "assets/pictures/components/ZDLocalizedWebp.h"
 
 namespace Game {

@@ -41,7 +41,7 @@ void WebpSkinRenderer::Paint(const DataAssetPtr& picture) const {
     }
     Texture& target = *renderer->GetSprite()->texture;
     if (skin->Size() != target.Size()) {
-        Log::Fault("the skin {} is not the size of {}", picture->Name, target.Name);
+        Log::ContentError("the skin {} is not the size of {}", picture->Name, target.Name);
         return;
     }
     target.Fill(skin->Snapshot());
