@@ -9,6 +9,7 @@
 #include "home/guides/widgets/GuideWidgets.h"
 #include "home/rooms/RegisterRooms.h"
 #include "home/scene/RegisterHome.h"
+#include "match3/view/board/RegisterBoard.h"
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
 #include "services/ads/RegisterAds.h"
@@ -22,6 +23,7 @@ void RegisterFeatures() {
     RegisterApp();
     RegisterViews();
     RegisterAds();
+    RegisterBoard();
     RegisterTiles();
     RegisterMerge();
     RegisterPresentation();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "economy/wallet/Prop.h"
+#include "economy/wallet/Reward.h"
+#include "match3/model/board/Level.h"
+#include "match3/model/board/TilePage.h"
+#include "services/analytics/TAEvents.h"
+
+namespace Game {
+
+/// The state of one attempt at a level, from the start view to the result.
+class GameData {
+public:
+    GameStatus Status = GameStatus::Initing;
+    Game::Level Level;
+    Goal Goals;
+    std::vector<std::shared_ptr<TilePage>> TilePages;
+    int Moves = 0;
+    /// The swaps made so far.
+    int Round = 0;
+    /// The clears so far in one chain; the match sound rises with it.
+    int MatchCombo = 0;
+    std::vector<PreProp> PreProps;
+    Reward StarReward{RewardType::Star, 1};
+    Reward CoinReward{RewardType::Coins, 0};
+    int PlayOnCount = 0;
+    bool DidPlayOnVideo = false;
+    /// Leaving now costs a life.
+    bool NeedCostLife = false;
+    bool Shuffling = false;
+    bool EmitterFinished = false;
+    bool IsFinishWinStreak = false;
+    /// The rewards have been paid.
+    bool IsSettled = false;
+    bool IsFirstChallenge = false;
+    int TownLevel = 0;
+    /// What analytics will hear of this attempt.
+    TAEventLevel EventLevel;
+
+    explicit GameData(Game::Level level);
+    GameData(Game::Level level, TAEventLevel eventLevel);
+    /// For trying a level out: nothing is recorded for analytics.
+    explicit GameData(std::shared_ptr<LevelCfg> levelCfg) : GameData(Game::Level(std::move(levelCfg)), {}) {}
+
+    void InitGame(Game::Level level);
+
+    int LevelID() const { return Level.LevelID; }
+    LevelType GetLevelType() const { return Level.Type; }
+    const std::shared_ptr<LevelCfg>& GetLevelCfg() const { return Level.GetLevelCfg(); }
+    std::shared_ptr<TilePage> CurrentTilePage() const { return TilePages.empty() ? nullptr : TilePages.front(); }
+    bool IsOutOfMoves() const { return Moves < 1; }
+
+    void AddBonusCoins(int coins) { CoinReward.AddCount(coins); }
+    void AddMoves(int count) { Moves = SaturatingAdd(Moves, count); }
+    void ConsumeMoves(int count) { Moves = SaturatingSub(Moves, count); }
+    void AddRound() { ++Round; }
+    void PlayOn() { ++PlayOnCount; }
+    void PlayOnVideo() { DidPlayOnVideo = true; }
+    void AddMatchCombo() { ++MatchCombo; }
+    void ClearMatchCombo() { MatchCombo = 0; }
+};
+
+}  // namespace Game

@@ -1,0 +1,14 @@
+#include "match3/view/board/RegisterBoard.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "match3/view/board/TilePageLayer.h"
+#include "match3/view/elements/ElementNormalNode.h"
+
+namespace Game {
+
+void RegisterBoard() {
+    RegisterComponents<TilePageLayer, ElementLayer, AnimationLayer, GoalLayer>();
+    RegisterComponents<ElementNode, ElementNormalNode, AnimationNode, CollectNode, BonusEffectTrail>();
+}
+
+}  // namespace Game
