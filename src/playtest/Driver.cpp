@@ -58,7 +58,8 @@ void Driver::Step(int frames) {
         throw std::runtime_error("the game is not running");
     }
     for (int frame = 0; frame < frames; ++frame) {
-        _host->Step();
+        AroundFrame([this] { _host->Step(); });
+        ++_framesPlayed;
         ThrowFaults();
     }
 }

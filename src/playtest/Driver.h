@@ -33,8 +33,14 @@ public:
     explicit Driver(Options options = {});
     ~Driver();
 
+    /// Runs each frame, by calling `step`.
+    std::function<void(const std::function<void()>& step)> AroundFrame = [](const auto& step) { step(); };
+
     Host::HeadlessHost& GetHost() { return *_host; }
     bool IsRunning() const { return _host != nullptr; }
+
+    /// Of all the frames that have run, across restarts.
+    double SecondsPlayed() const { return _framesPlayed * double(Host::HeadlessHost::kFrameSeconds); }
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -70,6 +76,7 @@ private:
     static void ThrowFaults();
 
     Options _options;
+    int64_t _framesPlayed = 0;
     Host::TemporaryDirectory _scratch;
     std::unique_ptr<Graphics> _graphics;
     std::unique_ptr<Host::HeadlessHost> _host;

@@ -46,6 +46,11 @@ GameObject* TopmostAt(Vec2 point) {
     return hits.empty() ? nullptr : hits.front().Get();
 }
 
+/// "04:59", or "2h 10m" and the like.
+bool IsCountdown(std::string_view text) {
+    return text.find_first_not_of("0123456789: dhms") == text.npos && text.find_first_of(":dhms") != text.npos;
+}
+
 void Describe(const GameObject& node, int depth, std::string& lines) {
     if (!node.IsActive()) {
         return;
@@ -116,6 +121,36 @@ std::string WhyUntappable(const GameObject& node) {
     }
     const GameObject* topmost = TopmostAt(ScreenCentre(node));
     return topmost ? "it is covered by " + topmost->Path() : "nothing there takes touches";
+}
+
+std::vector<Control> Controls() {
+    std::vector<Control> controls;
+    if (!EventSystem::Current()) {
+        return controls;
+    }
+    VisitActive(World::Roots(), [&](GameObject& node) {
+        const auto takesClicks = [](const auto& component) { return dynamic_cast<IPointerClickHandler*>(&*component); };
+        if (node.GetRectTransform() && std::ranges::any_of(node.ComponentList(), takesClicks)) {
+            const Vec2 point = ScreenCentre(node);
+            if (IsOnScreen(point) && EventSystem::ClickTargetAt(point) == &node) {
+                controls.push_back({node, point});
+            }
+        }
+    });
+    return controls;
+}
+
+size_t Fingerprint() {
+    std::string seen;
+    for (const Control& control : Controls()) {
+        seen += control.Node->Name();
+    }
+    VisitActive(World::Roots(), [&](GameObject& node) {
+        if (const Ref<Text> text = node.Get<Text>(); text && !IsCountdown(text->GetText())) {
+            seen += text->GetText();
+        }
+    });
+    return std::hash<std::string>()(seen);
 }
 
 std::string Tree(const GameObject& root) {

@@ -15,6 +15,17 @@ std::vector<Ref<Component>> ActiveOfClass(const std::string& className);
 std::optional<Vec2> TapPoint(const GameObject& node);
 std::string WhyUntappable(const GameObject& node);
 
+/// Something that a tap would click, and where.
+struct Control {
+    Ref<GameObject> Node;
+    Vec2 Point;
+};
+/// All that can be clicked now, in the order of the tree.
+std::vector<Control> Controls();
+
+/// Changes when the controls or the texts on show do, but not with running clocks or idle motion.
+size_t Fingerprint();
+
 /// One line for each visible object from `root` down: its rectangle, its text, and whether a tap clicks it.
 std::string Tree(const GameObject& root);
 

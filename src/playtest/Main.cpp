@@ -2,8 +2,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/soak/Bench.h"
+#include "playtest/soak/Monkey.h"
 
 namespace Playtest {
 namespace {
@@ -16,6 +19,17 @@ struct Subcommand {
     const char* Description;
     Job (*Declare)(CLI::App& command);
 };
+
+void ShootingOnFailure(Driver& driver, const std::string& file, const std::function<void()>& play) {
+    try {
+        play();
+    } catch (const std::exception&) {
+        if (!file.empty() && driver.IsRunning()) {
+            driver.Shot(file, 0.5f);
+        }
+        throw;
+    }
+}
 
 Job DeclareScript(CLI::App& command) {
     const CLI::Option* file = command.add_option("file", "The script, or - for the standard input")->required();
@@ -43,9 +57,27 @@ Job DeclareGallery(CLI::App& command) {
     };
 }
 
+Job DeclareMonkey(CLI::App& command) {
+    const CLI::Option* minutes = command.add_option("--minutes", "Of game time")->required();
+    const CLI::Option* level = command.add_option("--from-level", "Starts as a well-off player of that level");
+    const CLI::Option* shot = command.add_option("--shot", "Where to draw the screen on which it fails");
+    return [=](const Options& options) {
+        Driver driver(options);
+        if (*level) {
+            Progress::SkipTo(level->as<int>());
+            Progress::Enrich();
+        }
+        Monkey monkey(driver, options.Seed);
+        ShootingOnFailure(driver, shot->as<std::string>(), [&] { monkey.Play(minutes->as<float>()); });
+        fmt::print("{} inputs\n", monkey.Inputs());
+    };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup", DeclareGallery},
+    {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
+    {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
 };
 
 void DeclareCommonOptions(CLI::App& program, Options& options) {

@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/GameConstant.h"
+#include "economy/wallet/BagData.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/help/HelpData.h"
@@ -40,6 +41,17 @@ void FinishMergeGuides(GuideData& guides) {
 }
 
 }  // namespace
+
+void Enrich() {
+    using enum PropID;
+    constexpr std::pair<PropID, int> kRiches[] = {{Gold, 50000}, {Star, 200},  {MagicStick, 300}, {BuildGold, 5000},
+                                                  {RowCol, 20},  {Bomb, 20},   {Rainbow, 20},     {Hammer, 20},
+                                                  {Darts, 20},   {Magnet, 20}, {Shuffle, 20}};
+    for (const auto& [prop, count] : kRiches) {
+        DataManager::GetBagData().Add(prop, count);
+    }
+    DataManager::SaveUserData();
+}
 
 void SkipIntro() {
     DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);

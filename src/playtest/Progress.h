@@ -7,6 +7,9 @@ namespace Playtest::Progress {
 /// Call it before the first frame, or restart afterwards.
 void SkipTo(int level);
 
+/// Fills the wallet with enough to try everything.
+void Enrich();
+
 /// A new player who has just finished the intro level.
 void SkipIntro();
 

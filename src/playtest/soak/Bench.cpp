@@ -1,0 +1,103 @@
+#include "playtest/soak/Bench.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "engine/input/Screen.h"
+#include "engine/ports/Graphics.h"
+#include "engine/render/FrameRenderer.h"
+#include "playtest/Progress.h"
+#include "playtest/merge/MergePlayer.h"
+
+namespace Playtest {
+namespace {
+
+constexpr int kLevel = 30;
+constexpr float kSettleSeconds = 5;
+constexpr float kMeasuredSeconds = 20;
+
+/// Takes every frame and draws nothing, which leaves the game's own share of the work.
+class NoGraphics final : public Graphics {
+public:
+    TextureId CreateTexture(const TextureDescription&) override { return ++_lastTexture; }
+    void Upload(TextureId, int, int, int, const Bitmap&) override {}
+    void DestroyTexture(TextureId) override {}
+    void Draw(const DrawList&) override {}
+    Bitmap Capture(const DrawList&) override { return {}; }
+
+private:
+    TextureId _lastTexture = 0;
+};
+
+double CpuMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+double ResidentMegabytes() {
+    double reservedPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+/// A place in the game: the way there from home, and one round of what a player does there.
+struct Workload {
+    const char* Scene;
+    void (*Enter)(Driver& driver);
+    void (*Play)(Driver& driver);
+};
+
+void Idle(Driver& driver) {
+    driver.Wait(1);
+}
+
+constexpr Workload kWorkloads[] = {
+    {"home", [](Driver&) {}, Idle},
+    {"merge", [](Driver& driver) { MergePlayer(driver).Enter(); }, Idle},
+};
+
+void Measure(const Options& options, const Workload& workload) {
+    NoGraphics graphics;
+    Driver driver(options);
+    Progress::SkipTo(kLevel);
+    auto& renderer = Global<FrameRenderer>();
+    renderer.Attach(graphics);
+
+    std::vector<double> frames;
+    int drawCalls = 0;
+    driver.AroundFrame = [&](const std::function<void()>& step) {
+        const double start = CpuMilliseconds();
+        step();
+        renderer.Draw(Screen::Width(), Screen::Height());
+        frames.push_back(CpuMilliseconds() - start);
+        drawCalls = std::max(drawCalls, renderer.DrawCalls());
+    };
+    driver.UntilScene(Game::SceneType::Room);
+    driver.Wait(kSettleSeconds);
+    workload.Enter(driver);
+    driver.Wait(kSettleSeconds);
+
+    frames.clear();
+    drawCalls = 0;
+    for (const double end = driver.SecondsPlayed() + kMeasuredSeconds; driver.SecondsPlayed() < end;) {
+        workload.Play(driver);
+    }
+    std::ranges::sort(frames);
+    fmt::print(R"({{"scene": "{}", "cpu_ms_p50": {:.3f}, "cpu_ms_p99": {:.3f}, "draw_calls": {}, "rss_mb": {:.0f}}})"
+               "\n",
+               workload.Scene, frames[frames.size() / 2], frames[frames.size() * 99 / 100], drawCalls,
+               ResidentMegabytes());
+}
+
+}  // namespace
+
+void RunBench(const Options& options) {
+    for (const Workload& workload : kWorkloads) {
+        Measure(options, workload);
+    }
+}
+
+}  // namespace Playtest

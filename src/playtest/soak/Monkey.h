@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <random>
+
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+/// Gives the game random taps, drags, back keys, pauses, restarts and jumps of the clock. It throws at the first
+/// fault, or at a soft lock, with the last things that it did.
+class Monkey {
+public:
+    /// A game that no input has changed for so long is locked.
+    static constexpr float kSoftLockSeconds = 45;
+
+    Monkey(Driver& driver, uint64_t seed) : _driver(driver), _dice(seed) {}
+
+    void Play(float minutes);
+    int Inputs() const { return _inputs; }
+
+private:
+    void PlayUntil(double seconds);
+    void DoSomething();
+    /// Tries everything that a player could, until the screen changes.
+    bool Probe();
+
+    void TapAControl();
+    void TapAnywhere();
+    void Swipe();
+    void DragAnywhere();
+    void PressBack();
+    void TypeSomething();
+    void LeaveForAMoment();
+    void JumpTheClock();
+    void Restart();
+
+    float Roll(float low, float high) { return std::uniform_real_distribution(low, high)(_dice); }
+    Vec2 AnyPoint();
+    void Remember(std::string deed);
+
+    Driver& _driver;
+    /// Its own, so that it leaves the game's draws alone.
+    std::mt19937_64 _dice;
+    std::deque<std::string> _lastDeeds;
+    int _inputs = 0;
+};
+
+}  // namespace Playtest
