@@ -1,6 +1,7 @@
 #include "match3/view/board/RegisterBoard.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "match3/view/board/MatchHintNode.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementNormalNode.h"
 
@@ -8,7 +9,8 @@ namespace Game {
 
 void RegisterBoard() {
     RegisterComponents<TilePageLayer, ElementLayer, AnimationLayer, GoalLayer>();
-    RegisterComponents<ElementNode, ElementNormalNode, AnimationNode, CollectNode, BonusEffectTrail>();
+    RegisterComponents<ElementNode, ElementNormalNode, AnimationNode, MatchHintAnimation, CollectNode,
+                       BonusEffectTrail>();
 }
 
 }  // namespace Game
