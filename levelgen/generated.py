@@ -5,7 +5,10 @@ import random
 from . import kinds
 from .kinds import KINDS
 from .level import Level, cell_text, difficulty_of, is_coin_level
+from .terrain import TERRAINS
 
+TERRAIN_SHARE = 0.22
+LESSON_HEIGHT = 620
 MOST_GOALS = 4
 # The top rows stay free, so that there is always room to play.
 FREE_ROWS = 3
@@ -37,11 +40,27 @@ class Designer:
         self.number = number
         self.pool = [kind for kind in pool if kind.debut <= number]
         self.debutant = next((kind for kind in pool if kind.debut == number), None)
+        self.terrain = self._terrain()
+        if self.terrain:
+            self.pool = [kind for kind in self.pool if kind.style in self.terrain.styles]
         self.width = self.dice.choice((7, 8, 8, 9, 9, 9, 9))
         self.height = self.dice.choice((8, 9, 9, 10))
         five = not self.debutant and self.dice.random() < 0.15 + 0.2 * difficulty_of(number)
         self.level = Level(number, self._shape(), range(1, 6 if five else 5))
         self.budget = BUDGETS[difficulty_of(number)] * (0.6 if five else 1) * self.dice.uniform(0.75, 1.25)
+
+    def _terrain(self):
+        known = [terrain for terrain in TERRAINS if terrain.debut <= self.number]
+        if known and known[-1].debut == self.number:
+            return known[-1]
+        plain = self.debutant or is_coin_level(self.number) or self.dice.random() > TERRAIN_SHARE
+        return None if plain or not known else self.dice.choice(known)
+
+    def _lay_terrain(self):
+        shown = self.terrain.apply(self.level, self.dice)
+        self.height = self.level.rows
+        if self.terrain.debut == self.number:
+            self.level.guide = [{"2": f"0,{LESSON_HEIGHT}", "5": list(map(cell_text, shown))}]
 
     def _shape(self):
         top, bottom = self.dice.choice(ENDS), self.dice.choice(ENDS)
@@ -170,7 +189,7 @@ class Designer:
     def floor(self, kind, budget):
         layers = self._layers(kind)
         usable = self.level.is_free if kind.style != "floor" else lambda group: all(
-            self.level.elements.get(cell, "2")[0] == "2" and cell not in self.level.floors for cell in group)
+            self.level.elements.get(cell, "2").split("#")[0] == "2" and cell not in self.level.floors for cell in group)
         for group in self._pick(min(budget / kind.toll / layers, 44 if kind.style == "floor" else 22), usable):
             for cell in group:
                 self.level.cover(kind, cell, layers)
@@ -226,11 +245,15 @@ class Designer:
         if is_coin_level(self.number):
             self.coins()
             return self.level
+        if self.terrain and not self.terrain.comes_last:
+            self._lay_terrain()
         cast = self._cast()
         for kind in cast:
             getattr(self, kind.style)(kind, self.budget / len(cast) * (0.6 if self.debutant else 1))
         if not self.level.goals or (len(self.level.goals) < 3 and self.dice.random() < 0.25 and not self.debutant):
             self.level.goals[self.dice.choice(self.level.colours)] = 5 * self.dice.randint(6, 11)
+        if self.terrain and self.terrain.comes_last:
+            self._lay_terrain()
         return self.level
 
 

@@ -5,6 +5,8 @@ from collections import Counter
 from .kinds import LEFT, RIGHT
 
 ENTER, EXIT, PLAIN = 1, 2, 3
+FALLS_DOWN, FALLS_LEFT, FALLS_RIGHT, FALLS_UP = range(4)
+STEPS = {FALLS_DOWN: (1, 0), FALLS_LEFT: (0, -1), FALLS_RIGHT: (0, 1), FALLS_UP: (-1, 0)}
 NOTHING = "-1"
 NORMAL, HARD, SUPER_HARD = range(3)
 
@@ -35,6 +37,9 @@ class Level:
         self.floors = {}
         self.lids = {}
         self.exits = set()
+        self.gravity = {}  # cell -> direction, where it is not down
+        self.portals = {}  # where pieces come out -> where they go in
+        self.fences = set()  # cells with a fence on their left
         self.falling = []
         self.features = {}
         self.guide = []
@@ -88,13 +93,20 @@ class Level:
     def add_feature(self, key, text):
         self.features.setdefault(key, []).append(text)
 
+    def _is_fed(self, cell):
+        direction = self.gravity.get(cell, FALLS_DOWN)
+        upstream = (cell[0] - STEPS[direction][0], cell[1] - STEPS[direction][1])
+        return cell in self.portals or (upstream in self.cells and self.gravity.get(upstream, FALLS_DOWN) == direction)
+
     def _tile(self, cell):
         if cell not in self.cells:
             return ""
-        row, column = cell
-        tile = ENTER if (row - 1, column) not in self.cells else EXIT if cell in self.exits else PLAIN
-        covers = [f"{key}:{covers[cell]}" for key, covers in ((2, self.floors), (3, self.lids)) if cell in covers]
-        return "|".join([str(tile)] + covers)
+        items = [str(ENTER if not self._is_fed(cell) else EXIT if cell in self.exits else PLAIN)]
+        items += [f"{key}:{covers[cell]}" for key, covers in ((2, self.floors), (3, self.lids)) if cell in covers]
+        items += [f"5:{LEFT}#1"] if cell in self.fences else []
+        items += ["8:%d#%d#%d#%d" % (*self.portals[cell], *cell)] if cell in self.portals else []
+        items += [f"9:{self.gravity[cell]}"] if cell in self.gravity else []
+        return "|".join(items)
 
     def _page(self):
         def by_row(text_of):

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/util/Cache.h"
+#include "host/posix/Installation.h"
+#include "match3/model/levelfile/LevelCfg.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+namespace {
+
+constexpr int kLevelCount = 1850;
+constexpr int kLastLevelWithALesson = 300;
+
+/// Holds a level to what the rules take for granted, and lists what it breaks.
+class LevelValidator {
+public:
+    explicit LevelValidator(const LevelCfg& level) : _level(level), _page(*level.TilePages.at(0)) {}
+
+    std::vector<std::string> Problems() {
+        CheckFrame();
+        for (const auto& [cell, tile] : _page.TileCfgs) {
+            CheckTile(tile);
+        }
+        CheckElements();
+        CheckGoals();
+        CheckGuide();
+        return _problems;
+    }
+
+private:
+    void Require(bool holds, std::string_view rule) {
+        if (!holds) {
+            _problems.emplace_back(rule);
+        }
+    }
+
+    void CheckFrame() {
+        Require(_level.IsPlayable(), "a board and a goal");
+        Require(_level.TilePages.size() == 1, "one page");
+        Require(_page.TotalRowNum() <= 11 && _page.TotalColNum() <= 9, "at most 11 rows by 9 columns");
+        Require(_level.Goals.GoalItemCfgs.size() <= 4, "at most 4 goals");
+        Require(_level.Moves >= 15 && _level.Moves <= 40, "15 to 40 moves");
+        Require(_level.ElementColors.size() >= 3 && !_level.ContainsColor(ElementColor::Orange), "colours 1 to 5");
+    }
+
+    TilePos Downstream(const TileCfg& tile) const {
+        constexpr TilePos kSteps[] = {{1, 0}, {0, -1}, {0, 1}, {-1, 0}};
+        return tile.TilePortalExit ? tile.TilePortalExit->TilePosExit : tile.Pos + kSteps[ToInt(tile.Gravity)];
+    }
+
+    void CheckTile(const TileCfg& tile) {
+        Require(!tile.TopCover || tile.TopCover->CoverLevel == TileCoverLevel::Lv1, "top covers at level 1");
+        if (tile.TilePortalExit) {
+            const TileCfg* exit = _page.GetTileCfg(Downstream(tile));
+            Require(exit && exit->Gravity == tile.Gravity, "a portal's exit in line with gravity");
+        }
+        size_t steps = 0;
+        for (const TileCfg* at = &tile; at && steps <= _page.TileCfgs.size(); ++steps) {
+            at = _page.GetTileCfg(Downstream(*at));
+        }
+        Require(steps <= _page.TileCfgs.size(), "no loop of gravity");
+    }
+
+    /// On the board and still to fall in.
+    int Count(ElementType type) const {
+        return static_cast<int>(std::ranges::count(_page.ElementCfgs | std::views::values, type, &ElementCfg::Type)) +
+               _page.GetGeneratorElementLimitCount(type) + _page.GetInitialElementCount(type);
+    }
+
+    int Count(TileCoverType type) const {
+        return static_cast<int>(std::ranges::count_if(_page.TileCfgs | std::views::values, [type](const TileCfg& tile) {
+            return tile.HasCover(type) || tile.TopCoverType() == type;
+        }));
+    }
+
+    void CheckElements() {
+        using enum ElementType;
+        for (const ElementType type : {RingBox_1, RingBox_2, FireTruck, GoldCoin, CatHouse, CarpetRoll, Pinata, Candy,
+                                       Juicer, Candle, PuzzlePiece, SeedBox}) {
+            Require(Count(type) == 0, "no kind that lacks a view");
+        }
+        if (Count(Bear) + Count(BearBox) + Count(Octopus) > 0) {
+            Require(std::ranges::count(_page.TileCfgs | std::views::values, TileType::Exit, &TileCfg::Type) > 0,
+                    "exits for bears and octopuses");
+        }
+        for (const auto& [emitter, goal] :
+             {std::pair(Speaker, GoalType::Speaker), std::pair(CookieTube, GoalType::Cookie),
+              std::pair(RecordBox, GoalType::Record)}) {
+            Require((Count(emitter) > 0) == _level.Goals.Contains(goal), "a goal for every emitter, and the reverse");
+        }
+        for (const ElementCfg& element : _page.ElementCfgs | std::views::values) {
+            Require(element.Type != CrystalBall || _level.Goals.Contains(GoalType(ToInt(element.Color))),
+                    "a goal for a crystal ball's colour");
+        }
+    }
+
+    /// What the level holds of each goal that is counted from its content.
+    std::map<GoalType, int> Supply() const {
+        using G = GoalType;
+        using E = ElementType;
+        using C = TileCoverType;
+        const int carpet = Count(C::Carpet);
+        return {{G::Box, Count(E::Box)},
+                {G::Statue, Count(E::Statue)},
+                {G::Carpet, carpet > 0 ? static_cast<int>(_page.TileCfgs.size()) - carpet : 0},
+                {G::Soda, 10 * Count(E::Refrigerator)},
+                {G::Bear, Count(E::Bear) + 3 * Count(E::BearBox)},
+                {G::ColoredBox, Count(E::ColoredBox)},
+                {G::Jam, Count(C::Jam)},
+                {G::Flower, Count(E::Flower)},
+                {G::Chocolate, Count(E::Chocolate)},
+                {G::Grassland, Count(C::Grass) + 16 * Count(E::Bush)},
+                {G::Hay, Count(C::Ice)},
+                {G::CandyBar, Count(E::CandyBar)},
+                {G::Cup, Count(E::Cup)},
+                {G::Safe, Count(E::Safe)},
+                {G::Vase, Count(E::Vase)},
+                {G::Dynamite, 8 * Count(E::DynamiteBox)},
+                {G::PotionBottle, 4 * Count(E::PotionBottle)},
+                {G::Piggy, Count(E::Piggy)},
+                {G::CandyBox, Count(E::CandyBox)},
+                {G::SlotMachine, Count(E::SlotMachine)},
+                {G::Gem, Count(E::GemBox)},
+                {G::Croissant, Count(E::Croissant)},
+                {G::Plate, Count(E::Shelf)},
+                {G::LightBulb, 9 * Count(E::LightBulb)},
+                {G::Hydrangea, Count(E::Hydrangea)},
+                {G::Petal, Count(C::Petal) + 9 * Count(E::Hydrangea)},
+                {G::Column, Count(E::Column)},
+                {G::PowerBox, Count(E::PowerBox)},
+                {G::Octopus, Count(E::Octopus)},
+                {G::Wall, Count(C::Wall)},
+                {G::ElectricCurrent, 2 * _page.ElectricCurrents.Count()},
+                {G::Target, 4 * Count(E::Target)},
+                {G::Bone, 4 * Count(E::DogFoodBox)},
+                {G::JigsawPiece, static_cast<int>(_page.JigsawCfgs.size())},
+                {G::Walnut, Count(E::Walnut)},
+                {G::TeslaMachine, Count(E::TeslaMachine)}};
+    }
+
+    void CheckGoals() {
+        const std::map<GoalType, int> supply = Supply();
+        for (const auto& [type, count] : _level.Goals.GoalItemCfgs) {
+            if (supply.contains(type)) {
+                Require(count == supply.at(type), fmt::format("{} {}, not {}", supply.at(type), EnumName(type), count));
+            } else if (type <= GoalType::Normal_6) {
+                Require(_level.ContainsColor(ElementColor(ToInt(type))), "a goal's colour among the level's");
+            }
+        }
+        Require(_level.Goals.Contains(GoalType::Coin) == Cache::IsGoldLevel(_level.LevelID), "coins on coin levels");
+    }
+
+    void CheckGuide() {
+        const GuideStepCfg* first = _level.Guide ? _level.Guide->GetGuideStepCfg(1) : nullptr;
+        if (first && first->ElementGuide != ElementGuideType::None) {
+            Require(!_level.Guide->GetGuideStepCfg(2) && first->MaskTiles.empty(), "a popup or an overlay, not both");
+        } else {
+            Require(!first || _level.LevelID <= kLastLevelWithALesson, "no late lesson");
+        }
+    }
+
+    const LevelCfg& _level;
+    const TilePageCfg& _page;
+    std::vector<std::string> _problems;
+};
+
+using Levels = SaveTest;
+
+TEST_F(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
+    const auto read = Host::Installation::CatalogueReader();
+    std::set<std::string> boards;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        const std::string text = read(fmt::format("Configs/Levels/Level_{}.json", number)).value_or("");
+        const LevelCfg level(number, JsonData::Parse(text).value_or(JsonData()));
+        EXPECT_EQ(LevelValidator(level).Problems(), std::vector<std::string>()) << "level " << number;
+        EXPECT_TRUE(boards.insert(level.TilePages.at(0)->CreateTilePageCfgData().ToJson()).second)
+            << "level " << number;
+    }
+}
+
+}  // namespace
+}  // namespace Game
