@@ -5,6 +5,7 @@
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
 #include "playtest/soak/Monkey.h"
 
@@ -73,11 +74,20 @@ Job DeclareMonkey(CLI::App& command) {
     };
 }
 
+Job DeclareMerge(CLI::App& command) {
+    const auto run = std::make_shared<MergeRun>();
+    command.add_option("level", run->ToLevel, "The merge level to reach")->capture_default_str();
+    command.add_option("--restart-every", run->RestartEvery, "Kills and restarts the game after so many moves");
+    command.add_option("--pictures", run->Pictures, "A folder for a picture of each guide step and level");
+    return [run](const Options& options) { run->Play(options); };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup", DeclareGallery},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
+    {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
 };
 
 void DeclareCommonOptions(CLI::App& program, Options& options) {

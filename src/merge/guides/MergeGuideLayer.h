@@ -27,6 +27,8 @@ public:
     void SetGuideConfig(MergeGuideCfgPtr config);
     void StartGuide() override;
     void NextStep();
+    /// Null between steps.
+    GuideStepConfig* ShownStep() const;
     void EndGuide() override;
     /// Fades out first.
     void PlayDismissEndGuide(Action<> callback);
@@ -42,8 +44,6 @@ protected:
 
 private:
     void Update() override;
-    /// Null between steps.
-    GuideStepConfig* ShownStep() const;
     Routine ShowStepAfter(float seconds);
     void UpdateStep(GuideStepConfig& step);
     void ClearStep();

@@ -14,19 +14,27 @@ Vec2 MergePlayer::PointOf(int cell) {
     if (!BoardSlotPageMgr::Page() || !BoardSlotPageMgr::Page()->GetBoardSlot(cell)) {
         throw std::runtime_error(fmt::format("there is no cell {}", cell));
     }
-    return Camera::Main()->WorldToScreenPoint(BoardSlotPageMgr::Page()->GetBoardSlot(cell)->Position());
+    return PointOf(BoardSlotPageMgr::Page()->ReturnSlotPos(cell));
+}
+
+Vec2 MergePlayer::PointOf(Vec2 world) {
+    return Camera::Main()->WorldToScreenPoint(Vec3(world, 0));
 }
 
 void MergePlayer::TapCell(int cell) {
     _driver.Tap(PointOf(cell));
 }
 
-void MergePlayer::UseCell(int cell) {
+void MergePlayer::SelectCell(int cell) {
     const Vec2 point = PointOf(cell);
     if (!BoardSlotPageMgr::Page()->GetBoardSlot(cell)->IsChosen) {
         _driver.Tap(point);
     }
-    _driver.Tap(point);
+}
+
+void MergePlayer::UseCell(int cell) {
+    SelectCell(cell);
+    TapCell(cell);
 }
 
 void MergePlayer::DragCell(int from, int to) {
@@ -35,7 +43,7 @@ void MergePlayer::DragCell(int from, int to) {
 
 void MergePlayer::DragToStorehouse(int from) {
     const Vec2 start = PointOf(from);
-    _driver.Drag(start, Camera::Main()->WorldToScreenPoint(MergeGamePage::Instance()->WareHouseIcon()->Position()));
+    _driver.Drag(start, PointOf(Vec2(MergeGamePage::Instance()->WareHouseIcon()->Position())));
 }
 
 void MergePlayer::ClearBoard() {

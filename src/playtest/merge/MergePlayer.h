@@ -10,6 +10,7 @@ public:
     explicit MergePlayer(Driver& driver) : _driver(driver) {}
 
     void TapCell(int cell);
+    void SelectCell(int cell);
     /// Taps until the item has been selected and then used once.
     void UseCell(int cell);
     void DragCell(int from, int to);
@@ -22,9 +23,11 @@ public:
     /// Goes straight to the merge scene.
     void Enter();
 
-private:
+    // Where on the screen a cell is, or a point of the world.
     static Vec2 PointOf(int cell);
+    static Vec2 PointOf(Vec2 world);
 
+private:
     Driver& _driver;
 };
 

@@ -1,0 +1,236 @@
+#include "playtest/merge/MergeBot.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/views/AlertManager.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/events/EventSystem.h"
+#include "framework/coding/Coding.h"
+#include "home/guides/GuideConstant.h"
+#include "home/guides/GuideMainData.h"
+#include "merge/config/ChessConf.h"
+#include "merge/guides/MergeGuideLayer.h"
+#include "merge/scene/MergeScene.h"
+#include "playtest/Inspector.h"
+#include "playtest/Progress.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+/// So many acts without an order served or a task done, and the player would have given up.
+constexpr int kStrandedAfter = 4000;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kDeliverySeconds = 1.5f;
+
+/// The buttons that get a player through the popups, in the order of preference.
+constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
+                                    "MergeThreeChoiceBoxView/Result1",
+                                    "FinishOrderView/PlayBtn",
+                                    "MergePlotView/SkipBtn",
+                                    "MergePlotView/FinishBtn",
+                                    "MergePlotView/CloseBtn"};
+constexpr const char* kBuildButtons[] = {"UnlockBtn", "UpgradeBtn"};
+constexpr const char* kWaysToBoard[] = {"MergeBtn", "Root/Container/Close"};
+constexpr const char* kSellButtons[] = {"MergeBottomLayer/SellBtn", "MergeBottomLayer/DeleteBtn"};
+
+int Energy() {
+    return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
+}
+
+/// What a crash must not take from the player. Bubbles and auto producers go on by themselves, so the board is not
+/// compared cell by cell.
+std::string Holdings() {
+    const MergeData& merge = MergeData::Current();
+    const BagData& bag = DataManager::GetBagData();
+    return fmt::format("level {}+{}, {} bricks, {} coins, {} rewards, {} items", merge.MergeLevel, merge.CurExp,
+                       bag.GetPropCount(PropID::BuildGold), bag.GetPropCount(PropID::Gold), merge.GetTopRewardsNum(),
+                       merge.ChessMap.size() + merge.StoreChessDic.size());
+}
+
+}  // namespace
+
+bool MergeBot::IsAtBoard() {
+    return MergeScene::Current() && !LoadingScene::IsLoadingActive() && !AlertManager::Instance().IsHavePopView();
+}
+
+void MergeBot::Begin() {
+    Progress::SkipTo(GuideConstant::OpenMergeLevel());
+    _driver.UntilScene(SceneType::Room);
+}
+
+void MergeBot::PlayUntil(const std::function<bool()>& isDone) {
+    while (!isDone()) {
+        if (++_actsSinceProgress > kStrandedAfter) {
+            throw std::runtime_error("stranded at " + Holdings());
+        }
+        Act();
+        _driver.Wait(kSettleSeconds);
+    }
+}
+
+bool MergeBot::Act() {
+    if (LoadingScene::IsLoadingActive() || !EventSystem::Current()) {
+        return false;
+    }
+    if (GuideMainData::Instance().HasMergeGuide()) {
+        return FollowGuide();
+    }
+    if (AlertManager::Instance().IsHavePopView()) {
+        return AnswerPopup();
+    }
+    if (!MergeScene::Current()) {
+        return RunErrandsInTown();
+    }
+    if (++_tally.Moves; RestartEvery > 0 && _tally.Moves % RestartEvery == 0) {
+        KillAndResume();
+        return true;
+    }
+    CheckOrders();
+    Make(MergePlanner::Plan());
+    CheckRoundTrip();
+    return true;
+}
+
+bool MergeBot::FollowGuide() {
+    const Ref<GameObject> node = Driver::Find("MergeGuideLayer");
+    const Ref<MergeGuideLayer> layer = node ? node->Get<MergeGuideLayer>() : nullptr;
+    if (!layer || !layer->ShownStep()) {
+        return false;
+    }
+    const GuideStepConfig step = *layer->ShownStep();
+    if (OnGuideStep) {
+        OnGuideStep(step);
+    }
+    switch (step.OpType) {
+        case GuideOpType::ClickButton: {
+            const Ref<GameObject> button = layer->GetGuideButton(step.ButtonID);
+            return button && PressInside(*button);
+        }
+        case GuideOpType::DragToTarget:
+            _driver.Drag(MergePlayer::PointOf(layer->GetCellPosition(step.BeginCell)),
+                         MergePlayer::PointOf(layer->GetCellPosition(step.TargetCell)));
+            return true;
+        case GuideOpType::CellClick: _player.TapCell(step.TargetCell.Slot()); return true;
+        default: _driver.Tap(MergePlayer::PointOf(Vec2(node->ToWorld(step.MaskClickArea.Center())))); return true;
+    }
+}
+
+/// Presses the first button on or below a node that a finger can reach.
+bool MergeBot::PressInside(const GameObject& node) {
+    const Ref<GameObject> serve = node.Find("Finish");
+    for (const Ref<ZDButton>& button : (serve && serve->IsActive() ? *serve : node).GetAllInChildren<ZDButton>()) {
+        if (const std::optional<Vec2> point = Inspector::TapPoint(button->Node())) {
+            _driver.Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MergeBot::PressAnyOf(std::span<const char* const> paths) {
+    return std::ranges::any_of(paths, [this](const char* path) {
+        return std::ranges::any_of(Inspector::Matching(path), [this](const auto& node) { return PressInside(*node); });
+    });
+}
+
+bool MergeBot::AnswerPopup() {
+    if (!PressAnyOf(kAnswers)) {
+        _driver.Back();
+    }
+    return true;
+}
+
+bool MergeBot::RunErrandsInTown() {
+    const int tasksBefore = MergeData::Current().CurExp + MergeData::Current().MergeLevel;
+    if (PressAnyOf(kBuildButtons)) {
+        if (tasksBefore != MergeData::Current().CurExp + MergeData::Current().MergeLevel) {
+            ++_tally.Tasks;
+            _actsSinceProgress = 0;
+        }
+        return true;
+    }
+    return PressAnyOf(kWaysToBoard);
+}
+
+void MergeBot::Make(const MergeMove& move) {
+    const int energyBefore = Energy();
+    switch (move.What) {
+        using enum MergeMove::Kind;
+        case Serve:
+            PressOnOrderBar("Finish");
+            _driver.Wait(kDeliverySeconds);
+            ++_tally.Orders;
+            _actsSinceProgress = 0;
+            break;
+        case Build: PressOnOrderBar("BuildItem"); break;
+        case Claim: PressOnOrderBar("RewardIcon"); break;
+        case Merge: _player.DragCell(move.Cell, move.Target); break;
+        case Use: _player.UseCell(move.Cell); break;
+        case Sell:
+            _player.SelectCell(move.Cell);
+            _tally.Sold += PressAnyOf(kSellButtons);
+            break;
+        case Wait: WaitForEnergy(); break;
+    }
+    _tally.Energy += std::max(energyBefore - Energy(), 0);
+}
+
+/// Swipes the bar back to its start, and then along it, until the button is in reach.
+void MergeBot::PressOnOrderBar(const std::string& path) {
+    constexpr int kSwipesEachWay = 4;
+    constexpr float kSwipeSeconds = 1;
+    const std::string fullPath = "OrderLayer/" + path;
+    const char* const paths[] = {fullPath.c_str()};
+    const Vec2 middle = MergePlayer::PointOf(Vec2(Driver::Find("OrderLayer")->Position()));
+    for (int swipe = 0; swipe < 2 * kSwipesEachWay && !PressAnyOf(paths); ++swipe) {
+        const Vec2 reach(Screen::Size().x / 6 * (swipe < kSwipesEachWay ? 1 : -1), 0);
+        _driver.Drag(middle - reach, middle + reach);
+        _driver.Wait(kSwipeSeconds);
+    }
+}
+
+void MergeBot::WaitForEnergy() {
+    constexpr int kMinutes = 30;
+    constexpr int kCountsAs = 20;
+    _driver.GetHost().Clock.Advance(kMinutes * 60);
+    _driver.Wait(1);
+    _tally.MinutesWaited += kMinutes;
+    _actsSinceProgress += kCountsAs;
+}
+
+void MergeBot::CheckOrders() const {
+    const MergeData& merge = MergeData::Current();
+    for (const OrderPtr& order : merge.OrderList) {
+        if (order->Requirements.empty() || std::ranges::any_of(order->Requirements, [](int chessId) {
+                return ChessConf::Get().IsErrorChess(chessId);
+            })) {
+            throw std::runtime_error(fmt::format("an order of kind {} asks for nothing real", ToInt(order->Type)));
+        }
+    }
+}
+
+void MergeBot::CheckRoundTrip() {
+    const std::string saved = ZDEncoder::ToJson(MergeData::Current());
+    MergeData loaded;
+    const JsonData document = JsonData::Parse(saved).value();
+    ZDDecoder(document).ReadInto(loaded);
+    if (const std::string again = ZDEncoder::ToJson(loaded); again != saved) {
+        throw std::runtime_error(fmt::format("saving and loading changed\n{}\ninto\n{}", saved, again));
+    }
+}
+
+void MergeBot::KillAndResume() {
+    const std::string before = Holdings();
+    _driver.Kill();
+    _driver.Restart();
+    _driver.UntilScene(SceneType::Room);
+    if (Holdings() != before) {
+        throw std::runtime_error(fmt::format("a crash turned {} into {}", before, Holdings()));
+    }
+}
+
+}  // namespace Playtest

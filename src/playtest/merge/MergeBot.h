@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "home/guides/MergeGuideCfg.h"
+#include "playtest/merge/MergePlanner.h"
+#include "playtest/merge/MergePlayer.h"
+
+namespace Playtest {
+
+/// Plays the merge game and its town by real input, from the first guide on, and moves the clock on when it has to
+/// wait. It throws when it is stranded, when an order is unfair, or when the save would not give its state back.
+class MergeBot {
+public:
+    /// What it has taken to get this far.
+    struct Tally {
+        int Moves = 0;
+        int Orders = 0;
+        int Tasks = 0;
+        int Sold = 0;
+        int Energy = 0;
+        int MinutesWaited = 0;
+    };
+
+    explicit MergeBot(Driver& driver) : _driver(driver), _player(driver) {}
+
+    /// Kills and restarts the game after so many moves; 0 for never.
+    int RestartEvery = 0;
+    /// Runs whenever a step of a guide is about to be followed.
+    std::function<void(const Game::GuideStepConfig&)> OnGuideStep;
+
+    /// Whether the board is on show and free to be played.
+    static bool IsAtBoard();
+
+    /// Starts the game as a player for whom the merge game has just opened.
+    void Begin();
+    void PlayUntil(const std::function<bool()>& isDone);
+    const Tally& Score() const { return _tally; }
+
+private:
+    /// Does the one thing that the screen asks for; false if it is busy.
+    bool Act();
+    bool FollowGuide();
+    bool PressAnyOf(std::span<const char* const> paths);
+    bool PressInside(const GameObject& node);
+    bool AnswerPopup();
+    bool RunErrandsInTown();
+
+    void Make(const MergeMove& move);
+    void PressOnOrderBar(const std::string& path);
+    void WaitForEnergy();
+    void CheckOrders() const;
+    static void CheckRoundTrip();
+    void KillAndResume();
+
+    Driver& _driver;
+    MergePlayer _player;
+    Tally _tally;
+    int _actsSinceProgress = 0;
+};
+
+}  // namespace Playtest

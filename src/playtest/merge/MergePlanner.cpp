@@ -1,0 +1,225 @@
+#include "playtest/merge/MergePlanner.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "merge/config/ChessConf.h"
+#include "merge/config/CollectChessConf.h"
+#include "merge/config/Lists.h"
+#include "merge/items/BatteryChessData.h"
+#include "merge/items/FuncChessData.h"
+#include "merge/items/PrizeTicketChessData.h"
+#include "merge/items/ProduceItemData.h"
+#include "merge/state/MergeChessManager.h"
+#include "merge/state/MergeHelper.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+using enum MergeMove::Kind;
+
+/// No item has more producers behind it.
+constexpr int kDeepestSource = 6;
+/// A reward is fetched only while it leaves room to work.
+constexpr int kElbowRoom = 4;
+
+const ChessConf& Items() {
+    return ChessConf::Get();
+}
+
+bool HasEnergyForTap() {
+    const int cost = MergeHelper::EnergyCostOf(MergeData::Current().EnergyAssistType);
+    return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy() >= cost;
+}
+
+bool Merges(const ChessBaseData& item) {
+    const auto* producer = item.As<ProduceItemData>();
+    return !item.IsMaxLevel() && !MergeHelper::IsTapChess(item) && (!producer || producer->AllowToMerge());
+}
+
+/// The item that a producer waits to be fed; 0 for none.
+int CravingOf(const ChessBaseData& item) {
+    const auto* producer = item.As<ProduceItemData>();
+    return producer && !producer->IsGetRequirement ? producer->CurNeedRequirement : 0;
+}
+
+/// Whether the bottom bar would sell or delete the item, and the player can do without it.
+bool IsForSale(const ChessBaseData& item) {
+    const bool isWare = item.Type >= EChessType::TravelBox && !item.As<ProduceItemData>();
+    return item.IsNormal() && (isWare || item.Type == EChessType::Scissors || MergeHelper::IsBuildMaterial(item.Type));
+}
+
+bool Makes(const ChessBaseData& item, EChessType type) {
+    return std::ranges::any_of(Items().GetChessProduct(item.Id),
+                               [type](int product) { return Items().GetChessType(product) == type; });
+}
+
+}  // namespace
+
+MergePlanner::MergePlanner() {
+    MergeData::Orders orders = _merge.OrderList;
+    std::ranges::stable_sort(orders, {}, [](const OrderPtr& order) { return PowerOf(order->Requirements); });
+    for (const OrderPtr& order : orders) {
+        for (const int chessId : order->Requirements) {
+            Want(chessId, 0);
+        }
+    }
+}
+
+void MergePlanner::Want(int chessId, int depth) {
+    if (const int held = _merge.GetIdInMapNoRepeat(chessId, _reserved); held != -1) {
+        _reserved.push_back(held);
+        return;
+    }
+    _missing.push_back(chessId);
+    const std::vector<EChessType> sources = Items().GetChessSourceList(chessId);
+    const Cell hungry = FirstCell(
+        [&](int, const ChessBaseData& item) { return Lists::Has(sources, item.Type) && CravingOf(item) != 0; });
+    if (hungry && depth < kDeepestSource) {
+        Want(CravingOf(*_merge.GetChessData(*hungry)), depth + 1);
+    }
+}
+
+MergePlanner::Cell MergePlanner::FirstCell(const std::function<bool(int, const ChessBaseData&)>& suits) const {
+    for (int cell = 0; cell < MergeHelper::kSlotCount; ++cell) {
+        if (const ChessPtr item = _merge.GetChessData(cell); item && item->IsNormal() && suits(cell, *item)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
+}
+
+MergeMove MergePlanner::Choose() const {
+    const int room = _merge.GetEmptySlotNum();
+    if (const Cell cell = FindOrderToServe()) {
+        return {Serve, *cell};
+    }
+    if (_merge.IsHaveBuildTask100Pro()) {
+        return {Build};
+    }
+    if (const auto merge = FindMerge()) {
+        return *merge;
+    }
+    if (const Cell cell = FindCollectable()) {
+        return {Use, *cell};
+    }
+    if (room == 0) {
+        const Cell cell = FindClutter();
+        return cell ? MergeMove{Sell, *cell} : MergeMove{Wait};
+    }
+    if (const Cell cell = FindGift()) {
+        return {Use, *cell};
+    }
+    const Cell work = FindWork();
+    if (_merge.GetTopRewardsNum() > 0 && (room > kElbowRoom || (!work && HasEnergyForTap()))) {
+        return {Claim};
+    }
+    return work ? MergeMove{Use, *work} : MergeMove{Wait};
+}
+
+MergePlanner::Cell MergePlanner::FindOrderToServe() const {
+    for (const OrderPtr& order : _merge.OrderList) {
+        if (order->IsFinish()) {
+            return _merge.GetOrderRequireSlotList(order->Requirements).front();
+        }
+    }
+    return std::nullopt;
+}
+
+/// A locked item goes before a free one, since merging into it opens the board.
+std::optional<MergeMove> MergePlanner::FindMerge() const {
+    const auto isSpare = [this](int cell, const ChessBaseData& item) {
+        return Merges(item) && !Lists::Has(_reserved, cell);
+    };
+    for (const ChessItemStatus status : {ChessItemStatus::Lock, ChessItemStatus::Normal}) {
+        for (const auto& [target, other] : _merge.ChessMap) {
+            if (other->Status != status || !isSpare(target, *other)) {
+                continue;
+            }
+            const Cell twin = FirstCell([&](int cell, const ChessBaseData& item) {
+                return cell != target && item.Id == other->Id && isSpare(cell, item);
+            });
+            if (twin) {
+                return MergeMove{Merge, *twin, target};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+MergePlanner::Cell MergePlanner::FindCollectable() const {
+    return FirstCell([](int, const ChessBaseData& item) {
+        const auto* battery = item.As<BatteryChessData>();
+        return battery ? !battery->IsInCD() : CollectChessConf::Get().IsHaveCollectReward(item.Id);
+    });
+}
+
+MergePlanner::Cell MergePlanner::FindGift() const {
+    return FirstCell([this](int, const ChessBaseData& item) {
+        if (const auto* box = item.As<FuncChessData>()) {
+            return box->IsItemBox() || box->IsThreeChoiceBox();
+        }
+        const auto* box = item.As<ProduceItemData>();
+        if (!box || !MergeHelper::IsFreeBox(item.Type)) {
+            return item.As<PrizeTicketChessData>() != nullptr;
+        }
+        const bool awaitsTurn =
+            item.Type == EChessType::TreasurePot && !box->IsFinishTask && _merge.IsHaveTreasureInOpen();
+        return box->AllowToProduce() && box->IsHaveUseNum() && !awaitsTurn;
+    });
+}
+
+MergePlanner::Cell MergePlanner::FindWork() const {
+    if (HasEnergyForTap()) {
+        for (const int chessId : _missing) {
+            if (const Cell cell = FindWorkFor(chessId, 0)) {
+                return cell;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The item to tap so as to get nearer to this one: its producer or, for want of that, the producer's producer.
+MergePlanner::Cell MergePlanner::FindWorkFor(int chessId, int depth) const {
+    const EChessType type = Items().GetChessType(chessId);
+    const Cell ready = FirstCell([&](int cell, const ChessBaseData& item) {
+        if (Lists::Has(_reserved, cell)) {
+            return false;
+        }
+        if (item.Type == type) {
+            return MergeHelper::IsTapChess(item) && item.Id < chessId;
+        }
+        const auto* producer = item.As<ProduceItemData>();
+        return producer && Makes(item, type) && producer->IsHaveUseNum() &&
+               (producer->AllowToProduce() || _merge.HaveChessInMap(CravingOf(item)));
+    });
+    const EChessType source = Items().GetChessSource(chessId);
+    const bool isServed = FirstCell([&](int, const ChessBaseData& item) { return Makes(item, type); }).has_value();
+    if (ready || isServed || source == EChessType::None || depth == kDeepestSource) {
+        return ready;
+    }
+    return FindWorkFor(Items().GetMaxLevelChessIdByType(source), depth + 1);
+}
+
+/// The cheapest item that is not spoken for, and if possible of a chain that nobody wants.
+MergePlanner::Cell MergePlanner::FindClutter() const {
+    const auto worth = [this](const ChessBaseData& item) {
+        const bool isWanted = std::ranges::any_of(_missing, [&](int id) {
+            const bool leadsThere = item.Type == Items().GetChessType(id) && item.Id < id;
+            return leadsThere || Lists::Has(Items().GetChessSourceList(id), item.Type);
+        });
+        return std::tuple(MergeHelper::IsBuildMaterial(item.Type), isWanted, item.Level);
+    };
+    Cell cheapest;
+    for (const auto& [cell, item] : _merge.ChessMap) {
+        if (IsForSale(*item) && !Lists::Has(_reserved, cell) &&
+            (!cheapest || worth(*item) < worth(*_merge.GetChessData(*cheapest)))) {
+            cheapest = cell;
+        }
+    }
+    return cheapest;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "merge/state/MergeData.h"
+
+namespace Playtest {
+
+/// One thing to do in the merge game. `Cell` is the item to use, sell or drag; `Target` is where it is dragged to.
+struct MergeMove {
+    enum class Kind { Serve, Build, Merge, Use, Claim, Sell, Wait };
+
+    Kind What = Kind::Wait;
+    int Cell = -1;
+    int Target = -1;
+};
+
+/// Chooses the next move as a thrifty player would, who works for the orders and never pays coins. It only reads.
+class MergePlanner {
+public:
+    static MergeMove Plan() { return MergePlanner().Choose(); }
+
+private:
+    using Cell = std::optional<int>;
+
+    MergePlanner();
+
+    MergeMove Choose() const;
+    void Want(int chessId, int depth);
+    Cell FirstCell(const std::function<bool(int, const Game::ChessBaseData&)>& suits) const;
+
+    std::optional<MergeMove> FindMerge() const;
+    Cell FindOrderToServe() const;
+    Cell FindCollectable() const;
+    Cell FindGift() const;
+    Cell FindWork() const;
+    Cell FindWorkFor(int chessId, int depth) const;
+    Cell FindClutter() const;
+
+    const Game::MergeData& _merge = Game::MergeData::Current();
+    /// The cells whose items are spoken for, and the items that are still to be made, the cheapest first.
+    std::vector<int> _reserved;
+    std::vector<int> _missing;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,170 @@
+#include "merge/config/ChessConf.h"
+#include "merge/items/ProduceItemData.h"
+#include "support/MergeTest.h"
+
+namespace Game {
+namespace {
+
+constexpr int kMiddle = 31;
+/// Where the first product of an item in the middle lands.
+constexpr int kBeside = 23;
+constexpr int kTrunk = 200104;
+constexpr int kTag = 300101;
+
+class MergeItems : public MergeTest {
+protected:
+    static ProduceItemData& Producer() { return *Merge().GetChessData(kMiddle)->As<ProduceItemData>(); }
+    static int Count() { return static_cast<int>(Board().size()); }
+};
+
+TEST_F(MergeItems, AProducerRestsAfterItsChargeUnlessTheWaitIsBought) {
+    Give(PropID::Gold, 100);
+    Put({{kMiddle, kTrunk}});
+    Enter();
+    Use(kMiddle);
+    Producer().CurUseNum = Producer().MaxProduce() - 1;
+    Use(kMiddle, 2);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Energy(), 98);
+
+    Press("MergeTipRootLayer/CoinBtn");
+    Crash();
+    EXPECT_EQ(Held(PropID::Gold), 75);
+    EXPECT_TRUE(Producer().IsHaveUseNum());
+}
+
+TEST_F(MergeItems, AFullBoardCostsNoEnergy) {
+    for (int cell = 0; cell < 63; ++cell) {
+        Put({{cell, cell == kMiddle ? kTrunk : kTag}});
+    }
+    Enter();
+    Use(kMiddle);
+    EXPECT_EQ(Energy(), 100);
+    EXPECT_EQ(Producer().CurUseNum, 0);
+}
+
+TEST_F(MergeItems, TheAssistSkipsLevelsButNotOneThatIsOrdered) {
+    Enter({{kMiddle, kTrunk}});
+    Press("EnergyAssist");
+    Press("EnergyAssist");
+    Use(kMiddle);
+    EXPECT_EQ(At(kBeside), kTag + 2);
+    EXPECT_EQ(Energy(), 96);
+
+    Merge().OrderList.front()->Requirements = {kTag};
+    Use(kMiddle);
+    EXPECT_EQ(At(kBeside + 1), kTag);
+    EXPECT_EQ(Energy(), 95);
+}
+
+TEST_F(MergeItems, AnAutoProducerFillsItsOwnNeighboursAndRefillsThem) {
+    Enter({{7, 200304}});
+    EXPECT_THAT(Board(), testing::ElementsAre(testing::Key(0), testing::Key(1), testing::Key(7), testing::Key(8),
+                                              testing::Key(14), testing::Key(15)));
+    Drag(8, 40);
+    EXPECT_NE(At(8), -1);
+    EXPECT_EQ(Energy(), 100);
+}
+
+TEST_F(MergeItems, WhatIsUsedUpLeavesItsProducts) {
+    const struct {
+        int Item, Taps, Products, Energy;
+    } cases[] = {{100401, 8, 8, 0}, {302304, 6, 6, 6}, {303801, 4, 1, 4}, {102201, 1, 1, 0}, {101501, 0, 0, 0}};
+    for (auto [item, taps, products, energy] : cases) {
+        SCOPED_TRACE(item);
+        if (taps == 0) {
+            taps = products = ChessConf::Get().GetChessMaxProduce(item);
+        }
+        Player.ClearBoard();
+        Enter({{kMiddle, item}});
+        const int energyBefore = Energy();
+        Use(kMiddle, taps);
+        EXPECT_EQ(At(kMiddle), -1);
+        EXPECT_EQ(Count(), products);
+        EXPECT_EQ(energyBefore - Energy(), energy);
+        Press("ReturnHome");
+        Play.UntilScene(SceneType::Room);
+    }
+}
+
+TEST_F(MergeItems, SomeItemsTakeSeveralTaps) {
+    constexpr int kSteak = 307201;
+    Enter({{kMiddle, 201501}, {0, kSteak}});
+    Use(kMiddle, 3);
+    EXPECT_EQ(Count(), 2);
+    Use(kMiddle);
+    EXPECT_EQ(Count(), 3);
+
+    Use(0, 5);
+    EXPECT_EQ(At(0), kSteak + 3);
+    EXPECT_EQ(Energy(), 93);
+}
+
+TEST_F(MergeItems, ChestsAreUnlockedOneAtATime) {
+    constexpr int kChest = 101401;
+    Enter({{kMiddle, kChest}, {0, kChest}});
+    Use(kMiddle);
+    Use(0);
+    EXPECT_TRUE(Producer().IsFinishTask);
+    EXPECT_FALSE(Merge().GetChessData(0)->As<ProduceItemData>()->IsFinishTask);
+
+    Pass(300);
+    Use(kMiddle, 4);
+    EXPECT_EQ(At(kMiddle), -1);
+    EXPECT_EQ(Count(), 5);
+}
+
+TEST_F(MergeItems, AGrillPullsItsMeatAndSparesWhatTakesThatCell) {
+    Enter({{kMiddle, 307302}, {0, 307204}, {1, kTag}});
+    Player.UseCell(kMiddle);
+    Drag(1, 0);
+    EXPECT_EQ(Board(), (Layout{{0, kTag}, {kBeside, 307401}, {kMiddle, 307302}}));
+    EXPECT_FALSE(Producer().IsGetRequirement);
+}
+
+TEST_F(MergeItems, AFedProducerWorksAndAChoosyOneChanges) {
+    Put({{kMiddle, 312801}, {0, 311701}, {1, 311605}});
+    Enter();
+    Use(kMiddle, 3);
+    ASSERT_EQ(Count(), 3);
+    Drag(1, 0);
+    EXPECT_EQ(At(0), 312001);
+
+    Player.Put(62, Producer().CurNeedRequirement);
+    Merge().Save();
+    Crash();
+    Enter();
+    Drag(62, kMiddle);
+    Use(kMiddle);
+    EXPECT_EQ(At(kBeside), 312901);
+}
+
+TEST_F(MergeItems, ABatteryPaysThreeTimesWithRestsBetween) {
+    Enter({{kMiddle, 102101}});
+    for (int charge = 1; charge <= 3; ++charge) {
+        Use(kMiddle);
+        Play.UntilView("BatteryOpenView");
+        Play.Back();
+        Settle();
+        EXPECT_EQ(Energy(), 100 + 50 * charge);
+        Use(kMiddle);
+        EXPECT_EQ(Energy(), 100 + 50 * charge);
+        Pass(7200);
+    }
+    EXPECT_EQ(At(kMiddle), -1);
+}
+
+TEST_F(MergeItems, CollectedItemsAndAChosenOfferAreSaved) {
+    Enter({{0, 100102}, {1, 100202}, {2, 100302}, {kMiddle, 101701}});
+    for (const int cell : {0, 1, 2, kMiddle}) {
+        Use(cell);
+    }
+    Press("Result2");
+    Press("ConfirmBtn");
+    Crash();
+    EXPECT_THAT(Board(), testing::ElementsAre(testing::Key(kBeside)));
+    EXPECT_EQ(std::tuple(Held(PropID::Gold), Held(PropID::BuildGold), Energy()), std::tuple(5, 3, 106));
+}
+
+}  // namespace
+}  // namespace Game
