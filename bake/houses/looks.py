@@ -10,6 +10,8 @@ _LARGE_SCALE = 0.75
 # The first rescue is shown from closer up, so its objects are made that much smaller.
 _CLOSE_UP = 0.75
 _CLUTTER, _OPENING = 101, 100
+# These take their main colour from a later palette, so that the furniture stands out against them.
+_CONTRAST = {"walls": 2, "floor": 2, "window": 1, "rug": 1}
 
 
 def _name(room, node, skin):
@@ -31,7 +33,10 @@ def _large(layer, recipe):
 def _drawing(room, thing, skin):
     """A layer that fills the thing's box."""
     if thing.is_furniture or thing.is_surface:
-        return {"use": f"house_{thing.name}", **_style(room, skin)}
+        style = _style(room, skin)
+        if step := _CONTRAST.get(thing.name):
+            style["c"] = style["d"] if room.is_help and thing.is_surface else _style(room, skin + step)["c"]
+        return {"use": f"house_{thing.name}", **style, **({"build": room.build} if thing.name == "walls" else {})}
     choices = thing.name.split("/")
     return {"emoji": choices[(skin - 1) % len(choices)]}
 
@@ -68,7 +73,7 @@ def _scene(room, things):
     """The backdrop and those (thing, skin) pairs, in the units of the whole room."""
     left, top, *view = _BOXES["backdrop"]
     shell, *colours = room.entry["shell"].split()
-    layers = [{"use": f"house_{shell}", **{part: "#" + colour for part, colour in zip(_PARTS, colours)}}]
+    layers = [{"use": f"house_{shell}", "build": room.build, **{part: "#" + colour for part, colour in zip(_PARTS, colours)}}]
     for thing, skin in sorted([(each, 1) for each in room.scenery] + things, key=lambda pair: pair[0].order):
         layers += _layers(room, thing, skin, left, top)
     return {"view": view, "layers": layers}

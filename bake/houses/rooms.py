@@ -40,6 +40,10 @@ class Room:
         return f"{'Help' if self.is_help else 'Room'}_{self.id}"
 
     @property
+    def build(self):
+        return self.entry.get("build", "plain")
+
+    @property
     def skins(self):
         return range(1, 2 if self.is_help else SKINS + 1)
 

@@ -1,10 +1,15 @@
 """The room lists, the task tables and the places of the task bubbles."""
 
 import json
+import math
 
 _GOLD, _HAMMER, _DARTS, _INFINITE_LIFE = 1, 21, 22, 101
 _START_BOOSTERS = (11, 12, 13)
 _JUMP, _SCALE, _DROP, _SWING, _GROW, _CUSTOM, _OLD_AND_NEW = 1, 2, 3, 4, 5, 8, 10
+# The size of a task's bubble, and where on the screen its centre may be.
+_BUBBLE = (190, 230)
+_BUBBLE_AREA = (120, 400, 960, 1440)
+_BUBBLE_GRID = [(x, y) for x in range(120, 961, 30) for y in range(400, 1441, 40)]
 
 
 def world(x, y):
@@ -43,7 +48,7 @@ def _list_row(room):
 
 def room_tables(room):
     tasks = {task: _task_row(room, task, thing) for task, thing in enumerate(room.tasks, 1)}
-    places = {"CurSceneIndex": room.id, "BuildPos": [_bubble(thing) for thing in room.tasks]}
+    places = {"CurSceneIndex": room.id, "BuildPos": _bubbles(room)}
     prefix = "Help" if room.is_help else ""
     files = {
         f"Configs/{prefix}Rooms/Room_{room.id}.json": tasks,
@@ -91,6 +96,19 @@ def _arrival(room, task, thing):
     return _SCALE if thing.traits.get("flat") else (_JUMP, _DROP, _GROW)[task % 3]
 
 
-def _bubble(thing):
-    x, y = world(min(max(thing.x, 130), 950), min(max(thing.y - thing.height / 2, 470), 1380))
-    return {"x": x, "y": y, "z": 0}
+def _bubbles(room):
+    """Each stands as near to its thing as it can without covering a bubble that may be open at the same time."""
+    places = []
+    for thing in room.tasks:
+        x, y = thing.x, thing.y - thing.height / 2
+        taken = [] if room.is_help else places
+        nearest = sorted([(x, y), *_BUBBLE_GRID], key=lambda place: math.dist(place, (x, y)))
+        places.append(next(place for place in nearest if _is_free(place, taken)))
+    return [dict(zip("xyz", [*world(*place), 0])) for place in places]
+
+
+def _is_free(place, taken):
+    x, y = place
+    left, top, right, bottom = _BUBBLE_AREA
+    covers = any(abs(x - other[0]) < _BUBBLE[0] and abs(y - other[1]) < _BUBBLE[1] for other in taken)
+    return left <= x <= right and top <= y <= bottom and not covers

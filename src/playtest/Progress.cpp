@@ -8,6 +8,7 @@
 #include "home/guides/GuideData.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/story/StoryData.h"
 
 namespace Playtest::Progress {
 using namespace Game;
@@ -56,6 +57,28 @@ void Enrich() {
 void SkipIntro() {
     DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
     DataManager::CurrentUser().SetPageIndex(GameConstant::HelpViewIndex);
+    DataManager::SaveUserData();
+}
+
+void EnterRoom(StoryBuildingType house, int roomId, int builtTasks) {
+    UserData& user = DataManager::CurrentUser();
+    if (house == StoryBuildingType::Help) {
+        user.GetHelpData().SetUnlockedRoomID(roomId);
+        user.GetHelpData().SetRoomId(roomId);
+        user.UpdateCurHelpRoomId(roomId);
+        user.SetPageIndex(GameConstant::HelpViewIndex);
+    } else {
+        user.GetStoryData().SetRoomId(roomId);
+        user.UpdateCurMainRoomId(roomId);
+        user.SetPageIndex(GameConstant::HomeViewIndex);
+    }
+    RoomData& room = DataManager::GetCurRoom();
+    for (int taskId = 1; taskId <= std::min(builtTasks, room.TaskCount()); ++taskId) {
+        room.GetTaskData(taskId)->Status = TaskStatus::Completed;
+        room.IsFinishClear = true;
+    }
+    room.CheckUnlockTasks();
+    room.Save();
     DataManager::SaveUserData();
 }
 

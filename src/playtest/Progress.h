@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/story/StoryBuildingType.h"
+
 /// Gives the save a past, so that a test need not play its way to what it is about.
 namespace Playtest::Progress {
 
@@ -12,5 +14,8 @@ void Enrich();
 
 /// A new player who has just finished the intro level.
 void SkipIntro();
+
+/// Makes a room the newest of its house and the one on show, with so many of its tasks built.
+void EnterRoom(Game::StoryBuildingType house, int roomId, int builtTasks);
 
 }  // namespace Playtest::Progress

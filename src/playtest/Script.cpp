@@ -125,6 +125,14 @@ const Command kCommands[] = {
     {"open", "ALERT_TYPE",
      [](D, W words) { Game::AlertManager::Instance().PopView<Game::BaseView>(words.Named<Game::AlertType>(0)); }},
     {"skip intro", "", [](D, W) { Progress::SkipIntro(); }},
+    {"skip room", "NUMBER BUILT_TASKS",
+     [](D, W words) {
+         Progress::EnterRoom(Game::StoryBuildingType::Main, RoundToInt(words.Number(0)), RoundToInt(words.Number(1)));
+     }},
+    {"skip rescue", "NUMBER BUILT_TASKS",
+     [](D, W words) {
+         Progress::EnterRoom(Game::StoryBuildingType::Help, RoundToInt(words.Number(0)), RoundToInt(words.Number(1)));
+     }},
     {"skip to", "LEVEL", [](D, W words) { Progress::SkipTo(RoundToInt(words.Number(0))); }},
     {"give", "PROP COUNT",
      [](D, W words) {

@@ -110,6 +110,9 @@ Routine GuideMainView::ShowFinger(Ref<GameObject> element, bool mirrored) {
     co_await Seconds(0.4f);
     const Ref<GameObject> finger = Child("GuideFinger");
     finger->SetActive(true);
+    if (const Ref<Canvas> lifted = element->Get<Canvas>(); lifted && !finger->Get<Canvas>()) {
+        SortApart(*finger, lifted->SortingLayerName(), lifted->SortingOrder() + 1);
+    }
     finger->SetLocalScale(Vec2(mirrored ? -1 : 1, 1));
     finger->SetPosition(Vec2(element->Position()));
 }

@@ -24,6 +24,7 @@
 #include "home/rooms/popups/EarnStartsView.h"
 #include "home/rooms/popups/ShowBuildView.h"
 #include "home/rooms/popups/UnlockNewRoomView.h"
+#include "home/rooms/popups/VideoBuildingView.h"
 #include "home/rooms/scene/BuildAnimation.h"
 #include "home/rooms/scene/RoomResources.h"
 #include "home/screen/HomeView.h"
@@ -107,7 +108,8 @@ void RegisterRooms() {
                        HelpSceneCtrl, HelpRoomSound>();
     RegisterComponents<BuildButton, BuildItem, BuildView, HelpBuildView, SkinSelect, SkinSelectItem, ShowBuildView>();
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
-                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView>();
+                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView,
+                       VideoBuildingView>();
     RegisterComponents<PlotView, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
 

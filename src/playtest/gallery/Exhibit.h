@@ -29,5 +29,6 @@ Exhibits AllExhibits();
 void AddHomeExhibits(Exhibits& exhibits);
 void AddMergeBoardExhibits(Exhibits& exhibits);
 void AddRewardExhibits(Exhibits& exhibits);
+void AddRoomExhibits(Exhibits& exhibits);
 
 }  // namespace Playtest

@@ -9,6 +9,7 @@ Exhibits AllExhibits() {
     AddHomeExhibits(exhibits);
     AddMergeBoardExhibits(exhibits);
     AddRewardExhibits(exhibits);
+    AddRoomExhibits(exhibits);
 
     for (const AlertType type : EnumValues<AlertType>()) {
         const bool isStaged = std::ranges::count(exhibits, EnumName(type), &Exhibit::Name) > 0;

@@ -1,12 +1,13 @@
 #include "home/rooms/build/SkinSelect.h"
 
+#include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomPictures.h"
+#include "home/rooms/popups/VideoBuildingView.h"
 #include "home/rooms/scene/RoomResources.h"
-#include "home/scene/Popups.h"
 
 namespace Game {
 
@@ -79,8 +80,18 @@ void SkinSelect::OnSkinOKClicked() {
 }
 
 void SkinSelect::PopVideoBuildView() {
-    PopThen(AlertType::VideoBuilding,
-            Bind(this, [this] { IsLockedPremium(_skinId) ? View().PlayShowSkinView() : Confirm(); }));
+    const auto offer = AlertManager::Instance().PopView<VideoBuildingView>(AlertType::VideoBuilding);
+    if (!offer) {
+        View().PlayShowSkinView();
+        return;
+    }
+    offer->SetTaskData(*_roomData->GetTaskData(_taskId));
+    offer->OnBuyBuildAction.Add(Bind(this, [this] {
+        _roomData->GetTaskData(_taskId)->IsUnlockVideoBuild = true;
+        _roomData->Save();
+    }));
+    offer->OnAlertDidDismiss.Add(
+        Bind(this, [this](BaseView*) { IsLockedPremium(_skinId) ? View().PlayShowSkinView() : Confirm(); }));
 }
 
 void SkinSelect::Confirm() const {
