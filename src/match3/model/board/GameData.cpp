@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
+#include "merge/state/MergeData.h"
 
 namespace Game {
 
@@ -41,6 +42,7 @@ void GameData::InitGame(Game::Level level) {
     if (!DataManager::IsLoaded()) {
         return;
     }
+    TownLevel = DataManager::GetMergeData().MergeLevel;
     if (Level.Type == LevelType::Main && !Goals.IsCoinLevel) {
         AddMoves(std::max(0, DataManager::GetBagData().GetPropCount(PropID::ReturnMoves)));
     }

@@ -1,5 +1,7 @@
 #include "match3/model/clearing/ClearController.h"
 
+#include "app/data/DataConstant.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "match3/model/matching/MatrixPoint.h"
 #include "match3/view/board/TilePageLayer.h"
 
@@ -16,6 +18,11 @@ ClearController::ClearController(TilePageLayer& board)
                                    Croissant, Record, Bone, Walnut, Safe}) {
         SetHandler(type, Bind(this, &ClearController::ClearElementNew));
     }
+    ZDEventCenter::Instance().AddListener(DataConstant::GameEvent_TestReFly, Bind(this, &ClearController::OnTestReFly));
+}
+
+void ClearController::OnTestReFly() const {
+    Log::Info("IsClearing: {0} | {1}", IsClearing(), _board.Dump());
 }
 
 Tween ClearController::Sequence() const {

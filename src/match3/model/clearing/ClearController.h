@@ -140,6 +140,7 @@ public:
     std::set<TilePos> WaitingSpreadTiles;
 
 private:
+    void OnTestReFly() const;
     void CheckNearByElements(const Ref<ElementNode>& node, MatchingGroup& group);
     void HitNeighbour(const Ref<ElementNode>& neighbour, const ElementData& piece, float delay, MatchingGroup& group);
     void Dispatch(const Ref<ElementNode>& node);

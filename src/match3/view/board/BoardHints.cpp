@@ -35,18 +35,10 @@ BoardHints::Tip BombTip(const MatchHint& hint) {
 
 /// The cells that the tip is centred on.
 TileRange TipCells(const MatchHint& hint) {
-    TileRange box{hint.ExchangeElement->Pos, hint.ExchangeElement->Pos};
-    const auto widen = [&](TilePos cell) {
-        box.First = {std::min(box.First.Row, cell.Row), std::min(box.First.Col, cell.Col)};
-        box.Last = {std::max(box.Last.Row, cell.Row), std::max(box.Last.Col, cell.Col)};
-    };
-    for (const ElementPtr& element : hint.ToMatchElements) {
-        widen(element->Pos);
-    }
-    if (hint.Type == HintType::ExchangeEffect) {
-        widen(hint.MatchElement->Pos);
-    }
-    return box;
+    std::vector<TilePos> cells{hint.Type == HintType::ExchangeEffect ? hint.MatchElement->Pos
+                                                                     : hint.ExchangeElement->Pos};
+    std::ranges::transform(hint.ToMatchElements, std::back_inserter(cells), &ElementData::Pos);
+    return TileRange::Bounding(cells);
 }
 
 }  // namespace

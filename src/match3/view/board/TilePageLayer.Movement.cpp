@@ -20,14 +20,6 @@ TileData* EntryTileAt(const TilePage& page, TilePos cell) {
     return tile && tile->Type == TileType::Enter ? tile : nullptr;
 }
 
-void CheckElementCovered(const TilePage& page, ElementData& element) {
-    switch (page.GetTileCoverType(element.Pos)) {
-        case TileCoverType::Wall: element.MarkCovered(ElementCoveredType::Wall); break;
-        case TileCoverType::Ice: element.MarkCovered(ElementCoveredType::Ice); break;
-        default: element.ClearCovered(ElementCoveredType::Ice); element.ClearCovered(ElementCoveredType::Wall);
-    }
-}
-
 }  // namespace
 
 void TilePageLayer::Update() {
@@ -85,7 +77,7 @@ void TilePageLayer::Arrive(const Ref<ElementNode>& node) {
     element.Motion = MoveStatus::None;
     Elements().AddElementInLayer(node);
     node->OnMovingEnd();
-    CheckElementCovered(Page(), element);
+    Page().CheckElementCovered(element);
 }
 
 void TilePageLayer::CheckEndMovingElements(const std::vector<Ref<ElementNode>>& arrived) {
