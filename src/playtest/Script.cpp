@@ -113,6 +113,7 @@ const Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
     {"merge clear", "", [](D, W) { MergePlayer::ClearBoard(); }},
     {"merge level", "LEVEL", [](D, W words) { MergePlayer::SetLevel(words.Whole(0)); }},
+    {"merge shop", "", [](D, W) { MergePlayer::OpenShop(); }},
     {"merge put", "CELL ITEM", [](D, W words) { MergePlayer::Put(words.Whole(0), words.Whole(1)); }},
     {"merge enter", "", [](D driver, W) { MergePlayer(driver).Enter(); }},
     {"merge tap", "CELL", [](D driver, W words) { MergePlayer(driver).TapCell(words.Whole(0)); }},

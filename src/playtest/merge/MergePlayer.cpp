@@ -3,6 +3,8 @@
 #include "app/scenes/GameSceneManager.h"
 #include "engine/render/Camera.h"
 #include "merge/board/BoardSlotPage.h"
+#include "merge/config/ChessIds.h"
+#include "merge/config/OrderBeginnerConf.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/state/MergeData.h"
@@ -55,6 +57,17 @@ void MergePlayer::ClearBoard() {
 
 void MergePlayer::SetLevel(int mergeLevel) {
     MergeData::Current().MergeLevel = MergeData::Current().DisplayMergeLevel = mergeLevel;
+}
+
+void MergePlayer::OpenShop() {
+    constexpr int kShopLevel = 6;
+    SetLevel(kShopLevel);
+    MergeData& merge = MergeData::Current();
+    merge.FinishBeginOrderList = OrderBeginnerConf::Get().DicItems().Keys();
+    merge.CurOrderBatch = OrderBeginnerConf::Get().GetMaxBatch();
+    merge.OrderList.clear();
+    merge.SaveChessInfo(ChessIds::kFirstProducer, ChessStatus::Created);
+    merge.SaveLastProduct(ChessIds::kFirstProducer);
 }
 
 void MergePlayer::Put(int cell, int chessId) {

@@ -19,6 +19,8 @@ public:
     // Setting the stage, which takes effect when the merge scene is next entered.
     static void ClearBoard();
     static void SetLevel(int mergeLevel);
+    /// Makes the player one who is through the scripted orders, and has the whole merge shop.
+    static void OpenShop();
     static void Put(int cell, int chessId);
     /// Goes straight to the merge scene.
     void Enter();

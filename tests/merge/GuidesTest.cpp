@@ -1,0 +1,92 @@
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
+#include "playtest/merge/MergeBot.h"
+#include "support/MergeTest.h"
+
+namespace Game {
+namespace {
+
+using enum GuideID;
+using Texts = std::vector<std::string>;
+
+class MergeGuide : public MergeTest {
+protected:
+    static void Forget(GuideID id) { DataManager::CurrentUser().GetGuideData().RemoveFinishMergeGuide(id); }
+
+    /// Does as the guide says until it has said so many things and let go, and answers with what it said.
+    Texts Follow(size_t steps) {
+        Texts said;
+        Playtest::MergeBot bot(Play);
+        bot.OnGuideStep = [&](const GuideStepConfig& step) {
+            if (const std::string text = step.GuideContent.substr(step.GuideContent.find('.') + 1);
+                said.empty() || said.back() != text) {
+                said.push_back(text);
+            }
+        };
+        bot.PlayUntil([&] { return said.size() >= steps && !GuideMainData::Instance().HasMergeGuide(); });
+        Settle();
+        return said;
+    }
+};
+
+TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
+    Forget(MergeWareHouse);
+    Player.SetLevel(7);
+    Enter({{10, 300305}});
+    EXPECT_EQ(Follow(3), (Texts{"Storehouse_1_1", "Storehouse_1_2", "Storehouse_1_3"}));
+    EXPECT_EQ(Board(), (Layout{{56, 300305}}));
+}
+
+TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {
+    Forget(MergeWareHouse_Product);
+    Player.SetLevel(30);
+    Enter({{10, 200109}});
+    EXPECT_EQ(Follow(4), (Texts{"MotherPiece_1_1", "MotherPiece_1_2", "MotherPiece_1_3", "MotherPiece_1_4"}));
+    EXPECT_EQ(Board(), (Layout{{0, 200109}}));
+}
+
+TEST_F(MergeGuide, ToMaterialsStartsWhenOneIsFinished) {
+    Forget(MergeBuildMaterial);
+    Enter({{10, 100904}, {11, 100904}});
+    Drag(10, 11);
+    EXPECT_EQ(Follow(3), (Texts{"BuildMaterial_1_1", "BuildMaterial_1_2", "BuildMaterial_1_3"}));
+    EXPECT_EQ(Held(PropID::Build_Wood), 1);
+}
+
+TEST_F(MergeGuide, ToBricksMergesTwoAndCollectsThem) {
+    Forget(MergeBuildCoin);
+    Enter({{10, 100201}, {40, 100201}});
+    Press("WareHouse");
+    Play.Back();
+    EXPECT_EQ(Follow(2), (Texts{"CashMerge_1_1", "CashMerge_1_2"}));
+    EXPECT_EQ(Held(PropID::BuildGold), 3);
+}
+
+TEST_F(MergeGuide, ToTheScissorsLeavesTheBoardPlayable) {
+    Forget(MergeScissors);
+    Merge().SaveRewardToTopListA(100501);
+    Enter();
+    Press("RewardIcon");
+    EXPECT_EQ(Follow(1), Texts{"Scissors"});
+    Drag(0, 5);
+    EXPECT_EQ(Board(), (Layout{{5, 100501}}));
+}
+
+TEST_F(MergeGuide, ToTheEnergyBoostOpensOneModeAndLaterTheOther) {
+    Forget(MergeEnergyAssist);
+    Forget(MergeHighEnergyAssist);
+    Player.SetLevel(10);
+    Enter();
+    EXPECT_EQ(Follow(2), (Texts{"Energyboost_1_1", "Energyboost_1_2"}));
+    EXPECT_EQ(Merge().EnergyAssistType, EnergyAssistType::Double);
+
+    DataManager::CurrentUser().GetMergeEnergyData().Add(200);
+    DataManager::SaveUserData();
+    Crash();
+    Enter();
+    EXPECT_EQ(Follow(2), (Texts{"Energyboost_2_1", "Energyboost_2_2"}));
+    EXPECT_EQ(Merge().EnergyAssistType, EnergyAssistType::Quadruple);
+}
+
+}  // namespace
+}  // namespace Game
