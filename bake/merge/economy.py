@@ -12,6 +12,7 @@ _COVERS = 3
 _TASKS = ((1, 0.10), (2, 0.13), (2, 0.15), (3, 0.18), (3, 0.20), (4, 0.24))
 _FIRST_PRICES = (5, 5, 10, 10, 15, 20)
 _FIRST_NEEDS = (15, 24, 35)
+_FIRST_TASK_ID = 40000000
 _TUTORIAL_PART = 200103
 _ENERGY_BOX, _BUILD_BOX, _BIG_BUILD_BOX, _CHEST = 100401, 100701, 100802, 101401
 _TREATS = (100501, 101501, 102101, 101701, 100601, 102201, 101601, 101801)
@@ -114,7 +115,7 @@ def _tasks(building, lines):
         if index >= len(_TASKS) - materials:
             price += [_MATERIALS[(building + index) % len(_MATERIALS)], 1]
         yield {
-            "OrderId": building * 100 + index + 1,
+            "OrderId": _FIRST_TASK_ID + building * 10000 + level * 100 + index + 1,
             "Building": building,
             "Level": level,
             "Requirement": price,

@@ -13,6 +13,7 @@
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
 #include "services/ads/RegisterAds.h"
+#include "merge/town/RegisterTown.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     RegisterBoard();
     RegisterTiles();
     RegisterMerge();
+    RegisterTown();
     RegisterPresentation();
     RegisterGuideWidgets();
     RegisterHome();

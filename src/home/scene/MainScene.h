@@ -17,6 +17,8 @@ public:
     Routine ReleaseResources() override;
     bool OnKeyBackClicked() override;
 
+    /// Whether the player is arriving in order to build.
+    bool IsBuild() const { return _isBuild; }
     /// Whether a place is being loaded or is playing something that clicks would spoil.
     static bool IsPlaceBusy();
     /// The music of the saved page, or silence when music is off.

@@ -1,0 +1,115 @@
+#include "merge/town/map/Scenery.h"
+
+#include "app/data/DataConstant.h"
+#include "economy/presentation/Stagecraft.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "merge/config/BuildUnlockConf.h"
+#include "merge/state/MergeData.h"
+#include "merge/town/tasks/BuildTask.h"
+
+namespace Game {
+
+using namespace Stagecraft;
+
+void MapChunkNode::Expose(Fields& fields) {
+    fields("id", _chunkID);
+    fields("effects", _visibleObjects);
+}
+
+void MapChunkNode::Announce(bool isVisible) const {
+    for (const Ref<TownEffect>& effect : _visibleObjects) {
+        isVisible ? effect->AddVisibleCount() : effect->SubVisibleCount();
+    }
+    ZDEventCenter::Instance().PostEvent(
+        isVisible ? DataConstant::MergeEvent_BecameVisible : DataConstant::MergeEvent_BecameInvisible, _chunkID, 0);
+}
+
+void CloudNode::Start() {
+    _root = Find(_selfRoot ? "." : "../..");
+    _defalutScale = _root ? _root->LocalScale() : _defalutScale;
+}
+
+void CloudNode::OnClicked() {
+    constexpr struct {
+        float Bulge;
+        float Seconds;
+    } kSwings[] = {{0.14f, Frames(6)},   {-0.06f, Frames(7)}, {0.035f, Frames(8)},
+                   {-0.015f, Frames(8)}, {0.007f, Frames(8)}, {0, Frames(8)}};
+    if (!_root) {
+        return;
+    }
+    _wobble.Kill();
+    _root->SetLocalScale(_defalutScale);
+    _wobble = Tween::Sequence(this);
+    for (Ease ease = Ease::OutSine; const auto& [bulge, seconds] : kSwings) {
+        _wobble.Append(Tween::Scale(_root, _defalutScale * Vec3(1 + bulge, 1 - bulge, 1), seconds).Ease(ease));
+        ease = Ease::InOutSine;
+    }
+}
+
+void FishController::SetFishActive(bool active) const {
+    if (_fishRoot) {
+        _fishRoot->SetActive(active);
+    }
+}
+
+void LevelUnlockText::Reload() const {
+    const int level = BuildUnlockConf::Get().GetBuildUnlockLv(_buildId);
+    Write(Node(), ".", fmt::format("{} {}", BuildTask::Text("BuildingTask.Level"), level));
+}
+
+void BuildingLock::PlayUnlock() const {
+    Show(Node(), "LockRoot/TextRoot", false);
+    PlayClip(Node(), "LockRoot/Unlock", "Open");
+}
+
+void BuildingTip::SetData(int buildId, int buildLevel) {
+    _buildId = buildId;
+    _buildLevel = buildLevel;
+    UpdateProgress();
+}
+
+void BuildingTip::OnEnable() {
+    ZDEventCenter::Instance().AddListener(DataConstant::MergeEvent_TaskCompleted,
+                                          Bind(this, &BuildingTip::UpdateProgress));
+    UpdateProgress();
+}
+
+void BuildingTip::OnDisable() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+void BuildingTip::OnShowTip() {
+    if (Node().IsActiveSelf()) {
+        return UpdateProgress();
+    }
+    Node().SetActive(true);
+    PlayPopupAnimation();
+}
+
+void BuildingTip::UpdateProgress() const {
+    constexpr Vec2 kFullBar{1.54f, 1.67f};
+    // The bar looks full only when it is.
+    constexpr int kNearlyFull = 90;
+    if (_buildId == 0) {
+        return;
+    }
+    const int percent = MergeData::Current().GetBuildProgress(_buildId);
+    const int height = percent < 100 ? std::min(percent, kNearlyFull) : percent;
+    Show(Node(), "Root/Lock", _buildLevel == 1);
+    Show(Node(), "Root/Hammer", _buildLevel != 1);
+    Write(Node(), "Root/Progress", fmt::format("{}%", percent));
+    Child<SpriteRenderer>("Root/Foreground")->SetSize({kFullBar.x, kFullBar.y * height / 100});
+}
+
+void BuildingTip::PlayPopupAnimation() {
+    constexpr float kStartScale = 0.2f;
+    constexpr float kSeconds = 0.25f;
+    if (!_popping) {
+        Child("Root")->SetLocalScale(kStartScale);
+        _popping = Tween::Scale(Child("Root"), 1, kSeconds).Ease(Ease::OutBack);
+    }
+}
+
+}  // namespace Game

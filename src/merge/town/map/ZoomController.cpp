@@ -1,0 +1,209 @@
+#include "merge/town/map/ZoomController.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "merge/config/MergeConstant.h"
+
+namespace Game {
+namespace {
+
+// In map pixels.
+constexpr Vec2 kMapSize{10240, 8192};
+constexpr float kExtraBottom = 396;
+constexpr float kEdgeLength = 200;
+constexpr float kPixelsPerUnit = 100;
+
+constexpr float kDragFollowRate = 40;
+constexpr float kReturnFollowRate = 10;
+constexpr float kTolerance = 1e-4f;
+
+float& CameraSize() {
+    return Camera::Main()->OrthographicSize;
+}
+
+GameObject& Eye() {
+    return Camera::Main()->Node();
+}
+
+Vec2 CameraPosition() {
+    return Eye().Position();
+}
+
+float Length(Vec2 vector) {
+    return std::hypot(vector.x, vector.y);
+}
+
+/// Lets a value pass its limits by ever less, up to `band`.
+float Stretch(float value, float min, float max, float band, float softness) {
+    const float inside = std::max(min, std::min(value, max));
+    const float overshoot = value - inside;
+    return inside + std::copysign((1 - std::exp(-std::abs(overshoot) / softness)) * band, overshoot);
+}
+
+}  // namespace
+
+void ZoomController::Expose(Fields& fields) {
+    fields("zoomSpeed", _zoomSpeed);
+    fields("moveSpeed", _moveSpeed);
+}
+
+void ZoomController::Init() {
+    if (std::exchange(_isInited, true)) {
+        return;
+    }
+    _defalutCameraSize = CameraSize();
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    _view = aspect > _view.x / _view.y ? Vec2(aspect * _view.y, _view.y) : Vec2(_view.x, _view.x / aspect);
+}
+
+float ZoomController::GetCameraScale() const {
+    return CameraSize() / _defalutCameraSize;
+}
+
+Rect ZoomController::Limits(float cameraSize, float margin) const {
+    const float scale = cameraSize / _defalutCameraSize;
+    const auto reach = [&](float extra) {
+        return (kMapSize + Vec2(0, extra) - scale * margin) / (2 * kPixelsPerUnit) - scale * _view / 2.0f;
+    };
+    return {-reach(kExtraBottom), reach(_extraHeight)};
+}
+
+Vec2 ZoomController::ClampPosition(Vec2 position, float cameraSize) const {
+    const auto [min, max] = Limits(cameraSize, kEdgeLength);
+    return {std::max(min.x, std::min(position.x, max.x)), std::max(min.y, std::min(position.y, max.y))};
+}
+
+void ZoomController::SetCameraSize(float per) {
+    if (std::abs(per) < kTolerance) {
+        return Log::Error("SetCameraSize per == 0");
+    }
+    Init();
+    CameraSize() = _defalutCameraSize / per;
+}
+
+void ZoomController::SetCameraPosition(Vec2 position) {
+    StopInertial();
+    Eye().SetPosition(ClampPosition(position, CameraSize()));
+}
+
+void ZoomController::CameraMoveTo(Vec2 position, float per, float moveTime) {
+    if (std::abs(per) < kTolerance) {
+        return Log::Error("CameraMoveTo per == 0");
+    }
+    StopInertial();
+    const float size = _defalutCameraSize / per;
+    const auto setSize = [](float value) { CameraSize() = value; };
+    _move.Kill();
+    _move = Tween::Sequence(this)
+                .Append(Tween::Value(this, CameraSize(), size, moveTime, setSize).Ease(Ease::InOutSine))
+                .Join(Tween::Move(Eye(), ClampPosition(position, size), moveTime).Ease(Ease::InOutSine));
+}
+
+bool ZoomController::IsNeedMoveCamera(Vec2 position, float per) const {
+    return std::abs(CameraSize() * per - _defalutCameraSize) > kTolerance ||
+           Length(CameraPosition() - position) > kTolerance;
+}
+
+void ZoomController::BeganDragCamera() {
+    _followRate = kDragFollowRate;
+    _lastCameraPosition = CameraPosition();
+    _target.reset();
+}
+
+void ZoomController::SetTargetPosition(Vec2 delta) {
+    _inInertial = false;
+    const auto [min, max] = Limits(CameraSize(), kEdgeLength);
+    const auto [outerMin, outerMax] = Limits(CameraSize(), 0);
+    const Vec2 band = outerMax - max;
+    const Vec2 wanted = DraggedTo(delta);
+    _target = Vec2(Stretch(wanted.x, min.x, max.x, band.x, 1), Stretch(wanted.y, min.y, max.y, band.y, band.y));
+}
+
+void ZoomController::EndDrag() {
+    _followRate = kReturnFollowRate;
+    const Vec2 target = _target.value_or(CameraPosition());
+    _target = ClampPosition(target, CameraSize());
+    _inInertial = _target == target;
+}
+
+void ZoomController::SetInertialPosition(Vec2 delta, Vec2 unitVector, float inertialDistance) {
+    if (inertialDistance < 1) {
+        return;
+    }
+    const float lag = Length(ClampPosition(DraggedTo(delta), CameraSize()) - CameraPosition());
+    const float distance = inertialDistance * std::min(GetCameraScale(), 1.0f) + lag;
+    _target = ClampPosition(CameraPosition() + distance * unitVector, CameraSize());
+}
+
+void ZoomController::StopInertial() {
+    _inInertial = false;
+    _target = _velocity = _lastMovePos = std::nullopt;
+}
+
+void ZoomController::ClearMoveSpeed() {
+    _velocity.reset();
+    _lastMovePos = CameraPosition();
+}
+
+void ZoomController::BeganScaleCamera() {
+    _lastCameraSize = CameraSize();
+}
+
+void ZoomController::UpdateScaleCamera(Vec2 lastPos1, Vec2 lastPos2, Vec2 touchPos1, Vec2 touchPos2) {
+    if (const float spread = Length(touchPos1 - touchPos2); spread > kTolerance) {
+        ZoomTo(_lastCameraSize * Length(lastPos1 - lastPos2) / spread);
+    }
+}
+
+void ZoomController::ScrollZoom(float scroll) {
+    Init();
+    ZoomTo(CameraSize() - _zoomSpeed * scroll);
+}
+
+void ZoomController::ZoomTo(float size) {
+    if (std::abs(size - CameraSize()) > kTolerance) {
+        CameraSize() = std::clamp(size, _defalutCameraSize / MergeConstant::TownMaxSize,
+                                  _defalutCameraSize / MergeConstant::TownMinSize);
+        SetCameraPosition(CameraPosition());
+    }
+}
+
+void ZoomController::Update() {
+    if (const float seconds = Time::Delta(); _target && seconds > 0) {
+        _inInertial ? Coast(seconds) : Follow(seconds);
+    }
+}
+
+void ZoomController::Follow(float seconds) {
+    constexpr float kArrived = 0.01f;
+    const Vec2 position = CameraPosition();
+    if (_lastMovePos) {
+        _velocity = (position - *_lastMovePos) / seconds;
+    }
+    _lastMovePos = position;
+    if (Length(*_target - position) > kArrived) {
+        Eye().SetPosition(position + (*_target - position) * std::min(1.0f, _followRate * seconds));
+    } else {
+        _target.reset();
+    }
+}
+
+void ZoomController::Coast(float seconds) {
+    constexpr float kDampingInterval = 0.01667f;
+    constexpr float kDamping = 0.9f;
+    constexpr float kRestSpeed = 0.1f;
+    if (!_velocity) {
+        return StopInertial();
+    }
+    _target = ClampPosition(*_target + *_velocity * seconds, CameraSize());
+    Eye().SetPosition(*_target);
+    if ((_inertiaTime += seconds) > kDampingInterval) {
+        *_velocity *= kDamping;
+        _inertiaTime = 0;
+    }
+    if (Length(*_velocity) <= kRestSpeed) {
+        StopInertial();
+    }
+}
+
+}  // namespace Game

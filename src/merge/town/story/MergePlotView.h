@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+#include ""
+#include "merge/town/story/MergePlotConfig.h"
+
+namespace Game {
+
+/// A building's story as a chat. Each task that is done adds its lines, and the task that is due stands at the end.
+class MergePlotView final : public BaseView, public IPointerClickHandler {
+public:
+    /// Tells the lines of a task that has just been completed, one at each tap.
+    void Init(int orderId);
+    /// Shows all that has been told.
+    void InitFinishPlot(int buildId);
+
+    void PlayPopupAnimation() override;
+    bool OnKeyBackClicked() override;
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+private:
+    /// Which buttons the view offers.
+    enum class Stage { Telling, Told, Complete };
+
+    void StartInit() override;
+    Ref<GameObject> List() const { return Child("Container/ScrollView/Viewport/Content"); }
+    void Begin(int buildId, int buildLevel);
+    void SetStage(Stage stage);
+    /// The building's tasks, in the order in which they are done.
+    std::vector<int> Tasks() const;
+    void AddLines(int orderId) const;
+    void AddFinishedRow(int orderId) const;
+    void AddOpenRow();
+
+    void Tell(int orderId);
+    void NextPlotItem(bool isAnimated);
+    void SkipCurPlot();
+    void ScrollDown(float seconds);
+    void ClosePlotViewAndCheckLevelUp();
+    void CloseAllFinishPlotView();
+
+    int _buildId = 0;
+    int _buildLevel = 1;
+    Stage _stage = Stage::Told;
+    MergePlotConfig::Lines _lines;
+    size_t _linesShown = 0;
+    Tween _scrolling;
+};
+
+}  // namespace Game
