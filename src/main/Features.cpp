@@ -12,8 +12,8 @@
 #include "match3/view/board/RegisterBoard.h"
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
-#include "services/ads/RegisterAds.h"
 #include "merge/town/RegisterTown.h"
+#include "services/ads/RegisterAds.h"
 
 namespace Game {
 

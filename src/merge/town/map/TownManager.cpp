@@ -272,7 +272,7 @@ Routine TownManager::RunTrain() {
     co_await Seconds(static_cast<float>(Random::Decor().Range(kEarliestSeconds, kIntervalSeconds)));
     const Ref<GameObject> train = Stagecraft::Spawn(AddressableRes::Merge_Train, BuildingsRoot());
     train->SetName("train");
-    for (;; ) {
+    for (;;) {
         if (IsChuckVisible(kRailwayChunk)) {
             Stagecraft::PlayClip(*train, ".", "Pass");
         }

@@ -36,11 +36,14 @@ void MergePlotBuildItem::ShowPrice() const {
     Show(Node(), "BuildRoot/BuildCoinPro", isGoldOnly);
     Show(Node(), "BuildRoot/BuildObjPro", !isGoldOnly);
     if (!isGoldOnly) {
-        return BuildTask::ShowNeeds(_orderId, "Merge/UI/MergePlotBuildObjtem", Child("BuildRoot/BuildObjPro"), kFontSize);
+        return BuildTask::ShowNeeds(_orderId, "Merge/UI/MergePlotBuildObjtem", Child("BuildRoot/BuildObjPro"),
+                                    kFontSize);
     }
     const BuildTask::Need& gold = needs.front();
-    Write(Node(), "BuildRoot/BuildCoinPro/ProgressTxt", fmt::format("{}/{}", std::min(gold.Held, gold.Count), gold.Count));
-    Child<Image>("BuildRoot/BuildCoinPro/Fill")->FillAmount = gold.IsMet() ? 1 : static_cast<float>(gold.Held) / gold.Count;
+    Write(Node(), "BuildRoot/BuildCoinPro/ProgressTxt",
+          fmt::format("{}/{}", std::min(gold.Held, gold.Count), gold.Count));
+    Child<Image>("BuildRoot/BuildCoinPro/Fill")->FillAmount =
+        gold.IsMet() ? 1 : static_cast<float>(gold.Held) / gold.Count;
 }
 
 void MergePlotBuildItem::OnClickUpgradeBtn() {

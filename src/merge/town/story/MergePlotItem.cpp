@@ -17,7 +17,8 @@ Ref<MergePlotItem> MergePlotItem::Create(const MergePlotConfigItem& item, int bu
     if (!isThought && item.EventType != MergeEventType::NormalSpeak) {
         return nullptr;
     }
-    const auto key = fmt::format("Merge/UI/MergePlotItem{}{}", item.Left == 1 ? "Left" : "Right", isThought ? "Mind" : "");
+    const auto key =
+        fmt::format("Merge/UI/MergePlotItem{}{}", item.Left == 1 ? "Left" : "Right", isThought ? "Mind" : "");
     const Ref<MergePlotItem> line = Spawn(key, list)->Add<MergePlotItem>();
     line->Init(item, buildId);
     return line;

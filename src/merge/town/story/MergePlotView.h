@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/views/BaseView.h"
-#include ""
+#include "engine/ui/events/PointerEventData.h"
 #include "merge/town/story/MergePlotConfig.h"
 
 namespace Game {

@@ -27,7 +27,8 @@ void MergeTaskUnlockView::Init(int buildId, int buildLevel) {
     BuildTask::ShowRewards(_curTaskId, Container().Child("RewardsList"));
 
     const BuildTask::Need price = BuildTask::NeedsOf(_curTaskId).at(0);
-    const std::string text = BuildTask::Amount(std::min(price.Held, price.Count)) + "/" + BuildTask::Amount(price.Count);
+    const std::string text =
+        BuildTask::Amount(std::min(price.Held, price.Count)) + "/" + BuildTask::Amount(price.Count);
     Show(Container(), "UnlockBtn", price.IsMet());
     Show(Container(), "NoEnoughBtn", !price.IsMet());
     const std::string_view label = price.IsMet() ? "UnlockBtn/Num" : "NoEnoughBtn/Num";
