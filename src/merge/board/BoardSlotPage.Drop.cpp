@@ -191,6 +191,11 @@ void BoardSlotPage::DoubleClick(BoardSlot& tarSlot) {
     }
 }
 
+void BoardSlotPage::SetSlotLight(BoardSlot& tarSlot) {
+    constexpr float kSeconds = 3;
+    Overlay::Spawn("Merge_Generative", tarSlot.Node())->Destroy(kSeconds);
+}
+
 bool BoardSlotPage::TryUseTool(BoardSlot& curSlot, BoardSlot& tarSlot) {
     const ChessPtr tool = curSlot.Data();
     const ChessPtr target = tarSlot.Data();

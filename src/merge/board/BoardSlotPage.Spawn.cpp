@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "economy/wallet/MergeEnergyData.h"
+#include "engine/app/PlayerPrefs.h"
 #include "merge/board/BoardFeedback.h"
 #include "merge/chess/ChessBase.h"
 #include "merge/config/ChessConf.h"
@@ -86,6 +87,10 @@ void BoardSlotPage::CreateBubbleItemFlyToBoard(Vec3 startPosition, int slotId, i
     MergeData::Current().AddBubbleChessNum();
     SplashOrderStatus(chessId);
     AnnounceSpawn(slotId, chessId);
+}
+
+bool BoardSlotPage::ReturnEnergyStats() {
+    return PlayerPrefs::GetInt("energy", MergeEnergyData::MaxEnergy) > 0;
 }
 
 void BoardSlotPage::SpawnBeside(int slotId, int chessId, void (BoardSlotPage::*spawn)(Vec3, int, int)) {

@@ -73,6 +73,8 @@ public:
     void SwapChess(BoardSlot& curSlot, BoardSlot& tarSlot);
     void ReturnChess(BoardSlot& curSlot);
     static void DoubleClick(BoardSlot& tarSlot);
+    /// Makes a cell glow for a few seconds.
+    static void SetSlotLight(BoardSlot& tarSlot);
     void OnScissorsChess(BoardSlot& curSlot, BoardSlot& tarSlot);
     void OnUpgradeChess(BoardSlot& curSlot, BoardSlot& tarSlot);
     void UnlockChess(BoardSlot& curSlot, BoardSlot& tarSlot);
@@ -84,6 +86,8 @@ public:
     void CreateItemFlyToBoardByProduct(Vec3 startPosition, int slotId, int chessId);
     void CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId, EnergyAssistType assist);
     void CreateBubbleItemFlyToBoard(Vec3 startPosition, int slotId, int chessId);
+    /// Reads the stored setting, not the wallet.
+    static bool ReturnEnergyStats();
     /// The bubble and the build gold that a merge may bring.
     void ProduceChessReward(int chessId, int slotId);
     static bool CouldProduceBubble(int chessId);
