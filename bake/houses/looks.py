@@ -74,7 +74,7 @@ def _scene(room, things):
     left, top, *view = _BOXES["backdrop"]
     shell, *colours = room.entry["shell"].split()
     layers = [{"use": f"house_{shell}", "build": room.build, **{part: "#" + colour for part, colour in zip(_PARTS, colours)}}]
-    for thing, skin in sorted([(each, 1) for each in room.scenery] + things, key=lambda pair: pair[0].order):
+    for thing, skin in [(each, 1) for each in room.scenery] + sorted(things, key=lambda pair: pair[0].order):
         layers += _layers(room, thing, skin, left, top)
     return {"view": view, "layers": layers}
 
@@ -141,7 +141,8 @@ def templates(room):
         for skin in room.skins:
             found[f"{room.folder}/Skin_{skin}/{task}"] = _look(room, task, thing, skin)
     if room.entry.get("clear"):
-        defaults[_CLUTTER] = _node(room, _CLUTTER, 0, "house_clutter")
+        is_indoors = room.entry["shell"].startswith("bare")
+        defaults[_CLUTTER] = _node(room, _CLUTTER, 0, "house_clutter", indoors=is_indoors, seed=room.id)
     if room.is_help:
         defaults[_OPENING] = _node(room, _OPENING, 0, "house_opening", number=room.id)
     if "opening" in room.entry:

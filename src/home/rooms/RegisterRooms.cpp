@@ -31,6 +31,7 @@
 #include "home/screen/MainView.h"
 #include "home/story/PlotLoading.h"
 #include "home/story/PlotOpenView.h"
+#include "home/story/PlotRoleItem.h"
 #include "home/story/PlotView.h"
 #include "home/tasks/HomeTasks.h"
 #include "home/tasks/MainTaskFactory.h"
@@ -110,7 +111,7 @@ void RegisterRooms() {
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
                        EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView,
                        VideoBuildingView>();
-    RegisterComponents<PlotView, PlotOpenView, PlotLoading>();
+    RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
 
     auto& places = IResources::Factories();

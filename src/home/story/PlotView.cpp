@@ -8,6 +8,7 @@
 #include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
+#include "home/story/PlotRoleItem.h"
 
 namespace Game {
 
@@ -15,34 +16,6 @@ namespace {
 
 constexpr int kRightSide = 10;
 constexpr int kCallBegins = 1;
-
-/// Brings a slot forward for its line, or lets it stand back and listen.
-void ShowStatus(const Ref<GameObject>& slot, bool isTalking) {
-    constexpr float kSeconds = 0.3f;
-    const float light = isTalking ? 1 : 0.5f;
-    Tween::Scale(slot, isTalking ? 1 : 0.9f, kSeconds);
-    for (const Ref<Image>& image : slot->GetAllInChildren<Image>()) {
-        Tween::Tint(image, {light, light, light, 1}, kSeconds);
-    }
-    if (isTalking) {
-        slot->SetAsLastSibling();
-    }
-}
-
-void ShowRole(GameObject& root, int roleId, int faceId) {
-    const std::string name =
-        fmt::format("{}{}-{}", ConfigManager::GetConfig<RoleIdConfig>().GetRoleName(roleId), roleId, faceId);
-    if (root.Find(name)) {
-        return;
-    }
-    if (root.ChildCount() == 0) {
-        root.Get<Animation>()->Play("ComeIn");
-    }
-    root.DestroyChildren();
-    if (!Instantiate("Role/" + name, root)) {
-        Log::Error("Error roleId:{}", roleId);
-    }
-}
 
 }  // namespace
 
@@ -56,6 +29,7 @@ Routine PlotView::Play(StoryBuildingType house, int roomId, int plotId, bool* wa
                                     : ConfigManager::GetConfig<PlotConfig>(roomId, plotId);
     view->_textTable = LocalizedConstant::GetWhitchPlotXml(roomId, isHelp ? PlotType::Help : PlotType::Main);
     view->_wasSkipped = false;
+    view->InitScreenScale();
     view->ClearStage();
     view->_playback = view->StartRoutine(view->Run(plot));
     co_await Until([view] { return !view || !view->Node().IsActive(); });
@@ -67,55 +41,84 @@ Routine PlotView::Play(StoryBuildingType house, int roomId, int plotId, bool* wa
 void PlotView::StartInit() {
     BaseView::StartInit();
     BindButton("Tap", Bind(this, [this] { _wasTapped = true; }));
-    BindButton("TopMask/SkipBtn", Bind(this, [this] {
-                   _wasSkipped = true;
-                   _playback.Stop();
-                   OnCloseClicked();
-               }));
+    BindButton("TopMask/SkipBtn", Bind(this, &PlotView::OnClickSkipButton));
+}
+
+// The bars take up what a tall screen has over the design height, so that the scene between them keeps its shape.
+void PlotView::InitScreenScale() const {
+    constexpr float kDesignHeight = 1920;
+    const float extra = std::max(0.f, Node().GetRectTransform()->Height() - kDesignHeight) / 2;
+    for (const char* path : {"TopMask", "DownMask"}) {
+        RectTransform& bar = *Child(path)->GetRectTransform();
+        bar.SetSizeDelta(bar.SizeDelta() + Vec2(0, extra));
+    }
+}
+
+void PlotView::OnClickSkipButton() {
+    if (!_isInAni) {
+        _wasSkipped = true;
+        _playback.Stop();
+        StartRoutine(PlayClosePlotView());
+    }
+}
+
+Routine PlotView::PlayClip(std::string name) const {
+    Get<Animation>()->Play(name);
+    co_await Seconds(Get<Animation>()->Length(name));
 }
 
 Routine PlotView::Run(const PlotConfig& plot) {
-    constexpr float kCutSeconds = 0.3f;
-    Get<Animation>()->Play("Ani_Open");
-    co_await Seconds(kCutSeconds);
+    if (plot.GetCount() > 0) {
+        co_await PlayClip("Ani_Open");
+    }
     for (int id = 1; const PlotConfigItem* step = plot.GetItemConfig(id); ++id) {
         Child("MentalBg")->SetActive(step->EventType == PlotEventType::MentalSpeak);
-        if (step->EventType == PlotEventType::NormalSpeak) {
-            co_await Speak(*step);
-            continue;
-        }
-        ClearStage();
-        if (step->EventType == PlotEventType::MentalSpeak) {
-            co_await Think(*step);
-        } else if (step->EventType == PlotEventType::SpecialEvent) {
-            co_await ShowSpecialEvent(*step);
-        } else {
-            co_await Seconds(kCutSeconds);
+        switch (step->EventType) {
+            case PlotEventType::NormalSpeak: co_await Speak(*step); break;
+            case PlotEventType::MentalSpeak: co_await Think(*step); break;
+            case PlotEventType::SpecialEvent: co_await ShowSpecialEvent(*step); break;
+            case PlotEventType::MiddleClear: co_await PlayMiddleClear(); break;
+            case PlotEventType::None: break;
         }
     }
     Log::Info("Finish This plot!!!");
-    Get<Animation>()->Play("Ani_Close");
-    co_await Seconds(Get<Animation>()->Length("Ani_Close"));
+    co_await PlayClosePlotView();
+}
+
+// Only a conversation has a stage to leave.
+Routine PlotView::PlayClosePlotView() {
+    _isInAni = true;
+    if (_isShowText) {
+        co_await PlayClip("Ani_Close");
+    }
     OnCloseClicked();
 }
 
-void PlotView::ClearStage() {
-    Child("TextBgLeft")->SetActive(false);
-    Child("TextBgRight")->SetActive(false);
-    for (const Ref<GameObject>& slot : Child("MainRoot")->Children()) {
-        slot->Child("RoleRoot")->DestroyChildren();
+Routine PlotView::PlayMiddleClear() {
+    if (_isShowText) {
+        co_await PlayClip("Ani_MidClose");
+        ClearStage();
     }
 }
 
-void PlotView::FillSide(std::string_view side, const std::vector<int>& roles, int speaker) {
+void PlotView::ClearStage() {
+    _isShowText = false;
+    Child("TextBgLeft")->SetActive(false);
+    Child("TextBgRight")->SetActive(false);
+    for (const Ref<PlotRoleItem>& slot : Node().GetAllInChildren<PlotRoleItem>()) {
+        slot->SetEmpty();
+    }
+}
+
+// A side that lists nobody keeps its first portrait.
+void PlotView::FillSide(std::string_view side, const std::vector<int>& roles) const {
     for (size_t number = 1; number <= 2; ++number) {
-        const Ref<GameObject> slot = Child(fmt::format("MainRoot/Role_{}{}", side, number));
+        const auto slot = Child<PlotRoleItem>(fmt::format("MainRoot/Role_{}{}", side, number));
         if (roles.size() >= 2 * number) {
-            ShowRole(*slot->Child("RoleRoot"), roles[2 * number - 2], roles[2 * number - 1]);
+            slot->SetRoleObj(roles[2 * number - 2], roles[2 * number - 1]);
         } else if (number == 2) {
-            slot->Child("RoleRoot")->DestroyChildren();
+            slot->SetEmpty();
         }
-        ShowStatus(slot, std::cmp_equal(number, speaker));
     }
 }
 
@@ -123,21 +126,27 @@ Routine PlotView::Speak(PlotConfigItem step) {
     constexpr float kLeftLockSeconds = 1.f / 3;
     constexpr float kRightLockSeconds = 37.f / 60;
     const bool isLeft = step.Speaker < kRightSide;
-    FillSide("Left", step.RoleLeft, step.Speaker);
-    FillSide("Right", step.RoleRight, step.Speaker - kRightSide);
+    const std::string bubble = isLeft ? "TextBgLeft" : "TextBgRight";
+    FillSide("Left", step.RoleLeft);
+    FillSide("Right", step.RoleRight);
+    for (const Ref<PlotRoleItem>& slot : Node().GetAllInChildren<PlotRoleItem>()) {
+        const bool isSpeaker = slot->RoleIndex == step.Speaker;
+        slot->UpdateStatus(isSpeaker ? PlotRoleStatus::Talking : PlotRoleStatus::Listening, _isShowText);
+        if (isSpeaker) {
+            slot->Node().SetAsLastSibling();
+            Child<ZDLocalizedText>(bubble + "/RoleName/Text")
+                ->SetLocalized(fmt::format("Role_{}", slot->RoleId()), LocalizedFileTag::PlotRoleName);
+        }
+    }
+    _isShowText = true;
     Child("TextBgLeft")->SetActive(false);
     Child("TextBgRight")->SetActive(false);
-    const std::string bubble = isLeft ? "TextBgLeft" : "TextBgRight";
-    const std::vector<int>& roles = isLeft ? step.RoleLeft : step.RoleRight;
-    if (const size_t at = 2 * (step.Speaker % kRightSide - 1); at < roles.size()) {
-        Child<ZDLocalizedText>(bubble + "/RoleName/Text")
-            ->SetLocalized(fmt::format("Role_{}", roles[at]), LocalizedFileTag::PlotRoleName);
-    }
     Child(bubble)->SetActive(true);
     co_await TypeLine(bubble + "/RoleTxt", step.Key, isLeft ? kLeftLockSeconds : kRightLockSeconds);
 }
 
 Routine PlotView::Think(PlotConfigItem step) {
+    ClearStage();
     Child("MentalBg/MentalImg")->SetActive(!step.Illustration.empty());
     if (!step.Illustration.empty()) {
         Child<Image>("MentalBg/MentalImg")->SetSprite(Pictures::Get("Story/event/" + step.Illustration + ".bytes"));
@@ -146,23 +155,46 @@ Routine PlotView::Think(PlotConfigItem step) {
 }
 
 Routine PlotView::ShowSpecialEvent(PlotConfigItem step) {
-    constexpr float kLetterSeconds = 1.65f;
-    const std::string caller = step.EventEnds == kCallBegins ? std::to_string(step.EventKeyframe) : "";
-    const Ref<GameObject> prop = Instantiate("Role/" + step.Event + caller, Child("SpecialEventRoot"));
-    if (!prop) {
+    co_await PlayMiddleClear();
+    if (step.Event == "Envelop") {
+        co_await ShowLetter(step);
+    } else if (step.Event == "Phone") {
+        co_await ShowPhone(step);
+    }
+}
+
+Routine PlotView::ShowLetter(PlotConfigItem step) {
+    constexpr float kUnfoldSeconds = 1.65f;
+    const Ref<Animation> letter = Instantiate<Animation>("Role/Envelop", Child("SpecialEventRoot"));
+    if (!letter) {
         co_return;
     }
-    const auto animation = prop->Child<Animation>(".");
-    if (const auto page = step.Illustration.empty() ? nullptr : prop->Find<Text>(step.Illustration)) {
+    if (const auto page = step.Illustration.empty() ? nullptr : letter->Find<Text>(step.Illustration)) {
         page->SetText(ZDLocalizedString::Localized(step.Key, _textTable));
-        co_await Seconds(kLetterSeconds);
-        co_await AwaitTap();
-        animation->Play("Ani_Exit");
-    } else {
-        animation->Play(step.EventEnds == kCallBegins ? "Ani_phone_Start" : "Ani_phone_End");
     }
-    co_await Until([animation] { return !animation->IsPlaying(); });
-    prop->Destroy();
+    co_await Seconds(kUnfoldSeconds);
+    co_await AwaitTap();
+    letter->Play("Ani_Exit");
+    co_await Seconds(letter->Length("Ani_Exit"));
+    letter->Node().Destroy();
+}
+
+// The phone stays in view from the ringing to the hanging up.
+Routine PlotView::ShowPhone(PlotConfigItem step) {
+    const bool isRinging = step.EventEnds == kCallBegins;
+    if (!_phone) {
+        const std::string caller = isRinging ? std::to_string(step.EventKeyframe) : "";
+        _phone = Instantiate<Animation>("Role/Phone" + caller, Child("SpecialEventRoot"));
+    }
+    if (!_phone) {
+        co_return;
+    }
+    const char* clip = isRinging ? "Ani_phone_Start" : "Ani_phone_End";
+    _phone->Play(clip);
+    co_await Seconds(_phone->Length(clip));
+    if (isRinging) {
+        _phone->Play("Ani_phone_Loop");
+    }
 }
 
 Routine PlotView::TypeLine(std::string path, std::string key, float lockSeconds) {

@@ -2,9 +2,12 @@
 
 #include "app/views/BaseView.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "home/story/PlotConfig.h"
 #include "home/story/StoryBuildingType.h"
+
+namespace Engine {
+class Animation;
+}
 
 namespace Game {
 
@@ -21,16 +24,28 @@ protected:
     void StartInit() override;
 
 private:
+    void InitScreenScale() const;
+    void OnClickSkipButton();
+    Routine PlayClip(std::string name) const;
+    Routine PlayMiddleClear();
+    Routine PlayClosePlotView();
     Routine Run(const PlotConfig& plot);
     Routine Speak(PlotConfigItem step);
     Routine Think(PlotConfigItem step);
     Routine ShowSpecialEvent(PlotConfigItem step);
+    Routine ShowLetter(PlotConfigItem step);
+    Routine ShowPhone(PlotConfigItem step);
     Routine TypeLine(std::string path, std::string key, float lockSeconds);
     Routine AwaitTap();
-    void FillSide(std::string_view side, const std::vector<int>& roles, int speaker);
+    void FillSide(std::string_view side, const std::vector<int>& roles) const;
     void ClearStage();
 
     std::string _textTable;
+    Ref<Animation> _phone;
+    /// A conversation is on the stage.
+    bool _isShowText = false;
+    /// The view is on its way out.
+    bool _isInAni = false;
     bool _wasTapped = false;
     bool _wasSkipped = false;
     RoutineHandle _playback;

@@ -39,16 +39,26 @@ Exhibit Plot(std::string name, int plotId, int taps) {
 void AddRoomExhibits(Exhibits& exhibits) {
     const auto fillGift = [](BuildGiftView& view) { view.SetRewardsList(DataManager::GetCurRoom().ListRow().Rewards); };
     const auto fillSkin = [](VideoBuildingView& view) { view.SetTaskData(*DataManager::GetCurRoom().GetTaskData(8)); };
-    exhibits.insert(
-        exhibits.end(),
-        {Taps("BuildView", {"BuildBtn"}), Taps("BuildViewSkins", {"BuildBtn", "Task1"}),
-         Taps("BuildViewRebuild", {"BuildBtn", "BuildView/RebuildBtn"}),
-         Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}), Taps("AreasRooms", {"BottomBtn1"}),
-         Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}), Taps("AreasMemoirs", {"BottomBtn1", "StoryGaryBtn"}),
-         Plot("PlotView", 1, 2), Plot("PlotLetter", 1, 0), Plot("PlotPhone", 3, 0), Plot("PlotThought", 4, 3),
-         Popup<BuildGiftView>(AlertType::BuildGiftView, fillGift),
-         Popup<BuildGiftView>(AlertType::HelpBuildGiftView, fillGift),
-         Popup<VideoBuildingView>(AlertType::VideoBuilding, fillSkin)});
+    exhibits.insert(exhibits.end(), {Taps("BuildView", {"BuildBtn"}),
+                                     Taps("BuildViewSkins", {"BuildBtn", "Task1"}),
+                                     Taps("BuildViewRebuild", {"BuildBtn", "BuildView/RebuildBtn"}),
+                                     Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}),
+                                     Taps("HelpBuildView", {"BottomBtn2", "HelpBuildBtn"}),
+                                     {"ShowBuildView",
+                                      [](Driver&) {
+                                          HomePage::Instance()->SetUIMoveOut();
+                                          AlertManager::Instance().PopView(AlertType::ShowBuildView);
+                                      }},
+                                     Taps("AreasRooms", {"BottomBtn1"}),
+                                     Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}),
+                                     Taps("AreasMemoirs", {"BottomBtn1", "StoryGaryBtn"}),
+                                     Plot("PlotView", 1, 2),
+                                     Plot("PlotLetter", 1, 0),
+                                     Plot("PlotPhone", 3, 0),
+                                     Plot("PlotThought", 4, 3),
+                                     Popup<BuildGiftView>(AlertType::BuildGiftView, fillGift),
+                                     Popup<BuildGiftView>(AlertType::HelpBuildGiftView, fillGift),
+                                     Popup<VideoBuildingView>(AlertType::VideoBuilding, fillSkin)});
 }
 
 }  // namespace Playtest

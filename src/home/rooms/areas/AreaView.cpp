@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/startup/InAppEventManager.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/LayoutController.h"
 #include "home/rooms/areas/AreasListItem.h"
 
 namespace Game {
@@ -41,6 +42,7 @@ void AreaView::ShowRoomInMiddle() {
     InAppEventManager& links = InAppEventManager::Instance();
     (_isHelp ? links.EventHelpRoom : links.EventRoom).clear();
 
+    LayoutController::ForceRebuildLayoutImmediate(*_content);
     const auto rows = static_cast<float>(_content->ChildCount());
     const float height = Node().GetRectTransform()->Height();
     const float centred = (rows - static_cast<float>(middle) + 0.5f) * kItemHeight - height / 2;

@@ -77,6 +77,7 @@ void AreasListItem::SetGray(bool isGray) const {
         Child<Image>(path)->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
         Child<Image>(path)->SetColor(isGray ? kLockedTint : Color{1, 1, 1, 1});
     }
+    Child<Text>("AreaName")->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
 }
 
 void AreasListItem::EnterRoom() const {
