@@ -72,8 +72,8 @@ enum class MatchingDataType { None, Element, Cover };
 enum class HintType { Normal, NewEffect, ExchangeEffect, Rainbow, TapEffect };
 NAMED_ENUM(GameStatus, Initing, Preparing, Playing, Paused, Completed, LevelCompleted, Fail, BonusEffect, Success);
 enum class MatchCollectType { None, Red, Bomb, Top, Rainbow };
-enum class PlayOnBoosterType { None, RowCol, Bomb, Single, Rainbow, Row, Col };
-enum class WinStreakBoosterType { None, Single, RowCol, Bomb, Rainbow, Row, Col };
+NAMED_ENUM(PlayOnBoosterType, None, RowCol, Bomb, Single, Rainbow, Row, Col);
+NAMED_ENUM(WinStreakBoosterType, None, Single, RowCol, Bomb, Rainbow, Row, Col);
 
 NAMED_ENUM(GoalType, None, Normal_1, Normal_2, Normal_3, Normal_4, Normal_5, Normal_6, Box, Statue, Ring, Speaker,
            Carpet, Soda, Envelope, Bear, Cat, ColoredBox, GoldCoin, Scarf, Jam, Flower, Chocolate, Candy, Candle,

@@ -25,6 +25,10 @@ GameData::GameData(Game::Level level, TAEventLevel eventLevel) : Level(level), E
     InitGame(std::move(level));
 }
 
+std::shared_ptr<GameData> GameData::ForCurrentLevel() {
+    return std::make_shared<GameData>(DataManager::CurrentUser().GetCurrentLevel());
+}
+
 void GameData::InitGame(Game::Level level) {
     Level = std::move(level);
     Status = GameStatus::Initing;

@@ -42,10 +42,16 @@ public:
     /// For trying a level out: nothing is recorded for analytics.
     explicit GameData(std::shared_ptr<LevelCfg> levelCfg) : GameData(Game::Level(std::move(levelCfg)), {}) {}
 
+    /// A fresh attempt at the level that the player has reached.
+    static std::shared_ptr<GameData> ForCurrentLevel();
+
     void InitGame(Game::Level level);
 
     int LevelID() const { return Level.LevelID; }
     LevelType GetLevelType() const { return Level.Type; }
+    LevelDifficulty Difficulty() const { return Level.Difficulty; }
+    bool IsMainLevel() const { return Level.Type == LevelType::Main; }
+    int Coins() const { return CoinReward.Count; }
     const std::shared_ptr<LevelCfg>& GetLevelCfg() const { return Level.GetLevelCfg(); }
     std::shared_ptr<TilePage> CurrentTilePage() const { return TilePages.empty() ? nullptr : TilePages.front(); }
     bool IsOutOfMoves() const { return Moves < 1; }

@@ -64,6 +64,8 @@ public:
     bool IsCoveredCurtain(TilePos cell) const { return GetCurtainData(cell) != nullptr; }
     /// Nothing enters or leaves such a cell.
     bool IsCoveredImmovable(TilePos cell) const { return IsCoveredCurtain(cell) || IsCoveredJigsaw(cell); }
+    /// Out of play for now: nothing is put there, and what lies there does not act.
+    bool CheckTileForbid(TilePos cell) const { return IsCoveredImmovable(cell) || IsTileProtected(cell); }
     bool IsCovered(TilePos cell) const {
         return GetTileCoverType(cell) != TileCoverType::None || IsCoveredImmovable(cell);
     }

@@ -1,7 +1,7 @@
 #include "match3/model/clearing/ClearController.h"
 
 #include "match3/view/board/TilePageLayer.h"
-#include "match3/view/elements/ElementEffectNode.h"
+#include "match3/view/specials/ElementEffectNode.h"
 #include "match3/view/elements/ElementPools.h"
 
 namespace Game {

@@ -125,6 +125,12 @@ public:
     void CheckExplodeRowElements2(MatchingGroup& group, const ExplodeData& explosion);
     void CheckExplodeColElements2(MatchingGroup& group, const ExplodeData& explosion);
     void CheckExplodeBombElements(MatchingGroup& group, const ExplodeData& explosion);
+    /// Waves, which reach a cell the later the further it is: two bombs, a dynamite box, two rainbows, and the second
+    /// wave of two super rainbows.
+    void CheckExplodeSuperBombElements(MatchingGroup& group, const ExplodeData& explosion);
+    void CheckExplodeAllElements(MatchingGroup& group, const ExplodeData& explosion);
+    void CheckExplodeRainbowWave(MatchingGroup& group, const ExplodeData& explosion);
+    void CheckExplode2AllElements(MatchingGroup& group, const ExplodeData& explosion);
 
     // Carpet. These only choose cells for the group.
 
@@ -154,6 +160,7 @@ private:
     void ExplodeLine(MatchingGroup& group, const ExplodeData& explosion, TilePos start, TileDirection direction,
                      float secondsPerCell);
     void ExplodeWallsInside(TileRange square, TilePos cell, float delay, MatchingGroup& group);
+    float WaveDelay(Vec2 centre, TilePos cell) const;
     bool IsBombTakeCarpet(TilePos bomb, TilePos cell) const;
     bool IsTileCoverShielded(const ElementData& element, int ufoID) const;
 

@@ -3,7 +3,7 @@
 #include "framework/widgets/animation/AnimationCurvePools.h"
 #include "match3/model/elements/ElementFactory.h"
 #include "match3/model/matching/MatchMatrix.h"
-#include "match3/view/elements/ElementEffectNode.h"
+#include "match3/view/specials/ElementEffectNode.h"
 
 namespace Game {
 namespace {

@@ -7,6 +7,16 @@ namespace Game {
 
 namespace Order = PuzzleLayerOrder::CoverLayerOrder;
 
+namespace {
+
+template <class T, class Test>
+Ref<T> FirstOf(const std::vector<Ref<T>>& nodes, Test test) {
+    const auto found = std::ranges::find_if(nodes, test);
+    return found == nodes.end() ? nullptr : *found;
+}
+
+}  // namespace
+
 void CoverLayer::Init(std::shared_ptr<TilePage> page) {
     InitLayer(std::move(page), PuzzleLayerOrder::CoverLayer);
     _tileWallContainer = AddContainer("TileWalls", Order::Wall);
@@ -14,6 +24,9 @@ void CoverLayer::Init(std::shared_ptr<TilePage> page) {
     _tilePortalContainer = AddContainer("TilePortals", Order::Portal);
     _tileGeneratorContainer = AddContainer("TileGenerators", Order::Generator);
     _tileExitContainer = AddContainer("TileExits", Order::TileExit);
+    _scarfNodeContainer = AddContainer("Scarf", Order::Scarf);
+    _jigsawNodeContainer = AddContainer("Jigsaw", Order::Jigsaw);
+    _curtainContainer = AddContainer("Curtains", Order::Curtain);
     for (const TilePos cell : GetTilePage().Range()) {
         if (const TileData* tile = PlayableTile(cell)) {
             CreateTopCover(cell);
@@ -23,6 +36,42 @@ void CoverLayer::Init(std::shared_ptr<TilePage> page) {
             CreateTileExit(*tile);
         }
     }
+    for (const auto& scarf : GetTilePage().ScarfDatas()) {
+        CreateScarf(scarf);
+    }
+    for (const auto& jigsaw : GetTilePage().JigsawDatas()) {
+        CreateJigsawNode(jigsaw);
+    }
+    for (const auto& curtain : GetTilePage().CurtainDatas()) {
+        CreateCurtainNode(curtain);
+    }
+}
+
+void CoverLayer::CreateScarf(const std::shared_ptr<ScarfData>& scarf) {
+    const Ref<ScarfNode> node = Place(ScarfNode::Create(scarf), _scarfNodeContainer, TileRange::Bounding(scarf->TilePoints));
+    for (const TilePos cell : scarf->TilePoints) {
+        _scarfNodes[cell] = node;
+    }
+}
+
+void CoverLayer::CreateJigsawNode(const std::shared_ptr<JigsawData>& jigsaw) {
+    _jigsawNodes.push_back(Place(JigsawNode::Create(jigsaw), _jigsawNodeContainer, jigsaw->Bounds()));
+}
+
+Ref<JigsawNode> CoverLayer::GetJigsawNode(TilePos cell) const {
+    return FirstOf(_jigsawNodes, [&](const auto& node) { return node->Jigsaw->IsJigsaw(cell); });
+}
+
+Ref<JigsawNode> CoverLayer::GetActiveJigsawNode() const {
+    return FirstOf(_jigsawNodes, [](const auto& node) { return !node->Jigsaw->TargetTilePoints.empty(); });
+}
+
+void CoverLayer::CreateCurtainNode(const std::shared_ptr<CurtainData>& curtain) {
+    _curtainNodes.push_back(Place(CurtainNode::Create(curtain), _curtainContainer, curtain->Area()));
+}
+
+Ref<CurtainNode> CoverLayer::GetCurtainNode(const CurtainData& curtain) const {
+    return FirstOf(_curtainNodes, [&](const auto& node) { return node->Curtain.get() == &curtain; });
 }
 
 void CoverLayer::CreateTopCover(TilePos cell) {

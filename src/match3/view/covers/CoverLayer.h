@@ -1,13 +1,16 @@
 #pragma once
 
+#include "match3/view/areas/CurtainNode.h"
+#include "match3/view/areas/JigsawNode.h"
 #include "match3/view/covers/CoverNode.h"
+#include "match3/view/covers/ScarfNode.h"
 #include "match3/view/tiles/PortalNode.h"
 #include "match3/view/tiles/TileGeneratorNode.h"
 #include "match3/view/tiles/TileWallNode.h"
 
 namespace Game {
 
-/// What lies over the elements and between the tiles: hay, brickwork, walls, generators and portal marks.
+/// What lies over the elements and between the tiles: hay, walls, scarves, curtains, jigsaws and marks.
 class CoverLayer final : public PageLayer {
 public:
     void Init(std::shared_ptr<TilePage> page);
@@ -32,6 +35,20 @@ public:
     Ref<PortalNode> GetPortalEnterNode(TilePos cell) const { return Lookup(_portalEnterNodes, cell); }
     Ref<PortalNode> GetPortalExitNode(TilePos cell) const { return Lookup(_portalExitNodes, cell); }
 
+    void CreateScarf(const std::shared_ptr<ScarfData>& scarf);
+    Ref<ScarfNode> GetScarfNode(TilePos cell) const { return Lookup(_scarfNodes, cell); }
+    void RemoveScarfNode(TilePos cell) { _scarfNodes.erase(cell); }
+
+    void CreateJigsawNode(const std::shared_ptr<JigsawData>& jigsaw);
+    Ref<JigsawNode> GetJigsawNode(TilePos cell) const;
+    /// The first jigsaw with a cell that no piece is flying to yet.
+    Ref<JigsawNode> GetActiveJigsawNode() const;
+    void RemoveJigsawNode(const Ref<JigsawNode>& node) { std::erase(_jigsawNodes, node); }
+
+    void CreateCurtainNode(const std::shared_ptr<CurtainData>& curtain);
+    Ref<CurtainNode> GetCurtainNode(const CurtainData& curtain) const;
+    void RemoveCurtain(const Ref<CurtainNode>& node) { std::erase(_curtainNodes, node); }
+
 private:
     /// The upper or the left side of a cell.
     using Edge = std::pair<TilePos, TileDirection>;
@@ -52,6 +69,12 @@ private:
     std::map<TilePos, Ref<TileGeneratorNode>> _tileGeneratorNodes;
     std::map<TilePos, Ref<PortalNode>> _portalEnterNodes;
     std::map<TilePos, Ref<PortalNode>> _portalExitNodes;
+    Ref<ZDNode> _scarfNodeContainer;
+    Ref<ZDNode> _jigsawNodeContainer;
+    Ref<ZDNode> _curtainContainer;
+    std::map<TilePos, Ref<ScarfNode>> _scarfNodes;
+    std::vector<Ref<JigsawNode>> _jigsawNodes;
+    std::vector<Ref<CurtainNode>> _curtainNodes;
     std::map<Edge, Ref<TileWallNode>> _wallNodes;
 };
 

@@ -3,47 +3,30 @@
 #include <algorithm>
 
 #include "engine/render/Pictures.h"
+#include "match3/view/covers/CornerStyle.h"
 
 namespace Game {
 
 namespace {
 
-/// For the four corners in order; 0 leaves the corner to a neighbour's larger piece.
-using Pieces = std::array<int, 4>;
-
 struct Kind {
-    TileCoverType type;
-    const char* prefix;
-    Pieces middle, inner, side, end, outer;
+    TileCoverType Type;
+    CornerStyle Style;
 };
 
 constexpr Kind kKinds[] = {
-    {TileCoverType::Carpet, "JamAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}},
-    {TileCoverType::Jam, "CoverJam-", {6, 6, 6, 6}, {17, 16, 15, 14}, {8, 9, 5, 7}, {3, 2, 12, 11}, {1, 4, 10, 13}},
-    {TileCoverType::Ice, "IceAtlas-", {0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}},
-    {TileCoverType::Wall,
-     "WallAtlas-gameicon_338_",
-     {0, 0, 0, 9},
-     {11, 13, 12, 10},
-     {0, 0, 7, 8},
-     {0, 5, 0, 6},
-     {1, 2, 3, 4}},
+    {TileCoverType::Carpet, {"JamAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
+    {TileCoverType::Jam, {"CoverJam-", {6, 6, 6, 6}, {17, 16, 15, 14}, {8, 9, 5, 7}, {3, 2, 12, 11}, {1, 4, 10, 13}}},
+    {TileCoverType::Ice, {"IceAtlas-", {0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
+    {TileCoverType::Wall, {"WallAtlas-gameicon_338_", {0, 0, 0, 9}, {11, 13, 12, 10}, {0, 0, 7, 8}, {0, 5, 0, 6}, {1, 2, 3, 4}}},
 };
 
-constexpr TilePos kCorners[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr int kCarpetMiddle = 13;
 constexpr int kCarpetMiddles = 3;
 constexpr int kCarpetJoint = 16;
 
 const Kind& KindOf(TileCoverType type) {
-    return *std::ranges::find(kKinds, type, &Kind::type);
-}
-
-Pieces Choose(const Kind& kind, bool vertical, bool horizontal, bool diagonal) {
-    if (vertical == horizontal) {
-        return !vertical ? kind.outer : diagonal ? kind.middle : kind.inner;
-    }
-    return diagonal ? Pieces{} : vertical ? kind.side : kind.end;
+    return *std::ranges::find(kKinds, type, &Kind::Type);
 }
 
 /// The upper and lower edges of hay each have a second look.
@@ -56,19 +39,19 @@ int Variant(TileCoverType type, int index) {
 }  // namespace
 
 bool JoinedCoverNode::Joins(TileCoverType type) {
-    return std::ranges::count(kKinds, type, &Kind::type) > 0;
+    return std::ranges::count(kKinds, type, &Kind::Type) > 0;
 }
 
 void JoinedCoverNode::Reload(TileSource page) {
     const Kind& kind = KindOf(Cover->CoverType);
-    const bool isCarpet = kind.type == TileCoverType::Carpet;
-    const bool isGone = kind.type == TileCoverType::Jam && Cover->CoverLevel <= 0;
+    const bool isCarpet = kind.Type == TileCoverType::Carpet;
+    const bool isGone = kind.Type == TileCoverType::Jam && Cover->CoverLevel <= 0;
     for (size_t corner = 0; corner < _corners.size(); ++corner) {
-        const TilePos toward = kCorners[corner];
+        const TilePos toward = CornerStyle::Corners[corner];
         const bool vertical = IsJoinedTo(page, {toward.Row, 0});
         const bool horizontal = IsJoinedTo(page, {0, toward.Col});
         const bool diagonal = IsJoinedTo(page, toward);
-        int index = isGone ? 0 : Choose(kind, vertical, horizontal, diagonal)[corner];
+        int index = isGone ? 0 : kind.Style.Choose(corner, vertical, horizontal, diagonal);
         if (isCarpet && index == kCarpetMiddle) {
             index += Random::Decor().Range(0, kCarpetMiddles);
         }
@@ -80,7 +63,7 @@ void JoinedCoverNode::Reload(TileSource page) {
     if (const Ref<ZDSprite>& upperRight = _joints[1].sprite) {
         upperRight->SetFlipY(true);
     }
-    UpdateBubble(kind.type == TileCoverType::Jam && !isGone);
+    UpdateBubble(kind.Type == TileCoverType::Jam && !isGone);
 }
 
 std::array<int, 4> JoinedCoverNode::PieceIndices() const {
@@ -105,7 +88,7 @@ void JoinedCoverNode::Show(Piece& piece, int index, TilePos toward) {
         piece.sprite->SetSprite(nullptr);
         return;
     }
-    const std::string picture = KindOf(Cover->CoverType).prefix + std::to_string(Variant(Cover->CoverType, index));
+    const std::string picture = KindOf(Cover->CoverType).Style.Prefix + std::to_string(Variant(Cover->CoverType, index));
     piece.sprite = piece.sprite ? piece.sprite : AddBoardSprite(Node(), picture);
     piece.sprite->SetSprite(Pictures::Get(picture));
     piece.sprite->SetPosition2D(Vec2(toward.Col, -toward.Row) * piece.sprite->ContentSize / 2.f);

@@ -77,7 +77,7 @@ std::array<int, 4> ConveyorNode::ChooseQuarters(const ConveyorCfg& cfg, int inde
 
 void ConveyorNode::AddCell(const ConveyorCfg& cfg, int index) {
     const TilePos cell = cfg.TilePoints()[index];
-    const Vec2 center = (Toward(cfg.Bounds().First, cell) + Toward(cfg.Bounds().Last, cell)) * HalfTileSize;
+    const Vec2 center = OffsetInBlock(cfg.Bounds(), cell);
     const Ref<GameObject> tile = GameObject::Create("ConveyorTileNode", Node());
     tile->SetLocalPosition(center);
     const std::array<int, 4> pieces = ChooseQuarters(cfg, index);

@@ -36,4 +36,14 @@ Ref<ZDSprite> AddBoardSprite(GameObject& parent, std::string_view picture, Vec2 
     return sprite;
 }
 
+Vec2 OffsetInBlock(TileRange block, TilePos cell) {
+    const TilePos corners = block.First + block.Last;
+    return Vec2(2 * cell.Col - corners.Col, corners.Row - 2 * cell.Row) * LevelConstant::HalfTileSize;
+}
+
+int NinePatchIndex(TileRange block, TilePos cell) {
+    const auto third = [](int value, int first, int last) { return value == first ? 0 : value == last ? 2 : 1; };
+    return 1 + 3 * third(cell.Row, block.First.Row, block.Last.Row) + third(cell.Col, block.First.Col, block.Last.Col);
+}
+
 }  // namespace Game

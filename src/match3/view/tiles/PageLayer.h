@@ -50,4 +50,9 @@ private:
 /// Adds a child that shows a picture.
 Ref<ZDSprite> AddBoardSprite(GameObject& parent, std::string_view picture, Vec2 position = {}, float degrees = 0);
 
+/// The centre of a cell as seen from the centre of a block.
+Vec2 OffsetInBlock(TileRange block, TilePos cell);
+/// A cell's place in a block, from 1 at the upper left to 9 at the lower right. First rows and columns win over last.
+int NinePatchIndex(TileRange block, TilePos cell);
+
 }  // namespace Game

@@ -1,6 +1,10 @@
 #include "match3/view/tiles/TileLayer.h"
 
 #include "match3/view/PuzzleLayerOrder.h"
+#include "match3/view/board/BoardFeedback.h"
+#include "match3/view/effects/AnimationPools.h"
+#include "match3/view/effects/NodePoolManager.h"
+#include "match3/view/tiles/SpreadController.h"
 #include "match3/view/tiles/ConveyorNode.h"
 #include "match3/view/tiles/TileBGBorder.h"
 
@@ -59,6 +63,65 @@ void TileLayer::UpdateCoverJam(TilePos cell) {
     if (const Ref<CoverNode> node = GetTileCoverNode(cell); node && GetTilePage().IsTileCoverJam(cell)) {
         node->Reload(GetTilePage());
     }
+}
+
+void TileLayer::UpdateCoverJamAround(TilePos centre) {
+    for (const TilePos cell : TileRange::Around(centre, 1)) {
+        UpdateCoverJam(cell);
+    }
+}
+
+void TileLayer::CreateJamSpreadAnimation2(TilePos cell) {
+    BoardFeedback::Play(SoundEffect::ElementJam);
+    PlayJam(cell, "Spread");
+}
+
+void TileLayer::PlayJam(TilePos cell, std::string_view clip) {
+    constexpr float kSeconds = 0.5f;
+    if (!_jamAnimationContainer) {
+        _jamAnimationContainer = AddContainer("JamAnimations", Order::JamAnimation);
+    }
+    if (const Ref<AnimationNode> jam = AnimationPools::Instance().Spawn(AnimationType::Jam)) {
+        Place(jam, _jamAnimationContainer, cell)->PlayClip(clip);
+        AnimationPools::Instance().DelayRecycle(jam, kSeconds);
+    }
+}
+
+void TileLayer::PlayAnimationBushCreateGrass(TilePos pivot) {
+    PlaySpread(NodeType::BushCreateGrass, pivot, BushReach(pivot));
+}
+
+void TileLayer::PlayAnimationCreatePetal(TilePos centre) {
+    BoardFeedback::Play(SoundEffect::HydrangeaExplode);
+    PlaySpread(NodeType::HydrangeaCreatePetal, centre, TileRange::Around(centre, 1));
+}
+
+void TileLayer::PlaySpread(NodeType type, TilePos pivot, TileRange reach) {
+    constexpr float kSeconds = 2;
+    const Ref<ZDNode> effect = NodePoolManager::Instance().GetZDNode(type);
+    if (!effect) {
+        return;
+    }
+    const Ref<SpreadController> pieces = effect->Get<SpreadController>();
+    for (const TilePos cell : reach) {
+        const TilePos offset{cell.Row - pivot.Row, cell.Col - pivot.Col};
+        ShowsGrowth(cell, type == NodeType::HydrangeaCreatePetal) ? pieces->SetShowTile(offset) : pieces->SetEmptyTile(offset);
+    }
+    Place(effect, _tileAnimationContainer, reach);
+    NodePoolManager::Instance().DelayRecycle(type, &effect->Node(), kSeconds);
+}
+
+bool TileLayer::ShowsGrowth(TilePos cell, bool isPetal) const {
+    using enum ElementType;
+    const TileData* tile = PlayableTile(cell);
+    if (!tile || GetTilePage().IsCovered(cell)) {
+        return false;
+    }
+    if (isPetal && tile->Cover && (tile->Cover->CoverType == TileCoverType::Petal || tile->Cover->Creating)) {
+        return false;
+    }
+    const ElementPtr& element = GetTilePage().GetElementAt(cell);
+    return !element || (element->Type != Speaker && element->Type != RecordBox && element->Type != CrystalBall);
 }
 
 void TileLayer::AddNodeInLayer(const Ref<ZDNode>& node, Keep keep) {

@@ -1,0 +1,143 @@
+#include "match3/model/machines/TeslaMachines.h"
+
+#include "engine/render/shapes/LineRenderer.h"
+#include "match3/model/elements/MachineElements.h"
+#include "match3/view/board/TilePageLayer.h"
+#include "match3/view/machines/ElementTeslaMachineNode.h"
+
+namespace Game {
+namespace {
+
+/// How long the lines of a strike take to land.
+constexpr float kStrikeSeconds = 0.5f;
+
+}  // namespace
+
+void TeslaMachines::Init() {
+    Handle(ElementType::TeslaBall, &TeslaMachines::ClearTeslaBall);
+    Handle(ElementType::TeslaMachine, &TeslaMachines::ClearTeslaMachine);
+}
+
+void TeslaMachines::ClearTeslaBall(const Ref<ElementNode>& ball) {
+    Clearing().ClearLayered(ball, {.OnHit = Bind(this, [this, ball] {
+        if (!ball->IsExplodeFinish()) {
+            return;
+        }
+        Clearing().PlayBreakEffect(ball);
+        if (const Ref<ElementTeslaMachineNode> machine = GetUnCompletedTeslaMachine()) {
+            SendSpark(*ball, machine);
+        }
+    })});
+}
+
+Ref<ElementTeslaMachineNode> TeslaMachines::GetUnCompletedTeslaMachine() const {
+    const auto machine = Page().GetTeslaMachineUnCompleted();
+    return machine ? Elements().GetElementNodeAt<ElementTeslaMachineNode>(machine->Pos) : nullptr;
+}
+
+void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMachineNode>& machine) {
+    constexpr float kMoveTime = 0.5f;
+    constexpr float kFlashDelay = 2 / 12.f;
+    constexpr float kCountDelay = 3 / 12.f;
+    machine->CollectGoal();
+    ++_sparksInFlight;
+    const Vec2 start = Board().Goals().Node().ToLocal(ball.WorldPosition());
+    const float flight = Board().Flights().PlayFlyToElement(start, machine->GetGoalPosition(), kMoveTime);
+    After(flight + kFlashDelay, [this, machine] {
+        Animations().Play(NodeType::TeslaBallTrailEnd, Animations().Node().ToLocal(machine->GetGoalPosition()));
+    });
+    After(flight + kCountDelay, [this, machine] {
+        --_sparksInFlight;
+        machine->DisplayGoalNum();
+        if (machine->IsCollectFinished()) {
+            ClearTeslaMachineCap(machine);
+        }
+        Board().CheckDidRepairElements();
+    });
+}
+
+void TeslaMachines::ClearTeslaMachineCap(const Ref<ElementTeslaMachineNode>& machine) {
+    Clearing().TakeUp(machine, MatchStatus::Actioning);
+    machine->PlayDestoryCap();
+    Animations().PlayExplodeEx(machine->Data().Area(), NodeType::TeslaMachineCapBreak, machine->GetAnimationOrder());
+    After(AnimationConstant::ExplodeDropTime, [this, machine] {
+        // A hit may have taken it up meanwhile, and will then let it go.
+        if (machine && !machine->IsExplodeFinish() && !machine->IsPlayExploding() && machine->Data().GetMatchCount() == 0) {
+            Clearing().Release(machine);
+            Clearing().RepairElementAt(machine->Cell());
+        }
+    });
+}
+
+void TeslaMachines::ClearTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
+    constexpr float kStrikeDelay = 0.75f;
+    Clearing().ClearLayered(machine, {.OnHit = Bind(this, [=, this] {
+        if (machine->IsExplodeFinish()) {
+            After(kStrikeDelay, [this, machine] { ExplodeTeslaMachine(machine); });
+        }
+    })});
+}
+
+void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
+    const ElementData& element = machine->Data();
+    Clearing().DisableTouch();
+    After(kStrikeSeconds, [this, area = element.Area()] {
+        Clearing().EnableTouch();
+        Animations().PlayExplodeEx(area, NodeType::TeslaMachineExplode, AnimationOrder::ElementParticles);
+    });
+    MatchingGroup group;
+    const bool isOnCarpet = std::ranges::any_of(element.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
+    CheckTeslaMachineExplode(group, {.Cell = element.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
+
+    const Vec2 coil = Animations().Node().ToLocal(machine->GetBallPosition());
+    for (const Ref<ElementNode>& node : group.MatchedElements) {
+        PlayTeslaElectricLine(coil, node->Position2D(), std::min(node->Data().Width, node->Data().Height));
+    }
+    for (const auto* covers : {&group.MatchedTileCovers, &group.MatchedTopCovers}) {
+        for (const auto& cover : *covers) {
+            PlayTeslaElectricLine(coil, Board().GetTilePosition(cover->Pos), 1);
+        }
+    }
+    Clearing().ClearMatchingGroup(group);
+}
+
+void TeslaMachines::CheckTeslaMachineExplode(MatchingGroup& group, const ExplodeData& explosion) {
+    for (const TilePos cell : Page().Window()) {
+        Clearing().CheckValidExplode(cell, kStrikeSeconds, group, explosion);
+        Clearing().CheckExplodeTileCover(cell, kStrikeSeconds, MatchType::Effect, group);
+        Clearing().CheckExplodeTopCover(cell, kStrikeSeconds, MatchType::Effect, group);
+        Clearing().CheckExplodeScarf(cell, kStrikeSeconds, group);
+    }
+}
+
+/// A bolt between two points of the board, which ends in a flash as large as what it hits.
+void TeslaMachines::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
+    constexpr float kWidth = 0.5f;
+    constexpr float kGrowSeconds = 0.25f;
+    constexpr float kFadeSeconds = 11 / 60.f;
+    constexpr int kBends = 7;
+    constexpr float kJag = 0.22f;
+    const Ref<GameObject> bolt = Animations().PlayExplodeByPosition({}, NodeType::TeslaElectricLine, AnimationOrder::Effect_RainbowLight);
+    if (!bolt) {
+        return;
+    }
+    const Ref<LineRenderer> line = bolt->Get<LineRenderer>();
+    const auto reach = [=](float share) {
+        line->SetPositionCount(kBends + 1);
+        for (int i = 0; i <= kBends; ++i) {
+            const Vec2 jag = i % kBends == 0 ? Vec2(0) : Random::Decor().InsideUnitCircle<Vec2>() * kJag * share;
+            line->SetPosition(i, Vec3(glm::mix(from, to, share * static_cast<float>(i) / kBends) + jag, 0));
+        }
+    };
+    const auto widen = [line](float width) { line->StartWidth = line->EndWidth = width; };
+    const NodeType flash = size == 2 ? NodeType::TeslaTargetHit2 : size == 3 ? NodeType::TeslaTargetHit3 : NodeType::TeslaTargetHit;
+    reach(0);
+    widen(kWidth);
+    Tween::Sequence(bolt)
+        .AppendInterval(static_cast<float>(Random::Decor().Between(0, 4)) / 60)
+        .Append(Tween::Value(bolt, 0.f, 1, kGrowSeconds, reach).Ease(Ease::InOutCubic))
+        .AppendCallback(Bind(this, [=, this] { Animations().Play(flash, to); }))
+        .Append(Tween::Value(bolt, kWidth, 0, kFadeSeconds, widen).Ease(Ease::Linear));
+}
+
+}  // namespace Game

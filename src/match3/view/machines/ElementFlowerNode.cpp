@@ -1,0 +1,28 @@
+#include "match3/view/machines/ElementFlowerNode.h"
+
+namespace Game {
+
+NodeType ElementFlowerNode::GetNodeType() const {
+    const ElementColor color = Data().Color;
+    if (color < ElementColor::Red || color > ElementColor::Purple) {
+        return NodeType::None;
+    }
+    return static_cast<NodeType>(ToInt(NodeType::ExplodeFlower_Red) + ToInt(color) - ToInt(ElementColor::Red));
+}
+
+void ElementFlowerNode::DoExplode(float delayTime) {
+    ElementNode::DoExplode(delayTime);
+    if (IsOpen()) {
+        Coloring();
+    }
+}
+
+void ElementFlowerNode::Coloring() {
+    if (MatchingColor != ElementColor::None) {
+        Data().Color = std::exchange(MatchingColor, ElementColor::None);
+        UpdateElementSprite();
+        PlayAnimation("Ani_Flowerpot");
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,40 @@
+#include "match3/view/machines/ElementPotionBottleNode.h"
+
+#include "engine/render/Pictures.h"
+#include "match3/model/elements/ColorKeyedElements.h"
+#include "match3/view/board/BoardFeedback.h"
+
+namespace Game {
+namespace {
+
+constexpr int kBottles = 4;
+
+}  // namespace
+
+void ElementPotionBottleNode::InitElementNode() {
+    ElementMachineNode::InitElementNode();
+    for (int index = 0; index < kBottles; ++index) {
+        Bottle(index)->Get<SpriteRenderer>()->SetSprite(Pictures::Get(fmt::format("Elements-PotionBottle-{0}", DyeNumber(ColorOf(index)))));
+    }
+}
+
+void ElementPotionBottleNode::DoExplode(ElementColor explodeColor, float delayTime) {
+    const int index = Data().IsRandomColor() ? ToInt(explodeColor) - 1 : kBottles - Data().Level;
+    if (!TakeHit()) {
+        return;
+    }
+    if (Data().IsRandomColor()) {
+        Data().As<ElementPotionBottle>()->SubExplodeColor(explodeColor);
+    }
+    if (IsExplodeFinish()) {
+        BoardFeedback::Play(SoundEffect::PotionBottleExplode);
+        PlayExplode();
+    } else {
+        RunBreakAction();
+    }
+    Bottle(index)->SetActive(false);
+    OnPlayBottleExplode.Run(Cell() + TilePos{index / 2, index % 2}, OfColor(NodeType::ExplodePotionBottleRed, ColorOf(index)));
+    FinishHitAfter(delayTime);
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "match3/view/machines/ElementMachineNode.h"
+
+namespace Game {
+
+class ElementTeslaMachine;
+
+/// A coil under a cap that counts tesla balls. Without the cap, every hit charges it, and the fifth discharges it.
+class ElementTeslaMachineNode final : public ElementMachineNode {
+public:
+    SoundEffect GetSoundEffect() const override { return SoundEffect::ElementSafeExplode; }
+    GoalType GetGoalType() const override { return GoalType::TeslaMachine; }
+    NodeType GetNodeType() const override { return NodeType::TeslaMachineExplode; }
+    void DoExplode(float delayTime) override;
+
+    /// In the world: the counter, and the tip of the coil.
+    Vec2 GetGoalPosition() const { return Part("Cap/GoalNum")->Position(); }
+    Vec2 GetBallPosition() const { return Part("Coil")->Position(); }
+    /// A spark has been sent; later, it has arrived.
+    void CollectGoal();
+    void DisplayGoalNum();
+    bool IsCollectFinished() const;
+    void PlayDestoryCap();
+
+private:
+    void InitElementNode() override;
+    ElementTeslaMachine& Machine() const;
+    void UpdateGoalNum();
+
+    int _displayGoalNum = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#include "match3/view/machines/FireworksBullet.h"
+
+#include "framework/widgets/drawing/ZDGeometry.h"
+#include "match3/view/board/BoardFeedback.h"
+#include "match3/view/effects/NodePoolManager.h"
+
+namespace Game {
+
+float FireworksBullet::FlyTo() {
+    constexpr float kShortestFlight = 0.5f;
+    constexpr float kUnitsPerSecond = 26;
+    constexpr float kWhistleTime = 0.25f;
+    constexpr float kMidlen = 5;
+    const Vec2 start = Position2D();
+    const Vec2 end = Flight->TargetPos;
+    // The three bullets of a firework arc to different heights.
+    const float lift = static_cast<float>(Flight->ID % 3 + 1) * LevelConstant::TileSize;
+    const Vec2 control = ZDGeometry::ReturnControllPos(start, end, kMidlen) + Vec2(0, lift);
+    const float seconds = kShortestFlight + glm::distance(start, end) / kUnitsPerSecond;
+    const auto place = [=, this](float t) {
+        const Vec2 from = glm::mix(start, control, t);
+        const Vec2 to = glm::mix(control, end, t);
+        SetPosition2D(glm::mix(from, to, t));
+        Node().SetLocalRotation(std::atan2(from.x - to.x, to.y - from.y) / kRadiansPerDegree);
+    };
+    Hover();
+    _flyEndTime = Time::Now() + seconds;
+    _sequence = Tween::Sequence(this)
+                    .Append(Tween::Value(this, 0.f, 1, seconds, place).Ease(Ease::Linear))
+                    .InsertCallback(kWhistleTime, [] { BoardFeedback::Play(SoundEffect::ElementFireworksFly); })
+                    .OnComplete(Bind(this, [this] { Arrive(); }));
+    return seconds;
+}
+
+void FireworksBullet::Follow() {
+    if (_sequence && _flyEndTime - Time::Now() >= kLastMoment) {
+        FlyTo();
+    }
+}
+
+void FireworksBullet::Explode() {
+    constexpr float kTrailSeconds = 2 / 3.f;
+    BoardFeedback::Play(SoundEffect::ElementFireworksExplode);
+    Child("Bottom")->SetActive(false);
+    NodePoolManager::Instance().DelayRecycle(NodeType::FireworksBullet, Node(), kTrailSeconds);
+}
+
+void FireworksBullet::OnRecycle() {
+    RecyclableNode::OnRecycle();
+    Child("Bottom")->SetActive(true);
+    Flight.reset();
+    OnUFOExplode.Clear();
+}
+
+}  // namespace Game

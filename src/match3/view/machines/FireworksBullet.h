@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/widgets/RecyclableNode.h"
+#include "match3/model/flights/UFOData.h"
+
+namespace Game {
+
+/// One of the three small rockets of a firework, which arcs to its target like a plane.
+class FireworksBullet final : public RecyclableNode, public IFlyable {
+public:
+    float FlyTo() override;
+    void Follow() override;
+    void Hover() override { Tween::KillOf(this); }
+    void Explode() override;
+    EffectType GetEffectType() const override { return EffectType::Single; }
+    ElementType GetElementType() const override { return ElementType::Fireworks; }
+    void OnRecycle() override;
+
+private:
+    Tween _sequence;
+    double _flyEndTime = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include "match3/view/producers/ElementDispenserNode.h"
+
+#include "match3/model/elements/MachineElements.h"
+#include "match3/view/effects/NodePoolManager.h"
+
+namespace Game {
+
+bool ElementDispenserNode::Finished() const {
+    const ElementDispenser* dispenser = Data().As<ElementDispenser>();
+    return !dispenser || dispenser->Finished;
+}
+
+Ref<CollectNode> ElementDispenserNode::Explode() {
+    constexpr double kGapSeconds = 1 / 12.0;
+    constexpr int kIconOrder = 10;
+    if (Finished()) {
+        return nullptr;
+    }
+    _nextNodeTime = std::max(_nextNodeTime, Time::Now()) + kGapSeconds;
+    RunBreakAction();
+    const Ref<CollectNode> icon = NodePoolManager::Instance().GetZDNode(NodeType::CollectGoal).As<CollectNode>();
+    if (icon) {
+        icon->Node().SetParent(Node());
+        icon->SetPosition2D({});
+        icon->SetScale(0);
+        icon->SetGoalByType(GetGoalType());
+        icon->SetGoalLayer(kIconOrder);
+    }
+    return icon;
+}
+
+void ElementDispenserNode::DidFinish() {
+    Data().As<ElementDispenser>()->Finished = true;
+}
+
+void ElementSpeakerNode::DidFinish() {
+    if (!Finished()) {
+        ElementDispenserNode::DidFinish();
+        _animation->PlayQueued("Ani_Spaeker_close");
+    }
+}
+
+}  // namespace Game
