@@ -9,7 +9,12 @@
 #include "home/guides/widgets/GuideWidgets.h"
 #include "home/rooms/RegisterRooms.h"
 #include "home/scene/RegisterHome.h"
+#include "match3/scene/LevelScene.h"
 #include "match3/view/board/RegisterBoard.h"
+#include "match3/view/machines/RegisterMachines.h"
+#include "match3/view/obstacles/RegisterObstacles.h"
+#include "match3/view/producers/RegisterProducers.h"
+#include "match3/view/specials/RegisterSpecials.h"
 #include "match3/view/tiles/RegisterTiles.h"
 #include "merge/RegisterMerge.h"
 #include "merge/town/RegisterTown.h"
@@ -25,13 +30,18 @@ void RegisterFeatures() {
     RegisterViews();
     RegisterAds();
     RegisterBoard();
+    RegisterSpecials();
+    RegisterProducers();
+    RegisterMachines();
     RegisterTiles();
+    RegisterObstacles();
     RegisterMerge();
     RegisterTown();
     RegisterPresentation();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterRooms();
+    RegisterLevelScene();
 }
 
 void StartGame() {

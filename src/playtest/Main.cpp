@@ -5,6 +5,7 @@
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/level/LevelRun.h"
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
 #include "playtest/soak/Monkey.h"
@@ -82,9 +83,37 @@ Job DeclareMerge(CLI::App& command) {
     return [run](const Options& options) { run->Play(options); };
 }
 
+Job DeclareLevel(CLI::App& command) {
+    const std::map<std::string, BotStyle> kBots{
+        {"greedy", BotStyle::Greedy}, {"random", BotStyle::Random}, {"chaos", BotStyle::Chaos}};
+    const auto order = std::make_shared<LevelRun::Order>();
+    const CLI::Option* levels =
+        command.add_option("levels", "Numbers of levels, or level files")->required()->expected(-1)->allow_extra_args();
+    const CLI::Option* runs = command.add_option("--runs", "How often each, with the seed counting up")->default_val(1);
+    command.add_option("--bot", order->Bot, "Who plays")->transform(CLI::CheckedTransformer(kBots));
+    command.add_option("--shots", order->ShotDirectory, "Where to draw the game as it goes");
+    command.add_option("--every", order->FramesPerShot, "Frames between two shots")->check(CLI::PositiveNumber);
+    return [=](const Options& options) {
+        int unsound = 0;
+        for (const std::string& level : levels->results()) {
+            order->Level = level;
+            Options seeded = options;
+            for (int count = 0; count < runs->as<int>(); ++count, ++seeded.Seed) {
+                const LevelRun run(seeded, *order);
+                std::cout << run.ToJson() << std::endl;
+                unsound += !run.IsSound();
+            }
+        }
+        if (unsound > 0) {
+            throw std::runtime_error(fmt::format("{} runs got stuck or met an error", unsound));
+        }
+    };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup", DeclareGallery},
+    {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
@@ -111,6 +112,13 @@ const Command kCommands[] = {
     {"clock", "+SECONDS", [](D driver, W words) { driver.GetHost().Clock.Advance(words.Number(0)); }},
     {"tap", "PATH | X Y", Tap},
     {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
+    {"level enter", "", [](D driver, W) { LevelPlayer(driver).Enter(); }},
+    {"level guide", "", [](D driver, W) { LevelPlayer(driver).FollowGuide(); }},
+    {"level move", "", [](D driver, W) { LevelPlayer(driver).Move(); }},
+    {"level play", "", [](D driver, W) { LevelPlayer(driver).PlayOut(); }},
+    {"level tap", "ROW COL", [](D driver, W words) { LevelPlayer(driver).TapCell({words.Whole(0), words.Whole(1)}); }},
+    {"level moves", "COUNT", [](D, W words) { LevelPlayer::SetMoves(words.Whole(0)); }},
+    {"level meet goals", "", [](D, W) { LevelPlayer::MeetGoals(); }},
     {"merge clear", "", [](D, W) { MergePlayer::ClearBoard(); }},
     {"merge level", "LEVEL", [](D, W words) { MergePlayer::SetLevel(words.Whole(0)); }},
     {"merge shop", "", [](D, W) { MergePlayer::OpenShop(); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config/ConfigManager.h"
+#include "app/config/DataConfig.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/ABTestData.h"
 #include "app/data/DataHooks.h"
@@ -22,6 +23,7 @@
 #include "home/help/HelpData.h"
 #include "home/story/StoryData.h"
 #include "match3/model/LevelConstant.h"
+#include "match3/model/board/Level.h"
 #include "services/ads/AdData.h"
 
 namespace Game {
@@ -101,6 +103,15 @@ ABTestData& UserData::GetABTestData() const {
 
 int UserData::CurrentLevelID() const {
     return std::min(UnlockedLevelID, LevelConstant::MaxLevelCount);
+}
+
+Level UserData::GetCurrentLevel() const {
+    return GetLevel(CurrentLevelID());
+}
+
+Level UserData::GetLevel(int levelID) {
+    std::shared_ptr<LevelCfg> cfg = DataConfig::Instance().GetLevelCfg(levelID);
+    return cfg ? Level(std::move(cfg)) : Level(levelID);
 }
 
 bool UserData::IsPassedAllLevels() const {

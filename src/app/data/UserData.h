@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class Level;
 class ABTestData;
 class AdData;
 class BagData;
@@ -61,6 +62,8 @@ public:
 
     /// The level to play next, which stays at the last one once all are won.
     int CurrentLevelID() const;
+    Level GetCurrentLevel() const;
+    static Level GetLevel(int levelID);
     bool IsPassedAllLevels() const;
     /// Unlocks the next level unless this was a replay, and saves.
     void LevelCompleted(int levelId);

@@ -63,9 +63,8 @@ bool SplashScene::IsHelpStart() {
 }
 
 void SplashScene::EnterGame() {
-    // A catalogue without the intro must not leave a new player in front of an empty screen.
-    if (const SceneParam intro(SceneType::HelpStart); IsHelpStart() && Catalogue::Contains(intro.SceneName())) {
-        GameSceneManager::LoadScene(intro);
+    if (IsHelpStart()) {
+        GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart));
     } else {
         GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
     }

@@ -9,6 +9,8 @@
 #include "economy/presentation/popups/NormalGift.h"
 #include "economy/presentation/popups/RewardsView.h"
 #include "economy/presentation/popups/UnlockPropView.h"
+#include "economy/presentation/records/DailyCellNode.h"
+#include "economy/presentation/records/RewardAlert.h"
 #include "economy/presentation/tips/RewardsTip.h"
 #include "economy/presentation/tips/UIPropTipView.h"
 
@@ -20,6 +22,7 @@ void RegisterPresentation() {
                        UIParticleAutoDestroy, DestoryAniEvent>();
     RegisterComponents<UIPropTipView, UIPropTipView_CollectGift, RewardsTip>();
     RegisterComponents<RewardsView, FreeRewardsView, FreeReward, NormalGift, OpenNormalGift, UnlockPropView>();
+    RegisterComponents<RewardNode, RewardAlert, DailyRewardNode, DailyCellNode>();
 }
 
 }  // namespace Game

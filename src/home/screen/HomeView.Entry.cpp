@@ -16,6 +16,9 @@
 #include "home/scene/Popups.h"
 #include "home/settings/QuitGameView.h"
 #include "home/tasks/ControllerManager.h"
+#include "match3/model/board/GameData.h"
+#include "match3/popups/LevelCoinsView.h"
+#include "match3/popups/LevelView.h"
 #include "merge/state/MergeHelper.h"
 
 namespace Game {
@@ -23,6 +26,10 @@ namespace Game {
 namespace {
 
 constexpr std::string_view kTownText = "TownText/TownText.xml";
+
+void EnterLevel(std::shared_ptr<GameData> level) {
+    GameSceneManager::LoadScene(SceneParamPuzzle(std::move(level)));
+}
 
 }  // namespace
 
@@ -49,7 +56,22 @@ void HomeView::OnStartGameByEvent(Action<> then) {
 
 void HomeView::OpenLevelView(Action<> then) {
     ControllerManager::ClearMainTaskQueue();
-    PopThen(AlertType::LevelView, then);
+    const std::shared_ptr<GameData> level = GameData::ForCurrentLevel();
+    const auto wire = [&](const auto& view) {
+        if (!view) {
+            Log::Error("OnStartGame not LevelView level:{0}", level->LevelID());
+            return;
+        }
+        view->Init(level);
+        view->OnGameDidPlay += &EnterLevel;
+        view->OnAlertDidDismiss += Bind(this, [then] { then(); });
+    };
+    const AlertType type = LevelView::TypeFor(*level);
+    if (level->Goals.IsCoinLevel) {
+        wire(AlertManager::Instance().PopView<LevelCoinsView>(type));
+    } else {
+        wire(AlertManager::Instance().PopView<LevelView>(type));
+    }
 }
 
 bool HomeView::IsMergeOpen() {

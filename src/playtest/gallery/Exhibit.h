@@ -28,6 +28,7 @@ Exhibits AllExhibits();
 // One for each feature, in Exhibits.<Feature>.cpp.
 void AddHomeExhibits(Exhibits& exhibits);
 void AddMergeBoardExhibits(Exhibits& exhibits);
+void AddLevelExhibits(Exhibits& exhibits);
 void AddRewardExhibits(Exhibits& exhibits);
 void AddRoomExhibits(Exhibits& exhibits);
 

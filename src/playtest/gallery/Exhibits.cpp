@@ -8,6 +8,7 @@ Exhibits AllExhibits() {
     Exhibits exhibits;
     AddHomeExhibits(exhibits);
     AddMergeBoardExhibits(exhibits);
+    AddLevelExhibits(exhibits);
     AddRewardExhibits(exhibits);
     AddRoomExhibits(exhibits);
 

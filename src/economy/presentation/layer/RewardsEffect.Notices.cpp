@@ -1,4 +1,5 @@
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "assets/Device.h"
 #include "economy/presentation/RewardHome.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/bars/TopBar.h"
@@ -112,7 +113,7 @@ void RewardsEffect::ShowFromTopToBottom(const Ref<GameObject>& obj, float durati
     obj->SetLocalPosition(Vec3(0, edge + height, 0));
     Schedule()
         .Id("RewardsEffect")
-        .Append(Tween::LocalMoveY(obj, edge - height, kSlideSeconds).Ease(Ease::OutBack))
+        .Append(Tween::LocalMoveY(obj, edge - height - Device::GetSafeOffset(), kSlideSeconds).Ease(Ease::OutBack))
         .AppendCallback(std::move(moveInCallBack))
         .AppendInterval(duration)
         .Append(Tween::LocalMoveY(obj, edge + height, kSlideSeconds).Ease(Ease::InBack))

@@ -1,8 +1,8 @@
 #include "match3/model/clearing/ClearController.h"
 
 #include "match3/view/board/TilePageLayer.h"
-#include "match3/view/specials/ElementEffectNode.h"
 #include "match3/view/elements/ElementPools.h"
+#include "match3/view/specials/ElementEffectNode.h"
 
 namespace Game {
 namespace {

@@ -17,7 +17,9 @@ auto CarpetOf(const TilePageLayer& board, const ExplodeData& explosion) {
     if (!explosion.SpreadCarpet && clearing.HasCollectGoal(GoalType::Carpet)) {
         diffusion.Diffusion(explosion.Cell);
     }
-    return [diffusion, everywhere = explosion.SpreadCarpet](TilePos cell) { return everywhere || diffusion.InDiffusion(cell); };
+    return [diffusion, everywhere = explosion.SpreadCarpet](TilePos cell) {
+        return everywhere || diffusion.InDiffusion(cell);
+    };
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A plane, from its cell to the start of its flight.
 
-#include "framework/widgets/drawing/ZDGeometry.h"
 #include "match3/model/flights/FlyingEffects.h"
+#include "framework/widgets/drawing/ZDGeometry.h"
 #include "match3/model/rounds/Rounds.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementPools.h"
@@ -34,11 +34,14 @@ void FlyingEffects::ClearMixEffectSingleWithEffect(const Ref<ElementPlaneNode>& 
         Ref<ElementPlaneNode> flyer = plane;
         if (i > 0) {
             // The wingmen are only views: the page never knows of them.
-            flyer = ElementPools::Instance().Spawn(std::make_shared<ElementEffect>(EffectType::Single, plane->Data())).As<ElementPlaneNode>();
+            flyer = ElementPools::Instance()
+                        .Spawn(std::make_shared<ElementEffect>(EffectType::Single, plane->Data()))
+                        .As<ElementPlaneNode>();
             Animations().AddNodeInLayer(flyer->Node(), AnimationOrder::Top, plane->Position2D());
         }
         Board().Family<Rounds>().AddRoundNode(flyer);
-        const float launchTime = isFormation ? kFormationTime + kFormationGap * static_cast<float>(i) : plane->GetLaunchTime();
+        const float launchTime =
+            isFormation ? kFormationTime + kFormationGap * static_cast<float>(i) : plane->GetLaunchTime();
         After(plane->Match().MatchDelayTime, [=, this, corner = corners[i]] {
             Animations().Play(NodeType::ExplodeAround, flyer->Cell());
             if (isFormation) {

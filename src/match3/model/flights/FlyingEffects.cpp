@@ -8,13 +8,15 @@ namespace {
 
 /// Flights at long elements steer for the cell that they chose; at others, for the middle.
 bool IsAimedAtByCell(const ElementData& element) {
-    return element.Type == ElementType::CandyBar || element.Type == ElementType::Column || element.Type == ElementType::LightBulb;
+    return element.Type == ElementType::CandyBar || element.Type == ElementType::Column ||
+           element.Type == ElementType::LightBulb;
 }
 
 }  // namespace
 
 SearchTarget::Cells FlyingEffects::TrySearchTarget(const UFOData& ufo) const {
-    return SearchTarget(Play().Goals, Page(), _ufoManager, ufo.IsSpreadCarpet).TrySearchTarget(ufo.FlyingObject->GetEffectType());
+    return SearchTarget(Play().Goals, Page(), _ufoManager, ufo.IsSpreadCarpet)
+        .TrySearchTarget(ufo.FlyingObject->GetEffectType());
 }
 
 void FlyingEffects::Fly(const SearchTarget::Cells& targets, const Flight& ufo) {
@@ -128,7 +130,8 @@ void FlyingEffects::OnArrived(const Flight& ufo) {
 }
 
 ExplodeData FlyingEffects::HitCell(MatchingGroup& group, TilePos cell, MatchType type, bool spreadCarpet, int ufoID) {
-    const ExplodeData explosion{.Cell = cell, .Type = type, .SpreadCarpet = spreadCarpet || Clearing().CarriesCarpet(cell, &group)};
+    const ExplodeData explosion{
+        .Cell = cell, .Type = type, .SpreadCarpet = spreadCarpet || Clearing().CarriesCarpet(cell, &group)};
     BoardFeedback::Play(SoundEffect::EffectPlaneExplode);
     Clearing().CheckExplodeElement(cell, 0, group, explosion);
     if (explosion.SpreadCarpet) {

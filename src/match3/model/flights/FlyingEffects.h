@@ -22,8 +22,11 @@ public:
     /// Gives a view its flight record.
     template <std::derived_from<IFlyable> View>
     Flight NewFlight(const Ref<View>& view, bool isSpreadCarpet, EffectType carried = EffectType::None) {
-        view->Flight = std::make_shared<UFOData>(UFOData{
-            .ID = ++_lastID, .IsSpreadCarpet = isSpreadCarpet, .Effect = carried, .Node = view, .FlyingObject = view.Get()});
+        view->Flight = std::make_shared<UFOData>(UFOData{.ID = ++_lastID,
+                                                         .IsSpreadCarpet = isSpreadCarpet,
+                                                         .Effect = carried,
+                                                         .Node = view,
+                                                         .FlyingObject = view.Get()});
         return view->Flight;
     }
     SearchTarget::Cells TrySearchTarget(const UFOData& ufo) const;

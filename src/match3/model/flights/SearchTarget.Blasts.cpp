@@ -97,10 +97,14 @@ void SearchTarget::RowColAddPoint(Line& line, TilePos cell) const {
 
 SearchTarget::Cells SearchTarget::GetBombTargetPoints() {
     Cells centres;
-    std::ranges::copy_if(UsableCells(), std::back_inserter(centres), [this](TilePos cell) { return IsValidTilePos(cell); });
+    std::ranges::copy_if(UsableCells(), std::back_inserter(centres),
+                         [this](TilePos cell) { return IsValidTilePos(cell); });
     const std::set<TilePos> valid(centres.begin(), centres.end());
-    KeepBest(centres, [&](TilePos centre) { return std::pair(GetValidTileCount(centre, valid), -GetValidNormalCount(centre, valid)); });
-    return !centres.empty() ? centres : CalcJamTargetPoints([](TilePos cell) { return TileRange::Around(cell, kBombRadius); });
+    KeepBest(centres, [&](TilePos centre) {
+        return std::pair(GetValidTileCount(centre, valid), -GetValidNormalCount(centre, valid));
+    });
+    return !centres.empty() ? centres
+                            : CalcJamTargetPoints([](TilePos cell) { return TileRange::Around(cell, kBombRadius); });
 }
 
 bool SearchTarget::IsValidTilePos(TilePos cell) {

@@ -46,7 +46,8 @@ std::optional<EliminatePriority> SearchTarget::RankCell(TilePos cell) {
         if (element->IsTraveller()) {
             _bearRows[cell.Col] = cell.Row;
         }
-        const bool willBeUncovered = element->IsCovered(ElementCoveredType::Ice) || element->IsCovered(ElementCoveredType::Wall);
+        const bool willBeUncovered =
+            element->IsCovered(ElementCoveredType::Ice) || element->IsCovered(ElementCoveredType::Wall);
         if (!element->IsCanLocked() || !willBeUncovered) {
             return std::nullopt;
         }
@@ -68,7 +69,8 @@ std::optional<EliminatePriority> SearchTarget::RankElement(TilePos cell, const E
     if (element.Type == ElementType::Shelf && _page.GetShelfPlateCount(element.Pos) == 1) {
         return isUnclaimed ? Lv2 : Lv7;
     }
-    EliminatePriority priority = element.Type == ElementType::Jigsaw ? JigsawPiecePriority(element) : element.GetEliminatePriority();
+    EliminatePriority priority =
+        element.Type == ElementType::Jigsaw ? JigsawPiecePriority(element) : element.GetEliminatePriority();
     if (priority >= Lv4) {
         priority = RankByPlace(cell, element, priority);
     }
@@ -79,10 +81,13 @@ std::optional<EliminatePriority> SearchTarget::RankElement(TilePos cell, const E
 }
 
 /// What is not urgent in itself may be so for the carpet under it, or for the bear above it.
-EliminatePriority SearchTarget::RankByPlace(TilePos cell, const ElementData& element, EliminatePriority priority) const {
+EliminatePriority SearchTarget::RankByPlace(TilePos cell, const ElementData& element,
+                                            EliminatePriority priority) const {
     if (IsNormalOrEffect(element) && !element.IsNormal()) {
         const bool isOnCarpet = _page.IsCoveredCarpet(cell);
-        return IsBelowBear(cell) || (_isSpreadCarpet && !isOnCarpet) ? Lv5 : !_isSpreadCarpet && isOnCarpet ? Lv4 : priority;
+        return IsBelowBear(cell) || (_isSpreadCarpet && !isOnCarpet) ? Lv5
+               : !_isSpreadCarpet && isOnCarpet                      ? Lv4
+                                                                     : priority;
     }
     if (_ufoManager.GetLockTileUFOCount(cell) > 0) {
         return priority;
@@ -163,7 +168,8 @@ bool SearchTarget::CanSpreadCarpet(TilePos cell) const {
 
 bool SearchTarget::IsPetalCell(TilePos cell) const {
     const auto cover = _page.GetTileCover(cell);
-    return cover && _page.GetTileAt(cell)->IsCoveredPetal && !cover->Creating && cover->GetMatchingCoverQueue().CheckMatchingValid();
+    return cover && _page.GetTileAt(cell)->IsCoveredPetal && !cover->Creating &&
+           cover->GetMatchingCoverQueue().CheckMatchingValid();
 }
 
 /// Whether the flights under way will finish the goal of a speaker or a cookie tube.
@@ -177,7 +183,8 @@ bool SearchTarget::IsGoalCovered(const ElementData& dispenser) const {
 bool SearchTarget::BearSmoothJourney(TilePos cell) const {
     for (const TilePos below : TileRange{cell.Step(TileDirection::Down), {_page.Window().Last.Row, cell.Col}}) {
         const ElementData* element = IsUsable(below) && !_page.GetTopCover(below) ? ElementAt(below) : nullptr;
-        if (element && !IsNormalOrEffect(*element) && !element->IsTraveller() && element->GetLockUFOCount() < element->MaxExplodeNum) {
+        if (element && !IsNormalOrEffect(*element) && !element->IsTraveller() &&
+            element->GetLockUFOCount() < element->MaxExplodeNum) {
             return false;
         }
     }
@@ -193,7 +200,8 @@ bool SearchTarget::IsTargetable(const ElementData& element) {
 }
 
 bool SearchTarget::IsNormalOrEffect(const ElementData& element) {
-    return element.IsNormal() || element.IsEffect() || element.Type == ElementType::Fireworks || element.Type == ElementType::MagicHat;
+    return element.IsNormal() || element.IsEffect() || element.Type == ElementType::Fireworks ||
+           element.Type == ElementType::MagicHat;
 }
 
 bool SearchTarget::IsDispenser(const ElementData& element) {

@@ -20,7 +20,9 @@ struct UFOData {
     Ref<Component> Node;
     IFlyable* FlyingObject = nullptr;
 
-    ElementType TargetElementType() const { return TargetElementNode ? TargetElementNode->Data().Type : ElementType::None; }
+    ElementType TargetElementType() const {
+        return TargetElementNode ? TargetElementNode->Data().Type : ElementType::None;
+    }
 };
 
 /// A view that can make such a flight. It returns to its pool by itself once it has exploded.

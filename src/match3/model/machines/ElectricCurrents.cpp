@@ -45,7 +45,8 @@ void ElectricCurrents::Reload(const ElectricCurrent& current, const Segment& seg
 
 void ElectricCurrents::ClearElectricCurrent(const Segment& end) {
     const auto found = std::ranges::find_if(_currents, [&](const ElectricCurrent& current) {
-        return current.ElementNodes.size() > kEnds && (current.ElementNodes.front() == end || current.ElementNodes.back() == end);
+        return current.ElementNodes.size() > kEnds &&
+               (current.ElementNodes.front() == end || current.ElementNodes.back() == end);
     });
     if (found == _currents.end()) {
         end->SetStatus(MatchStatus::Clearing);
@@ -120,8 +121,8 @@ void ElectricCurrents::PlayExplodeEnd(const ElectricCurrent& current) {
     constexpr float kDischargeSeconds = 0.6f;
     const std::vector<Segment>& ends = current.ElementNodes;
     BoardFeedback::Play(SoundEffect::ElectricCurrentExplode);
-    Animations().PlayExplodeByPosition((ends[0]->Position2D() + ends[1]->Position2D()) / 2.f, NodeType::ElectricCurrentExplode,
-                                       AnimationOrder::ElectricCurrent);
+    Animations().PlayExplodeByPosition((ends[0]->Position2D() + ends[1]->Position2D()) / 2.f,
+                                       NodeType::ElectricCurrentExplode, AnimationOrder::ElectricCurrent);
     for (const Segment& end : ends) {
         end->PlayAnimation();
         After(kDischargeSeconds, [this, end] {

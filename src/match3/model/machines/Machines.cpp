@@ -79,7 +79,8 @@ void Machines::ExplodeFireTruck(const ElementData& truck) {
     MatchingGroup group;
     float delay = explosion.DelayTime;
     Clearing().CheckExplodeTileWall(truck.Pos, truck.Direction, delay, explosion.Type, group);
-    for (TilePos cell = truck.Pos.Step(truck.Direction); cell != truck.Pos && Page().IsTileActive(cell); cell = cell.Step(truck.Direction)) {
+    for (TilePos cell = truck.Pos.Step(truck.Direction); cell != truck.Pos && Page().IsTileActive(cell);
+         cell = cell.Step(truck.Direction)) {
         delay += AnimationConstant::TimeExplodeRowColTileDelay;
         Clearing().CheckExplodeCell(cell, delay, group, explosion, false);
         Clearing().CheckExplodeTileWall(cell, truck.Direction, delay, explosion.Type, group);
@@ -90,21 +91,22 @@ void Machines::ExplodeFireTruck(const ElementData& truck) {
 void Machines::ClearFireworks(const Ref<ElementNode>& fireworks) {
     constexpr int kBullets = 3;
     Clearing().ClearLayered(fireworks, {.OnHit = Bind(this, [this, fireworks] {
-        Clearing().PlayBreakEffect(fireworks);
-        for (int i = 0; i < kBullets && fireworks->IsExplodeFinish(); ++i) {
-            CreateFireworksBullet(*fireworks);
-        }
-    })});
+                                            Clearing().PlayBreakEffect(fireworks);
+                                            for (int i = 0; i < kBullets && fireworks->IsExplodeFinish(); ++i) {
+                                                CreateFireworksBullet(*fireworks);
+                                            }
+                                        })});
 }
 
 void Machines::CreateFireworksBullet(const ElementNode& fireworks) {
-    const Ref<GameObject> bullet = Animations().PlayExplodeByPosition(fireworks.Position2D(), NodeType::FireworksBullet,
-                                                                      AnimationOrder::Top, AnimationLayer::kUntilRecycled);
+    const Ref<GameObject> bullet = Animations().PlayExplodeByPosition(
+        fireworks.Position2D(), NodeType::FireworksBullet, AnimationOrder::Top, AnimationLayer::kUntilRecycled);
     if (!bullet) {
         return;
     }
     FlyingEffects& flights = Board().Family<FlyingEffects>();
-    const FlyingEffects::Flight ufo = flights.NewFlight(bullet->Get<FireworksBullet>(), Page().IsCoveredCarpet(fireworks.Cell()));
+    const FlyingEffects::Flight ufo =
+        flights.NewFlight(bullet->Get<FireworksBullet>(), Page().IsCoveredCarpet(fireworks.Cell()));
     flights.Fly(flights.TrySearchTarget(*ufo), ufo);
 }
 
@@ -126,8 +128,10 @@ void Machines::ClearDynamiteBox(const Ref<ElementDynamiteBoxNode>& box) {
 
 void Machines::ExplodeDynamiteBox(const ElementData& box) {
     MatchingGroup group;
-    const bool isOnCarpet = std::ranges::any_of(box.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
-    Clearing().CheckExplodeAllElements(group, {.Cell = box.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
+    const bool isOnCarpet =
+        std::ranges::any_of(box.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
+    Clearing().CheckExplodeAllElements(group,
+                                       {.Cell = box.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
     Clearing().ClearMatchingGroup(group);
     Board().RunShakeAction(TilePageLayerShake::Violent);
     Animations().PlayExplodeEx(box.Area(), NodeType::ExplodeDynamiteBox, AnimationOrder::Top);
@@ -135,8 +139,9 @@ void Machines::ExplodeDynamiteBox(const ElementData& box) {
 
 void Machines::ClearMagicHat(const Ref<ElementMagicHatNode>& hat) {
     Clearing().ClearLayered(hat, {.OnFinish = Bind(this, [this, hat] {
-        hat->IsExplodeFinish() ? EffectReplayElement(hat, hat->GetCreateEffectType()) : Clearing().RepairElementAt(hat->Cell());
-    })});
+                                      hat->IsExplodeFinish() ? EffectReplayElement(hat, hat->GetCreateEffectType())
+                                                             : Clearing().RepairElementAt(hat->Cell());
+                                  })});
 }
 
 void Machines::EffectReplayElement(const Ref<ElementNode>& node, EffectType effect) {
@@ -166,7 +171,8 @@ void Machines::ClearPotionBottle(const Ref<ElementPotionBottleNode>& rack) {
             Animations().PlayExplode(cell, splash, rack->GetAnimationOrder());
         });
     }
-    Clearing().ClearLayered(rack, {.Explode = HitByColor<ElementPotionBottle>(rack), .OnFinish = Bind(this, [this, rack] { LeaveOrStay(rack); })});
+    Clearing().ClearLayered(rack, {.Explode = HitByColor<ElementPotionBottle>(rack),
+                                   .OnFinish = Bind(this, [this, rack] { LeaveOrStay(rack); })});
 }
 
 void Machines::ClearLightBulb(const Ref<ElementLightBulbNode>& shelf) {
@@ -203,7 +209,8 @@ bool Machines::TryLockCreatableTile(ElementSlotMachineNode& machine) {
         return false;
     }
     for (int reel = 0; const TilePos cell : cells) {
-        const auto element = std::make_shared<ElementEffect>(machine.GetCreateEffectType(), *ElementFactory::CreateEmpty(cell));
+        const auto element =
+            std::make_shared<ElementEffect>(machine.GetCreateEffectType(), *ElementFactory::CreateEmpty(cell));
         const Ref<ElementNode> prize = production.CreateElementAt(element, machine.GetProducePos(reel++), kPrizeScale);
         production.Place(prize, MatchStatus::Actioning);
         machine.NewElementList.push_back(prize);
@@ -217,7 +224,8 @@ void Machines::ClearTarget(const Ref<ElementTargetNode>& booth) {
         booth->SetExplodeRound(Board().Family<Rounds>().Round);
         booth->DoExplode(seconds);
     };
-    Clearing().ClearLayered(booth, {.Explode = Bind(this, explode), .OnFinish = Bind(this, [this, booth] { LeaveOrStay(booth); })});
+    Clearing().ClearLayered(
+        booth, {.Explode = Bind(this, explode), .OnFinish = Bind(this, [this, booth] { LeaveOrStay(booth); })});
 }
 
 void Machines::RestoreTarget(const Ref<ElementNode>& node, int round) {

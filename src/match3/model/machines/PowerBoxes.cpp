@@ -12,7 +12,9 @@ void PowerBoxes::Init() {
 }
 
 void PowerBoxes::ClearPowerBox(const Ref<ElementPowerBoxNode>& box) {
-    const auto onFinish = [this, box] { box->IsExplodeFinish() ? AddWaitStableElement(box) : Clearing().RepairElementAt(box->Cell()); };
+    const auto onFinish = [this, box] {
+        box->IsExplodeFinish() ? AddWaitStableElement(box) : Clearing().RepairElementAt(box->Cell());
+    };
     // The view shows its hits itself.
     Clearing().ClearLayered(box, {.OnHit = [] {}, .OnFinish = Bind(this, onFinish)});
 }
@@ -39,7 +41,8 @@ void PowerBoxes::HandleWaitStableElements() {
     _dyeingBoxes = static_cast<int>(boxes.size());
     Clearing().DisableTouch();
     for (size_t rank = 1; const Ref<ElementPowerBoxNode>& box : boxes) {
-        const Action<> destroy = Bind(this, [this, box] { Clearing().DestroyElement(box, AnimationConstant::TimeElementClear); });
+        const Action<> destroy =
+            Bind(this, [this, box] { Clearing().DestroyElement(box, AnimationConstant::TimeElementClear); });
         if (!colors.empty()) {
             box->EnterDyeing(colors.front().front()->Data().Color);
         }

@@ -20,14 +20,14 @@ void TeslaMachines::Init() {
 
 void TeslaMachines::ClearTeslaBall(const Ref<ElementNode>& ball) {
     Clearing().ClearLayered(ball, {.OnHit = Bind(this, [this, ball] {
-        if (!ball->IsExplodeFinish()) {
-            return;
-        }
-        Clearing().PlayBreakEffect(ball);
-        if (const Ref<ElementTeslaMachineNode> machine = GetUnCompletedTeslaMachine()) {
-            SendSpark(*ball, machine);
-        }
-    })});
+                                       if (!ball->IsExplodeFinish()) {
+                                           return;
+                                       }
+                                       Clearing().PlayBreakEffect(ball);
+                                       if (const Ref<ElementTeslaMachineNode> machine = GetUnCompletedTeslaMachine()) {
+                                           SendSpark(*ball, machine);
+                                       }
+                                   })});
 }
 
 Ref<ElementTeslaMachineNode> TeslaMachines::GetUnCompletedTeslaMachine() const {
@@ -62,7 +62,8 @@ void TeslaMachines::ClearTeslaMachineCap(const Ref<ElementTeslaMachineNode>& mac
     Animations().PlayExplodeEx(machine->Data().Area(), NodeType::TeslaMachineCapBreak, machine->GetAnimationOrder());
     After(AnimationConstant::ExplodeDropTime, [this, machine] {
         // A hit may have taken it up meanwhile, and will then let it go.
-        if (machine && !machine->IsExplodeFinish() && !machine->IsPlayExploding() && machine->Data().GetMatchCount() == 0) {
+        if (machine && !machine->IsExplodeFinish() && !machine->IsPlayExploding() &&
+            machine->Data().GetMatchCount() == 0) {
             Clearing().Release(machine);
             Clearing().RepairElementAt(machine->Cell());
         }
@@ -72,10 +73,10 @@ void TeslaMachines::ClearTeslaMachineCap(const Ref<ElementTeslaMachineNode>& mac
 void TeslaMachines::ClearTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
     constexpr float kStrikeDelay = 0.75f;
     Clearing().ClearLayered(machine, {.OnHit = Bind(this, [=, this] {
-        if (machine->IsExplodeFinish()) {
-            After(kStrikeDelay, [this, machine] { ExplodeTeslaMachine(machine); });
-        }
-    })});
+                                          if (machine->IsExplodeFinish()) {
+                                              After(kStrikeDelay, [this, machine] { ExplodeTeslaMachine(machine); });
+                                          }
+                                      })});
 }
 
 void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
@@ -86,7 +87,8 @@ void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& mach
         Animations().PlayExplodeEx(area, NodeType::TeslaMachineExplode, AnimationOrder::ElementParticles);
     });
     MatchingGroup group;
-    const bool isOnCarpet = std::ranges::any_of(element.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
+    const bool isOnCarpet =
+        std::ranges::any_of(element.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
     CheckTeslaMachineExplode(group, {.Cell = element.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
 
     const Vec2 coil = Animations().Node().ToLocal(machine->GetBallPosition());
@@ -117,7 +119,8 @@ void TeslaMachines::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
     constexpr float kFadeSeconds = 11 / 60.f;
     constexpr int kBends = 7;
     constexpr float kJag = 0.22f;
-    const Ref<GameObject> bolt = Animations().PlayExplodeByPosition({}, NodeType::TeslaElectricLine, AnimationOrder::Effect_RainbowLight);
+    const Ref<GameObject> bolt =
+        Animations().PlayExplodeByPosition({}, NodeType::TeslaElectricLine, AnimationOrder::Effect_RainbowLight);
     if (!bolt) {
         return;
     }
@@ -130,7 +133,9 @@ void TeslaMachines::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
         }
     };
     const auto widen = [line](float width) { line->StartWidth = line->EndWidth = width; };
-    const NodeType flash = size == 2 ? NodeType::TeslaTargetHit2 : size == 3 ? NodeType::TeslaTargetHit3 : NodeType::TeslaTargetHit;
+    const NodeType flash = size == 2   ? NodeType::TeslaTargetHit2
+                           : size == 3 ? NodeType::TeslaTargetHit3
+                                       : NodeType::TeslaTargetHit;
     reach(0);
     widen(kWidth);
     Tween::Sequence(bolt)

@@ -34,9 +34,12 @@ bool Candles::CheckClearAllCandle(ElementColor color) {
         return false;
     }
     std::vector<Ref<ElementNode>> candles = Elements().ElementNodes();
-    std::erase_if(candles, [color](const auto& node) { return node->Data().Type != ElementType::Candle || node->Data().Color != color; });
+    std::erase_if(candles, [color](const auto& node) {
+        return node->Data().Type != ElementType::Candle || node->Data().Color != color;
+    });
     const auto isReady = [](const Ref<ElementNode>& node) {
-        return node->Data().Level == ElementLevel::Lv2 && node->Status() == MatchStatus::None && !node->Data().IsCovered();
+        return node->Data().Level == ElementLevel::Lv2 && node->Status() == MatchStatus::None &&
+               !node->Data().IsCovered();
     };
     if (!std::ranges::all_of(candles, isReady)) {
         return false;

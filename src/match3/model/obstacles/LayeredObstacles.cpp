@@ -7,7 +7,8 @@ namespace Game {
 
 void LayeredObstacles::Init() {
     using enum ElementType;
-    for (const ElementType type : {Box, Statue, ColoredBox, GoldCoin, Cup, Vase, GemBox, Croissant, Bone, Walnut, Safe}) {
+    for (const ElementType type :
+         {Box, Statue, ColoredBox, GoldCoin, Cup, Vase, GemBox, Croissant, Bone, Walnut, Safe}) {
         Handle(type, &LayeredObstacles::ClearPlain);
     }
     Handle(Coin, &LayeredObstacles::ClearCoin);
@@ -27,26 +28,28 @@ void LayeredObstacles::ClearCoin(const Ref<ElementNode>& node) {
         Play().AddBonusCoins(1);
     }
     Clearing().ClearLayered(node, {.OnHit = Bind(this, [this, node] {
-        Clearing().PlayBreakEffect(node);
-        if (Play().Goals.IsCoinLevel) {
-            Board().Flights().PlayCollectGoalAnimation(GoalType::Coin, node->WorldPosition());
-        }
-    })});
+                                       Clearing().PlayBreakEffect(node);
+                                       if (Play().Goals.IsCoinLevel) {
+                                           Board().Flights().PlayCollectGoalAnimation(GoalType::Coin,
+                                                                                      node->WorldPosition());
+                                       }
+                                   })});
     node->SetStatus(MatchStatus::Clearing);
 }
 
 void LayeredObstacles::ClearCandy(const Ref<ElementNode>& node) {
     const MatchInfo& match = node->Match();
     Clearing().TakeUp(node, MatchStatus::Clearing);
-    After(match.MatchDelayTime, [this, node, delay = match.CollectDelayTime, isCounted = Clearing().CountGoal(GoalType::Candy)] {
-        if (isCounted) {
-            node->Hide();
-            Board().Flights().PlayCollectGoalAnimation(GoalType::Candy, node->WorldPosition(), delay);
-        } else {
-            node->RunNormalClearAction();
-        }
-        BoardFeedback::Play(SoundEffect::ElementCandyBarMatch);
-    })
+    After(match.MatchDelayTime,
+          [this, node, delay = match.CollectDelayTime, isCounted = Clearing().CountGoal(GoalType::Candy)] {
+              if (isCounted) {
+                  node->Hide();
+                  Board().Flights().PlayCollectGoalAnimation(GoalType::Candy, node->WorldPosition(), delay);
+              } else {
+                  node->RunNormalClearAction();
+              }
+              BoardFeedback::Play(SoundEffect::ElementCandyBarMatch);
+          })
         .AppendInterval(match.ClearDelayTime + AnimationConstant::TimeElementClear)
         .AppendCallback(Bind(this, [this, node] { Clearing().DidClearElement(node); }));
 }
@@ -70,7 +73,8 @@ void LayeredObstacles::ClearRefrigerator(const Ref<ElementRefrigeratorNode>& nod
 
 void LayeredObstacles::TakeCans(const Ref<ElementRefrigeratorNode>& node, const std::vector<Ref<GameObject>>& cans) {
     for (const Ref<GameObject>& can : cans) {
-        Animations().PlayAnimation(Animations().Node().ToLocal(Vec2(can->Position())), AnimationType::RefrigeratorSoda, AnimationOrder::Refrigerator);
+        Animations().PlayAnimation(Animations().Node().ToLocal(Vec2(can->Position())), AnimationType::RefrigeratorSoda,
+                                   AnimationOrder::Refrigerator);
         can->Destroy();
         Clearing().CollectGoal(node->GetGoalType());
     }
@@ -115,7 +119,8 @@ void LayeredObstacles::ExplodeCarpetRoll(TilePos cell, bool isUpright) {
     explosion.DelayTime = AnimationConstant::TimeExplodeCarpetRollPrepare;
     explosion.ClearDelayTime = AnimationConstant::TimeExplodeRowColClearDelay;
     explosion.SpreadCarpetRoll = true;
-    isUpright ? Clearing().CheckExplodeColElements(group, explosion) : Clearing().CheckExplodeRowElements(group, explosion);
+    isUpright ? Clearing().CheckExplodeColElements(group, explosion)
+              : Clearing().CheckExplodeRowElements(group, explosion);
     Clearing().ClearMatchingGroup(group);
 }
 
@@ -123,9 +128,11 @@ void LayeredObstacles::ClearBar(const Ref<ElementBarNode>& node) {
     node->OnRemoveCellFinish = Bind(this, [this, node](TilePos cell) { FreeBarCell(node, cell); });
     const auto explode = [this, node](const MatchData&, float) {
         node->Explode();
-        Animations().PlayExplodeByPosition(node->Position2D() + node->GetExplodeOffset(), node->GetHitEffect(), AnimationOrder::CandyBar);
+        Animations().PlayExplodeByPosition(node->Position2D() + node->GetExplodeOffset(), node->GetHitEffect(),
+                                           AnimationOrder::CandyBar);
     };
-    Clearing().ClearLayered(node, {.Explode = Bind(this, explode), .OnFinish = Bind(this, [this, node] { FinishBar(node); })});
+    Clearing().ClearLayered(
+        node, {.Explode = Bind(this, explode), .OnFinish = Bind(this, [this, node] { FinishBar(node); })});
 }
 
 void LayeredObstacles::FreeBarCell(const Ref<ElementBarNode>& node, TilePos cell) {

@@ -27,7 +27,9 @@ void LinkedObstacles::ClearChocolate(const Ref<ElementChocolateNode>& node) {
     const auto explode = [node](const MatchData&, float seconds) {
         node->DoExplode(seconds - AnimationConstant::TimeElementClear + kChocolateSeconds);
     };
-    const auto hit = [this, node] { node->IsExplodeFinish() ? ClearLinkdedButtons(node) : Clearing().PlayBreakEffect(node); };
+    const auto hit = [this, node] {
+        node->IsExplodeFinish() ? ClearLinkdedButtons(node) : Clearing().PlayBreakEffect(node);
+    };
     Clearing().ClearLayered(node, {.Explode = Bind(this, explode), .OnHit = Bind(this, hit)});
 }
 
@@ -38,7 +40,8 @@ void LinkedObstacles::ClearLinkdedButtons(const Ref<ElementChocolateNode>& node)
     Doom(node);
     node->PlayDestroy();
     for (const TilePos cell : TileRange::Around(node->Cell(), 1)) {
-        if (const auto next = Elements().GetElementNodeAt<ElementChocolateNode>(cell); next && node->IsButton(cell, Page())) {
+        if (const auto next = Elements().GetElementNodeAt<ElementChocolateNode>(cell);
+            next && node->IsButton(cell, Page())) {
             Page().RemoveLinkdedPoint(node->Cell(), cell);
             Doom(next);
             next->Reload(Page());
@@ -61,7 +64,8 @@ void LinkedObstacles::ClearShelf(const Ref<ElementShelfNode>& node) {
             node->DoExplodeFinish();
         }
     };
-    Clearing().ClearLayered(node, {.Explode = Bind(this, explode), .OnHit = Bind(this, [this, node] { ClearPlate(node); })});
+    Clearing().ClearLayered(node,
+                            {.Explode = Bind(this, explode), .OnHit = Bind(this, [this, node] { ClearPlate(node); })});
 }
 
 void LinkedObstacles::ClearPlate(const Ref<ElementShelfNode>& node) {

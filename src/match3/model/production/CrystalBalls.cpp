@@ -110,20 +110,28 @@ void CrystalBalls::CreateBowtie(const Ball& ball, TilePos cell) {
     constexpr float kBornScale = 0.35f;
     constexpr float kGatherSeconds = 0.3f;
     Production& production = Board().Family<Production>();
-    const Ref<ElementNode> bowtie = production.CreateElementAt(ElementFactory::CreateNormal(cell, kBowtieColor), ball->Node().ToWorld(kMouth), kBornScale);
+    const Ref<ElementNode> bowtie = production.CreateElementAt(ElementFactory::CreateNormal(cell, kBowtieColor),
+                                                               ball->Node().ToWorld(kMouth), kBornScale);
     const auto gather = [=, this] {
         _waitingActionElements.push_back(bowtie);
-        After(kGatherSeconds, [this] { Clearing().ActionDidDoneWithElements(std::exchange(_waitingActionElements, {})); });
+        After(kGatherSeconds,
+              [this] { Clearing().ActionDidDoneWithElements(std::exchange(_waitingActionElements, {})); });
     };
     production.Place(bowtie, MatchStatus::Borning);
-    production.JumpToPoint(bowtie, {.Seconds = 0.6f, .PeakScale = 1, .RiseSeconds = 2 / 15.f, .Pause = 1 / 12.f, .PopsIn = true, .OnSettled = Bind(this, gather)});
+    production.JumpToPoint(bowtie, {.Seconds = 0.6f,
+                                    .PeakScale = 1,
+                                    .RiseSeconds = 2 / 15.f,
+                                    .Pause = 1 / 12.f,
+                                    .PopsIn = true,
+                                    .OnSettled = Bind(this, gather)});
 }
 
 /// Those that found no cell fly straight to the goal.
 void CrystalBalls::CollectBowtie(const Ball& ball, int count) const {
     constexpr float kGapSeconds = 0.25f;
     for (int index = kBatch - count; index < kBatch; ++index) {
-        Board().Family<Production>().ExceptionCollectNormal(kBowtieColor, ball->WorldPosition(), kGapSeconds * static_cast<float>(index));
+        Board().Family<Production>().ExceptionCollectNormal(kBowtieColor, ball->WorldPosition(),
+                                                            kGapSeconds * static_cast<float>(index));
     }
 }
 

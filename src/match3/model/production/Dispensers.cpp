@@ -83,7 +83,8 @@ void Dispensers::CookieCollectFinish() {
 std::vector<Dispensers::Dispenser> Dispensers::FindUnfinished(ElementType type) const {
     std::vector<Dispenser> found;
     for (const Ref<ElementNode>& node : Elements().ElementNodes()) {
-        if (const Dispenser dispenser = node.As<ElementDispenserNode>(); dispenser && node->Data().Type == type && !dispenser->Finished()) {
+        if (const Dispenser dispenser = node.As<ElementDispenserNode>();
+            dispenser && node->Data().Type == type && !dispenser->Finished()) {
             found.push_back(dispenser);
         }
     }

@@ -15,7 +15,8 @@ bool IsRestingNormal(const ElementData& element) {
 }  // namespace
 
 bool Production::IsOpenCell(TilePos cell) const {
-    return !Page().IsTileEmpty(cell) && !Page().CheckTileForbid(cell) && !Page().IsBookingTile(cell) && !Page().GetTopCover(cell);
+    return !Page().IsTileEmpty(cell) && !Page().CheckTileForbid(cell) && !Page().IsBookingTile(cell) &&
+           !Page().GetTopCover(cell);
 }
 
 bool Production::IsReplaceable(TilePos cell, ElementColor excludeColor) const {
@@ -46,7 +47,8 @@ Production::Cells Production::GetIdleTiles(int count, ElementColor excludeColor)
     Cells empty;
     for (const TilePos cell : Page().Window()) {
         const Ref<ElementNode> node = Elements().GetElementNodeAt(cell);
-        if (IsReplaceable(cell, excludeColor) && (!node || (node->Status() == MatchStatus::None && node->Data().GetLockUFOCount() == 0))) {
+        if (IsReplaceable(cell, excludeColor) &&
+            (!node || (node->Status() == MatchStatus::None && node->Data().GetLockUFOCount() == 0))) {
             (node ? idle : empty).push_back(cell);
         }
     }
@@ -75,7 +77,8 @@ Production::Cells Production::GetIdleNormals(ElementColor excludeColor, int need
                 inRow.push_back(cell);
             }
         }
-        std::ranges::copy(PickRandom(std::move(inRow), needNum - static_cast<int>(cells.size())), std::back_inserter(cells));
+        std::ranges::copy(PickRandom(std::move(inRow), needNum - static_cast<int>(cells.size())),
+                          std::back_inserter(cells));
     }
     return cells;
 }
@@ -99,7 +102,8 @@ void Production::Produce(const IElementBuilder& builder, const Cells& cells, Mat
 }
 
 Ref<ElementNode> Production::CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell) {
-    return CreateElementAt(ElementFactory::CreateElement(builder.GetBuildElementType(), cell), builder.GetBornPosition(index), builder.GetBornScale(index));
+    return CreateElementAt(ElementFactory::CreateElement(builder.GetBuildElementType(), cell),
+                           builder.GetBornPosition(index), builder.GetBornScale(index));
 }
 
 Ref<ElementNode> Production::CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale) {
@@ -177,10 +181,11 @@ void Production::JumpToPoint(const Ref<ElementNode>& node, Jump jump) {
         .Append(Tween::LocalJump(node, Vec3(target, 0), kHeight, 1, jump.Seconds).Ease(Ease::Linear))
         .Insert(0, Tween::Scale(node, jump.PeakScale, jump.RiseSeconds).Ease(Ease::OutSine))
         .Insert(jump.RiseSeconds, Tween::Scale(node, 1.f, jump.Seconds - jump.RiseSeconds).Ease(Ease::OutSine))
-        .AppendCallback(Bind(this, [this, node, popsIn = jump.PopsIn] {
-            CheckCollectNormal(std::exchange(node->ReplaceNode, {}));
-            popsIn ? node->RunShowAction1() : node->PlayLanding();
-        }))
+        .AppendCallback(Bind(this,
+                             [this, node, popsIn = jump.PopsIn] {
+                                 CheckCollectNormal(std::exchange(node->ReplaceNode, {}));
+                                 popsIn ? node->RunShowAction1() : node->PlayLanding();
+                             }))
         .AppendInterval(jump.Pause)
         .AppendCallback(Bind(this, [this, node, rest, onSettled = jump.OnSettled] {
             Elements().AddElementInLayer(node);

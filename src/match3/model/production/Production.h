@@ -45,7 +45,8 @@ public:
     /// These make the view of a new element, above the board. The page does not know of it yet.
     Ref<ElementNode> CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell);
     Ref<ElementNode> CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale);
-    /// Gives a new piece its cells, pushing off what is there. A small piece books a cell that is being cleared instead.
+    /// Gives a new piece its cells, pushing off what is there. A small piece books a cell that is being cleared
+    /// instead.
     void Place(const Ref<ElementNode>& node, MatchStatus status);
     void SetBookingNode(const Ref<ElementNode>& node);
     void RemoveBookingNode(const Ref<ElementNode>& node);

@@ -39,7 +39,8 @@ void RecordBoxes::CreateRecord3(const ElementRecordBoxNode& box) {
     _emitterManager.CreateFinish(GoalType::Record, kRecords);
     if (_emitterManager.IsFinish(GoalType::Record)) {
         Announce(DataConstant::GameEvent_EmitterFinish, &ElementRecordBoxNode::OnEmitterFinish);
-        After(kCloseDelay, [this] { Announce(DataConstant::GameEvent_EmitterClose, &ElementRecordBoxNode::OnEmitterClose); });
+        After(kCloseDelay,
+              [this] { Announce(DataConstant::GameEvent_EmitterClose, &ElementRecordBoxNode::OnEmitterClose); });
     }
 }
 

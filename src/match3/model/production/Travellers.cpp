@@ -53,7 +53,8 @@ bool Travellers::TryLeave(const Ref<ElementNode>& node, ElementType type, GoalTy
     }
     Board().RemoveMovingElementNode(node);
     GoalLayer& layer = Board().Goals();
-    layer.AddNodeInLayer(node->Node(), AnimationOrder::CollectGoal, layer.Node().ToLocal(Board().GetTilePositionToWorldSpace(element.Pos)));
+    layer.AddNodeInLayer(node->Node(), AnimationOrder::CollectGoal,
+                         layer.Node().ToLocal(Board().GetTilePositionToWorldSpace(element.Pos)));
     return true;
 }
 

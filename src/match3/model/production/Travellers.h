@@ -12,7 +12,9 @@ class ElementOctopusNode;
 class Travellers final : public BoardFamily {
 public:
     void Init() override;
-    bool OnElementAtRest(const Ref<ElementNode>& node) override { return CheckCollectBear(node) || CheckCollectOctopus(node); }
+    bool OnElementAtRest(const Ref<ElementNode>& node) override {
+        return CheckCollectBear(node) || CheckCollectOctopus(node);
+    }
     bool IsBusy() const override { return _undecidedOctopuses > 0; }
 
 private:

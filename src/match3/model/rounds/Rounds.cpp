@@ -19,8 +19,8 @@ struct SpecialRound {
 };
 
 constexpr SpecialRound kSpecialRounds[] = {
-    {EffectType::Single, 3, MatchType::SinglePlane}, {EffectType::Row, 0.7f, MatchType::Effect},
-    {EffectType::Col, 0.8f, MatchType::Effect},      {EffectType::Bomb, 0.5f, MatchType::Effect},
+    {EffectType::Single, 3, MatchType::SinglePlane},  {EffectType::Row, 0.7f, MatchType::Effect},
+    {EffectType::Col, 0.8f, MatchType::Effect},       {EffectType::Bomb, 0.5f, MatchType::Effect},
     {EffectType::Rainbow, 5, MatchType::SuperEffect},
 };
 
@@ -67,7 +67,9 @@ void Rounds::DoubleEffectRound(const Ref<ElementNode>& first, const Ref<ElementN
     constexpr float kSuperBombAftermath = 0.45f;
     constexpr float kPlaneSeconds = 5;
     constexpr float kCrossSeconds = 3;
-    const auto count = [&](EffectType effect) { return first->Data().IsEffect(effect) + second->Data().IsEffect(effect); };
+    const auto count = [&](EffectType effect) {
+        return first->Data().IsEffect(effect) + second->Data().IsEffect(effect);
+    };
     if (count(EffectType::Rainbow) == 2) {
         AddRound(AnimationConstant::TimeExplodeSuperRainbow + TimeElementClear, MatchType::SuperRainbow);
     } else if (count(EffectType::Rainbow) == 1) {
@@ -92,7 +94,8 @@ void Rounds::AddRound(float delayTime, MatchType matchType, const Ref<ElementNod
     AddRoundNode(explodeNode);
     After(delayTime, [this, number = Round] {
         if (_runningRound == number && _delayRoundFrame > 0) {
-            After(kFrameSeconds * static_cast<float>(std::exchange(_delayRoundFrame, 0)), [this, number] { EndRound(number); });
+            After(kFrameSeconds * static_cast<float>(std::exchange(_delayRoundFrame, 0)),
+                  [this, number] { EndRound(number); });
         } else {
             EndRound(number);
         }
@@ -191,7 +194,8 @@ bool Rounds::TakesPartInRoundEnd(const ElementData& element) const {
     if (!IsRoundElements(element.Type) && element.Type != ElementType::Target) {
         return true;
     }
-    const bool isForbidden = !Page().IsTileActive(cell) || Page().CheckTileForbid(cell) || Page().IsTileCoveredHay(cell) || Page().IsTileCoveredWall(cell);
+    const bool isForbidden = !Page().IsTileActive(cell) || Page().CheckTileForbid(cell) ||
+                             Page().IsTileCoveredHay(cell) || Page().IsTileCoveredWall(cell);
     // For the last move every croissant opens, covered or not.
     return !isForbidden || (element.Type == ElementType::Croissant && Play().Moves <= 1);
 }

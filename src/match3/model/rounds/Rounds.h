@@ -14,7 +14,9 @@ public:
     int Round = 0;
 
     /// Lets a family act for the elements of a kind at the end of a round, in place of their views' `OnRoundEnd`.
-    void SetRoundEndHandler(ElementType type, Action<const Ref<ElementNode>&, int> handler) { _endHandlers[type] = std::move(handler); }
+    void SetRoundEndHandler(ElementType type, Action<const Ref<ElementNode>&, int> handler) {
+        _endHandlers[type] = std::move(handler);
+    }
     /// Puts the end of the running round off by so many frames.
     void SetDelayRound(int frame) { _delayRoundFrame = frame; }
 

@@ -11,7 +11,8 @@ namespace Game {
 class BombDiffusion {
 public:
     /// `isTakeCarpet` tells where the blast picks carpet up.
-    BombDiffusion(TileRange window, std::function<bool(TilePos)> isTakeCarpet) : _window(window), _isTakeCarpet(std::move(isTakeCarpet)) {}
+    BombDiffusion(TileRange window, std::function<bool(TilePos)> isTakeCarpet)
+        : _window(window), _isTakeCarpet(std::move(isTakeCarpet)) {}
     virtual ~BombDiffusion() = default;
 
     virtual void Diffusion(TilePos centre);

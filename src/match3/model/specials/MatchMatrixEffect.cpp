@@ -105,7 +105,8 @@ void MatchMatrixEffect::CheckMatchingEffectNormal() {
     if (partner.Node && isRainbow) {
         // The sweep takes the partner's line anyway, but the special piece that the line makes is not to be lost.
         special->Match().ExplodeColor = partner.Node->Data().Color;
-        partner.Node->Match().CombineEffectType = MatchMatrix::CheckCombineEffect(_board, partner.Node, partner.Direction);
+        partner.Node->Match().CombineEffectType =
+            MatchMatrix::CheckCombineEffect(_board, partner.Node, partner.Direction);
     } else if (partner.Node) {
         const bool isOnCarpet = _board.Page().IsCoveredCarpet(special->Cell());
         _group.AddMatchingGroup(MatchMatrix::CheckMatching(_board, partner.Node, partner.Direction, isOnCarpet));
@@ -188,7 +189,8 @@ void MatchMatrixEffect::CheckMatchingSingleEffect() {
 void MatchMatrixEffect::CheckMatchingBombBomb() {
     Mix(MatchType::Normal, TimeExplodeSuperBomb);
     TakeCarpetFrom(Other(), Main());
-    _clearing.CheckExplodeSuperBombElements(_group, MainExplosion(GetSuperBombPrepareTime(), TimeExplodeSuperBombClearDelay));
+    _clearing.CheckExplodeSuperBombElements(_group,
+                                            MainExplosion(GetSuperBombPrepareTime(), TimeExplodeSuperBombClearDelay));
 }
 
 /// Makes the piece of that kind the main one, by trading cells if it is the one that was dragged.
@@ -237,7 +239,8 @@ void MatchMatrixEffect::CheckExploding(MatchingGroup& group, TilePageLayer& boar
     group.DidExplodeElements(specials);
 }
 
-MatchingGroup MatchMatrixEffect::CheckSecondExploding(TilePageLayer& board, const std::vector<Ref<ElementNode>>& bombs) {
+MatchingGroup MatchMatrixEffect::CheckSecondExploding(TilePageLayer& board,
+                                                      const std::vector<Ref<ElementNode>>& bombs) {
     MatchingGroup group;
     for (const Ref<ElementNode>& bomb : bombs) {
         if (bomb && bomb->Data().IsEffectBomb()) {

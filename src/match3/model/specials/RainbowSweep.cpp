@@ -32,7 +32,8 @@ RainbowSweep::RainbowSweep(TilePageLayer& board, MatchingGroup& group, Ref<Eleme
       _isSuper(PuzzleHelper::IsSuperLightBall()),
       _carriesCarpet(board.Clearing().CarriesCarpet(_rainbow->Cell(), &group)) {}
 
-RainbowSweep::Pieces RainbowSweep::GetAllElementNodes(const TilePageLayer& board, ElementColor color, bool containLocked) {
+RainbowSweep::Pieces RainbowSweep::GetAllElementNodes(const TilePageLayer& board, ElementColor color,
+                                                      bool containLocked) {
     std::vector<Candidates> colors = GroupByColor(board, containLocked);
     std::erase_if(colors, [=](const Candidates& some) { return color != ElementColor::Random && some.Color != color; });
     if (colors.empty()) {
@@ -43,10 +44,13 @@ RainbowSweep::Pieces RainbowSweep::GetAllElementNodes(const TilePageLayer& board
     return Random::Rules().Pick(colors).Pieces;
 }
 
-std::array<RainbowSweep::Pieces, 2> RainbowSweep::GetFirstSecondElementNodes(const TilePageLayer& board, ElementColor color) {
+std::array<RainbowSweep::Pieces, 2> RainbowSweep::GetFirstSecondElementNodes(const TilePageLayer& board,
+                                                                             ElementColor color) {
     std::array<Pieces, 2> waves;
-    std::vector<Candidates> colors = color == ElementColor::None ? std::vector<Candidates>() : GroupByColor(board, true);
-    std::ranges::stable_sort(colors, std::greater(), [=](const Candidates& some) { return std::pair(some.Color == color, some.Count); });
+    std::vector<Candidates> colors =
+        color == ElementColor::None ? std::vector<Candidates>() : GroupByColor(board, true);
+    std::ranges::stable_sort(colors, std::greater(),
+                             [=](const Candidates& some) { return std::pair(some.Color == color, some.Count); });
     for (size_t wave = 0; wave < std::min(waves.size(), colors.size()); ++wave) {
         waves[wave] = colors[wave].Pieces;
         Random::Rules().Shuffle(waves[wave]);
@@ -56,13 +60,15 @@ std::array<RainbowSweep::Pieces, 2> RainbowSweep::GetFirstSecondElementNodes(con
 
 void RainbowSweep::Choose(bool containLocked) {
     const ElementColor color = _rainbow->Match().ExplodeColor;
-    _waves = _isSuper ? GetFirstSecondElementNodes(_board, color) : std::array{GetAllElementNodes(_board, color, containLocked), Pieces()};
+    _waves = _isSuper ? GetFirstSecondElementNodes(_board, color)
+                      : std::array{GetAllElementNodes(_board, color, containLocked), Pieces()};
     if (_waves[0].empty() && !_isSuper) {
         _rainbow->Match().ClearDelayTime = _delay = RainbowEffectLaunchTime;
         return;
     }
     const auto beams = static_cast<float>(_waves[0].size() + _waves[1].size());
-    _delay = RainbowEffectLightTime + RainbowEffectLightDelay * beams + RainbowEffectLaunchTime + RainbowEffectExplodeDelay;
+    _delay =
+        RainbowEffectLightTime + RainbowEffectLightDelay * beams + RainbowEffectLaunchTime + RainbowEffectExplodeDelay;
     _delay += _waves[1].empty() ? 0 : SuperRainbowSecondDelay;
     _rainbow->Match().ClearDelayTime = _delay;
 }
@@ -113,7 +119,9 @@ void RainbowSweep::Tint(const Ref<ElementNode>& partner) {
 
 void RainbowSweep::TintWave(size_t wave, EffectType effect) {
     const bool isRocket = effect == EffectType::Row || effect == EffectType::Col;
-    const MatchType type = isRocket ? MatchType::Effect : effect == EffectType::Bomb ? MatchType::RainbowBomb : MatchType::RainbowPlane;
+    const MatchType type = isRocket                     ? MatchType::Effect
+                           : effect == EffectType::Bomb ? MatchType::RainbowBomb
+                                                        : MatchType::RainbowPlane;
     for (size_t index = 0; const Ref<ElementNode>& piece : _waves[wave]) {
         MatchInfo& match = piece->Match();
         if (piece->Data().IsLocked()) {

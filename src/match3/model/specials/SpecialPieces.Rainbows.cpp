@@ -1,8 +1,8 @@
 // The rainbow: alone, with another special piece, and with a second rainbow.
 
+#include "match3/model/specials/SpecialPieces.h"
 #include "match3/model/PuzzleHelper.h"
 #include "match3/model/rounds/Rounds.h"
-#include "match3/model/specials/SpecialPieces.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementNormalNode.h"
 #include "match3/view/elements/ElementPools.h"
@@ -28,7 +28,8 @@ float SpecialPieces::SendBeams(const Ref<ElementRainbowNode>& rainbow, const Bea
                 continue;
             }
             After(time, [this, rainbow, node] {
-                Animations().PlayRainbowLightAnimation(rainbow->WorldPosition(), node->WorldPosition(), ElementColor::None);
+                Animations().PlayRainbowLightAnimation(rainbow->WorldPosition(), node->WorldPosition(),
+                                                       ElementColor::None);
             });
             time += step(node, time) ? RainbowEffectLightDelay : 0;
         }
@@ -55,7 +56,8 @@ void SpecialPieces::ClearEffectRainbow(const Ref<ElementRainbowNode>& rainbow) {
             if (const Ref<ElementNormalNode> piece = node.As<ElementNormalNode>(); piece && !piece->Data().IsLocked()) {
                 piece->WaitingExplode();
             }
-            Animations().PlayExplode(node->Cell(), NodeType::WaitExplode, AnimationOrder::WaitExplode, burstTime - time);
+            Animations().PlayExplode(node->Cell(), NodeType::WaitExplode, AnimationOrder::WaitExplode,
+                                     burstTime - time);
         });
         return true;
     });
@@ -132,7 +134,8 @@ void SpecialPieces::ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& nod
     const TilePos cell = node->Cell();
     node->SetActive(false);
     After(match.MatchDelayTime, [=, this] {
-        isSuper ? HapticHelper::LoopVibrate(DoubleSuperLightBallVibrateFrame) : HapticHelper::QueueVibrate(HapticHelper::SuperLightBallParmas);
+        isSuper ? HapticHelper::LoopVibrate(DoubleSuperLightBallVibrateFrame)
+                : HapticHelper::QueueVibrate(HapticHelper::SuperLightBallParmas);
         BoardFeedback::Play(SoundEffect::EffectSuperRainbowReady);
         BoardFeedback::Play(SoundEffect::EffectSuperRainbow, TimeExplodeSuperRainbowPrepare);
         Board().RunShakeAction(TilePageLayerShake::Strong, TimeExplodeSuperRainbowPrepare);
@@ -147,7 +150,8 @@ void SpecialPieces::ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& nod
 void SpecialPieces::ExplodeSecondDoubleSuperRainbow(TilePos cell) {
     MatchingGroup group;
     BoardFeedback::Play(SoundEffect::EffectSuperRainbow);
-    Clearing().CheckExplode2AllElements(group, {.Cell = cell, .Type = MatchType::SuperRainbow, .SpreadCarpet = Page().IsCoveredCarpet(cell)});
+    Clearing().CheckExplode2AllElements(
+        group, {.Cell = cell, .Type = MatchType::SuperRainbow, .SpreadCarpet = Page().IsCoveredCarpet(cell)});
     Clearing().ClearMatchingGroup(group);
     Board().RunShakeAction(TilePageLayerShake::Violent);
 }

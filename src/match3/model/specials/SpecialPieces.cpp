@@ -65,7 +65,8 @@ void SpecialPieces::ClearEffect(const Ref<ElementEffectNode>& node) {
 
 void SpecialPieces::ClearEffectRowColBomb(const Ref<ElementEffectNode>& node) {
     Clearing().TakeUp(node, MatchStatus::Clearing);
-    After(node->Match().MatchDelayTime, [this, node] { node->Data().IsEffectBomb() ? BlastBomb(node) : BlastRocket(node); });
+    After(node->Match().MatchDelayTime,
+          [this, node] { node->Data().IsEffectBomb() ? BlastBomb(node) : BlastRocket(node); });
 }
 
 void SpecialPieces::BlastRocket(const Ref<ElementEffectNode>& rocket) {
@@ -109,7 +110,8 @@ void SpecialPieces::ClearMixEffect(const Ref<ElementEffectNode>& node) {
     Clearing().TakeUp(node, MatchStatus::Clearing);
     if (!match.IsMainMixedEffect) {
         node->SetActive(false);
-        After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear, [this, node] { Clearing().DidClearElement(node); });
+        After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear,
+              [this, node] { Clearing().DidClearElement(node); });
         return;
     }
     using enum EffectType;
@@ -119,7 +121,8 @@ void SpecialPieces::ClearMixEffect(const Ref<ElementEffectNode>& node) {
         ZDEventCenter::Instance().PostEvent(DataConstant::GameEvent_ComboSkill);
     }
     if (main == Rainbow) {
-        partner == Rainbow ? ClearMixEffectRainbowWithRainbow(node) : ClearMixEffectRainbowWithEffect(node.As<ElementRainbowNode>());
+        partner == Rainbow ? ClearMixEffectRainbowWithRainbow(node)
+                           : ClearMixEffectRainbowWithEffect(node.As<ElementRainbowNode>());
     } else if (main == Single) {
         Board().Family<FlyingEffects>().ClearMixEffectSingleWithEffect(node.As<ElementPlaneNode>());
     } else if (main == Bomb || partner == Bomb) {
@@ -169,7 +172,8 @@ void SpecialPieces::ClearMixEffectBombWithBomb(const Ref<ElementNode>& node) {
         Animations().Play(NodeType::ExplodeSuperBomb, node->Cell());
         node->SetActive(false);
     });
-    After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear, [this, node] { Clearing().DidClearElement(node); });
+    After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear,
+          [this, node] { Clearing().DidClearElement(node); });
 }
 
 }  // namespace Game

@@ -54,7 +54,8 @@ int CurtainNode::GetChainId() const {
 
 Ref<GameObject> CurtainNode::AddChain(std::string_view suffix, const std::string& name) {
     constexpr float kBelowTop = 0.39f;
-    const Ref<GameObject> chain = Instantiate(fmt::format("GameScene/Elements/Curtain/CurtainChain0{0}{1}", GetChainId(), suffix));
+    const Ref<GameObject> chain =
+        Instantiate(fmt::format("GameScene/Elements/Curtain/CurtainChain0{0}{1}", GetChainId(), suffix));
     chain->SetName(name);
     chain->SetParent(Node());
     chain->SetLocalPosition(Vec2(0, ContentSize.y / 2 - kBelowTop));
@@ -84,7 +85,9 @@ void CurtainNode::PullUp() {
     constexpr float kMaskInset = 0.3f;
     _chain->Node().SetActive(false);
     BoardFeedback::Play(SoundEffect::ElementCurtainReady);
-    AddChain("_Break", "ExplodeChain")->Child<SpriteRenderer>("Eff_Debris_Medium/Jewelry")->SetSprite(CurtainChain::GetJewelrSprite(Curtain->Collects));
+    AddChain("_Break", "ExplodeChain")
+        ->Child<SpriteRenderer>("Eff_Debris_Medium/Jewelry")
+        ->SetSprite(CurtainChain::GetJewelrSprite(Curtain->Collects));
     const Ref<GameObject> mask = GameObject::Create("MaskBg", Node());
     mask->Add<SpriteMask>()->SetSprite(Pictures::Get("Tile-TileBg_01"));
     mask->SetLocalScale(Vec3(Curtain->Width, static_cast<float>(Curtain->Height) - kMaskInset, 1));

@@ -9,7 +9,8 @@ void Curtains::OnCurtainPiece(const std::shared_ptr<CurtainData>& curtain, Vec2 
     After(delay, [=, this] {
         if (node) {
             const Vec2 jewel = Board().Goals().Node().ToLocal(node->GetGoalPosition());
-            const float seconds = Board().Flights().PlayCollectGoalAnimation(node->Curtain->Collects, from, jewel, info);
+            const float seconds =
+                Board().Flights().PlayCollectGoalAnimation(node->Curtain->Collects, from, jewel, info);
             After(seconds, [this, node] { OnPieceArrived(node); });
         }
     });
@@ -56,7 +57,10 @@ void Curtains::PlayEdgeEffects(TilePos cell, TileDirection side, int height) {
     const bool isBottom = side == DownLeft || side == Down || side == DownRight;
     const bool isLeft = side == Left || side == DownLeft;
     if (side == UpLeft || side == Up || side == UpRight) {
-        play(side == Up ? NodeType::ExplodeCurtainUp : side == UpLeft ? NodeType::ExplodeCurtainUpLeft : NodeType::ExplodeCurtainUpRight, {});
+        play(side == Up       ? NodeType::ExplodeCurtainUp
+             : side == UpLeft ? NodeType::ExplodeCurtainUpLeft
+                              : NodeType::ExplodeCurtainUpRight,
+             {});
     } else if (side != Down) {
         // A curtain of two rows has no middle row to show its posts breaking.
         const float lift = isBottom && height == 2 ? LevelConstant::HalfTileSize : 0;

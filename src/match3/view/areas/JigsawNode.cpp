@@ -40,7 +40,8 @@ Ref<JigsawNode> JigsawNode::Create(std::shared_ptr<JigsawData> jigsaw) {
     node->_pieceContainer = AddContainer(node->Node(), "Pieces", kPieces);
     for (const TilePos cell : jigsaw->TilePoints()) {
         const int id = NinePatchIndex(bounds, cell);
-        AddBoardSprite(tray->Node(), fmt::format("JigsawAtlas-Bg-{0}", id), OffsetInBlock(bounds, cell) + Outward(id) * kNudge);
+        AddBoardSprite(tray->Node(), fmt::format("JigsawAtlas-Bg-{0}", id),
+                       OffsetInBlock(bounds, cell) + Outward(id) * kNudge);
     }
     node->Jigsaw = std::move(jigsaw);
     return node;
@@ -63,9 +64,11 @@ void JigsawNode::PlayPieceCollectAnimation(TilePos cell) {
     BoardFeedback::Play(SoundEffect::ElementPuzzleFall);
     Tween::Sequence(this)
         .AppendInterval(kFallSeconds)
-        .AppendCallback(Bind(this, [=, this] {
-            AddBoardSprite(_pieceContainer->Node(), fmt::format("JigsawAtlas-Piece-{0}", id), place + GetPieceOffset(id));
-        }))
+        .AppendCallback(Bind(this,
+                             [=, this] {
+                                 AddBoardSprite(_pieceContainer->Node(), fmt::format("JigsawAtlas-Piece-{0}", id),
+                                                place + GetPieceOffset(id));
+                             }))
         .AppendInterval(kSettleSeconds)
         .OnComplete(Bind(this, &JigsawNode::OnPieceSettled));
 }

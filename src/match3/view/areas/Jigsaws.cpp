@@ -4,11 +4,11 @@ namespace Game {
 
 void Jigsaws::ClearJigsaw(const Ref<ElementNode>& node) {
     Clearing().ClearLayered(node, {.OnHit = Bind(this, [this, node] {
-        Clearing().PlayBreakEffect(node);
-        if (node->Data().Level < ElementLevel::Lv1) {
-            ExplodeJigsaw(*node);
-        }
-    })});
+                                       Clearing().PlayBreakEffect(node);
+                                       if (node->Data().Level < ElementLevel::Lv1) {
+                                           ExplodeJigsaw(*node);
+                                       }
+                                   })});
 }
 
 Vec2 Jigsaws::GetControllPoint(Vec2 start, Vec2 target) {
@@ -33,10 +33,12 @@ void Jigsaws::ExplodeJigsaw(const ElementNode& source) {
     Clearing().AddActioningElements(piece);
     jigsaw->Jigsaw->AddActioningPoint(piece->Target);
 
-    const float seconds = kShortestFlight + (glm::distance(target, control) + glm::distance(start, control)) / kUnitsPerSecond;
+    const float seconds =
+        kShortestFlight + (glm::distance(target, control) + glm::distance(start, control)) / kUnitsPerSecond;
     const float quarter = seconds / 4;
     Sequence()
-        .Append(Tween::LocalPath(piece, {{target, 0}, {start, 0}, {control, 0}}, seconds, PathType::CubicBezier).Ease(Ease::InOutSine))
+        .Append(Tween::LocalPath(piece, {{target, 0}, {start, 0}, {control, 0}}, seconds, PathType::CubicBezier)
+                    .Ease(Ease::InOutSine))
         .Insert(0, Tween::Scale(piece, 1.3f, quarter).Ease(Ease::Linear))
         .Insert(seconds - quarter, Tween::Scale(piece, 0.7f, quarter).Ease(Ease::Linear))
         .OnComplete(Bind(this, [this, jigsaw, piece] { DidCollectJigsawPiece(jigsaw, piece); }));

@@ -28,12 +28,12 @@ void Spreaders::ClearBush(const Ref<ElementNode>& node) {
 void Spreaders::ClearHydrangea(const Ref<ElementNode>& node) {
     const float delay = node->Match().ClearDelayTime + AnimationConstant::TimeElementClear;
     Clearing().ClearLayered(node, {.OnHit = Bind(this, [this, node, delay] {
-        Clearing().PlayBreakEffect(node);
-        if (node->IsExplodeFinish()) {
-            Tiles().PlayAnimationCreatePetal(node->Cell());
-            ExplodeHydrangea(node->Cell(), delay);
-        }
-    })});
+                                       Clearing().PlayBreakEffect(node);
+                                       if (node->IsExplodeFinish()) {
+                                           Tiles().PlayAnimationCreatePetal(node->Cell());
+                                           ExplodeHydrangea(node->Cell(), delay);
+                                       }
+                                   })});
 }
 
 void Spreaders::ExplodeBush(TilePos pivot) {

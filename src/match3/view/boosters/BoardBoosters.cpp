@@ -66,8 +66,10 @@ bool BoardBoosters::UseMagnet(TilePos cell) {
 }
 
 void BoardBoosters::SweepLine(TilePos start, float delay, Sweep sweep) {
-    const ExplodeData explosion{
-        .Cell = start, .DelayTime = delay, .SpreadCarpet = Play().Goals.CanCollect(GoalType::Carpet), .UseBooster = true};
+    const ExplodeData explosion{.Cell = start,
+                                .DelayTime = delay,
+                                .SpreadCarpet = Play().Goals.CanCollect(GoalType::Carpet),
+                                .UseBooster = true};
     MatchingGroup group;
     Board().StopHint();
     Clearing().CheckExplodeElement(start, delay, group, explosion);

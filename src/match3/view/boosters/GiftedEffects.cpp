@@ -2,8 +2,8 @@
 
 #include "app/util/Cache.h"
 #include "match3/view/board/TilePageLayer.h"
-#include "match3/view/specials/ElementEffectNode.h"
 #include "match3/view/elements/ElementPools.h"
+#include "match3/view/specials/ElementEffectNode.h"
 
 namespace Game {
 
@@ -30,8 +30,8 @@ bool GiftedEffects::CreatePreBoosterEffect(const std::vector<EffectType>& effect
     return pieces.has_value();
 }
 
-bool GiftedEffects::CreateWinStreakBoosterEffect(const Ref<GameObject>& magicBox, const std::vector<EffectType>& effects,
-                                                 float& delayTime) {
+bool GiftedEffects::CreateWinStreakBoosterEffect(const Ref<GameObject>& magicBox,
+                                                 const std::vector<EffectType>& effects, float& delayTime) {
     constexpr float kOpening = 65.f / 60;
     constexpr float kLastLanding = 0.35f;
     constexpr float kClosing = 50.f / 60;
@@ -121,7 +121,8 @@ void GiftedEffects::CreateNewEffectAtElementNode(TilePos cell, EffectType effect
     if (!piece) {
         return;
     }
-    if (const ElementData& data = piece->Data(); !data.IsStatusMatchable(true) || !data.IsNormal() || data.IsLocked() || data.IsCovered()) {
+    if (const ElementData& data = piece->Data();
+        !data.IsStatusMatchable(true) || !data.IsNormal() || data.IsLocked() || data.IsCovered()) {
         return;
     }
     const auto special = Clearing().ReplaceWithEffect(piece, effect).As<ElementEffectNode>();
@@ -134,8 +135,8 @@ void GiftedEffects::CreateBonusEffect(TilePos cell, Vec2 startPosition) {
     constexpr float kTurnDelay = 0.278f;
     constexpr std::array kKinds = {EffectType::Row, EffectType::Col, EffectType::Bomb};
     const GameObject& layer = Board().Goals().Node();
-    Board().Flights().PlayBonusEffectTrail(layer.ToLocal(startPosition), layer.ToLocal(Board().GetTilePositionToWorldSpace(cell)),
-                                           kTrailSeconds);
+    Board().Flights().PlayBonusEffectTrail(layer.ToLocal(startPosition),
+                                           layer.ToLocal(Board().GetTilePositionToWorldSpace(cell)), kTrailSeconds);
     After(kTurnDelay, [this, cell, kind = Random::Rules().Pick(kKinds)] {
         CreateNewEffectAtElementNode(cell, kind, false);
         Animations().Play(NodeType::BonusEffectParticle, cell);

@@ -108,7 +108,8 @@ void CoverClearing::BreakTileCover(CoverNode& node) {
     }
     const NodeType grass = isLastLayer ? NodeType::ExplodeGrass_1 : NodeType::ExplodeGrass_2;
     const NodeType petals = isLastLayer ? NodeType::ExplodeHydrangea_1 : NodeType::ExplodeHydrangea_2;
-    Animations().PlayExplode(cover.Pos, cover.CoverType == TileCoverType::Grass ? grass : petals, AnimationOrder::Grassplot);
+    Animations().PlayExplode(cover.Pos, cover.CoverType == TileCoverType::Grass ? grass : petals,
+                             AnimationOrder::Grassplot);
     BoardFeedback::Play(SoundEffect::ElementGrass);
 }
 
@@ -119,14 +120,17 @@ void CoverClearing::ClearTileCoverJam(const Ref<CoverNode>& node) {
     }
     node->Cover->ReduceCoverLevel();
     Board().Family<JamSpreading>().DidBreakJam = true;
-    After(*delay, [this, node] {
-        Tiles().CreateJamExplodeAnimation(node->Cover->Pos);
-        if (node->Cover->CoverLevel < TileCoverLevel::Lv1) {
-            node->Reload(Page());
-            Tiles().UpdateCoverJamAround(node->Cover->Pos);
-        }
-        Clearing().CollectGoal(GoalType::Jam);
-    }).AppendInterval(TimeElementClear).AppendCallback(Bind(this, [this, node] { EndTileCoverHit(node); }));
+    After(*delay,
+          [this, node] {
+              Tiles().CreateJamExplodeAnimation(node->Cover->Pos);
+              if (node->Cover->CoverLevel < TileCoverLevel::Lv1) {
+                  node->Reload(Page());
+                  Tiles().UpdateCoverJamAround(node->Cover->Pos);
+              }
+              Clearing().CollectGoal(GoalType::Jam);
+          })
+        .AppendInterval(TimeElementClear)
+        .AppendCallback(Bind(this, [this, node] { EndTileCoverHit(node); }));
 }
 
 void CoverClearing::EndTileCoverHit(const Ref<CoverNode>& node) {
@@ -227,13 +231,16 @@ void CoverClearing::ClearTileWall(const Ref<TileWallNode>& node) {
     queue.AddActioningRef();
     queue.ReduceWallLevel();
     queue.RemoveMatchingData();
-    After(hit->DelayTime, [this, node] {
-        BoardFeedback::Play(SoundEffect::ElementWall);
-        node->Wall->WallLevel = std::max(0, node->Wall->WallLevel - 1);
-        node->UpdateWallSprite();
-        const Vec2 side = TileConvert::GetDirectionVector(node->Wall->Direction) * LevelConstant::HalfTileSize;
-        Animations().PlayAnimation(node->Position2D() + side, AnimationType::Wall, AnimationOrder::Wall);
-    }).AppendInterval(TimeElementClear).AppendCallback(Bind(this, [this, node] { EndWallHit(node); }));
+    After(hit->DelayTime,
+          [this, node] {
+              BoardFeedback::Play(SoundEffect::ElementWall);
+              node->Wall->WallLevel = std::max(0, node->Wall->WallLevel - 1);
+              node->UpdateWallSprite();
+              const Vec2 side = TileConvert::GetDirectionVector(node->Wall->Direction) * LevelConstant::HalfTileSize;
+              Animations().PlayAnimation(node->Position2D() + side, AnimationType::Wall, AnimationOrder::Wall);
+          })
+        .AppendInterval(TimeElementClear)
+        .AppendCallback(Bind(this, [this, node] { EndWallHit(node); }));
 }
 
 void CoverClearing::EndWallHit(const Ref<TileWallNode>& node) {
@@ -259,21 +266,24 @@ void CoverClearing::ClearScarf(const Ref<ScarfNode>& node) {
     }
     node->Scarf->Status = MatchStatus::Actioning;
     Clearing().AddActioningElements(node);
-    After(node->Scarf->MatchDelayTime, [this, node] {
-        const TilePos freed = node->Scarf->TilePoints.back();
-        Page().RemoveScarfData(freed);
-        Covers().RemoveScarfNode(freed);
-        node->Explode();
-        BoardFeedback::Play(SoundEffect::ElementRope);
-    }).AppendInterval(TimeElementClear).AppendCallback(Bind(this, [this, node] {
-        node->Scarf->Status = MatchStatus::None;
-        Clearing().RemoveActioningElements(node);
-        if (node->Scarf->Length() == 0) {
-            Page().RemoveScarfData(node->Scarf);
-            Clearing().CollectGoal(GoalType::Scarf);
-        }
-        Board().CheckDidRepairElements();
-    }));
+    After(node->Scarf->MatchDelayTime,
+          [this, node] {
+              const TilePos freed = node->Scarf->TilePoints.back();
+              Page().RemoveScarfData(freed);
+              Covers().RemoveScarfNode(freed);
+              node->Explode();
+              BoardFeedback::Play(SoundEffect::ElementRope);
+          })
+        .AppendInterval(TimeElementClear)
+        .AppendCallback(Bind(this, [this, node] {
+            node->Scarf->Status = MatchStatus::None;
+            Clearing().RemoveActioningElements(node);
+            if (node->Scarf->Length() == 0) {
+                Page().RemoveScarfData(node->Scarf);
+                Clearing().CollectGoal(GoalType::Scarf);
+            }
+            Board().CheckDidRepairElements();
+        }));
 }
 
 }  // namespace Game

@@ -48,7 +48,8 @@ void CoverLayer::Init(std::shared_ptr<TilePage> page) {
 }
 
 void CoverLayer::CreateScarf(const std::shared_ptr<ScarfData>& scarf) {
-    const Ref<ScarfNode> node = Place(ScarfNode::Create(scarf), _scarfNodeContainer, TileRange::Bounding(scarf->TilePoints));
+    const Ref<ScarfNode> node =
+        Place(ScarfNode::Create(scarf), _scarfNodeContainer, TileRange::Bounding(scarf->TilePoints));
     for (const TilePos cell : scarf->TilePoints) {
         _scarfNodes[cell] = node;
     }

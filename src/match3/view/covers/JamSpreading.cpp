@@ -48,7 +48,8 @@ bool JamSpreading::CheckSpreadJam() {
 std::vector<TilePos> JamSpreading::FindSources() const {
     std::vector<TilePos> sources;
     for (const TilePos cell : Page().Window()) {
-        if (Page().IsTileCoverJam(cell) && Page().GetTileCover(cell)->Status == MatchStatus::None && !Page().IsCovered(cell)) {
+        if (Page().IsTileCoverJam(cell) && Page().GetTileCover(cell)->Status == MatchStatus::None &&
+            !Page().IsCovered(cell)) {
             sources.push_back(cell);
         }
     }

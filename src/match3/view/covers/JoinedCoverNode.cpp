@@ -18,7 +18,8 @@ constexpr Kind kKinds[] = {
     {TileCoverType::Carpet, {"JamAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
     {TileCoverType::Jam, {"CoverJam-", {6, 6, 6, 6}, {17, 16, 15, 14}, {8, 9, 5, 7}, {3, 2, 12, 11}, {1, 4, 10, 13}}},
     {TileCoverType::Ice, {"IceAtlas-", {0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
-    {TileCoverType::Wall, {"WallAtlas-gameicon_338_", {0, 0, 0, 9}, {11, 13, 12, 10}, {0, 0, 7, 8}, {0, 5, 0, 6}, {1, 2, 3, 4}}},
+    {TileCoverType::Wall,
+     {"WallAtlas-gameicon_338_", {0, 0, 0, 9}, {11, 13, 12, 10}, {0, 0, 7, 8}, {0, 5, 0, 6}, {1, 2, 3, 4}}},
 };
 
 constexpr int kCarpetMiddle = 13;
@@ -88,7 +89,8 @@ void JoinedCoverNode::Show(Piece& piece, int index, TilePos toward) {
         piece.sprite->SetSprite(nullptr);
         return;
     }
-    const std::string picture = KindOf(Cover->CoverType).Style.Prefix + std::to_string(Variant(Cover->CoverType, index));
+    const std::string picture =
+        KindOf(Cover->CoverType).Style.Prefix + std::to_string(Variant(Cover->CoverType, index));
     piece.sprite = piece.sprite ? piece.sprite : AddBoardSprite(Node(), picture);
     piece.sprite->SetSprite(Pictures::Get(picture));
     piece.sprite->SetPosition2D(Vec2(toward.Col, -toward.Row) * piece.sprite->ContentSize / 2.f);

@@ -21,9 +21,9 @@ void ScarfCellNode::Leave(std::string_view clip) {
     constexpr float kLeaveSeconds = 0.4f;
     Play(clip);
     Tween::After(kLeaveSeconds, Bind(this, [this] {
-        AnimationPools::Instance().Recycle(_scarfAnimationNode);
-        Node().Destroy();
-    }));
+                     AnimationPools::Instance().Recycle(_scarfAnimationNode);
+                     Node().Destroy();
+                 }));
 }
 
 Ref<ScarfNode> ScarfNode::Create(std::shared_ptr<ScarfData> scarf) {

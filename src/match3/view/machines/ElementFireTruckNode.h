@@ -24,7 +24,8 @@ private:
         ElementMachineNode::InitElementNode();
         IsReady = false;
         const TilePos way = TilePos().Step(Data().Direction);
-        Part("Aim")->SetLocalRotation(std::atan2(static_cast<float>(-way.Row), static_cast<float>(way.Col)) / kRadiansPerDegree);
+        Part("Aim")->SetLocalRotation(std::atan2(static_cast<float>(-way.Row), static_cast<float>(way.Col)) /
+                                      kRadiansPerDegree);
         Part("Body")->SetLocalScale(Vec3(way.Col > 0 ? -1 : 1, 1, 1));
     }
 };

@@ -12,7 +12,9 @@ public:
 
     GoalType GetGoalType() const override { return GoalType::Flower; }
     NodeType GetNodeType() const override;
-    SoundEffect GetSoundEffect() const override { return IsOpen() ? SoundEffect::ElementFlowerMatch : SoundEffect::ElementFlowerBreak; }
+    SoundEffect GetSoundEffect() const override {
+        return IsOpen() ? SoundEffect::ElementFlowerMatch : SoundEffect::ElementFlowerBreak;
+    }
     void DoExplode(float delayTime) override;
     void Coloring();
 };

@@ -17,9 +17,13 @@ protected:
     }
 
     /// Of five types that follow each other from red to purple, the one of a colour; red for any other.
-    static NodeType OfColor(NodeType red, ElementColor color) { return static_cast<NodeType>(ToInt(red) + DyeNumber(color) - 1); }
+    static NodeType OfColor(NodeType red, ElementColor color) {
+        return static_cast<NodeType>(ToInt(red) + DyeNumber(color) - 1);
+    }
     /// Machines have no orange parts.
-    static int DyeNumber(ElementColor color) { return ToInt(IsRealColor(color) && color != ElementColor::Orange ? color : ElementColor::Red); }
+    static int DyeNumber(ElementColor color) {
+        return ToInt(IsRealColor(color) && color != ElementColor::Orange ? color : ElementColor::Red);
+    }
 
     Ref<Animation> _animation;
 };

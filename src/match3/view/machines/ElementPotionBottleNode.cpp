@@ -14,7 +14,8 @@ constexpr int kBottles = 4;
 void ElementPotionBottleNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
     for (int index = 0; index < kBottles; ++index) {
-        Bottle(index)->Get<SpriteRenderer>()->SetSprite(Pictures::Get(fmt::format("Elements-PotionBottle-{0}", DyeNumber(ColorOf(index)))));
+        Bottle(index)->Get<SpriteRenderer>()->SetSprite(
+            Pictures::Get(fmt::format("Elements-PotionBottle-{0}", DyeNumber(ColorOf(index)))));
     }
 }
 
@@ -33,7 +34,8 @@ void ElementPotionBottleNode::DoExplode(ElementColor explodeColor, float delayTi
         RunBreakAction();
     }
     Bottle(index)->SetActive(false);
-    OnPlayBottleExplode.Run(Cell() + TilePos{index / 2, index % 2}, OfColor(NodeType::ExplodePotionBottleRed, ColorOf(index)));
+    OnPlayBottleExplode.Run(Cell() + TilePos{index / 2, index % 2},
+                            OfColor(NodeType::ExplodePotionBottleRed, ColorOf(index)));
     FinishHitAfter(delayTime);
 }
 

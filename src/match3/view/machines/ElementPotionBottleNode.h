@@ -19,7 +19,9 @@ public:
 private:
     void InitElementNode() override;
     Ref<GameObject> Bottle(int index) const { return Part(fmt::format("Bottle{}", index)); }
-    ElementColor ColorOf(int index) const { return Data().IsRandomColor() ? static_cast<ElementColor>(index + 1) : Data().Color; }
+    ElementColor ColorOf(int index) const {
+        return Data().IsRandomColor() ? static_cast<ElementColor>(index + 1) : Data().Color;
+    }
 };
 
 }  // namespace Game

@@ -31,8 +31,9 @@ void ElementPowerBoxNode::ShowProgress(float seconds) {
         Tween::Fade(Part(fmt::format("Energy{}", cell)), 1, seconds).Ease(Ease::OutCubic);
     }
     _currentGemTween.Kill();
-    _currentGemTween = Tween::Value(this, _gemHeight, kGemHeights[progress], seconds, [this](float height) { SetGemHeight(height); })
-                           .Ease(Ease::Linear);
+    _currentGemTween = Tween::Value(this, _gemHeight, kGemHeights[progress], seconds, [this](float height) {
+                           SetGemHeight(height);
+                       }).Ease(Ease::Linear);
 }
 
 void ElementPowerBoxNode::SetGemHeight(float height) {
@@ -43,8 +44,12 @@ void ElementPowerBoxNode::SetGemHeight(float height) {
 void ElementPowerBoxNode::EnterWaiting() {
     constexpr float kPulseSeconds = 3 / 60.f;
     _animation->Play("Ani_Powerbox_Dyeing_Up");
-    _loopSequence = Tween::Sequence(this).AppendCallback([] { BoardFeedback::Play(SoundEffect::EffectRainbowLight); }).AppendInterval(1).Loops(kForever);
-    _waitingHaptic = Tween::Sequence(this).AppendCallback(&BoardFeedback::Pulse).AppendInterval(kPulseSeconds).Loops(kForever);
+    _loopSequence = Tween::Sequence(this)
+                        .AppendCallback([] { BoardFeedback::Play(SoundEffect::EffectRainbowLight); })
+                        .AppendInterval(1)
+                        .Loops(kForever);
+    _waitingHaptic =
+        Tween::Sequence(this).AppendCallback(&BoardFeedback::Pulse).AppendInterval(kPulseSeconds).Loops(kForever);
 }
 
 void ElementPowerBoxNode::EnterDyeing(ElementColor elementColor) {

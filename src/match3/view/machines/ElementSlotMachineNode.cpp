@@ -34,7 +34,8 @@ void ElementSlotMachineNode::DoExplode(float delayTime) {
 }
 
 void ElementSlotMachineNode::PlayLottery(int reel) {
-    Reel(reel)->Child<SpriteRenderer>("Prize")->SetSprite(Pictures::Get(ElementRes::GetEffectElementAlatsName(GetCreateEffectType())));
+    Reel(reel)->Child<SpriteRenderer>("Prize")->SetSprite(
+        Pictures::Get(ElementRes::GetEffectElementAlatsName(GetCreateEffectType())));
     Reel(reel)->Get<Animation>()->Play("Spin");
 }
 

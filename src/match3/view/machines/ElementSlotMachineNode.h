@@ -20,9 +20,13 @@ public:
     /// The pieces of the payout, which wait on the reels.
     std::vector<Ref<ElementNode>> NewElementList;
 
-    SoundEffect GetSoundEffect() const override { return Data().Level < ElementLevel::Lv3 ? SoundEffect::SlotMachineMatch : SoundEffect::SlotMachineDoor; }
+    SoundEffect GetSoundEffect() const override {
+        return Data().Level < ElementLevel::Lv3 ? SoundEffect::SlotMachineMatch : SoundEffect::SlotMachineDoor;
+    }
     GoalType GetGoalType() const override { return GoalType::SlotMachine; }
-    NodeType GetNodeType() const override { return IsExplodeFinish() ? NodeType::ExplodeSlotMachine : NodeType::ExplodeSlotMachineCap; }
+    NodeType GetNodeType() const override {
+        return IsExplodeFinish() ? NodeType::ExplodeSlotMachine : NodeType::ExplodeSlotMachineCap;
+    }
     void DoExplode(float delayTime) override;
     void OnRoundEnd(int round) override;
 

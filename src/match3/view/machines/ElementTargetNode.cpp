@@ -31,7 +31,8 @@ void ElementTargetNode::DoExplode(float delayTime) {
 }
 
 bool ElementTargetNode::IsReadyRestore(int round) const {
-    return !IsExplodeFinish() && Data().Level < ElementLevel::Lv4 && _explodeRound < round && Status() == MatchStatus::None;
+    return !IsExplodeFinish() && Data().Level < ElementLevel::Lv4 && _explodeRound < round &&
+           Status() == MatchStatus::None;
 }
 
 void ElementTargetNode::OnRestore() {

@@ -7,7 +7,9 @@ namespace Game {
 /// A booth of four targets. Each hit knocks one down, and a round without a hit stands one up again.
 class ElementTargetNode final : public ElementMachineNode {
 public:
-    SoundEffect GetSoundEffect() const override { return IsExplodeFinish() ? SoundEffect::PotionBottleExplode : SoundEffect::TargetMatch; }
+    SoundEffect GetSoundEffect() const override {
+        return IsExplodeFinish() ? SoundEffect::PotionBottleExplode : SoundEffect::TargetMatch;
+    }
     GoalType GetGoalType() const override { return GoalType::Target; }
     NodeType GetNodeType() const override { return NodeType::ExplodeTarget; }
     void DoExplode(float delayTime) override;

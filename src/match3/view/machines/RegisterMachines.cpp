@@ -22,9 +22,10 @@
 namespace Game {
 
 void RegisterMachines() {
-    RegisterComponents<ElementFireworksNode, FireworksBullet, ElementMagicHatNode, ElementTeslaBallNode, ElementTeslaMachineNode,
-                       ElementFireTruckNode, ElementDynamiteBoxNode, ElementPotionBottleNode, ElementLightBulbNode,
-                       ElementTargetNode, ElementSlotMachineNode, ElementPowerBoxNode, ElectricCurrentNode, ElementCandyBoxNode, ElementFlowerNode>();
+    RegisterComponents<ElementFireworksNode, FireworksBullet, ElementMagicHatNode, ElementTeslaBallNode,
+                       ElementTeslaMachineNode, ElementFireTruckNode, ElementDynamiteBoxNode, ElementPotionBottleNode,
+                       ElementLightBulbNode, ElementTargetNode, ElementSlotMachineNode, ElementPowerBoxNode,
+                       ElectricCurrentNode, ElementCandyBoxNode, ElementFlowerNode>();
     BoardFamily::Register<Machines>();
     BoardFamily::Register<Flowers>();
     BoardFamily::Register<PowerBoxes>();

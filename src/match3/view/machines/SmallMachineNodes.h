@@ -9,27 +9,41 @@ namespace Game {
 /// A firework, which loses its cap and then launches three bullets.
 class ElementFireworksNode final : public ElementWobblingNode {
 public:
-    NodeType GetNodeType() const override { return IsOpen() ? NodeType::ExplodeFireworks_1 : NodeType::ExplodeFireworks_2; }
-    SoundEffect GetSoundEffect() const override { return IsOpen() ? SoundEffect::ElementFireworksOpen : SoundEffect::ElementFireworksLaunch; }
+    NodeType GetNodeType() const override {
+        return IsOpen() ? NodeType::ExplodeFireworks_1 : NodeType::ExplodeFireworks_2;
+    }
+    SoundEffect GetSoundEffect() const override {
+        return IsOpen() ? SoundEffect::ElementFireworksOpen : SoundEffect::ElementFireworksLaunch;
+    }
     AnimationOrder GetAnimationOrder() const override { return AnimationOrder::Top; }
 };
 
 /// A hat out of which a special piece comes.
 class ElementMagicHatNode final : public ElementWobblingNode {
 public:
-    NodeType GetNodeType() const override { return IsExplodeFinish() ? NodeType::ExplodeMagicHatBreak : NodeType::ExplodeMagicHatHit; }
-    SoundEffect GetSoundEffect() const override { return IsExplodeFinish() ? SoundEffect::MagicHatExplode : SoundEffect::MagicHatMatch; }
+    NodeType GetNodeType() const override {
+        return IsExplodeFinish() ? NodeType::ExplodeMagicHatBreak : NodeType::ExplodeMagicHatHit;
+    }
+    SoundEffect GetSoundEffect() const override {
+        return IsExplodeFinish() ? SoundEffect::MagicHatExplode : SoundEffect::MagicHatMatch;
+    }
     EffectType GetCreateEffectType() const;
     /// The last hit ends at once, so that the special piece appears in the hat's burst.
-    void DoExplode(float delayTime) override { ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? 0 : delayTime); }
+    void DoExplode(float delayTime) override {
+        ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? 0 : delayTime);
+    }
     void UpdateElementSprite() override;
 };
 
 /// A box of sweets that only an explosion can unwrap. The sweets fly to the goal panel.
 class ElementCandyBoxNode final : public ElementWobblingNode {
 public:
-    NodeType GetNodeType() const override { return IsOpen() ? NodeType::ExplodeCandyBox_2 : NodeType::ExplodeCandyBox_1; }
-    SoundEffect GetSoundEffect() const override { return IsOpen() ? SoundEffect::ElementCandyBoxMatch : SoundEffect::ElementCandyBoxExplode; }
+    NodeType GetNodeType() const override {
+        return IsOpen() ? NodeType::ExplodeCandyBox_2 : NodeType::ExplodeCandyBox_1;
+    }
+    SoundEffect GetSoundEffect() const override {
+        return IsOpen() ? SoundEffect::ElementCandyBoxMatch : SoundEffect::ElementCandyBoxExplode;
+    }
     GoalType GetGoalType() const override { return GoalType::CandyBox; }
     bool IsPlayCollectFly() const override { return true; }
 };

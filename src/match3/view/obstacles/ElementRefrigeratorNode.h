@@ -18,7 +18,9 @@ public:
     bool IsClearDoor() const;
     bool IsClearAllSoda() const { return _sodaSprites.empty(); }
 
-    SoundEffect GetSoundEffect() const override { return IsClearDoor() ? SoundEffect::ElementCans : SoundEffect::ElementDoor; }
+    SoundEffect GetSoundEffect() const override {
+        return IsClearDoor() ? SoundEffect::ElementCans : SoundEffect::ElementDoor;
+    }
     GoalType GetGoalType() const override { return GoalType::Soda; }
     bool IsPlayExploding() const override { return Data().MaxExplodeNum < ExplodingNum; }
     bool IsExplodeFinish() const override { return Data().MaxExplodeNum == 0; }

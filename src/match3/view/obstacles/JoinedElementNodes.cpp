@@ -6,8 +6,10 @@
 namespace Game {
 namespace {
 
-constexpr CornerStyle kSlab = {"Chocolate-Bg-", {0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}};
-constexpr CornerStyle kShelf = {"ShelfAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}};
+constexpr CornerStyle kSlab = {"Chocolate-Bg-", {0, 0, 0, 9}, {11, 13, 12, 10},
+                               {7, 8, 7, 8},    {5, 5, 6, 6}, {1, 2, 3, 4}};
+constexpr CornerStyle kShelf = {"ShelfAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10},
+                                {7, 8, 7, 8},  {5, 5, 6, 6},  {1, 2, 3, 4}};
 
 bool IsKind(const ElementPtr& element, ElementType type) {
     return element && element->Type == type;
@@ -29,7 +31,8 @@ void JoinedElementNode::Reload(const TilePage& page) {
     const auto isJoined = [&](TilePos step) { return IsJoinedTo(Cell() + step, page); };
     for (size_t corner = 0; corner < _sprites.size(); ++corner) {
         const TilePos toward = CornerStyle::Corners[corner];
-        CreateBgSprite(Style().Choose(corner, isJoined({toward.Row, 0}), isJoined({0, toward.Col}), isJoined(toward)), corner);
+        CreateBgSprite(Style().Choose(corner, isJoined({toward.Row, 0}), isJoined({0, toward.Col}), isJoined(toward)),
+                       corner);
     }
 }
 
@@ -86,7 +89,8 @@ const CornerStyle& ElementChocolateNode::Style() const {
 }
 
 bool ElementShelfNode::IsSameShelf(TilePos cell, const TilePage& page) const {
-    return IsKind(page.GetElementAt(cell), ElementType::Shelf) && page.GetTilePageCfg().ShelfLinkedCfg.IsConnected(Cell(), cell);
+    return IsKind(page.GetElementAt(cell), ElementType::Shelf) &&
+           page.GetTilePageCfg().ShelfLinkedCfg.IsConnected(Cell(), cell);
 }
 
 const CornerStyle& ElementShelfNode::Style() const {

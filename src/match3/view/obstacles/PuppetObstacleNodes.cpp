@@ -51,7 +51,8 @@ std::string ElementRingBoxNode::IdleClip(int level) const {
 }
 
 std::string ElementRingBoxNode::ExplodeClip(int level) const {
-    return level == ElementLevel::Lv2 ? fmt::format("Explode_2_{}", Ring()) : ElementStagedPuppetNode::ExplodeClip(level);
+    return level == ElementLevel::Lv2 ? fmt::format("Explode_2_{}", Ring())
+                                      : ElementStagedPuppetNode::ExplodeClip(level);
 }
 
 void ElementJuicerNode::InitElementNode() {

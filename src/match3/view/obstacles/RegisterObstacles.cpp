@@ -9,11 +9,13 @@
 namespace Game {
 
 void RegisterObstacles() {
-    RegisterComponents<ElementObstacleNode, ElementColoredBoxNode, ElementSafeNode, ElementStatueNode, ElementWalnutNode,
-                       ElementJigsawNode, ElementGemBoxNode, ElementCandleNode, ElementBushNode, ElementHydrangeaNode,
-                       ElementCroissantNode>();
-    RegisterComponents<ElementChocolateNode, ElementShelfNode, ElementRefrigeratorNode, ElementColumnNode, ElementCandyBarNode>();
-    RegisterComponents<ElementPinataNode, ElementCarpetRollNode, ElementRingBoxNode, ElementJuicerNode, ElementCatHouseNode>();
+    RegisterComponents<ElementObstacleNode, ElementColoredBoxNode, ElementSafeNode, ElementStatueNode,
+                       ElementWalnutNode, ElementJigsawNode, ElementGemBoxNode, ElementCandleNode, ElementBushNode,
+                       ElementHydrangeaNode, ElementCroissantNode>();
+    RegisterComponents<ElementChocolateNode, ElementShelfNode, ElementRefrigeratorNode, ElementColumnNode,
+                       ElementCandyBarNode>();
+    RegisterComponents<ElementPinataNode, ElementCarpetRollNode, ElementRingBoxNode, ElementJuicerNode,
+                       ElementCatHouseNode>();
     BoardFamily::Register<LayeredObstacles>();
     BoardFamily::Register<LinkedObstacles>();
     BoardFamily::Register<Candles>();

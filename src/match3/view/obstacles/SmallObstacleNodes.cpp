@@ -6,7 +6,8 @@ namespace Game {
 
 NodeType ElementColoredBoxNode::GetNodeType() const {
     const int stage = std::max(1, ElementLevel::Lv3 - Data().Level);
-    return ParseEnum<NodeType>(fmt::format("ExplodeColorBox_{}_{}", EnumName(Data().Color), stage)).value_or(NodeType::None);
+    return ParseEnum<NodeType>(fmt::format("ExplodeColorBox_{}_{}", EnumName(Data().Color), stage))
+        .value_or(NodeType::None);
 }
 
 SoundEffect ElementSafeNode::GetSoundEffect() const {

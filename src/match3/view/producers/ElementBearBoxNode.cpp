@@ -6,7 +6,9 @@ namespace Game {
 
 SoundEffect ElementBearBoxNode::GetSoundEffect() const {
     using enum SoundEffect;
-    return ByLevel({ElementBearBoxExplode, ElementDoor, ElementBearBoxMatch2, ElementBearBoxMatch1, ElementBearBoxMatch1}, ElementBearBoxExplode);
+    return ByLevel(
+        {ElementBearBoxExplode, ElementDoor, ElementBearBoxMatch2, ElementBearBoxMatch1, ElementBearBoxMatch1},
+        ElementBearBoxExplode);
 }
 
 NodeType ElementBearBoxNode::GetNodeType() const {

@@ -29,7 +29,9 @@ public:
 class ElementDogFoodNode final : public ElementDogFoodPackNode {
 public:
     ElementType GetBuildElementType() const override { return ElementType::Bone; }
-    void UpdateElementSprite() override { ShowPicture(fmt::format("dog_food_{}_{}", IsStanding() ? "col" : "row", IsOpen() ? 1 : 2)); }
+    void UpdateElementSprite() override {
+        ShowPicture(fmt::format("dog_food_{}_{}", IsStanding() ? "col" : "row", IsOpen() ? 1 : 2));
+    }
     void PlayLanding() override { PlayAnimation("Hit"); }
 
     NodeType GetNodeType() const override {

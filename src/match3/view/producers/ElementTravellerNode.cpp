@@ -33,7 +33,8 @@ void ElementOctopusNode::InitElementNode() {
 }
 
 bool ElementOctopusNode::IsCanJumpToUp(const ElementData& above) const {
-    return IsJump() && above.IsMoveable() && above.IsExchangeable() && above.Width * above.Height == 1 && !above.IsTraveller();
+    return IsJump() && above.IsMoveable() && above.IsExchangeable() && above.Width * above.Height == 1 &&
+           !above.IsTraveller();
 }
 
 void ElementOctopusNode::PlayJumpOut() {

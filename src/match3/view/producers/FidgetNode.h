@@ -39,7 +39,8 @@ class BearNode final : public FidgetNode {
 };
 
 class OctopusNode final : public FidgetNode {
-    static constexpr Fidget kFidgets[] = {{"Ani_Octopus_Idle01", 3, 10}, {"Ani_Octopus_Idle02", 7, 12}, {"Ani_Octopus_Idle03", 10, 15}};
+    static constexpr Fidget kFidgets[] = {
+        {"Ani_Octopus_Idle01", 3, 10}, {"Ani_Octopus_Idle02", 7, 12}, {"Ani_Octopus_Idle03", 10, 15}};
 
     std::span<const Fidget> Fidgets() const override { return kFidgets; }
 };

@@ -20,8 +20,10 @@
 namespace Game {
 
 void RegisterProducers() {
-    RegisterComponents<ElementRecordBoxNode, ElementRecordNode, ElementCrystalBallNode, ElementSpeakerNode, ElementCookieTubeNode, ElementPiggyNode>();
-    RegisterComponents<ElementBearBoxNode, ElementBearNode, BearNode, ElementOctopusNode, OctopusNode, ElementDogFoodBoxNode, ElementDogFoodNode>();
+    RegisterComponents<ElementRecordBoxNode, ElementRecordNode, ElementCrystalBallNode, ElementSpeakerNode,
+                       ElementCookieTubeNode, ElementPiggyNode>();
+    RegisterComponents<ElementBearBoxNode, ElementBearNode, BearNode, ElementOctopusNode, OctopusNode,
+                       ElementDogFoodBoxNode, ElementDogFoodNode>();
     // A booked cell goes to its piece before anything else may hold it.
     BoardFamily::Register<Production>();
     BoardFamily::Register<CrystalBalls>();

@@ -38,7 +38,9 @@ private:
 /// A rocket; rows and columns differ only in their templates.
 class ElementColNode : public ElementEffectNode {
 public:
-    void Explode() override { PlayAnimation(Data().IsSuperRainbowCreate ? "Ani_Screw_SuperAttack" : "Ani_Screw_Attack"); }
+    void Explode() override {
+        PlayAnimation(Data().IsSuperRainbowCreate ? "Ani_Screw_SuperAttack" : "Ani_Screw_Attack");
+    }
 
 private:
     std::string GetAppearClipName() const override { return "Ani_Screw_Create"; }

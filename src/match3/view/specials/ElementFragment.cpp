@@ -12,7 +12,9 @@ void ElementFragment::Play() {
     Node().SetLocalPosition(Vec2(0));
     if (const Ref<SpriteRenderer> renderer = Node().Get<SpriteRenderer>()) {
         const bool hasDebris = Type == ElementType::Normal && IsRealColor(Color);
-        renderer->SetSprite(hasDebris ? Pictures::Get(fmt::format("{}Debris_{}", EnumName(Color), random.Between(1, kShapes))) : nullptr);
+        renderer->SetSprite(hasDebris
+                                ? Pictures::Get(fmt::format("{}Debris_{}", EnumName(Color), random.Between(1, kShapes)))
+                                : nullptr);
     }
     Node().SetLocalScale(random.Range(_startSize.x, _startSize.y));
     Node().SetLocalRotation(random.Range(0.f, 360.f));

@@ -35,8 +35,10 @@ struct ElementPlaneNode::Cargo {
 
 const ElementPlaneNode::Cargo* ElementPlaneNode::FindCargo() const {
     static constexpr Cargo kCargos[] = {
-        {EffectType::Row, NodeType::EffectPlaneRow, "Ani_Top_Screw_Hori_Start", "Ani_Top_Screw_Hori_Loop", "Ani_Top_Screw_Hori_End"},
-        {EffectType::Col, NodeType::EffectPlaneCol, "Ani_Top_Screw_Ver_Start", "Ani_Top_Screw_Ver_Loop", "Ani_Top_Screw_Ver_End"},
+        {EffectType::Row, NodeType::EffectPlaneRow, "Ani_Top_Screw_Hori_Start", "Ani_Top_Screw_Hori_Loop",
+         "Ani_Top_Screw_Hori_End"},
+        {EffectType::Col, NodeType::EffectPlaneCol, "Ani_Top_Screw_Ver_Start", "Ani_Top_Screw_Ver_Loop",
+         "Ani_Top_Screw_Ver_End"},
         {EffectType::Bomb, NodeType::EffectPlaneBomb, "Ani_Top_TNT_Start", "Ani_Top_TNT_Loop", "Ani_Top_TNT_End"},
     };
     const Cargo* cargo = std::ranges::find(kCargos, GetEffectType(), &Cargo::Effect);
@@ -109,7 +111,8 @@ void ElementPlaneNode::Travel(float seconds) {
     if (_mixNode) {
         const Ref<Animation> rig = _mixNode->Get<Animation>();
         rig->Play(FindCargo()->Loop);
-        _flySequence.InsertCallback(seconds - GetLandingTime(), SelfContained([rig, clip = FindCargo()->End] { rig->Play(clip); }));
+        _flySequence.InsertCallback(seconds - GetLandingTime(),
+                                    SelfContained([rig, clip = FindCargo()->End] { rig->Play(clip); }));
     }
 }
 

@@ -24,9 +24,9 @@ bool Conveyors::MoveConveyorNode() {
 // An element of several cells would be torn apart, so it jams its belt.
 bool Conveyors::CanRun(const ConveyorCfg& belt) const {
     return belt.TilePoints().size() > 1 && std::ranges::all_of(belt.TilePoints(), [this](TilePos cell) {
-        const ElementPtr& element = Page().GetElementAt(cell);
-        return Page().IsTileInPageRange(cell) && (!element || element->IsSingleTile());
-    });
+               const ElementPtr& element = Page().GetElementAt(cell);
+               return Page().IsTileInPageRange(cell) && (!element || element->IsSingleTile());
+           });
 }
 
 bool Conveyors::MoveBelt(const ConveyorCfg& belt, std::vector<Ref<ElementNode>>& moved) {

@@ -26,7 +26,8 @@ void SurfaceFamily::Uncover(TilePos cell, ElementCoveredType type) const {
 std::vector<Ref<ElementNode>> SurfaceFamily::HoldElementsOn(const std::vector<TilePos>& cells) const {
     std::vector<Ref<ElementNode>> held;
     for (const TilePos cell : cells) {
-        if (const Ref<ElementNode> node = Elements().GetElementNodeAt(cell); node && node->Data().IsStatusExchangeable()) {
+        if (const Ref<ElementNode> node = Elements().GetElementNodeAt(cell);
+            node && node->Data().IsStatusExchangeable()) {
             Clearing().TakeUp(node, MatchStatus::Actioning);
             held.push_back(node);
         }
@@ -37,7 +38,8 @@ std::vector<Ref<ElementNode>> SurfaceFamily::HoldElementsOn(const std::vector<Ti
 // An explosion may have reached some of them meanwhile, and those are in their handlers' care.
 void SurfaceFamily::ReleaseHeld(std::vector<Ref<ElementNode>> nodes) const {
     std::erase_if(nodes, [](const Ref<ElementNode>& node) {
-        return !node || node->Status() != MatchStatus::Actioning || node->IsPlayExploding() || node->Data().GetMatchCount() > 0;
+        return !node || node->Status() != MatchStatus::Actioning || node->IsPlayExploding() ||
+               node->Data().GetMatchCount() > 0;
     });
     Clearing().ActionDidDoneWithElements(nodes);
 }

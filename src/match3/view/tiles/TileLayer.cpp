@@ -4,8 +4,8 @@
 #include "match3/view/board/BoardFeedback.h"
 #include "match3/view/effects/AnimationPools.h"
 #include "match3/view/effects/NodePoolManager.h"
-#include "match3/view/tiles/SpreadController.h"
 #include "match3/view/tiles/ConveyorNode.h"
+#include "match3/view/tiles/SpreadController.h"
 #include "match3/view/tiles/TileBGBorder.h"
 
 namespace Game {
@@ -105,7 +105,8 @@ void TileLayer::PlaySpread(NodeType type, TilePos pivot, TileRange reach) {
     const Ref<SpreadController> pieces = effect->Get<SpreadController>();
     for (const TilePos cell : reach) {
         const TilePos offset{cell.Row - pivot.Row, cell.Col - pivot.Col};
-        ShowsGrowth(cell, type == NodeType::HydrangeaCreatePetal) ? pieces->SetShowTile(offset) : pieces->SetEmptyTile(offset);
+        ShowsGrowth(cell, type == NodeType::HydrangeaCreatePetal) ? pieces->SetShowTile(offset)
+                                                                  : pieces->SetEmptyTile(offset);
     }
     Place(effect, _tileAnimationContainer, reach);
     NodePoolManager::Instance().DelayRecycle(type, &effect->Node(), kSeconds);

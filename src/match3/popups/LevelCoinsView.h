@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+
+namespace Game {
+
+class GameData;
+
+/// Stands before a coin level, into which only the boosters that are unlimited just now are taken.
+class LevelCoinsView : public BaseView {
+public:
+    Event<std::shared_ptr<GameData>> OnGameDidPlay;
+    Event<> OnNotEnoughLife;
+
+    void Init(std::shared_ptr<GameData> gameData);
+
+protected:
+    void StartInit() override;
+
+private:
+    void OnPlayClicked();
+
+    std::shared_ptr<GameData> _gameData;
+};
+
+/// The same over a coin level that was left: playing tries again, and closing goes home.
+class LevelCoinsFailView final : public LevelCoinsView {
+public:
+    Event<> OnLevelFailDidDismiss;
+
+    void OnCloseClicked() override;
+};
+
+}  // namespace Game

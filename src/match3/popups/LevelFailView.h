@@ -1,0 +1,21 @@
+#pragma once
+
+#include "match3/popups/LevelView.h"
+
+namespace Game {
+
+/// The start view once more, over a level that was lost: playing tries again, and closing goes home.
+class LevelFailView final : public LevelView {
+public:
+    Event<> OnLevelFailDidDismiss;
+
+    void OnCloseClicked() override;
+
+protected:
+    void OnShowCompleted() override;
+    void OnRecycle() override;
+    bool IsOutSideClose() const override { return false; }
+    void JudgePropGuide() override {}
+};
+
+}  // namespace Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "economy/wallet/PropID.h"
+#include "services/ads/views/WatchAdsBaseView.h"
+
+namespace Game {
+
+class BoosterView;
+class GameData;
+class GuideMainView;
+
+/// Stands before a level: its number and goals, three boosters to take along, and the play button. It hands the level
+/// to its opener with the choice added, and neither loads a scene nor charges anything.
+class LevelView : public WatchAdsBaseView {
+public:
+    // The view has gone by the time any of these is raised.
+    Event<std::shared_ptr<GameData>> OnGameDidPlay;
+    Event<PropID, int> OnBuyPropClick;
+    Event<> OnNotEnoughLife;
+
+    /// The look that a level's start view has.
+    static AlertType TypeFor(const GameData& gameData);
+    static bool HasLife();
+
+    void Init(std::shared_ptr<GameData> gameData);
+
+    void ReinvokeInOnEnable() override;
+    void PlayPopupAnimation() override;
+    void PlayDismissAnimaton() override;
+    bool OnKeyBackClicked() override;
+
+protected:
+    void StartInit() override;
+    void OnShowCompleted() override;
+    void OnRecycle() override;
+    bool IsNeedRecycle() const override { return true; }
+    bool IsOutSideClose() const override { return !_guideView && !_isVideoPlay; }
+
+    void VideoButtonAction() override;
+    bool ClaimVideoAdReward(VideoAdUserData userObject) override;
+    void UpdateVideoButton(bool autoCacheVideo) override;
+
+    /// Teaches the boosters, on the level that unlocks them.
+    virtual void JudgePropGuide();
+
+private:
+    void OnPlayClicked();
+    void DidPlay();
+    void OnBuyProp(PropID booster);
+    /// Goes at once, and only then raises the event, whose listener may open this very view again.
+    template <class... Args>
+    void LeaveWith(Event<Args...> event, std::type_identity_t<Args>... args);
+
+    void ShowAdPreview();
+    void ShowWinSteak();
+    void SetBreathing(bool breathing);
+
+    GuideMainView& Guide();
+    void RemoveGuideView();
+    void ShowPropUnlockAni();
+    void ShowMagicBoxGuide();
+    void FinishMagicBoxGuide();
+
+    std::shared_ptr<GameData> _gameData;
+    std::array<Ref<BoosterView>, 3> _boosters;
+    Ref<GuideMainView> _guideView;
+    /// A video was asked for in this opening.
+    bool _isVideoPlay = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,195 @@
+#include "match3/popups/PlayOnView.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/data/DataManager.h"
+#include "app/util/Highlight.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/BagData.h"
+#include "engine/ui/Image.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "framework/widgets/buttons/ZDButton.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
+#include "match3/popups/DetainmentTip.h"
+#include "match3/popups/ExtraMovesViews.h"
+#include "match3/popups/PlayOnConfig.h"
+#include "match3/scene/LevelLooks.h"
+#include "match3/scene/LevelVideos.h"
+#include "match3/scene/panels/GoalsNode.h"
+#include "services/ads/AdData.h"
+#include "services/ads/views/WatchAdsButton.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+void PlayOnView::StartInit() {
+    WatchAdsBaseView::StartInit();
+    BindButton("Top/TopNode/TopGold", Bind(this, &PlayOnView::OpenShop));
+    BindButton("Container/GoldPlayOnRoot/PlayOnBtn2", Bind(this, &PlayOnView::PlayOnAction));
+    if ((_videoPart = Find("Container/AdsPlayOnRoot"))) {
+        BindButton("Container/AdsPlayOnRoot/BuyBtn", Bind(this, &PlayOnView::PlayOnAction));
+        _videoPart->Child<WatchAdsButton>("WatchAD")->WatchEvent += Bind(this, &PlayOnView::VideoButtonAction);
+    }
+}
+
+void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
+    _gameData = std::move(gameData);
+    _layout = layout;
+    _tier = ConfigManager::GetConfig<PlayOnConfig>().GetItemConfig(
+        std::min(_gameData->PlayOnCount + 1, PlayOnConfig::kLastTier));
+
+    const auto goals = Child<GoalsNode>("Container/GoalBg/Goals");
+    goals->Init(_gameData->Goals);
+    goals->HideFinishGoal(_gameData->Goals);
+    Child("Container/GoldPlayOnRoot")->SetActive(_tier && !IsVideoOffered());
+    if (IsVideoOffered()) {
+        ShowVideoOffer();
+    } else if (_tier) {
+        ShowCoinOffer();
+    }
+    JudgeShowDownBuyItem();
+    if (layout == PlayOnUIType::New && _tier) {
+        const std::string pattern = ZDLocalizedString::Localized("PlayOn.AddMove", "PlayOnText/PlayOnText.xml");
+        Child<ZDLocalizedText>("Container/Text")
+            ->SetText(Highlighted(Strings::Format(pattern, _tier->Moves), "#EA4412"));
+    }
+}
+
+bool PlayOnView::IsVideoOffered() const {
+    return _videoPart && _gameData->PlayOnCount == 0 && LevelVideos::IsReady() &&
+           LevelVideos::PlayOnCounter(*_gameData).CanWatchVideoAd();
+}
+
+void PlayOnView::ShowVideoOffer() {
+    const bool once = LevelVideos::IsOncePlayOn(*_gameData);
+    const Ref<GameObject> lines = _layout == PlayOnUIType::New ? _videoPart->Child("WatchAD/WatchBtn") : _videoPart;
+    _videoPart->SetActive(true);
+    lines->Child("RewardsListAdsOnce")->SetActive(once);
+    lines->Child("RewardsListAds")->SetActive(!once);
+    _videoPart->Child<Text>("BuyBtn/CoinsNum")->SetText(_tier ? std::to_string(_tier->Coins) : "");
+}
+
+void PlayOnView::ShowCoinOffer() {
+    const Ref<GameObject> rewards = Child("Container/GoldPlayOnRoot/RewardsList");
+    Child<Text>("Container/GoldPlayOnRoot/PlayOnBtn2/CoinsNum")->SetText(std::to_string(_tier->Coins));
+    const Ref<GameObject> ball = rewards->Find(fmt::format("AddBall/{}Ball", _tier->Moves));
+    (ball ? ball : rewards->Child("AddBall/5Ball"))->SetActive(true);
+    rewards->Child("AddImg")->SetActive(!_tier->Boosters.empty());
+    for (const PlayOnBoosterType booster : _tier->Boosters) {
+        const PropID prop = ParseEnum<PropID>(EnumName(booster)).value_or(PropID::RowCol);
+        Instantiate("Alert/Common/PropInPlayOn", rewards)
+            ->Child<Image>("Icon")
+            ->SetSprite(PropFactory::GetPropWebpSprite(prop));
+    }
+}
+
+void PlayOnView::JudgeShowDownBuyItem() {
+    const Ref<GameObject> strip = Child("Container/PlayOnItemScrollView");
+    for (const PlayOnPack& pack : Global<PlayOnPacks>()) {
+        if (const auto widget =
+                pack.IsOnSale() ? Instantiate("ShopItems/" + pack.Name, strip->Child("Viewport/Content")) : nullptr) {
+            widget->Child<ZDButton>("BuyBtn")->OnClickedEvent += Bind(this, [this, buy = pack.Buy] { buy(*this); });
+            pack.Refresh(*widget);
+            strip->SetActive(true);
+        }
+    }
+}
+
+void PlayOnView::PlayOnAction() {
+    if (!_tier) {
+        return;
+    }
+    if (!DataManager::GetBagData().Sub(PropID::Gold, _tier->Coins)) {
+        OpenShop();
+        return;
+    }
+    DataManager::SaveUserData();
+    const int rung = ToInt(TACoinConsume::PlayOn1) + _tier->ID - 1;
+    TAManager::CoinsChanged({static_cast<TACoinConsume>(rung), _tier->Coins});
+    OnPlayOnDidPlayOn.Run(_tier->Moves, _tier->Boosters, _tier->Coins);
+    PlayDismissAnimaton();
+}
+
+void PlayOnView::OpenShop() {
+    OnDismissCompleted();
+    OnOpenShopAction.Run();
+}
+
+void PlayOnView::VideoButtonAction() {
+    if (IsButtonEnable() && ShowVideoAd(VideoAdUserData{VideoAdType::PlayOn})) {
+        LevelVideos::MarkPlaying(true);
+    }
+}
+
+bool PlayOnView::ClaimVideoAdReward(VideoAdUserData userObject) {
+    constexpr float kGrantDelay = 0.5f;
+    LevelVideos::MarkPlaying(false);
+    if (userObject.AdScene != VideoAdType::PlayOn) {
+        Log::Warning("PlayOnView ClaimVideoAdReward err adUserData");
+        return false;
+    }
+    EventSystemHelper::SetTouchEnable(false);
+    Tween::After(kGrantDelay, Bind(this, &PlayOnView::GrantVideo));
+    return WatchAdsBaseView::ClaimVideoAdReward(userObject);
+}
+
+void PlayOnView::GrantVideo() {
+    constexpr int kMoves = 3;
+    EventSystemHelper::SetTouchEnable(true);
+    const bool once = LevelVideos::IsOncePlayOn(*_gameData);
+    VideoAdData& counter = once ? LevelVideos::PlayOnCounter(*_gameData) : LevelVideos::ExtraMovesCounter(*_gameData);
+    counter.DidWatchCompleted();
+    LevelVideos::ReportCompleted(*_gameData, once ? TAVideoAdScene::PlayOn : TAVideoAdScene::PlayOn_1,
+                                 counter.WatchedCount());
+
+    const AlertType series = ByDifficulty(*_gameData, AlertType::ExtraMovesView, AlertType::ExtraMovesViewHard,
+                                          AlertType::ExtraMovesViewSuperHard);
+    if (const auto view = once ? nullptr : AlertManager::Instance().PopView<ExtraMovesViews>(series)) {
+        view->Init(_gameData);
+        view->OnPlayOnDidWatchAd = OnPlayOnDidWatchAd;
+        OnDismissCompleted();
+    } else {
+        OnPlayOnDidWatchAd.Run(kMoves, {});
+        PlayDismissAnimaton();
+    }
+}
+
+void PlayOnView::UpdateVideoButton(bool) {
+    if (_videoPart) {
+        _videoPart->Child<WatchAdsButton>("WatchAD")->OnResetStatus();
+    }
+}
+
+void PlayOnView::OnCloseClicked() {
+    if (IsAnimating()) {
+        return;
+    }
+    if (_container->Child<DetainmentTip>("DetainmentTip")->TryShow()) {
+        _container->Child("Text")->SetActive(false);
+        _container->Child("GoalBg")->SetActive(false);
+        return;
+    }
+    PlayDismissAnimaton();
+    OnPlayOnDidGiveUp.Run();
+}
+
+bool PlayOnView::OnKeyBackClicked() {
+    if (!IsAnimating()) {
+        PlayDismissAnimaton();
+        OnAlertDidDismiss += Bind(this, [this] { OnPlayOnKeyBack.Run(); });
+    }
+    return true;
+}
+
+void PlayOnView::PlayPopupAnimation() {
+    TopGoldMoveIn();
+    WatchAdsBaseView::PlayPopupAnimation();
+}
+
+void PlayOnView::PlayDismissAnimaton() {
+    TopGoldMoveOut();
+    WatchAdsBaseView::PlayDismissAnimaton();
+}
+
+}  // namespace Game

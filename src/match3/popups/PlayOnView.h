@@ -1,0 +1,72 @@
+#pragma once
+
+#include "match3/model/Vocabulary.h"
+#include "services/ads/views/WatchAdsBaseView.h"
+
+namespace Game {
+
+class GameData;
+class IAPTransaction;
+class PlayOnView;
+struct PlayOnCfgItem;
+
+enum class PlayOnUIType { Old, New };
+
+/// A paid pack that shows under the continue offer while it is on sale.
+struct PlayOnPack {
+    /// Its widget is the template "ShopItems/" + name, with a button "BuyBtn".
+    std::string Name;
+    Callback<bool()> IsOnSale;
+    /// Fills in the price and the goods. Runs again when prices arrive.
+    Action<GameObject&> Refresh;
+    Action<PlayOnView&> Buy;
+};
+
+using PlayOnPacks = Ordered<PlayOnPack>;
+
+/// Offers more moves for coins, for a video or with a pack. It takes the coins itself; the rest is up to the level.
+class PlayOnView final : public WatchAdsBaseView {
+public:
+    using Boosters = std::vector<PlayOnBoosterType>;
+
+    /// Moves, boosters and the coins paid.
+    Event<int, const Boosters&, int> OnPlayOnDidPlayOn;
+    Event<int, const Boosters&> OnPlayOnDidWatchAd;
+    Event<> OnPlayOnDidGiveUp;
+    Event<> OnPlayOnKeyBack;
+    Event<> OnOpenShopAction;
+    Event<const std::shared_ptr<IAPTransaction>&> OnPurchaseCompleted;
+
+    void Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout);
+
+    void PlayPopupAnimation() override;
+    void PlayDismissAnimaton() override;
+    void OnCloseClicked() override;
+    bool OnKeyBackClicked() override;
+
+protected:
+    void StartInit() override;
+    bool IsOutSideClose() const override { return false; }
+
+    void VideoButtonAction() override;
+    bool ClaimVideoAdReward(VideoAdUserData userObject) override;
+    void UpdateVideoButton(bool autoCacheVideo) override;
+
+private:
+    bool IsVideoOffered() const;
+    void ShowVideoOffer();
+    void ShowCoinOffer();
+    void JudgeShowDownBuyItem();
+
+    void PlayOnAction();
+    void OpenShop();
+    void GrantVideo();
+
+    std::shared_ptr<GameData> _gameData;
+    const PlayOnCfgItem* _tier = nullptr;
+    PlayOnUIType _layout = PlayOnUIType::Old;
+    /// Some layouts have none.
+    Ref<GameObject> _videoPart;
+};
+
+}  // namespace Game

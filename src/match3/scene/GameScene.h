@@ -1,0 +1,185 @@
+#pragma once
+
+#include "app/scenes/MainSource.h"
+#include "economy/wallet/PropID.h"
+#include "engine/tween/Tween.h"
+#include "framework/scenes/ZDSceneBase.h"
+#include "framework/widgets/input/ZDEventKeyboard.h"
+#include "match3/model/TilePos.h"
+#include "match3/model/Vocabulary.h"
+
+namespace Game {
+
+class BoosterButton;
+class GameData;
+class GameLeftUI;
+class GameRightUI;
+class IAPTransaction;
+class LevelCfg;
+class LevelGuideLayer;
+class SkipBonusMoves;
+class TilePage;
+class TilePageLayer;
+class UseBoosterLayer;
+enum class TALevelEndStatus : int;
+enum class TAPayScene : int;
+
+/// Runs one level from its loading to the way out. The level's status goes `Initing`, `Playing`, and then either
+/// `Completed`, `LevelCompleted`, `BonusEffect`, `Success`, or `Fail`, from which a continue leads back to `Playing`.
+class GameScene : public ZDSceneBase, public IKeyboardEvent {
+public:
+    GameData& GetGameData() const { return *_gameData; }
+    const Ref<TilePageLayer>& GetTilePageLayer() const { return _tilePageLayer; }
+    const Ref<GameObject>& GameUIContainer() const { return _gameUIContainer; }
+    const Ref<GameLeftUI>& GetGameLeftUI() const { return _gameLeftUI; }
+    const Ref<GameRightUI>& GetGameRightUI() const { return _gameRightUI; }
+    const Ref<LevelGuideLayer>& GetGuideLayer() const { return _guideLayer; }
+    /// Whether a touch on the board would be heard now.
+    bool IsTakingTouches() const;
+
+    void TransitionDidFinish() override;
+    bool OnTouchBegan(const ZDTouchPtr& touch) override;
+    void OnTouchMoved(const ZDTouchPtr& touch) override;
+    void OnTouchEnded(const ZDTouchPtr& touch) override;
+    bool OnKeyBackClicked() override;
+
+    // For play-testing.
+    void TestSetLevelCompleted();
+    void TestSetMoves();
+
+protected:
+    void AwakeWithData(const SceneParamPtr& param) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    /// The level of a scene that was opened without one.
+    virtual std::shared_ptr<LevelCfg> GetDefaultLevel();
+    virtual void LoadResources();
+    virtual void InitGoalPanel();
+    virtual void InitSkillPanel();
+    virtual Vec2 OnGetGoalPosition(GoalType goalType);
+    virtual void OnUpdateCollectGoal(GoalType goalType, int count, bool animated);
+    virtual void LevelCompleted();
+
+    /// Teaches what the level has to teach, and then starts it.
+    void CheckGuide();
+
+    std::shared_ptr<GameData> _gameData;
+    Ref<TilePageLayer> _tilePageLayer;
+    Ref<GameObject> _gameUIContainer;
+    Ref<GameLeftUI> _gameLeftUI;
+
+private:
+    using Boosters = std::vector<PlayOnBoosterType>;
+
+    // Loading and leaving: GameScene.cpp
+    void ConnectBoard();
+    void InitBg();
+    void ReplaceMainScene(MainSource mainSource);
+    void ReplaceGameScene(std::shared_ptr<GameData> gameData);
+    void StopEverything();
+    /// Calls back after that much game time, unless the scene is left first.
+    void After(float seconds, Action<> callback);
+
+    // GameScene.Start.cpp
+    void MoveInPageLayer();
+    void StakeLife();
+    Routine RetryInitAds();
+    bool ElementGuide();
+    void OnGuideEnded();
+    void UsePreProps();
+    bool CheckAdd3Moves(float& delay);
+    bool CheckUsePreProps(float& delay);
+    bool CheckWinStreak(float& delay);
+    bool HasRoomForStartEffects() const;
+    bool IsWinStreakDue() const;
+    bool OnReadyStartEffect();
+    void StartGame();
+
+    // GameScene.Play.cpp
+    void EnablePanels(bool enabled);
+    /// Touches, panels and hints together.
+    void EnableInput(bool enabled);
+    bool IsBoardBusy() const;
+    /// Nothing moves, and every collected piece has reached the panel.
+    bool IsAtRest() const;
+    void OnDidExchangeElements();
+    void OnDidRepairElements();
+    void OnDidCollectGoal(GoalType goalType, int count, bool animated);
+    void TellGuideOfRest();
+    void CheckLevelGoals();
+    void CheckMovable();
+    void Reshuffle();
+    void OnShuffeEvent();
+    void OnShuffleElementsSuccess();
+    void OnShuffleElementsFail();
+    void PauseGame();
+    void ResumeGame();
+    void OnGameSettingsDidQuit();
+
+    // GameScene.Boosters.cpp
+    void OnClickBooster(const Ref<BoosterButton>& button);
+    void ShowUseBoosterLayer();
+    void AimBooster(Vec2 location);
+    void OnDidUseBooster(PropID booster);
+    void CancelSelectedBoosterButton();
+
+    // GameScene.Win.cpp
+    void RecordMainWin();
+    void ShowLevelCompleted();
+    void StartBonusEffect();
+    void BonusEffect();
+    bool BonusRemainMoves();
+    void ConvertMove(TilePos cell, Vec2 from);
+    void OnDidExplodeBonusEffect(EffectType effect, TilePos cell);
+    void FlyBonusCoin(TilePos cell, int coins);
+    void SkipBonusMovesAction();
+    void BonusEffectDone();
+    void GameSuccess();
+    void ShowGameSuccessAlert();
+
+    // GameScene.Fail.cpp
+    void ShowOutofMoves();
+    void ShowPlayOnAlert(bool isOutMove);
+    void ReportPlayOnOffer();
+    void OnPlayOnAlertDidPlayOn(int moves, const Boosters& boosters, int coins);
+    void OnPlayOnAlertDidWatchExtraAd(int moves, const Boosters& boosters);
+    void GrantContinue(int moves, const Boosters& boosters, float restAfterBoosters);
+    void AddMovesDone();
+    /// Both answers are reported through their callbacks; a question that cannot be shown counts as `onStay`.
+    void AskToQuit(Action<> onStay, Action<> onQuit);
+    void OnGiveUpGame();
+    /// The one bookkeeping of a level that was lost or left.
+    void GameFail(TALevelEndStatus ending);
+    void ReportLevelEnd(TALevelEndStatus ending);
+    void ShowGameFailAlert(MainSource mainSource);
+    void OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> retry);
+    void ContinueAfterPurchase();
+
+    std::shared_ptr<TilePage> _tilePage;
+    Ref<GameRightUI> _gameRightUI;
+    Ref<GameObject> _gameAlertContainer;
+    Ref<UseBoosterLayer> _useBoosterLayer;
+    Ref<BoosterButton> _selectedBoosterButton;
+    Ref<LevelGuideLayer> _guideLayer;
+    Ref<SkipBonusMoves> _skipBonusMoves;
+
+    /// A popup or an overlay is teaching.
+    bool _guide = false;
+    bool _enableTouch = false;
+    /// Boosters that found no room at the start are waiting for the board to settle.
+    bool _prepareStartEffect = false;
+    bool _outMoveShowing = false;
+    bool _isLost = false;
+    bool _isConvertingMoves = false;
+    /// Moves that have left the counter and have not yet become a special piece.
+    int _waitingBonusEffectCount = 0;
+
+    /// What follows once every purchase has been presented.
+    Action<> _iapFinishBack;
+    /// The last purchase came with a free continue.
+    bool _purchasePlayOn = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/views/BaseView.h"
+
+namespace Game {
+
+struct GuideStepCfg;
+
+/// Introduces a new kind of piece with its picture, its name and a line on what it does. Any tap closes it.
+class ElementGuideView final : public BaseView {
+public:
+    void Init(const GuideStepCfg& step);
+
+    void PlayPopupAnimation() override;
+    void PlayDismissAnimaton() override;
+
+protected:
+    bool IsAnyClick() const override { return true; }
+    bool IsOutSideClose() const override { return true; }
+};
+
+}  // namespace Game

@@ -1,0 +1,114 @@
+#include "playtest/level/LevelPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "match3/scene/GameScene.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
+#include "match3/scene/panels/BoosterButton.h"
+#include "match3/scene/panels/GameLeftUI.h"
+#include "match3/scene/panels/GameRightUI.h"
+#include "match3/view/board/TilePageLayer.h"
+
+namespace Playtest {
+using namespace Game;
+
+GameScene& LevelPlayer::Scene() {
+    const Ref<GameObject> node = World::Find("GameScene");
+    const Ref<GameScene> scene = node ? node->Get<GameScene>() : nullptr;
+    if (!scene || !scene->GetTilePageLayer()) {
+        throw std::runtime_error("no level is open");
+    }
+    return *scene;
+}
+
+Vec2 LevelPlayer::PointOf(TilePos cell) {
+    return Camera::Main()->WorldToScreenPoint(Vec3(Scene().GetTilePageLayer()->GetTilePositionToWorldSpace(cell), 0));
+}
+
+bool LevelPlayer::IsOver() {
+    return Scene().GetGameData().Status >= GameStatus::Completed;
+}
+
+bool LevelPlayer::IsMyTurn() {
+    return Scene().IsTakingTouches() && !Scene().GetTilePageLayer()->IsRepairingElements();
+}
+
+void LevelPlayer::Enter() {
+    _driver.Tap("HomeView/LevelBtn");
+    _driver.Until("the start view", [] { return Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"); });
+    _driver.Wait(1);
+    _driver.Tap(Driver::Find("PlayBtn") ? "PlayBtn" : "PlayBtn1");
+    _driver.UntilScene(SceneType::Puzzle);
+}
+
+void LevelPlayer::FollowGuide() {
+    constexpr int kMostSteps = 100;
+    for (int step = 0; step < kMostSteps; ++step) {
+        if (IsOver() || IsMyTurn()) {
+            return;
+        }
+        FollowGuideStep();
+        _driver.Wait(0.5f);
+    }
+    throw std::runtime_error("the level does not start");
+}
+
+void LevelPlayer::FollowGuideStep() {
+    const Ref<LevelGuideLayer>& guide = Scene().GetGuideLayer();
+    const GuideStepCfg* step = guide ? guide->ShownStep() : nullptr;
+    if (!step) {
+        if (Driver::Find("ElementGuideView")) {
+            TapCell({0, 0});
+        }
+    } else if (step->TouchTiles.size() > 1) {
+        _driver.Drag(PointOf(step->TouchTiles[0]), PointOf(step->TouchTiles[1]));
+    } else if (step->TouchTiles.size() == 1) {
+        TapCell(step->TouchTiles[0]);
+    } else if (step->MaskBooster != PropID::None) {
+        const Ref<BoosterButton> button = Scene().GetGameRightUI()->GetBoosterButton(step->MaskBooster);
+        _driver.Tap(Camera::Main()->WorldToScreenPoint(button->Node().Position()));
+    } else {
+        TapCell({0, 0});
+    }
+}
+
+void LevelPlayer::Move() {
+    _driver.Until("the player's turn", IsMyTurn);
+    TilePage& page = Scene().GetTilePageLayer()->Page();
+    page.CheckMovable();
+    const MatchHint* hint = page.GetMatchHint();
+    if (!hint) {
+        throw std::runtime_error("the board has no move");
+    }
+    if (hint->ExchangeElement) {
+        _driver.Drag(PointOf(hint->MatchElement->Pos), PointOf(hint->ExchangeElement->Pos));
+    } else {
+        TapCell(hint->MatchElement->Pos);
+    }
+    _driver.Until("the board to settle", [] { return IsOver() || IsMyTurn(); });
+}
+
+void LevelPlayer::PlayOut() {
+    constexpr int kMostMoves = 200;
+    for (int move = 0; !IsOver(); ++move) {
+        if (move == kMostMoves) {
+            throw std::runtime_error("the level does not end");
+        }
+        Move();
+    }
+}
+
+void LevelPlayer::SetMoves(int moves) {
+    Scene().GetGameData().Moves = moves;
+    Scene().GetGameLeftUI()->UpdateMovesLabel();
+}
+
+void LevelPlayer::MeetGoals() {
+    Goal& goals = Scene().GetGameData().Goals;
+    for (const GoalItem& goal : goals.GoalItems()) {
+        GoalItem& item = *goals.GetGoalItem(goal.Type);
+        item.Collect(item.Count());
+        Scene().GetGameLeftUI()->DidCollectGoal(goal.Type, item.DisplayCount(), false);
+    }
+}
+
+}  // namespace Playtest

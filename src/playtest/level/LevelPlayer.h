@@ -1,0 +1,43 @@
+#pragma once
+
+#include "match3/model/TilePos.h"
+#include "playtest/Driver.h"
+
+namespace Game {
+class GameScene;
+}
+
+namespace Playtest {
+
+/// Plays the level on screen with a finger, as a player who follows every lesson and takes every hint.
+class LevelPlayer {
+public:
+    explicit LevelPlayer(Driver& driver) : _driver(driver) {}
+
+    /// From the home screen through the start view, with no boosters.
+    void Enter();
+    /// Does what the level's tutorial asks, if it has one, and waits until the board is the player's.
+    void FollowGuide();
+    /// Makes the hinted move and waits for the board to settle.
+    void Move();
+    /// Moves until the level is won or the moves are used up.
+    void PlayOut();
+    void TapCell(Game::TilePos cell) { _driver.Tap(PointOf(cell)); }
+
+    // Short cuts to a level's end, which the next move then brings about.
+    static void SetMoves(int moves);
+    static void MeetGoals();
+
+    /// Throws when no level is open.
+    static Game::GameScene& Scene();
+
+private:
+    static Vec2 PointOf(Game::TilePos cell);
+    static bool IsOver();
+    static bool IsMyTurn();
+    void FollowGuideStep();
+
+    Driver& _driver;
+};
+
+}  // namespace Playtest

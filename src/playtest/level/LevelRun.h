@@ -1,0 +1,49 @@
+#pragma once
+
+#include "playtest/Driver.h"
+#include "playtest/level/LevelBot.h"
+
+namespace Playtest {
+
+/// `Refused`: the game would not start the level. `Stuck`: nothing came of half a minute.
+NAMED_ENUM(LevelResult, Won, Lost, Refused, Stuck);
+
+/// One attempt of a bot at a level, in a game of its own. The level's lessons are left out.
+class LevelRun {
+public:
+    struct Order {
+        /// The number of a level, or the path of a level file.
+        std::string Level;
+        BotStyle Bot = BotStyle::Greedy;
+        /// Where to draw the game as it goes; empty to draw nothing.
+        std::string ShotDirectory;
+        int FramesPerShot = 60;
+    };
+
+    LevelResult Result = LevelResult::Refused;
+    int MovesUsed = 0;
+    int Frames = 0;
+    /// Every error and fault of the log.
+    std::vector<std::string> Errors;
+    /// Of the final board.
+    uint64_t Hash = 0;
+    /// What held a board that got stuck.
+    std::string Dump;
+
+    /// Plays it to its end.
+    LevelRun(const Options& options, Order order);
+
+    bool IsSound() const { return Result != LevelResult::Stuck && Errors.empty(); }
+    std::string ToJson() const;
+
+private:
+    std::shared_ptr<Game::LevelCfg> ReadLevel() const;
+    Ref<Game::GameScene> Enter(Driver& driver, std::shared_ptr<Game::LevelCfg> level) const;
+    LevelResult Play(Driver& driver, const Ref<Game::GameScene>& scene);
+    void Shoot(Driver& driver) const;
+
+    Order _order;
+    uint64_t _seed;
+};
+
+}  // namespace Playtest
