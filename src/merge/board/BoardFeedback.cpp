@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
@@ -37,7 +38,9 @@ RewardsEffect& BoardFeedback::TopFlights() {
 }
 
 void BoardFeedback::Tip(std::string_view key, Vec3 position, MergeTextType colour) {
-    TopFlights().CreateMergeTipTxt(Text(key), colour, position);
+    // Under a guide's explanation, but over a popup that has asked for the tip.
+    (AlertManager::Instance().IsHavePopView() ? TopFlights() : Flights())
+        .CreateMergeTipTxt(Text(key), colour, position);
 }
 
 void BoardFeedback::BoardFull(Vec3 position) {

@@ -107,8 +107,16 @@ void BoardSlotPage::ProduceChessReward(int chessId, int slotId) {
         return;
     }
     if (CouldProduceBubble(chessId)) {
-        SpawnBeside(slotId, chessId, &BoardSlotPage::CreateBubbleItemFlyToBoard);
+        ProduceBubble(chessId, slotId);
     }
+    ProduceBuildGold(chessId, slotId);
+}
+
+void BoardSlotPage::ProduceBubble(int chessId, int slotId) {
+    SpawnBeside(slotId, chessId, &BoardSlotPage::CreateBubbleItemFlyToBoard);
+}
+
+void BoardSlotPage::ProduceBuildGold(int chessId, int slotId) {
     SpawnBeside(slotId, MergeHelper::GetProduceBuildGoldByPower(chessId),
                 &BoardSlotPage::CreateItemFlyToBoardByProduct);
 }

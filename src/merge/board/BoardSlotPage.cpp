@@ -16,24 +16,36 @@ void BoardSlotPage::Init() {
     if (_isInit) {
         return;
     }
+    if (MergeData::Current().CheckMapErrorChess()) {
+        MergeData::Current().Save();
+    }
+    InitBoard();
+    InitChessMap();
+    _isInit = true;
+    ZDEventCenter::Instance().PostEvent(MergeEvents::kInitMap);
+}
+
+void BoardSlotPage::InitBoard() {
     for (int id = 0; id < MergeHelper::kSlotCount; ++id) {
         _slots.push_back(Child<BoardSlot>(fmt::format("BoardSlotItem3D ({0})", id)));
         _slots.back()->SetId(id);
     }
+}
+
+void BoardSlotPage::InitChessMap() {
     MergeData& merge = MergeData::Current();
-    if (merge.CheckMapErrorChess()) {
-        merge.Save();
-    }
     merge.InitializateChessMap();
     merge.CheckSlot46And53();
     for (const auto& [id, item] : merge.ChessMap) {
-        if (BoardSlot* cell = GetBoardSlot(id)) {
-            item->ConfInit();
-            cell->InitChessOnBoard(item);
-        }
+        WithDrawChessInMap(item, id);
     }
-    _isInit = true;
-    ZDEventCenter::Instance().PostEvent(MergeEvents::kInitMap);
+}
+
+void BoardSlotPage::WithDrawChessInMap(const ChessPtr& data, int slotId) const {
+    data->ConfInit();
+    if (BoardSlot* cell = GetBoardSlot(slotId)) {
+        cell->InitChessOnBoard(data);
+    }
 }
 
 BoardSlot* BoardSlotPage::GetBoardSlot(int index) const {
@@ -128,8 +140,7 @@ void BoardSlotPage::CancelBoardLine(int slotId) {
 void BoardSlotPage::SplashChessMapBySlotId(int slotId) {
     BoardSlot* cell = GetBoardSlot(slotId);
     if (const ChessPtr item = MergeData::Current().GetChessData(slotId); item && cell && cell->IsEmpty()) {
-        item->ConfInit();
-        cell->InitChessOnBoard(item);
+        WithDrawChessInMap(item, slotId);
         SplashOrderStatus(item->Id);
     }
 }

@@ -48,6 +48,7 @@ public:
     void CancelBoardLine(int slotId);
     void ShowDefaultButtomInfo() const { OnShowDefaultButtomInfo.Run(); }
     void SplashBottomInfo() const { OnSplashButtonInfo.Run(); }
+    void ShowMergeTip(const BoardSlot& cell) const { OnShowMergeTip.Run(cell.SlotId()); }
     void SplashOrderStatus(int chessId) const { OnNewChessSplashOrder.Run(chessId); }
 
     // Items that come from, or go to, somewhere off the board.
@@ -91,6 +92,8 @@ public:
     /// The bubble and the build gold that a merge may bring.
     void ProduceChessReward(int chessId, int slotId);
     static bool CouldProduceBubble(int chessId);
+    void ProduceBubble(int chessId, int slotId);
+    void ProduceBuildGold(int chessId, int slotId);
     void PokeBubble(int slotId);
     void GetBubbleChess(int slotId);
     void StopBubbleCD(int slotId) const;
@@ -122,6 +125,10 @@ private:
         Tween Motion;
     };
 
+    void InitBoard();
+    void InitChessMap();
+    /// Shows a record that the saved board already holds.
+    void WithDrawChessInMap(const ChessPtr& data, int slotId) const;
     void AnnounceRestored(int chessId) const;
     BoardSlot* BubbleAt(int slotId) const;
 

@@ -12,6 +12,7 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/chess/ChessBase.h"
 #include "merge/config/CollectChessConf.h"
+#include "merge/guides/MergeGuideLayer.h"
 #include "merge/guides/MergeGuides.h"
 #include "merge/items/ProduceItemData.h"
 #include "merge/scene/MergeBottomLayer.h"
@@ -47,6 +48,19 @@ std::string RefusalOf(const ChessBaseData& item) {
 void Drag3D::Awake() {
     _page = Child<BoardSlotPage>(".");
     Input::SetMultiTouchEnabled(false);
+}
+
+void Drag3D::AddGuideTouch(MergeGuideLayer& guide) {
+    CancelAllTouches();
+    Enable(false);
+    guide.OnDidTouchBegan += Bind(this, &Drag3D::OnTouchBegan);
+    guide.OnDidTouchMoved += Bind(this, &Drag3D::OnTouchMoved);
+    guide.OnDidTouchEnded += Bind(this, &Drag3D::OnTouchEnded);
+    guide.OnDidEndGuide += Bind(this, [this] {
+        // A step that any touch ends has passed on only the beginning of that touch.
+        onTouchCancelled(nullptr);
+        Enable(true);
+    });
 }
 
 bool Drag3D::OnTouchBegan(const ZDTouchPtr& touch) {
@@ -132,7 +146,7 @@ void Drag3D::Tap(BoardSlot& cell) const {
             BoardSlotPage::DoubleClick(cell);
         }
     }
-    _page->OnShowMergeTip.Run(cell.SlotId());
+    _page->ShowMergeTip(cell);
 }
 
 bool Drag3D::DropOnWareHouse(BoardSlot& cell) const {

@@ -7,10 +7,14 @@ namespace Game {
 class BoardSlot;
 class BoardSlotPage;
 class ChessBase;
+class MergeGuideLayer;
 
 /// Turns one finger on the merge board into taps and drags.
 class Drag3D final : public ZDTouchHandler {
 public:
+    /// Until the guide ends, the board hears only the touches that it lets through.
+    void AddGuideTouch(MergeGuideLayer& guide);
+
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
     void OnTouchEnded(const ZDTouchPtr& touch) override;

@@ -32,9 +32,13 @@ void AutoProduceItem::AutoProduce() {
     if (!Board().IsBoardSlotInit() || !IsActiveAndEnabled() || !Producer().AllowToProduce()) {
         return;
     }
-    SetEmptyAroundSlot(Slot().SlotId());
-    for (const int slotId : std::vector(_aroundSlotId)) {
-        CreateItemBySlotId(slotId);
+    CreateItemAround(Slot().SlotId());
+}
+
+void AutoProduceItem::CreateItemAround(int slotId) {
+    SetEmptyAroundSlot(slotId);
+    for (const int neighbour : std::vector(_aroundSlotId)) {
+        CreateItemBySlotId(neighbour);
     }
 }
 
@@ -58,6 +62,7 @@ void AutoProduceItem::CreateItemBySlotId(int slotId) {
     if (IsActiveAndEnabled() && Producer().AllowToProduce() && Producer().IsHaveUseNum() &&
         Board().GetBoardSlot(slotId)->IsEmpty()) {
         Produce(slotId, 0);
+        Board().SplashBottomInfo();
         CheckConsumeResult();
     }
 }

@@ -15,6 +15,7 @@ private:
     void OnEnable() override;
     void OnClolckUpdate() override;
     void AutoProduce();
+    void CreateItemAround(int slotId);
     void SetEmptyAroundSlot(int slotId);
     void ClearSlotEvent();
     void CreateItemBySlotId(int slotId);

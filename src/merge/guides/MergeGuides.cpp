@@ -62,6 +62,15 @@ bool IsNewTo(GuideID id) {
     return !MergeHelper::IsOldMergePlayerNoFuncGuide() && !Progress().IsFinishMergeFuncGuide(id);
 }
 
+bool CouldShowBubbleGuide(const ChessBaseData& item) {
+    return item.IsBubble() && IsNewTo(MergeBubble);
+}
+
+/// Not in a bubble, where the tap that the guide waits for would collect nothing.
+bool CouldShowMaterialGuide(const ChessBaseData& item) {
+    return item.IsNormal() && MergeHelper::IsMaxLevelMaterialChess(item.Id) && IsNewTo(MergeBuildMaterial);
+}
+
 BoardSlotPage& Board() {
     return *BoardSlotPageMgr::Page();
 }
@@ -77,6 +86,11 @@ Ref<OrderItem> GetChessInfoGuideOrder() {
     const auto card =
         std::ranges::find(cards, kOrderId, [](const auto& each) { return each->GetOrderData()->OrderId; });
     return card == cards.end() ? nullptr : *card;
+}
+
+Ref<OrderItem> GetFirstOrder() {
+    const std::vector<Ref<OrderItem>> cards = OrderBar().Cards();
+    return cards.empty() ? nullptr : cards.front();
 }
 
 Ref<GameObject> NodeOf(const Ref<OrderItem>& card) {
@@ -147,19 +161,10 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
 void MergeGuides::CreateLayer() {
     _mergeGuideLayer = MergeGuideLayer::Create();
     MergeGuideLayer& layer = *_mergeGuideLayer;
-    const Ref<Drag3D> drag = Board().Child<Drag3D>(".");
-    // The board hears a guide's touches through the layer alone.
-    drag->CancelAllTouches();
-    drag->Enable(false);
+    Board().Child<Drag3D>(".")->AddGuideTouch(layer);
     OrderBar().SetScrollEnabled(false);
-    layer.OnDidTouchBegan += Bind(drag, &Drag3D::OnTouchBegan);
-    layer.OnDidTouchMoved += Bind(drag, &Drag3D::OnTouchMoved);
-    layer.OnDidTouchEnded += Bind(drag, &Drag3D::OnTouchEnded);
-    layer.OnDidEndGuide += Bind(this, [this, drag] {
+    layer.OnDidEndGuide += Bind(this, [this] {
         _mergeGuideLayer = nullptr;
-        // A step that any touch ends has passed on only the beginning of that touch.
-        drag->onTouchCancelled(nullptr);
-        drag->Enable(true);
         OrderBar().SetScrollEnabled(true);
     });
     layer.GetGuideButton = Bind(this, &MergeGuides::GetGuideButton);
@@ -177,8 +182,7 @@ void MergeGuides::CreateLayer() {
 Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
     const MergeScene& scene = *MergeScene::Current();
     switch (id) {
-        case GuideButtonID::OrderFinish:
-            return OrderBar().Cards().empty() ? nullptr : NodeOf(OrderBar().Cards().front());
+        case GuideButtonID::OrderFinish: return NodeOf(GetFirstOrder());
         case GuideButtonID::MergeClaimReward: return OrderBar().GetTopRewardTF();
         case GuideButtonID::MergeChessInfo: return NodeOf(GetChessInfoGuideOrder());
         case GuideButtonID::MergeBackBtn: return scene.GetMergeBottomLayer()->ReturnHomeTF();
@@ -341,17 +345,13 @@ void MergeGuides::OnProduceNewChessToSlot(int slotId) {
     if (!item || _mergeGuideLayer) {
         return;
     }
-    if (item->IsBubble()) {
-        if (IsNewTo(MergeBubble)) {
-            PointAt(MergeBubble, slotId);
-        }
-    } else if (MergeHelper::IsMaxLevelMaterialChess(item->Id)) {
-        if (IsNewTo(MergeBuildMaterial)) {
-            PointAt(MergeBuildMaterial, slotId);
-        }
+    if (CouldShowBubbleGuide(*item)) {
+        PointAt(MergeBubble, slotId);
+    } else if (CouldShowMaterialGuide(*item)) {
+        PointAt(MergeBuildMaterial, slotId);
     } else if (item->Id == ChessIds::kBuildCoin) {
         CheckMergeBuildCoinGuide();
-    } else if (item->Id == ChessIds::kScissors || item->Id == ChessIds::kStone) {
+    } else if (item->IsNormal() && (item->Id == ChessIds::kScissors || item->Id == ChessIds::kStone)) {
         PointAt(item->Id == ChessIds::kStone ? MergeStone : MergeScissors, slotId);
     }
 }

@@ -55,12 +55,12 @@ void SetText(const GameObject& panel, std::string_view path, std::string_view te
 }  // namespace
 
 void MergeBottomLayer::Init() {
-    OnClick("WareHouse", Bind(this, [this] { OnOpenStoreView.Run(); }));
+    OnClick("WareHouse", Bind(this, &MergeBottomLayer::OnClickWareHouseBtn));
     OnClick("ReturnHome", &MergeScene::ReturnHome);
     for (const std::string panel : kPanels) {
-        OnClick(panel + "/DeleteBtn", Bind(this, [this] { RemoveCurChess(OnClickDeleteButton); }));
-        OnClick(panel + "/SellBtn", Bind(this, [this] { RemoveCurChess(OnClickSellButton); }));
-        OnClick(panel + "/TitleBg/ChessInfoBtn", Bind(this, [this] { OnShowChessInfoView.Run(_curSlotId); }));
+        OnClick(panel + "/DeleteBtn", Bind(this, &MergeBottomLayer::DeleteCurChess));
+        OnClick(panel + "/SellBtn", Bind(this, &MergeBottomLayer::SellCurChess));
+        OnClick(panel + "/TitleBg/ChessInfoBtn", Bind(this, &MergeBottomLayer::ShowCurChessInfoView));
     }
     OnClick("WithDrawSell/WithDrawBtn", Bind(this, &MergeBottomLayer::WithDrawCurChess));
     OnClick("BubbleInfoItem/PokeBtn", Bind(this, [this] { CellActions::PokeBubble(_curSlotId); }));
@@ -109,8 +109,9 @@ void MergeBottomLayer::ShowOnly(std::string_view panel) {
     for (const std::string_view name : kPanels) {
         Child(name)->SetActive(name == panel);
     }
-    if (panel != kUndo) {
-        MergeData::Current().ClearDeleteChess();
+    if (MergeData& merge = MergeData::Current(); panel != kUndo && merge.CurDeleteSlotId != -1) {
+        merge.ClearDeleteChess();
+        merge.Save();
     }
 }
 

@@ -47,6 +47,10 @@ private:
     void ShowSellItem(const ChessBaseData& item);
     void ShowWithDrawItem();
 
+    void OnClickWareHouseBtn() const { OnOpenStoreView.Run(); }
+    void ShowCurChessInfoView() const { OnShowChessInfoView.Run(_curSlotId); }
+    void DeleteCurChess() { RemoveCurChess(OnClickDeleteButton); }
+    void SellCurChess() { RemoveCurChess(OnClickSellButton); }
     void RemoveCurChess(const Event<int>& request);
     void WithDrawCurChess();
     void ShowRequireChessInfoView(size_t index) const;

@@ -3,6 +3,7 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "engine/input/Input.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -128,7 +129,7 @@ void MergeScene::TransitionDidFinish() {
 
 Routine MergeScene::ReleaseResources() {
     ZDEventKeyboard::TryRemoveListener(this);
-    co_return;
+    co_await ResManager::Instance().MergeGameResource.DestoryAsync();
 }
 
 void MergeScene::OnDestroy() {
