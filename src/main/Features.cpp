@@ -4,6 +4,7 @@
 #include "app/views/Views.h"
 #include "assets/pictures/RegisterPictures.h"
 #include "economy/presentation/RegisterPresentation.h"
+#include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -38,6 +39,7 @@ void RegisterFeatures() {
     RegisterMerge();
     RegisterTown();
     RegisterPresentation();
+    RegisterShop();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterRooms();

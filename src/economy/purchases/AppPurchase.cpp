@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/purchases/ShopConfig.h"
 #include "framework/coding/Coding.h"
 
 namespace Game {
@@ -17,6 +18,26 @@ void AppPurchase::AddPendingTransaction(std::shared_ptr<IAPTransaction> transact
     if (transaction) {
         PendingTransactions.push_back(std::move(transaction));
     }
+}
+
+void AppPurchase::RememberPress(IAPProductID id) {
+    if (ShopConfig::Get().IsHolidayProduct(id)) {
+        SaveHolidayID(id);
+    } else if (ShopConfig::Get().IsWeekendProduct(id)) {
+        SaveWeekendID(id);
+    }
+}
+
+IAPProductID AppPurchase::SettlePress(IAPProductID bound) {
+    const auto skuOf = [](IAPProductID id) {
+        const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+        return row ? row->ProductID : "";
+    };
+    std::vector<IAPProductID>& pressed = ShopConfig::Get().IsHolidayProduct(bound) ? _holidayIDs : _weekendIDs;
+    const auto oldest = std::ranges::find(pressed, skuOf(bound), skuOf);
+    const IAPProductID paid = oldest == pressed.end() || std::ranges::count(pressed, bound) ? bound : *oldest;
+    Forget(pressed, paid);
+    return paid;
 }
 
 void AppPurchase::Remember(std::vector<IAPProductID>& pressed, IAPProductID id) {

@@ -25,6 +25,10 @@ public:
     void SaveWeekendID(IAPProductID id) { Remember(_weekendIDs, id); }
     bool RemveHolidayID(IAPProductID id) { return Forget(_holidayIDs, id); }
     bool RemveWeekendID(IAPProductID id) { return Forget(_weekendIDs, id); }
+    /// Remembers the id on the list that its SKU belongs to, if any.
+    void RememberPress(IAPProductID id);
+    /// Forgets and answers the press that an order of this product's SKU pays for: its own, or else the oldest.
+    IAPProductID SettlePress(IAPProductID bound);
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
+#include "services/analytics/TAEvents.h"
 
 namespace Game {
 
-enum class IAPProductID;
+class IAPProduct;
 
 /// One granted product of a store order.
 class IAPTransaction final : public IZDCoding {
@@ -17,8 +19,16 @@ public:
     IAPProductID ProductID{};
     int Quantity = 1;
 
+    // These are not saved.
+    std::shared_ptr<IAPProduct> Product;
+    /// For all the units together.
+    int Coins = 0;
+    TAEventPay EventPay;
+
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 };
+
+using IAPTransactionPtr = std::shared_ptr<IAPTransaction>;
 
 }  // namespace Game

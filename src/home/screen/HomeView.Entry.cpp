@@ -6,6 +6,7 @@
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "economy/shop/BuyFlows.h"
 #include "engine/app/Application.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "home/guides/GuideData.h"
@@ -112,11 +113,17 @@ void HomeView::ClickMergeCodexBtn() {
     PopThen(AlertType::MergeGalleryView, Bind(this, &HomeView::InitRewardPlayInfo));
 }
 
+void HomeView::OpenBuyLifeView(TAPayScene payScene) {
+    BuyFlows::OpenBuyLife(payScene, {}, Bind(this, &HomeView::OnStartGame));
+}
+
 void HomeView::OnTopButtonEvent(HomeButtonType type) {
     if (!ButtonClickable() || GuideMainData::Instance().HasMergeGuide()) {
         return;
     }
     switch (type) {
+        case HomeButtonType::CoinBar: BuyFlows::OpenShop(TAPayScene::MainCoinStore); break;
+        case HomeButtonType::LifeBar: OpenBuyLifeView(TAPayScene::MainLifeStore); break;
         case HomeButtonType::StarBar: AlertManager::Instance().PopView(AlertType::HelpStarView); break;
         case HomeButtonType::MagicStickBar: AlertManager::Instance().PopView(AlertType::HelpMagicStickView); break;
         case HomeButtonType::CashBar: AlertManager::Instance().PopView(AlertType::HelpCashView); break;

@@ -9,6 +9,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/shop/BuyFlows.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
@@ -50,6 +51,7 @@ const char* TopNodeOf(int page) {
 void HomeView::Awake() {
     Global<Ref<HomeView>>() = this;
     RewardHome::Set(this);
+    BuyFlows::SetStage({.BeforeFlight = Bind(this, &HomeView::InitRewardPlayInfo)});
     EffectMgr::Instance().SetHomeViewTF(Node());
     _slider.Add(Child("BottomNode"), {0, -700});
     _slider.Add(Child("TopLeftMaskNode"), {-400, 0});

@@ -10,6 +10,7 @@ namespace Game {
 class GameData;
 class GuideMainView;
 enum class GuideButtonID;
+enum class TAPayScene;
 
 /// The interface over the three places: the bars on top, the columns of events, and the buttons that lead into play.
 class HomeView final : public Component, public RewardHome {
@@ -40,6 +41,7 @@ public:
     bool ButtonClickable() const;
     void OnButtonEvent(HomeButtonType type);
     void OnTopButtonEvent(HomeButtonType type);
+    void OpenBuyLifeView(TAPayScene payScene);
     void PopQuitGame();
 
     // Into play.

@@ -8,7 +8,8 @@ StandIns::StandIns(Engine::Settings& settings, const Engine::ClockPort& clock, E
       RemoteConfig(Stage, settings),
       Analytics(Stage, clock),
       Ads(Stage, settings),
-      Consent(Stage, settings) {}
+      Consent(Stage, settings),
+      Store(Stage, settings) {}
 
 void StandIns::ProvideTo(Engine::Ports& ports) {
     ports.Provide<Engine::HttpPort>(Time);
@@ -18,6 +19,7 @@ void StandIns::ProvideTo(Engine::Ports& ports) {
     ports.Provide<Engine::AdmobPort>(Ads);
     ports.Provide<Engine::IronSourcePort>(Ads);
     ports.Provide<Engine::ConsentPort>(Consent);
+    ports.Provide<Engine::StorePort>(Store);
 }
 
 }  // namespace Host

@@ -7,6 +7,7 @@
 #include "host/standins/ConsentStandIn.h"
 #include "host/standins/PhoneStandIn.h"
 #include "host/standins/RemoteConfigStandIn.h"
+#include "host/standins/StoreStandIn.h"
 #include "host/standins/TimeStandIn.h"
 
 namespace Host {
@@ -24,6 +25,7 @@ struct StandIns {
     AnalyticsStandIn Analytics;
     AdsStandIn Ads;
     ConsentStandIn Consent;
+    StoreStandIn Store;
 };
 
 }  // namespace Host

@@ -31,5 +31,6 @@ void AddMergeBoardExhibits(Exhibits& exhibits);
 void AddLevelExhibits(Exhibits& exhibits);
 void AddRewardExhibits(Exhibits& exhibits);
 void AddRoomExhibits(Exhibits& exhibits);
+void AddShopExhibits(Exhibits& exhibits);
 
 }  // namespace Playtest

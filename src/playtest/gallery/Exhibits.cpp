@@ -11,6 +11,7 @@ Exhibits AllExhibits() {
     AddLevelExhibits(exhibits);
     AddRewardExhibits(exhibits);
     AddRoomExhibits(exhibits);
+    AddShopExhibits(exhibits);
 
     for (const AlertType type : EnumValues<AlertType>()) {
         const bool isStaged = std::ranges::count(exhibits, EnumName(type), &Exhibit::Name) > 0;

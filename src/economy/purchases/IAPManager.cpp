@@ -1,0 +1,105 @@
+#include "economy/purchases/IAPManager.h"
+
+#include "app/data/DataManager.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "services/remote/FirebaseConfig.h"
+
+namespace Game {
+
+namespace {
+
+IAPProductPtr NewProduct(const ShopCfgItem& config) {
+    const Offer* offer = OfferRegistry::Instance().Of(config.ID);
+    return offer && offer->NewProduct ? offer->NewProduct(config) : std::make_shared<IAPProduct>(config);
+}
+
+}  // namespace
+
+IAPManager::IAPManager() {
+    for (const ShopCfgItem& row : ShopConfig::Get().AllConfs()) {
+        if (!_allProducts.contains(row.ProductID)) {
+            _allProducts[row.ProductID] = NewProduct(row);
+        }
+    }
+}
+
+bool IAPManager::IsLimitedPurchase() {
+    return ZDLanguageManager::CurrentSystemLanguage() == ZDLanguageType::Russian && FirebaseConfig::IsLimitedPurchase();
+}
+
+void IAPManager::Init() {
+    if (!std::exchange(_isInitialized, true)) {
+        UpdateOfferConfig();
+        _store.Init();
+    }
+}
+
+void IAPManager::Register() {
+    Init();
+    if (++_registrations == 1) {
+        _store.RegisterObserver();
+    }
+}
+
+void IAPManager::Unregister() {
+    if (_registrations > 0 && --_registrations == 0) {
+        _store.UnregisterObserver();
+    }
+}
+
+void IAPManager::RequestAllPrices() {
+    Init();
+    if (std::exchange(_observer.IsUpdatingPrices, true)) {
+        return;
+    }
+    std::vector<const ZDIAPProduct*> products;
+    for (const auto& [sku, product] : _allProducts) {
+        products.push_back(product.get());
+    }
+    _store.RequestPrices(products);
+}
+
+void IAPManager::Purchase(const IAPProductPtr& product, const TAEventPay& eventPay) {
+    Init();
+    _observer.EventPay = eventPay;
+    _store.Purchase(product.get());
+}
+
+IAPProductPtr IAPManager::GetProduct(IAPProductID id) const {
+    const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+    const IAPProductPtr product = row ? GetProductLocal(row->ProductID) : nullptr;
+    return product && product->ID == id ? product : nullptr;
+}
+
+IAPProductPtr IAPManager::GetProductLocal(const std::string& productIdentifier) const {
+    const IAPProductPtr* product = _allProducts.Find(productIdentifier);
+    return product ? *product : nullptr;
+}
+
+void IAPManager::UpdateProducts(const std::vector<IAPProductID>& ids) {
+    for (const IAPProductID id : ids) {
+        const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+        if (row && !GetProduct(id)) {
+            IAPProductPtr& bound = _allProducts[row->ProductID];
+            const std::string price = bound->LocalizedPrice;
+            bound = NewProduct(*row);
+            bound->LocalizedPrice = price;
+        }
+    }
+}
+
+void IAPManager::UpdateOfferConfig() {
+    for (const Offer& offer : OfferRegistry::Instance()) {
+        if (offer.CurrentTier) {
+            UpdateProducts(offer.CurrentTier());
+        }
+    }
+}
+
+bool IAPManager::IsTransactionGranted(const ZDIAPTransaction& transaction) const {
+    return DataManager::SharedAppPurchase().IsAlreadyRewarded(transaction.TransactionID);
+}
+
+}  // namespace Game

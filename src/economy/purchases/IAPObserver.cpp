@@ -1,0 +1,102 @@
+#include "economy/purchases/IAPObserver.h"
+
+#include "app/data/AppInfo.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/PayData.h"
+#include "economy/purchases/PayOrigin.h"
+#include "economy/wallet/BagData.h"
+#include "engine/ports/Ports.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+namespace {
+
+/// The pack that the player pressed, when the SKU has passed to another one since.
+IAPProductPtr PressedProduct(const std::string& sku) {
+    IAPManager& store = IAPManager::Instance();
+    store.UpdateProducts({DataManager::SharedAppPurchase().SettlePress(store.GetProductLocal(sku)->ID)});
+    return store.GetProductLocal(sku);
+}
+
+void ReportEvents(const IAPTransaction& transaction) {
+    constexpr float kPercent = 100;
+    TAManager::Pay(transaction.EventPay);
+    const float factor = 1 + static_cast<float>(transaction.EventPay.Discount) / kPercent;
+    if (const int coins = static_cast<int>(factor * static_cast<float>(transaction.Coins)); coins > 0) {
+        TAManager::CoinsChanged({TACoinBonus::Pay, coins});
+    }
+}
+
+}  // namespace
+
+void IAPObserver::OnRequestPricesCompleted() {
+    IsUpdatingPrices = false;
+    IsPricesUpdated = true;
+    Callback.OnRequestPricesCompleted.Run();
+}
+
+void IAPObserver::OnRequestPricesFailed() {
+    IsUpdatingPrices = false;
+    Callback.OnRequestPricesFailed.Run();
+}
+
+void IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
+    std::vector<IAPTransactionPtr> grants;
+    for (const std::string& sku : order.ProductIDs) {
+        grants.push_back(GrantTransaction(order, PressedProduct(sku)));
+    }
+    DataManager::SaveUserData();
+
+    AppPurchase& ledger = DataManager::SharedAppPurchase();
+    ledger.AddPurchased(*grants.front());
+    // Any purchase ends the interstitials for good.
+    DataManager::SharedAppInfo().SetIsAdRemoved();
+    DataManager::SaveAppData();
+    Ports::Files().Sync();
+
+    for (const IAPTransactionPtr& grant : grants) {
+        ledger.AddPendingTransaction(grant);
+        ReportEvents(*grant);
+        Callback.OnPurchaseCompleted.Run(grant);
+    }
+    IAPManager::Instance().UpdateOfferConfig();
+}
+
+IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& product) const {
+    Log::Info("GrantTransaction: {}", ToInt(product->ID));
+    UserData& user = DataManager::CurrentUser();
+    auto grant = std::make_shared<IAPTransaction>();
+    grant->TransactionID = order.TransactionID;
+    grant->ProductID = product->ID;
+    grant->Quantity = order.Quantity;
+    grant->Product = product;
+    grant->Coins = SaturatingMul(product->CoinsCount(), order.Quantity);
+
+    TAEventPay& report = grant->EventPay =
+        EventPay.ProductID == product->ID ? EventPay : PayOrigin().EventPay(*product);
+    report.IsFirstPay = !user.GetPayData().IsPaid();
+    report.UserCoins = user.CurrentCoins();
+    report.UserLevel = user.UnlockedLevelID;
+    report.Quantity = order.Quantity;
+
+    user.GetPayData().CompleteTransaction(product->PriceInUSD, order.Quantity);
+    // The bars catch up as the goods are flown to them.
+    user.GetBagData().Add(PropID::Gold, grant->Coins, false);
+    user.GetBagData().Add(product->Rewards(), order.Quantity, false);
+    product->OnCliamReward();
+    return grant;
+}
+
+void IAPObserver::OnPurchaseFailed(const std::string& sku, ZDIAPErrorCode errorCode) {
+    Callback.OnPurchaseFailed.Run(IAPManager::Instance().GetProductLocal(sku), errorCode);
+}
+
+void IAPObserver::OnPurchasePending(const std::string& sku) {
+    Callback.OnPurchasePending.Run(IAPManager::Instance().GetProductLocal(sku));
+}
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "economy/purchases/IAPTransaction.h"
+#include "economy/purchases/PayOrigin.h"
+#include "economy/shop/ShopType.h"
+#include "economy/wallet/PropClassify.h"
+#include "economy/wallet/PropID.h"
+
+namespace Game {
+
+class ShopView;
+enum class LevelDifficulty : int;
+
+/// The ways into the shop and its two small stores, and the presentation of what was bought there: the same at home, in
+/// a level and on the merge board. A flow's `then` runs once, when the last thing that it opened has gone.
+class BuyFlows {
+public:
+    static constexpr int kBoostersPerPack = 3;
+
+    /// How a scene shows goods that were paid for. Without one they fly to the reward layer's own counters.
+    struct Stage {
+        /// Roots the reward layer, and names the counters and targets.
+        Action<const PropClassify&> BeforeFlight;
+        Action<const PropClassify&> AfterFlight;
+    };
+
+    /// It holds for as long as the owner of its callbacks lives.
+    static void SetStage(Stage stage) { Global<Stage>() = std::move(stage); }
+    static bool IsAtHome();
+    static bool IsInLevel();
+
+    static Ref<ShopView> OpenShop(const PayOrigin& origin, const Action<>& then = {}, ShopType tab = ShopType::Parlow);
+    /// `onPlay` hears of a player who has lives, and would rather use them.
+    static void OpenBuyLife(const PayOrigin& origin, const Action<>& then = {}, const Action<>& onPlay = {});
+    /// `onBought` runs when the boosters are in the bag.
+    static void ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const PayOrigin& origin,
+                               const Action<>& onBought, const Action<>& then);
+
+    /// Presents a purchase, which has been granted already, and after it all that are pending.
+    static void PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then = {});
+    static void CheckPendingTransactions(const Action<>& then = {});
+
+private:
+    static void FlyGoods(const IAPTransactionPtr& transaction, const Action<>& then);
+    static void Detour(const PayOrigin& origin, const Action<>& reopen);
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#include "economy/shop/RegisterShop.h"
+
+#include "app/startup/AppLifeCycle.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/shop/ShopView.h"
+#include "economy/shop/popups/BuyLifeView.h"
+#include "economy/shop/popups/BuyPropView.h"
+#include "economy/shop/popups/BuyResultViews.h"
+#include "economy/shop/popups/DoubleCoinsView.h"
+#include "economy/shop/rows/ShopItemView.h"
+
+namespace Game {
+
+namespace {
+
+void StartStore() {
+    IAPManager& store = IAPManager::Instance();
+    store.Init();
+    store.SetSystemAlert(ZDIAPSystemAlert::Failure);
+    store.RequestAllPrices();
+}
+
+}  // namespace
+
+void RegisterShop() {
+    RegisterComponents<ShopView, ShopItemView, BuyLifeView, BuyPropView, BuySuccessView, BuyFailView,
+                       DoubleCoinsView>();
+    AppLifeCycle::Instance().OnDataReady.Add(0, &StartStore);
+}
+
+}  // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "economy/purchases/IAPTransaction.h"
+#include "economy/purchases/PayOrigin.h"
+#include "services/ads/views/WatchAdsBaseView.h"
+
+namespace Game {
+
+/// A popup that sells for money. It is attached to the store while it is open; a purchase, which has been granted
+/// already, goes to the opener and closes the view.
+class SellingView : public WatchAdsBaseView {
+public:
+    /// Emptied when the view has gone.
+    Event<IAPTransactionPtr> OnPurchaseCompleted;
+
+    virtual void Init(const PayOrigin& origin) { _origin = origin; }
+    TAPayScene PayScene() const { return _origin.Scene; }
+
+    bool IsIAPInited() const { return _isIAPInited; }
+    void InitIAP();
+    void CleanIAP();
+    void RemovePurchaseListener() { OnPurchaseCompleted.Clear(); }
+    /// Does nothing unless the view is attached.
+    void Buy(IAPProductID id);
+    /// Hands over the oldest purchase that nobody has presented.
+    void CheckPendingTransactions();
+
+    void PlayDismissAnimaton() override;
+
+protected:
+    virtual void RequestPricesCompleted() {}
+    /// Gets out of the way of a purchase's presentation.
+    virtual void Leave() { PlayDismissAnimaton(); }
+
+    void OnShowCompleted() override;
+    void OnDismissCompleted() override;
+    void OnDestroy() override;
+
+private:
+    void PurchaseCompleted(IAPTransactionPtr transaction);
+    void PurchaseFailed(const IAPProductPtr& product, ZDIAPErrorCode errorCode);
+
+    PayOrigin _origin;
+    bool _isIAPInited = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/purchases/ShopConfig.h"
+
+namespace Game {
+
+/// Chooses what the shop features for this player.
+namespace ShopOffers {
+
+/// The product of the first registered offer that is running, if any.
+const ShopCfgItem* GetHighestPrioritySpecialPackage();
+
+/// The cheapest products that cost at least `highestSpending`, and then the dearest of those that cost less.
+std::vector<IAPProductID> ChooseBySpending(ProductRange products, float highestSpending, int count);
+
+/// The short list that the shop opens with.
+std::vector<IAPProductID> Featured(bool hasFreeCoinsRow);
+/// Every running offer, package and pile of coins.
+std::vector<IAPProductID> All();
+
+}  // namespace ShopOffers
+
+}  // namespace Game

@@ -1,0 +1,140 @@
+#include "economy/shop/ShopView.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/purchases/PayData.h"
+#include "economy/shop/ShopOffers.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
+
+namespace Game {
+
+namespace {
+
+/// How the rows of a list come in from the right, each a little later and slower than the one above.
+struct SlideTiming {
+    float Offset, OffsetStep, Seconds, SecondsStep;
+};
+
+constexpr SlideTiming kPlSlide{0, 50, 0.1f, 0.16f};
+constexpr SlideTiming kMergeSlide{100, 200, 0.2f, 0.2f};
+constexpr float kLongestSlide = 1;
+constexpr float kTopPadding = 10;
+
+std::string RowName(const ShopCfgItem& item) {
+    constexpr int kTreasure = 2;
+    constexpr int kSpecialOffer = 3;
+    if (const Offer* offer = OfferRegistry::Instance().Of(item.ID)) {
+        return offer->ShopRowName;
+    }
+    return item.RechargeType == kSpecialOffer ? "SpecialOffer"
+           : item.RechargeType == kTreasure   ? "PrinceTreasure"
+                                              : "BuyGoldItem";
+}
+
+}  // namespace
+
+void ShopView::ShowTab(ShopType shopType) {
+    const bool isMerge = shopType == ShopType::Merge;
+    Child("Scroll View")->SetActive(!isMerge);
+    Child("MergeScroll")->SetActive(isMerge);
+    Child("Title/PlShop")->SetActive(!isMerge);
+    Child("Title/PlShopGray")->SetActive(isMerge);
+    Child("Title/MergeShop")->SetActive(isMerge);
+    Child("Title/MergeShopGray")->SetActive(!isMerge && MergeHelper::IsOpenMergeShop());
+}
+
+void ShopView::ShowMergeShopList() {
+    ShowTab(ShopType::Merge);
+    for (const MergeSection& section : MergeSections()) {
+        const bool isDue = section.IsDue();
+        Ref<GameObject> row = _mergeContent->Find(section.Name);
+        if (!row && isDue) {
+            row = NewRow(section.Name, _mergeContent);
+        }
+        if (row) {
+            row->SetActive(isDue);
+            row->SetAsLastSibling();
+        }
+    }
+    DataManager::GetMergeData().SetShowShopRedPointTime(TimeUtil::Tomorrow());
+    DataManager::SaveMergeData();
+    ZDEventCenter::Instance().PostEvent(DataConstant::SplashMergeShopRedPoint);
+}
+
+void ShopView::UpdateShopDisplay() {
+    for (const auto& [id, row] : _productRows) {
+        row->SetActive(false);
+    }
+    _removeAbsItem->SetActive(!DataManager::CurrentUser().GetPayData().IsPaid());
+    _freeGoldItem->SetActive(IsActiveFreeGold());
+
+    std::vector<IAPProductID> shown = _isExpanded ? ShopOffers::All() : ShopOffers::Featured(IsActiveFreeGold());
+    // The offers come first, and the rest by their ids.
+    std::ranges::stable_sort(
+        shown, {}, [](IAPProductID id) { return OfferRegistry::Instance().Of(id) ? IAPProductID::None : id; });
+    for (const IAPProductID id : shown) {
+        const Ref<GameObject> row = ProductRow(id);
+        row->SetActive(true);
+        row->SetAsLastSibling();
+    }
+    _moreOfferItem->SetActive(!_isExpanded);
+    _moreOfferItem->SetAsLastSibling();
+}
+
+void ShopView::OnMoreOffersClicked() {
+    _isExpanded = true;
+    UpdateShopDisplay();
+    SlideIn(ShopType::Parlow);
+}
+
+Ref<GameObject> ShopView::ProductRow(IAPProductID id) {
+    Ref<GameObject>& row = _productRows[id];
+    if (!row) {
+        const ShopCfgItem* item = ShopConfig::Get().GetItemConfig(id);
+        row = NewRow(RowName(*item), _plContent, item);
+        row->SetName(fmt::format("Product{}", ToInt(id)));
+    }
+    return row;
+}
+
+Ref<GameObject> ShopView::NewRow(std::string_view name, const Ref<GameObject>& list, const ShopCfgItem* item) {
+    const Ref<GameObject> row = Instantiate(fmt::format("ShopItems/{}", name), list);
+    row->SetName(std::string(name));
+    if (const Ref<ShopRow> behaviour = row->Get<ShopRow>()) {
+        behaviour->SetItem(this, item);
+    }
+    return row;
+}
+
+void ShopView::SlideIn(ShopType shopType) {
+    _slideIn.Complete();
+    const bool isMerge = shopType == ShopType::Merge;
+    const SlideTiming& timing = isMerge ? kMergeSlide : kPlSlide;
+    const Ref<GameObject> list = isMerge ? _mergeContent : _plContent;
+    // The layout would put the rows back at once.
+    const Ref<LayoutGroup> layout = list->Get<LayoutGroup>();
+    layout->Enable(false);
+    _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] { layout->Enable(true); }));
+
+    float top = -kTopPadding;
+    float place = 0;
+    for (const Ref<GameObject>& row : list->Children()) {
+        if (!row->IsActiveSelf()) {
+            continue;
+        }
+        const float height = row->GetRectTransform()->SizeDelta().y;
+        row->SetLocalPosition(Vec2(timing.Offset + timing.OffsetStep * place, top - height / 2));
+        const float seconds = std::min(timing.Seconds + timing.SecondsStep * place, kLongestSlide);
+        _slideIn.Insert(Time::kFixedStep * place, Tween::LocalMoveX(row, 0, seconds).Ease(Ease::OutBack));
+        top -= height;
+        ++place;
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,119 @@
+#include "economy/shop/ShopView.h"
+
+#include "app/data/AppInfo.h"
+#include "app/data/DataManager.h"
+#include "app/views/AlertManager.h"
+#include "economy/presentation/bars/TopBar.h"
+#include "economy/shop/BuyFlows.h"
+#include "economy/shop/popups/DoubleCoinsView.h"
+#include "economy/wallet/BagData.h"
+#include "merge/state/MergeHelper.h"
+#include "services/ads/AdData.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/views/WatchAdsButton.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+bool ShopView::IsActiveFreeGold() {
+    return DataManager::SharedAppInfo().IsAdSuccessCached() && AdData::Current().FreeCoinsAdData.CanWatchVideoAd();
+}
+
+void ShopView::StartInit() {
+    SellingView::StartInit();
+    _popupStyle = PopupStyle::TimeOut;
+    _plContent = Child("Scroll View/Viewport/Content");
+    _mergeContent = Child("MergeScroll/Viewport/Content");
+    BindButton("Title/Close", Bind(this, &ShopView::OnCloseClicked));
+    BindButton("Title/PlShopGray", Bind(this, &ShopView::ShowPlShopList));
+    BindButton("Title/MergeShopGray", Bind(this, &ShopView::ShowMergeShopList));
+
+    _removeAbsItem = NewRow("RemoveAbs", _plContent);
+    _freeGoldItem = NewRow("AdFreeGold", _plContent);
+    _freeGoldItem->Child<WatchAdsButton>("WatchAD")->WatchEvent.Add(Bind(this, &ShopView::VideoButtonAction));
+    _moreOfferItem = NewRow("MoreOffersItem", _plContent);
+    _moreOfferItem->Get<ZDButton>()->OnClickedEvent.Add(Bind(this, &ShopView::OnMoreOffersClicked));
+}
+
+void ShopView::Init(const PayOrigin& origin) {
+    SellingView::Init(origin);
+    _fromTopbar = nullptr;
+}
+
+void ShopView::ReinvokeInOnEnable() {
+    SellingView::ReinvokeInOnEnable();
+    SetEnabled(true);
+    _isExpanded = false;
+    ShowPlShopList();
+    UpdateShopDisplay();
+    RequestPricesCompleted();
+}
+
+void ShopView::ShowShopListMove(ShopType shopType) {
+    _shopType = MergeHelper::IsOpenMergeShop() ? shopType : ShopType::Parlow;
+    _shopType == ShopType::Merge ? ShowMergeShopList() : ShowPlShopList();
+    SlideIn(_shopType);
+}
+
+void ShopView::OnRecycle() {
+    _slideIn.Complete();
+    _plContent->GetRectTransform()->SetAnchoredPosition({0, 0});
+}
+
+void ShopView::RequestPricesCompleted() {
+    for (const Ref<ShopRow>& row : Node().GetAllInChildren<ShopRow>(Search::All)) {
+        row->UpdatePrice();
+    }
+}
+
+void ShopView::WatchVideo(VideoAdType placement) {
+    if (IsButtonEnable()) {
+        // An order that completes behind the video must not close the shop.
+        CleanIAP();
+        ShowVideoAd({placement});
+    }
+}
+
+void ShopView::EnableMenuForVideoAd() {
+    SellingView::EnableMenuForVideoAd();
+    if (Node().IsActive() && !IsAnimating()) {
+        InitIAP();
+    }
+}
+
+bool ShopView::ClaimVideoAdReward(VideoAdUserData userObject) {
+    const auto pays = [userObject](const Ref<ShopRow>& row) { return row->ClaimVideoAdReward(userObject); };
+    if (userObject.AdScene == VideoAdType::FreeCoins) {
+        ClaimFreeCoins();
+    } else if (!std::ranges::any_of(_mergeContent->GetAllInChildren<ShopRow>(), pays)) {
+        return false;
+    }
+    UpdateVideoButton(false);
+    return SellingView::ClaimVideoAdReward(userObject);
+}
+
+void ShopView::ClaimFreeCoins() {
+    VideoAdData& placement = AdData::Current().FreeCoinsAdData;
+    DataManager::GetBagData().Add(PropID::Gold, kFreeCoins, false);
+    placement.DidWatchCompleted();
+    DataManager::SaveUserData();
+    TAManager::CoinsChanged({TACoinBonus::FreeCoinsVideo, kFreeCoins});
+    TAManager::VideoAdCompleted({TAVideoAdScene::FreeCoins, placement.WatchedCount()});
+
+    const bool staysOpen = !BuyFlows::IsAtHome();
+    if (const auto result = AlertManager::Instance().PopView<DoubleCoinsView>(AlertType::DoubleCoins)) {
+        result->ShowCoin50View();
+        result->SetJumpGoldShow(staysOpen ? Child<TopBar>("TopNode/TopGold") : _fromTopbar);
+    }
+    if (!staysOpen) {
+        PlayDismissAnimaton();
+    }
+}
+
+void ShopView::UpdateVideoButton(bool) {
+    for (const Ref<WatchAdsButton>& button : Node().GetAllInChildren<WatchAdsButton>()) {
+        button->OnResetStatus();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+
+#include "economy/shop/SellingView.h"
+#include "economy/shop/ShopType.h"
+#include "economy/shop/rows/ShopRow.h"
+#include "engine/core/Ordered.h"
+
+namespace Game {
+
+class TopBar;
+
+/// The store front: a list of packages and coins, short at first and chosen by what the player has spent, and a
+/// second list for the merge game.
+class ShopView final : public SellingView {
+public:
+    /// A section of the merge list: the template "ShopItems/<Name>", which has a ShopRow, shown while it is due.
+    struct MergeSection {
+        std::string Name;
+        std::function<bool()> IsDue;
+    };
+
+    static constexpr int kFreeCoins = 50;
+
+    static Ordered<MergeSection>& MergeSections() { return Global<Ordered<MergeSection>>(); }
+    /// Whether coins are on offer for a video now.
+    static bool IsActiveFreeGold();
+
+    void Init(const PayOrigin& origin) override;
+    /// Chooses the tab and slides its rows in.
+    void ShowShopListMove(ShopType shopType);
+    /// Free coins are to jump into this bar of the popup that opened the shop.
+    void SetFromAlert(const Ref<TopBar>& topBar) { _fromTopbar = topBar; }
+    /// For a row's watch button.
+    void WatchVideo(VideoAdType placement);
+
+    void ReinvokeInOnEnable() override;
+
+private:
+    void StartInit() override;
+    void OnRecycle() override;
+    bool IsNeedRecycle() const override { return true; }
+    bool IsOutSideClose() const override { return false; }
+    bool IsCameraMoveOut() const override { return true; }
+    float GetPlayPopupTime() const override { return _shopType == ShopType::Merge ? 0.5f : 1; }
+    void RequestPricesCompleted() override;
+
+    // ShopView.Lists.cpp
+    void ShowTab(ShopType shopType);
+    void ShowPlShopList() { ShowTab(ShopType::Parlow); }
+    void ShowMergeShopList();
+    void UpdateShopDisplay();
+    void OnMoreOffersClicked();
+    Ref<GameObject> ProductRow(IAPProductID id);
+    Ref<GameObject> NewRow(std::string_view name, const Ref<GameObject>& list, const ShopCfgItem* item = nullptr);
+    void SlideIn(ShopType shopType);
+
+    void VideoButtonAction() override { WatchVideo(VideoAdType::FreeCoins); }
+    bool ClaimVideoAdReward(VideoAdUserData userObject) override;
+    void ClaimFreeCoins();
+    void UpdateVideoButton(bool autoCacheVideo) override;
+    void EnableMenuForVideoAd() override;
+
+    ShopType _shopType = ShopType::Parlow;
+    bool _isExpanded = false;
+    Ref<TopBar> _fromTopbar;
+    Ref<GameObject> _plContent;
+    Ref<GameObject> _mergeContent;
+    Ref<GameObject> _removeAbsItem;
+    Ref<GameObject> _freeGoldItem;
+    Ref<GameObject> _moreOfferItem;
+    std::map<IAPProductID, Ref<GameObject>> _productRows;
+    Tween _slideIn;
+};
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+#include "economy/shop/rows/ShopItemView.h"
+
+#include <span>
+
+#include "app/util/CommonUtil.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/shop/ShopView.h"
+#include "economy/wallet/BagData.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kFiveSlots[] = {"PropList1/0", "PropList1/1", "PropList2_1/0", "PropList2_1/1", "PropList2_2/0"};
+constexpr const char* kSevenSlots[] = {"PropList1_1/0", "PropList1_1/1", "PropList1_2/0", "PropList1_2/1",
+                                       "PropList2_1/0", "PropList2_1/1", "PropList2_2/0"};
+
+std::string Hours(int seconds) {
+    constexpr int kSecondsPerHour = 3600;
+    return fmt::format("{}h", seconds / kSecondsPerHour);
+}
+
+std::string WithoutZeroCents(std::string price) {
+    for (const std::string_view zeros : {".00", ",00"}) {
+        if (price.ends_with(zeros) && price.find(zeros) == price.size() - zeros.size()) {
+            return price.substr(0, price.size() - zeros.size());
+        }
+    }
+    return price;
+}
+
+}  // namespace
+
+void ShopItemView::Init() {
+    if (const auto name = Find<ZDLocalizedText>("ProductName")) {
+        name->SetLocalized(ProductConf->ProductName, LocalizedFileTag::CoinStore);
+    }
+    if (!ProductConf->CornerMark.empty()) {
+        Child("Subscript")->SetActive(true);
+        Child<ZDLocalizedText>("Subscript/Text")->SetLocalized(ProductConf->CornerMark, LocalizedFileTag::CoinStore);
+    }
+    const std::string& icon = ProductConf->ConisIconName;
+    Child<Image>("CoinsIcon")->SetSprite(Pictures::Get(icon.empty() ? "shop_icon_001" : icon));
+    Child<Text>("GoldNum")->SetText(CommonUtil::NumberFormatting(ProductConf->Coins));
+    Child<ZDButton>("BuyBtn")->OnClickedEvent.Add(Bind(this, [this] { _shopView->Buy(ProductConf->ID); }));
+    UpdatePrice();
+    if (!ProductConf->Rewards.empty()) {
+        ShowContents();
+    }
+}
+
+void ShopItemView::UpdatePrice() {
+    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(ProductConf->ID)) {
+        Child<Text>("BuyBtn/Text")->SetText(WithoutZeroCents(product->Price()));
+    }
+}
+
+void ShopItemView::ShowContents() {
+    const Ref<GameObject> contents = Child("TwoLine");
+    std::vector<Prop> props = PropFactory::ToProps(ProductConf->Rewards);
+    const bool hasLives = props.back().Id == PropID::InfiniteLife;
+    contents->Child("LifeRewards")->SetActive(hasLives);
+    if (hasLives) {
+        contents->Child<Text>("LifeRewards/Duration")->SetText(Hours(props.back().Num));
+        props.pop_back();
+    }
+    const bool isFive = props.size() == std::size(kFiveSlots);
+    contents->Child("PropList1")->SetActive(isFive);
+    contents->Child("PropList1_1")->SetActive(!isFive);
+    contents->Child("PropList1_2")->SetActive(!isFive);
+    using Paths = std::span<const char* const>;
+    const Paths slots = isFive ? Paths(kFiveSlots) : Paths(kSevenSlots);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<GameObject> slot = contents->Child(slots[i]);
+        slot->SetActive(i < props.size());
+        if (i < props.size()) {
+            DressSlot(*slot, props[i].Id, props[i].Num);
+        }
+    }
+}
+
+void ShopItemView::DressSlot(GameObject& slot, PropID prop, int count) {
+    const PropInfo& info = PropFactory::GetPropInfo(prop);
+    const bool isUnlimited = info.Type == PropType::InfiniteProp;
+    slot.Get<Image>()->SetSprite(info.Sprite);
+    slot.Child("UnLimitImg")->SetActive(isUnlimited);
+    slot.Child<Text>("NumTxt")->SetText(isUnlimited ? Hours(count) : fmt::format("x{}", count));
+}
+
+}  // namespace Game

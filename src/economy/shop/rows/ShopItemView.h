@@ -1,0 +1,19 @@
+#pragma once
+
+#include "economy/shop/rows/ShopRow.h"
+#include "economy/wallet/PropID.h"
+
+namespace Game {
+
+/// The row of a package, or of a pile of coins.
+class ShopItemView final : public ShopRow {
+public:
+    void UpdatePrice() override;
+
+private:
+    void Init() override;
+    void ShowContents();
+    void DressSlot(GameObject& slot, PropID prop, int count);
+};
+
+}  // namespace Game

@@ -1,0 +1,99 @@
+#include "host/standins/StoreStandIn.h"
+
+#include "engine/ports/Ports.h"
+#include "host/standins/Sheet.h"
+
+namespace Host {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kUserCancelled = 1;
+
+std::string BookFile() {
+    return Ports::Files().DataDirectory() + "/standin-orders.json";
+}
+
+}  // namespace
+
+void StoreStandIn::Init(Listener listener) {
+    _listener = std::move(listener);
+    const JsonData book = JsonData::Parse(Ports::Files().Read(BookFile()).value_or("")).value_or(nullptr);
+    _orderCount = book["count"].AsInt();
+    for (const auto& [id, entry] : book["unfinished"].AsObject()) {
+        Deliver(_unfinished.emplace_back(
+            Order{id, Strings::SplitNonEmpty(entry["skus"].AsString(), ' '), entry["quantity"].AsInt(1)}));
+    }
+}
+
+void StoreStandIn::RequestPrices(const std::vector<Listing>& products) {
+    _backstage.Record("store prices");
+    _backstage.Defer([this, products] {
+        _settings.Bool("store.prices", true) ? _listener.OnRequestPricesCompleted(products)
+                                             : _listener.OnRequestPricesFailed();
+    });
+}
+
+void StoreStandIn::PurchaseProduct(const Listing& product) {
+    _backstage.Record("store sheet " + product.Sku);
+    const Ref<Sheet> sheet = Sheet::Show("StoreSheet", [this, sku = product.Sku](const std::string& button) {
+        button == "Buy" ? Checkout(sku) : Fail(sku, kUserCancelled);
+    });
+    sheet->SetText("Product", product.Sku);
+    sheet->SetText("Price", product.Price);
+}
+
+void StoreStandIn::Checkout(const std::string& sku) {
+    const std::string outcome = _settings.Text("store.purchase", "paid");
+    if (const std::optional<int> errorCode = Strings::ParseInt(outcome)) {
+        Fail(sku, *errorCode);
+    } else if (outcome == "pending") {
+        Book({sku}, 1);
+        _backstage.Defer([this, sku] { _listener.OnPurchasePending(sku); });
+    } else {
+        Pay({sku});
+    }
+}
+
+void StoreStandIn::Fail(const std::string& sku, int errorCode) {
+    _backstage.Record(fmt::format("store failed {} {}", sku, errorCode));
+    if (_showsFailures && errorCode != kUserCancelled) {
+        Ports::Phone().ShowMessage(fmt::format("The test store could not take the order (error {}).", errorCode));
+    }
+    _backstage.Defer([=, this] { _listener.OnPurchaseFailed(sku, errorCode); });
+}
+
+StoreStandIn::Order StoreStandIn::Book(const std::vector<std::string>& skus, int quantity) {
+    // The time keeps ids apart even when the book has been lost.
+    const Order order{fmt::format("test-{:.0f}-{}", Ports::Clock().UnixSeconds(), ++_orderCount), skus, quantity};
+    _unfinished.push_back(order);
+    SaveBook();
+    _backstage.Record("store booked " + order.FirstProductID());
+    return order;
+}
+
+void StoreStandIn::Deliver(const Order& order) {
+    _backstage.Record("store delivered " + order.FirstProductID());
+    _backstage.Defer([this, order] { _listener.OnPurchaseCompleted(order); });
+}
+
+void StoreStandIn::FinishTransaction(const std::string& transactionID, bool) {
+    std::erase_if(_unfinished, [&](const Order& order) { return order.TransactionID == transactionID; });
+    SaveBook();
+    _backstage.Record("store finished " + transactionID);
+}
+
+void StoreStandIn::SaveBook() const {
+    JsonData book;
+    book.Set("count", _orderCount);
+    JsonData& unfinished = book.Set("unfinished", JsonData::NewObject());
+    for (const Order& order : _unfinished) {
+        JsonData& entry = unfinished.Set(order.TransactionID, JsonData::NewObject());
+        entry.Set("skus", Strings::Join(order.ProductIDs, " "));
+        entry.Set("quantity", order.Quantity);
+    }
+    Ports::Files().Replace(BookFile(), book.ToJson(2));
+}
+
+}  // namespace Host
