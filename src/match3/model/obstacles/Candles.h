@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match3/view/board/BoardFamily.h"
-#include "match3/view/obstacles/SmallObstacleNodes.h"
+#include "match3/view/obstacles/ElementCandleNode.h"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "match3/view/board/BoardFamily.h"
-#include "match3/view/obstacles/BarNodes.h"
-#include "match3/view/obstacles/ElementRefrigeratorNode.h"
-#include "match3/view/obstacles/PuppetObstacleNodes.h"
+#include "match3/view/obstacles/blocks/ElementBarNode.h"
+#include "match3/view/obstacles/blocks/ElementRefrigeratorNode.h"
+#include "match3/view/obstacles/puppets/ElementCarpetRollNode.h"
 
 namespace Game {
 

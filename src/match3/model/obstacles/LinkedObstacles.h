@@ -1,7 +1,8 @@
 #pragma once
 
 #include "match3/view/board/BoardFamily.h"
-#include "match3/view/obstacles/JoinedElementNodes.h"
+#include "match3/view/obstacles/blocks/ElementChocolateNode.h"
+#include "match3/view/obstacles/blocks/ElementShelfNode.h"
 
 namespace Game {
 

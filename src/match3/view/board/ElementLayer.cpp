@@ -3,6 +3,7 @@
 #include "match3/model/board/TilePage.h"
 #include "match3/model/elements/ColorKeyedElements.h"
 #include "match3/view/elements/ElementPools.h"
+#include "match3/view/obstacles/blocks/ElementChocolateNode.h"
 
 namespace Game {
 
@@ -16,6 +17,12 @@ void ElementLayer::Init(const TilePage& page, Vec2 pageContentSize) {
         }
         if (page.GetTileAt(element->Pos)) {
             CreateElementNode(element);
+        }
+    }
+    ElementChocolateNode::LinkGroups(page);
+    for (const Ref<ElementNode>& node : ElementNodes()) {
+        if (const Ref<JoinedElementNode> joined = node.As<JoinedElementNode>()) {
+            joined->Reload(page);
         }
     }
 }

@@ -10,11 +10,6 @@ using AnimationConstant::TimeElementClear;
 
 }  // namespace
 
-void CoverClearing::Init() {
-    Tiles().Init(Board().SharedPage());
-    Covers().Init(Board().SharedPage());
-}
-
 void CoverClearing::OnGroupCleared(MatchingGroup& group) {
     for (const auto& cover : group.MatchedTileCovers) {
         if (const Ref<CoverNode> node = Tiles().GetTileCoverNode(cover->Pos)) {

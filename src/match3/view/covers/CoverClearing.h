@@ -4,10 +4,9 @@
 
 namespace Game {
 
-/// Builds the tile and cover layers, lays carpet, and applies a group's hits to covers, walls and scarves.
+/// Lays carpet and applies a group's hits to covers, walls and scarves.
 class CoverClearing final : public SurfaceFamily {
 public:
-    void Init() override;
     void OnGroupStarting(MatchingGroup& group) override { SpreadCarpetTiles(group.SpreadCarpetTiles); }
     void OnGroupCleared(MatchingGroup& group) override;
     void OnElementSpawned(const Ref<ElementNode>& node) override;

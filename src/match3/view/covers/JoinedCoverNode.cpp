@@ -2,38 +2,37 @@
 
 #include <algorithm>
 
-#include "engine/render/Pictures.h"
-#include "match3/view/covers/CornerStyle.h"
-
 namespace Game {
 
 namespace {
 
 struct Kind {
     TileCoverType Type;
+    /// A piece's picture is this followed by its number.
+    const char* Prefix;
     CornerStyle Style;
 };
 
 constexpr Kind kKinds[] = {
-    {TileCoverType::Carpet, {"JamAtlas-", {0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
-    {TileCoverType::Jam, {"CoverJam-", {6, 6, 6, 6}, {17, 16, 15, 14}, {8, 9, 5, 7}, {3, 2, 12, 11}, {1, 4, 10, 13}}},
-    {TileCoverType::Ice, {"IceAtlas-", {0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
+    {TileCoverType::Carpet, "JamAtlas-", {{0, 0, 0, 13}, {11, 9, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
+    {TileCoverType::Jam, "CoverJam-", {{6, 6, 6, 6}, {17, 16, 15, 14}, {8, 9, 5, 7}, {3, 2, 12, 11}, {1, 4, 10, 13}}},
+    {TileCoverType::Ice, "IceAtlas-", {{0, 0, 0, 9}, {11, 13, 12, 10}, {7, 8, 7, 8}, {5, 5, 6, 6}, {1, 2, 3, 4}}},
     {TileCoverType::Wall,
-     {"WallAtlas-gameicon_338_", {0, 0, 0, 9}, {11, 13, 12, 10}, {0, 0, 7, 8}, {0, 5, 0, 6}, {1, 2, 3, 4}}},
+     "WallAtlas-gameicon_338_",
+     {{0, 0, 0, 9}, {11, 13, 12, 10}, {0, 0, 7, 8}, {0, 5, 0, 6}, {1, 2, 3, 4}}},
 };
-
-constexpr int kCarpetMiddle = 13;
-constexpr int kCarpetMiddles = 3;
-constexpr int kCarpetJoint = 16;
 
 const Kind& KindOf(TileCoverType type) {
     return *std::ranges::find(kKinds, type, &Kind::Type);
 }
 
-/// The upper and lower edges of hay each have a second look.
+/// The middle of a carpet has three looks, and the upper and lower edges of hay have two each.
 int Variant(TileCoverType type, int index) {
-    constexpr int kToSecondLook = 9;
-    const bool hasTwo = type == TileCoverType::Ice && (index == 5 || index == 6);
+    constexpr int kCarpetMiddle = 13, kHayTop = 5, kHayBottom = 6, kToSecondLook = 9;
+    if (type == TileCoverType::Carpet && index == kCarpetMiddle) {
+        return index + Random::Decor().Range(0, 3);
+    }
+    const bool hasTwo = type == TileCoverType::Ice && (index == kHayTop || index == kHayBottom);
     return hasTwo ? index + kToSecondLook * Random::Decor().Range(0, 2) : index;
 }
 
@@ -44,31 +43,14 @@ bool JoinedCoverNode::Joins(TileCoverType type) {
 }
 
 void JoinedCoverNode::Reload(TileSource page) {
-    const Kind& kind = KindOf(Cover->CoverType);
-    const bool isCarpet = kind.Type == TileCoverType::Carpet;
-    const bool isGone = kind.Type == TileCoverType::Jam && Cover->CoverLevel <= 0;
-    for (size_t corner = 0; corner < _corners.size(); ++corner) {
-        const TilePos toward = CornerStyle::Corners[corner];
-        const bool vertical = IsJoinedTo(page, {toward.Row, 0});
-        const bool horizontal = IsJoinedTo(page, {0, toward.Col});
-        const bool diagonal = IsJoinedTo(page, toward);
-        int index = isGone ? 0 : kind.Style.Choose(corner, vertical, horizontal, diagonal);
-        if (isCarpet && index == kCarpetMiddle) {
-            index += Random::Decor().Range(0, kCarpetMiddles);
-        }
-        Show(_corners[corner], index, toward);
-        if (isCarpet && corner < _joints.size()) {
-            Show(_joints[corner], diagonal && !vertical && !horizontal ? kCarpetJoint : 0, toward);
-        }
+    const TileCoverType type = Cover->CoverType;
+    const bool isGone = type == TileCoverType::Jam && Cover->CoverLevel <= 0;
+    const auto isJoined = [&](TilePos step) { return IsJoinedTo(page, step); };
+    ShowPieces(_corners, isGone ? CornerStyle::Pieces{} : KindOf(type).Style.Choose(isJoined));
+    if (type == TileCoverType::Carpet) {
+        UpdateJoints(page);
     }
-    if (const Ref<ZDSprite>& upperRight = _joints[1].sprite) {
-        upperRight->SetFlipY(true);
-    }
-    UpdateBubble(kind.Type == TileCoverType::Jam && !isGone);
-}
-
-std::array<int, 4> JoinedCoverNode::PieceIndices() const {
-    return {_corners[0].index, _corners[1].index, _corners[2].index, _corners[3].index};
+    UpdateBubble(type == TileCoverType::Jam && !isGone);
 }
 
 bool JoinedCoverNode::IsJoinedTo(TileSource page, TilePos step) const {
@@ -81,19 +63,18 @@ bool JoinedCoverNode::IsJoinedTo(TileSource page, TilePos step) const {
     return other && other->CoverType == type && other->CoverLevel > 0 && other->Status == MatchStatus::None;
 }
 
-void JoinedCoverNode::Show(Piece& piece, int index, TilePos toward) {
-    if (std::exchange(piece.index, index) == index) {
-        return;
-    }
-    if (index == 0) {
-        piece.sprite->SetSprite(nullptr);
-        return;
-    }
-    const std::string picture =
-        KindOf(Cover->CoverType).Style.Prefix + std::to_string(Variant(Cover->CoverType, index));
-    piece.sprite = piece.sprite ? piece.sprite : AddBoardSprite(Node(), picture);
-    piece.sprite->SetSprite(Pictures::Get(picture));
-    piece.sprite->SetPosition2D(Vec2(toward.Col, -toward.Row) * piece.sprite->ContentSize / 2.f);
+void JoinedCoverNode::ShowPieces(CornerPieces& pieces, const CornerStyle::Pieces& indices) {
+    pieces.Show(Node(), indices, [type = Cover->CoverType](int index) {
+        return KindOf(type).Prefix + std::to_string(Variant(type, index));
+    });
+}
+
+void JoinedCoverNode::UpdateJoints(TileSource page) {
+    constexpr int kJoint = 16;
+    const auto jointToward = [&](int col) {
+        return IsJoinedTo(page, {-1, col}) && !IsJoinedTo(page, {-1, 0}) && !IsJoinedTo(page, {0, col}) ? kJoint : 0;
+    };
+    ShowPieces(_joints, {jointToward(-1), jointToward(1), 0, 0});
 }
 
 void JoinedCoverNode::UpdateBubble(bool isShown) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "match3/view/covers/CornerPieces.h"
 #include "match3/view/covers/CoverNode.h"
 
 namespace Game {
@@ -15,23 +14,18 @@ public:
     void UpdateCoverSprite() override {}
     void Reload(TileSource page) override;
 
-    /// The number of the piece in each corner, 0 for none: up left, up right, down left, down right.
-    std::array<int, 4> PieceIndices() const;
+    const CornerStyle::Pieces& PieceIndices() const { return _corners.Indices(); }
 
 private:
-    struct Piece {
-        Ref<ZDSprite> sprite;
-        int index = 0;
-    };
-
     /// A cover that has begun to break no longer counts.
     bool IsJoinedTo(TileSource page, TilePos step) const;
-    void Show(Piece& piece, int index, TilePos toward);
+    void ShowPieces(CornerPieces& pieces, const CornerStyle::Pieces& indices);
+    void UpdateJoints(TileSource page);
     void UpdateBubble(bool isShown);
 
-    std::array<Piece, 4> _corners;
+    CornerPieces _corners;
     /// Where two carpets touch only at an upper corner.
-    std::array<Piece, 2> _joints;
+    CornerPieces _joints;
     Ref<ZDSprite> _bubbleSprite;
 };
 

@@ -159,7 +159,6 @@ std::string GetElementPrefabFile(const ElementBase& element) {
         case TeslaBall:
         case TeslaMachine: return folder + "TeslaMachine/Element" + kind;
         case None:
-        case CatHouse:
         case PuzzlePiece:
         case SeedBox: return {};
         default: return folder + "Element" + kind;

@@ -1,4 +1,4 @@
-#include "match3/view/obstacles/BarNodes.h"
+#include "match3/view/obstacles/blocks/ElementBarNode.h"
 
 #include "engine/animation/Animation.h"
 #include "match3/model/TileConvert.h"

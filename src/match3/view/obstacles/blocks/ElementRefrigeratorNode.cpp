@@ -1,4 +1,4 @@
-#include "match3/view/obstacles/ElementRefrigeratorNode.h"
+#include "match3/view/obstacles/blocks/ElementRefrigeratorNode.h"
 
 #include "engine/animation/Animation.h"
 #include "match3/model/elements/MachineElements.h"

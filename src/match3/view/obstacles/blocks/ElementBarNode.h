@@ -1,7 +1,5 @@
 #pragma once
 
-// The obstacles that lie along a line of cells and get shorter with every hit.
-
 #include "match3/view/elements/ElementNode.h"
 
 namespace Game {
@@ -37,23 +35,6 @@ private:
     /// The cells that the body still covers, from the head on.
     std::vector<TilePos> _shownCells;
     bool _isPlaying = false;
-};
-
-/// A marble column, which only explosions chip.
-class ElementColumnNode final : public ElementBarNode {
-public:
-    NodeType GetHitEffect() const override { return NodeType::ExplodeColumnHit; }
-    NodeType GetNodeType() const override { return NodeType::ExplodeColumnBreak; }
-    SoundEffect GetSoundEffect() const override { return SoundEffect::ColumnMatch; }
-    GoalType GetGoalType() const override { return GoalType::Column; }
-};
-
-/// A stick of candy that its machine grinds down.
-class ElementCandyBarNode final : public ElementBarNode {
-public:
-    NodeType GetHitEffect() const override { return NodeType::CandyBarHit; }
-    SoundEffect GetSoundEffect() const override { return SoundEffect::ElementCandyBarMatch; }
-    GoalType GetGoalType() const override { return GoalType::CandyBar; }
 };
 
 }  // namespace Game

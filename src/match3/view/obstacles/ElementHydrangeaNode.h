@@ -1,0 +1,16 @@
+#pragma once
+
+#include "match3/view/obstacles/ElementObstacleNode.h"
+
+namespace Game {
+
+/// A hydrangea: a bud, and then a flower that scatters its petals.
+class ElementHydrangeaNode final : public ElementObstacleNode {
+public:
+    void UpdateElementSprite() override;
+
+protected:
+    void PlayExplodeAction() override { PlayClip("Ani_Hydrangea_hit"); }
+};
+
+}  // namespace Game
