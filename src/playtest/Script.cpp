@@ -11,6 +11,7 @@
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
+#include "playtest/merge/TownPlayer.h"
 
 namespace Playtest {
 namespace {
@@ -129,6 +130,11 @@ const Command kCommands[] = {
     {"merge drag", "CELL CELL",
      [](D driver, W words) { MergePlayer(driver).DragCell(words.Whole(0), words.Whole(1)); }},
     {"merge store", "CELL", [](D driver, W words) { MergePlayer(driver).DragToStorehouse(words.Whole(0)); }},
+    {"town reach", "BUILDING", [](D, W words) { TownPlayer::Reach(words.Whole(0)); }},
+    {"town build", "BUILDING TASKS", [](D, W words) { TownPlayer::Build(words.Whole(0), words.Whole(1)); }},
+    {"town enter", "", [](D driver, W) { TownPlayer(driver).Enter(); }},
+    {"town look", "BUILDING", [](D driver, W words) { TownPlayer(driver).LookAt(words.Whole(0)); }},
+    {"town visit", "BUILDING", [](D driver, W words) { TownPlayer(driver).Visit(words.Whole(0)); }},
     {"back", "", [](D driver, W) { driver.Back(); }},
     {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},
     {"open", "ALERT_TYPE",

@@ -85,6 +85,10 @@ public:
     Ref<GameObject> EnergyIconTF() override { return Bar("TopMergeEnergy/Icon"); }
     Ref<GameObject> LevelBtnTF() override { return Child("BottomNode/LevelBtn"); }
     Ref<GameObject> MergeBtnTF() const { return Child("BottomNode/MergeBtn"); }
+    // Where a building task's pay flies: experience from a point to the merge level, and items to the merge button.
+    Ref<GameObject> ExpFlyStartTF() const { return Child("ExpFlyStartPos"); }
+    Ref<GameObject> ExpLayer() const { return Child("TopRoot/TopNodeMerge/Level"); }
+    Ref<GameObject> MergeFlyTF() const { return MergeBtnTF(); }
 
 private:
     void Awake() override;

@@ -108,13 +108,16 @@ void OrderItem::InitLimitParts() {
     Stagecraft::Paint(Node(), "ItemBgroot/ItemBg", Sprite::Load("Merge/MergeGame/merge_bg59.bytes"));
     Show(Node(), "Rewards/LimitRewardRoot");
     SetRewardItem(Node(), "Rewards/LimitRewardRoot", _orderData->LimitRewards);
+    InitTimeClock();
+    SetSiblingIndexToOrderFirst();
+}
 
+void OrderItem::InitTimeClock() {
     Show(Node(), "Time");
     const Ref<ClockController> clock = Child<ClockController>("Time");
     clock->OnReload = Bind(this, &OrderItem::UpdataTimeTxt);
     clock->OnSecTickCallback = clock->OnReload;
     UpdataTimeTxt();
-    SetSiblingIndexToOrderFirst();
 }
 
 void OrderItem::SplashRewards() {
@@ -252,10 +255,9 @@ void OrderItem::SetFinishStatus() {
 }
 
 void OrderItem::SetSiblingIndexToOrderFirst() {
-    const OrderSlot slot = IsOfType(OrderType::Limit)   ? OrderSlot::LimitOrder
-                           : IsOfType(OrderType::Hairy) ? OrderSlot::Hairy
-                                                        : OrderSlot::Count;
-    Node().SetSiblingIndex(_orderLayer ? _orderLayer->GetOrderIndexForSlot(slot) : 0);
+    Node().SetSiblingIndex(IsOfType(OrderType::Limit)   ? _orderLayer->GetLimitOrderIndex()
+                           : IsOfType(OrderType::Hairy) ? _orderLayer->GetTopHairyIndex()
+                                                        : _orderLayer->GetOrderTopIndex());
 }
 
 void OrderItem::OnClickFinishBtn() {

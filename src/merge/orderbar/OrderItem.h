@@ -63,6 +63,7 @@ protected:
 private:
     void InitItem();
     void InitLimitParts();
+    void InitTimeClock();
     void ShowExtras() const;
     void UpdataTimeTxt();
     void StopLimitOrderClock() const;

@@ -82,10 +82,14 @@ void OrderLayer::FinishOrderBySlotId(int slotId) {
     const int chessId = MergeData::Current().GetChessIdBySlotId(slotId);
     for (const Ref<OrderItem>& card : Cards()) {
         if (card->IsFinishOrder() && card->GetOrderData()->Requires(chessId)) {
-            return FinishOrderView::Confirm(card->GetInStoreChessList(),
-                                            Bind(this, [this, card, slotId] { ProcessFinishOrder(card, slotId); }));
+            return CheckPopFinishOrderView(card, slotId);
         }
     }
+}
+
+void OrderLayer::CheckPopFinishOrderView(const Ref<OrderItem>& card, int slotId) {
+    FinishOrderView::Confirm(card->GetInStoreChessList(),
+                             Bind(this, [this, card, slotId] { ProcessFinishOrder(card, slotId); }));
 }
 
 void OrderLayer::ProcessFinishOrder(Ref<OrderItem> card, int slotId) {

@@ -33,6 +33,9 @@ public:
 
     /// The child index at which the item of a slot belongs; `OrderSlot::Count` is the first ordinary card's.
     int GetOrderIndexForSlot(OrderSlot slot) const;
+    int GetLimitOrderIndex() const { return GetOrderIndexForSlot(OrderSlot::LimitOrder); }
+    int GetTopHairyIndex() const { return GetOrderIndexForSlot(OrderSlot::Hairy); }
+    int GetOrderTopIndex() const { return GetOrderIndexForSlot(OrderSlot::Count); }
     /// Empty while the slot has no such item.
     Ref<GameObject> TopItem(OrderSlot slot) const;
     Ref<GameObject> GetTopRewardTF() const { return TopItem(OrderSlot::Reward); }
@@ -104,6 +107,7 @@ private:
     void PlayDismissItem(const Ref<OrderItem>& removeItem);
 
     void OnFinishOrderItem(OrderItem* card) { ProcessFinishOrder(card, -1); }
+    void CheckPopFinishOrderView(const Ref<OrderItem>& card, int slotId);
     void TakeRequirements(const OrderData& order, const std::vector<int>& slots);
     void ReplaceOrder(const OrderPtr& order);
     void FlyRequirements(const Ref<OrderItem>& card, const std::vector<int>& slots, std::vector<int> rewards);

@@ -17,25 +17,28 @@ float MergeExpLayer::GetExpProportion() {
 }
 
 void MergeExpLayer::OnEnable() {
-    Refresh();
-    ZDEventCenter::Instance().AddListener("MergeEvent_UpdateLevelBar", Bind(this, &MergeExpLayer::AnimateFill));
-    ZDEventCenter::Instance().AddListener("MergeEvent_SplashLevelLayer", Bind(this, &MergeExpLayer::Refresh));
+    InitLevelAndExp();
+    ZDEventCenter::Instance().AddListener("MergeEvent_UpdateLevelBar", Bind(this, &MergeExpLayer::ExpAddAniShow));
+    ZDEventCenter::Instance().AddListener("MergeEvent_SplashLevelLayer", Bind(this, &MergeExpLayer::InitLevelAndExp));
 }
 
 void MergeExpLayer::OnDisable() {
     ZDEventCenter::Instance().RemoveListeners(*this);
 }
 
-void MergeExpLayer::Refresh() {
+void MergeExpLayer::InitLevelAndExp() {
     _filling.Kill();
     _oldLevel = MergeData::Current().MergeLevel;
-    Child<Text>("Num")->SetText(std::to_string(_oldLevel));
-    Child<Image>("Fill")->FillAmount = GetExpProportion();
+    Child<Text>("LevelTxt")->SetText(std::to_string(_oldLevel));
+    Child<Image>("Progress")->FillAmount = GetExpProportion();
 }
 
-void MergeExpLayer::AnimateFill() {
-    constexpr float kSeconds = 0.5f;
-    const Ref<Image> fill = Child<Image>("Fill");
+void MergeExpLayer::ExpAddAniShow() {
+    constexpr float kSeconds = 1;
+    const Ref<Image> fill = Child<Image>("Progress");
+    if (fill->FillAmount >= 1) {
+        return;
+    }
     const float goal = MergeData::Current().MergeLevel > _oldLevel ? 1 : GetExpProportion();
     _filling.Kill();
     _filling = Tween::Value(fill, fill->FillAmount, goal, kSeconds, [fill](float share) { fill->FillAmount = share; });

@@ -16,8 +16,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void Refresh();
-    void AnimateFill();
+    void InitLevelAndExp();
+    void ExpAddAniShow();
 
     /// The level shown, which stays until its level-up has been presented.
     int _oldLevel = 1;

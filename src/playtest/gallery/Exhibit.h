@@ -32,5 +32,6 @@ void AddLevelExhibits(Exhibits& exhibits);
 void AddRewardExhibits(Exhibits& exhibits);
 void AddRoomExhibits(Exhibits& exhibits);
 void AddShopExhibits(Exhibits& exhibits);
+void AddTownExhibits(Exhibits& exhibits);
 
 }  // namespace Playtest

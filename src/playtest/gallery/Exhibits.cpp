@@ -12,6 +12,7 @@ Exhibits AllExhibits() {
     AddRewardExhibits(exhibits);
     AddRoomExhibits(exhibits);
     AddShopExhibits(exhibits);
+    AddTownExhibits(exhibits);
 
     for (const AlertType type : EnumValues<AlertType>()) {
         const bool isStaged = std::ranges::count(exhibits, EnumName(type), &Exhibit::Name) > 0;

@@ -79,6 +79,10 @@ void BuildingNode::Unlock() {
     Node().SetActive(true);
     SetColliderEnable(true);
     LockedGo()->SetActive(false);
+    InitBuildTip();
+}
+
+void BuildingNode::InitBuildTip() {
     _tip = Find<BuildingTip>("BuildTip");
     if (_tip) {
         _tip->SetData(_id, _level);
@@ -91,13 +95,23 @@ void BuildingNode::SetTipActive(bool value) const {
     }
 }
 
+void BuildingNode::DestroyTip() {
+    if (const Ref<BuildingTip> tip = std::exchange(_tip, nullptr)) {
+        tip->Node().Destroy();
+    }
+}
+
 bool BuildingNode::IsUnderGround() const {
     return _id >= kFirstUnderGround && _id < kFirstUnderGround + std::ssize(kUnderGroundOrders) &&
            _id != kRaisedBuilding;
 }
 
-int BuildingNode::SortOrder() const {
-    return IsUnderGround() ? OrderAt(kUnderGroundOrders, _id - kFirstUnderGround) : OrderAt(kBuildOrders, _id - 1);
+int BuildingNode::GetBuildOrderID() const {
+    return OrderAt(kBuildOrders, _id - 1);
+}
+
+int BuildingNode::GetUnderGroundOrderID() const {
+    return OrderAt(kUnderGroundOrders, _id - kFirstUnderGround);
 }
 
 void BuildingNode::Sort(GameObject& object, int above) const {

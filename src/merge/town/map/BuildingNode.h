@@ -25,10 +25,13 @@ public:
     void Unlock();
     void SetPlayingUpgrade(bool value) { _playingUpgrade = value; }
     void SetTipActive(bool value) const;
+    void DestroyTip();
 
     bool IsUnderGround() const;
     std::string_view GetSortLayer() const { return IsUnderGround() ? "Background" : "BuildingLayer"; }
-    int SortOrder() const;
+    int GetBuildOrderID() const;
+    int GetUnderGroundOrderID() const;
+    int SortOrder() const { return IsUnderGround() ? GetUnderGroundOrderID() : GetBuildOrderID(); }
     void SetSortOrder() { Sort(Node(), 0); }
     /// Draws an object in front of the building.
     void SortOver(GameObject& object) const;
@@ -49,6 +52,7 @@ private:
     void OnDisable() override;
     void Sort(GameObject& object, int above) const;
     void SetColliderEnable(bool value) const;
+    void InitBuildTip();
     Ref<GameObject> LockedGo() const { return Child("../CloudLock"); }
     Vec2 TipPosition() const;
     Ref<TownViewBase> CreateView() const;

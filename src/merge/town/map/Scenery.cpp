@@ -59,6 +59,16 @@ void LevelUnlockText::Reload() const {
     Write(Node(), ".", fmt::format("{} {}", BuildTask::Text("BuildingTask.Level"), level));
 }
 
+void LevelUnlockText::OnEnable() {
+    Reload();
+    ZDEventCenter::Instance().AddListener(DataConstant::CustomEvent_UpdatedLanguage,
+                                          Bind(this, &LevelUnlockText::Reload));
+}
+
+void LevelUnlockText::OnDisable() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
 void BuildingLock::PlayUnlock() const {
     Show(Node(), "LockRoot/TextRoot", false);
     PlayClip(Node(), "LockRoot/Unlock", "Open");

@@ -66,7 +66,8 @@ public:
     void Expose(Fields& fields) override { fields("building", _buildId); }
 
 private:
-    void OnEnable() override { Reload(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     int _buildId = 1;
 };

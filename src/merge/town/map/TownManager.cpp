@@ -45,6 +45,10 @@ bool TownManager::IsDefaultBuild(int buildingID) {
            (!Device::IsLowMem3000() && std::ranges::count(DefaultBuildId, buildingID) > 0);
 }
 
+int TownManager::GetBuildingLevel(int buildingID) {
+    return MergeData::Current().GetBuildLevelById(buildingID);
+}
+
 std::string TownManager::GetBuildingPrefab(int buildingID, int level) {
     return fmt::format("Merge/MergeScene/Builds/Build{0}/Build_{0}_{1}", buildingID, level);
 }
@@ -62,10 +66,8 @@ void TownManager::Awake() {
     Global<Ref<TownManager>>() = this;
     ZDEventCenter& events = ZDEventCenter::Instance();
     events.AddListener(DataConstant::MergeEvent_BuildUpgrade, Bind(this, &TownManager::OnUpdateBuildLevel));
-    events.AddListener(DataConstant::MergeEvent_BecameVisible,
-                       Bind(this, [this](const std::any& chunk) { _visibleSet.insert(std::any_cast<int>(chunk)); }));
-    events.AddListener(DataConstant::MergeEvent_BecameInvisible,
-                       Bind(this, [this](const std::any& chunk) { _visibleSet.erase(std::any_cast<int>(chunk)); }));
+    events.AddListener(DataConstant::MergeEvent_BecameVisible, Bind(this, &TownManager::ChuckBecameVisible));
+    events.AddListener(DataConstant::MergeEvent_BecameInvisible, Bind(this, &TownManager::ChuckBecameInVisible));
 }
 
 void TownManager::OnDestroy() {
@@ -86,7 +88,7 @@ void TownManager::InitBuilding() {
 }
 
 Ref<BuildingNode> TownManager::UpdateBuild(int buildID) {
-    const int level = MergeData::Current().GetBuildLevelById(buildID);
+    const int level = GetBuildingLevel(buildID);
     const Ref<GameObject> old = BuildingsRoot()->Find(std::to_string(buildID));
     const Ref<GameObject> model = Instantiate(GetBuildingPrefab(buildID, level), BuildingsRoot());
     if (!model) {
@@ -186,6 +188,7 @@ Routine TownManager::PlayUpgradeAnimation(int orderId) {
     UpdateBuild(buildId);
     const Ref<BuildingNode> building = GetBuildingNode(buildId);
     building->Node().SetActive(true);
+    building->SetPlayingUpgrade(true);
     co_await Seconds(Frames(200));
 
     building->Unlock();
@@ -211,6 +214,7 @@ void TownManager::ShowMergePlotView(int orderId) {
     if (view) {
         view->Init(orderId);
     } else {
+        Log::Info("没有剧情!!!!!");
         CheckPlayLevelUp();
     }
 }

@@ -19,6 +19,7 @@ public:
     /// How many buildings the map has that the player has grown into.
     static int GetMaxBuildID();
     static bool IsDefaultBuild(int buildingID);
+    static int GetBuildingLevel(int buildingID);
     static std::string GetBuildingPrefab(int buildingID, int level);
     /// Brings the tips and the home screen's buttons back.
     static void RestoreInterface();
@@ -53,6 +54,8 @@ private:
     /// Places the model of the building's present level, instead of any other.
     Ref<BuildingNode> UpdateBuild(int buildID);
     void GlideTo(const BuildingNode& building, float seconds) const;
+    void ChuckBecameVisible(const std::any& chunk) { _visibleSet.insert(std::any_cast<int>(chunk)); }
+    void ChuckBecameInVisible(const std::any& chunk) { _visibleSet.erase(std::any_cast<int>(chunk)); }
     void OnUpdateBuildLevel(const std::any& orderId);
     Routine PlayUpgradeAnimation(int orderId);
     Routine DisplayUnlockBuild(int displayBuildID);

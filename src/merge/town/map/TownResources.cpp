@@ -60,7 +60,7 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
     layer->OnDidTouchEnded += Bind(gestures, &TownGestures::OnTouchEnded);
     layer->GetGuideButton = Bind(town, [town](GuideButtonID id) -> Ref<GameObject> {
         switch (id) {
-            case GuideButtonID::TownMergeBegin: return HomeView::Instance()->MergeBtnTF();
+            case GuideButtonID::TownMergeBegin: return HomeView::Instance()->MergeFlyTF();
             case GuideButtonID::BuildUnlock: return town->GetBuildUnlockBtn();
             default: return nullptr;
         }

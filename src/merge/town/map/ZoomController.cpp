@@ -8,12 +8,13 @@ namespace Game {
 namespace {
 
 // In map pixels.
-constexpr Vec2 kMapSize{10240, 8192};
+constexpr Vec2 kMapSize{ZoomController::GetMaxSceneWidth(), ZoomController::GetMaxSceneHeight()};
 constexpr float kExtraBottom = 396;
 constexpr float kEdgeLength = 200;
 constexpr float kPixelsPerUnit = 100;
 
-constexpr float kDragFollowRate = 40;
+// The share of its way that the camera covers in a second, behind a finger and on the way back from the edge.
+constexpr float LERPTIME_DEFAULT = 40;
 constexpr float kReturnFollowRate = 10;
 constexpr float kTolerance = 1e-4f;
 
@@ -43,8 +44,8 @@ float Stretch(float value, float min, float max, float band, float softness) {
 }  // namespace
 
 void ZoomController::Expose(Fields& fields) {
-    fields("zoomSpeed", _zoomSpeed);
-    fields("moveSpeed", _moveSpeed);
+    fields("zoomSpeed", ZoomSpeed);
+    fields("moveSpeed", MoveSpeed);
 }
 
 void ZoomController::Init() {
@@ -94,9 +95,11 @@ void ZoomController::CameraMoveTo(Vec2 position, float per, float moveTime) {
     const float size = _defalutCameraSize / per;
     const auto setSize = [](float value) { CameraSize() = value; };
     _move.Kill();
+    SetCameraMove(true);
     _move = Tween::Sequence(this)
                 .Append(Tween::Value(this, CameraSize(), size, moveTime, setSize).Ease(Ease::InOutSine))
-                .Join(Tween::Move(Eye(), ClampPosition(position, size), moveTime).Ease(Ease::InOutSine));
+                .Join(Tween::Move(Eye(), ClampPosition(position, size), moveTime).Ease(Ease::InOutSine))
+                .OnComplete(Bind(this, [this] { SetCameraMove(false); }));
 }
 
 bool ZoomController::IsNeedMoveCamera(Vec2 position, float per) const {
@@ -105,9 +108,9 @@ bool ZoomController::IsNeedMoveCamera(Vec2 position, float per) const {
 }
 
 void ZoomController::BeganDragCamera() {
-    _followRate = kDragFollowRate;
+    _lerpTime = LERPTIME_DEFAULT;
     _lastCameraPosition = CameraPosition();
-    _target.reset();
+    _targetCameraPositon.reset();
 }
 
 void ZoomController::SetTargetPosition(Vec2 delta) {
@@ -116,14 +119,15 @@ void ZoomController::SetTargetPosition(Vec2 delta) {
     const auto [outerMin, outerMax] = Limits(CameraSize(), 0);
     const Vec2 band = outerMax - max;
     const Vec2 wanted = DraggedTo(delta);
-    _target = Vec2(Stretch(wanted.x, min.x, max.x, band.x, 1), Stretch(wanted.y, min.y, max.y, band.y, band.y));
+    _targetCameraPositon =
+        Vec2(Stretch(wanted.x, min.x, max.x, band.x, 1), Stretch(wanted.y, min.y, max.y, band.y, band.y));
 }
 
 void ZoomController::EndDrag() {
-    _followRate = kReturnFollowRate;
-    const Vec2 target = _target.value_or(CameraPosition());
-    _target = ClampPosition(target, CameraSize());
-    _inInertial = _target == target;
+    _lerpTime = kReturnFollowRate;
+    const Vec2 target = _targetCameraPositon.value_or(CameraPosition());
+    _targetCameraPositon = ClampPosition(target, CameraSize());
+    _inInertial = _targetCameraPositon == target;
 }
 
 void ZoomController::SetInertialPosition(Vec2 delta, Vec2 unitVector, float inertialDistance) {
@@ -132,16 +136,16 @@ void ZoomController::SetInertialPosition(Vec2 delta, Vec2 unitVector, float iner
     }
     const float lag = Length(ClampPosition(DraggedTo(delta), CameraSize()) - CameraPosition());
     const float distance = inertialDistance * std::min(GetCameraScale(), 1.0f) + lag;
-    _target = ClampPosition(CameraPosition() + distance * unitVector, CameraSize());
+    _targetCameraPositon = ClampPosition(CameraPosition() + distance * unitVector, CameraSize());
 }
 
 void ZoomController::StopInertial() {
     _inInertial = false;
-    _target = _velocity = _lastMovePos = std::nullopt;
+    _targetCameraPositon = _moveSpeed = _lastMovePos = std::nullopt;
 }
 
 void ZoomController::ClearMoveSpeed() {
-    _velocity.reset();
+    _moveSpeed.reset();
     _lastMovePos = CameraPosition();
 }
 
@@ -157,7 +161,7 @@ void ZoomController::UpdateScaleCamera(Vec2 lastPos1, Vec2 lastPos2, Vec2 touchP
 
 void ZoomController::ScrollZoom(float scroll) {
     Init();
-    ZoomTo(CameraSize() - _zoomSpeed * scroll);
+    ZoomTo(CameraSize() - ZoomSpeed * scroll);
 }
 
 void ZoomController::ZoomTo(float size) {
@@ -169,8 +173,8 @@ void ZoomController::ZoomTo(float size) {
 }
 
 void ZoomController::Update() {
-    if (const float seconds = Time::Delta(); _target && seconds > 0) {
-        _inInertial ? Coast(seconds) : Follow(seconds);
+    if (const float seconds = Time::Delta(); _targetCameraPositon && seconds > 0) {
+        _inInertial ? UpdatePosByInertia(seconds) : Follow(seconds);
     }
 }
 
@@ -178,30 +182,30 @@ void ZoomController::Follow(float seconds) {
     constexpr float kArrived = 0.01f;
     const Vec2 position = CameraPosition();
     if (_lastMovePos) {
-        _velocity = (position - *_lastMovePos) / seconds;
+        _moveSpeed = (position - *_lastMovePos) / seconds;
     }
     _lastMovePos = position;
-    if (Length(*_target - position) > kArrived) {
-        Eye().SetPosition(position + (*_target - position) * std::min(1.0f, _followRate * seconds));
+    if (Length(*_targetCameraPositon - position) > kArrived) {
+        Eye().SetPosition(position + (*_targetCameraPositon - position) * std::min(1.0f, _lerpTime * seconds));
     } else {
-        _target.reset();
+        _targetCameraPositon.reset();
     }
 }
 
-void ZoomController::Coast(float seconds) {
+void ZoomController::UpdatePosByInertia(float seconds) {
     constexpr float kDampingInterval = 0.01667f;
     constexpr float kDamping = 0.9f;
     constexpr float kRestSpeed = 0.1f;
-    if (!_velocity) {
+    if (!_moveSpeed) {
         return StopInertial();
     }
-    _target = ClampPosition(*_target + *_velocity * seconds, CameraSize());
-    Eye().SetPosition(*_target);
+    _targetCameraPositon = ClampPosition(*_targetCameraPositon + *_moveSpeed * seconds, CameraSize());
+    Eye().SetPosition(*_targetCameraPositon);
     if ((_inertiaTime += seconds) > kDampingInterval) {
-        *_velocity *= kDamping;
+        *_moveSpeed *= kDamping;
         _inertiaTime = 0;
     }
-    if (Length(*_velocity) <= kRestSpeed) {
+    if (Length(*_moveSpeed) <= kRestSpeed) {
         StopInertial();
     }
 }

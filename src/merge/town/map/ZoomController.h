@@ -8,6 +8,15 @@ namespace Game {
 /// let go. A zoom is a ratio, `per`, by which the default size is divided. It reads no touches itself.
 class ZoomController final : public Component {
 public:
+    /// Of the camera's size, for each unit of scrolling.
+    float ZoomSpeed = 10;
+    /// World units for each pixel of a drag, at the default size.
+    float MoveSpeed = 0.01f;
+
+    // The map proper, in map pixels.
+    static constexpr float GetMaxSceneWidth() { return 10240; }
+    static constexpr float GetMaxSceneHeight() { return 8192; }
+
     void Init();
     /// In map pixels above the map proper.
     void SetExtraHeight(float extraHeight) { _extraHeight = extraHeight; }
@@ -18,7 +27,9 @@ public:
     void SetCameraPosition(Vec2 position);
     void CameraMoveTo(Vec2 position, float per, float moveTime);
     bool IsNeedMoveCamera(Vec2 position, float per) const;
-    bool IsCameraMoving() const { return _move.IsActive(); }
+    /// While a move runs, the town takes no touches.
+    bool IsCameraMoving() const { return _isCameraMoving; }
+    void SetCameraMove(bool value) { _isCameraMoving = value; }
     Vec2 ClampPosition(Vec2 position, float cameraSize) const;
 
     // A `delta` is the finger's way in pixels since it went down.
@@ -38,14 +49,12 @@ public:
 private:
     void Update() override;
     void Follow(float seconds);
-    void Coast(float seconds);
+    void UpdatePosByInertia(float seconds);
     void ZoomTo(float size);
     /// Where the camera's centre may be for the view to keep `margin` map pixels from the edge.
     Rect Limits(float cameraSize, float margin) const;
-    Vec2 DraggedTo(Vec2 delta) const { return _lastCameraPosition - _moveSpeed * GetCameraScale() * delta; }
+    Vec2 DraggedTo(Vec2 delta) const { return _lastCameraPosition - MoveSpeed * GetCameraScale() * delta; }
 
-    float _zoomSpeed = 10;
-    float _moveSpeed = 0.01f;
     float _extraHeight = 5635;
     bool _isInited = false;
     float _defalutCameraSize = 9.6f;
@@ -54,12 +63,13 @@ private:
 
     Vec2 _lastCameraPosition{};
     float _lastCameraSize = 9.6f;
-    std::optional<Vec2> _target;
-    std::optional<Vec2> _velocity;
+    std::optional<Vec2> _targetCameraPositon;
+    std::optional<Vec2> _moveSpeed;
     std::optional<Vec2> _lastMovePos;
-    float _followRate = 0;
+    float _lerpTime = 0;
     float _inertiaTime = 0;
     bool _inInertial = false;
+    bool _isCameraMoving = false;
     Tween _move;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace Stagecraft;
 
-constexpr float kScrollSeconds = Frames(8);
 constexpr std::string_view kTitle = "Container/Image/TitleText";
 
 Ref<MergePlotBuildItem> AddRow(const Ref<GameObject>& list, int orderId, PlotBuildItemType type) {
@@ -31,8 +30,7 @@ void MergePlotView::StartInit() {
     BindButton("Container/CloseBtn", Bind(this, &MergePlotView::ClosePlotViewAndCheckLevelUp));
     BindButton("Container/FinishBtn", Bind(this, &MergePlotView::CloseAllFinishPlotView));
     BindButton("Container/SkipBtn", Bind(this, &MergePlotView::SkipCurPlot));
-    BindButton("Container/TopBtn",
-               Bind(this, [this] { Child<ScrollRect>("Container/ScrollView")->SetVerticalNormalizedPosition(1); }));
+    BindButton("Container/TopBtn", Bind(this, &MergePlotView::SetScrollRectTop));
 }
 
 void MergePlotView::PlayPopupAnimation() {
@@ -60,33 +58,45 @@ void MergePlotView::Begin(int buildId, int buildLevel) {
 void MergePlotView::Init(int orderId) {
     const MergeBuildingTaskConf& table = MergeBuildingTaskConf::Get();
     Begin(table.GetBuildId(orderId), table.GetLevel(orderId));
+    InitBeforePlot(orderId);
+    InitCurFirstPlot(orderId);
+    SetScrollRectDown();
+}
+
+void MergePlotView::InitBeforePlot(int orderId) const {
     for (const int task : Tasks()) {
         if (task < orderId && MergePlotConfig::HavePlot(task)) {
             AddLines(task);
-            AddFinishedRow(task);
+            CreateFinishItem(task);
         }
     }
-    Tell(orderId);
-    ScrollDown(0);
 }
 
 void MergePlotView::InitFinishPlot(int buildId) {
     MergeData& merge = MergeData::Current();
     Begin(buildId, merge.GetBuildLevelById(buildId));
-    const int latest = merge.GetMaxTaskIdByBuildId(buildId);
-    for (const int task : Tasks()) {
-        if (task <= latest) {
-            AddLines(task);
-            task < latest ? AddFinishedRow(task) : AddOpenRow();
-        }
-    }
+    InitCurPlot();
     const bool isComplete = merge.IsFinishAllBuildTask(buildId);
     if (isComplete) {
-        Write(Node(), kTitle, BuildTask::Text(fmt::format("BuildingTask.title{}_finish", buildId)));
+        InitMaxLevelTitle();
     }
     SetStage(isComplete ? Stage::Complete : Stage::Told);
     Show(Node(), "Container/TopBtn");
-    ScrollDown(0);
+    SetScrollRectDown();
+}
+
+void MergePlotView::InitCurPlot() {
+    const int latest = MergeData::Current().GetMaxTaskIdByBuildId(_buildId);
+    for (const int task : Tasks()) {
+        if (task <= latest) {
+            AddLines(task);
+            task < latest ? CreateFinishItem(task) : AddOpenRow();
+        }
+    }
+}
+
+void MergePlotView::InitMaxLevelTitle() const {
+    Write(Node(), kTitle, BuildTask::FinishedTitle(_buildId));
 }
 
 void MergePlotView::SetStage(Stage stage) {
@@ -111,7 +121,7 @@ void MergePlotView::AddLines(int orderId) const {
     }
 }
 
-void MergePlotView::AddFinishedRow(int orderId) const {
+void MergePlotView::CreateFinishItem(int orderId) const {
     AddRow(List(), orderId, PlotBuildItemType::Finish);
 }
 
@@ -120,17 +130,19 @@ void MergePlotView::AddOpenRow() {
     if (merge.IsFinishAllBuildTask(_buildId)) {
         return;
     }
-    const int orderId = merge.GetCurLastBuildTask(_buildId);
-    const Ref<MergePlotBuildItem> row = AddRow(List(), orderId, PlotBuildItemType::Build);
+    _nextOrderId = merge.GetCurLastBuildTask(_buildId);
+    const Ref<MergePlotBuildItem> row = AddRow(List(), _nextOrderId, PlotBuildItemType::Build);
     row->OnClosePlotView += Bind(this, &MergePlotView::OnCloseClicked);
-    row->OnContinuePlot += Bind(this, [this, orderId] {
-        Tell(orderId);
-        ScrollDown(kScrollSeconds);
-    });
+    row->OnContinuePlot += Bind(this, &MergePlotView::EnterNextOrderPlot);
 }
 
-void MergePlotView::Tell(int orderId) {
-    _lines = MergePlotConfig::LinesOf(orderId);
+void MergePlotView::EnterNextOrderPlot() {
+    InitCurFirstPlot(_nextOrderId);
+    ScrollRectDownAni();
+}
+
+void MergePlotView::InitCurFirstPlot(int orderId) {
+    _mergePlotConfigItemList = MergePlotConfig::LinesOf(orderId);
     _linesShown = 0;
     SetStage(Stage::Telling);
     Show(Node(), "Container/TopBtn", false);
@@ -138,11 +150,12 @@ void MergePlotView::Tell(int orderId) {
 }
 
 void MergePlotView::NextPlotItem(bool isAnimated) {
-    if (_linesShown == _lines.size()) {
+    if (_linesShown == _mergePlotConfigItemList.size()) {
         AddOpenRow();
         return SetStage(Stage::Told);
     }
-    if (const auto line = MergePlotItem::Create(*_lines[_linesShown++], _buildId, List()); line && isAnimated) {
+    if (const auto line = MergePlotItem::Create(*_mergePlotConfigItemList[_linesShown++], _buildId, List());
+        line && isAnimated) {
         line->PlayAnimation();
     }
 }
@@ -150,7 +163,7 @@ void MergePlotView::NextPlotItem(bool isAnimated) {
 void MergePlotView::OnPointerClick(const PointerEventData&) {
     if (_stage == Stage::Telling && !IsAnimating()) {
         NextPlotItem(true);
-        ScrollDown(kScrollSeconds);
+        ScrollRectDownAni();
     }
 }
 
@@ -158,14 +171,26 @@ void MergePlotView::SkipCurPlot() {
     while (_stage == Stage::Telling) {
         NextPlotItem(false);
     }
-    ScrollDown(0);
+    SetScrollRectDown();
 }
 
-void MergePlotView::ScrollDown(float seconds) {
-    const Ref<ScrollRect> scroll = Child<ScrollRect>("Container/ScrollView");
-    LayoutController::ForceRebuildLayoutImmediate(*List());
+Ref<ScrollRect> MergePlotView::UpdateRectUI() {
     _scrolling.Kill();
-    _scrolling = Tween::Value(scroll, scroll->VerticalNormalizedPosition(), 0, seconds,
+    LayoutController::ForceRebuildLayoutImmediate(*List());
+    return Child<ScrollRect>("Container/ScrollView");
+}
+
+void MergePlotView::SetScrollRectTop() {
+    UpdateRectUI()->SetVerticalNormalizedPosition(1);
+}
+
+void MergePlotView::SetScrollRectDown() {
+    UpdateRectUI()->SetVerticalNormalizedPosition(0);
+}
+
+void MergePlotView::ScrollRectDownAni() {
+    const Ref<ScrollRect> scroll = UpdateRectUI();
+    _scrolling = Tween::Value(scroll, scroll->VerticalNormalizedPosition(), 0, Frames(8),
                               [scroll](float position) { scroll->SetVerticalNormalizedPosition(position); });
 }
 

@@ -4,6 +4,10 @@
 #include "engine/ui/events/PointerEventData.h"
 #include "merge/town/story/MergePlotConfig.h"
 
+namespace Engine {
+class ScrollRect;
+}
+
 namespace Game {
 
 /// A building's story as a chat. Each task that is done adds its lines, and the task that is due stands at the end.
@@ -29,20 +33,34 @@ private:
     /// The building's tasks, in the order in which they are done.
     std::vector<int> Tasks() const;
     void AddLines(int orderId) const;
-    void AddFinishedRow(int orderId) const;
+    void CreateFinishItem(int orderId) const;
     void AddOpenRow();
+    // The history: what was told before a task, and all that has been told.
+    void InitBeforePlot(int orderId) const;
+    void InitCurPlot();
+    void InitMaxLevelTitle() const;
 
-    void Tell(int orderId);
+    /// Starts telling a task's lines.
+    void InitCurFirstPlot(int orderId);
+    void EnterNextOrderPlot();
     void NextPlotItem(bool isAnimated);
     void SkipCurPlot();
-    void ScrollDown(float seconds);
+
+    /// Lays the list out now, and answers with its scroll view, at rest.
+    Ref<ScrollRect> UpdateRectUI();
+    void SetScrollRectTop();
+    void SetScrollRectDown();
+    void ScrollRectDownAni();
+
     void ClosePlotViewAndCheckLevelUp();
     void CloseAllFinishPlotView();
 
     int _buildId = 0;
     int _buildLevel = 1;
+    /// The task of the open row.
+    int _nextOrderId = 0;
     Stage _stage = Stage::Told;
-    MergePlotConfig::Lines _lines;
+    MergePlotConfig::Lines _mergePlotConfigItemList;
     size_t _linesShown = 0;
     Tween _scrolling;
 };

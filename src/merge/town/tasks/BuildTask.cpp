@@ -99,12 +99,12 @@ void BuildTask::FlyRewards(int taskId, const Ref<GameObject>& layer, Action<> on
     const Ref<HomeView> home = HomeView::Instance();
     RewardsEffect& effects = RewardsEffect::Instance();
     effects.SetRoot(layer);
-    const Vec3 start = home->Child("ExpFlyStartPos")->LocalPosition();
+    const Vec3 start = home->ExpFlyStartTF()->LocalPosition();
     effects.FlyExpStartPos = start;
-    effects.PlayExpFly(Tasks().GetTaskXp(taskId), home->Child("TopRoot/TopNodeMerge/Level"), std::move(onExpLanded));
+    effects.PlayExpFly(Tasks().GetTaskXp(taskId), home->ExpLayer(), std::move(onExpLanded));
     if (const int chessId = Tasks().GetRewards(taskId); chessId > 0) {
         Tween::Sequence(home).AppendInterval(kItemDelay).OnComplete(Bind(home, [home, start, chessId] {
-            RewardsEffect::Instance().ChessRewardFlyToMergeGame(start, home->MergeBtnTF(), chessId, {});
+            RewardsEffect::Instance().ChessRewardFlyToMergeGame(start, home->MergeFlyTF(), chessId, {});
         }));
     }
 }
@@ -124,6 +124,10 @@ std::string BuildTask::Text(std::string_view key) {
 std::string BuildTask::Title(int buildId, int level) {
     return fmt::format("{} ({}/{})", Text(fmt::format("BuildingTask.title{}", buildId)), level,
                        Tasks().GetTaskMaxLevelByBuildId(buildId));
+}
+
+std::string BuildTask::FinishedTitle(int buildId) {
+    return Text(fmt::format("BuildingTask.title{}_finish", buildId));
 }
 
 std::string BuildTask::Amount(int count) {

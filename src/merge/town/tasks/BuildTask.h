@@ -30,6 +30,7 @@ void AnnounceUpgrade(int taskId);
 std::string Text(std::string_view key);
 /// The building's name with its level out of its last one.
 std::string Title(int buildId, int level);
+std::string FinishedTitle(int buildId);
 /// From 10000 on, in thousands.
 std::string Amount(int count);
 /// Fills a list with the task's item and experience.

@@ -49,10 +49,19 @@ void MergeLevelUpView::AddItem(std::string name, int chessId, int num) const {
     }
 }
 
-void MergeLevelUpView::PlayItems(std::string_view clip) const {
+/// The first item leads, and the others follow together.
+void MergeLevelUpView::ShowItems() {
     for (const Ref<GameObject>& item : List()->Children()) {
-        Show(*item, "Bg");
-        PlayClip(*item, ".", clip);
+        Tween::Sequence(this).InsertCallback(item->SiblingIndex() == 0 ? 0 : Frames(5), Bind(item, [item] {
+                                                 Show(*item, "Bg");
+                                                 PlayClip(*item, ".", "Ani_MergeLevelUpItem_Start");
+                                             }));
+    }
+}
+
+void MergeLevelUpView::HideItems() {
+    for (const Ref<GameObject>& item : List()->Children()) {
+        PlayClip(*item, ".", "Ani_MergeLevelUpItem_End");
     }
 }
 
@@ -62,7 +71,7 @@ void MergeLevelUpView::PlayPopupAnimation() {
     PlayClip(Node(), ".", "MergeLevelUpView_Start");
     SoundManager::PlayEffect(SoundEffect::Merge_LevelUp);
     Tween::Sequence(this)
-        .InsertCallback(Frames(55), Bind(this, [this] { PlayItems("Ani_MergeLevelUpItem_Start"); }))
+        .InsertCallback(Frames(55), Bind(this, &MergeLevelUpView::ShowItems))
         .InsertCallback(Frames(61), Bind(this, [this] {
                             PlayClip(Node(), ".", "MergeLevelUpView_Loop");
                             OnShowCompleted();
@@ -87,7 +96,7 @@ void MergeLevelUpView::PlayDismissAnimaton() {
     });
     *pending += FlyRewards(onEnded);
     Tween::Sequence(this)
-        .InsertCallback(Frames(24), Bind(this, [this] { PlayItems("Ani_MergeLevelUpItem_End"); }))
+        .InsertCallback(Frames(24), Bind(this, &MergeLevelUpView::HideItems))
         .InsertCallback(Frames(35), Bind(this, [this, onEnded] {
                             OnDismissCompleted();
                             Tween::After(Frames(1), onEnded);
@@ -95,6 +104,7 @@ void MergeLevelUpView::PlayDismissAnimaton() {
 }
 
 int MergeLevelUpView::FlyRewards(const Action<>& onLanded) const {
+    constexpr float kItemDelay = 0.2f;
     const Ref<HomeView> home = HomeView::Instance();
     RewardsEffect& effects = RewardsEffect::Instance();
     effects.SetRoot(EffectMgr::GetTopTransform());
@@ -108,7 +118,10 @@ int MergeLevelUpView::FlyRewards(const Action<>& onLanded) const {
     }
     for (size_t index = 0; index < _rewards.size(); ++index) {
         const Vec3 start = effects.GetRewardPanelLocalPos(placeOf(ChessItemName(index)));
-        effects.ChessRewardFlyToMergeGame(start, home->MergeBtnTF(), _rewards[index], onLanded);
+        Tween::After(kItemDelay, Bind(home, [home, start, chessId = _rewards[index], onLanded] {
+                         RewardsEffect::Instance().ChessRewardFlyToMergeGame(start, home->MergeFlyTF(), chessId,
+                                                                             onLanded);
+                     }));
     }
     return (_goldNum > 0) + (_energyNum > 0) + static_cast<int>(_rewards.size());
 }

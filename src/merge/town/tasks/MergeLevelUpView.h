@@ -19,7 +19,8 @@ private:
     bool IsAnyClick() const override { return true; }
     Ref<GameObject> List() const { return Child("ChessLevelList/List"); }
     void AddItem(std::string name, int chessId, int num) const;
-    void PlayItems(std::string_view clip) const;
+    void ShowItems();
+    void HideItems();
     /// Calls back once for each flight, and answers with their number.
     int FlyRewards(const Action<>& onLanded) const;
 

@@ -18,8 +18,7 @@ void MergeTaskFinishView::Init(int buildId, int) {
     if (const std::string portrait = fmt::format("Merge/MergeRole/role{}.bytes", role); Catalogue::Contains(portrait)) {
         Stagecraft::Paint(Container(), "TopImg/Img", Sprite::Load(portrait));
     }
-    Stagecraft::Write(Container(), "TitleBg/Text",
-                      BuildTask::Text(fmt::format("BuildingTask.title{}_finish", buildId)));
+    Stagecraft::Write(Container(), "TitleBg/Text", BuildTask::FinishedTitle(buildId));
 }
 
 }  // namespace Game

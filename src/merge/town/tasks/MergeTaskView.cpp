@@ -2,6 +2,7 @@
 
 #include "app/views/AlertManager.h"
 #include "economy/presentation/Stagecraft.h"
+#include "engine/ui/layout/LayoutController.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/scrolling/PageScrollview.h"
 #include "home/screen/HomeView.h"
@@ -39,7 +40,9 @@ void MergeTaskView::Init(int buildId, int buildLevel) {
     }
     const int index = static_cast<int>(std::ranges::find(tasks, _curTaskId) - tasks.begin());
     SplashCurPageList(index);
-    Pages()->GetRectTransform()->SetAnchoredPosition({index * -kPageWidth, 0});
+    // The row needs its width first, or the scroll view would pull it back.
+    LayoutController::ForceRebuildLayoutImmediate(*RequireListRoot());
+    RequireListRoot()->GetRectTransform()->SetAnchoredPosition({index * -kPageWidth, 0});
     Container()
         .Child<PageScrollview>("RequireScrollView")
         ->InitPage(index, static_cast<int>(tasks.size()), Bind(this, &MergeTaskView::SplashCurPageList));
@@ -55,10 +58,10 @@ void MergeTaskView::AddPage(int taskId) {
     constexpr int kFontSize = 40;
     if (taskId != _curTaskId) {
         const bool isDone = MergeData::Current().IsFinishBuildTask(_curBuildId, taskId);
-        Spawn(isDone ? "Merge/UI/TaskFinishTip1" : "Merge/UI/TaskFinishTip2", Pages());
+        Spawn(isDone ? "Merge/UI/TaskFinishTip1" : "Merge/UI/TaskFinishTip2", RequireListRoot());
         return;
     }
-    const Ref<GameObject> page = Spawn("Merge/UI/TaskRequireList", Pages());
+    const Ref<GameObject> page = Spawn("Merge/UI/TaskRequireList", RequireListRoot());
     BuildTask::ShowNeeds(taskId, "Merge/UI/TaskRequireItem", page->Child("RequireList"), kFontSize);
     page->Child<ZDButton>("HelpBtn")->OnClickedEvent +=
         Bind(this, [] { AlertManager::Instance().PopView(AlertType::MaterialHelpView); });
@@ -89,7 +92,7 @@ void MergeTaskView::Upgrade() {
 }
 
 void MergeTaskView::OnDismissCompleted(bool isCloseButton) {
-    for (const Ref<GameObject>& page : Pages()->Children()) {
+    for (const Ref<GameObject>& page : RequireListRoot()->Children()) {
         page->DestroyNow();
     }
     TownViewBase::OnDismissCompleted(isCloseButton);

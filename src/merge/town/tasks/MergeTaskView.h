@@ -16,7 +16,7 @@ public:
 
 private:
     void Awake() override;
-    Ref<GameObject> Pages() const { return Container().Child("RequireScrollView/Viewport/Content"); }
+    Ref<GameObject> RequireListRoot() const { return Container().Child("RequireScrollView/Viewport/Content"); }
     void AddPage(int taskId);
     void Upgrade();
 

@@ -1,0 +1,87 @@
+#include "app/time/TimeUtil.h"
+#include "merge/config/MergeExpConf.h"
+#include "merge/items/ChessFactory.h"
+#include "merge/orderbar/FinishOrderView.h"
+#include "merge/state/MergeData.h"
+#include "merge/town/story/MergePlotView.h"
+#include "merge/town/tasks/MergeLevelUpView.h"
+#include "playtest/gallery/Exhibit.h"
+#include "playtest/merge/MergePlayer.h"
+#include "playtest/merge/TownPlayer.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+constexpr int kTasksPerBuilding = 6;
+
+/// A town that is open up to `newest`, whose last few buildings stand at every stage.
+TownPlayer EnterTown(Driver& driver, int newest) {
+    TownPlayer::Reach(newest);
+    for (int id = 1; id < newest; ++id) {
+        TownPlayer::Build(id, std::min(newest - id, kTasksPerBuilding));
+    }
+    TownPlayer player(driver);
+    player.Enter();
+    return player;
+}
+
+void AddMaps(Exhibits& exhibits) {
+    for (const int newest : {1, 7, 15, 31, 58}) {
+        exhibits.push_back({fmt::format("Town_{}", newest), [newest](Driver& driver) { EnterTown(driver, newest); }});
+    }
+}
+
+void AddBuildingViews(Exhibits& exhibits) {
+    constexpr int kNewest = 30;
+    constexpr std::pair<const char*, int> kViews[] = {
+        {"Town_Unlock", kNewest}, {"Town_Task", kNewest - 4}, {"Town_Finished", 1}};
+    for (const auto& [name, buildId] : kViews) {
+        exhibits.push_back({name, [buildId](Driver& driver) { EnterTown(driver, kNewest).Visit(buildId); }});
+    }
+}
+
+void AddPopups(Exhibits& exhibits) {
+    exhibits.push_back(Popup<MergePlotView>(AlertType::MergePlotView, [](MergePlotView& view) {
+        TownPlayer::Build(2, 2);
+        view.InitFinishPlot(2);
+    }));
+    exhibits.push_back(Popup<MergeLevelUpView>(AlertType::MergeLevelUpView, [](MergeLevelUpView& view) {
+        constexpr int kLeft = 11;
+        const MergeExpConf& levels = MergeExpConf::Get();
+        view.Init(kLeft + 1, levels.GetRewards(kLeft), levels.GetEnergy(kLeft), levels.GetGold(kLeft));
+    }));
+    exhibits.push_back(
+        Popup<FinishOrderView>(AlertType::FinishOrderView, [](auto& view) { view.Init({300305, 300104}); }));
+}
+
+/// A limit order, and an order whose items are on the board, in the storehouse and in the shop.
+void ShowOrderBar(Driver& driver) {
+    constexpr int kSecondsLeft = 9000;
+    MergePlayer::ClearBoard();
+    MergePlayer::OpenShop();
+    MergePlayer::Put(0, 300305);
+    MergeData& merge = MergeData::Current();
+    merge.AddToStore(ChessFactory::CreateData(300104));
+    merge.InitBuildTaskData();
+    merge.InitShopSellData();
+    merge.SaveRewardsToTopListA({100401, 100701});
+    const auto limit =
+        std::make_shared<OrderData>(OrderType::Limit, std::vector{300108, 300308}, std::vector{1001, 650});
+    limit->LimitRewards = {101801, 1};
+    limit->LimitEndTime = TimeUtil::Now() + kSecondsLeft;
+    merge.OrderList = {limit, std::make_shared<OrderData>(OrderType::Normal, std::vector{300305, 300104, 300106},
+                                                          std::vector{1001, 45, 100701, 2})};
+    MergePlayer(driver).Enter();
+}
+
+}  // namespace
+
+void AddTownExhibits(Exhibits& exhibits) {
+    AddMaps(exhibits);
+    AddBuildingViews(exhibits);
+    AddPopups(exhibits);
+    exhibits.push_back({"OrderBar", ShowOrderBar});
+}
+
+}  // namespace Playtest

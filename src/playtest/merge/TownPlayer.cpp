@@ -1,0 +1,64 @@
+#include "playtest/merge/TownPlayer.h"
+
+#include "app/scenes/LoadingScene.h"
+#include "merge/config/BuildUnlockConf.h"
+#include "merge/state/MergeData.h"
+#include "merge/town/map/BuildingNode.h"
+#include "merge/town/map/TownManager.h"
+#include "playtest/merge/MergePlayer.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+constexpr float kSettleSeconds = 0.6f;
+
+const BuildingNode& Building(int buildId) {
+    const Ref<TownManager>& town = TownManager::Current();
+    const Ref<BuildingNode> building = town ? town->GetBuildingNode(buildId) : nullptr;
+    if (!building) {
+        throw std::runtime_error(fmt::format("building {} is not on show", buildId));
+    }
+    return *building;
+}
+
+}  // namespace
+
+void TownPlayer::Reach(int buildId) {
+    MergeData& merge = MergeData::Current();
+    MergePlayer::SetLevel(BuildUnlockConf::Get().GetBuildUnlockLv(buildId));
+    merge.MaxBuildID = merge.DisplayMaxBuildID = buildId;
+}
+
+void TownPlayer::Build(int buildId, int tasks) {
+    MergeData& merge = MergeData::Current();
+    for (; tasks > 0 && !merge.IsFinishAllBuildTask(buildId); --tasks) {
+        merge.FinishBuildTask(buildId, merge.GetCurLastBuildTask(buildId));
+    }
+}
+
+void TownPlayer::Enter() {
+    _driver.Tap("BottomPanel/BottomBtn4");
+    _driver.Until("the town is on show", [] { return TownManager::Current() && !LoadingScene::IsLoadingActive(); });
+    _driver.Wait(kSettleSeconds);
+}
+
+void TownPlayer::LookAt(int buildId) {
+    TownManager::Current()->LookDefaultPosition(Building(buildId).ID());
+    _driver.Step();
+}
+
+void TownPlayer::Visit(int buildId) {
+    LookAt(buildId);
+    _driver.Tap(PointOf(buildId));
+    _driver.Until("the building's view is open",
+                  [buildId] { return static_cast<bool>(Building(buildId).ShowingView()); });
+    _driver.Wait(kSettleSeconds);
+}
+
+Vec2 TownPlayer::PointOf(int buildId) {
+    constexpr Vec2 kDoor{0, 1.5f};
+    return MergePlayer::PointOf(Vec2(Building(buildId).Node().Position()) + kDoor);
+}
+
+}  // namespace Playtest

@@ -1,0 +1,216 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "merge/config/MergeBuildingTaskConf.h"
+#include "merge/config/MergeExpConf.h"
+#include "merge/town/map/BuildingNode.h"
+#include "merge/town/map/TownManager.h"
+#include "merge/town/map/ZoomController.h"
+#include "merge/town/story/MergePlotConfig.h"
+#include "merge/town/tasks/BuildTask.h"
+#include "playtest/Inspector.h"
+#include "playtest/merge/TownPlayer.h"
+#include "support/MergeTest.h"
+
+namespace Game {
+namespace {
+
+using enum PropID;
+using Playtest::Driver;
+using testing::HasSubstr;
+
+class TownTest : public MergeTest {
+protected:
+    static constexpr Vec2 kMiddle{540, 1100};
+
+    void Enter(int newest) {
+        Town.Reach(newest);
+        Town.Enter();
+    }
+
+    static int NextTask(int buildId) { return Merge().GetCurLastBuildTask(buildId); }
+    static int LevelOf(int buildId) { return Merge().GetBuildLevelById(buildId); }
+    static Vec2 Eye() { return Camera::Main()->Node().Position(); }
+    static float Zoom() { return Camera::Main()->OrthographicSize; }
+    static std::string Shown(const std::string& path) { return Playtest::Inspector::Tree(*Driver::Find(path)); }
+
+    static void Afford(int taskId) {
+        for (const BuildTask::Need& need : BuildTask::NeedsOf(taskId)) {
+            Give(need.Prop, need.Count);
+        }
+    }
+
+    void SkipStory() {
+        Play.UntilView("MergePlotView");
+        Press("SkipBtn");
+    }
+
+    /// Two fingers, level with each other, go from one distance apart to another.
+    void Pinch(float from, float to) {
+        for (const auto& [phase, gap] :
+             {std::pair(TouchPhase::Began, from), {TouchPhase::Moved, to}, {TouchPhase::Ended, to}}) {
+            Input::PostTouch(0, phase, kMiddle - Vec2(gap / 2, 0));
+            Input::PostTouch(1, phase, kMiddle + Vec2(gap / 2, 0));
+            Play.Step(2);
+        }
+    }
+
+    Playtest::TownPlayer Town{Play};
+};
+
+TEST_F(TownTest, MapGrowsThroughThreeSizes) {
+    for (const auto& [newest, size] : {std::pair(15, 21), {16, 40}, {31, 40}, {32, 58}}) {
+        SCOPED_TRACE(newest);
+        Enter(newest);
+        EXPECT_TRUE(TownManager::Current()->GetBuildingNode(size));
+        EXPECT_FALSE(TownManager::Current()->GetBuildingNode(size + 1));
+        Press("BottomBtn3");
+        Play.UntilScene(SceneType::Room);
+        EXPECT_EQ(Eye(), Vec2(0));
+    }
+}
+
+TEST_F(TownTest, EveryBuildingCanBeFinishedAndLeadsToTheNext) {
+    const MergeBuildingTaskConf& tasks = MergeBuildingTaskConf::Get();
+    for (int id = 1; id <= tasks.GetMaxBuildId(); ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_GE(Merge().MaxBuildID, id);
+        while (!Merge().IsFinishAllBuildTask(id)) {
+            const int task = NextTask(id);
+            Afford(task);
+            ASSERT_NE(BuildTask::Complete(task), BuildTask::Outcome::Refused);
+            EXPECT_TRUE(Catalogue::Contains(TownManager::GetBuildingPrefab(id, LevelOf(id)) + ".template"));
+            EXPECT_TRUE(MergePlotConfig::HavePlot(task) || id > 10);
+        }
+    }
+    EXPECT_EQ(Merge().MaxBuildID, 58);
+    EXPECT_EQ(Held(BuildGold), 0);
+}
+
+TEST_F(TownTest, ATaskThatCannotBePaidInFullTakesNothing) {
+    Town.Build(30, 5);
+    const int task = NextTask(30);
+    const BuildTask::Need bricks = BuildTask::NeedsOf(task).front();
+    Give(BuildGold, bricks.Count);
+    EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Refused);
+    EXPECT_EQ(Held(BuildGold), bricks.Count);
+
+    Afford(task);
+    Afford(task);
+    EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Upgraded);
+    EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Refused);
+    Crash();
+    EXPECT_TRUE(Merge().IsFinishAllBuildTask(30));
+    EXPECT_EQ(Held(BuildGold), 2 * bricks.Count);
+}
+
+TEST_F(TownTest, AnUpgradeIsFollowedByItsStoryEachLevelAndEachNewBuilding) {
+    Enter(2);
+    Merge().CurExp = MergeExpConf::Get().GetNeedExp(2) + MergeExpConf::Get().GetNeedExp(3) - 1;
+    Afford(NextTask(2));
+    Town.Visit(2);
+    Press("UnlockBtn");
+    Press("BottomBtn3");
+    ASSERT_TRUE(TownManager::Current()) << "the tabs are dead meanwhile";
+
+    SkipStory();
+    Press("CloseBtn");
+    for (const char* level : {"\"3\"", "\"4\""}) {
+        Play.UntilView("MergeLevelUpView");
+        EXPECT_THAT(Shown("LevelImg"), HasSubstr(level));
+        EXPECT_TRUE(Driver::Find("Buildings/4/CloudLock"));
+        Play.Tap(kMiddle);
+        Play.Wait(0.8f);
+    }
+    Play.Until("the clouds have gone", [] { return !TownManager::Current()->IsPresenting(); });
+    EXPECT_FALSE(Driver::Find("Buildings/3/CloudLock") || Driver::Find("Buildings/4/CloudLock"));
+    EXPECT_TRUE(Driver::Find("Buildings/5/CloudLock"));
+    Settle();
+    Play.Tap("MergeBtn");
+    Play.UntilScene(SceneType::Merge);
+}
+
+TEST_F(TownTest, TasksCanBePaidFromWithinTheStory) {
+    Town.Build(8, 1);
+    Enter(10);
+    Give(BuildGold, 1000);
+    Town.Visit(8);
+    Press("PlotBtn");
+    Press("BuildRoot/FinishBtn");
+    EXPECT_EQ(LevelOf(8), 2);
+    SkipStory();
+    Press("BuildRoot/FinishBtn");
+    EXPECT_EQ(LevelOf(8), 3);
+    EXPECT_FALSE(Driver::Find("MergePlotView"));
+
+    Play.UntilView("MergePlotView");
+    Play.Back();
+    ASSERT_TRUE(Driver::Find("SkipBtn")) << "the back key does not cut a story short";
+    for (size_t line = 0; line < MergePlotConfig::LinesOf(Merge().GetMaxTaskIdByBuildId(8)).size(); ++line) {
+        Play.Tap(kMiddle);
+    }
+    Play.Back();
+    Settle();
+    EXPECT_FALSE(Driver::Find("MergePlotView"));
+}
+
+TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
+    Town.Build(2, 2);
+    Town.Build(3, 1);
+    Enter(3);
+    for (const int id : {2, 3, 2}) {
+        Town.Visit(id);
+        EXPECT_TRUE(Playtest::Inspector::TapPoint(*Driver::Find("HelpBtn"))) << id;
+        Press("Root/Container/Close");
+    }
+}
+
+TEST_F(TownTest, LockedBuildingsAndTheEndOfAPanOpenNothing) {
+    Enter(1);
+    Town.LookAt(2);
+    Play.Tap(Town.PointOf(2));
+    Town.LookAt(1);
+    Play.Drag(Town.PointOf(1), Town.PointOf(1) + Vec2(40, 0));
+    Settle();
+    EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
+
+    Town.Visit(1);
+    Play.Tap(Vec2(30, 400));
+    Settle();
+    EXPECT_FALSE(Driver::Find("MergeCanvas/Container")) << "a tap on the ground closes the view";
+}
+
+TEST_F(TownTest, AFlingCoastsOnAndTheEdgeSpringsBack) {
+    Enter(10);
+    const Vec2 start = Eye();
+    Play.Drag(kMiddle, kMiddle - Vec2(300, 0));
+    const float released = Eye().x;
+    Play.Wait(3);
+    EXPECT_GT(released, start.x + 4);
+    EXPECT_GT(Eye().x, released + 1);
+    EXPECT_FLOAT_EQ(Eye().y, start.y);
+
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+    camera->SetCameraPosition({-1000, start.y});
+    const float edge = Eye().x;
+    Play.Drag(kMiddle, kMiddle + Vec2(500, 0));
+    EXPECT_LT(Eye().x, edge - 0.5f);
+    EXPECT_GT(Eye().x - Zoom() * 9 / 16, -51.2f) << "nothing beyond the map shows";
+    Play.Wait(2);
+    EXPECT_NEAR(Eye().x, edge, 0.02f);
+}
+
+TEST_F(TownTest, APinchZoomsWithinItsLimits) {
+    Enter(10);
+    Pinch(400, 500);
+    EXPECT_NEAR(Zoom(), 9.6f / 0.55f * 0.8f, 0.01f);
+    Pinch(200, 900);
+    EXPECT_FLOAT_EQ(Zoom(), 12);
+    TownManager::Current()->Get<ZoomController>()->UpdateScaleCamera(kMiddle, kMiddle, kMiddle, kMiddle);
+    EXPECT_FLOAT_EQ(Zoom(), 12) << "fingers that meet give no scale";
+    Pinch(900, 100);
+    EXPECT_NEAR(Zoom(), 21.333f, 0.01f);
+    EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
+}
+
+}  // namespace
+}  // namespace Game
