@@ -1,5 +1,7 @@
+#include "app/util/GameConstant.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "home/screen/MainView.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeExpConf.h"
 #include "merge/town/map/BuildingNode.h"
@@ -210,6 +212,22 @@ TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     Pinch(900, 100);
     EXPECT_NEAR(Zoom(), 21.333f, 0.01f);
     EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
+}
+
+TEST(LockedTown, NamesItsLevelAndOffersTheNextOne) {
+    Driver play;
+    Playtest::Progress::SkipTo(6);
+    play.UntilScene(SceneType::Room);
+    MainView::Instance()->OnMoveToPage(GameConstant::TownViewIndex);
+    play.Wait(1);
+    EXPECT_THAT(Playtest::Inspector::Tree(*Driver::Find("EventView")), HasSubstr("level 19"));
+    EXPECT_FALSE(Driver::Find("EventView/MergeBtn") || TownManager::Current());
+
+    play.Tap("EventView/PlayBtn");
+    play.UntilView("LevelView");
+    play.Back();
+    play.Tap("BottomBtn3");
+    EXPECT_FALSE(Driver::Find("EventView"));
 }
 
 }  // namespace

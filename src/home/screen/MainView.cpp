@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "framework/platform/ZDHapticFeedback.h"
 #include "home/screen/BottomSwitch.h"
+#include "merge/state/MergeHelper.h"
 
 namespace Game {
 
@@ -13,17 +14,25 @@ namespace {
 
 struct TabRedPoints : std::map<int, std::function<bool()>> {};
 
+bool IsLockedTown(int page) {
+    return page == GameConstant::TownViewIndex && !MergeHelper::IsOpenMergeGame();
+}
+
 bool IsFullScreen(int page) {
-    return page == GameConstant::AreaViewIndex || page == GameConstant::SettingViewIndex;
+    return page == GameConstant::AreaViewIndex || page == GameConstant::SettingViewIndex || IsLockedTown(page);
 }
 
 const char* GetViewName(int page) {
     return page == GameConstant::AreaViewIndex      ? "AreaView"
            : page == GameConstant::SettingViewIndex ? "SettingView"
+           : IsLockedTown(page)                     ? "EventView"
                                                     : "HomeView";
 }
 
 const char* GetPrefabFile(int page) {
+    if (IsLockedTown(page)) {
+        return "Alert/MainScene/EventView";
+    }
     if (page == GameConstant::SettingViewIndex) {
         return ZDHapticFeedback::IsAvailable() ? "Alert/MainScene/Setting3View" : "Alert/MainScene/SettingView";
     }

@@ -2,6 +2,7 @@
 
 #include "app/util/GameConstant.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "home/screen/EventView.h"
 #include "home/screen/MainView.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
@@ -21,7 +22,7 @@ namespace Game {
 
 void RegisterTown() {
     RegisterComponents<TownManager, TownGestures, ZoomController, BuildingNode, BuildingLock, BuildingTip>();
-    RegisterComponents<MapChunkNode, TownEffect, CloudNode, FishController, LevelUnlockText>();
+    RegisterComponents<MapChunkNode, TownEffect, CloudNode, FishController, LevelUnlockText, EventView>();
     RegisterComponents<MergeTaskView, MergeTaskUnlockView, MergeTaskFinishView, MergeLevelUpView, MergePlotView>();
     IResources::Factories()[StoryBuildingType::Town] = [] { return std::make_shared<TownResources>(); };
     MainView::RedPoints()[GameConstant::TownViewIndex] = [] {

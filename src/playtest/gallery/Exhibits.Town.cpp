@@ -1,4 +1,6 @@
 #include "app/time/TimeUtil.h"
+#include "app/util/GameConstant.h"
+#include "home/screen/MainView.h"
 #include "merge/config/MergeExpConf.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/FinishOrderView.h"
@@ -27,6 +29,9 @@ TownPlayer EnterTown(Driver& driver, int newest) {
 }
 
 void AddMaps(Exhibits& exhibits) {
+    constexpr int kBeforeTheTown = 6;
+    exhibits.push_back({"Town_Locked", [](Driver&) { MainView::Instance()->OnMoveToPage(GameConstant::TownViewIndex); },
+                        kBeforeTheTown});
     for (const int newest : {1, 7, 15, 31, 58}) {
         exhibits.push_back({fmt::format("Town_{}", newest), [newest](Driver& driver) { EnterTown(driver, newest); }});
     }
