@@ -34,6 +34,8 @@ public:
 
     void AddActioningRef() { ++_actioningRef; }
     void SubActioningRef() { --_actioningRef; }
+    void AddWaitingActionRef() { ++_waitingActionRef; }
+    void SubWaitingActionRef() { --_waitingActionRef; }
     /// True while no hit is playing.
     bool CheckActioningRef() const { return _actioningRef == 0; }
 
@@ -42,6 +44,7 @@ protected:
 
 private:
     int _actioningRef = 0;
+    int _waitingActionRef = 0;
     std::vector<MatchingData> _matchingDatas;
 };
 

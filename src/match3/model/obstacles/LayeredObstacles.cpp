@@ -1,5 +1,6 @@
 #include "match3/model/obstacles/LayeredObstacles.h"
 
+#include "match3/model/flights/FlyingEffects.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementPools.h"
 
@@ -7,20 +8,12 @@ namespace Game {
 
 void LayeredObstacles::Init() {
     using enum ElementType;
-    for (const ElementType type :
-         {Box, Statue, ColoredBox, GoldCoin, Cup, Vase, GemBox, Croissant, Bone, Walnut, Safe}) {
-        Handle(type, &LayeredObstacles::ClearPlain);
-    }
     Handle(Coin, &LayeredObstacles::ClearCoin);
     Handle(Candy, &LayeredObstacles::ClearCandy);
     Handle(Refrigerator, &LayeredObstacles::ClearRefrigerator);
     Handle(CarpetRoll, &LayeredObstacles::ClearCarpetRoll);
     Handle(Column, &LayeredObstacles::ClearBar);
     Handle(CandyBar, &LayeredObstacles::ClearBar);
-}
-
-void LayeredObstacles::ClearPlain(const Ref<ElementNode>& node) {
-    Clearing().ClearElementNew(node);
 }
 
 void LayeredObstacles::ClearCoin(const Ref<ElementNode>& node) {
@@ -139,6 +132,7 @@ void LayeredObstacles::FreeBarCell(const Ref<ElementBarNode>& node, TilePos cell
     Elements().RemoveElementNodeRef(cell);
     Page().RemoveElementRef(cell);
     Clearing().RepairElementAt(cell);
+    Board().Family<FlyingEffects>().CheckRefly(node, Board().GetTilePosition(cell));
 }
 
 void LayeredObstacles::FinishBar(const Ref<ElementBarNode>& node) {

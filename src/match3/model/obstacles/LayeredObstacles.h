@@ -13,7 +13,6 @@ public:
     void Init() override;
 
 private:
-    void ClearPlain(const Ref<ElementNode>& node);
     void ClearCoin(const Ref<ElementNode>& node);
     void ClearCandy(const Ref<ElementNode>& node);
 

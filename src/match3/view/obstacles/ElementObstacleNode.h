@@ -12,6 +12,7 @@ public:
     NodeType GetNodeType() const override;
     GoalType GetGoalType() const override;
     bool IsPlayCollectFly() const override;
+    void UpdateElementSprite() override;
     void PlayExplode() override;
 
 protected:

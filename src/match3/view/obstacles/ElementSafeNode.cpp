@@ -2,6 +2,11 @@
 
 namespace Game {
 
+void ElementSafeNode::InitElementNode() {
+    UpdateElementSprite();
+    Container().SetLocalScale(Vec3(Data().Width, Data().Height, 1));
+}
+
 SoundEffect ElementSafeNode::GetSoundEffect() const {
     switch (Data().Level) {
         case ElementLevel::None: return SoundEffect::ElementSafeExplode;

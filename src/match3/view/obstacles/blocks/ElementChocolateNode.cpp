@@ -48,7 +48,7 @@ void ElementChocolateNode::InitElementNode() {
 }
 
 void ElementChocolateNode::UpdateElementSprite() {
-    ElementNode::UpdateElementSprite();
+    JoinedElementNode::UpdateElementSprite();
     if (Data().Level == ElementLevel::Lv1 && !_flame) {
         _flame = NodePoolManager::Instance().GetNode(NodeType::ChocolateFlame);
     }

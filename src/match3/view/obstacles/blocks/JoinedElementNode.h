@@ -13,6 +13,8 @@ public:
     /// Chooses the corner pictures anew.
     virtual void Reload(const TilePage& page) = 0;
     const CornerStyle::Pieces& PieceIndices() const { return _corners.Indices(); }
+    /// Corners reach under the neighbouring cells, so a cell must not be sorted as a group of its own.
+    void SetOrder(int) override {}
 
 protected:
     /// A piece's picture is `prefix` followed by its number.
