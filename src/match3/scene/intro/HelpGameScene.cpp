@@ -6,8 +6,6 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/util/HapticHelper.h"
-#include "assets/Device.h"
-#include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/animation/Animation.h"
@@ -106,7 +104,7 @@ void HelpGameScene::InitGoalPanel() {
     _gameLeftUI = Instantiate<GameLeftUI>("GameScene/HelpGoalsUI", _gameUIContainer);
     _gameLeftUI->Unable();
     _goalIcon = _gameLeftUI->Child("GoalsPanel/Icon");
-    _goalIcon->Get<Image>()->SetSprite(ResManager::GetElementSprite("Elements-Normal_5"));
+    _goalIcon->Get<Image>()->SetSprite(ElementRes::GetElementSprite("Elements-Normal_5"));
 }
 
 void HelpGameScene::OnUpdateCollectGoal(GoalType goalType, int count, bool) {

@@ -1,15 +1,15 @@
 #include "match3/view/effects/CollectNode.h"
 
 #include "app/util/Cache.h"
-#include "engine/render/Pictures.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match3/view/elements/ElementRes.h"
 
 namespace Game {
 
 void CollectNode::SetGoalByType(GoalType goal) {
     constexpr float kIconSize = 1.4f;
     const std::string key = GetGoalIconAABKey(goal == GoalType::GoldCoin ? GoalType::Coin : goal);
-    const SpritePtr sprite = Pictures::Get(Cache::Instance().IsHelpGame ? "Elements-Normal_5" : key);
+    const SpritePtr sprite = ElementRes::GetElementSprite(Cache::Instance().IsHelpGame ? "Elements-Normal_5" : key);
     for (const char* path : {"Icon", "Shadow"}) {
         const Ref<SpriteRenderer> renderer = Child<SpriteRenderer>(path);
         renderer->SetSprite(sprite);

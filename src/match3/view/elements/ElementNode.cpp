@@ -60,7 +60,7 @@ void ElementNode::UpdateElementSprite() {
         _elementSprite = AddSprite("ElementSprite", Container(), 0);
     }
     if (_elementSprite) {
-        _elementSprite->SetSprite(Pictures::Get(name));
+        _elementSprite->SetSprite(ElementRes::GetElementSprite(name));
     }
 }
 

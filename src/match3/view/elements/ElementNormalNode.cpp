@@ -1,6 +1,6 @@
 #include "match3/view/elements/ElementNormalNode.h"
 
-#include "engine/render/Pictures.h"
+#include "match3/view/elements/ElementRes.h"
 
 namespace Game {
 
@@ -15,7 +15,7 @@ SpriteRenderer& ElementNormalNode::ShowGlow(float opacity) {
     if (!_glow) {
         _glow = AddSprite("ElementWaiting", Container(), 1);
     }
-    _glow->SetSprite(Pictures::Get(fmt::format("Elements-NormalGlow_{0}", ToInt(Data().Color))));
+    _glow->SetSprite(ElementRes::GetElementSprite(fmt::format("Elements-NormalGlow_{0}", ToInt(Data().Color))));
     _glow->SetColor(Color::White().WithAlpha(opacity));
     _glow->Node().SetActive(true);
     return *_glow;

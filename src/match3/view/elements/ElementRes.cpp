@@ -1,5 +1,7 @@
 #include "match3/view/elements/ElementRes.h"
 
+#include "app/util/Cache.h"
+#include "engine/render/Pictures.h"
 #include "match3/model/PuzzleHelper.h"
 #include "match3/view/effects/ViewPool.h"
 
@@ -163,6 +165,15 @@ std::string GetElementPrefabFile(const ElementBase& element) {
         case SeedBox: return {};
         default: return folder + "Element" + kind;
     }
+}
+
+SpritePtr GetElementSprite(const std::string& name) {
+    const Cache& cache = Cache::Instance();
+    if (cache.IsHelpGame && (name == "Elements-Normal_5" || name == "Elements-NormalGlow_5")) {
+        return Pictures::Get(cache.HelpToolType == HelpTool::Draft ? "GuideTragic/guidetragic_bg09.bytes"
+                                                                   : "GuideTragic/guidetragic_bg10.bytes");
+    }
+    return Pictures::Get(name);
 }
 
 }  // namespace Game::ElementRes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "match3/model/elements/ElementBase.h"
 
 namespace Game {
@@ -17,6 +18,9 @@ enum class ElementSubOrder { Normal, Actioning, Actioning2 };
 
 /// The pictures, templates and drawing orders of elements. An empty name means that there is none.
 namespace ElementRes {
+
+/// The picture of that name. In the intro level, the pieces to gather look like the tool that the player chose.
+SpritePtr GetElementSprite(const std::string& name);
 
 std::string GetElementAlatsName(const ElementBase& element);
 std::string GetNormalElementAlatsName(ElementColor color);
