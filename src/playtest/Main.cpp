@@ -87,15 +87,15 @@ Job DeclareLevel(CLI::App& command) {
     const std::map<std::string, BotStyle> kBots{
         {"greedy", BotStyle::Greedy}, {"random", BotStyle::Random}, {"chaos", BotStyle::Chaos}};
     const auto order = std::make_shared<LevelRun::Order>();
-    const CLI::Option* levels =
-        command.add_option("levels", "Numbers of levels, or level files")->required()->expected(-1)->allow_extra_args();
+    const auto levels = std::make_shared<std::vector<std::string>>();
+    command.add_option("levels", *levels, "Numbers of levels, or level files")->required();
     const CLI::Option* runs = command.add_option("--runs", "How often each, with the seed counting up")->default_val(1);
     command.add_option("--bot", order->Bot, "Who plays")->transform(CLI::CheckedTransformer(kBots));
     command.add_option("--shots", order->ShotDirectory, "Where to draw the game as it goes");
     command.add_option("--every", order->FramesPerShot, "Frames between two shots")->check(CLI::PositiveNumber);
     return [=](const Options& options) {
         int unsound = 0;
-        for (const std::string& level : levels->results()) {
+        for (const std::string& level : *levels) {
             order->Level = level;
             Options seeded = options;
             for (int count = 0; count < runs->as<int>(); ++count, ++seeded.Seed) {

@@ -10,6 +10,7 @@
 #include "economy/wallet/BagData.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "playtest/Progress.h"
+#include "playtest/level/BoardAudit.h"
 
 namespace Playtest {
 using namespace Game;
@@ -114,12 +115,17 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
     const TilePageLayer& board = *scene->GetTilePageLayer();
     LevelBot bot(scene, _order.Bot, _seed);
     int moves = play.Moves;
+    bool isSettled = true;
     for (int lastMove = 0; Frames - lastMove < kStuckFrames; ++Frames) {
         if (play.Status == GameStatus::Success) {
             return LevelResult::Won;
         }
         if (play.Status == GameStatus::Fail && board.IsSettled() && play.Goals.IsDisplayDone()) {
             return LevelResult::Lost;
+        }
+        if (const bool wasSettled = std::exchange(isSettled, board.IsSettled());
+            isSettled && !wasSettled && play.Round > 0) {
+            Audit(board);
         }
         bot.Update();
         driver.GetHost().Step();
@@ -131,6 +137,13 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
         }
     }
     return LevelResult::Stuck;
+}
+
+// One fault leads to others, so only the first are of use.
+void LevelRun::Audit(const TilePageLayer& board) {
+    for (const std::string& fault : Errors.empty() ? AuditBoard(board) : std::vector<std::string>()) {
+        Errors.push_back(fmt::format("frame {}: {}", Frames, fault));
+    }
 }
 
 void LevelRun::Shoot(Driver& driver) const {

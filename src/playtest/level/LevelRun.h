@@ -23,7 +23,7 @@ public:
     LevelResult Result = LevelResult::Refused;
     int MovesUsed = 0;
     int Frames = 0;
-    /// Every error and fault of the log.
+    /// Every error and fault of the log, and what was wrong with the board when it had settled.
     std::vector<std::string> Errors;
     /// Of the final board.
     uint64_t Hash = 0;
@@ -40,6 +40,7 @@ private:
     std::shared_ptr<Game::LevelCfg> ReadLevel() const;
     Ref<Game::GameScene> Enter(Driver& driver, std::shared_ptr<Game::LevelCfg> level) const;
     LevelResult Play(Driver& driver, const Ref<Game::GameScene>& scene);
+    void Audit(const Game::TilePageLayer& board);
     void Shoot(Driver& driver) const;
 
     Order _order;
