@@ -4,7 +4,7 @@ Building n opens at merge level n. A level needs the experience of one building,
 which leaves the player a choice of buildings to work on from then on.
 """
 
-BUILDINGS, LEVELS, ROLES = 58, 80, 24
+BUILDINGS, LEVELS = 58, 80
 _BUILD_GOLD, _CARD_PACK = 1001, 201
 _MATERIALS = (1101, 1102, 1103, 1104)
 _COVERS = 3
@@ -39,8 +39,8 @@ def tables(chains, library):
             {"Type": line.type, "Level": line.entry["line"]["store"], "Building": _building_of(line)} for line in lines
         ],
         "BuildUnlockConf": [
-            {"Building": building, "Level": building, "Character": _customers(building)}
-            for building in range(1, BUILDINGS + 1)
+            {"Building": building["id"], "Level": building["id"], "Character": _customers(building)}
+            for building in library.get("tables", "buildings")
         ],
         "MergeBuildingTaskConf": [task for building in range(1, BUILDINGS + 1) for task in _tasks(building, lines)],
         "MergeExpConf": [_level(level) for level in range(1, LEVELS + 1)],
@@ -90,8 +90,8 @@ def _greeting_orders(line, chains):
 
 
 def _customers(building):
-    """The first building brings enough customers to fill the order bar, and each later one brings one more."""
-    return [1, 2, 3, 4] if building == 1 else [(building + 2) % ROLES + 1]
+    """The first building brings enough customers to fill the order bar, and each later one brings its keeper."""
+    return [1, 2, 3, 4] if building["id"] == 1 else [building["keeper"]]
 
 
 def _task_experience(building):

@@ -81,7 +81,7 @@ TEST_F(TownTest, EveryBuildingCanBeFinishedAndLeadsToTheNext) {
             Afford(task);
             ASSERT_NE(BuildTask::Complete(task), BuildTask::Outcome::Refused);
             EXPECT_TRUE(Catalogue::Contains(TownManager::GetBuildingPrefab(id, LevelOf(id)) + ".template"));
-            EXPECT_TRUE(MergePlotConfig::HavePlot(task) || id > 10);
+            EXPECT_TRUE(MergePlotConfig::HavePlot(task));
         }
     }
     EXPECT_EQ(Merge().MaxBuildID, 58);
