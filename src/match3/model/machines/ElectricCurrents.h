@@ -1,11 +1,10 @@
 #pragma once
 
-#include <deque>
-
 #include "match3/view/board/BoardFamily.h"
 
 namespace Game {
 
+class ElectricCurrent;
 class ElectricCurrentNode;
 
 /// A current is a line of cells of which only the ends can be hit. Each hit makes an end crawl one cell along the
@@ -17,21 +16,11 @@ public:
 private:
     using Segment = Ref<ElectricCurrentNode>;
 
-    struct ElectricCurrent {
-        /// From head to tail, without the cells that are being eaten.
-        std::vector<Segment> ElementNodes;
-        /// The ends that have steps to make, once for each step.
-        std::vector<Segment> Steps;
-    };
-
     void ClearElectricCurrent(const Segment& end);
-    void PlayMoveNext(ElectricCurrent& current, const Segment& end);
+    void PlayHits(const Segment& end, size_t hits);
     void OnMoveToNextNode(const Segment& end, const Segment& next);
-    void CheckExplodeFinish(ElectricCurrent& current, const Segment& end);
-    void PlayExplodeEnd(const ElectricCurrent& current);
-    static void Reload(const ElectricCurrent& current, const Segment& segment);
-
-    std::deque<ElectricCurrent> _currents;
+    void OnEnterClearing(const ElectricCurrent& current);
+    void OnPlayClearAnimation(const ElectricCurrent& current, Vec2 position);
 };
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "match3/model/machines/PowerBoxes.h"
 
-#include "match3/model/specials/RainbowSweep.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementNormalNode.h"
 #include "match3/view/machines/ElementPowerBoxNode.h"
@@ -11,7 +10,7 @@ void PowerBoxes::Init() {
     Handle(ElementType::PowerBox, &PowerBoxes::ClearPowerBox);
 }
 
-void PowerBoxes::ClearPowerBox(const Ref<ElementPowerBoxNode>& box) {
+void PowerBoxes::ClearPowerBox(const Box& box) {
     const auto onFinish = [this, box] {
         box->IsExplodeFinish() ? AddWaitStableElement(box) : Clearing().RepairElementAt(box->Cell());
     };
@@ -19,7 +18,7 @@ void PowerBoxes::ClearPowerBox(const Ref<ElementPowerBoxNode>& box) {
     Clearing().ClearLayered(box, {.OnHit = [] {}, .OnFinish = Bind(this, onFinish)});
 }
 
-void PowerBoxes::AddWaitStableElement(const Ref<ElementPowerBoxNode>& box) {
+void PowerBoxes::AddWaitStableElement(const Box& box) {
     box->SetStatus(MatchStatus::Clearing);
     box->EnterWaiting();
     Animations().AddNodeInLayer(box->Node(), AnimationOrder::Effect_Rainbow);
@@ -28,48 +27,41 @@ void PowerBoxes::AddWaitStableElement(const Ref<ElementPowerBoxNode>& box) {
 }
 
 bool PowerBoxes::OnSettling(Settling step) {
-    if (step != Settling::WaitingActions || _waitingStableElements.empty()) {
-        return false;
+    const bool acts = step == Settling::WaitingActions && IsWaitingStableElements();
+    if (acts) {
+        HandleWaitStableElements();
     }
-    HandleWaitStableElements();
-    return true;
+    return acts;
 }
 
 void PowerBoxes::HandleWaitStableElements() {
-    const std::vector<Pieces> colors = ColorClassifyElements();
-    const std::vector<Ref<ElementPowerBoxNode>> boxes = std::exchange(_waitingStableElements, {});
-    _dyeingBoxes = static_cast<int>(boxes.size());
     Clearing().DisableTouch();
-    for (size_t rank = 1; const Ref<ElementPowerBoxNode>& box : boxes) {
-        const Action<> destroy =
+    _pass.emplace(Board());
+    std::vector<Box> idle;
+    for (const Box& box : std::exchange(_waitingStableElements, {})) {
+        _pass->AddMatchCount();
+        const PowerBoxMatch::Pieces pieces = _pass->GetNthMostElements();
+        if (pieces.empty()) {
+            idle.push_back(box);
+            continue;
+        }
+        Clearing().AddActioningElements(box);
+        box->OnChangeColorFinished = Bind(this, [this, box, pieces] { Dye(box, pieces); });
+        box->OnExplodeFinished =
             Bind(this, [this, box] { Clearing().DestroyElement(box, AnimationConstant::TimeElementClear); });
-        if (!colors.empty()) {
-            box->EnterDyeing(colors.front().front()->Data().Color);
-        }
-        if (rank < colors.size()) {
-            Clearing().AddActioningElements(box);
-            box->OnChangeColorFinished = Bind(this, [this, box, pieces = colors[rank++]] { Dye(box, pieces); });
-            box->OnExplodeFinished = destroy;
-        } else {
-            destroy();
-            FinishBox();
-        }
+        box->EnterDyeing(_pass->GetMaxColor());
+    }
+    for (const Box& box : idle) {
+        box->Data().Color = _pass->GetMaxColor();
+        Clearing().DestroyElement(box, AnimationConstant::TimeElementClear);
+        FinishBox();
     }
 }
 
-std::vector<PowerBoxes::Pieces> PowerBoxes::ColorClassifyElements() const {
-    std::vector<Pieces> colors;
-    for (const RainbowSweep::Candidates& color : RainbowSweep::GroupByColor(Board(), true)) {
-        colors.push_back(color.Pieces);
-    }
-    std::ranges::stable_sort(colors, std::greater(), &Pieces::size);
-    return colors;
-}
-
-void PowerBoxes::Dye(const Ref<ElementPowerBoxNode>& box, Pieces pieces) {
+void PowerBoxes::Dye(const Box& box, PowerBoxMatch::Pieces pieces) {
     constexpr Vec2 kGemOffset{0, 0.7f};
     constexpr float kRegrowSeconds = 5 / 12.f;
-    const ElementColor color = box->Data().Color;
+    const ElementColor color = _pass->GetMaxColor();
     Random::Rules().Shuffle(pieces);
     for (const Ref<ElementNode>& piece : pieces) {
         if (!piece || !piece->Data().IsNormal() || piece->Status() != MatchStatus::None) {
@@ -79,14 +71,15 @@ void PowerBoxes::Dye(const Ref<ElementPowerBoxNode>& box, Pieces pieces) {
         piece->SetStatus(MatchStatus::Evolving);
         piece->Data().Color = color;
         piece.As<ElementNormalNode>()->ReloadElement();
-        _resultElements.push_back(piece);
+        _pass->ResultElements.push_back(piece);
     }
     After(kRegrowSeconds, [this] { FinishBox(); });
 }
 
 void PowerBoxes::FinishBox() {
-    if (--_dyeingBoxes == 0) {
-        Clearing().ActionDidDoneWithElements(std::exchange(_resultElements, {}));
+    _pass->AddFinishCount();
+    if (_pass->IsFinish()) {
+        Clearing().ActionDidDoneWithElements(std::exchange(_pass, {})->ResultElements);
         Clearing().EnableTouch();
     }
 }

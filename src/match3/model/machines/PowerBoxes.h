@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match3/model/machines/PowerBoxMatch.h"
 #include "match3/view/board/BoardFamily.h"
 
 namespace Game {
@@ -7,27 +8,25 @@ namespace Game {
 class ElementPowerBoxNode;
 
 /// A full power box waits for the board to settle, and then dyes the pieces of one colour in the most frequent one.
-/// Of several boxes, the first takes the second most frequent colour, the next the third, and so on.
 class PowerBoxes final : public BoardFamily {
 public:
     void Init() override;
     bool OnSettling(Settling step) override;
-    bool IsBusy() const override { return _dyeingBoxes > 0; }
+    bool IsBusy() const override { return _pass.has_value(); }
+    bool IsWaitingStableElements() const { return !_waitingStableElements.empty(); }
 
 private:
-    using Pieces = std::vector<Ref<ElementNode>>;
+    using Box = Ref<ElementPowerBoxNode>;
 
-    void ClearPowerBox(const Ref<ElementPowerBoxNode>& box);
-    void AddWaitStableElement(const Ref<ElementPowerBoxNode>& box);
+    void ClearPowerBox(const Box& box);
+    void AddWaitStableElement(const Box& box);
     void HandleWaitStableElements();
-    /// The pieces that can be dyed, by colour, the most frequent first.
-    std::vector<Pieces> ColorClassifyElements() const;
-    void Dye(const Ref<ElementPowerBoxNode>& box, Pieces pieces);
+    void Dye(const Box& box, PowerBoxMatch::Pieces pieces);
     void FinishBox();
 
-    std::vector<Ref<ElementPowerBoxNode>> _waitingStableElements;
-    int _dyeingBoxes = 0;
-    Pieces _resultElements;
+    std::vector<Box> _waitingStableElements;
+    /// Present while boxes are dyeing.
+    std::optional<PowerBoxMatch> _pass;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "match3/model/board/TilePage.h"
 #include "match3/model/elements/ColorKeyedElements.h"
 #include "match3/view/elements/ElementPools.h"
+#include "match3/view/machines/ElectricCurrent.h"
 #include "match3/view/obstacles/blocks/ElementChocolateNode.h"
 
 namespace Game {
@@ -24,6 +25,22 @@ void ElementLayer::Init(const TilePage& page, Vec2 pageContentSize) {
         if (const Ref<JoinedElementNode> joined = node.As<JoinedElementNode>()) {
             joined->Reload(page);
         }
+    }
+    InitElectricCurrents(page);
+}
+
+void ElementLayer::InitElectricCurrents(const TilePage& page) {
+    for (const UShapeList& line : page.GetTilePageCfg().ElectricCurrents.UShapeLists) {
+        const auto current =
+            GameObject::Create("ElectricCurrent", Container(ElementOrder::ElectricCurrent))->Add<ElectricCurrent>();
+        std::vector<Ref<ElectricCurrentNode>> cells;
+        for (const TilePos cell : line.TilePoints) {
+            const auto node = GetElementNodeAt<ElectricCurrentNode>(cell);
+            if (node && !node->GetElectricCurrent() && std::ranges::count(cells, node) == 0) {
+                cells.push_back(node);
+            }
+        }
+        current->Init(cells);
     }
 }
 

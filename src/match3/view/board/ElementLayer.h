@@ -45,6 +45,7 @@ public:
     void ReorderExchanging(const Ref<ElementNode>& node) { AddElementInLayer(node, ElementOrder::Exchanging); }
 
 private:
+    void InitElectricCurrents(const TilePage& page);
     std::vector<Ref<ElementNode>> FreeNodes(ElementType type) const;
 
     TileRange _range;
