@@ -5,7 +5,9 @@
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeExpConf.h"
 #include "merge/town/map/BuildingNode.h"
+#include "merge/town/map/Scenery.h"
 #include "merge/town/map/TownManager.h"
+#include "merge/town/map/TownResources.h"
 #include "merge/town/map/ZoomController.h"
 #include "merge/town/story/MergePlotConfig.h"
 #include "merge/town/tasks/BuildTask.h"
@@ -212,6 +214,32 @@ TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     Pinch(900, 100);
     EXPECT_NEAR(Zoom(), 21.333f, 0.01f);
     EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
+}
+
+TEST_F(TownTest, TheTrainRunsOnlyWhileTheRailwayIsInSight) {
+    Enter(5);
+    Play.Wait(30);
+    EXPECT_FALSE(Driver::Find("train"));
+    Town.LookAt(13);
+    Play.Wait(30);
+    EXPECT_TRUE(Driver::Find("train"));
+}
+
+TEST_F(TownTest, AMapThatWasPutAwayComesBackAsItWas) {
+    Enter(3);
+    const auto place = std::static_pointer_cast<TownResources>(IResources::Active());
+    const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(3);
+    const Ref<GameObject> scene = Driver::Find("HomeScene");
+    const Ref<MapChunkNode> chunk = Driver::Find("Chunk0_0")->Get<MapChunkNode>();
+    const SpritePtr ground = chunk->CreateSprite();
+    place->Recycle();
+    Play.Step();
+    EXPECT_FALSE(Driver::Find("Buildings"));
+
+    place->Show(scene);
+    EXPECT_EQ(TownManager::Current()->GetBuildingNode(3), building);
+    EXPECT_TRUE(ground && chunk->CreateSprite() == ground);
+    Town.Visit(3);
 }
 
 TEST(LockedTown, NamesItsLevelAndOffersTheNextOne) {

@@ -98,6 +98,9 @@ void OrderItem::InitItem() {
         GetRequireTF(index)->SetActive(true);
         GetOrderRequireItem(index)->Init(requirements[index]);
     }
+    // The tray is laid out for two items.
+    constexpr float kCrowdedScale = 0.76f;
+    Child("ItemBgroot/ItemBg/Content")->SetLocalScale(requirements.size() < kSlots ? 1 : kCrowdedScale);
     SplashRewards();
     if (IsOfType(OrderType::Limit)) {
         InitLimitParts();

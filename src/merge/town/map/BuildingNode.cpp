@@ -91,7 +91,10 @@ void BuildingNode::InitBuildTip() {
 
 void BuildingNode::SetTipActive(bool value) const {
     if (_tip) {
-        value ? _tip->OnShowTip() : _tip->Node().SetActive(false);
+        _tip->Node().SetActive(value);
+        if (value) {
+            _tip->OnShowTip();
+        }
     }
 }
 

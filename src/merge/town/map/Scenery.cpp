@@ -1,6 +1,8 @@
 #include "merge/town/map/Scenery.h"
 
 #include "app/data/DataConstant.h"
+#include "assets/Device.h"
+#include "assets/pictures/WebpTexturesPool.h"
 #include "economy/presentation/Stagecraft.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -14,7 +16,32 @@ using namespace Stagecraft;
 
 void MapChunkNode::Expose(Fields& fields) {
     fields("id", _chunkID);
+    fields("webp", _webpFile);
     fields("effects", _visibleObjects);
+}
+
+SpritePtr MapChunkNode::CreateSprite() {
+    constexpr Vec2 kChunkSize{20.48f, 20.48f};
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>();
+    if (_pooled) {
+        return renderer->GetSprite();
+    }
+    const DataAssetPtr asset = Catalogue::TryLoad<DataAsset>(_webpFile);
+    const TexturePtr texture = asset ? WebpTexturesPool::Instance().GetTexture(asset) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    _pooled = asset;
+    const float scale = Device::ISLow() ? Device::GetWebpScale() : 1;
+    WebpUtil::SetRendererSprite(*renderer, Sprite::Whole(texture, WebpUtil::kCenter, kPixelsPerUnit * scale),
+                                kChunkSize);
+    return renderer->GetSprite();
+}
+
+void MapChunkNode::OnDestroy() {
+    if (_pooled) {
+        WebpTexturesPool::Instance().ReleaseTexture(_pooled);
+    }
 }
 
 void MapChunkNode::Announce(bool isVisible) const {

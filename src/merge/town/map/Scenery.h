@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/pictures/WebpUtil.h"
 #include "engine/tween/Tween.h"
 
 namespace Game {
@@ -19,12 +20,19 @@ class MapChunkNode final : public Component {
 public:
     void OnBecameVisible() override { Announce(true); }
     void OnBecameInvisible() override { Announce(false); }
+    /// Draws the chunk from a pooled texture of its picture, instead of the template's sprite. None if there is none.
+    SpritePtr CreateSprite();
     void Expose(Fields& fields) override;
 
 private:
+    void OnDestroy() override;
     void Announce(bool isVisible) const;
 
     int _chunkID = 0;
+    /// The picture's key.
+    std::string _webpFile;
+    /// Set while the chunk holds a texture of the pool.
+    DataAssetPtr _pooled;
     std::vector<Ref<TownEffect>> _visibleObjects;
 };
 

@@ -9,6 +9,7 @@
 #include "assets/Device.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
+#include "engine/animation/Animation.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/config/MergeBuildingTaskConf.h"
@@ -266,6 +267,13 @@ Routine TownManager::DisplayUnlockBuild(int displayBuildID) {
     CheckUnlockBuild();
 }
 
+Ref<Animation> TownManager::TrainAnimation() const {
+    if (!BuildingsRoot()->Find("train")) {
+        Stagecraft::Spawn(AddressableRes::Merge_Train, BuildingsRoot())->SetName("train");
+    }
+    return BuildingsRoot()->Child<Animation>("train");
+}
+
 Routine TownManager::RunTrain() {
     constexpr int kRailwayChunk = 2000;
     constexpr int kIntervalSeconds = 30;
@@ -274,11 +282,9 @@ Routine TownManager::RunTrain() {
         co_return;
     }
     co_await Seconds(static_cast<float>(Random::Decor().Range(kEarliestSeconds, kIntervalSeconds)));
-    const Ref<GameObject> train = Stagecraft::Spawn(AddressableRes::Merge_Train, BuildingsRoot());
-    train->SetName("train");
     for (;;) {
         if (IsChuckVisible(kRailwayChunk)) {
-            Stagecraft::PlayClip(*train, ".", "Pass");
+            TrainAnimation()->Play("Pass");
         }
         co_await Seconds(kIntervalSeconds);
     }

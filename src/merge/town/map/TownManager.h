@@ -5,6 +5,10 @@
 
 #include "framework/Prelude.h"
 
+namespace Engine {
+class Animation;
+}
+
 namespace Game {
 
 class BuildingNode;
@@ -59,6 +63,8 @@ private:
     void OnUpdateBuildLevel(const std::any& orderId);
     Routine PlayUpgradeAnimation(int orderId);
     Routine DisplayUnlockBuild(int displayBuildID);
+    /// Makes the train when it is first needed.
+    Ref<Animation> TrainAnimation() const;
     Routine RunTrain();
 
     float _extraHeight = 5635;

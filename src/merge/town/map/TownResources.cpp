@@ -71,25 +71,36 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
 }  // namespace
 
 Routine TownResources::LoadRoomAsync() {
-    co_await EndOfFrame();
-    _root = Instantiate(RootKey());
-    ResManager::Instance().SetMergeCanvas(Instantiate("Merge/UI/MergeCanvas", _root));
+    if (_isLoading) {
+        co_return;
+    }
+    const bool wasLoaded = static_cast<bool>(_root);
+    if (!wasLoaded) {
+        _isLoading = true;
+        co_await EndOfFrame();
+        _root = Instantiate(RootKey());
+        ResManager::Instance().SetMergeCanvas(Instantiate("Merge/UI/MergeCanvas", _root));
+        _isLoading = _hasBuildings = false;
+    }
+    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_TownLoadFinished, wasLoaded, 0);
 }
 
 void TownResources::Show(const Ref<GameObject>& parent) {
     _root->SetName("Root");
     _root->SetParent(parent);
+    _root->SetActive(true);
     const Ref<TownManager> town = _root->Get<TownManager>();
     const Ref<ZoomController> zoom = _root->Get<ZoomController>();
     town->SetZoomController(zoom);
     zoom->SetCameraSize(MergeConstant::TownDefaultSize);
 
-    // The buildings are placed as they really are, so nothing is left to present.
-    MergeData& merge = MergeData::Current();
-    merge.DisplayMaxBuildID = merge.MaxBuildID;
-    merge.InitBuildTaskData();
-    town->InitBuilding();
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_TownLoadFinished, false, 0);
+    if (!std::exchange(_hasBuildings, true)) {
+        // The buildings are placed as they really are, so nothing is left to present.
+        MergeData& merge = MergeData::Current();
+        merge.DisplayMaxBuildID = merge.MaxBuildID;
+        merge.InitBuildTaskData();
+        town->InitBuilding();
+    }
 
     if (IsUnlockGuideDue()) {
         town->StartRoutine(GuideUnlockBuild(town));
@@ -107,11 +118,19 @@ bool TownResources::IsBusy() const {
     return _root && _root->Get<TownManager>()->IsPresenting();
 }
 
+void TownResources::Recycle() {
+    if (_root) {
+        _root->SetActive(false);
+        _root->SetParent(ResManager::Instance().Node());
+    }
+}
+
 void TownResources::Destory() {
     ResManager::Instance().ReleaseMergeScene();
     ResManager::Instance().ReleaseMergeCanvas();
     _root->SetActive(false);
     _root->Destroy();
+    _townDefaultSprite = nullptr;
     MergeData::Current().DisplayMergeLevel = MergeData::Current().MergeLevel;
     Input::SetMultiTouchEnabled(false);
     if (const Ref<Camera> camera = Camera::Main()) {

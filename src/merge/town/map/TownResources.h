@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "home/scene/IResources.h"
 
 namespace Game {
@@ -13,10 +14,21 @@ public:
     void Show(const Ref<GameObject>& parent) override;
     void OnEntered() override;
     bool IsBusy() const override;
+    /// Puts the map away, to be shown again as it is.
+    void Recycle();
     void Destory() override;
+
+    /// Only the first is kept.
+    void SetTownDefaultSprite(const SpritePtr& sprite) {
+        _townDefaultSprite = _townDefaultSprite ? _townDefaultSprite : sprite;
+    }
+    const SpritePtr& TownDefaultSprite() const { return _townDefaultSprite; }
 
 private:
     Ref<GameObject> _root;
+    SpritePtr _townDefaultSprite;
+    bool _isLoading = false;
+    bool _hasBuildings = false;
 };
 
 }  // namespace Game
