@@ -47,7 +47,11 @@ bool RepairController::CheckElementMove(const Ref<ElementNode>& node) {
     }
     if (const auto& portal = tile->TilePortalExit;
         portal && IsOpen(portal->TilePosExit) && IsFree(portal->TilePosExit)) {
-        return CheckElementMoveStraight(node, true);
+        const bool hasMoved = CheckElementMoveStraight(node, true);
+        if (hasMoved) {
+            _board.Tell(&BoardFamily::OnPortalEntered, tile->Pos, portal->TilePosExit);
+        }
+        return hasMoved;
     }
     if (element.IsTraveller() && tile->Type == TileType::Exit) {
         return false;

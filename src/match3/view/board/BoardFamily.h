@@ -50,6 +50,8 @@ public:
     virtual bool OnCellFreed(TilePos cell) { return false; }
     /// A new piece is coming in through an entry tile.
     virtual void OnElementSpawned(const Ref<ElementNode>& node) {}
+    /// A piece is dropping into the portal on one cell, toward its exit on another.
+    virtual void OnPortalEntered(TilePos entrance, TilePos exit) {}
     /// A piece has been counted on a curtain, and is to fly there from a world position after `delay`.
     virtual void OnCurtainPiece(const std::shared_ptr<CurtainData>& curtain, Vec2 from,
                                 const std::optional<CollectInfo>& info, float delay) {}

@@ -33,6 +33,14 @@ void CoverClearing::OnElementSpawned(const Ref<ElementNode>& node) {
     }
 }
 
+void CoverClearing::OnPortalEntered(TilePos entrance, TilePos exit) {
+    for (const Ref<PortalNode>& mouth : {Covers().GetPortalEnterNode(entrance), Covers().GetPortalExitNode(exit)}) {
+        if (mouth) {
+            mouth->Transport();
+        }
+    }
+}
+
 void CoverClearing::SpreadCarpetTiles(const std::vector<SpreadTilePos>& tiles) {
     for (const auto& [cell, delay] : tiles) {
         const TileData* tile = Page().GetTileAt(cell);

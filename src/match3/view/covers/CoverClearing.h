@@ -10,6 +10,7 @@ public:
     void OnGroupStarting(MatchingGroup& group) override { SpreadCarpetTiles(group.SpreadCarpetTiles); }
     void OnGroupCleared(MatchingGroup& group) override;
     void OnElementSpawned(const Ref<ElementNode>& node) override;
+    void OnPortalEntered(TilePos entrance, TilePos exit) override;
     bool IsBusy() const override { return !Clearing().WaitingSpreadTiles.empty(); }
 
     void SpreadCarpetTiles(const std::vector<SpreadTilePos>& tiles);

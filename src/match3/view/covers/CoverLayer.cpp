@@ -139,6 +139,7 @@ void CoverLayer::CreateTilePortal(const TileData& tile) {
     if (tile.TilePortalEnter) {
         const Ref<PortalNode> mouth = PortalNode::Create(PortalNode::Mouth::Exit, tile.Gravity);
         _portalExitNodes[tile.Pos] = Place(mouth, _tilePortalContainer, tile.TilePortalEnter->TilePosExit);
+        mouth->AddBeam(GetTilePosition(tile.TilePortalEnter->TilePosEnter) - mouth->Position2D());
     }
     if (tile.TilePortalExit) {
         const Ref<PortalNode> mouth = PortalNode::Create(PortalNode::Mouth::Enter, tile.Gravity);

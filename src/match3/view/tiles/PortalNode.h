@@ -11,6 +11,9 @@ public:
 
     static Ref<PortalNode> Create(Mouth mouth, TileGravity gravity);
 
+    /// Lights the gap that pieces fall across, from an exit back to an entrance straight upstream of it.
+    void AddBeam(Vec2 toEntrance);
+
     void Idle() { Play("Idle"); }
     /// Flares up once, and then idles again.
     void Transport() { Play("Transport"); }
