@@ -83,7 +83,7 @@ TEST_F(BoardLayers, EveryFeatureHasItsPicturesAndAHoleIsFramed) {
     _cfg->TileCfgs.at({8, 0}).Stash = TileStash{.Pos = {8, 0}, .Envelope = EnvelopeType::Rectangle_2};
     _cfg->TileCfgs.at({8, 4}).SetTileWall(
         TileDirection::Down, std::make_shared<TileWall>(TileWallType::Wall, 1, TileDirection::Down, TilePos{8, 4}));
-    _cfg->TileCfgs.at({4, 4}).TilePortalEnter = _cfg->TileCfgs.at({6, 4}).TilePortalExit = TilePortal{{4, 4}, {6, 4}};
+    _cfg->TileCfgs.at({6, 3}).TilePortalEnter = _cfg->TileCfgs.at({4, 3}).TilePortalExit = TilePortal{{4, 3}, {6, 3}};
     _cfg->TileCfgs.at({10, 1}).Type = TileType::Exit;
     TileGeneratorCfg& generator = _cfg->TileGeneratorCfgs[1] = {1, _level->ElementColors};
     generator.Invisibility = false;
