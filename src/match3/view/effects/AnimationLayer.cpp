@@ -176,7 +176,8 @@ void GoalLayer::Init(Vec2 pageContentSize) {
 }
 
 void GoalLayer::PlayAnimationBoosterMagnet(int col) {
-    Play(NodeType::BoosterMagnet, Vec2(GetTilePosition({0, col}).x, 0));
+    // It starts on the bottom row, which mirrors the top one.
+    Play(NodeType::BoosterMagnet, GetTilePosition({0, col}) * Vec2(1, -1));
 }
 
 }  // namespace Game
