@@ -49,6 +49,14 @@ TEST(Curtains, TakeTheirColourBeforeTheGoalAndOpenOnTheLastPiece) {
     EXPECT_EQ(game.MovesMade, 1);
 }
 
+TEST(Curtains, OpenWithoutTheirChain) {
+    const auto curtain = [](TilePageCfg& page) { page.CurtainCfgs.push_back(CurtainCfg::Parse("1:2,0,2,1,1,1")); };
+    TestBoard game("-r/__/gb", BoardPlan{.Features = curtain});
+    game.Board().Container().Child("CoverLayer/Curtains/CurtainNode/Chain")->DestroyNow();
+    Fire(game, {0, 0});
+    EXPECT_TRUE(game.Page().CurtainDatas().empty());
+}
+
 TEST(Jigsaws, FillInOrderAndCountWhenWhole) {
     const auto jigsaws = [](TilePageCfg& page) {
         page.JigsawCfgs = {JigsawCfg::Parse("2:0|1:2,0-2,1"), JigsawCfg::Parse("2:1|1:2,2-2,3")};

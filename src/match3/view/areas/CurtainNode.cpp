@@ -27,8 +27,10 @@ Ref<CurtainNode> CurtainNode::Create(std::shared_ptr<CurtainData> curtain) {
     frame.DrawMode = SpriteDrawMode::Sliced;
     frame.SetSize(node->ContentSize);
     frame.SetSortingOrder(kFrame);
-    node->_chain = node->AddChain("", "Chain")->Add<CurtainChain>();
-    node->_chain->ID = node->GetChainId();
+    if (const Ref<GameObject> chain = node->AddChain("", "Chain")) {
+        node->_chain = chain->Add<CurtainChain>();
+        node->_chain->ID = node->GetChainId();
+    }
     node->UpdateGoalNum();
     node->UpdateGoalColor();
     return node;
@@ -56,6 +58,9 @@ Ref<GameObject> CurtainNode::AddChain(std::string_view suffix, const std::string
     constexpr float kBelowTop = 0.39f;
     const Ref<GameObject> chain =
         Instantiate(fmt::format("GameScene/Elements/Curtain/CurtainChain0{0}{1}", GetChainId(), suffix));
+    if (!chain) {
+        return nullptr;
+    }
     chain->SetName(name);
     chain->SetParent(Node());
     chain->SetLocalPosition(Vec2(0, ContentSize.y / 2 - kBelowTop));
@@ -63,15 +68,31 @@ Ref<GameObject> CurtainNode::AddChain(std::string_view suffix, const std::string
     return chain;
 }
 
+void CurtainNode::ShowCount(int count) const {
+    if (_chain) {
+        _chain->UpdateGoalNum(count);
+    }
+}
+
+void CurtainNode::UpdateGoalColor() const {
+    if (_chain) {
+        _chain->UpdateGoalColor(Curtain->Collects);
+    }
+}
+
 void CurtainNode::DisplayGoalNum() {
     Curtain->Item.DidCollect(1);
-    _chain->UpdateGoalNum(Curtain->Item.DisplayCount());
-    _chain->PlayHit();
+    ShowCount(Curtain->Item.DisplayCount());
+    if (_chain) {
+        _chain->PlayHit();
+    }
     BoardFeedback::Play(SoundEffect::ElementCurtainMatch);
 }
 
 float CurtainNode::PlayPullup() {
-    _chain->PlayBreak();
+    if (_chain) {
+        _chain->PlayBreak();
+    }
     Tween::After(kBreakSeconds, Bind(this, &CurtainNode::PullUp));
     return kBreakSeconds + PullupTime();
 }
@@ -81,13 +102,20 @@ float CurtainNode::PullupTime() const {
     return Curtain->Height < std::ssize(kByHeight) ? kByHeight[Curtain->Height] : kByHeight[1];
 }
 
+void CurtainNode::ShatterChain() {
+    BoardFeedback::Play(SoundEffect::ElementCurtainReady);
+    if (_chain) {
+        _chain->Node().SetActive(false);
+    }
+    if (const Ref<GameObject> debris = AddChain("_Break", "ExplodeChain")) {
+        const SpritePtr jewel = CurtainChain::GetJewelrSprite(Curtain->Collects);
+        debris->Child<SpriteRenderer>("Eff_Debris_Medium/Jewelry")->SetSprite(jewel);
+    }
+}
+
 void CurtainNode::PullUp() {
     constexpr float kMaskInset = 0.3f;
-    _chain->Node().SetActive(false);
-    BoardFeedback::Play(SoundEffect::ElementCurtainReady);
-    AddChain("_Break", "ExplodeChain")
-        ->Child<SpriteRenderer>("Eff_Debris_Medium/Jewelry")
-        ->SetSprite(CurtainChain::GetJewelrSprite(Curtain->Collects));
+    ShatterChain();
     const Ref<GameObject> mask = GameObject::Create("MaskBg", Node());
     mask->Add<SpriteMask>()->SetSprite(Pictures::Get("Tile-TileBg_01"));
     mask->SetLocalScale(Vec3(Curtain->Width, static_cast<float>(Curtain->Height) - kMaskInset, 1));

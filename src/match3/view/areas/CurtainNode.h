@@ -14,13 +14,13 @@ public:
 
     static Ref<CurtainNode> Create(std::shared_ptr<CurtainData> curtain);
 
-    void UpdateGoalNum() { _chain->UpdateGoalNum(Curtain->GoalNum); }
-    void UpdateGoalColor() { _chain->UpdateGoalColor(Curtain->Collects); }
+    void UpdateGoalNum() const { ShowCount(Curtain->GoalNum); }
+    void UpdateGoalColor() const;
     /// One piece has arrived.
     void DisplayGoalNum();
     bool IsDisplayCompleted() const { return Curtain->Item.IsDisplayCompleted(); }
     /// Where pieces fly to, in the world.
-    Vec2 GetGoalPosition() const { return _chain->GetJewelrPositon(); }
+    Vec2 GetGoalPosition() const { return _chain ? _chain->GetJewelrPositon() : Vec2(Node().Position()); }
     /// Breaks the chain and draws the cloth up; answers with the time that takes.
     float PlayPullup();
     float PullupTime() const;
@@ -31,9 +31,12 @@ private:
     int GetChainId() const;
     Ref<GameObject> AddChain(std::string_view suffix, const std::string& name);
     void AddCloth();
+    void ShowCount(int count) const;
+    void ShatterChain();
     void PullUp();
 
     Ref<GameObject> _bgContainer;
+    /// Only a decoration: the curtain counts and opens without it.
     Ref<CurtainChain> _chain;
 };
 
