@@ -78,7 +78,7 @@ MergeGuideCfgPtr GuideMainData::MergeGuideUnlockView() {
                  {
                      Step(AreaClick, "TownGuide.Task_1_11")
                          .At(0, -300)
-                         .Hole(Rect::Around({0, 277}, {205, 235}), Rect::FromSize({-100, 177}, {205, 235})),
+                         .Hole(Rect::FromSize({0, 277}, {205, 235}), Rect::FromSize({-100, 177}, {205, 235})),
                      Step(ClickButton, "TownGuide.Task_1_12", Button::BuildUnlock)
                          .At(0, -500)
                          .After(0.4f)

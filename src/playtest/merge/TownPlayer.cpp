@@ -57,8 +57,8 @@ void TownPlayer::Visit(int buildId) {
 }
 
 Vec2 TownPlayer::PointOf(int buildId) {
-    constexpr Vec2 kDoor{0, 1.5f};
-    return MergePlayer::PointOf(Vec2(Building(buildId).Node().Position()) + kDoor);
+    const BuildingNode& building = Building(buildId);
+    return MergePlayer::PointOf(Vec2(building.Node().Position()) + building.AnimationOffset);
 }
 
 }  // namespace Playtest

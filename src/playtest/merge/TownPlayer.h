@@ -22,7 +22,7 @@ public:
     /// Looks at a building, taps it, and waits for its view.
     void Visit(int buildId);
 
-    /// Where on the screen a building's door is.
+    /// Where on the screen the middle of a building is.
     static Vec2 PointOf(int buildId);
 
 private:
