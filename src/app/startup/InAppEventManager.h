@@ -15,6 +15,7 @@ public:
     /// The room that the link names; 0 for none.
     int GetEventRoomID() const { return EventRoom == "playground" ? 12 : EventRoom == "kitchen" ? 13 : 0; }
     int GetEventHelpRoomID() const { return EventHelpRoom == "hauntedrenovation" ? 15 : 0; }
+    bool IsValidEvent() const { return EventName == "treasure" || EventName == "christmas"; }
 
     void ClearEvent() { EventRoom = EventHelpRoom = EventName = EventHoliday = {}; }
 };

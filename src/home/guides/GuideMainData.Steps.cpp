@@ -11,7 +11,8 @@ using Button = GuideButtonID;
 
 /// A step, written as a sentence.
 struct Step : GuideStepConfig {
-    Step(GuideOpType op, const char* text, Button button = Button::None) : GuideStepConfig{op, button, text} {}
+    Step(GuideOpType op, std::string text, Button button = Button::None)
+        : GuideStepConfig{op, button, std::move(text)} {}
 
     Step& At(float x, float y) { return Set(ContentPositon, {x, y}); }
     Step& After(float seconds) { return Set(DelayTime, seconds); }
@@ -24,6 +25,9 @@ struct Step : GuideStepConfig {
     Step& Skippable() { return Set(CanSkip, true); }
     Step& Unannounced() { return Set(IsSkipButtonCallBack, true); }
 
+    Step& LetThrough() { return Set(IsRaycast, false); }
+    /// A stop on the tour of a live event, which is never shown twice.
+    Step& Tour(float delay = 0) { return After(delay).Advance().Still(); }
     /// An arrow above or below the control, pointing at it.
     Step& Arrow(float y) { return Set(IsShowArrow, true).Set(ArrowOffset, {0, y}).Set(ArrowRotation, y > 0 ? 180 : 0); }
 
@@ -34,6 +38,28 @@ private:
         return *this;
     }
 };
+
+Step HuntEntry(Button event) {
+    return Step(ClickButton, "TownGuide.HuntEvent_1_1", event).Tour(0.4f).Arrow(-300);
+}
+
+std::deque<GuideStepConfig> HuntTour(Step first, Button second, Button third) {
+    return {
+        first.Tour(0.4f),
+        Step(AnyClick, "TownGuide.HuntEvent_1_3", second).At(0, 500).Tour(0.4f),
+        Step(ClickButton, "TownGuide.HuntEvent_1_4", third).Tour(0.4f),
+        Step(DragToTarget, "TownGuide.HuntEvent_1_5").After(1.5f).Cells({7, 2}, {7, 1}).Advance().LetThrough(),
+    };
+}
+
+std::deque<GuideStepConfig> MissionTour(int form, Rect second, float thirdY) {
+    const auto text = [form](int step) { return fmt::format("MissionText.Guide{}{}", form, step); };
+    return {
+        Step(AnyClick, text(1), Button::WeeklyMission_Step1).At(0, 237).Tour(0.4f),
+        Step(MaskAnyClick, text(2)).At(0, -150).Hole(second, {}).Tour(0.4f),
+        Step(MaskAnyClick, text(3)).At(0, -550).Hole(Rect::Around({0, thirdY}, {1000, 180}), {}).Tour(0.4f),
+    };
+}
 
 }  // namespace
 
@@ -219,6 +245,66 @@ MergeGuideCfgPtr GuideMainData::MergeGuideScissors() {
 
 MergeGuideCfgPtr GuideMainData::MergeGuideStone() {
     return Begin(GuideID::MergeStone, {Step(CellAnyClick, "TownGuide.FireOpal").At(0, 700).After(0.4f).Advance()});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideSailing() {
+    return Begin(GuideID::MergeSailing, {HuntEntry(Button::MergeSailing)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideSailingInAlert() {
+    const Rect prizes = Rect::Around({0, 352}, {990, 150});
+    return Begin(GuideID::MergeSailingInAlert, HuntTour(Step(MaskAnyClick, "TownGuide.HuntEvent_1_2").Hole(prizes, {}),
+                                                        Button::MergeSailing_2, Button::MergeSailing_3));
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideMushroom() {
+    return Begin(GuideID::MergeMushroom, {HuntEntry(Button::MergeMushroom)});
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideMushroomInAlert() {
+    return Begin(GuideID::MergeMushroomInAlert,
+                 HuntTour(Step(AnyClick, "TownGuide.HuntEvent_1_2", Button::MergeMushroom_1).At(0, 100),
+                          Button::MergeMushroom_2, Button::MergeMushroom_3));
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideDessert() {
+    return Begin(GuideID::MergeDessert,
+                 {
+                     Step(ClickButton, "TownGuide.MergeDessertGuide1", Button::MergeDessert_1).At(0, 300).Tour(),
+                     Step(ClickButton, "TownGuide.MergeDessertGuide2", Button::MergeDessert_2).At(0, 300).Tour(),
+                     Step(AnyClick, "TownGuide.MergeDessertGuide3", Button::MergeDessert_3).Tour(),
+                     Step(ClickButton, "TownGuide.MergeDessertGuide4", Button::MergeDessert_4).At(0, 500).Tour(0.4f),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideHambuergerStart() {
+    return Begin(GuideID::MergeHamburger_Start,
+                 {
+                     Step(AnyClick, "TownGuide.HamburgerGuide1", Button::MergeHamburger_Start_1).At(0, 300).Tour(),
+                     Step(ClickButton, "TownGuide.HamburgerGuide2", Button::MergeHamburger_Start_2).At(0, 300).Tour(),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideHamburgerMain() {
+    return Begin(GuideID::MergeHamburger_Main,
+                 {
+                     Step(AnyClick, "TownGuide.HamburgerGuide3", Button::MergeHamburger_Main_1).Tour(),
+                     Step(AnyClick, "TownGuide.HamburgerGuide4", Button::MergeHamburger_Main_2).At(0, 300).Tour(),
+                     Step(AnyClick, "TownGuide.HamburgerGuide5", Button::MergeHamburger_Main_3).Tour(),
+                 });
+}
+
+MergeGuideCfgPtr GuideMainData::WeeklyMission1GuideConfig() {
+    return Begin(GuideID::WeeklyMission, MissionTour(1, Rect::Around({0, 413}, {830, 630}), -846));
+}
+
+MergeGuideCfgPtr GuideMainData::WeeklyMission2GuideConfig() {
+    return Begin(GuideID::WeeklyMission, MissionTour(2, Rect::Around({0, 270}, {930, 300}), -900));
+}
+
+MergeGuideCfgPtr GuideMainData::MergeGuideAirDrop() {
+    return Begin(GuideID::MergeAirDrop,
+                 {Step(AnyClick, "TownGuide.AirDrop1", Button::MergeAirDrop).At(0, 500).Tour(0.4f)});
 }
 
 }  // namespace Game

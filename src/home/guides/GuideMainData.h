@@ -39,7 +39,7 @@ public:
     void HideGuide() const { OnGuideHide.Run(); }
     void EndGuide() { _running = nullptr; }
 
-    /// Makes these steps the running guide, in place of any other. Live events bring their own this way.
+    /// Makes these steps the running guide, in place of any other.
     MergeGuideCfgPtr Begin(GuideID id, std::deque<GuideStepConfig> steps);
 
     // Each of these begins one guide.
@@ -68,6 +68,16 @@ public:
     MergeGuideCfgPtr GetMergeGalleryGuideInAlertCfg();
     MergeGuideCfgPtr MergeGuideScissors();
     MergeGuideCfgPtr MergeGuideStone();
+    MergeGuideCfgPtr MergeGuideSailing();
+    MergeGuideCfgPtr MergeGuideSailingInAlert();
+    MergeGuideCfgPtr MergeGuideMushroom();
+    MergeGuideCfgPtr MergeGuideMushroomInAlert();
+    MergeGuideCfgPtr MergeGuideDessert();
+    MergeGuideCfgPtr MergeGuideHambuergerStart();
+    MergeGuideCfgPtr MergeGuideHamburgerMain();
+    MergeGuideCfgPtr WeeklyMission1GuideConfig();
+    MergeGuideCfgPtr WeeklyMission2GuideConfig();
+    MergeGuideCfgPtr MergeGuideAirDrop();
 
 private:
     MergeGuideCfgPtr _running;

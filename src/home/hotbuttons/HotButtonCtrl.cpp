@@ -4,6 +4,7 @@
 #include "app/time/TimeUtil.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
+#include "home/hotbuttons/FlowLight.h"
 
 namespace Game {
 
@@ -55,8 +56,13 @@ Routine HotButtonCtrl::PlayIdleAnimation() {
         co_await Seconds(Random::Decor().Range(1.0f, 2.5f));
         if (const auto animation = Get<Animation>(); animation && IsShowAnimation()) {
             animation->Play();
+            co_await Seconds(1);
         }
-        co_await Seconds(Random::Decor().Range(5.0f, 9.0f));
+        if (const auto icon = Find<Image>(IconPath()); icon && IsShowLight()) {
+            constexpr float kSweepSeconds = 1.5f;
+            SweepLight(icon, -1, kSweepSeconds);
+        }
+        co_await Seconds(Random::Decor().Range(4.0f, 8.0f));
     }
 }
 

@@ -20,6 +20,8 @@ protected:
     /// Shown only without the plain point.
     virtual int GetRedTipNum() const { return 0; }
     virtual bool IsShowAnimation() const { return true; }
+    virtual bool IsShowLight() const { return true; }
+    virtual std::string_view IconPath() const { return "Icon"; }
 
     ActivityState GetActivityState() const;
     void OnEnable() override;

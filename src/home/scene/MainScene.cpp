@@ -11,6 +11,7 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
@@ -24,6 +25,7 @@
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "services/ads/AdManager.h"
 
 namespace Game {
 
@@ -75,6 +77,7 @@ Routine MainScene::InitResources() {
     co_await EndOfFrame();
     ControllerManager::InitMainTask();
     ControllerManager::PrepareMainTask();
+    StartRoutine(ResManager::Instance().WaitLoadResources());
 }
 
 void MainScene::TransitionDidFinish() {
@@ -87,6 +90,7 @@ void MainScene::TransitionDidFinish() {
     if (std::exchange(_isBuild, false)) {
         HomeView::Instance()->SetNodesOut();
     }
+    AdManager::Instance().WarmUp();
     if (!ZDDateOnline::IsUpdated()) {
         ZDDateOnline::UpdateServerTime();
     }
@@ -104,6 +108,8 @@ Routine MainScene::RunMainTask() {
 Routine MainScene::ReleaseResources() {
     ZDEventKeyboard::TryRemoveListener(this);
     LeaveCurrentScene();
+    ResManager::Instance().ReleaseHomePage();
+    ResManager::Instance().HomePageResource.Destory();
     co_return;
 }
 

@@ -1,6 +1,10 @@
 #include "home/scene/RegisterHome.h"
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/views/PrefabFile.h"
+#include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "home/guides/GuideMainView.h"
@@ -8,6 +12,7 @@
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/screen/BottomSwitch.h"
+#include "home/screen/ContinuePrompt.h"
 #include "home/screen/HomePopups.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/LevelButton.h"
@@ -21,14 +26,35 @@
 #include "home/settings/QuitGameView.h"
 #include "home/settings/SettingView.h"
 #include "home/tasks/HomeTasks.h"
+#include "match3/model/board/GameData.h"
+#include "match3/popups/LevelView.h"
 
 namespace Game {
+
+namespace {
+
+/// What a player is likely to open next from the home screen.
+void ListPrefetch(ResManager::Prefetch& prefetch) {
+    std::vector<AlertType> popups{AlertType::BuyLifeView, AlertType::BuildView, AlertType::ShopView};
+    if (!DataManager::CurrentUser().IsPassedAllLevels()) {
+        popups.insert(popups.begin(), LevelView::TypeFor(*GameData::ForCurrentLevel()));
+    }
+    for (const AlertType popup : popups) {
+        prefetch.Instances.push_back(PrefabFile::GetAlertPrefabFile(popup));
+    }
+    prefetch.Instances.emplace_back("Common/Loading/PlotLoading");
+    prefetch.Templates.emplace_back("Alert/MainScene/AreasView");
+}
+
+}  // namespace
 
 void RegisterHome() {
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
     RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
+    RegisterComponents<ContinuePrompt>();
     RegisterHomeTasks();
+    ResManager::Instance().OnListPrefetch.Add(0, &ListPrefetch);
 
     AppLifeCycle& life = AppLifeCycle::Instance();
     life.OnReadyExitRoom.Add(0, &SoundManager::StopBackground);

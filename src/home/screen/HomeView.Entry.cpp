@@ -140,7 +140,7 @@ void HomeView::PopQuitGame() {
     const GuideMainData& guides = GuideMainData::Instance();
     const auto input = EventSystemHelper::Instance();
     const bool isOccupied = guides.IsHaveGuide || guides.HasMergeGuide() || Cache::Instance().InPlotReplay ||
-                            AlertManager::Instance().IsHavePopView();
+                            AlertManager::Instance().IsHavePopView() || Child("Continueroot")->IsActive();
     if (ButtonClickable() && !isOccupied && input && input->IsEventSystemEnable()) {
         if (const auto view = AlertManager::Instance().PopView<QuitGameView>(AlertType::QuitGameView)) {
             view->OnQuitGameAction.Add(&Application::Quit);

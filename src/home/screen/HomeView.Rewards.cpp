@@ -1,7 +1,9 @@
 #include "home/screen/HomeView.h"
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
+#include "app/data/UserData.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/sound/SoundManager.h"
@@ -10,6 +12,13 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "economy/wallet/PlayData.h"
+#include "engine/tween/Tween.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/screen/ContinuePrompt.h"
 #include "home/screen/MainView.h"
 
 namespace Game {
@@ -25,6 +34,8 @@ void HomeView::InitRewardPlayInfo() {
     layer.SetEnergyTopBar(_topNode->Find<EnergyBar>("TopMergeEnergy"));
     layer.SetLifeTopBar(Bar("TopEnergy"));
     layer.SetFlyCoinStart(Child("CoinFlyStartPos")->Position());
+    layer.SetFlyStarStart(Child("CoinFlyStartPos")->Position());
+    layer.SetFlyMergeEnergyStart(Child("CoinFlyStartPos")->Position());
     layer.FlyCoinStartDefault = layer.FlyCoinStartPos;
     layer.SetFlyCoinEndPos(GoldIconTF()->Position());
 }
@@ -73,6 +84,47 @@ Action<int> HomeView::CountCoins(int rewardNum, Action<> then) {
             then();
         }
     });
+}
+
+void HomeView::PlayFlyStar() {
+    RewardsEffect::Instance().FlyStar(Bind(this, &HomeView::JudgeShowWhitchBuildBtn));
+}
+
+void HomeView::PlayFlyEnergy() {
+    RewardsEffect::Instance().FlyMergeEnergy([] {
+        DataManager::Instance().GetDisPlayMergeEnergyData().UpdateDisplayEnergy();
+        ZDEventCenter::Instance().PostEvent(DataConstant::UpdateEnergyBar);
+    });
+}
+
+Routine HomeView::PayLevelRewards(Action<> then) {
+    constexpr float kPauseSeconds = 0.7f;
+    constexpr float kEnergyDelay = 0.3f;
+    EventSystemHelper::SetTouchEnable(false);
+    co_await Seconds(kPauseSeconds);
+    EventSystemHelper::SetTouchEnable(true);
+    UserData& user = DataManager::CurrentUser();
+    PlayData& earned = user.GetPlayData();
+    if (earned.HasPlayReward()) {
+        const int coins = earned.PlayCoinCount;
+        if (earned.HasEnergyRewards()) {
+            user.GetMergeEnergyData().Add(earned.PlayEnergyCount);
+            Tween::After(kEnergyDelay, Bind(this, [] { PlayFlyEnergy(); }));
+        }
+        user.GetBagData().Add(PropID::Star, earned.PlayStarCount);
+        user.GetBagData().Add(PropID::Gold, coins, false);
+        earned.ClearRewards();
+        DataManager::SaveUserData();
+        PlayFlyStar();
+        co_await Seconds(kPauseSeconds);
+        RewardsEffect::Instance().PlayRewards({ToInt(PropID::Gold), coins});
+        co_await Until([] { return !RewardsEffect::IsBusy(); });
+    }
+    then();
+}
+
+ContinuePrompt& HomeView::Continue() const {
+    return *Child<ContinuePrompt>("Continueroot");
 }
 
 }  // namespace Game

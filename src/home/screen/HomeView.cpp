@@ -1,5 +1,6 @@
 #include "home/screen/HomeView.h"
 
+#include "app/data/AppInfo.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -21,6 +22,9 @@
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/DeepLinks.h"
+#include "services/ads/AdData.h"
+#include "services/ads/AdManager.h"
 
 namespace Game {
 
@@ -62,12 +66,15 @@ void HomeView::Awake() {
 
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::UpdateLifeBar, Bind(this, &HomeView::UpdateLifeBarTip));
+    bus.AddListener(DataConstant::UpdateAdsBtnState, Bind(this, &HomeView::UpdateFreeGoldTip));
     bus.AddListener(DataConstant::Event_HomeUIMoveOut, Bind(this, &HomeView::PlayUIMoveOut));
     bus.AddListener(DataConstant::Event_HomeUIMoveIn, Bind(this, &HomeView::PlayUIMoveIn));
+    AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &HomeView::OnAdsCacheVideoOK));
 }
 
 void HomeView::OnDestroy() {
     _hotButtons.reset();
+    AdManager::Instance().RemoveListener(AdListenerType::VideoDidCache, Bind(this, &HomeView::OnAdsCacheVideoOK));
     ZDEventCenter::Instance().RemoveListeners(*this);
 }
 
@@ -90,12 +97,27 @@ void HomeView::OnLoadSceneFinished() {
     const bool isMergeNew = DataManager::CurrentUser().GetGuideData().MergeGuideID == GuideID::OpenMerge;
     MergeBtnTF()->Child("Red")->SetActive(IsMergeOpen() && isMergeNew);
     MergeBtnTF()->Child("Lock")->SetActive(!IsMergeOpen());
+    ListenToLinks();
     _isInited = true;
+}
+
+// A link that arrives earlier is followed by the queue.
+void HomeView::ListenToLinks() {
+    constexpr std::pair<const char*, void (*)(Action<>)> kChecks[] = {
+        {DataConstant::IOSEvent_NewRoom, DeepLinks::CheckInAppEventRoom},
+        {DataConstant::IOSEvent_NewHelpRoom, DeepLinks::CheckInAppEventHelpRoom},
+        {DataConstant::IOSEvent_NewEvent, DeepLinks::CheckInAppNewEvent},
+        {DataConstant::IOSEvent_NewHoliday, DeepLinks::CheckInAppNewHoliday},
+    };
+    for (const auto& [event, check] : kChecks) {
+        ZDEventCenter::Instance().AddListener(event, Action<>(Bind(this, [check] { DeepLinks::Defer(check); })));
+    }
 }
 
 void HomeView::OnPageInfoUpdate() {
     ShowTopNode(DataManager::CurrentUser().HomePageIndex);
     InitRewardPlayInfo();
+    UpdateFreeGoldTip();
     UpdateLifeBarTip();
     JudgeShowWhitchBuildBtn();
 }
@@ -111,6 +133,20 @@ void HomeView::ShowTopNode(int page) {
 void HomeView::UpdateLifeBarTip() {
     const DisPlayLifeData& lives = DataManager::Instance().GetDisPlayLifeData();
     Bar("TopEnergy/RedPointTip")->SetActive(lives.DisPlayLife == 0 && !lives.IsDisplayInUnlimited());
+}
+
+void HomeView::UpdateFreeGoldTip() {
+    Bar("TopGold/RedPointTip")
+        ->SetActive(DataManager::SharedAppInfo().IsAdSuccessCached() && AdManager::Instance().IsVideoCached() &&
+                    AdData::Current().FreeCoinsAdData.CanWatchVideoAd());
+}
+
+void HomeView::OnAdsCacheVideoOK() {
+    if (AppInfo& info = DataManager::SharedAppInfo(); !info.IsAdSuccessCached()) {
+        info.SetIsAdSuccessCached(true);
+        DataManager::SaveAppData();
+    }
+    ZDEventCenter::Instance().PostEvent(DataConstant::UpdateAdsBtnState);
 }
 
 void HomeView::ShowBreathInLevelButton() {

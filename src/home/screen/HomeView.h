@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class ContinuePrompt;
 class GameData;
 class GuideMainView;
 enum class GuideButtonID;
@@ -27,6 +28,8 @@ public:
     void OnPageInfoUpdate();
     void JudgeShowWhitchBuildBtn();
     void UpdateLifeBarTip();
+    /// Lights the coin bar while a video for free coins can be watched.
+    void UpdateFreeGoldTip();
     void ShowBreathInLevelButton();
     void StopBreathInLevelButton();
     HotButtonController& HotButtons() { return *_hotButtons; }
@@ -66,6 +69,13 @@ public:
     bool RemoveGuideView();
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
 
+    // Back from a level.
+    /// Pays what the play record still owes, and flies it to the bars.
+    void ShowGameBack(Action<> then) { StartRoutine(PayLevelRewards(std::move(then))); }
+    void PlayFlyStar();
+    static void PlayFlyEnergy();
+    ContinuePrompt& Continue() const;
+
     // Rewards.
     bool PlayFinished() const { return _coinFlights == 0; }
     /// Points the reward layer at this view's bars and buttons.
@@ -95,6 +105,9 @@ private:
     void OnDestroy() override;
 
     void BindButtons();
+    void ListenToLinks();
+    void OnAdsCacheVideoOK();
+    Routine PayLevelRewards(Action<> then);
     void ShowTopNode(int page);
     bool IsReadyToStart() const;
     void OpenLevelView(Action<> then);

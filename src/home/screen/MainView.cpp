@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
 #include "engine/render/Camera.h"
 #include "framework/platform/ZDHapticFeedback.h"
@@ -67,6 +68,7 @@ Ref<GameObject> MainView::GetTab(int index) const {
 }
 
 void MainView::OnMoveToPage(int index) {
+    OnBeginMoving.Run();
     if (index != _curIndex) {
         OnPageChange.Run(_curIndex, index);
         SetIndexSelect(index);
@@ -75,6 +77,12 @@ void MainView::OnMoveToPage(int index) {
 
 void MainView::OnBackMain() {
     OnMoveToPage(DataManager::CurrentUser().HomePageIndex);
+}
+
+void MainView::TryBackHome() {
+    if (Cache::IsUnlockMainPL()) {
+        OnMoveToPage(GameConstant::HomeViewIndex);
+    }
 }
 
 void MainView::MoveToAreas() {
@@ -94,6 +102,14 @@ void MainView::SetIndexSelect(int index) {
         page->SetActive(true);
     }
     _bottomSwitch->MoveToPage(index);
+    _stayTriggerCo.Stop();
+    _stayTriggerCo = StartRoutine(AwaitStay());
+}
+
+Routine MainView::AwaitStay() {
+    constexpr float kStaySeconds = 0.5f;
+    co_await RealSeconds(kStaySeconds);
+    OnStay.Run(_curIndex);
 }
 
 // A place that nobody can see need not be drawn.

@@ -12,6 +12,10 @@ class MainView final : public Component {
 public:
     /// Told the old and the new page, before the views switch.
     Event<int, int> OnPageChange;
+    /// A switch has been asked for, even to the page on show.
+    Event<> OnBeginMoving;
+    /// The pager has rested on a page for a moment.
+    Event<int> OnStay;
 
     /// Empty outside the home scene.
     static Ref<MainView> Instance() { return Global<Ref<MainView>>(); }
@@ -25,6 +29,7 @@ public:
     /// Goes to a page without the tab bar's checks.
     void OnMoveToPage(int index);
     void OnBackMain();
+    void TryBackHome();
     void MoveToAreas();
     /// Shows a page without telling `OnPageChange`.
     void SetIndexSelect(int index);
@@ -39,10 +44,12 @@ public:
 
 private:
     void Awake() override;
+    Routine AwaitStay();
     void LookAwayFromPlace(bool away);
 
     Ref<BottomSwitch> _bottomSwitch;
     int _curIndex = 0;
+    RoutineHandle _stayTriggerCo;
     /// Where the camera was before a full-screen page turned it away.
     std::optional<Vec3> _defaultCameraPos;
 };

@@ -1,10 +1,15 @@
 #include "home/tasks/ControllerManager.h"
+#include "app/data/DataManager.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/BagData.h"
+#include "merge/state/MergeData.h"
 
 namespace Game {
 
 bool ControllerManager::Fill(MainTaskType type) {
     if (Slot(type)) {
-        Log::Error("MainTaskNoClear!!!!");
+        constexpr const char* kCallers[] = {"", "InitPageTask.", "InitMergeTask."};
+        Log::Error("{}MainTaskNoClear!!!!", kCallers[ToInt(type)]);
         return false;
     }
     const Queue queue = Slot(type) = std::make_shared<MainTaskController>();
@@ -44,7 +49,40 @@ void ControllerManager::InitPageTask() {
 }
 
 void ControllerManager::ClearControllers() {
-    Slot(MainTaskType::Main) = Slot(MainTaskType::Change) = nullptr;
+    ClearMainTask();
+    ClearPageTask();
+}
+
+MainTaskType ControllerManager::GetCurMainTaskType() {
+    using enum MainTaskType;
+    return Slot(Main) ? Main : Slot(Change) ? Change : Slot(Merge) ? Merge : Main;
+}
+
+std::optional<RewardResult> ControllerManager::OpenClaimRewards(std::vector<int> rewards) {
+    rewards.resize(rewards.size() / 2 * 2);
+    if (rewards.empty()) {
+        return std::nullopt;
+    }
+    RewardResult result{rewards};
+    bool hasMergeItems = false;
+    for (size_t pair = 0; pair < rewards.size(); pair += 2) {
+        const auto prop = static_cast<PropID>(rewards[pair]);
+        const int count = rewards[pair + 1];
+        if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
+            for (int each = 0; each < count; ++each) {
+                MergeData::Current().SaveRewardToTopListA(chessId);
+            }
+            hasMergeItems = true;
+        } else {
+            DataManager::GetBagData().Add(prop, count, false);
+        }
+        result.AddCoin(prop == PropID::Gold ? count : 0);
+    }
+    if (hasMergeItems) {
+        DataManager::SaveMergeData();
+    }
+    DataManager::SaveUserData();
+    return result;
 }
 
 }  // namespace Game

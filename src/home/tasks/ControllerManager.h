@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/wallet/RewardResult.h"
 #include "home/tasks/MainTaskController.h"
 
 namespace Game {
@@ -19,10 +20,12 @@ public:
     static void RunMainTask() { Run(MainTaskType::Main); }
     /// For a popup that leads the player away, or makes the rest pointless.
     static void ClearMainTaskQueue() { Discard(MainTaskType::Main); }
+    static void ClearMainTask() { Slot(MainTaskType::Main) = nullptr; }
     static bool HasForceTask();
 
     /// Fills the page queue and runs it.
     static void InitPageTask();
+    static void ClearPageTask() { Slot(MainTaskType::Change) = nullptr; }
     /// Forgets both of the home scene's queues.
     static void ClearControllers();
 
@@ -30,6 +33,13 @@ public:
     static void RunMergeTask() { Run(MainTaskType::Merge); }
     static void ClearMergeTask() { Slot(MainTaskType::Merge) = nullptr; }
     static void ClearMergeTaskQueue() { Discard(MainTaskType::Merge); }
+
+    /// The kind of the first queue that there is; `Main` without any.
+    static MainTaskType GetCurMainTaskType();
+
+    /// Grants pairs of prop id and count, and saves: merge items wait over the board, and the rest go into the bag.
+    /// Nothing for less than a pair.
+    static std::optional<RewardResult> OpenClaimRewards(std::vector<int> rewards);
 
 private:
     static Queue& Slot(MainTaskType type) { return Global<ControllerManager>()._queues[ToInt(type)]; }

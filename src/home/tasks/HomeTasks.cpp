@@ -3,23 +3,23 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
-#include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
 #include "app/util/PraiseHelper.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/popups/UnlockPropView.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/PlayData.h"
 #include "framework/platform/ZDInAppReview.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
-#include "home/scene/HomePage.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/DeepLinks.h"
 #include "merge/state/MergeHelper.h"
 
 namespace Game {
@@ -101,32 +101,9 @@ void StartLevelShortly(Action<> complete) {
     complete();
 }
 
-bool AreLinksIgnored() {
-    return GuideMainData::Instance().IsHaveGuide || User().CurrentLevelID() < 2 ||
-           User().GetGuideData().MergeGuideID == GuideID::OpenMergeMap;
-}
-
-/// The target stays pending on the way to the areas page, which centres its list on it.
-void FollowRoomLink(Action<> complete) {
-    InAppEventManager& links = InAppEventManager::Instance();
-    const bool isMain = links.GetEventRoomID() > 0;
-    const bool isOnShow = isMain ? Cache::IsHome() && links.GetEventRoomID() == User().GetStoryData().RoomID
-                                 : Cache::IsHelpPage() && links.GetEventHelpRoomID() == User().GetHelpData().RoomID;
-    if (AreLinksIgnored() || isOnShow) {
-        (isMain ? links.EventRoom : links.EventHelpRoom).clear();
-        complete();
-        return;
-    }
-    ControllerManager::ClearMainTaskQueue();
-    HomePage::Instance()->TryMoveIn(SelfContained([complete] {
-        MainView::Instance()->MoveToAreas();
-        complete();
-    }));
-}
-
-bool HasRoomLink() {
-    const InAppEventManager& links = InAppEventManager::Instance();
-    return links.GetEventRoomID() > 0 || links.GetEventHelpRoomID() > 0;
+void PayLevelRewards(Action<> complete) {
+    ReleaseTouch();
+    HomeView::Instance()->ShowGameBack(std::move(complete));
 }
 
 bool IsHelpGuideAt(HelpGuideID step) {
@@ -191,7 +168,8 @@ void RegisterHomeTasks() {
     MainTaskFactory::Register({.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true});
     MainTaskFactory::Register(
         {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
-    MainTaskFactory::Register({DeepLink, HasRoomLink, FollowRoomLink});
+    MainTaskFactory::Register({DeepLink, DeepLinks::IsPending, DeepLinks::Follow});
+    MainTaskFactory::Register({GameBack, [] { return User().GetPlayData().HasPlayReward(); }, PayLevelRewards});
     MainTaskFactory::Register({Praise, IsPraiseDue, AskForPraise});
     RegisterGuideSteps();
     RegisterMergeGuideSteps();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/hotbuttons/FlowLight.h"
 
 namespace Game {
 
@@ -29,7 +30,9 @@ void BuildItem::PlayHide() {
 
 void BuildItem::ShowLight() {
     if (Node().IsActive()) {
+        constexpr float kSweepSeconds = 1.9f;
         Child<Animation>("IconBg")->Play("Shine");
+        SweepLight(Child<Image>("IconBg"), -2, kSweepSeconds);
     }
 }
 

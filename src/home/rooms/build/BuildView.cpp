@@ -59,6 +59,10 @@ void BuildView::OnCloseClicked() {
 void BuildView::ShowRebuildView() {
     _isRebuildEnter = true;
     ShowRebuildList();
+    // The panels that the opening brought are gone before they have been seen.
+    for (const char* panel : {"TopNode", "Container/BuildRoot"}) {
+        Tween::KillOf(Child(panel), true);
+    }
 }
 
 void BuildView::ShowRebuildList() {

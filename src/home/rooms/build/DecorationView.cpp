@@ -166,22 +166,34 @@ void DecorationView::HideNormal() {
 
 void DecorationView::InitTaskItems() {
     for (const Ref<BuildItem>& item : std::exchange(_taskItems, {})) {
-        item->Node().Destroy();
+        item->Get<ZDButton>()->StopAllActions();
+        item->Node().SetActive(false);
+        _itemStack.push_back(item);
     }
     const RoomResources* room = RoomResources::Current();
     for (const auto& [id, task] : _roomData->Tasks()) {
         if (!room || !task.IsOpen()) {
             continue;
         }
-        const auto item = Instantiate<BuildItem>(
-            _roomData->IsHelpRoom() ? "Common/Item/HelpBuildItem" : "Common/Item/BuildItem", _container);
+        const Ref<BuildItem> item = TakeItem();
         item->Node().SetName(fmt::format("Task{}", id));
         item->Init(id, _roomData->GetRoomConfig().GetCost(id), room->GetIconName(id));
         PlaceOverTask(item->Node(), id);
-        item->Get<ZDButton>()->OnClickedEvent.Add(Bind(this, [this, item] { OnBuildClicked(item); }));
         item->PlayAnimationOpen(Funds() >= item->Cost);
         _taskItems.push_back(item);
     }
+}
+
+Ref<BuildItem> DecorationView::TakeItem() {
+    if (!_itemStack.empty()) {
+        const Ref<BuildItem> item = _itemStack.back();
+        _itemStack.pop_back();
+        return item;
+    }
+    const auto item = Instantiate<BuildItem>(
+        _roomData->IsHelpRoom() ? "Common/Item/HelpBuildItem" : "Common/Item/BuildItem", _container);
+    item->Get<ZDButton>()->OnClickedEvent.Add(Bind(this, [this, item] { OnBuildClicked(item); }));
+    return item;
 }
 
 void DecorationView::PlaceOverTask(GameObject& marker, int taskId) const {

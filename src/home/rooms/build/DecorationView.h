@@ -63,6 +63,7 @@ protected:
 private:
     int Funds() const;
     void InitTaskItems();
+    Ref<BuildItem> TakeItem();
     void OnBuildClicked(const Ref<BuildItem>& item);
     void OfferToEarn();
     Routine Pay(Ref<BuildItem> item);
@@ -74,6 +75,8 @@ private:
 
     Ref<TopBar> _bar;
     Ref<BuildItem> _clearItem;
+    /// Hidden items, to be used again.
+    std::vector<Ref<BuildItem>> _itemStack;
     Ref<GuideMainView> _guideView;
     /// The counter is lowered at once, but the bag only when the result is saved.
     int _owed = 0;

@@ -2,6 +2,7 @@
 
 #include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
+#include "economy/shop/BuyFlows.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/rooms/build/BuildView.h"
@@ -89,6 +90,10 @@ void SkinSelect::PopVideoBuildView() {
     offer->OnBuyBuildAction.Add(Bind(this, [this] {
         _roomData->GetTaskData(_taskId)->IsUnlockVideoBuild = true;
         _roomData->Save();
+    }));
+    offer->OnOpenShopAction.Add(Bind(this, [this, offer] {
+        offer->OnAlertDidDismiss.Clear();
+        BuyFlows::OpenShop(TAPayScene::PremiumSlot, Bind(this, &SkinSelect::PopVideoBuildView));
     }));
     offer->OnAlertDidDismiss.Add(
         Bind(this, [this](BaseView*) { IsLockedPremium(_skinId) ? View().PlayShowSkinView() : Confirm(); }));
