@@ -105,6 +105,7 @@ def pictures(room):
         found[f"Webp/HelpAreaSmall/HelpArea_{room.id}_Full"] = _postcard(room, True)
     else:
         found[f"Webp/AreaSmall/AreaSmall_{room.id}"] = _postcard(room, True)
+        found[f"RoomIcon/1_1_{room.id}"] = {"size": [360, 280], "picture": f"AreaSmall_{room.id}"}
         finished = _scene(room, [(each, 1) for each in room.tasks])
         found[f"Webp/ConstructFinish/room_00{room.id}"] = {"size": [720, 1300], **finished}
     return found

@@ -19,6 +19,8 @@
 #include "home/rooms/build/BuildItem.h"
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/build/SkinSelect.h"
+#include "home/rooms/cards/BuildingPanel.h"
+#include "home/rooms/cards/RoomPanel.h"
 #include "home/rooms/popups/AreaCompleteView.h"
 #include "home/rooms/popups/BuildGiftView.h"
 #include "home/rooms/popups/EarnStartsView.h"
@@ -62,6 +64,11 @@ bool IsOnWayToMainHouse(GuideID step) {
     return Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHome() && GuideMainData::HasGuide(step);
 }
 
+/// The first plot has been seen, but the run ended before anything was built.
+bool IsFirstBuildDue() {
+    return IsOnWayToMainHouse(GuideID::Buid) && DataManager::GetMainCurRoom().GetBuildingTaskCount() > 0;
+}
+
 void ShowHelpToPLPlotGuide() {
     GuideMainData::SetGuideId(GuideID::Plot);
     HomeView::Instance()->RemoveGuideView();
@@ -93,7 +100,9 @@ void RegisterGuideSteps() {
     RegisterGuideStep(
         Task::HelpPlotOpen, [] { return Cache::IsNewPlayerHaveHelp() && IsHelpOpeningDue(); },
         HouseFlow::ShowHelpGuidePlotOpen);
-    RegisterGuideStep(Task::HelpToPLPlotGuide, [] { return IsOnWayToMainHouse(GuideID::Plot); }, ShowHelpToPLPlotGuide);
+    RegisterGuideStep(
+        Task::HelpToPLPlotGuide, [] { return IsOnWayToMainHouse(GuideID::Plot) || IsFirstBuildDue(); },
+        [] { IsFirstBuildDue() ? HomeView::Instance()->ShowEnterBuildGuide() : ShowHelpToPLPlotGuide(); });
     RegisterGuideStep(
         Task::HelpToPLPlotGuide2, [] { return IsOnWayToMainHouse(GuideID::PlotOpen); }, ShowHelpToPLPlotGuide);
     RegisterGuideStep(Task::OldPlayerHelpGuidePlotOpen, IsOldPlayerHelpOpeningDue, [] {
@@ -111,6 +120,7 @@ void RegisterRooms() {
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
                        EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView,
                        VideoBuildingView>();
+    RegisterComponents<RoomPanelBase, RoomPanel, BuildingPanel>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
 

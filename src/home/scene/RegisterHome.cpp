@@ -17,6 +17,7 @@
 #include "home/screen/HomeView.h"
 #include "home/screen/LevelButton.h"
 #include "home/screen/LifeBar.h"
+#include "home/screen/LifePanel.h"
 #include "home/screen/MainView.h"
 #include "home/screen/TouchMove.h"
 #include "home/settings/AboutUsView.h"
@@ -52,7 +53,7 @@ void RegisterHome() {
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
     RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
-    RegisterComponents<ContinuePrompt>();
+    RegisterComponents<ContinuePrompt, LifePanel>();
     RegisterHomeTasks();
     ResManager::Instance().OnListPrefetch.Add(0, &ListPrefetch);
 

@@ -1,9 +1,12 @@
 #include "app/data/DataManager.h"
 #include "economy/wallet/BagData.h"
+#include "home/rooms/cards/BuildingPanel.h"
+#include "home/rooms/cards/RoomPanel.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/rooms/popups/BuildGiftView.h"
 #include "home/rooms/popups/VideoBuildingView.h"
 #include "home/scene/HomePage.h"
+#include "home/screen/LifePanel.h"
 #include "home/story/PlotView.h"
 #include "playtest/gallery/Exhibit.h"
 
@@ -34,6 +37,24 @@ Exhibit Plot(std::string name, int plotId, int taps) {
             }};
 }
 
+void LayOutCards(Driver&) {
+    HomePage::Instance()->SetUIMoveOut();
+    const auto put = [](const char* key, Vec2 place) {
+        const Ref<GameObject> card = Instantiate(key, AlertManager::Instance().TopTransform());
+        card->SetLocalPosition(place);
+        return card;
+    };
+    put("Common/UI/LifePanel", {})->Get<LifePanel>()->ShowInAlert();
+    put("Common/Item/RoomPanel", {-250, 420})->Get<RoomPanel>()->Reload(DataManager::GetMainCurRoom());
+    put("Common/Item/RoomPanel", {250, 420})
+        ->Get<RoomPanel>()
+        ->Reload(DataManager::GetRoomData(StoryBuildingType::Main, 1, 2));
+    put("Common/Item/RoomComingSoonPanel", {0, -170})->Get<RoomPanelBase>()->RunShowAction(0);
+    for (const auto& [id, x] : {std::pair{1, -340}, {2, 0}, {5, 340}}) {
+        put("Common/Item/BuildingPanel", Vec2(x, -660))->Get<BuildingPanel>()->Reload(id, id == 1);
+    }
+}
+
 }  // namespace
 
 void AddRoomExhibits(Exhibits& exhibits) {
@@ -49,6 +70,7 @@ void AddRoomExhibits(Exhibits& exhibits) {
                                           HomePage::Instance()->SetUIMoveOut();
                                           AlertManager::Instance().PopView(AlertType::ShowBuildView);
                                       }},
+                                     {"HouseCards", LayOutCards},
                                      Taps("AreasRooms", {"BottomBtn1"}),
                                      Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}),
                                      Taps("AreasMemoirs", {"BottomBtn1", "StoryGaryBtn"}),
