@@ -41,10 +41,18 @@ Driver::~Driver() = default;
 void Driver::Boot() {
     Settings settings = Host::Installation::ShippedSettings();
     settings.Merge(_options.Settings);
+    for (const auto& [name, value] : _changedSettings) {
+        settings.Set(name, value);
+    }
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
     Game::StartGame();
+}
+
+void Driver::Set(const std::string& name, const std::string& value) {
+    _changedSettings[name] = value;
+    _host->Settings.Set(name, value);
 }
 
 void Driver::ThrowFaults() {

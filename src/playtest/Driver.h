@@ -64,6 +64,9 @@ public:
     Bitmap Draw(float scale = 1);
     void Shot(const std::string& file, float scale = 1);
 
+    /// Changes a setting, for this run and the later ones.
+    void Set(const std::string& name, const std::string& value);
+
     /// Leaves as closing the window does.
     void Quit();
     /// Leaves without any hook.
@@ -76,6 +79,7 @@ private:
     static void ThrowFaults();
 
     Options _options;
+    Settings::Table _changedSettings;
     int64_t _framesPlayed = 0;
     Host::TemporaryDirectory _scratch;
     std::unique_ptr<Graphics> _graphics;

@@ -98,6 +98,16 @@ void PrintJournal(Driver& driver, const Words& words) {
     }
 }
 
+void ExpectCount(int count, int expected) {
+    if (count != expected) {
+        throw std::runtime_error(fmt::format("there are {}", count));
+    }
+}
+
+void ExpectJournal(Driver& driver, const Words& words) {
+    ExpectCount(std::ssize(driver.GetHost().Services.Stage.Journal(words.From(1))), words.Whole(0));
+}
+
 using D = Driver&;
 using W = const Words&;
 
@@ -153,6 +163,10 @@ const Command kCommands[] = {
      [](D, W words) {
          Game::DataManager::GetBagData().Add(words.Named<Game::PropID>(0), RoundToInt(words.Number(1)));
      }},
+    {"expect bag", "PROP COUNT",
+     [](D, W words) { ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1)); }},
+    {"expect journal", "COUNT PREFIX", ExpectJournal},
+    {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},

@@ -9,8 +9,9 @@ bool AppData::IsCoderNeed() const {
     return _didSaveFail || _appInfo.IsCoderNeed() || _appSettings.IsCoderNeed() || _appPurchase.IsCoderNeed();
 }
 
-void AppData::Save() const {
+bool AppData::Save() const {
     _didSaveFail = !ZDKeyedArchiver::ArchiveObjectToFile(*this, DataFileName(), FileConfig::GameEncryptKey());
+    return !_didSaveFail;
 }
 
 std::string AppData::DataFileName() const {

@@ -17,7 +17,7 @@ public:
     /// Whether anything has changed since the last save that succeeded.
     bool IsCoderNeed() const;
 
-    void Save() const override;
+    bool Save() const override;
     std::string DataFileName() const override;
     std::string BackupFileName() const override;
     void EncodeWithCoder(ZDEncoder& coder) const override;

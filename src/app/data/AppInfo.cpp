@@ -9,6 +9,7 @@
 #include "framework/time/ZDDate.h"
 #include "framework/util/ZDMath.h"
 #include "services/remote/FirebaseConfig.h"
+#include "services/ads/AdManager.h"
 
 namespace Game {
 
@@ -78,11 +79,11 @@ void AppInfo::AddAutoPopupUMPConsentTimes() {
     DataManager::SaveAppData();
 }
 
-bool AppInfo::IsAutoPopupUMPConsentDue() const {
+bool AppInfo::ShouldAutoPopupUMPConsent() const {
     constexpr int kMostPopups = 4;
     const int pause = (_autoPopupUMPNum == 0 ? 1 : 3) * DataConstant::SecondsPerDay;
     return _autoPopupUMPNum < kMostPopups &&
-           (_lastPopupUMPDate == 0 || ZDDate::Timestamp() - _lastPopupUMPDate >= pause);
+           (_lastPopupUMPDate == 0 || ZDDate::Timestamp() - _lastPopupUMPDate >= pause) && AdManager::Instance().IsUMPConsentRejectedAndReadyAgain();
 }
 
 void AppInfo::EncodeWithCoder(ZDEncoder& coder) const {

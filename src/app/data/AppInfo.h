@@ -44,8 +44,8 @@ public:
     int AutoPopupUMPNum() const { return _autoPopupUMPNum; }
     void DidUMPConsentObtain();
     void AddAutoPopupUMPConsentTimes();
-    /// Whether enough time has passed, and few enough forms were shown, to bring up a refused consent again.
-    bool IsAutoPopupUMPConsentDue() const;
+    /// Whether consent was refused, and enough time has passed and few enough forms were shown to ask again.
+    bool ShouldAutoPopupUMPConsent() const;
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-void DataBase::Save() const {
-    ZDKeyedArchiver::ArchiveObjectToFile(*this, DataFileName(), FileConfig::GameEncryptKey());
+bool DataBase::Save() const {
+    return ZDKeyedArchiver::ArchiveObjectToFile(*this, DataFileName(), FileConfig::GameEncryptKey());
 }
 
 void DataBase::Backup() const {

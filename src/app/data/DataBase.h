@@ -13,8 +13,8 @@ public:
     virtual std::string DataFileName() const = 0;
     virtual std::string BackupFileName() const = 0;
 
-    /// A failure is not reported: the game goes on with the record in memory.
-    virtual void Save() const;
+    /// False when the file could not be written: the game goes on with the record in memory.
+    virtual bool Save() const;
     void Backup() const;
     bool HasArchive() const;
 

@@ -42,6 +42,14 @@ void ApplicationHelper::ShowContactEmail() {
     ZDAppHelper::ShowEmail(Ports::GetSettings().Text("contact_email"), title, content);
 }
 
+std::string ApplicationHelper::GetDeviceID() {
+    return TAManager::GetDistinctId();
+}
+
+void ApplicationHelper::CopyToClipboard(const std::string& text) {
+    Ports::Phone().CopyToClipboard(text);
+}
+
 bool ApplicationHelper::IsAndroid4() {
     constexpr int kAndroid5 = 21;
     return Ports::Device().ApiLevel < kAndroid5;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -14,6 +16,9 @@ public:
     /// Opens a mail to support that already holds the facts about this installation.
     static void ShowContactEmail();
 
+    /// Names this installation, as its reports do.
+    static std::string GetDeviceID();
+    static void CopyToClipboard(const std::string& text);
     static bool IsAndroid4();
     /// Whether the store has a version that is newer by more than a patch.
     static bool IsVersionUpdate();

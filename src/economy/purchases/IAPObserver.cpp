@@ -44,15 +44,16 @@ void IAPObserver::OnRequestPricesFailed() {
     Callback.OnRequestPricesFailed.Run();
 }
 
-void IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
+bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     std::vector<IAPTransactionPtr> grants;
     for (const std::string& sku : order.ProductIDs) {
         grants.push_back(GrantTransaction(order, PressedProduct(sku)));
     }
-    DataManager::SaveUserData();
-
     AppPurchase& ledger = DataManager::SharedAppPurchase();
-    ledger.AddPurchased(*grants.front());
+    const bool isSaved = DataManager::CurrentUser().Save() && Ports::Files().Sync();
+    if (isSaved) {
+        ledger.AddPurchased(*grants.front());
+    }
     // Any purchase ends the interstitials for good.
     DataManager::SharedAppInfo().SetIsAdRemoved();
     DataManager::SaveAppData();
@@ -64,6 +65,7 @@ void IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
         Callback.OnPurchaseCompleted.Run(grant);
     }
     IAPManager::Instance().UpdateOfferConfig();
+    return isSaved;
 }
 
 IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& product) const {

@@ -28,7 +28,7 @@ public:
 
     void OnRequestPricesCompleted() override;
     void OnRequestPricesFailed() override;
-    void OnPurchaseCompleted(const ZDIAPTransaction& order) override;
+    bool OnPurchaseCompleted(const ZDIAPTransaction& order) override;
     void OnPurchaseFailed(const std::string& sku, ZDIAPErrorCode errorCode) override;
     void OnPurchasePending(const std::string& sku) override;
 

@@ -8,6 +8,7 @@
 #include "economy/shop/popups/BuyResultViews.h"
 #include "economy/shop/popups/DoubleCoinsView.h"
 #include "economy/shop/rows/ShopItemView.h"
+#include "economy/shop/popups/GooglePlayView.h"
 
 namespace Game {
 
@@ -24,7 +25,7 @@ void StartStore() {
 
 void RegisterShop() {
     RegisterComponents<ShopView, ShopItemView, BuyLifeView, BuyPropView, BuySuccessView, BuyFailView,
-                       DoubleCoinsView>();
+                       DoubleCoinsView, GooglePlayView>();
     AppLifeCycle::Instance().OnDataReady.Add(0, &StartStore);
 }
 

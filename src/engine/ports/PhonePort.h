@@ -35,6 +35,7 @@ public:
     virtual bool IsInstallApp(const std::string& urlScheme) = 0;
     virtual void OpenInstalledApp(const std::string& urlScheme) = 0;
     virtual void OpenUrl(const std::string& url, bool openInApp) = 0;
+    virtual void CopyToClipboard(const std::string& text) = 0;
 
     virtual void ShowAlert(Alert alert) = 0;
 

@@ -56,12 +56,19 @@ void ZDIAPManager::SetDisplaySystemWaiting(bool systemWaiting) {
 void ZDIAPManager::RequestPrices(const std::vector<const ZDIAPProduct*>& products) {
     std::vector<StorePort::Listing> listings;
     std::ranges::transform(products, std::back_inserter(listings), ListingOf);
-    listings.empty() ? Later (&ZDIAPManager::OnPricesFailed)() : Store().RequestPrices(listings);
+    if (listings.empty()) {
+        std::invoke(Later(&ZDIAPManager::OnPricesFailed));
+    } else {
+        Store().RequestPrices(listings);
+    }
 }
 
 void ZDIAPManager::Purchase(const ZDIAPProduct* product) {
-    product ? Store().PurchaseProduct(ListingOf(product))
-            : Later (&ZDIAPManager::OnFailed)({}, ToInt(ZDIAPErrorCode::InvalidProduct));
+    if (product) {
+        Store().PurchaseProduct(ListingOf(product));
+    } else {
+        std::invoke(Later(&ZDIAPManager::OnFailed), "", ToInt(ZDIAPErrorCode::InvalidProduct));
+    }
 }
 
 void ZDIAPManager::OnPrices(std::vector<StorePort::Listing> prices) {
@@ -107,7 +114,9 @@ void ZDIAPManager::HandleTransaction(ZDIAPTransaction transaction) {
 }
 
 void ZDIAPManager::Grant(const ZDIAPTransaction& transaction) {
-    _observer.OnPurchaseCompleted(transaction);
+    if (!_observer.OnPurchaseCompleted(transaction)) {
+        return;
+    }
     const ZDIAPProduct* product = _factory.FindProduct(transaction.FirstProductID());
     FinishTransaction(transaction, product);
     if (_systemAlert == ZDIAPSystemAlert::All || _systemAlert == ZDIAPSystemAlert::Success) {

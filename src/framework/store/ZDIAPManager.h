@@ -21,8 +21,8 @@ class IZDIAPObserver {
 public:
     virtual void OnRequestPricesCompleted() = 0;
     virtual void OnRequestPricesFailed() = 0;
-    /// Has granted and saved the order by the time it returns.
-    virtual void OnPurchaseCompleted(const ZDIAPTransaction& transaction) = 0;
+    /// Grants the order, and answers whether its goods are safe on the disk.
+    virtual bool OnPurchaseCompleted(const ZDIAPTransaction& transaction) = 0;
     virtual void OnPurchaseFailed(const std::string& sku, ZDIAPErrorCode errorCode) = 0;
     virtual void OnPurchasePending(const std::string& sku) = 0;
 

@@ -21,6 +21,8 @@
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/energy/EnergyStore.h"
+#include "economy/presentation/bars/EnergyBar.h"
 
 namespace Game {
 
@@ -65,6 +67,10 @@ void HomeView::OpenLevelView(Action<> then) {
         }
         view->Init(level);
         view->OnGameDidPlay += &EnterLevel;
+        view->OnNotEnoughLife += Bind(this, [this] { OpenBuyLifeView(TAPayScene::OutOfLives); });
+        if constexpr (requires { view->OnBuyPropClick; }) {
+            view->OnBuyPropClick += Bind(this, [=, this](PropID booster, int) { ShowBuyBoosterAlert(*level, booster); });
+        }
         view->OnAlertDidDismiss += Bind(this, [then] { then(); });
     };
     const AlertType type = LevelView::TypeFor(*level);
@@ -117,6 +123,15 @@ void HomeView::OpenBuyLifeView(TAPayScene payScene) {
     BuyFlows::OpenBuyLife(payScene, {}, Bind(this, &HomeView::OnStartGame));
 }
 
+void HomeView::OpenBuyEnergyView(TAPayScene payScene) {
+    EnergyStore{payScene, Bar("TopMergeEnergy")->Get<EnergyBar>(), Bind(this, &HomeView::OnStartGame)}.Open();
+}
+
+void HomeView::ShowBuyBoosterAlert(const GameData& gameData, PropID booster) {
+    BuyFlows::ShowBuyBooster(gameData.Difficulty(), booster, {TAPayScene::BuyPreBooster, gameData}, {},
+                             Bind(this, &HomeView::OnStartGame));
+}
+
 void HomeView::OnTopButtonEvent(HomeButtonType type) {
     if (!ButtonClickable() || GuideMainData::Instance().HasMergeGuide()) {
         return;
@@ -124,6 +139,7 @@ void HomeView::OnTopButtonEvent(HomeButtonType type) {
     switch (type) {
         case HomeButtonType::CoinBar: BuyFlows::OpenShop(TAPayScene::MainCoinStore); break;
         case HomeButtonType::LifeBar: OpenBuyLifeView(TAPayScene::MainLifeStore); break;
+        case HomeButtonType::EnergyBar: OpenBuyEnergyView(TAPayScene::PLMainEnergyStore); break;
         case HomeButtonType::StarBar: AlertManager::Instance().PopView(AlertType::HelpStarView); break;
         case HomeButtonType::MagicStickBar: AlertManager::Instance().PopView(AlertType::HelpMagicStickView); break;
         case HomeButtonType::CashBar: AlertManager::Instance().PopView(AlertType::HelpCashView); break;

@@ -45,6 +45,9 @@ public:
     void OnButtonEvent(HomeButtonType type);
     void OnTopButtonEvent(HomeButtonType type);
     void OpenBuyLifeView(TAPayScene payScene);
+    void OpenBuyEnergyView(TAPayScene payScene);
+    /// The level's start view opens again afterwards.
+    void ShowBuyBoosterAlert(const GameData& gameData, PropID booster);
     void PopQuitGame();
 
     // Into play.

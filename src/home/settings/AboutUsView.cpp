@@ -2,6 +2,8 @@
 
 #include "engine/ports/Ports.h"
 #include "framework/platform/ZDAppHelper.h"
+#include "services/ads/AdManager.h"
+#include "app/views/AlertManager.h"
 
 namespace Game {
 
@@ -10,6 +12,20 @@ void AboutUsView::StartInit() {
     BindButton("Container/Button1", [] { ZDAppHelper::OpenUrl(Ports::GetSettings().Text("terms_of_use_url"), true); });
     BindButton("Container/Button2",
                [] { ZDAppHelper::OpenUrl(Ports::GetSettings().Text("privacy_policy_url"), true); });
+    BindButton("Container/Personalized", Bind(this, &AboutUsView::OnPersonalizedClicked));
+
+    constexpr float kRaisedLinksY = -237;
+    constexpr float kLinksY = -267;
+    const bool hasOptions = AdManager::Instance().IsUMPConsentOptionsRequired();
+    Child("Container/Personalized")->SetActive(hasOptions);
+    for (const char* link : {"Container/Button1", "Container/Button2"}) {
+        Child(link)->SetLocalY(hasOptions ? kRaisedLinksY : kLinksY);
+    }
+}
+
+void AboutUsView::OnPersonalizedClicked() {
+    OnCloseClicked();
+    AlertManager::Instance().PopView(AlertType::AdvertiseView);
 }
 
 }  // namespace Game

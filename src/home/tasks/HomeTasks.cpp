@@ -21,6 +21,7 @@
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
 #include "merge/state/MergeHelper.h"
+#include "app/data/AppInfo.h"
 
 namespace Game {
 
@@ -73,6 +74,21 @@ void ShowPrompt(Action<> complete) {
                      ReleaseTouch();
                      PopThen(AlertType::PromptView, complete);
                  }));
+}
+
+bool IsConsentDue() {
+    return DataManager::SharedAppInfo().ShouldAutoPopupUMPConsent();
+}
+
+/// Asks a player who refused personalised advertising to think again.
+void AskForConsent(Action<> complete) {
+    if (!IsConsentDue()) {
+        complete();
+        return;
+    }
+    ReleaseTouch();
+    DataManager::SharedAppInfo().AddAutoPopupUMPConsentTimes();
+    PopThen(AlertType::AdvertiseView, complete);
 }
 
 bool IsPraiseDue() {
@@ -170,6 +186,7 @@ void RegisterHomeTasks() {
         {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
     MainTaskFactory::Register({DeepLink, DeepLinks::IsPending, DeepLinks::Follow});
     MainTaskFactory::Register({GameBack, [] { return User().GetPlayData().HasPlayReward(); }, PayLevelRewards});
+    MainTaskFactory::Register({EMainTaskType::AdConsent, IsConsentDue, AskForConsent});
     MainTaskFactory::Register({Praise, IsPraiseDue, AskForPraise});
     RegisterGuideSteps();
     RegisterMergeGuideSteps();

@@ -50,6 +50,7 @@ DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
       _services(_settings, _clock, _network),
       _application(ConnectPorts(), Installation::CatalogueReader(), std::random_device()()) {
     _services.Phone.Browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
     Global<FrameRenderer>().Attach(_graphics);
     FitScreenToWindow();

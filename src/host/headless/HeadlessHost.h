@@ -20,6 +20,12 @@ public:
     void Pause(bool paused);
     void Close() { _application.Close(); }
 
+    /// Puts a test's own port in the place of the host's, for the rest of the run.
+    template <class Port>
+    void Provide(std::type_identity_t<Port>& port) {
+        _ports.Provide<Port>(port);
+    }
+
     Engine::Settings Settings;
     Engine::DeviceFacts Device;
     VirtualClock Clock;

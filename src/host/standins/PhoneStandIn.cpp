@@ -1,5 +1,7 @@
 #include "host/standins/PhoneStandIn.h"
 
+#include "host/standins/Sheet.h"
+
 #include <utility>
 
 namespace Host {
@@ -58,8 +60,8 @@ void PhoneStandIn::ShowStore(const std::string& appId, bool) {
 }
 
 void PhoneStandIn::SayThereIsNoStore() {
-    if (Toast && _getString) {
-        Toast(_getString("Host_NoStore"));
+    if (_getString) {
+        Sheet::Toast(_getString("Host_NoStore"));
     }
 }
 
@@ -71,6 +73,13 @@ void PhoneStandIn::OpenUrl(const std::string& url, bool) {
     _backstage.Record("phone url " + url);
     if (Browser) {
         Browser(url);
+    }
+}
+
+void PhoneStandIn::CopyToClipboard(const std::string& text) {
+    _backstage.Record("phone clipboard " + text);
+    if (Clipboard) {
+        Clipboard(text);
     }
 }
 
@@ -86,9 +95,7 @@ void PhoneStandIn::ShowAlert(Alert alert) {
 
 void PhoneStandIn::ShowMessage(const std::string& message) {
     _backstage.Record("phone toast " + message);
-    if (Toast) {
-        Toast(message);
-    }
+    Sheet::Toast(message);
 }
 
 void PhoneStandIn::HapticOccurred(int style) {

@@ -17,8 +17,8 @@ public:
     bool HasHaptics;
     bool HasInAppReview;
 
-    std::function<void(const std::string& message)> Toast;
     std::function<void(const std::string& url)> Browser;
+    std::function<void(const std::string& text)> Clipboard;
     /// Shows an alert and answers with the index of the pressed button. Unset, an alert waits for PressAlertButton.
     std::function<int(const Alert& alert)> Dialog;
 
@@ -36,6 +36,7 @@ public:
     bool IsInstallApp(const std::string&) override { return false; }
     void OpenInstalledApp(const std::string& urlScheme) override;
     void OpenUrl(const std::string& url, bool openInApp) override;
+    void CopyToClipboard(const std::string& text) override;
     void ShowAlert(Alert alert) override;
     void ShowMessage(const std::string& message) override;
     bool IsHapticAvailable() override { return HasHaptics; }

@@ -21,6 +21,20 @@ Ref<Sheet> Sheet::Show(std::string_view name, Answer answer) {
     return sheet;
 }
 
+void Sheet::Toast(std::string_view message) {
+    const Ref<GameObject> root = Instantiate("StandIns/Toast");
+    root->MakePersistent();
+    const Ref<Sheet> toast = root->Add<Sheet>();
+    toast->SetText("Text", message);
+    toast->StartRoutine(toast->Linger());
+}
+
+Routine Sheet::Linger() {
+    constexpr float kToastSeconds = 3;
+    co_await RealSeconds(kToastSeconds);
+    Node().Destroy();
+}
+
 void Sheet::SetText(std::string_view label, std::string_view text) const {
     Child("Container")->Child<Text>(label)->SetText(text);
 }

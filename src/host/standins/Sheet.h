@@ -14,6 +14,8 @@ public:
 
     /// Shows "StandIns/<name>". A press on one of its buttons closes it, and answers with that button's name.
     static Engine::Ref<Sheet> Show(std::string_view name, Answer answer);
+    /// Shows a line for a few seconds, and lets the game go on.
+    static void Toast(std::string_view message);
 
     void SetText(std::string_view label, std::string_view text) const;
     /// Counts down on the label "Countdown", and then closes with an empty answer.
@@ -21,6 +23,7 @@ public:
 
 private:
     Engine::Routine CountDown(int seconds);
+    Engine::Routine Linger();
     void Close(const std::string& button);
 
     Answer _answer;

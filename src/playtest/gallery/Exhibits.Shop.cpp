@@ -5,6 +5,8 @@
 #include "economy/wallet/LivesData.h"
 #include "match3/model/Vocabulary.h"
 #include "playtest/gallery/Exhibit.h"
+#include "services/ads/AdManager.h"
+#include "app/data/AppInfo.h"
 
 namespace Playtest {
 
@@ -19,10 +21,45 @@ void AddBoosterStore(Exhibits& exhibits, AlertType type, LevelDifficulty difficu
         {EnumName(type), [=](Driver&) { BuyFlows::ShowBuyBooster(difficulty, booster, kScene, {}, {}); }});
 }
 
+/// Makes the player one who has videos on offer, and has given this answer on the consent form.
+void StartAds(Driver& driver, const std::string& consent) {
+    driver.Set("consent.state", consent);
+    driver.Restart();
+    driver.UntilScene(SceneType::Room);
+    AdManager::Instance().PrepareVideo();
+    driver.Until("a video", [] { return AdManager::Instance().IsVideoCached(false); });
+    DataManager::SharedAppInfo().SetIsAdSuccessCached(true);
+}
+
+void AddConsentPopup(Exhibits& exhibits, std::string name, AlertType type, std::string consent) {
+    exhibits.push_back({std::move(name), [=](Driver& driver) {
+                            StartAds(driver, consent);
+                            AlertManager::Instance().PopView(type);
+                        }});
+}
+
+/// What the shop shows after these taps.
+void AddShop(Exhibits& exhibits, std::string name, std::vector<std::string> taps) {
+    exhibits.push_back({std::move(name), [=](Driver& driver) {
+                            StartAds(driver, "not_required");
+                            BuyFlows::OpenShop(kScene);
+                            driver.UntilView("ShopView");
+                            for (const std::string& path : taps) {
+                                driver.Tap(path);
+                            }
+                        }});
+}
+
 }  // namespace
 
 void AddShopExhibits(Exhibits& exhibits) {
-    exhibits.push_back({"ShopView", [](Driver&) { BuyFlows::OpenShop(kScene); }});
+    AddShop(exhibits, "ShopView", {});
+    AddShop(exhibits, "ShopView_Expanded", {"MoreOffersItem"});
+    AddShop(exhibits, "StandIn_Store", {"Product201/BuyBtn"});
+    AddShop(exhibits, "StandIn_Ad", {"AdFreeGold/WatchBtn"});
+    AddConsentPopup(exhibits, "AdvertiseView", AlertType::AdvertiseView, "accepted");
+    AddConsentPopup(exhibits, "AdvertiseView_Update", AlertType::AdvertiseView, "rejected");
+    AddConsentPopup(exhibits, "AboutUsView_Consent", AlertType::AboutUsView, "accepted");
     exhibits.push_back({"BuyLifeView", [](Driver&) {
                             DataManager::CurrentUser().GetLivesData().Use();
                             BuyFlows::OpenBuyLife(kScene);

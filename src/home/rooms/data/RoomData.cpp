@@ -144,10 +144,8 @@ void RoomData::Raise(bool& flag) {
     }
 }
 
-void RoomData::Save() const {
-    if (!_tasks.empty()) {
-        DataBase::Save();
-    }
+bool RoomData::Save() const {
+    return _tasks.empty() || DataBase::Save();
 }
 
 std::string RoomData::DataFileName() const {

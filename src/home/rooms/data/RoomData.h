@@ -91,7 +91,7 @@ public:
     void FinishHelpOpen() { Raise(IsShowHelpOpen); }
 
     /// Does nothing while the room's table is unreadable, since that would erase the progress in the file.
-    void Save() const override;
+    bool Save() const override;
     std::string DataFileName() const override;
     std::string BackupFileName() const override;
     void EncodeWithCoder(ZDEncoder& coder) const override;

@@ -16,7 +16,8 @@ public:
 
     explicit AdGroup(AdCallback& adCallback) : _adCallback(adCallback) {}
 
-    bool IsLoading() const { return (_loading && !_loading->IsPreparingTimeout()) || !_loadingQueue.empty(); }
+    /// A load that has timed out holds up the queue behind it, so it is time to prepare again.
+    bool IsLoading() const { return _loading ? !_loading->IsPreparingTimeout() : !_loadingQueue.empty(); }
     bool IsReady() const;
 
 protected:
