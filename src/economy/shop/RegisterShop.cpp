@@ -9,6 +9,11 @@
 #include "economy/shop/popups/DoubleCoinsView.h"
 #include "economy/shop/rows/ShopItemView.h"
 #include "economy/shop/popups/GooglePlayView.h"
+#include "economy/shop/panels/BundleProductPanel.h"
+#include "economy/shop/panels/FreeCoinsPanel.h"
+#include "economy/shop/panels/LifeButtons.h"
+#include "economy/shop/panels/MoreOfferPanel.h"
+#include "economy/shop/panels/NoAdsBanner.h"
 
 namespace Game {
 
@@ -26,6 +31,7 @@ void StartStore() {
 void RegisterShop() {
     RegisterComponents<ShopView, ShopItemView, BuyLifeView, BuyPropView, BuySuccessView, BuyFailView,
                        DoubleCoinsView, GooglePlayView>();
+    RegisterComponents<CoinsProductPanel, BundleProductPanel, BundleRewardNode, FreeCoinsPanel, FreeCoinsVideoButton, MoreOfferPanel, NoAdsBanner, LifeRefillButton, LifeVideoButton>();
     AppLifeCycle::Instance().OnDataReady.Add(0, &StartStore);
 }
 

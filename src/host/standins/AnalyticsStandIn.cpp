@@ -2,15 +2,22 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/core/JsonData.h"
+#include "engine/ports/Ports.h"
+
 namespace Host {
+
+using namespace Engine;
+
 namespace {
 
-struct ValueWriter {
-    const Engine::ClockPort& Clock;
+/// Leaves a value as it is, but for a time, which becomes the local date and time as text.
+struct Plain {
+    const ClockPort& Clock;
 
-    std::string operator()(const auto& value) const { return fmt::format("{}", value); }
+    const auto& operator()(const auto& value) const { return value; }
 
-    std::string operator()(const Engine::AnalyticsPort::LocalTime& time) const {
+    std::string operator()(const AnalyticsPort::LocalTime& time) const {
         const std::time_t local = time.UnixSeconds + Clock.UtcOffsetAt(time.UnixSeconds);
         return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(local));
     }
@@ -18,12 +25,37 @@ struct ValueWriter {
 
 }  // namespace
 
-void AnalyticsStandIn::Record(const std::string& call, const Properties& properties) {
+void AnalyticsStandIn::Record(const std::string& call, const Properties& properties, const std::string& event) {
+    const Plain plain{_clock};
     std::string line = "analytics " + call;
-    for (const auto& [name, value] : properties) {
-        line += ' ' + name + '=' + std::visit(ValueWriter{_clock}, value);
+    JsonData json;
+    json.Set("time", plain(LocalTime{static_cast<int64_t>(_clock.UnixSeconds())}));
+    json.Set("call", call);
+    if (!event.empty()) {
+        line += ' ' + event;
+        json.Set("event", event);
+    }
+    JsonData& members = json.Set("properties", JsonData::NewObject());
+    for (const auto& [name, property] : properties) {
+        const auto add = [&](const auto& value) {
+            line += fmt::format(" {}={}", name, plain(value));
+            members.Set(name, plain(value));
+        };
+        std::visit(add, property);
     }
     _backstage.Record(std::move(line));
+    Append(json.ToJson());
+}
+
+void AnalyticsStandIn::Append(const std::string& line) {
+    constexpr size_t kKilobyte = 1024;
+    const size_t limit = _settings.Int("analytics.file_kb") * kKilobyte;
+    const std::string file = Ports::Files().DataDirectory() + "/standin-analytics.jsonl";
+    std::string lines = Ports::Files().Read(file).value_or("") + line + '\n';
+    if (lines.size() > limit) {
+        lines.erase(0, lines.find('\n', lines.size() - limit / 2 - 1) + 1);
+    }
+    Ports::Files().Write(file, lines);
 }
 
 }  // namespace Host

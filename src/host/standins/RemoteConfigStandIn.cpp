@@ -2,25 +2,21 @@
 
 namespace Host {
 
-RemoteConfigStandIn::RemoteConfigStandIn(Backstage& backstage, const Engine::Settings& settings)
-    : IsAvailable(settings.Bool("remote_config.available", true)),
-      FetchSucceeds(settings.Bool("remote_config.fetch_succeeds", true)),
-      Published(settings.Section("remote_config.values")),
-      _backstage(backstage) {}
-
 void RemoteConfigStandIn::CheckDependencies(std::function<void(bool)> done) {
     _backstage.Record("remote check");
-    _backstage.Defer([this, done] { done(IsAvailable); });
+    _backstage.Defer([this, done] { done(_settings.Bool("remote_config.available", true)); });
 }
 
 void RemoteConfigStandIn::Fetch(std::function<void(bool)> done) {
     _backstage.Record("remote fetch");
-    _backstage.Defer([this, done] {
-        if (FetchSucceeds) {
-            _fetched = Published;
-        }
-        done(FetchSucceeds);
-    });
+    const std::string outcome = _settings.Text("remote_config.fetch", "succeeds");
+    const bool succeeds = outcome == "succeeds";
+    if (succeeds) {
+        _fetched = _settings.Section("remote_config.values");
+    }
+    if (outcome != "no_answer") {
+        _backstage.Defer([=] { done(succeeds); });
+    }
 }
 
 void RemoteConfigStandIn::Activate(std::function<void()> done) {

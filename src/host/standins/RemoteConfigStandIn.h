@@ -6,14 +6,12 @@
 
 namespace Host {
 
-/// A remote-configuration service that publishes the "remote_config.values" of the settings.
+/// A remote-configuration service that publishes the "remote_config.values" of the settings file. The setting
+/// "remote_config.fetch" is succeeds, fails or no_answer.
 class RemoteConfigStandIn final : public Engine::RemoteConfigPort {
 public:
-    RemoteConfigStandIn(Backstage& backstage, const Engine::Settings& settings);
-
-    bool IsAvailable;
-    bool FetchSucceeds;
-    Engine::Settings::Table Published;
+    RemoteConfigStandIn(Backstage& backstage, const Engine::Settings& settings)
+        : _backstage(backstage), _settings(settings) {}
 
     void CheckDependencies(std::function<void(bool)> done) override;
     void Fetch(std::function<void(bool)> done) override;
@@ -22,6 +20,7 @@ public:
 
 private:
     Backstage& _backstage;
+    const Engine::Settings& _settings;
     Engine::Settings::Table _fetched;
     Engine::Settings::Table _active;
 };

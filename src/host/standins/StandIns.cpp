@@ -6,7 +6,7 @@ StandIns::StandIns(Engine::Settings& settings, const Engine::ClockPort& clock, E
     : Time(network, clock, settings),
       Phone(Stage, settings),
       RemoteConfig(Stage, settings),
-      Analytics(Stage, clock),
+      Analytics(Stage, settings, clock),
       Ads(Stage, settings),
       Consent(Stage, settings),
       Store(Stage, settings) {}

@@ -7,6 +7,13 @@
 #include "playtest/gallery/Exhibit.h"
 #include "services/ads/AdManager.h"
 #include "app/data/AppInfo.h"
+#include "economy/shop/panels/BundleProductPanel.h"
+#include "economy/shop/panels/FreeCoinsPanel.h"
+#include "economy/shop/panels/LifeButtons.h"
+#include "economy/shop/panels/MoreOfferPanel.h"
+#include "economy/shop/panels/NoAdsBanner.h"
+#include "engine/scene/Template.h"
+#include "economy/shop/ShopView.h"
 
 namespace Playtest {
 
@@ -50,10 +57,39 @@ void AddShop(Exhibits& exhibits, std::string name, std::vector<std::string> taps
                         }});
 }
 
+/// No popup carries the loose panels, so they are stacked over the shop's backdrop.
+void ShowPanels(Driver& driver) {
+    const Ref<ShopView> shop = BuyFlows::OpenShop(kScene);
+    driver.UntilView("ShopView");
+    const Ref<GameObject> list = shop->Child("Scroll View/Viewport/Content");
+    for (const Ref<GameObject>& row : list->Children()) {
+        row->SetActive(false);
+    }
+    const auto add = [&](const std::string& name) { return Instantiate("Alert/CoinShopAlert/" + name, list); };
+    add("NoAdsBanner")->Get<NoAdsBanner>()->Init();
+    for (const char* name : {"BundleProductPanel", "CoinsProductPanel", "FreeCoinsPanel", "MoreOfferPanel"}) {
+        const Ref<CoinShopPanel> panel = add(name)->Get<CoinShopPanel>();
+        panel->Init();
+        panel->RunShowAction(0);
+    }
+    add("LifeRefillButton")->Get<LifeRefillButton>()->UpdateCoins();
+    add("LifeVideoButton")->Get<LifeVideoButton>()->SetEnabled(false);
+
+    list->GetAllInChildren<CoinsProductPanel>().front()->Reload(IAPProductID::Coins_3);
+    list->GetAllInChildren<BundleProductPanel>().front()->Reload(IAPProductID::Package_3);
+    const Reward goods[] = {{RewardType::Booster_1, 3}, {RewardType::Booster_11, 12}, {RewardType::UnlimitedLives, 120}, {RewardType::UnlimitedLives, 720}};
+    const auto nodes = list->GetAllInChildren<BundleRewardNode>(Search::All);
+    for (size_t i = 0; i < std::size(goods); ++i) {
+        nodes[i]->SetActive(true);
+        nodes[i]->Reload(goods[i].Type, goods[i].Count);
+    }
+}
+
 }  // namespace
 
 void AddShopExhibits(Exhibits& exhibits) {
     AddShop(exhibits, "ShopView", {});
+    exhibits.push_back({"CoinShopPanels", ShowPanels});
     AddShop(exhibits, "ShopView_Expanded", {"MoreOffersItem"});
     AddShop(exhibits, "StandIn_Store", {"Product201/BuyBtn"});
     AddShop(exhibits, "StandIn_Ad", {"AdFreeGold/WatchBtn"});

@@ -1,0 +1,158 @@
+#include "app/data/AppInfo.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/PayData.h"
+#include "economy/shop/BuyFlows.h"
+#include "economy/shop/ShopOffers.h"
+#include "support/HomeTest.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kCoinsSku = "parlow.coins.1";
+constexpr int kCoins = 2400;
+
+/// The real disk, but for the files that `Refuses` to let be replaced.
+class FailingDisk final : public FileSystem {
+public:
+    std::function<bool(const std::string& path)> Refuses;
+
+    explicit FailingDisk(Host::HeadlessHost& host) : _disk(host.Files) { host.Provide<FileSystem>(*this); }
+
+    std::string DataDirectory() const override { return _disk.DataDirectory(); }
+    bool Exists(const std::string& path) const override { return _disk.Exists(path); }
+    std::optional<std::string> Read(const std::string& path) const override { return _disk.Read(path); }
+    bool Write(const std::string& path, std::string_view bytes) override { return _disk.Write(path, bytes); }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return !Refuses(to) && _disk.Rename(from, to);
+    }
+    bool Remove(const std::string& path) override { return _disk.Remove(path); }
+    bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
+    bool Sync() override { return true; }
+
+private:
+    FileSystem& _disk;
+};
+
+class PurchaseTest : public HomeTest {
+protected:
+    PurchaseTest() { Start(); }
+
+    void Pay(const std::vector<std::string>& skus, int quantity = 1) {
+        Services().Store.Pay(skus, quantity);
+        Play.Wait(0.2f);
+    }
+
+    static auto& Pending() { return DataManager::SharedAppPurchase().PendingTransactions; }
+};
+
+/// The parameter is how many files are saved between the payment and the kill.
+class KilledPurchaseTest : public PurchaseTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
+    Pay({kCoinsSku});
+    std::vector<std::string> saved;
+    FailingDisk disk(Play.GetHost());
+    disk.Refuses = [&](const std::string& path) {
+        const bool isDead = std::ssize(saved) == GetParam();
+        if (!isDead) {
+            saved.push_back(path);
+        }
+        return isDead;
+    };
+    IAPManager::Instance().Register();
+    const auto wasSaved = [&](const char* name) { return testing::Value(saved, testing::Contains(EndsWith(name))); };
+    const bool hasGoods = wasSaved("/userdata.bin");
+    const bool hasLedger = wasSaved("/appdata.bin");
+    const bool isFinished = wasSaved("/standin-orders.json");
+    EXPECT_TRUE(hasGoods >= hasLedger && hasLedger >= isFinished) << testing::PrintToString(saved);
+    EXPECT_EQ(isFinished, GetParam() == 4) << "the cases no longer reach the order's last step";
+
+    Start();
+    IAPManager::Instance().Register();
+    EXPECT_THAT(Journal("store finished"), SizeIs(isFinished ? 0 : 1));
+    // Between the two saves the doubt goes in the player's favour.
+    EXPECT_EQ(Held(PropID::Gold), hasGoods && !hasLedger ? 2 * kCoins : kCoins);
+    EXPECT_TRUE(DataManager::SharedAppInfo().IsAdRemoved());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchaseTest, testing::Range(0, 5));
+
+TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedComesAgain) {
+    FailingDisk disk(Play.GetHost());
+    disk.Refuses = [](const std::string& path) { return path.ends_with("/userdata.bin"); };
+    IAPManager::Instance().Register();
+    Pay({kCoinsSku});
+    EXPECT_THAT(Journal("store finished"), IsEmpty());
+
+    Start();
+    IAPManager::Instance().Register();
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+}
+
+TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {
+    IAPManager::Instance().Register();
+    Pay({kCoinsSku, "parlow.of.tomorrow"});
+    EXPECT_EQ(Held(PropID::Gold), 0);
+    EXPECT_THAT(Pending(), IsEmpty());
+    Start();
+    EXPECT_THAT(Journal("store delivered"), SizeIs(1));
+}
+
+TEST_F(PurchaseTest, OrdersAreHeldOnlyWhileNoViewSells) {
+    IAPManager& store = IAPManager::Instance();
+    store.Register();
+    store.Register();
+    store.Unregister();
+    Pay({kCoinsSku});
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+
+    store.Unregister();
+    Pay({kCoinsSku});
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    store.Register();
+    EXPECT_EQ(Held(PropID::Gold), 2 * kCoins);
+    EXPECT_THAT(Journal("analytics track zq_pay"),
+                ElementsAre(HasSubstr("is_first_pay=true"), HasSubstr("is_first_pay=false")));
+}
+
+TEST_F(PurchaseTest, EveryProductOfAnOrderIsGrantedAndPresentedInTurn) {
+    Pay({kCoinsSku, "parlow.lives.2h"}, 2);
+    int endings = 0;
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore, SelfContained([&] { ++endings; }));
+    for (const char* picture : {"BuySuccessView/CoinImg", "BuySuccessView/LifeImg"}) {
+        Play.Until(picture, [&] { return !!Play.Find(picture); });
+        Play.UntilView("BuySuccessView");
+        EXPECT_EQ(endings, 0);
+        Play.Tap("BuySuccessView/PlayBtn");
+    }
+    Play.Wait(6);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(Held(PropID::Gold), 2 * kCoins);
+    EXPECT_FLOAT_EQ(DataManager::CurrentUser().GetPayData().GetMaxPaid(), 2 * 1.99f);
+    EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, TheFeaturedPackagesFollowPastSpending) {
+    using enum IAPProductID;
+    const std::pair<float, std::vector<IAPProductID>> cases[] = {
+        {0, {Package_1, Package_2}},
+        {4.99f, {Package_2, Package_3}},
+        {60, {Package_6, Package_5}},
+        {150, {Package_6, Package_5}},
+    };
+    for (const auto& [highestSpending, featured] : cases) {
+        EXPECT_EQ(ShopOffers::ChooseBySpending(kPackageProducts, highestSpending, 2), featured) << highestSpending;
+    }
+    EXPECT_THAT(ShopOffers::Featured(false), ElementsAre(Package_1, Package_2, Coins_1, Coins_2));
+    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(Package_1, Package_2, Coins_1));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,141 @@
+#include "app/data/AppInfo.h"
+#include "match3/model/Vocabulary.h"
+#include "services/ads/AdData.h"
+#include "services/ads/AdManager.h"
+#include "support/HomeTest.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+constexpr float kHour = 3600;
+
+class AdsTest : public HomeTest {
+protected:
+    static AdManager& Ads() { return AdManager::Instance(); }
+
+    /// Starts the game, and gives the first video time to load.
+    void StartAds(const Settings::Table& settings = {}) {
+        Start(settings);
+        Ads().PrepareVideoIfNeeded();
+        Play.Wait(1);
+    }
+
+    void Watch() {
+        ASSERT_TRUE(Ads().ShowVideo(true, {VideoAdType::PremiumSlot}));
+        Play.Wait(4);
+    }
+};
+
+TEST_F(AdsTest, AStalledNetworkIsLeftAloneForItsCoolDown) {
+    StartAds({{"ads.stall_ms", "6000"}, {"remote_config.values.ad_anr_cool_hours", "72"}});
+    EXPECT_THAT(Journal("ads "), ElementsAre("ads start admob"));
+    EXPECT_TRUE(Ads().IsAdDisabled());
+
+    Play.GetHost().Clock.Advance(10 * kHour);
+    StartAds();
+    EXPECT_THAT(Journal("ads "), ElementsAre("ads start ironsource"));
+
+    StartAds({{"ads.stall_ms", "0"}});
+    EXPECT_THAT(Journal("ads "), IsEmpty());
+    EXPECT_TRUE(Ads().IsInited() && Ads().IsAdDisabled());
+
+    Play.GetHost().Clock.Advance(63 * kHour);
+    StartAds();
+    EXPECT_EQ(Ads().CurrentAdMediation(), AdMediation::Admob);
+    EXPECT_TRUE(Ads().IsVideoCached(false));
+    EXPECT_FALSE(Ads().IsAdMobANR());
+}
+
+TEST_F(AdsTest, UnitsTakeTurnsAfterAFailureAndTheExtraOneComesLast) {
+    Start({{"ads.load", "no_fill"}});
+    Ads().PrepareVideoIfNeeded();
+    Play.Wait(10);
+    EXPECT_THAT(Journal("ads load"), ElementsAre(EndsWith("2"), EndsWith("3")));
+    Play.Set("ads.load", "fill");
+    Play.Wait(10);
+    EXPECT_THAT(Journal("ads load"), ElementsAre(EndsWith("2"), EndsWith("3"), EndsWith("4")));
+    EXPECT_TRUE(Ads().IsVideoCached(false));
+}
+
+TEST_F(AdsTest, ALoadThatNeverAnswersIsTriedAgainAfterItsTimeOut) {
+    StartAds({{"ads.load", "no_answer"}, {"remote_config.values.ad_mediation_fill", "1"}});
+    for (const size_t loads : {1, 2}) {
+        Ads().PrepareVideoIfNeeded();
+        EXPECT_THAT(Journal("ads load"), SizeIs(loads));
+        Play.Wait(AdConstant::AdPreparingTimeoutInterval + 1);
+        Play.Set("ads.load", loads == 2 ? "fill" : "no_answer");
+        Ads().PrepareVideoIfNeeded();
+    }
+    Play.Wait(1);
+    EXPECT_TRUE(Ads().IsVideoCached(false));
+}
+
+TEST_F(AdsTest, RevenueIsReportedByBothNetworksAndAddsUpAcrossRuns) {
+    StartAds();
+    Watch();
+    EXPECT_THAT(Journal("analytics track Ad_"), ElementsAre(EndsWith("value=0.006 currency=USD precisionType=PRECISE")));
+    EXPECT_THAT(Journal("analytics track Total_"), IsEmpty());
+
+    StartAds({{"remote_config.values.ad_mediation", "2"}});
+    Watch();
+    EXPECT_THAT(Journal("analytics track ad_impression"), ElementsAre(HasSubstr("ad_platform=ironSource")));
+    EXPECT_THAT(Journal("analytics track Total_"), ElementsAre(HasSubstr("value=0.012")));
+}
+
+TEST_F(AdsTest, EveryNetworkHearsOfARefusal) {
+    StartAds({{"consent.state", "rejected"}});
+    EXPECT_THAT(Journal("consent tell"),
+                IsSupersetOf({HasSubstr("UnityAds gdpr.consent=false"), HasSubstr("Mintegral adConsent=false"),
+                              HasSubstr("IronSource adConsent=false"), HasSubstr("Pangle setGDPRConsent=0"),
+                              HasSubstr("gdpr_consent_available=false"), HasSubstr("SetGDPRConsent=false")}));
+}
+
+TEST_F(AdsTest, APlacementHasItsCoolDownAndItsDailyLimit) {
+    Start({{"remote_config.values.video_ad_energy", "2,0,300"}, {"remote_config.values.video_ad_life", "5,25,0"}});
+    EXPECT_FALSE(AdData::Current().LifeStoreVideoAdData.CanWatchVideoAd());
+    const auto energy = []() -> VideoAdData& { return AdData::Current().EnergyStoreVideoAdData; };
+    energy().DidWatchCompleted();
+    Play.GetHost().Clock.Advance(299);
+    EXPECT_FALSE(energy().CanWatchVideoAd());
+    Play.GetHost().Clock.Advance(2);
+    EXPECT_TRUE(energy().CanWatchVideoAd());
+
+    energy().DidWatchCompleted();
+    DataManager::SaveUserData();
+    Play.GetHost().Clock.Advance(kHour);
+    Start();
+    EXPECT_FALSE(energy().CanWatchVideoAd());
+    Play.GetHost().Clock.Advance(energy().GetResetRemainSeconds() + 1);
+    EXPECT_TRUE(energy().CanWatchVideoAd());
+    EXPECT_EQ(energy().GetRemainCount(), 2);
+}
+
+TEST_F(AdsTest, InterstitialsFollowThePoints) {
+    StartAds({{"remote_config.values.interstitial_ad_protect", "true"}});
+    const std::tuple<int, bool, int> worth[] = {{30, true, 0}, {31, true, 30}, {145, false, 25}, {251, false, 50}};
+    for (const auto& [level, isWin, points] : worth) {
+        EXPECT_EQ(AdData::GetInterstitialValue(LevelType::Main, level, isWin), points) << level;
+    }
+
+    const auto fail = [this](bool isProtected) {
+        AdData::Current().AddInterstitialValue(LevelType::Main, 300, false, isProtected);
+        Play.Wait(4);
+        return AdData::Current().ShowInterstitialAds();
+    };
+    EXPECT_FALSE(fail(false));
+    EXPECT_FALSE(fail(true));
+    EXPECT_TRUE(fail(false));
+    EXPECT_FALSE(fail(false));
+    DataManager::SharedAppInfo().SetIsAdRemoved();
+    EXPECT_FALSE(fail(false));
+}
+
+}  // namespace
+}  // namespace Game
