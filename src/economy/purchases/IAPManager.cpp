@@ -5,14 +5,17 @@
 #include "economy/purchases/OfferRegistry.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "services/remote/FirebaseConfig.h"
+#include "economy/purchases/FeatureIAPProduct.h"
 
 namespace Game {
 
 namespace {
 
 IAPProductPtr NewProduct(const ShopCfgItem& config) {
-    const Offer* offer = OfferRegistry::Instance().Of(config.ID);
-    return offer && offer->NewProduct ? offer->NewProduct(config) : std::make_shared<IAPProduct>(config);
+    if (const Offer* offer = OfferRegistry::Instance().Of(config.ID); offer && offer->NewProduct) {
+        return offer->NewProduct(config);
+    }
+    return FeatureIAPProduct::IsFeatureProduct(config.ID) ? std::make_shared<FeatureIAPProduct>(config) : std::make_shared<IAPProduct>(config);
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void IAPManager::UpdateProducts(const std::vector<IAPProductID>& ids) {
         const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
         if (row && !GetProduct(id)) {
             IAPProductPtr& bound = _allProducts[row->ProductID];
-            const std::string price = bound->LocalizedPrice;
+            const std::string price = bound ? bound->LocalizedPrice : "";
             bound = NewProduct(*row);
             bound->LocalizedPrice = price;
         }

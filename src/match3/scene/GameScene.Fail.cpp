@@ -154,7 +154,7 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     EnableInput(false);
 
     UserData& user = DataManager::CurrentUser();
-    AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false, true);
+    AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false, _gameData->DidPlayOnVideo);
     user.GetLivesData().Use();
     user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = false;
     user.GetBagData().SubDeleteProps();

@@ -5,6 +5,8 @@
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/ShopOffers.h"
 #include "support/HomeTest.h"
+#include "app/config/ConfigManager.h"
+#include "economy/purchases/OfferRegistry.h"
 
 namespace Game {
 namespace {
@@ -137,6 +139,39 @@ TEST_F(PurchaseTest, EveryProductOfAnOrderIsGrantedAndPresentedInTurn) {
     EXPECT_EQ(Held(PropID::Gold), 2 * kCoins);
     EXPECT_FLOAT_EQ(DataManager::CurrentUser().GetPayData().GetMaxPaid(), 2 * 1.99f);
     EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, APassWithoutASeasonPaysItsCoinsOnce) {
+    IAPManager::Instance().Register();
+    Pay({"parlow.pass.deluxe"}, 2);
+    EXPECT_EQ(Held(PropID::Gold), 14000);
+}
+
+TEST_F(PurchaseTest, ASharedSkuPaysThePackThatWasPressed) {
+    using enum IAPProductID;
+    ConfigManager::GetConfig<ShopConfig>().Parse(*JsonData::Parse(R"([
+        {"ID": 2001, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
+        {"ID": 2002, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
+    IAPProductID tier = EasterGift_1;
+    OfferRegistry::Instance().Add(0, {.Products = {EasterGift_1, 2},
+                                      .CurrentTier = [&] { return std::vector{tier}; },
+                                      .ShopProduct = [&] { return tier; },
+                                      .ShopRowName = "BuyGoldItem"});
+    IAPManager& store = IAPManager::Instance();
+    store.UpdateOfferConfig();
+    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(EasterGift_1, Package_1, Coins_1));
+
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+    Play.UntilView("ShopView");
+    Play.Tap("Product2001/BuyBtn");
+    tier = EasterGift_2;
+    store.UpdateOfferConfig();
+    EXPECT_FALSE(store.GetProduct(EasterGift_1));
+    Play.Tap("StoreSheet/Buy");
+    Play.UntilView("BuySuccessView");
+    EXPECT_EQ(Held(PropID::Gold), 100);
+    EXPECT_TRUE(store.GetProduct(EasterGift_2));
+    EXPECT_THAT(DataManager::SharedAppPurchase().HolidayIDs(), IsEmpty());
 }
 
 TEST_F(PurchaseTest, TheFeaturedPackagesFollowPastSpending) {

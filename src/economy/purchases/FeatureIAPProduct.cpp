@@ -1,0 +1,21 @@
+#include "economy/purchases/FeatureIAPProduct.h"
+
+#include "app/data/DataManager.h"
+#include "economy/wallet/BagData.h"
+
+namespace Game {
+
+bool FeatureIAPProduct::IsFeatureProduct(IAPProductID id) {
+    constexpr ProductRange kFamilies[] = {
+        {IAPProductID::HomePass}, {IAPProductID::MergePass_Vip, 3}, {IAPProductID::MergeMiniPack_1, 8}};
+    return std::ranges::any_of(kFamilies, [id](ProductRange family) { return family.Contains(id); });
+}
+
+void FeatureIAPProduct::OnCliamReward() {
+    if (!Unlock()) {
+        Log::Error("NoPass {} OnCliamReward coin: {}", ToInt(ID), IAPProduct::CoinsCount());
+        DataManager::GetBagData().Add(PropID::Gold, IAPProduct::CoinsCount());
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/purchases/IAPProduct.h"
+
+namespace Game {
+
+/// A product that unlocks something in a timed feature: a pass, or a board's mini pack. Its row's coins are paid only
+/// in place of that, when the order arrives and the feature is not there to take it.
+class FeatureIAPProduct : public IAPProduct {
+public:
+    using IAPProduct::IAPProduct;
+
+    static bool IsFeatureProduct(IAPProductID id);
+
+    int CoinsCount() const override { return 0; }
+    void OnCliamReward() final;
+
+protected:
+    /// A feature overrides this, and answers whether it took the purchase.
+    virtual bool Unlock() { return false; }
+};
+
+}  // namespace Game
