@@ -164,7 +164,9 @@ const Command kCommands[] = {
          Game::DataManager::GetBagData().Add(words.Named<Game::PropID>(0), RoundToInt(words.Number(1)));
      }},
     {"expect bag", "PROP COUNT",
-     [](D, W words) { ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1)); }},
+     [](D, W words) {
+         ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1));
+     }},
     {"expect journal", "COUNT PREFIX", ExpectJournal},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},

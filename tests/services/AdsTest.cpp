@@ -80,7 +80,8 @@ TEST_F(AdsTest, ALoadThatNeverAnswersIsTriedAgainAfterItsTimeOut) {
 TEST_F(AdsTest, RevenueIsReportedByBothNetworksAndAddsUpAcrossRuns) {
     StartAds();
     Watch();
-    EXPECT_THAT(Journal("analytics track Ad_"), ElementsAre(EndsWith("value=0.006 currency=USD precisionType=PRECISE")));
+    EXPECT_THAT(Journal("analytics track Ad_"),
+                ElementsAre(EndsWith("value=0.006 currency=USD precisionType=PRECISE")));
     EXPECT_THAT(Journal("analytics track Total_"), IsEmpty());
 
     StartAds({{"remote_config.values.ad_mediation", "2"}});

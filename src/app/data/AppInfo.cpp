@@ -8,8 +8,8 @@
 #include "framework/platform/ZDInAppReview.h"
 #include "framework/time/ZDDate.h"
 #include "framework/util/ZDMath.h"
-#include "services/remote/FirebaseConfig.h"
 #include "services/ads/AdManager.h"
+#include "services/remote/FirebaseConfig.h"
 
 namespace Game {
 
@@ -83,7 +83,8 @@ bool AppInfo::ShouldAutoPopupUMPConsent() const {
     constexpr int kMostPopups = 4;
     const int pause = (_autoPopupUMPNum == 0 ? 1 : 3) * DataConstant::SecondsPerDay;
     return _autoPopupUMPNum < kMostPopups &&
-           (_lastPopupUMPDate == 0 || ZDDate::Timestamp() - _lastPopupUMPDate >= pause) && AdManager::Instance().IsUMPConsentRejectedAndReadyAgain();
+           (_lastPopupUMPDate == 0 || ZDDate::Timestamp() - _lastPopupUMPDate >= pause) &&
+           AdManager::Instance().IsUMPConsentRejectedAndReadyAgain();
 }
 
 void AppInfo::EncodeWithCoder(ZDEncoder& coder) const {

@@ -2,10 +2,10 @@
 
 #include "app/data/DataManager.h"
 #include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/FeatureIAPProduct.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "services/remote/FirebaseConfig.h"
-#include "economy/purchases/FeatureIAPProduct.h"
 
 namespace Game {
 
@@ -15,7 +15,8 @@ IAPProductPtr NewProduct(const ShopCfgItem& config) {
     if (const Offer* offer = OfferRegistry::Instance().Of(config.ID); offer && offer->NewProduct) {
         return offer->NewProduct(config);
     }
-    return FeatureIAPProduct::IsFeatureProduct(config.ID) ? std::make_shared<FeatureIAPProduct>(config) : std::make_shared<IAPProduct>(config);
+    return FeatureIAPProduct::IsFeatureProduct(config.ID) ? std::make_shared<FeatureIAPProduct>(config)
+                                                          : std::make_shared<IAPProduct>(config);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
+#include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/app/Application.h"
@@ -20,9 +21,8 @@
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
-#include "merge/state/MergeHelper.h"
 #include "merge/energy/EnergyStore.h"
-#include "economy/presentation/bars/EnergyBar.h"
+#include "merge/state/MergeHelper.h"
 
 namespace Game {
 
@@ -69,7 +69,8 @@ void HomeView::OpenLevelView(Action<> then) {
         view->OnGameDidPlay += &EnterLevel;
         view->OnNotEnoughLife += Bind(this, [this] { OpenBuyLifeView(TAPayScene::OutOfLives); });
         if constexpr (requires { view->OnBuyPropClick; }) {
-            view->OnBuyPropClick += Bind(this, [=, this](PropID booster, int) { ShowBuyBoosterAlert(*level, booster); });
+            view->OnBuyPropClick +=
+                Bind(this, [=, this](PropID booster, int) { ShowBuyBoosterAlert(*level, booster); });
         }
         view->OnAlertDidDismiss += Bind(this, [then] { then(); });
     };

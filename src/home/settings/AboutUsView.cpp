@@ -1,9 +1,9 @@
 #include "home/settings/AboutUsView.h"
 
+#include "app/views/AlertManager.h"
 #include "engine/ports/Ports.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "services/ads/AdManager.h"
-#include "app/views/AlertManager.h"
 
 namespace Game {
 

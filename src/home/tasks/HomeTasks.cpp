@@ -1,5 +1,6 @@
 #include "home/tasks/HomeTasks.h"
 
+#include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
@@ -21,7 +22,6 @@
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
 #include "merge/state/MergeHelper.h"
-#include "app/data/AppInfo.h"
 
 namespace Game {
 

@@ -11,7 +11,8 @@ namespace Host {
 /// line of JSON in a local file, which sheds its older half when it outgrows the setting "analytics.file_kb".
 class AnalyticsStandIn final : public Engine::AnalyticsPort {
 public:
-    AnalyticsStandIn(Backstage& backstage, const Engine::Settings& settings, const Engine::ClockPort& clock) : _backstage(backstage), _settings(settings), _clock(clock) {}
+    AnalyticsStandIn(Backstage& backstage, const Engine::Settings& settings, const Engine::ClockPort& clock)
+        : _backstage(backstage), _settings(settings), _clock(clock) {}
 
     void Start(const std::string&, const std::string&) override { Record("start", {}); }
     void Track(const std::string& event, const Properties& values) override { Record("track", values, event); }

@@ -154,7 +154,8 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     EnableInput(false);
 
     UserData& user = DataManager::CurrentUser();
-    AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false, _gameData->DidPlayOnVideo);
+    AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false,
+                                           _gameData->DidPlayOnVideo);
     user.GetLivesData().Use();
     user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = false;
     user.GetBagData().SubDeleteProps();

@@ -1,19 +1,19 @@
+#include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "economy/shop/BuyFlows.h"
-#include "economy/shop/popups/DoubleCoinsView.h"
-#include "economy/wallet/LivesData.h"
-#include "match3/model/Vocabulary.h"
-#include "playtest/gallery/Exhibit.h"
-#include "services/ads/AdManager.h"
-#include "app/data/AppInfo.h"
+#include "economy/shop/ShopView.h"
 #include "economy/shop/panels/BundleProductPanel.h"
 #include "economy/shop/panels/FreeCoinsPanel.h"
 #include "economy/shop/panels/LifeButtons.h"
 #include "economy/shop/panels/MoreOfferPanel.h"
 #include "economy/shop/panels/NoAdsBanner.h"
+#include "economy/shop/popups/DoubleCoinsView.h"
+#include "economy/wallet/LivesData.h"
 #include "engine/scene/Template.h"
-#include "economy/shop/ShopView.h"
+#include "match3/model/Vocabulary.h"
+#include "playtest/gallery/Exhibit.h"
+#include "services/ads/AdManager.h"
 
 namespace Playtest {
 
@@ -77,7 +77,10 @@ void ShowPanels(Driver& driver) {
 
     list->GetAllInChildren<CoinsProductPanel>().front()->Reload(IAPProductID::Coins_3);
     list->GetAllInChildren<BundleProductPanel>().front()->Reload(IAPProductID::Package_3);
-    const Reward goods[] = {{RewardType::Booster_1, 3}, {RewardType::Booster_11, 12}, {RewardType::UnlimitedLives, 120}, {RewardType::UnlimitedLives, 720}};
+    const Reward goods[] = {{RewardType::Booster_1, 3},
+                            {RewardType::Booster_11, 12},
+                            {RewardType::UnlimitedLives, 120},
+                            {RewardType::UnlimitedLives, 720}};
     const auto nodes = list->GetAllInChildren<BundleRewardNode>(Search::All);
     for (size_t i = 0; i < std::size(goods); ++i) {
         nodes[i]->SetActive(true);

@@ -1,12 +1,12 @@
 #include "services/ads/RegisterAds.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "services/ads/views/AdsButtons.h"
-#include "services/consent/AdvertiseView.h"
 #include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/startup/AppLifeCycle.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/views/AdsButtons.h"
+#include "services/consent/AdvertiseView.h"
 
 namespace Game {
 

@@ -1,12 +1,12 @@
+#include "app/config/ConfigManager.h"
 #include "app/data/AppInfo.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
+#include "economy/purchases/OfferRegistry.h"
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/ShopOffers.h"
 #include "support/HomeTest.h"
-#include "app/config/ConfigManager.h"
-#include "economy/purchases/OfferRegistry.h"
 
 namespace Game {
 namespace {

@@ -19,8 +19,7 @@ void BundleRewardNode::Reload(RewardType rewardType, int rewardCount) {
     constexpr float kAfterOneDigit = 109;
     constexpr float kAfterTwoDigits = 133;
     const bool isTimed = rewardType == RewardType::UnlimitedLives;
-    const std::string count =
-        isTimed ? std::to_string(rewardCount / kMinutesPerHour) : fmt::format("x{}", rewardCount);
+    const std::string count = isTimed ? std::to_string(rewardCount / kMinutesPerHour) : fmt::format("x{}", rewardCount);
     Child<ZDImage>("Icon")->SetAtlasName(fmt::format("CoinShopAlert-Reward-{}", ToInt(rewardType)));
     Child<ZDUILabel>("Count")->SetText(count);
     const Ref<ZDImage> hour = Child<ZDImage>("Hour");

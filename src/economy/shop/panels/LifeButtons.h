@@ -12,7 +12,8 @@ namespace Game {
 class LifeRefillButton final : public ZDButton {
 public:
     void UpdateCoins() {
-        Child<ZDLabelSpriteFrame>("Refill/CoinCount")->SetText(std::to_string(DataConfig::GetGameCfg().RefillLifeCoins));
+        Child<ZDLabelSpriteFrame>("Refill/CoinCount")
+            ->SetText(std::to_string(DataConfig::GetGameCfg().RefillLifeCoins));
     }
 };
 
