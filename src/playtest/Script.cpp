@@ -3,9 +3,12 @@
 #include <span>
 
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/DisPlayLifeData.h"
+#include "economy/wallet/LivesData.h"
 #include "engine/ui/Text.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
@@ -108,6 +111,14 @@ void ExpectJournal(Driver& driver, const Words& words) {
     ExpectCount(std::ssize(driver.GetHost().Services.Stage.Journal(words.From(1))), words.Whole(0));
 }
 
+void SpendLives(Driver&, const Words&) {
+    Game::LivesData& lives = Game::DataManager::CurrentUser().GetLivesData();
+    for (int left = lives.RealLive(); left > 0; --left) {
+        lives.Use();
+    }
+    Game::DataManager::Instance().GetDisPlayLifeData().UpdateDisplayLife();
+}
+
 using D = Driver&;
 using W = const Words&;
 
@@ -163,6 +174,7 @@ const Command kCommands[] = {
      [](D, W words) {
          Game::DataManager::GetBagData().Add(words.Named<Game::PropID>(0), RoundToInt(words.Number(1)));
      }},
+    {"spend lives", "", SpendLives},
     {"expect bag", "PROP COUNT",
      [](D, W words) {
          ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1));

@@ -2,6 +2,7 @@
 #include "match3/model/Vocabulary.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/views/WatchAdsBaseNode.h"
 #include "support/HomeTest.h"
 
 namespace Game {
@@ -88,6 +89,24 @@ TEST_F(AdsTest, RevenueIsReportedByBothNetworksAndAddsUpAcrossRuns) {
     Watch();
     EXPECT_THAT(Journal("analytics track ad_impression"), ElementsAre(HasSubstr("ad_platform=ironSource")));
     EXPECT_THAT(Journal("analytics track Total_"), ElementsAre(HasSubstr("value=0.012")));
+}
+
+TEST_F(AdsTest, AClaimThatThrowsIsLoggedAndNotPaidAgain) {
+    struct BrokenOffer final : WatchAdsBaseNode {
+        int Claims = 0;
+
+        bool ClaimVideoAdReward(VideoAdUserData) override {
+            ++Claims;
+            throw std::runtime_error("half paid");
+        }
+    };
+    Start();
+    const Ref<BrokenOffer> first = Play.Find("HomeView")->Add<BrokenOffer>();
+    const Ref<BrokenOffer> second = Play.Find("HomeView/BottomNode")->Add<BrokenOffer>();
+    Play.Step();
+    Ads().VideoCompleted({.UserObject = {VideoAdType::PremiumSlot}});
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("half paid")));
+    EXPECT_EQ(first->Claims + second->Claims, 1);
 }
 
 TEST_F(AdsTest, EveryNetworkHearsOfARefusal) {
