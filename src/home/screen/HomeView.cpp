@@ -127,7 +127,10 @@ void HomeView::ShowTopNode(int page) {
     for (const Ref<GameObject>& topNode : Child("TopRoot")->Children()) {
         topNode->SetActive(topNode == _topNode);
     }
+    // Without the energy bar, the others move to the middle.
+    constexpr float kHalfABar = 134;
     Bar("TopMergeEnergy")->SetActive(IsMergeOpen());
+    _topNode->SetLocalX(IsMergeOpen() ? 0 : kHalfABar);
 }
 
 void HomeView::UpdateLifeBarTip() {

@@ -1,7 +1,10 @@
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/story/StoryData.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -98,6 +101,62 @@ TEST_P(EveryRoom, IsBuiltToItsEndAndPaysItsGiftOnce) {
 INSTANTIATE_TEST_SUITE_P(Main, EveryRoom, testing::Combine(testing::Values(false), testing::Range(1, 14)));
 // The first rescue is played by a flow, as the tutorial that it is.
 INSTANTIATE_TEST_SUITE_P(Help, EveryRoom, testing::Combine(testing::Values(true), testing::Range(2, 16)));
+
+TEST(Houses, TheStoryStaysAtTheLastRoom) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    const int last = RoomListConfig::Of(Main).Count();
+    Playtest::Progress::EnterRoom(Main, last, kPlenty);
+    game.UntilScene(SceneType::Room);
+    AlertManager::Instance().PopView(AlertType::UnlockNewRoomView);
+    game.UntilView("UnlockNewRoomView");
+    EXPECT_EQ(DataManager::GetStoryData().RoomID, last);
+    EXPECT_EQ(DataManager::CurrentUser().CurMainRoomId, last);
+}
+
+TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 1, kPlenty);
+    game.UntilScene(SceneType::Room);
+    AlertManager::Instance().PopView(AlertType::BuildGiftView);
+    game.Wait(3);
+    game.Tap(Vec2(540, 200));
+    game.UntilView("UnlockNewRoomView");
+    game.Tap("Container/PlayBtn");
+    game.UntilView("PlotView");
+    EXPECT_EQ(DataManager::GetStoryData().RoomID, 2);
+}
+
+TEST(Houses, AMemoirReplaysItsRoomAndHandsTheScreenBack) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 3, 0);
+    game.UntilScene(SceneType::Room);
+    for (const char* path : {"BottomBtn1", "StoryGaryBtn", "Memoir2/PlayBtn", "PlotView/SkipBtn", "ButtonRoot/LastPlot",
+                             "Plot_Opening/SkipBtn", "SkipBonusMoves", "BottomBtn3"}) {
+        game.Tap(path);
+        game.Wait(4);
+    }
+    EXPECT_FALSE(Driver::Find("AreaView"));
+}
+
+// The scenes count finished tasks to tell how far their story has come.
+TEST(Houses, TheRescuesKeepTheOrderThatTheirScenesCountOn) {
+    const Driver game;
+    constexpr int kRoleTasks[] = {12, 12, 12, 14, 20, 23, 22, 23, 23, 24, 24, 24, 24, 30, 30};
+    ASSERT_EQ(RoomListConfig::Of(Help).Count(), std::ssize(kRoleTasks));
+    for (int roomId = 1; const int roleTask : kRoleTasks) {
+        SCOPED_TRACE(roomId);
+        const RoomConfig& tasks = RoomData(Help, 1, roomId++).GetRoomConfig();
+        EXPECT_EQ(tasks.GetLastNodeId(), roleTask);
+        EXPECT_EQ(tasks.DefIds(), std::vector{1});
+        for (int taskId = 2; taskId <= 11; ++taskId) {
+            EXPECT_EQ(tasks.GetTaskRearIds(taskId), std::vector{taskId - 1});
+        }
+    }
+    EXPECT_EQ(RoomData(Main, 1, 1).GetRoomConfig().GetCost(1), 1);
+}
 
 }  // namespace
 }  // namespace Game

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/data/DataConstant.h"
+#include "app/scenes/SceneParam.h"
+#include "assets/Device.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/HotButtonCtrl.h"
+#include "home/screen/HomeView.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+
+namespace Game {
+
+namespace {
+
+using Playtest::Driver;
+
+struct Countdown final : HotButtonCtrl {
+    int64_t Left = 7200;
+
+    int64_t GetRemainTime() const override { return Left; }
+    int GetRedTipNum() const override { return 2; }
+};
+
+HomeButtonType Nth(int n) {
+    return static_cast<HomeButtonType>(ToInt(HomeButtonType::PatrickGift) + n);
+}
+
+TEST(HotButtons, AColumnScrollsOnlyWhileItOverflowsAndItsButtonsFollowTheirEvents) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    const int fitting = Device::GetHotButtonCount();
+    int clicks = 0;
+    for (int n = 0; n <= fitting; ++n) {
+        HotButtonController::Registry().Add(n, {.Type = Nth(n),
+                                                .IsEnable = [] { return true; },
+                                                .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                .OnClick = [&](Action<>) { ++clicks; },
+                                                .FinishEvent = fmt::format("Finish{}", n)});
+    }
+    game.UntilScene(SceneType::Room);
+    const Ref<GameObject> first = HomeView::Instance()->HotButtons().GetHotButtonTF(Nth(0));
+    const Ref<Countdown> look = first->Add<Countdown>();
+    const Ref<ScrollRect> column = Driver::Find("TopRightMaskNode")->Get<ScrollRect>();
+    game.Wait(3);
+    EXPECT_TRUE(column->IsActiveAndEnabled());
+    EXPECT_EQ(first->Child<Text>("GameObject/RedPointNum/Num")->GetText(), "2");
+    game.Tap("TopRightMaskNode/HotButton");
+    EXPECT_EQ(clicks, 1);
+
+    look->Left = 0;
+    game.Wait(1.1f);
+    EXPECT_TRUE(first->Child("ShowFinish")->IsActive() && !first->Child("ShowTime")->IsActive());
+    ZDEventCenter::Instance().PostEvent("Finish0");
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(column->IsActiveAndEnabled());
+}
+
+}  // namespace
+
+}  // namespace Game
