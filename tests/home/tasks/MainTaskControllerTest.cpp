@@ -58,6 +58,14 @@ TEST_F(MainTaskControllerTest, RunsWhatIsDueOneAtATimeInTheQueuesOrder) {
     EXPECT_TRUE(ControllerManager::GetMainTaskController()->IsCompletedAllTasks());
 }
 
+TEST_F(MainTaskControllerTest, LeavingHomeInTheMiddleOfAPageTaskDoesNotStopTheNext) {
+    Offer({UnlockNewRoom});
+    ControllerManager::InitPageTask();
+    ControllerManager::ClearControllers();
+    ControllerManager::InitPageTask();
+    EXPECT_EQ(started, (Kinds{UnlockNewRoom, UnlockNewRoom}));
+}
+
 TEST_F(MainTaskControllerTest, HoldsTheScreenUntilTheLastForcedTaskHasEnded) {
     Offer({.TaskType = UnlockedProp, .IsForce = true});
     Offer({.TaskType = PromptView, .IsForce = true});
