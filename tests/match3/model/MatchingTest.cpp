@@ -1,0 +1,51 @@
+#include "match3/view/boosters/BoardBoosters.h"
+#include "support/BoardPlan.h"
+
+namespace Game {
+namespace {
+
+TEST(SwapMatching, ShapeDecidesTheSpecialPiece) {
+    const struct {
+        const char* Board;
+        Swap Move;
+        EffectType Made;
+    } cases[] = {
+        {"gbRb/RRgR", {{0, 2}, {1, 2}}, EffectType::Col},
+        {"gbRbg/RRgRR", {{0, 2}, {1, 2}}, EffectType::Rainbow},
+        {"gbRy/bgRb/RRgR", {{2, 3}, {2, 2}}, EffectType::Bomb},
+        {"RRb/RgR", {{1, 2}, {1, 1}}, EffectType::Single},
+    };
+    for (const auto& [board, move, made] : cases) {
+        TestBoard game(board);
+        game.Play(move);
+        EXPECT_EQ(game.EffectAt(move.To), made) << board;
+    }
+}
+
+TEST(SwapMatching, ASwapWithoutAMatchGoesBackAndIsNoMove) {
+    TestBoard game("gbr/rrg");
+    game.Play({{0, 0}, {0, 1}});
+    EXPECT_EQ(game.Text(), "gbr/rrg");
+    EXPECT_EQ(game.MovesMade, 0);
+}
+
+TEST(Gravity, APieceSlidesRoundAnObstacleIntoAHoleThatNothingElseFills) {
+    TestBoard game("g#|/#.#");
+    game.Settle();
+    EXPECT_EQ(game.Text(), ".#|/#g#");
+}
+
+TEST(Boosters, EachClearsItsCellsAndIsNoMove) {
+    const std::pair<PropID, const char*> cases[] = {
+        {PropID::Hammer, "22|/222"}, {PropID::Darts, "22|/#2#"}, {PropID::Magnet, "2#|/222"}};
+    for (const auto& [booster, left] : cases) {
+        TestBoard game("22|/232");
+        EXPECT_TRUE(game.Board().Family<BoardBoosters>().UseGameBooster({1, 1}, booster, {}));
+        game.Settle();
+        EXPECT_EQ(game.Text(), left);
+        EXPECT_EQ(game.MovesMade, 0);
+    }
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,71 @@
+#include "match3/model/elements/MachineElements.h"
+#include "support/BoardPlan.h"
+
+namespace Game {
+namespace {
+
+int CountOf(const TestBoard& game, ElementType type) {
+    return static_cast<int>(std::ranges::count(game.Page().Elements(), type, &ElementData::Type));
+}
+
+TestBoard::Edit WithExits(BoardPlan plan) {
+    plan.Features = [](TilePageCfg& page) {
+        for (auto& [cell, tile] : page.TileCfgs) {
+            tile.Type = cell.Row == page.Range.Last.Row ? TileType::Exit : tile.Type;
+        }
+    };
+    return plan;
+}
+
+TEST(Producers, ARecordBoxLaunchesThreeAtEveryThirdHitAndShutsWhenTheGoalHasEnough) {
+    TestBoard game("|_.../|_.../|_.../|_.../._...", BoardPlan{.Goals = "46=2", .Elements = {{{4, 0}, "44"}}});
+    auto& box = *game.Page().GetElementAt({4, 0})->As<ElementRecordBox>();
+    Fire(game, {3, 0});
+    EXPECT_EQ(CountOf(game, ElementType::Record), 3);
+    EXPECT_TRUE(box.Finished);
+    EXPECT_EQ(Needed(game, GoalType::Record), 2);
+}
+
+TEST(Producers, BowtiesThatFindNoCellGoStraightToTheGoal) {
+    TestBoard game(
+        "|/|/|/.",
+        BoardPlan{.Goals = "5=9", .Elements = {{{3, 0}, "8"}}, .Tiles = {{{0, 0}, "a:true"}, {{1, 0}, "a:true"}}});
+    Fire(game, {2, 0});
+    EXPECT_EQ(game.Text(), "././p/%");
+    EXPECT_EQ(Needed(game, GoalType::Normal_5), 7);
+}
+
+TEST(Producers, ABearBoxLetsItsBearsOutAndEachCountsAtAnExit) {
+    TestBoard game(".../.../..-", WithExits({.Goals = "14=3", .Elements = {{{1, 0}, "33#1=2#2=2"}}}));
+    Fire(game, {2, 2});
+    EXPECT_EQ(CountOf(game, ElementType::BearBox) + CountOf(game, ElementType::Bear), 0);
+    EXPECT_EQ(game.Arrived[GoalType::Bear], 3);
+}
+
+TEST(Producers, AnOctopusClimbsAfterARoundThatLeftItWhereItWas) {
+    TestBoard game("b_rrg/._gbr/#_###", BoardPlan{.Goals = "47=1", .Elements = {{{1, 0}, "46"}}});
+    game.Play({{1, 4}, {0, 4}});
+    EXPECT_EQ(game.Page().GetElementAt({0, 0})->Type, ElementType::Octopus);
+    EXPECT_EQ(game.Page().GetElementAt({1, 0})->Color, ElementColor::Blue);
+}
+
+TEST(Producers, AFlatJarWithNowhereToThrowLeavesItsBonesOnItsOwnCells) {
+    TestBoard game("|_/|_/../##", BoardPlan{.Goals = "51=2",
+                                            .Elements = {{{2, 0}, "50"}, {{3, 0}, "2#6=4"}},
+                                            .Tiles = {{{0, 0}, "a:true"}, {{1, 0}, "a:true"}}});
+    Fire(game, {1, 0});
+    EXPECT_EQ(game.Text(), "._/._/%%/2#");
+    EXPECT_EQ(CountOf(game, ElementType::Bone), 2);
+}
+
+TEST(Producers, TheLastCookieBurstsEveryTubeButASpeakerOnlyShuts) {
+    TestBoard game("-../##.",
+                   BoardPlan{.Goals = "10=1#37=1", .Elements = {{{0, 1}, "3"}, {{0, 2}, "35"}, {{1, 2}, "35"}}});
+    Fire(game, {0, 0});
+    EXPECT_EQ(game.Text(), ".%./##.");
+    EXPECT_TRUE(game.Board().Play().Goals.IsDisplayCompleted());
+    EXPECT_TRUE(game.Page().GetElementAt({0, 1})->As<ElementSpeaker>()->Finished);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,99 @@
+#include "playtest/level/LevelRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Playtest {
+namespace {
+namespace fs = std::filesystem;
+
+fs::path Folder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / TEST_LEVELS;
+}
+
+std::string PathOf(const std::string& name) {
+    return Folder() / (name + ".json");
+}
+
+std::string TextOf(const std::string& name) {
+    return (std::ostringstream() << std::ifstream(PathOf(name)).rdbuf()).str();
+}
+
+std::vector<std::string> LevelNames() {
+    std::set<std::string> names;
+    for (const fs::directory_entry& file : fs::directory_iterator(Folder())) {
+        names.insert(file.path().stem());
+    }
+    return {names.begin(), names.end()};
+}
+
+std::string Rewritten(const std::string& text) {
+    return Game::LevelCfg(1, *JsonData::Parse(text)).CreateLevelCfgData().ToJson();
+}
+
+using SmallLevel = testing::TestWithParam<std::string>;
+
+TEST_P(SmallLevel, IsWonByTheGreedyBot) {
+    constexpr uint64_t kAttempts = 5;
+    for (uint64_t seed = 1; seed <= kAttempts; ++seed) {
+        const LevelRun run({.Seed = seed}, {.Level = PathOf(GetParam())});
+        ASSERT_TRUE(run.IsSound()) << run.ToJson();
+        if (run.Result == LevelResult::Won) {
+            return;
+        }
+    }
+    FAIL() << "lost every attempt";
+}
+
+TEST_P(SmallLevel, SurvivesChaos) {
+    const LevelRun run({}, {.Level = PathOf(GetParam()), .Bot = BotStyle::Chaos});
+    EXPECT_TRUE(run.IsSound()) << run.ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bots, SmallLevel, testing::ValuesIn(LevelNames()), [](const auto& level) {
+    std::string name = level.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+TEST(SmallLevels, AreWrittenAsTheyAreRead) {
+    const Driver world;
+    for (const std::string& name : LevelNames()) {
+        const std::string written = Rewritten(TextOf(name));
+        EXPECT_EQ(Rewritten(written), written) << name;
+    }
+}
+
+TEST(SmallLevels, ASeedGivesTheSameGameDrawnOrNot) {
+    const Host::TemporaryDirectory shots;
+    LevelRun::Order order{.Level = PathOf("plain"), .Bot = BotStyle::Chaos, .FramesPerShot = 400};
+    const std::string unseen = LevelRun({}, order).ToJson();
+    EXPECT_NE(LevelRun({.Seed = 2}, order).Hash, LevelRun({}, order).Hash);
+    order.ShotDirectory = shots.Path();
+    EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
+}
+
+TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
+    constexpr std::string_view kDamage = "0123456789#=|:,-";
+    constexpr int kFiles = 8;
+    constexpr int kWounds = 40;
+    const Host::TemporaryDirectory folder;
+    const std::string file = fs::path(folder.Path()) / "damaged.json";
+    const std::vector<std::string> names = LevelNames();
+    Random random(1);
+    for (int count = 0; count < kFiles; ++count) {
+        std::string text = TextOf(random.Pick(names));
+        for (int wound = 0; wound < kWounds; ++wound) {
+            char& victim = random.Pick(text);
+            victim = std::isdigit(victim) ? random.Pick(kDamage) : victim;
+        }
+        std::ofstream(file) << text;
+        const LevelRun run({}, {.Level = file});
+        EXPECT_NE(run.Result, LevelResult::Stuck) << run.ToJson() << text;
+        EXPECT_FALSE(run.Result == LevelResult::Won && run.MovesUsed == 0) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Playtest
