@@ -1,5 +1,6 @@
 """Invents a level from its number: a mirrored shape, one to three kinds in mirrored patterns, and their goals."""
 
+import itertools
 import random
 
 from . import kinds
@@ -128,19 +129,17 @@ class Designer:
         if colour:
             self.level.goals[colour] = 5 * round(budget / 2) + 20
 
-    def big(self, kind, budget):
-        def block_at(cell):
-            return {(cell[0] + down, cell[1] + across) for down in range(kind.size) for across in range(kind.size)}
-
+    def big(self, kind, budget, extra=lambda: ""):
+        block_at = kind.cells_from
         wanted = min(4, max(1, round(budget / kind.toll / kind.layers[0])))
         for cell in self._ranked():
-            twin = self._mirror(cell, kind.size)
+            twin = self._mirror(cell, kind.size[0])
             corners = sorted({cell, twin})
             apart = cell == twin or not block_at(cell) & block_at(twin)
             if wanted > 0 and apart and self.level.is_free(block_at(cell) | block_at(twin)):
                 wanted -= len(corners)
                 for corner in corners:
-                    self.level.put(kind, corner, kind.layers[0], self._colour(kind))
+                    self.level.put(kind, corner, kind.layers[0], self._colour(kind), extra())
         if kind.name == "bear box":
             self.level.open_exits()
 
@@ -220,9 +219,8 @@ class Designer:
         self.level.drop(20, most=8, least=3, odds=20)
 
     def tesla(self, kind, budget):
-        cells = [cell for group in self._pick(2, self.level.is_free, "floor") for cell in group]
-        for order, cell in enumerate(cells, 1):
-            self.level.put(kind, cell, extra=f"14={order}|4")
+        orders = itertools.count(1)
+        self.big(kind, budget, lambda: f"14={next(orders)}|4")
         self.level.drop(34, most=6, least=3, odds=15)
 
     def coins(self):

@@ -60,12 +60,9 @@ class Level:
 
     def put(self, kind, cell, layers=1, colour=0, extra="", counted=True):
         """Stands an element with its top left corner on the cell."""
-        row, column = cell
-        for down in range(kind.size):
-            for across in range(kind.size):
-                self.elements[row + down, column + across] = NOTHING
+        self.elements.update(dict.fromkeys(kind.cells_from(cell), NOTHING))
         items = [str(kind.type)]
-        items += [f"1={kind.size}", f"2={kind.size}"] if kind.size > 1 else []
+        items += ["1=%d#2=%d" % kind.size] if kind.size != (1, 1) else []
         items += [f"4={colour}"] if colour else []
         items += [f"6={layers}"] if layers != 1 else []
         self.elements[cell] = "#".join(items + ([extra] if extra else []))

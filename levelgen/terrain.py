@@ -1,13 +1,17 @@
-"""Changes to the board itself: portals, belts, fences, carpet and the direction of gravity."""
+"""Changes to the board itself: portals, belts, fences, carpet, locks, the direction of gravity and the like."""
 
 from dataclasses import dataclass
 from typing import Callable
 
+from .kinds import LEFT, RIGHT
 from .level import FALLS_LEFT, FALLS_RIGHT, FALLS_UP, cell_text
 
 # These are laid out and cleared cell by cell, whichever way the pieces fall.
 SMALL_STYLES = ("block", "loose", "floor", "lid")
 CARPET, CARPET_GOAL = 2, 11
+ICE, ENVELOPE_GOAL, SCARF_GOAL = 1, 13, 18
+FIRE_TRUCK = 11
+LOCKS = (1, 2, 3)
 GAP_ROW = 4
 
 
@@ -40,6 +44,45 @@ def _carpet(level, _):
     level.floors.update(dict.fromkeys(cells, str(CARPET)))
     level.goals[CARPET_GOAL] = len(level.cells) - len(cells)
     return cells
+
+
+def _mirrored_runs(level, row, length):
+    """The first cells of a row from either end, going inwards."""
+    cells = sorted(cell for cell in level.cells if cell[0] == row)
+    return cells[:length], cells[::-1][:length]
+
+
+def _locks(level, dice):
+    cells = [cell for run in _mirrored_runs(level, GAP_ROW, 3) for cell in run]
+    level.elements.update(dict.fromkeys(cells, f"#7={dice.choice(LOCKS)}={dice.randint(1, 2)}"))
+    return cells
+
+
+def _scarves(level, _):
+    runs = _mirrored_runs(level, GAP_ROW, 3)
+    for run in runs:
+        level.elements.update(dict.fromkeys(run, ""))
+        level.add_feature("6", f"{cell_text(run[0])}|{cell_text(run[-1])}")
+        level.goals[SCARF_GOAL] += 1
+    return runs[0] + runs[1]
+
+
+def _envelopes(level, _):
+    """Two letters of three by two cells lie under ice."""
+    shown = []
+    for run in _mirrored_runs(level, GAP_ROW, 3):
+        cells = sorted(run + [(row - 1, column) for row, column in run])
+        level.floors.update(dict.fromkeys(cells, str(ICE)))
+        level.floors[cells[0]] += "|11:3=2"
+        level.goals[ENVELOPE_GOAL] += 1
+        shown += cells
+    return shown
+
+
+def _fire_trucks(level, _):
+    (left,), (right,) = _mirrored_runs(level, level.rows - 1, 1)
+    level.elements.update({left: f"{FIRE_TRUCK}#8={RIGHT}", right: f"{FIRE_TRUCK}#8={LEFT}"})
+    return [left, right]
 
 
 def _upside_down(level, _):
@@ -79,4 +122,8 @@ TERRAINS = [
     Terrain("upside down", 111, _upside_down, comes_last=True),
     Terrain("carpet", 136, _carpet, styles=("block", "loose")),
     Terrain("fountain", 166, _fountain, comes_last=True),
+    Terrain("locks", 196, _locks),
+    Terrain("scarves", 226, _scarves),
+    Terrain("envelopes", 256, _envelopes),
+    Terrain("fire trucks", 286, _fire_trucks),
 ]

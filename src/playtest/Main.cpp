@@ -8,6 +8,7 @@
 #include "playtest/level/LevelRun.h"
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
+#include "playtest/soak/Journey.h"
 #include "playtest/soak/Monkey.h"
 
 namespace Playtest {
@@ -75,6 +76,31 @@ Job DeclareMonkey(CLI::App& command) {
     };
 }
 
+Job DeclareJourney(CLI::App& command) {
+    const CLI::Option* level = command.add_option("--until-level", "The level to reach")->required();
+    const CLI::Option* trace = command.add_flag("--trace")->description("Prints each deed, after the standing");
+    const CLI::Option* shot = command.add_option("--shot", "Where to draw the screen on which it ends");
+    return [=](const Options& options) {
+        Driver driver(options);
+        Journey journey(driver, options.Seed);
+        if (*trace) {
+            journey.OnDeed = [&](std::string_view deed) {
+                const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
+                std::cerr << fmt::format("{:.1f} {} {} {} {}\n", driver.SecondsPlayed(), level, mergeLevel, tasks,
+                                         deed);
+            };
+        }
+        journey.PlayUntil(level->as<int>());
+        std::cout << journey.ToJson() << std::endl;
+        if (*shot) {
+            driver.Shot(shot->as<std::string>(), 0.5f);
+        }
+        if (!journey.IsSound()) {
+            throw std::runtime_error("the journey got stuck or met an error");
+        }
+    };
+}
+
 Job DeclareMerge(CLI::App& command) {
     const auto run = std::make_shared<MergeRun>();
     command.add_option("level", run->ToLevel, "The merge level to reach")->capture_default_str();
@@ -114,6 +140,7 @@ constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup", DeclareGallery},
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
+    {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},

@@ -77,8 +77,8 @@ private:
 
     void CheckElements() {
         using enum ElementType;
-        for (const ElementType type : {RingBox_1, RingBox_2, FireTruck, GoldCoin, CatHouse, CarpetRoll, Pinata, Candy,
-                                       Juicer, Candle, PuzzlePiece, SeedBox}) {
+        for (const ElementType type : {RingBox_1, RingBox_2, GoldCoin, CatHouse, CarpetRoll, Pinata, Candy, Juicer,
+                                       Candle, PuzzlePiece, SeedBox}) {
             Require(Count(type) == 0, "no kind that lacks a view");
         }
         if (Count(Bear) + Count(BearBox) + Count(Octopus) > 0) {

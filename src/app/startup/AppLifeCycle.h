@@ -19,8 +19,6 @@ public:
     OrderedHooks<> OnDataReady;
     /// The language is set and the server's time asked for: remote configuration and analytics.
     OrderedHooks<> OnStartServices;
-    /// Everything is up: prefetching.
-    OrderedHooks<> OnLaunched;
 
     // Every switch, in this order.
     OrderedHooks<> OnReadyExitScene;

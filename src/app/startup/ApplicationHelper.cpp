@@ -2,6 +2,8 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "engine/app/Application.h"
+#include "engine/ports/PhonePort.h"
 #include "engine/ports/Ports.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/platform/ZDAppHelper.h"
@@ -12,6 +14,14 @@
 #include "services/remote/FirebaseHelper.h"
 
 namespace Game {
+
+void ApplicationHelper::Quit() {
+    Application::Quit();
+}
+
+bool ApplicationHelper::ApplicationDidQuit() {
+    return Application::IsQuitRequested();
+}
 
 void ApplicationHelper::ShowStoreRate() {
     ZDAppHelper::ShowStoreRate();
@@ -48,6 +58,15 @@ std::string ApplicationHelper::GetDeviceID() {
 
 void ApplicationHelper::CopyToClipboard(const std::string& text) {
     Ports::Phone().CopyToClipboard(text);
+}
+
+std::string_view ApplicationHelper::GetNameCN(ZDLanguageType language) {
+    constexpr std::string_view kNames[] = {
+        "",         "英语", "简体中文", "繁体中文", "法语",     "意大利语",     "德语",   "西班牙语", "Nl",
+        "俄语",     "韩语", "日语",     "Hu",       "葡萄牙语", "Ar",           "No",     "Pl",       "土耳其语",
+        "乌克兰语", "Ro",   "Bg",       "泰语",     "越南语",   "印度尼西亚语", "印地语", "菲律宾语"};
+    const auto index = static_cast<size_t>(language);
+    return index < std::size(kNames) ? kNames[index] : "";
 }
 
 bool ApplicationHelper::IsAndroid4() {

@@ -8,6 +8,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/time/SecClock.h"
 #include "app/util/Cache.h"
+#include "assets/ResManager.h"
 #include "engine/input/Input.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -44,7 +45,15 @@ void SplashScene::LoadGame() {
     DataManager::Instance().InitABTest();
     // The daily reset needs the clock, whether or not any countdown shows.
     SecClock::Instance();
-    life.OnLaunched.Run();
+    PrepareFirstScene();
+}
+
+void SplashScene::PrepareFirstScene() {
+    ResManager::Instance().AudioGroup.TryPrepare("Audio/Bgm/main.ogg");
+    if (!IsHelpStart()) {
+        ResManager::TryPrepareInstantiate(AddressableRes::Home_HomeView);
+        ResManager::TryPrepareInstantiate(AddressableRes::Prefab_RewardPanel);
+    }
 }
 
 void SplashScene::ChooseLanguage() {

@@ -18,6 +18,8 @@ private:
     void Start() override;
     Routine InitSplashBg();
     static void ChooseLanguage();
+    /// Starts to load what the first scene shows first, and waits for none of it.
+    static void PrepareFirstScene();
     static void EnterGame();
 
     /// The least time for which the title shows.

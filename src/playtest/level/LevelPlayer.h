@@ -18,6 +18,7 @@ public:
     void Enter();
     /// Does what the level's tutorial asks, if it has one, and waits until the board is the player's.
     void FollowGuide();
+    void FollowGuideStep();
     /// Makes the hinted move and waits for the board to settle.
     void Move();
     /// Moves until the level is won or the moves are used up.
@@ -35,7 +36,6 @@ private:
     static Vec2 PointOf(Game::TilePos cell);
     static bool IsOver();
     static bool IsMyTurn();
-    void FollowGuideStep();
 
     Driver& _driver;
 };

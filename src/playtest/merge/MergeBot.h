@@ -35,11 +35,11 @@ public:
     /// Starts the game as a player for whom the merge game has just opened.
     void Begin();
     void PlayUntil(const std::function<bool()>& isDone);
+    /// Does the one thing that the screen asks for; false if it is busy.
+    bool Act();
     const Tally& Score() const { return _tally; }
 
 private:
-    /// Does the one thing that the screen asks for; false if it is busy.
-    bool Act();
     bool FollowGuide();
     bool PressAnyOf(std::span<const char* const> paths);
     bool PressInside(const GameObject& node);

@@ -1,0 +1,247 @@
+#include "playtest/soak/Journey.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
+#include "engine/input/Screen.h"
+#include "home/guides/GuideConstant.h"
+#include "home/guides/GuideMainData.h"
+#include "home/guides/GuideMainView.h"
+#include "home/help/HelpData.h"
+#include "home/rooms/data/RoomData.h"
+#include "home/story/StoryData.h"
+#include "merge/scene/MergeScene.h"
+#include "playtest/Inspector.h"
+#include "playtest/level/LevelPlayer.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+constexpr float kGlanceSeconds = 0.4f;
+/// A super hard level may take thirty tries.
+constexpr double kStuckSeconds = 3 * 3600;
+constexpr int kActsBeforeFumbling = 25;
+constexpr int kLevelsBetweenMergeVisits = 3;
+constexpr int kMergeMovesOfAVisit = 120;
+
+/// The buttons that lead on, whichever popup they are on. The first that can be reached is pressed.
+constexpr const char* kWaysOn[] = {"HelpSelectUI/Tool2", "SkipBtn", "SkipBonusMoves", "SkinRoot/OK", "ClaimBtn",
+                                   "ContinueBtn",        "OkBtn",   "OKBtn",          "ConfirmBtn"};
+constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
+constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
+/// Popups that ask for money, which this player has none of.
+constexpr const char* kOffers[] = {"PlayOnView", "ShopView", "BuyLifeView"};
+
+Ref<GuideMainView> ShownHomeGuide() {
+    const Ref<GameObject> node = Driver::Find("GuideMainView");
+    const Ref<GuideMainView> guide = node ? node->Get<GuideMainView>() : nullptr;
+    return guide && (guide->GetBindGuideBtn() || Driver::Find("GuideMainView/ExplainBg")) ? guide : nullptr;
+}
+
+int TasksBuiltIn(StoryBuildingType house, const RoomData& newest) {
+    int count = 0;
+    for (int roomId = 1; roomId <= newest.RoomID; ++roomId) {
+        count += (house == StoryBuildingType::Help ? DataManager::GetHelpRoomData : DataManager::GetRoomData)(
+                     house, newest.BuildingID, roomId)
+                     .ReturnFinishTaskNum();
+    }
+    return count;
+}
+
+}  // namespace
+
+Journey::Standing Journey::Standing::Now() {
+    const RoomData& main = DataManager::GetCurMainMaxRoom();
+    const RoomData& help = DataManager::GetCurHelpMaxRoom();
+    return {DataManager::CurrentUser().UnlockedLevelID, MergeData::Current().MergeLevel,
+            TasksBuiltIn(main.BuildingType, main) + TasksBuiltIn(help.BuildingType, help)};
+}
+
+Journey::Journey(Driver& driver, uint64_t seed) : _driver(driver), _mergeBot(driver), _dice(seed) {
+    Log::OnMessage() += Bind(this, [this](Log::Level level, std::string_view message) {
+        if (level >= Log::Level::Error && std::ranges::count(_errors, message) == 0) {
+            _errors.emplace_back(message);
+        }
+    });
+}
+
+void Journey::PlayUntil(int level) {
+    Standing standing = Standing::Now();
+    for (double advancedAt = _driver.SecondsPlayed(); standing.Level < level && !_isStuck;) {
+        try {
+            Act();
+            _driver.Wait(kGlanceSeconds);
+        } catch (const std::exception& failure) {
+            _errors.emplace_back(failure.what());
+            return;
+        }
+        if (std::exchange(standing, Standing::Now()) != standing) {
+            advancedAt = _driver.SecondsPlayed();
+        }
+        _isStuck = _driver.SecondsPlayed() - advancedAt > kStuckSeconds;
+    }
+}
+
+void Journey::Act() {
+    const Ref<GameScene> level = World::FindFirst<GameScene>();
+    if (LoadingScene::IsLoadingActive()) {
+        return;
+    }
+    if (++_idleActs > kActsBeforeFumbling) {
+        Fumble();
+    } else if (const Ref<GuideMainView> guide = ShownHomeGuide()) {
+        FollowHomeGuide(guide->GetBindGuideBtn());
+    } else if (GuideMainData::Instance().HasMergeGuide() || _mergeMovesLeft > 0 || MergeScene::Current()) {
+        VisitMergeBoard();
+    } else if (Driver::Find("LevelGuideLayer") || Driver::Find("ElementGuideView")) {
+        OnDeed("follow the lesson");
+        LevelPlayer(_driver).FollowGuideStep();
+    } else if (AlertManager::Instance().IsHavePopView()) {
+        AnswerPopup();
+    } else if (level && level->GetTilePageLayer() && level->IsTakingTouches()) {
+        PlayLevel(*level);
+    } else if (!Press(kWaysOn) && !level) {
+        ChooseAtHome();
+    }
+}
+
+void Journey::PlayLevel(GameScene& scene) {
+    constexpr int kLongestFrames = 30 * 60 * 60;
+    OnDeed("play");
+    _idleActs = 0;
+    const Ref<GameScene> alive = &scene;
+    LevelBot bot(alive, BotStyle::Greedy, _dice.Between(0, 1 << 30));
+    for (int frame = 0; alive && scene.GetGameData().Status == GameStatus::Playing; ++frame) {
+        if (frame == kLongestFrames) {
+            throw std::runtime_error("the level does not end");
+        }
+        bot.Update();
+        _driver.Step();
+    }
+}
+
+void Journey::FollowHomeGuide(const Ref<GameObject>& target) {
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        if (target && control.Node->Path().starts_with(target->Path())) {
+            OnDeed("follow the guide to " + control.Node->Name());
+            _driver.Tap(control.Point);
+            return;
+        }
+    }
+    OnDeed("read the guide");
+    _driver.Tap(Screen::Size() / 2.f);
+}
+
+void Journey::AnswerPopup() {
+    const Ref<GameObject> popup = AlertManager::Instance().AlertTransform()->Children().back();
+    const auto isNamed = [&](std::string_view name) { return popup->Name().starts_with(name); };
+    if (std::ranges::any_of(kOffers, isNamed)) {
+        OnDeed("decline " + popup->Name());
+        _driver.Back();
+    } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
+        ChooseAtHome();
+    }
+}
+
+void Journey::ChooseAtHome() {
+    UserData& user = DataManager::CurrentUser();
+    const bool isAtRescue = user.HomePageIndex == GameConstant::HelpViewIndex;
+    const bool isAtHouse = user.HomePageIndex == GameConstant::HomeViewIndex;
+    if ((isAtHouse || isAtRescue) && Build()) {
+        return;
+    }
+    if (Driver::Find("BuildView") || AlertManager::Instance().IsHavePopView()) {
+        Leave();
+    } else if (!isAtRescue && DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0) {
+        Press("BottomBtn2");
+    } else if (!isAtHouse && DataManager::GetHelpData().UnlockedRoomID > 1 && Press("BottomBtn3")) {
+        return;
+    } else if (user.UnlockedLevelID >= std::max(GuideConstant::OpenMergeLevel(), _levelOfNextMergeVisit)) {
+        _levelOfNextMergeVisit = user.UnlockedLevelID + kLevelsBetweenMergeVisits;
+        _mergeMovesLeft = kMergeMovesOfAVisit;
+    } else if (user.GetLivesData().IsEmptyReal()) {
+        WaitForLives();
+    } else {
+        Press("LevelBtn");
+    }
+}
+
+bool Journey::Build() {
+    const RoomData& room = DataManager::GetCurRoom();
+    if (room.GetBuildingTaskCount() == 0) {
+        return false;
+    }
+    const int funds = DataManager::GetBagData().GetPropCount(room.Currency());
+    for (const auto& [id, task] : room.Tasks()) {
+        const bool isAffordable = task.Status == TaskStatus::Unlocked && room.GetRoomConfig().GetCost(id) <= funds;
+        if (isAffordable && Press(fmt::format("Task{}", id).c_str())) {
+            return true;
+        }
+    }
+    Press(kBuildButtons);
+    return true;
+}
+
+void Journey::VisitMergeBoard() {
+    if (_mergeMovesLeft == 0 && MergeBot::IsAtBoard() && !GuideMainData::Instance().HasMergeGuide()) {
+        Leave();
+    } else if (_mergeBot.Act()) {
+        OnDeed("merge");
+        _mergeMovesLeft = std::max(_mergeMovesLeft - 1, 0);
+        _idleActs = 0;
+    }
+}
+
+/// A popup that is still opening, or that only celebrates, does not answer the back key at once.
+void Journey::Leave() {
+    constexpr int kActsOfPatience = 4;
+    if (_idleActs % kActsOfPatience == 0) {
+        OnDeed("back");
+        _driver.Back();
+    }
+}
+
+void Journey::WaitForLives() {
+    OnDeed("come back in two hours");
+    _driver.GetHost().Clock.Advance(2 * 3600);
+}
+
+bool Journey::Press(std::span<const char* const> paths) {
+    for (const char* path : paths) {
+        for (const Ref<GameObject>& node : Inspector::Matching(path)) {
+            if (const std::optional<Vec2> point = Inspector::TapPoint(*node)) {
+                OnDeed("press " + node->Path());
+                _driver.Tap(*point);
+                _idleActs = 0;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Journey::Fumble() {
+    _idleActs = 0;
+    const std::vector<Inspector::Control> controls = Inspector::Controls();
+    const Inspector::Control* control = controls.empty() ? nullptr : &_dice.Pick(controls);
+    OnDeed("fumble at " + (control ? control->Node->Path() : "the screen"));
+    _driver.Tap(control ? control->Point : Screen::Size() / 2.f);
+}
+
+std::string Journey::ToJson() const {
+    const Standing standing = Standing::Now();
+    JsonData line = JsonData::NewObject();
+    line.Set("level", standing.Level);
+    line.Set("merge_level", standing.MergeLevel);
+    line.Set("tasks_built", standing.TasksBuilt);
+    line.Set("errors", JsonData::NewArray({_errors.begin(), _errors.end()}));
+    line.Set("stuck", _isStuck);
+    return line.ToJson();
+}
+
+}  // namespace Playtest

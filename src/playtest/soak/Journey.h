@@ -1,0 +1,61 @@
+#pragma once
+
+#include "playtest/level/LevelBot.h"
+#include "playtest/merge/MergeBot.h"
+
+namespace Playtest {
+
+/// A player who starts from whatever the save holds and uses only a finger: follows the guides, wins levels, builds
+/// both houses, visits the merge board, and comes back later when out of lives.
+class Journey : public Trackable {
+public:
+    /// What a save has to show for itself.
+    struct Standing {
+        int Level = 0;
+        int MergeLevel = 0;
+        int TasksBuilt = 0;
+
+        static Standing Now();
+        bool operator==(const Standing&) const = default;
+    };
+
+    Journey(Driver& driver, uint64_t seed);
+
+    /// Hears of each thing that the player does, before it is done.
+    std::function<void(std::string_view deed)> OnDeed = [](std::string_view) {};
+
+    /// Until that level is the next to play, or the player is stuck.
+    void PlayUntil(int level);
+
+    bool IsSound() const { return !_isStuck && _errors.empty(); }
+    std::string ToJson() const;
+
+private:
+    void Act();
+    void PlayLevel(Game::GameScene& scene);
+    void FollowHomeGuide(const Ref<GameObject>& target);
+    void AnswerPopup();
+    void ChooseAtHome();
+    /// False when nothing in the room on show can be paid for.
+    bool Build();
+    void VisitMergeBoard();
+    void Leave();
+    void WaitForLives();
+
+    /// Presses the first of these that a finger can reach.
+    bool Press(std::span<const char* const> paths);
+    bool Press(const char* path) { return Press({&path, 1}); }
+    /// What a player does who sees no way on: tries something.
+    void Fumble();
+
+    Driver& _driver;
+    MergeBot _mergeBot;
+    Random _dice;
+    std::vector<std::string> _errors;
+    int _levelOfNextMergeVisit = 0;
+    int _mergeMovesLeft = 0;
+    int _idleActs = 0;
+    bool _isStuck = false;
+};
+
+}  // namespace Playtest
