@@ -9,7 +9,7 @@ from .level import FALLS_LEFT, FALLS_RIGHT, FALLS_UP, cell_text
 # These are laid out and cleared cell by cell, whichever way the pieces fall.
 SMALL_STYLES = ("block", "loose", "floor", "lid")
 CARPET, CARPET_GOAL = 2, 11
-ICE, ENVELOPE_GOAL, SCARF_GOAL = 1, 13, 18
+PETALS, ENVELOPE_GOAL, SCARF_GOAL = 1, 13, 18
 FIRE_TRUCK = 11
 LOCKS = (1, 2, 3)
 GAP_ROW = 4
@@ -68,11 +68,11 @@ def _scarves(level, _):
 
 
 def _envelopes(level, _):
-    """Two letters of three by two cells lie under ice."""
+    """Two letters of three by two cells lie under petals."""
     shown = []
     for run in _mirrored_runs(level, GAP_ROW, 3):
         cells = sorted(run + [(row - 1, column) for row, column in run])
-        level.floors.update(dict.fromkeys(cells, str(ICE)))
+        level.floors.update(dict.fromkeys(cells, str(PETALS)))
         level.floors[cells[0]] += "|11:3=2"
         level.goals[ENVELOPE_GOAL] += 1
         shown += cells
@@ -124,6 +124,6 @@ TERRAINS = [
     Terrain("fountain", 166, _fountain, comes_last=True),
     Terrain("locks", 196, _locks),
     Terrain("scarves", 226, _scarves),
-    Terrain("envelopes", 256, _envelopes),
+    Terrain("envelopes", 256, _envelopes, styles=("block",)),
     Terrain("fire trucks", 286, _fire_trucks),
 ]
