@@ -29,6 +29,14 @@ TEST(SwapMatching, ASwapWithoutAMatchGoesBackAndIsNoMove) {
     EXPECT_EQ(game.MovesMade, 0);
 }
 
+TEST(SwapMatching, SizesAndLevelsThatAKindCannotHaveAreIgnored) {
+    TestBoard game("gbr/rrg/###", BoardPlan{.Elements = {{{1, 0}, "#4=1#1=2"}, {{2, 0}, "2#6=0"}, {{2, 1}, "39#6=3"}}});
+    EXPECT_EQ(game.Page().GetElementAt({2, 1})->Level, ElementLevel::Lv2);
+    game.Play({{0, 2}, {1, 2}});
+    EXPECT_EQ(game.MovesMade, 1);
+    EXPECT_EQ(game.Page().GetElementAt({2, 0})->Type, ElementType::Normal);
+}
+
 TEST(Gravity, APieceSlidesRoundAnObstacleIntoAHoleThatNothingElseFills) {
     TestBoard game("g#|/#.#");
     game.Settle();

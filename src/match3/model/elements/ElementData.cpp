@@ -7,6 +7,9 @@ ElementData::ElementData(const ElementCfg& cfg) : ElementBase(cfg), Param1(cfg.P
         Width = _kind->Width;
         Height = _kind->Height;
     }
+    // No hit would ever finish an element without a level, or a croissant that is more than closed.
+    Level = std::clamp<int>(Level, ElementLevel::Lv1,
+                            Type == ElementType::Croissant ? ElementLevel::Lv2 : ElementLevel::Lv10);
     MaxExplodeNum = _kind->Hits > 0 ? _kind->Hits : Level;
     if (_kind->Level > 0) {
         Level = _kind->Level;

@@ -13,8 +13,8 @@ constexpr ElementKind kPlain = {None};
 
 constexpr ElementKind kKinds[] = {
     // type, traits, last-hit priority, width, height, level, hits
-    {Normal, PoorTarget},
-    {Effect, PoorTarget},
+    {Normal, PoorTarget, Lv4, 1, 1},
+    {Effect, PoorTarget, Lv4, 1, 1},
     {Box, Fixed | Near | HitCount},
     {Speaker, Fixed | Near | Permanent},
     {RingBox_1, Near | AlwaysHit},
