@@ -10,7 +10,7 @@ namespace {
 
 const std::vector<std::string> kNothing;
 
-TEST(Content, DISABLED_EveryTemplateAndSceneAssembles) {
+TEST(Content, EveryTemplateAndSceneAssembles) {
     Driver game;
     Progress::SkipTo(24);
     game.UntilScene(Game::SceneType::Room);

@@ -9,12 +9,14 @@
 #include "engine/ports/Graphics.h"
 #include "engine/render/FrameRenderer.h"
 #include "playtest/Progress.h"
+#include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
+#include "playtest/merge/TownPlayer.h"
 
 namespace Playtest {
 namespace {
 
-constexpr int kLevel = 30;
+constexpr int kLevel = 29;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
 
@@ -54,9 +56,26 @@ void Idle(Driver& driver) {
     driver.Wait(1);
 }
 
+void EnterLevel(Driver& driver) {
+    constexpr int kEndlessMoves = 999;
+    LevelPlayer(driver).Enter();
+    LevelPlayer(driver).FollowGuide();
+    LevelPlayer::SetMoves(kEndlessMoves);
+}
+
+void PanTheTown(Driver& driver) {
+    const Vec2 middle = Screen::Size() / 2.f;
+    for (const float way : {0.5f, 1.5f}) {
+        driver.Drag(middle, middle * way);
+        driver.Wait(1);
+    }
+}
+
 constexpr Workload kWorkloads[] = {
     {"home", [](Driver&) {}, Idle},
+    {"level", EnterLevel, [](Driver& driver) { LevelPlayer(driver).Move(); }},
     {"merge", [](Driver& driver) { MergePlayer(driver).Enter(); }, Idle},
+    {"town", [](Driver& driver) { TownPlayer(driver).Enter(); }, PanTheTown},
 };
 
 void Measure(const Options& options, const Workload& workload) {
