@@ -43,6 +43,17 @@ TEST(Gravity, APieceSlidesRoundAnObstacleIntoAHoleThatNothingElseFills) {
     EXPECT_EQ(game.Text(), ".#|/#g#");
 }
 
+TEST(Gravity, ACascadeOfOneColourComesToAnEnd) {
+    TestBoard game("......./......./......./......./.......", [](LevelCfg& level, TilePageCfg& page) {
+        level.ElementColors = {ElementColor::Red};
+        TestBoard::Refill(level, page);
+    });
+    game.Wait(10);
+    EXPECT_FALSE(game.Board().IsSettled());
+    game.Wait(110);
+    EXPECT_TRUE(game.Board().IsSettled());
+}
+
 TEST(Boosters, EachClearsItsCellsAndIsNoMove) {
     const std::pair<PropID, const char*> cases[] = {
         {PropID::Hammer, "22|/222"}, {PropID::Darts, "22|/#2#"}, {PropID::Magnet, "2#|/222"}};

@@ -226,10 +226,13 @@ bool RepairController::IsTileCanBeRepaired(TilePos cell, RepairIgnoreTiles& igno
 }
 
 void RepairController::CreateElementAt(TileData& tile) {
+    // A generator of a single colour would keep a cascade going for ever.
+    constexpr int kEndlessCombo = 100;
     const GameData& play = _board.Play();
     const bool isWon = play.Status == GameStatus::Completed || play.Status == GameStatus::BonusEffect;
-    const ElementPtr element =
-        isWon ? _page.CreateCompleteElement(tile) : _page.CreateNewElementData(tile, play.Goals, play.Moves);
+    const ElementPtr element = isWon || play.MatchCombo > kEndlessCombo
+                                   ? _page.CreateCompleteElement(tile)
+                                   : _page.CreateNewElementData(tile, play.Goals, play.Moves);
     element->Pos = TransformTilePos(tile.Gravity, Up, tile.Pos);
     const Ref<ElementNode> node = ElementPools::Instance().Spawn(element);
     node->InitPosition(_board.PageContentSize());
