@@ -189,6 +189,10 @@ void Machines::ClearSlotMachine(const Ref<ElementSlotMachineNode>& machine) {
     machine->OnReadyExplode = Bind(this, [this, machine] { Clearing().CheckRefly(machine); });
     machine->TryLockCreatableTile = Bind(this, [this, machine] { return TryLockCreatableTile(*machine); });
     const auto explode = [this, machine](const MatchData&, float seconds) {
+        if (machine->InRestore()) {
+            machine->DoExplodeFinish();
+            return;
+        }
         machine->SetExplodeRound(Board().Family<Rounds>().Round);
         machine->DoExplode(seconds);
     };

@@ -48,6 +48,7 @@ void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMac
     });
     After(flight + kCountDelay, [this, machine] {
         --_sparksInFlight;
+        machine->PlayHitAnimation();
         machine->DisplayGoalNum();
         if (machine->IsCollectFinished()) {
             ClearTeslaMachineCap(machine);

@@ -11,8 +11,8 @@ void ElementDynamiteBoxNode::DoExplode(ElementColor explodeColor, float delayTim
     }
     ElementDynamiteBox& box = *Data().As<ElementDynamiteBox>();
     box.SubExplodeColor(explodeColor);
-    const bool isUpper = !box.IsColorMatchable(explodeColor);
-    Part(fmt::format("Stick{}_{:d}", ToInt(explodeColor), isUpper))->Get<Animation>()->Play("Light");
+    const char* shelf = box.IsColorMatchable(explodeColor) ? "Down" : "Up";
+    Part(fmt::format("Body/{}/{}", shelf, EnumName(explodeColor)))->Get<Animation>()->Play("Light");
     PlayCircleAnimation();
     if (IsExplodeFinish()) {
         delayTime = kFuseFrames / 60.f;
@@ -25,19 +25,23 @@ void ElementDynamiteBoxNode::DoExplode(ElementColor explodeColor, float delayTim
 }
 
 void ElementDynamiteBoxNode::PlayCircleAnimation() {
-    constexpr float kDegreesPerHit = -42;
-    constexpr float kSeconds = 0.25f;
-    const auto hits = static_cast<float>(LevelConstant::DynamiteCount - Data().MaxExplodeNum);
-    Tween::Rotate(Part("Dial/Hand"), hits * kDegreesPerHit, kSeconds).Ease(Ease::OutBack);
+    constexpr const char* kClipOfHits[] = {"Ani_DBox_Pointer_Default", "Ani_DBox_Pointer_1st", "Ani_DBox_Pointer_2nd",
+                                           "Ani_DBox_Pointer_3rd",     "Ani_DBox_Pointer_4th", "Ani_DBox_Pointer_5th",
+                                           "Ani_DBox_Pointer_6th",     "Ani_DBox_Pointer_7th", "Ani_DBox_Pointer_8th"};
+    Part("Body/Circle")->Get<Animation>()->Play(kClipOfHits[LevelConstant::DynamiteCount - Data().MaxExplodeNum]);
 }
 
 void ElementDynamiteBoxNode::ExplodeAnimation(float fuseSeconds) {
     _animation->Play("Ani_DynamiteBox_Bomb");
     HapticHelper::QueueVibrate(HapticHelper::DynamiteBoxParams);
-    for (const float tick : {0.f, 1 / 3.f, 2 / 3.f, 1.f}) {
-        BoardFeedback::Play(SoundEffect::ElementDynamiteBoxReady, tick);
-    }
+    PlayReady();
     BoardFeedback::Play(SoundEffect::EffectSuperBomb, fuseSeconds);
+}
+
+void ElementDynamiteBoxNode::PlayReady() {
+    for (const float tick : {0.f, 1 / 3.f, 2 / 3.f, 1.f}) {
+        After(tick, [] { BoardFeedback::Play(SoundEffect::ElementDynamiteBoxReady); });
+    }
 }
 
 }  // namespace Game

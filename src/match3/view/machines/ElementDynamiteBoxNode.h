@@ -19,6 +19,8 @@ public:
 private:
     void PlayCircleAnimation();
     void ExplodeAnimation(float fuseSeconds);
+    /// The ticking before the blast.
+    void PlayReady();
 };
 
 }  // namespace Game

@@ -22,6 +22,7 @@ public:
 private:
     void InitElementNode() override {
         ElementMachineNode::InitElementNode();
+        _animation->Play("Idle");
         IsReady = false;
         const TilePos way = TilePos().Step(Data().Direction);
         Part("Aim")->SetLocalRotation(std::atan2(static_cast<float>(-way.Row), static_cast<float>(way.Col)) /

@@ -19,10 +19,10 @@ void ElementLightBulbNode::InitElementNode() {
     ChangeCurrentColor();
 }
 
-void ElementLightBulbNode::ChangeCurrentColor() {
-    const SpritePtr picture = Pictures::Get(fmt::format("light_bulb_{}", DyeNumber(Data().Color)));
+void ElementLightBulbNode::UpdateSpriteByColor(std::string_view glass, ElementColor color) const {
+    const SpritePtr picture = Pictures::Get(fmt::format("LightBulb-{}", DyeNumber(color)));
     for (int index = 0; index < kBulbs; ++index) {
-        Bulb(index)->Get<SpriteRenderer>()->SetSprite(picture);
+        Bulb(index)->Child<SpriteRenderer>(glass)->SetSprite(picture);
     }
 }
 
@@ -43,12 +43,18 @@ void ElementLightBulbNode::PlayChangeAction() {
     if (Data().IsCovered() || IsExplodeFinish()) {
         return;
     }
+    UpdateSpriteByColor("Bulb02", Data().As<ElementLightBulb>()->GetNextColor());
     _animation->Child<Animation>("Pivot")->Play("Change");
+    StartRoutine(DelayChangeFinished());
+}
+
+Routine ElementLightBulbNode::DelayChangeFinished() {
+    constexpr float kFadeSeconds = 11 / 60.f;
     // A frame later, so that the move which starts the round still meets the old colour.
-    After(1 / 60.f, [this] {
-        Data().Color = Data().As<ElementLightBulb>()->GetNextColor();
-        ChangeCurrentColor();
-    });
+    co_await Seconds(1 / 60.f);
+    Data().Color = Data().As<ElementLightBulb>()->GetNextColor();
+    co_await Seconds(kFadeSeconds);
+    ChangeCurrentColor();
 }
 
 void ElementLightBulbNode::DoExplode(float delayTime) {
@@ -61,9 +67,9 @@ void ElementLightBulbNode::DoExplode(float delayTime) {
     } else {
         RunBreakAction();
     }
-    const Ref<GameObject> bulb = Bulb(kBulbs - 1 - Data().Level);
-    bulb->SetActive(false);
-    OnPlayLightBulbExplode.Run(Vec2(bulb->LocalPosition()), kBursts[DyeNumber(Data().Color) - 1]);
+    const int index = kBulbs - 1 - Data().Level;
+    HideLightBulb(index);
+    OnPlayLightBulbExplode.Run(Vec2(Bulb(index)->LocalPosition()), kBursts[DyeNumber(Data().Color) - 1]);
     FinishHitAfter(delayTime);
 }
 

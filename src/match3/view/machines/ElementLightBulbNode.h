@@ -18,12 +18,16 @@ public:
     void OnRoundStart(const RoundParams& round) override;
     void OnRoundEnd(int round) override;
     /// Shows the colour that the element has.
-    void ChangeCurrentColor();
+    void ChangeCurrentColor() const { UpdateSpriteByColor("Bulb01", Data().Color); }
 
 private:
     void InitElementNode() override;
     void PlayChangeAction();
-    Ref<GameObject> Bulb(int index) const { return Part(fmt::format("Bulb{}", index)); }
+    Routine DelayChangeFinished();
+    /// Every bulb has two glasses: "Bulb02" fades in over "Bulb01" as the colour changes.
+    void UpdateSpriteByColor(std::string_view glass, ElementColor color) const;
+    void HideLightBulb(int index) const { Bulb(index)->SetActive(false); }
+    Ref<GameObject> Bulb(int index) const { return Part(fmt::format("Bulb0{}Root", index + 1)); }
 
     /// A rainbow is still sweeping for the old colour, so the change waits for the end of its round.
     bool _isWaitChange = false;

@@ -11,7 +11,7 @@ protected:
     void InitElementNode() override { _animation = Child<Animation>("Container/Animation"); }
 
     Ref<GameObject> Part(std::string_view path) const { return _animation->Child(fmt::format("Pivot/{}", path)); }
-    void RunBreakAction() { _animation->Play("Hit"); }
+    void RunBreakAction(std::string_view clip = "Hit") { _animation->Play(clip); }
     void FinishHitAfter(float seconds) {
         After(seconds, [this] { PlayExplodeFinish(1); });
     }

@@ -7,9 +7,14 @@
 namespace Game {
 namespace {
 
-constexpr int kBottles = 4;
+constexpr const char* kPlaces[] = {"UpLeft", "UpRight", "DownLeft", "DownRight"};
+constexpr int kBottles = std::size(kPlaces);
 
 }  // namespace
+
+Ref<GameObject> ElementPotionBottleNode::Bottle(int index) const {
+    return Part("Body/Bottles")->Child(kPlaces[index]);
+}
 
 void ElementPotionBottleNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
@@ -34,8 +39,7 @@ void ElementPotionBottleNode::DoExplode(ElementColor explodeColor, float delayTi
         RunBreakAction();
     }
     Bottle(index)->SetActive(false);
-    OnPlayBottleExplode.Run(Cell() + TilePos{index / 2, index % 2},
-                            OfColor(NodeType::ExplodePotionBottleRed, ColorOf(index)));
+    OnPlayBottleExplode.Run(GetExplodeRowCol(index), GetNodeTypeByColor(ColorOf(index)));
     FinishHitAfter(delayTime);
 }
 

@@ -18,7 +18,10 @@ public:
 
 private:
     void InitElementNode() override;
-    Ref<GameObject> Bottle(int index) const { return Part(fmt::format("Bottle{}", index)); }
+    static NodeType GetNodeTypeByColor(ElementColor color) { return OfColor(NodeType::ExplodePotionBottleRed, color); }
+    /// The bottles are numbered in reading order.
+    Ref<GameObject> Bottle(int index) const;
+    TilePos GetExplodeRowCol(int index) const { return Cell() + TilePos{index / 2, index % 2}; }
     ElementColor ColorOf(int index) const {
         return Data().IsRandomColor() ? static_cast<ElementColor>(index + 1) : Data().Color;
     }

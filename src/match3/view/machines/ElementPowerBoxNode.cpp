@@ -1,5 +1,7 @@
 #include "match3/view/machines/ElementPowerBoxNode.h"
 
+#include "assets/sound/SoundEngine.h"
+#include "engine/render/Pictures.h"
 #include "match3/view/board/BoardFeedback.h"
 
 namespace Game {
@@ -15,30 +17,47 @@ constexpr float kLoopSeconds = 0.6f;
 
 void ElementPowerBoxNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
-    SetGemHeight(0);
-    ShowProgress(0);
+    // A box that needs fewer than nine hits starts partly charged.
+    for (int progress = 1; progress <= Progress(); ++progress) {
+        EnergyCell(progress)->SetColor(Color::White());
+    }
+    SetGemHeight(kGemHeights[Progress()]);
+    _animation->Play("Ani_Powerbox_Standby");
+}
+
+int ElementPowerBoxNode::Progress() const {
+    return std::max(0, kMaxProgress - Data().Level);
+}
+
+Ref<SpriteRenderer> ElementPowerBoxNode::EnergyCell(int progress) const {
+    return Part(fmt::format("Energyroot/Energy0{}", progress))->Get<SpriteRenderer>();
 }
 
 void ElementPowerBoxNode::DoExplode(float delayTime) {
     ElementNode::DoExplode(delayTime);
-    ShowProgress(kProgressSeconds);
-    RunBreakAction();
+    ShowProgress(Progress());
+    UpdateGemHeight(Progress());
+    RunBreakAction("Ani_Powerbox_Hit");
+    if (!IsExplodeFinish()) {
+        _animation->PlayQueued("Ani_Powerbox_Standby");
+    }
 }
 
-void ElementPowerBoxNode::ShowProgress(float seconds) {
-    const int progress = std::max(0, kMaxProgress - Data().Level);
-    for (int cell = 0; cell < progress; ++cell) {
-        Tween::Fade(Part(fmt::format("Energy{}", cell)), 1, seconds).Ease(Ease::OutCubic);
+void ElementPowerBoxNode::ShowProgress(int progress) const {
+    if (progress > 0) {
+        Tween::Fade(EnergyCell(progress), 1, kProgressSeconds).Ease(Ease::OutCubic);
     }
+}
+
+void ElementPowerBoxNode::UpdateGemHeight(int progress) {
+    const auto set = [this](float height) { SetGemHeight(height); };
     _currentGemTween.Kill();
-    _currentGemTween = Tween::Value(this, _gemHeight, kGemHeights[progress], seconds, [this](float height) {
-                           SetGemHeight(height);
-                       }).Ease(Ease::Linear);
+    _currentGemTween = Tween::Value(this, _gemHeight, kGemHeights[progress], kProgressSeconds, set).Ease(Ease::Linear);
 }
 
 void ElementPowerBoxNode::SetGemHeight(float height) {
     _gemHeight = height;
-    Part("Gem/Fill")->Get<SpriteRenderer>()->GetMaterial()->SetFloat("_Height", height);
+    Part("Gemroot/BaseColor")->Get<SpriteRenderer>()->GetMaterial()->SetFloat("_Height", height);
 }
 
 void ElementPowerBoxNode::EnterWaiting() {
@@ -53,22 +72,26 @@ void ElementPowerBoxNode::EnterWaiting() {
 }
 
 void ElementPowerBoxNode::EnterDyeing(ElementColor elementColor) {
-    Data().Color = elementColor;
-    Tween::Fade(Part(fmt::format("Gem/Dyed{}", DyeNumber(elementColor))), 1, kProgressSeconds);
+    SetGemSprites(elementColor);
     After(kLoopSeconds, [this] { OnLoopAnimationFinished(); });
+}
+
+void ElementPowerBoxNode::SetGemSprites(ElementColor elementColor) {
+    const Ref<SpriteRenderer> dyed = Part("Gemroot/Dyed")->Get<SpriteRenderer>();
+    dyed->SetSprite(Pictures::Get(fmt::format("power_gem_{}", DyeNumber(elementColor))));
+    Tween::Fade(dyed, 1, kProgressSeconds);
+    Data().Color = elementColor;
 }
 
 void ElementPowerBoxNode::OnLoopAnimationFinished() {
     constexpr float kBeamTime = 24 / 60.f;
     constexpr float kBurstTime = 49 / 60.f;
     constexpr float kEndTime = 65 / 60.f;
-    if (!Container().IsActiveSelf()) {
-        return;
-    }
     _animation->Play("Ani_Powerbox_Dyeing");
     After(kBeamTime, [this] { RunOnce(OnChangeColorFinished); });
     After(kBurstTime, [this] {
         StopWaiting();
+        SoundEngine::Instance().StopEffects();
         BoardFeedback::Play(SoundEffect::PowerBoxExplode);
     });
     After(kEndTime, [this] { RunOnce(OnExplodeFinished); });

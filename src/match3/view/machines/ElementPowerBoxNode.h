@@ -23,7 +23,12 @@ public:
 
 private:
     void InitElementNode() override;
-    void ShowProgress(float seconds);
+    /// How many of its nine cells are lit.
+    int Progress() const;
+    Ref<SpriteRenderer> EnergyCell(int progress) const;
+    void ShowProgress(int progress) const;
+    void UpdateGemHeight(int progress);
+    void SetGemSprites(ElementColor elementColor);
     void SetGemHeight(float height);
     void OnLoopAnimationFinished();
     void StopWaiting();

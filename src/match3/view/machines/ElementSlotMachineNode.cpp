@@ -1,10 +1,47 @@
 #include "match3/view/machines/ElementSlotMachineNode.h"
 
-#include "engine/render/Pictures.h"
 #include "match3/model/elements/MachineElements.h"
 #include "match3/view/board/BoardFeedback.h"
 
 namespace Game {
+namespace {
+
+constexpr const char* kReelNames[] = {"Left", "Middle", "Right"};
+
+struct RewardClips {
+    EffectType Reward;
+    const char* Open;
+    const char* Close;
+};
+
+constexpr RewardClips kRewardClips[] = {
+    {EffectType::Single, "Ani_SlotMachine_Top", "Ani_SlotMachine_TopClose"},
+    {EffectType::Row, "Ani_SlotMachine_Rocket", "Ani_SlotMachine_RocketClose"},
+    {EffectType::Bomb, "Ani_SlotMachine_Bomb", "Ani_SlotMachine_BombClose"},
+    {EffectType::Rainbow, "Ani_SlotMachine_LightBall", "Ani_SlotMachine_LightBallClose"},
+};
+
+/// The reel that shows once a hit has left this level.
+int ReelOf(int level) {
+    return ElementLevel::Lv2 - level;
+}
+
+void PlayOnReel(const GameObject& reel, EffectType reward, const char* RewardClips::* clip) {
+    const RewardClips* clips = std::ranges::find(kRewardClips, reward, &RewardClips::Reward);
+    if (clips != std::end(kRewardClips)) {
+        reel.Get<Animation>()->Play(clips->*clip);
+    }
+}
+
+}  // namespace
+
+Ref<GameObject> ElementSlotMachineNode::Reel(int index) const {
+    return Part("Icons")->Child(kReelNames[index]);
+}
+
+bool ElementSlotMachineNode::InRestore() const {
+    return SlotMachine().InRestore;
+}
 
 ElementSlotMachine& ElementSlotMachineNode::SlotMachine() const {
     return *Data().As<ElementSlotMachine>();
@@ -19,12 +56,12 @@ void ElementSlotMachineNode::DoExplode(float delayTime) {
     if (!TakeHit()) {
         return;
     }
-    RunBreakAction();
+    RunBreakAction("Ani_SlotMachine_Hit01");
     if (Data().Level == ElementLevel::Lv3) {
         Part("Cap")->SetActive(false);
         PlayExplode();
     } else {
-        PlayLottery(kReels - 1 - Data().Level);
+        PlayLottery();
     }
     if (IsExplodeFinish()) {
         StartRoutine(BreakReady(delayTime));
@@ -33,10 +70,12 @@ void ElementSlotMachineNode::DoExplode(float delayTime) {
     }
 }
 
-void ElementSlotMachineNode::PlayLottery(int reel) {
-    Reel(reel)->Child<SpriteRenderer>("Prize")->SetSprite(
-        Pictures::Get(ElementRes::GetEffectElementAlatsName(GetCreateEffectType())));
-    Reel(reel)->Get<Animation>()->Play("Spin");
+void ElementSlotMachineNode::PlayLottery() const {
+    PlayOnReel(*Reel(ReelOf(Data().Level)), SlotMachine().LotteryEffectType, &RewardClips::Open);
+}
+
+void ElementSlotMachineNode::PlayLotteryClose(int closeLevel) const {
+    PlayOnReel(*Reel(ReelOf(closeLevel)), SlotMachine().LotteryEffectType, &RewardClips::Close);
 }
 
 Routine ElementSlotMachineNode::BreakReady(float delayTime) {
@@ -75,8 +114,8 @@ void ElementSlotMachineNode::OnRoundEnd(int round) {
 
 void ElementSlotMachineNode::OnRestore() {
     constexpr float kCloseSeconds = 1 / 6.f;
-    for (int reel = 0; reel < kReels - Data().Level; ++reel) {
-        Reel(reel)->Get<Animation>()->Play("Close");
+    for (int level = ElementLevel::Lv2; level >= Data().Level; --level) {
+        PlayLotteryClose(level);
     }
     SlotMachine().InRestore = true;
     SlotMachine().Restore();

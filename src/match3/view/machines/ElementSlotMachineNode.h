@@ -31,14 +31,17 @@ public:
     void OnRoundEnd(int round) override;
 
     ElementSlotMachine& SlotMachine() const;
+    /// While its reels close, it takes no hits.
+    bool InRestore() const;
     void SetExplodeRound(int round) { _explodeRound = round; }
     EffectType GetCreateEffectType() const;
     /// The place of a reel in the world.
     Vec2 GetProducePos(int index) const { return Reel(index)->Position(); }
 
 private:
-    Ref<GameObject> Reel(int index) const { return Part(fmt::format("Reel{}", index)); }
-    void PlayLottery(int reel);
+    Ref<GameObject> Reel(int index) const;
+    void PlayLottery() const;
+    void PlayLotteryClose(int closeLevel) const;
     void OnRestore();
     Routine BreakReady(float delayTime);
 

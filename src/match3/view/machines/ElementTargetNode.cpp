@@ -6,14 +6,15 @@ namespace Game {
 
 void ElementTargetNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
-    for (int level = ElementLevel::Lv4; level > std::max<int>(Data().Level, ElementLevel::Lv1); --level) {
-        PlayTarget(level, "Ani_Target_Down");
+    for (int level = ElementLevel::Lv3; level >= Data().Level; --level) {
+        ExplodeByLevel(level);
     }
 }
 
-void ElementTargetNode::PlayTarget(int level, std::string_view clip) {
-    if (level <= ElementLevel::Lv4) {
-        Part(fmt::format("Target{}", ElementLevel::Lv4 - level))->Get<Animation>()->Play(clip);
+void ElementTargetNode::PlayTarget(int level, std::string_view clip) const {
+    constexpr const char* kTargets[] = {"LeftUp", "RightUp", "LeftDown"};
+    if (level >= ElementLevel::Lv2 && level <= ElementLevel::Lv4) {
+        Part(kTargets[ElementLevel::Lv4 - level])->Get<Animation>()->Play(clip);
     }
 }
 
@@ -25,7 +26,7 @@ void ElementTargetNode::DoExplode(float delayTime) {
         PlayExplode();
     } else {
         RunBreakAction();
-        PlayTarget(Data().Level + 1, "Ani_Target_Down");
+        ExplodeByLevel(Data().Level);
     }
     FinishHitAfter(delayTime);
 }
@@ -38,7 +39,7 @@ bool ElementTargetNode::IsReadyRestore(int round) const {
 void ElementTargetNode::OnRestore() {
     Data().As<ElementTarget>()->Restore();
     ExplodingLevel = Data().Level;
-    PlayTarget(Data().Level, "Ani_Target_Up");
+    PlayRestoreByLevel(Data().Level);
 }
 
 }  // namespace Game

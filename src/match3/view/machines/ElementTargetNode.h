@@ -21,8 +21,11 @@ public:
 
 private:
     void InitElementNode() override;
+    /// Both take the level that has been reached.
+    void ExplodeByLevel(int level) const { PlayTarget(level + 1, "Ani_Target_Down"); }
+    void PlayRestoreByLevel(int level) const { PlayTarget(level, "Ani_Target_Up"); }
     /// On the target that stands last at a level.
-    void PlayTarget(int level, std::string_view clip);
+    void PlayTarget(int level, std::string_view clip) const;
 
     int _explodeRound = 0;
 };

@@ -25,7 +25,6 @@ void ElementTeslaMachineNode::CollectGoal() {
 void ElementTeslaMachineNode::DisplayGoalNum() {
     ++_displayGoalNum;
     UpdateGoalNum();
-    RunBreakAction();
 }
 
 bool ElementTeslaMachineNode::IsCollectFinished() const {
@@ -34,14 +33,20 @@ bool ElementTeslaMachineNode::IsCollectFinished() const {
 
 void ElementTeslaMachineNode::PlayDestoryCap() {
     Machine().DestoryDoor();
+    PlayHitAnimation();
     Part("Cap")->SetActive(false);
 }
 
 void ElementTeslaMachineNode::DoExplode(float delayTime) {
     constexpr float kDischargeSeconds = 1.25f;
     ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? kDischargeSeconds : delayTime);
-    Part(fmt::format("Ring{}", ElementLevel::Lv4 - Data().Level))->SetActive(true);
-    _animation->Play(IsExplodeFinish() ? "Ani_TeslaCoil_Discharge" : "Hit");
+    const int charge = ElementLevel::Lv5 - Data().Level;
+    // Not left to the clip, which the next hit may cut short.
+    Part(fmt::format("GLOW/Ring{}", charge))->SetActive(true);
+    _animation->Play(fmt::format("Ani_TeslaCoil_Charge0{}", charge));
+    if (IsExplodeFinish()) {
+        _animation->PlayQueued("Ani_TeslaCoil_Discharge");
+    }
 }
 
 }  // namespace Game

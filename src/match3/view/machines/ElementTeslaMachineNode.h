@@ -16,10 +16,11 @@ public:
 
     /// In the world: the counter, and the tip of the coil.
     Vec2 GetGoalPosition() const { return Part("Cap/GoalNum")->Position(); }
-    Vec2 GetBallPosition() const { return Part("Coil")->Position(); }
+    Vec2 GetBallPosition() const { return Part("GLOW/Coil01")->Position(); }
     /// A spark has been sent; later, it has arrived.
     void CollectGoal();
     void DisplayGoalNum();
+    void PlayHitAnimation() { RunBreakAction("Ani_TeslaCoil_Hit"); }
     bool IsCollectFinished() const;
     void PlayDestoryCap();
 

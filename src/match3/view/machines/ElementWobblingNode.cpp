@@ -6,7 +6,7 @@
 namespace Game {
 
 void ElementWobblingNode::PlayExplode() {
-    IsExplodeFinish() ? Hide() : PlayAnimation("Hit");
+    IsExplodeFinish() ? Hide() : PlayAnimation(GetHitClipName());
     ElementNode::PlayExplode();
 }
 

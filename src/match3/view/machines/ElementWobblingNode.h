@@ -10,6 +10,8 @@ public:
     void PlayExplode() override;
 
 protected:
+    /// Asked after a hit that leaves a level.
+    virtual std::string_view GetHitClipName() const { return "Hit"; }
     bool IsOpen() const { return Data().Level == ElementLevel::Lv1; }
     /// Plays a clip of the container.
     void PlayAnimation(std::string_view clip) const;

@@ -41,13 +41,19 @@ void FireworksBullet::Follow() {
 void FireworksBullet::Explode() {
     constexpr float kTrailSeconds = 2 / 3.f;
     BoardFeedback::Play(SoundEffect::ElementFireworksExplode);
-    Child("Bottom")->SetActive(false);
+    ShowRocket(false);
     NodePoolManager::Instance().DelayRecycle(NodeType::FireworksBullet, Node(), kTrailSeconds);
+}
+
+void FireworksBullet::ShowRocket(bool isShown) const {
+    for (const char* part : {"Bottom", "TrailSparks/Eff_Flash04"}) {
+        Child(part)->SetActive(isShown);
+    }
 }
 
 void FireworksBullet::OnRecycle() {
     RecyclableNode::OnRecycle();
-    Child("Bottom")->SetActive(true);
+    ShowRocket(true);
     Flight.reset();
     OnUFOExplode.Clear();
 }

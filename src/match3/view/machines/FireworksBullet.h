@@ -17,6 +17,9 @@ public:
     void OnRecycle() override;
 
 private:
+    /// The trail outlasts the rocket and its flame.
+    void ShowRocket(bool isShown) const;
+
     Tween _sequence;
     double _flyEndTime = 0;
 };

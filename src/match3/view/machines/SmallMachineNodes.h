@@ -16,6 +16,9 @@ public:
         return IsOpen() ? SoundEffect::ElementFireworksOpen : SoundEffect::ElementFireworksLaunch;
     }
     AnimationOrder GetAnimationOrder() const override { return AnimationOrder::Top; }
+
+private:
+    std::string_view GetHitClipName() const override { return "Ani_Rocket_1st"; }
 };
 
 /// A hat out of which a special piece comes.
@@ -33,6 +36,9 @@ public:
         ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? 0 : delayTime);
     }
     void UpdateElementSprite() override;
+
+private:
+    std::string_view GetHitClipName() const override { return IsOpen() ? "Ani_MagicHat_hit_2nd" : "Ani_MagicHat_hit"; }
 };
 
 /// A box of sweets that only an explosion can unwrap. The sweets fly to the goal panel.
@@ -46,6 +52,9 @@ public:
     }
     GoalType GetGoalType() const override { return GoalType::CandyBox; }
     bool IsPlayCollectFly() const override { return true; }
+
+private:
+    std::string_view GetHitClipName() const override { return "Ani_CandyBox"; }
 };
 
 /// A ball that charges a tesla machine when it breaks.
