@@ -140,6 +140,7 @@ const Command kCommands[] = {
     {"level play", "", [](D driver, W) { LevelPlayer(driver).PlayOut(); }},
     {"level tap", "ROW COL", [](D driver, W words) { LevelPlayer(driver).TapCell({words.Whole(0), words.Whole(1)}); }},
     {"level moves", "COUNT", [](D, W words) { LevelPlayer::SetMoves(words.Whole(0)); }},
+    {"level expect", "Lives|Level|PROP COUNT", [](D, W words) { LevelPlayer::Expect(words.At(0), words.Whole(1)); }},
     {"level meet goals", "", [](D, W) { LevelPlayer::MeetGoals(); }},
     {"merge clear", "", [](D, W) { MergePlayer::ClearBoard(); }},
     {"merge level", "LEVEL", [](D, W words) { MergePlayer::SetLevel(words.Whole(0)); }},

@@ -21,6 +21,8 @@ struct Offer {
     std::string ShopRowName;
     /// Runs once a purchase has been presented, and calls `done` when whatever it opened has gone.
     std::function<void(IAPProductID, Action<> done)> FollowUp;
+    /// Bought when a level has run out of moves, it comes with a free continue.
+    bool GrantsContinue = false;
 };
 
 /// The offers, in the order of their claim to be featured in the shop.

@@ -184,6 +184,7 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
 }
 
 void BuyFlows::PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then) {
+    Global<Stage>().OnPresenting(*transaction);
     if (const auto view = AlertManager::Instance().PopView<BuySuccessView>(AlertType::BuySuccessView)) {
         view->ShowRewards(GoodsOf(*transaction));
         view->OnAlertDidDismiss += SelfContained([=] { FlyGoods(transaction, then); });

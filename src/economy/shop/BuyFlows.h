@@ -22,6 +22,8 @@ public:
         /// Roots the reward layer, and names the counters and targets.
         Action<const PropClassify&> BeforeFlight;
         Action<const PropClassify&> AfterFlight;
+        /// Hears of each purchase before it is shown.
+        Action<const IAPTransaction&> OnPresenting;
     };
 
     /// It holds for as long as the owner of its callbacks lives.

@@ -26,6 +26,7 @@ private:
 /// The same over a coin level that was left: playing tries again, and closing goes home.
 class LevelCoinsFailView final : public LevelCoinsView {
 public:
+    Event<std::shared_ptr<GameData>>& OnLevelFailDidRetry = OnGameDidPlay;
     Event<> OnLevelFailDidDismiss;
 
     void OnCloseClicked() override;

@@ -7,6 +7,7 @@ namespace Game {
 /// The start view once more, over a level that was lost: playing tries again, and closing goes home.
 class LevelFailView final : public LevelView {
 public:
+    Event<std::shared_ptr<GameData>>& OnLevelFailDidRetry = OnGameDidPlay;
     Event<> OnLevelFailDidDismiss;
 
     void OnCloseClicked() override;

@@ -23,8 +23,12 @@
 
 namespace Game {
 
+namespace {
+constexpr std::string_view kStrip = "Container/PlayOnItemScrollView";
+}
+
 void PlayOnView::StartInit() {
-    WatchAdsBaseView::StartInit();
+    SellingView::StartInit();
     BindButton("Top/TopNode/TopGold", Bind(this, &PlayOnView::OpenShop));
     BindButton("Container/GoldPlayOnRoot/PlayOnBtn2", Bind(this, &PlayOnView::PlayOnAction));
     if ((_videoPart = Find("Container/AdsPlayOnRoot"))) {
@@ -36,6 +40,7 @@ void PlayOnView::StartInit() {
 void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
     _gameData = std::move(gameData);
     _layout = layout;
+    Init({TAPayScene::PlayOn, *_gameData});
     _tier = ConfigManager::GetConfig<PlayOnConfig>().GetItemConfig(
         std::min(_gameData->PlayOnCount + 1, PlayOnConfig::kLastTier));
 
@@ -48,7 +53,7 @@ void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
     } else if (_tier) {
         ShowCoinOffer();
     }
-    JudgeShowDownBuyItem();
+    Child(kStrip)->SetActive(JudgeShowDownBuyItem());
     if (layout == PlayOnUIType::New && _tier) {
         const std::string pattern = ZDLocalizedString::Localized("PlayOn.AddMove", "PlayOnText/PlayOnText.xml");
         Child<ZDLocalizedText>("Container/Text")
@@ -84,15 +89,24 @@ void PlayOnView::ShowCoinOffer() {
     }
 }
 
-void PlayOnView::JudgeShowDownBuyItem() {
-    const Ref<GameObject> strip = Child("Container/PlayOnItemScrollView");
+bool PlayOnView::JudgeShowDownBuyItem() {
     for (const PlayOnPack& pack : Global<PlayOnPacks>()) {
-        if (const auto widget =
-                pack.IsOnSale() ? Instantiate("ShopItems/" + pack.Name, strip->Child("Viewport/Content")) : nullptr) {
+        if (const auto widget = pack.IsOnSale() ? AddPlayOnBuyItem(pack.Name) : nullptr) {
             widget->Child<ZDButton>("BuyBtn")->OnClickedEvent += Bind(this, [this, buy = pack.Buy] { buy(*this); });
             pack.Refresh(*widget);
-            strip->SetActive(true);
+            _packs.emplace_back(pack, widget);
         }
+    }
+    return !_packs.empty();
+}
+
+Ref<GameObject> PlayOnView::AddPlayOnBuyItem(const std::string& name) {
+    return Instantiate("ShopItems/" + name, Child(kStrip)->Child("Viewport/Content"));
+}
+
+void PlayOnView::RequestPricesCompleted() {
+    for (const auto& [pack, widget] : _packs) {
+        pack.Refresh(*widget);
     }
 }
 
@@ -131,7 +145,7 @@ bool PlayOnView::ClaimVideoAdReward(VideoAdUserData userObject) {
     }
     EventSystemHelper::SetTouchEnable(false);
     Tween::After(kGrantDelay, Bind(this, &PlayOnView::GrantVideo));
-    return WatchAdsBaseView::ClaimVideoAdReward(userObject);
+    return SellingView::ClaimVideoAdReward(userObject);
 }
 
 void PlayOnView::GrantVideo() {
@@ -184,12 +198,12 @@ bool PlayOnView::OnKeyBackClicked() {
 
 void PlayOnView::PlayPopupAnimation() {
     TopGoldMoveIn();
-    WatchAdsBaseView::PlayPopupAnimation();
+    SellingView::PlayPopupAnimation();
 }
 
 void PlayOnView::PlayDismissAnimaton() {
     TopGoldMoveOut();
-    WatchAdsBaseView::PlayDismissAnimaton();
+    SellingView::PlayDismissAnimaton();
 }
 
 }  // namespace Game

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "economy/shop/SellingView.h"
 #include "match3/model/Vocabulary.h"
-#include "services/ads/views/WatchAdsBaseView.h"
 
 namespace Game {
 
 class GameData;
-class IAPTransaction;
 class PlayOnView;
 struct PlayOnCfgItem;
 
@@ -25,7 +24,7 @@ struct PlayOnPack {
 using PlayOnPacks = Ordered<PlayOnPack>;
 
 /// Offers more moves for coins, for a video or with a pack. It takes the coins itself; the rest is up to the level.
-class PlayOnView final : public WatchAdsBaseView {
+class PlayOnView final : public SellingView {
 public:
     using Boosters = std::vector<PlayOnBoosterType>;
 
@@ -35,8 +34,8 @@ public:
     Event<> OnPlayOnDidGiveUp;
     Event<> OnPlayOnKeyBack;
     Event<> OnOpenShopAction;
-    Event<const std::shared_ptr<IAPTransaction>&> OnPurchaseCompleted;
 
+    using SellingView::Init;
     void Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout);
 
     void PlayPopupAnimation() override;
@@ -48,6 +47,7 @@ protected:
     void StartInit() override;
     bool IsOutSideClose() const override { return false; }
 
+    void RequestPricesCompleted() override;
     void VideoButtonAction() override;
     bool ClaimVideoAdReward(VideoAdUserData userObject) override;
     void UpdateVideoButton(bool autoCacheVideo) override;
@@ -56,7 +56,9 @@ private:
     bool IsVideoOffered() const;
     void ShowVideoOffer();
     void ShowCoinOffer();
-    void JudgeShowDownBuyItem();
+    /// Builds the strip of packs. False when none is on sale.
+    bool JudgeShowDownBuyItem();
+    Ref<GameObject> AddPlayOnBuyItem(const std::string& name);
 
     void PlayOnAction();
     void OpenShop();
@@ -67,6 +69,7 @@ private:
     PlayOnUIType _layout = PlayOnUIType::Old;
     /// Some layouts have none.
     Ref<GameObject> _videoPart;
+    std::vector<std::pair<PlayOnPack, Ref<GameObject>>> _packs;
 };
 
 }  // namespace Game

@@ -25,6 +25,7 @@ void GameScene::OnClickBooster(const Ref<BoosterButton>& button) {
     }
     const PropID booster = button->BoosterPropID;
     if (!button->IsGuide() && DataManager::GetBagData().GetPropCount(booster) < 1) {
+        ShowBuyBoosterAlert(booster);
         return;
     }
     _selectedBoosterButton = button;

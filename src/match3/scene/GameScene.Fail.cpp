@@ -9,6 +9,7 @@
 #include "app/views/AlertManager.h"
 #include "assets/sound/SoundEngine.h"
 #include "assets/sound/SoundManager.h"
+#include "economy/shop/BuyFlows.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
@@ -70,7 +71,14 @@ void GameScene::ShowPlayOnAlert(bool isOutMove) {
     view->OnPlayOnKeyBack += Bind(this, [this] {
         AskToQuit(Bind(this, [this] { ShowPlayOnAlert(false); }), Bind(this, &GameScene::OnGiveUpGame));
     });
-    _iapFinishBack = Bind(this, &GameScene::ContinueAfterPurchase);
+
+    _purchasePlayOn = false;
+    const Action<> afterBuying = Bind(this, &GameScene::ContinueAfterPurchase);
+    view->OnOpenShopAction +=
+        Bind(this, [this, afterBuying] { BuyFlows::OpenShop({TAPayScene::PlayOn, *_gameData}, afterBuying); });
+    view->OnPurchaseCompleted += Bind(this, [afterBuying](const IAPTransactionPtr& transaction) {
+        BuyFlows::PurchaseCompleted(transaction, afterBuying);
+    });
 }
 
 void GameScene::ReportPlayOnOffer() {
@@ -197,7 +205,8 @@ void GameScene::OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> 
         }
         view->Init(retry);
         view->OnLevelFailDidDismiss += Bind(this, [this, mainSource] { ReplaceMainScene(mainSource); });
-        view->OnGameDidPlay += Bind(this, &GameScene::ReplaceGameScene);
+        view->OnLevelFailDidRetry += Bind(this, &GameScene::ReplaceGameScene);
+        view->OnNotEnoughLife += Bind(this, [this, mainSource, retry] { OnShowBuyLifeView(mainSource, retry); });
     };
     AlertManager& alerts = AlertManager::Instance();
     if (retry->Goals.IsCoinLevel) {
@@ -207,6 +216,10 @@ void GameScene::OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> 
     const auto view = alerts.PopView<LevelFailView>(ByDifficulty(
         *retry, AlertType::LevelFailView, AlertType::LevelFailViewHard, AlertType::LevelFailViewSuperHard));
     wire(view);
+    if (view) {
+        view->OnBuyPropClick += Bind(
+            this, [this, mainSource, retry](PropID booster, int) { ShowBuyBoosterAlert(mainSource, *retry, booster); });
+    }
 }
 
 }  // namespace Game

@@ -252,10 +252,14 @@ void GameScene::OnGameSettingsDidQuit() {
     if (RewardsEffect::IsBusy() || IsBoardBusy() || _gameData->Shuffling || _gameData->Status != GameStatus::Playing) {
         return;
     }
-    if (!_gameData->NeedCostLife) {
+    if (_gameData->NeedCostLife) {
+        ShowQuitLevelAlert();
+    } else {
         ReplaceMainScene(MainSource::PuzzleQuit);
-        return;
     }
+}
+
+void GameScene::ShowQuitLevelAlert() {
     PauseGame();
     AskToQuit(Bind(this, &GameScene::ResumeGame), Bind(this, [this] { GameFail(TALevelEndStatus::Exit); }));
 }

@@ -46,6 +46,7 @@ void GameScene::AwakeWithData(const SceneParamPtr& param) {
     AlertManager::Instance().SetAlertNode(_gameAlertContainer->Get<ZDNode>());
     AlertManager::Instance().SetTopNode(World::Find("TopCanvas"));
     _gameUIContainer->Child("TopUI")->SetAsLastSibling();
+    SetPurchaseStage();
     if (!request) {
         TransitionDidFinish();
     }

@@ -17,12 +17,12 @@ class GameRightUI;
 class IAPTransaction;
 class LevelCfg;
 class LevelGuideLayer;
+class PropClassify;
 class SkipBonusMoves;
 class TilePage;
 class TilePageLayer;
 class UseBoosterLayer;
 enum class TALevelEndStatus : int;
-enum class TAPayScene : int;
 
 /// Runs one level from its loading to the way out. The level's status goes `Initing`, `Playing`, and then either
 /// `Completed`, `LevelCompleted`, `BonusEffect`, `Success`, or `Fail`, from which a continue leads back to `Playing`.
@@ -117,6 +117,7 @@ private:
     void PauseGame();
     void ResumeGame();
     void OnGameSettingsDidQuit();
+    void ShowQuitLevelAlert();
 
     // GameScene.Boosters.cpp
     void OnClickBooster(const Ref<BoosterButton>& button);
@@ -145,6 +146,8 @@ private:
     void ReportPlayOnOffer();
     void OnPlayOnAlertDidPlayOn(int moves, const Boosters& boosters, int coins);
     void OnPlayOnAlertDidWatchExtraAd(int moves, const Boosters& boosters);
+    /// What follows the shop, or a pack: the continue that came with it, or the offer once more.
+    void ContinueAfterPurchase();
     void GrantContinue(int moves, const Boosters& boosters, float restAfterBoosters);
     void AddMovesDone();
     /// Both answers are reported through their callbacks; a question that cannot be shown counts as `onStay`.
@@ -155,7 +158,17 @@ private:
     void ReportLevelEnd(TALevelEndStatus ending);
     void ShowGameFailAlert(MainSource mainSource);
     void OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> retry);
-    void ContinueAfterPurchase();
+
+    // GameScene.Purchases.cpp
+    void ShowBuyBoosterAlert(PropID booster);
+    void ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry, PropID booster);
+    void OnShowBuyLifeView(MainSource mainSource, std::shared_ptr<GameData> retry);
+    void SetPurchaseStage();
+    void PurchaseCompleted(const IAPTransaction& transaction);
+    /// Dims all but the boosters, to which the goods fly.
+    void RaiseFlightTargets(const PropClassify& goods);
+    void LowerFlightTargets(const PropClassify& goods);
+    Ref<GameObject> BlackMask() const { return _gameUIContainer->Child("BlackMask"); }
 
     std::shared_ptr<TilePage> _tilePage;
     Ref<GameRightUI> _gameRightUI;
@@ -176,8 +189,6 @@ private:
     /// Moves that have left the counter and have not yet become a special piece.
     int _waitingBonusEffectCount = 0;
 
-    /// What follows once every purchase has been presented.
-    Action<> _iapFinishBack;
     /// The last purchase came with a free continue.
     bool _purchasePlayOn = false;
 };

@@ -6,6 +6,7 @@
 namespace Game {
 
 class GameData;
+class IAPTransaction;
 
 /// Where live events observe levels. Each runs before the user record is saved.
 struct LevelHooks : Singleton<LevelHooks> {
@@ -17,6 +18,8 @@ struct LevelHooks : Singleton<LevelHooks> {
     OrderedHooks<GameData&> OnSettled;
     /// The level was lost or left, and its life is spent.
     OrderedHooks<GameData&> OnLost;
+    /// A purchase is about to be presented inside the level.
+    OrderedHooks<const IAPTransaction&> OnPurchased;
 };
 
 }  // namespace Game

@@ -1,5 +1,9 @@
 #include "playtest/level/LevelPlayer.h"
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
 #include "engine/render/Camera.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
@@ -108,6 +112,16 @@ void LevelPlayer::MeetGoals() {
         GoalItem& item = *goals.GetGoalItem(goal.Type);
         item.Collect(item.Count());
         Scene().GetGameLeftUI()->DidCollectGoal(goal.Type, item.DisplayCount(), false);
+    }
+}
+
+void LevelPlayer::Expect(const std::string& what, int count) {
+    UserData& user = DataManager::CurrentUser();
+    const int actual = what == "Lives"   ? user.GetLivesData().RealLive()
+                       : what == "Level" ? user.CurrentLevelID()
+                                         : user.GetBagData().GetPropCount(ParseEnum<PropID>(what).value());
+    if (actual != count) {
+        throw std::runtime_error(fmt::format("it is {}", actual));
     }
 }
 

@@ -29,6 +29,9 @@ public:
     static void SetMoves(int moves);
     static void MeetGoals();
 
+    /// Throws unless the player has that many "Lives" or of a prop, or has reached that "Level".
+    static void Expect(const std::string& what, int count);
+
     /// Throws when no level is open.
     static Game::GameScene& Scene();
 

@@ -41,6 +41,11 @@ Ref<BoosterButton> GameRightUI::GetBoosterButton(PropID booster) const {
     return found == _boosterButtons.end() ? nullptr : *found;
 }
 
+Ref<GameObject> GameRightUI::GetPropFlyTF(PropID prop) const {
+    const Ref<BoosterButton> button = GetBoosterButton(prop);
+    return button ? Ref<GameObject>(button->Node()) : SettingsButtonTF();
+}
+
 void GameRightUI::BoosterButtonAction(const Ref<BoosterButton>& button) {
     if (!button || IsPlayRepairingFunc()) {
         return;

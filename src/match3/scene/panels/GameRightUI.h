@@ -26,6 +26,8 @@ public:
     Ref<BoosterButton> GetBoosterButton(PropID booster) const;
     const Ref<GameObject>& RightPanel() const { return _rightPanel; }
     Ref<GameObject> SettingsButtonTF() const { return Child("SettingsButton"); }
+    /// Where a prop that was bought lands: on its own button, or else on the settings button.
+    Ref<GameObject> GetPropFlyTF(PropID prop) const;
 
     /// As if the booster's button had been tapped.
     void OnBoosterClicked(PropID booster) { BoosterButtonAction(GetBoosterButton(booster)); }

@@ -1,0 +1,63 @@
+// Buying inside a level: boosters, lives and packs, and where what was bought flies.
+
+#include "match3/scene/GameScene.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/shop/BuyFlows.h"
+#include "economy/shop/BuyPropConfig.h"
+#include "match3/model/board/GameData.h"
+#include "match3/scene/LevelHooks.h"
+#include "match3/scene/panels/GameRightUI.h"
+
+namespace Game {
+
+void GameScene::ShowBuyBoosterAlert(PropID booster) {
+    const Action<> useAtOnce = Bind(this, [this, booster] {
+        _gameData->EventLevel.AddUsedCoins(BuyPropConfig::GetPropCost(booster));
+        _gameRightUI->OnBoosterClicked(booster);
+    });
+    BuyFlows::ShowBuyBooster(_gameData->Difficulty(), booster, {TAPayScene::BuyGameBooster, *_gameData}, useAtOnce, {});
+}
+
+void GameScene::ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry, PropID booster) {
+    BuyFlows::ShowBuyBooster(retry.Difficulty(), booster, {TAPayScene::BuyPreBooster, *_gameData}, {},
+                             Bind(this, [this, mainSource] { ShowGameFailAlert(mainSource); }));
+}
+
+void GameScene::OnShowBuyLifeView(MainSource mainSource, std::shared_ptr<GameData> retry) {
+    BuyFlows::OpenBuyLife({TAPayScene::OutOfLives, *retry},
+                          Bind(this, [this, mainSource, retry] { OnShowFailView(mainSource, retry); }));
+}
+
+void GameScene::SetPurchaseStage() {
+    BuyFlows::SetStage({.BeforeFlight = Bind(this, &GameScene::RaiseFlightTargets),
+                        .AfterFlight = Bind(this, &GameScene::LowerFlightTargets),
+                        .OnPresenting = Bind(this, &GameScene::PurchaseCompleted)});
+}
+
+void GameScene::PurchaseCompleted(const IAPTransaction& transaction) {
+    const Offer* offer = OfferRegistry::Instance().Of(transaction.ProductID);
+    _purchasePlayOn = offer && offer->GrantsContinue;
+    LevelHooks::Instance().OnPurchased.Run(transaction);
+}
+
+void GameScene::RaiseFlightTargets(const PropClassify& goods) {
+    const Ref<GameObject> rewardPanel = _gameUIContainer->Child("RewardPanel");
+    BlackMask()->SetActive(true);
+    BlackMask()->SetAsLastSibling();
+    if (_gameRightUI) {
+        _gameRightUI->Node().SetAsLastSibling();
+        RewardsEffect::Instance().AddGetPropFlyTF(Bind(_gameRightUI, &GameRightUI::GetPropFlyTF));
+    }
+    rewardPanel->SetAsLastSibling();
+    RewardsEffect::Instance().SetRoot(rewardPanel);
+    RewardsEffect::Instance().PrepareUI(goods);
+}
+
+void GameScene::LowerFlightTargets(const PropClassify& goods) {
+    BlackMask()->SetActive(false);
+    RewardsEffect::Instance().HiddenUI(goods);
+    RewardsEffect::Instance().ClearGetPropFlyTF();
+}
+
+}  // namespace Game
