@@ -1,4 +1,4 @@
-"""python3 -m levelgen write|tune|check [FIRST [LAST]]"""
+"""python3 -m levelgen write|tune|check|sample [FIRST [LAST]]"""
 
 import argparse
 import json
@@ -12,6 +12,8 @@ from .drawn import drawn_levels
 from .generated import generated_level
 from .kinds import KINDS
 from .level import difficulty_of, is_coin_level
+from .plot import plot
+from .terrain import TERRAINS
 from .tuning import Rate, measure, play, read_rates, write_rates
 
 LEVEL_COUNT = 1850
@@ -21,6 +23,7 @@ RATES = LEVELS / "rates.csv"
 # A generated level that cannot be tuned is replaced by its next variant, this many times at most.
 VARIANTS = 6
 INTRO_MOVES = 99
+FIRST_COIN_LEVEL = 20
 # The second set eases these levels by two moves, and falls back to the first for the rest.
 EASED_IN_B = (35, 39, 45)
 DRAWN = drawn_levels()
@@ -66,6 +69,7 @@ def tune(numbers, rates, options):
             write([rate.level], rates, options)
             if miss:
                 print(f"level {rate.level} misses the range of moves by {miss}", flush=True)
+    (ROOT / "docs/win-rates.svg").write_text(plot(rates))
 
 
 def check(numbers, rates, options):
@@ -80,15 +84,21 @@ def check(numbers, rates, options):
         for number, (known, *fresh) in zip(numbers, pool.map(replay, numbers)):
             if known["result"] != "won" or any(run["result"] == "stuck" or run["errors"] for run in fresh):
                 failed.append(number)
-            if not is_coin_level(number):
+            if fresh and not is_coin_level(number):
                 results[difficulty_of(number)] += [run["result"] == "won" for run in fresh]
     for difficulty, wins in sorted(results.items()):
         print(f"{('normal', 'hard', 'super hard')[difficulty]}: {sum(wins)} of {len(wins)} fresh runs won")
     sys.exit(f"not won, stuck or in error: {failed}" if failed else 0)
 
 
+def sample(_, rates, options):
+    """Replays the winning seed of each level that introduces something, and of a coin level."""
+    options.runs = 0
+    check(sorted({*DEBUTS, *(terrain.debut for terrain in TERRAINS), FIRST_COIN_LEVEL}), rates, options)
+
+
 def main():
-    commands = {command.__name__: command for command in (write, tune, check)}
+    commands = {command.__name__: command for command in (write, tune, check, sample)}
     parser = argparse.ArgumentParser(prog="levelgen", description=__doc__)
     parser.add_argument("command", choices=commands)
     parser.add_argument("first", type=int, nargs="?")

@@ -44,6 +44,8 @@ def write_rates(path, rates):
 
 def play(playtest, level, runs, seed=1):
     """The bot's reports. A run that died without one counts as stuck."""
+    if runs == 0:
+        return []
     with tempfile.TemporaryDirectory() as folder, open(f"{folder}/Level_{level.number}.json", "w") as file:
         json.dump(level.document(), file)
         file.flush()

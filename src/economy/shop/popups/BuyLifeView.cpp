@@ -142,7 +142,9 @@ bool BuyLifeView::ClaimVideoAdReward(VideoAdUserData userObject) {
 }
 
 void BuyLifeView::UpdateVideoButton(bool) {
-    Child<WatchAdsButton>("Container/WatchAD")->OnResetStatus();
+    if (const auto watch = Find<WatchAdsButton>("Container/WatchAD")) {
+        watch->OnResetStatus();
+    }
 }
 
 void BuyLifeView::PlayPopupAnimation() {
