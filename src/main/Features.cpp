@@ -3,6 +3,7 @@
 #include "app/startup/RegisterApp.h"
 #include "app/views/Views.h"
 #include "assets/pictures/RegisterPictures.h"
+#include "economy/offers/energy/RegisterEnergyGift.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
@@ -40,6 +41,7 @@ void RegisterFeatures() {
     RegisterTown();
     RegisterPresentation();
     RegisterShop();
+    RegisterEnergyGift();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterRooms();

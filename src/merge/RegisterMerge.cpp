@@ -1,6 +1,7 @@
 #include "merge/RegisterMerge.h"
 
 #include "app/views/EventSystemHelper.h"
+#include "economy/shop/ShopView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "merge/board/BoardSlotPage.h"
@@ -23,6 +24,11 @@
 #include "merge/scene/MergeScene.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/scene/WareHouseButton.h"
+#include "merge/shop/MergeDailySpecials.h"
+#include "merge/shop/MergeSellItems.h"
+#include "merge/shop/MergeShopAdsItem.h"
+#include "merge/shop/MergeShopItem.h"
+#include "merge/state/MergeData.h"
 #include "merge/storehouse/MergeStorehouseView.h"
 #include "merge/storehouse/ProductStoreItem.h"
 #include "merge/storehouse/StoreBuildPropItem.h"
@@ -43,6 +49,15 @@ void RunMergeInitTask(Action<> complete) {
     complete();
 }
 
+void RegisterShopSections() {
+    // An offer that is to stand above them takes a lower order.
+    constexpr int kOrder = 10;
+    RegisterComponents<MergeDailySpecials, MergeSellItems, MergeShopItem, MergeShopAdsItem>();
+    ShopView::MergeSections().Add(kOrder, {"MergeDailySpecials", [] { return true; }});
+    ShopView::MergeSections().Add(kOrder,
+                                  {"MergeSellItems", [] { return MergeData::Current().IsFinishAllBeginOrder(); }});
+}
+
 }  // namespace
 
 void RegisterMerge() {
@@ -57,6 +72,7 @@ void RegisterMerge() {
     RegisterComponents<MergeGalleryView, GalleryChessList, GalleryChessItem, MergeGalleryButton>();
     RegisterComponents<BuyEnergyView, EnergyAssistView, EnergyAssistButton, EnergyAssistFingerTip>();
     RegisterItemInfo();
+    RegisterShopSections();
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },
                                .Run = RunMergeInitTask,

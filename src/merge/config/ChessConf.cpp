@@ -66,18 +66,18 @@ void ChessConf::Init() {
 void ChessConf::ReportFaultyRows() const {
     for (const auto& [id, row] : DicItems()) {
         if (NeverRecharges(*row)) {
-            Log::Error("ChessConf: {0} has a use limit but no cooldown", id);
+            Log::ContentError("ChessConf: {0} has a use limit but no cooldown", id);
         }
         if (!row->Product.empty() && row->Product.size() != row->Weights.size()) {
-            Log::Error("ChessConf: {0} needs one weight for each product", id);
+            Log::ContentError("ChessConf: {0} needs one weight for each product", id);
         }
         if (row->Categories != GetChessBaseItemList(row->Type).front()->Categories) {
-            Log::Error("ChessConf: {0} differs in category from the rest of its chain", id);
+            Log::ContentError("ChessConf: {0} differs in category from the rest of its chain", id);
         }
     }
     for (const auto& [type, made] : _typesBySource) {
         if (Lists::Has(GetProductAllTypes(type), type)) {
-            Log::Error("ChessConf: chain {0} is its own source", static_cast<int>(type));
+            Log::ContentError("ChessConf: chain {0} is its own source", static_cast<int>(type));
         }
     }
 }

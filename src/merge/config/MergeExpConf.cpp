@@ -14,7 +14,7 @@ constexpr int kEvenRow = 64;
 void MergeExpConf::Init() {
     for (int level = 1; level <= std::max(static_cast<int>(DicItems().size()), kEvenRow); ++level) {
         if (RowOrBlank(level).XP <= 0) {
-            Log::Error("MergeExpConf: level {0} needs no experience, so it cannot be left", level);
+            Log::ContentError("MergeExpConf: level {0} needs no experience, so it cannot be left", level);
             return;
         }
     }

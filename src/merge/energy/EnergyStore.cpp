@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/EnergyBar.h"
+#include "economy/shop/BuyFlows.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -48,6 +49,7 @@ void EnergyStore::Open() const {
         Grant(*view, kSmallPack, kSmallPackButton);
     });
     view->OnAdsBuyEnergyDid += Bind(view, [view] { FlyVideoEnergy(*view); });
+    view->OnOpenShopAction += Bind(view, [*this] { BuyFlows::OpenShop(PayScene, Bind(Bar, [*this] { Open(); })); });
     view->PlayGameEvent += PlayLevel;
     view->OnAlertDidDismiss += Bind(Bar, [bar = Bar] {
         bar->EnableEvent();

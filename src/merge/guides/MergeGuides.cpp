@@ -222,6 +222,8 @@ void MergeGuides::OnInitCheckMergeGuide() {
         OrderBar().ShowLimitOrderOpen();
     } else if (CouldShowWareHouseGuide()) {
         DragToWareHouse(MergeWareHouse, Board().GetClosetWareHouseSlot()->SlotId());
+    } else if (MergeHelper::CouldShowMergeShopGuide()) {
+        CheckGuide(MergeShop);
     } else if (CouldShowChessInfoGuide()) {
         CheckGuide(MergeChessInfo);
     } else if (CouldShowEnergyAssistGuide()) {

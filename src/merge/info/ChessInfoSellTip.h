@@ -18,7 +18,6 @@ private:
     void BuyChess();
 
     int _chessId = -1;
-    int _price = -1;
 };
 
 }  // namespace Game

@@ -8,16 +8,19 @@
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/shop/BuyFlows.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "merge/board/BoardFeedback.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/energy/EnergyStore.h"
+#include "merge/guides/MergeGuides.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeScene.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
 
@@ -37,10 +40,15 @@ void MergeGamePage::Start() {
     rewards.SetCoinTopBar(GoldBarTF()->Child<TopBar>("."));
     rewards.SetEnergyTopBar(MergeEnergyBarTF()->Child<EnergyBar>("."));
     EffectMgr::Instance().SetHomeViewTF(Node());
+    BuyFlows::SetStage(
+        {.BeforeFlight = Bind(this, [this] { PrepareForPurchase(); }), .AfterFlight = [](const PropClassify&) {
+             ZDEventCenter::Instance().PostEvent(MergeEvents::kSplashTopRewards);
+         }});
 
     OnClick(GoldBarTF(), Bind(this, &MergeGamePage::OpenParlowShop));
     OnClick(BuildGoldBarTF(), [] { AlertManager::Instance().PopView(AlertType::HelpCashView); });
     OnClick(MergeEnergyBarTF(), Bind(this, &MergeGamePage::OpenBuyEnergyView));
+    OnClick(MergeShopBarTF(), Bind(this, &MergeGamePage::OnClickMergeShopBtn));
     GetEnergyAssistButton()->Init();
 
     AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &MergeGamePage::OnAdsCacheVideoOK));
@@ -72,6 +80,14 @@ Ref<GameObject> MergeGamePage::GetMergeFlyEndTF(int chessId) const {
     return counter ? counter : MergeScene::Current()->GetOrderLayer()->GetTopRewardTF();
 }
 
+/// Lives have no counter here, so they fly towards home.
+void MergeGamePage::PrepareForPurchase() const {
+    RewardsEffect& rewards = BoardFeedback::Flights();
+    rewards.SetCoinTopBar(GoldBarTF()->Child<TopBar>("."));
+    rewards.SetFlyCoinEndPos(GoldBarIcon()->Position());
+    rewards.SetLifeTopBar(Child("MergeBottomLayer/ReturnHome"));
+}
+
 bool MergeGamePage::IsShowShopRedPoint() {
     return AdData::Current().MergeShopDailyGiftAdData.CanWatchVideoAd() &&
            MergeData::Current().CouldShowShopRedPoint() && MergeHelper::IsOpenMergeShop();
@@ -97,7 +113,9 @@ Ref<GameObject> MergeGamePage::GetPropFlyTF(PropID prop) const {
 }
 
 void MergeGamePage::PopBuyEnergyView() {
-    OpenBuyEnergyView();
+    if (!MergeHooks::Instance().OfferEnergy(Bind(this, &MergeGamePage::OpenBuyEnergyView))) {
+        OpenBuyEnergyView();
+    }
 }
 
 void MergeGamePage::OpenBuyEnergyView() {
@@ -106,7 +124,12 @@ void MergeGamePage::OpenBuyEnergyView() {
 }
 
 void MergeGamePage::OpenParlowShop() {
-    BoardFeedback::Flights().CreateFadeTxt(BoardFeedback::Text("Checkerboard.Nocoins"));
+    BuyFlows::OpenShop(TAPayScene::MerGameEnergyStore);
+}
+
+void MergeGamePage::OnClickMergeShopBtn() {
+    MergeGuides::FinishStepOf({GuideID::MergeShop});
+    BuyFlows::OpenShop(TAPayScene::MerGameEnergyStore, {}, ShopType::Merge);
 }
 
 }  // namespace Game

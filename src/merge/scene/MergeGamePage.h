@@ -39,6 +39,8 @@ protected:
 
 private:
     void OnAdsCacheVideoOK();
+    void OnClickMergeShopBtn();
+    void PrepareForPurchase() const;
     void OpenBuyEnergyView();
     /// The day's gift waits, and the shop has not been looked at today.
     static bool IsShowShopRedPoint();

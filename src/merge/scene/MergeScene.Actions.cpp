@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
+#include "economy/shop/BuyFlows.h"
 #include "economy/wallet/BagData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/input/UIAutoHideTool.h"
@@ -120,7 +121,10 @@ void MergeScene::OnOpenStoreView() {
     view->OnTakOutChessFromStore += Bind(this, &MergeScene::TakeOutChessFormStore);
     view->OnTakOutChessFromProductStore += Bind(this, &MergeScene::TakeOutChessFormProductStore);
     view->OnAlertDidDismiss += Bind(this, [this] { OnStoreViewDismissed(); });
-    view->OnOpenShopAction += [] { MergeGamePage::Instance()->OpenParlowShop(); };
+    view->OnOpenShopAction += Bind(this, [this, view] {
+        view->ClearOnAlertDidDismiss();
+        BuyFlows::OpenShop(TAPayScene::MergeStoreHouse, Bind(this, &MergeScene::OnOpenStoreView));
+    });
     view->Init();
 }
 

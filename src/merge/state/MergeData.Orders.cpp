@@ -9,6 +9,7 @@
 #include "merge/config/WarehouseStorageConf.h"
 #include "merge/items/FuncChessData.h"
 #include "merge/orders/OrderFactory.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 namespace {
@@ -130,6 +131,7 @@ void MergeData::InitBeginOrderData() {
     if (CurOrderBatch == 0) {
         CurOrderBatch = 1;
         InitBeginOrder();
+        TAManager::MergeGuideOrderStart(CurOrderBatch);
     }
 }
 
@@ -155,7 +157,12 @@ MergeData::Orders MergeData::LoadNewBatchOrder() {
 MergeData::Orders MergeData::FinishBeginOrder(OrderPtr order) {
     FinishBeginOrderList.push_back(order->OrderId);
     DeleteOrderInList(order);
-    if (IsFinishAllBeginOrder() || !IsFinishAllOrderInBatch()) {
+    if (!IsFinishAllOrderInBatch()) {
+        return UpdateBeginOrder();
+    }
+    // The generated orders are reported as one batch more.
+    TAManager::MergeGuideOrderStart(CurOrderBatch + 1);
+    if (IsFinishAllBeginOrder()) {
         return UpdateBeginOrder();
     }
     ++CurOrderBatch;

@@ -18,6 +18,7 @@
 #include "merge/config/WarehouseStorageConf.h"
 #include "merge/state/MergeEvents.h"
 #include "merge/state/MergeHelper.h"
+#include "services/analytics/TAManager.h"
 
 namespace Game {
 namespace {
@@ -145,6 +146,7 @@ bool MergeData::AddMergeExp(int num) {
     for (int need = table.GetNeedExp(MergeLevel); need > 0 && CurExp >= need; need = table.GetNeedExp(MergeLevel)) {
         ClaimRewards(MergeLevel);
         ++MergeLevel;
+        TAManager::TownLevelUp(MergeLevel);
         CurExp -= need;
         UnlockNewBuild();
         if (MergeLevel == kGalleryLevel) {
@@ -168,6 +170,7 @@ void MergeData::ClaimRewards(int level) {
     }
     if (const int coins = table.GetGold(level); coins > 0) {
         DataManager::GetBagData().Add(PropID::Gold, coins, false);
+        TAManager::CoinsChanged(TAEventCoins(TACoinBonus::MergeLevelUp, coins));
     }
 }
 

@@ -16,6 +16,8 @@ struct MergeHooks {
     Event<int, int> Merged;
     /// An order has been generated and may be given extra rewards, by the power passed with it.
     Event<OrderData*, int> OrderCreated;
+    /// Energy has run out. An offer that comes before the energy store answers true, and calls back if it is declined.
+    Callback<bool(Action<>)> OfferEnergy;
 };
 
 }  // namespace Game

@@ -1,0 +1,66 @@
+#include "economy/offers/energy/RegisterEnergyGift.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "economy/offers/energy/EnergyGiftData.h"
+#include "economy/offers/energy/MergeSpecialEnergyItem.h"
+#include "economy/offers/energy/SpecialEnergyView.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/purchases/PayData.h"
+#include "economy/shop/BuyFlows.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/scene/Popups.h"
+#include "merge/state/MergeHooks.h"
+
+namespace Game {
+namespace {
+
+/// Buying any pack ends the offer.
+class EnergyGiftIAPProduct final : public IAPProduct {
+public:
+    using IAPProduct::IAPProduct;
+
+    void OnCliamReward() override {
+        EnergyGiftData::Current().FinishEnergyGift();
+        ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish);
+        DataManager::SaveUserData();
+    }
+};
+
+bool IsOpenEnergyGift() {
+    return !IAPManager::IsLimitedPurchase();
+}
+
+bool OpenBuyEnergyGift(Action<> onDeclined) {
+    EnergyGiftData& gift = EnergyGiftData::Current();
+    if (!IsOpenEnergyGift() || !gift.IsCanPopEnergyGiftView()) {
+        return false;
+    }
+    gift.PopEnergyGiftView();
+    DataManager::SaveUserData();
+    if (const auto view = PopThen<SpecialEnergyView>(AlertType::MergeEnergyGiftView, onDeclined)) {
+        view->Init(TAPayScene::MergeEnergyGift);
+        view->OnPurchaseCompleted += [](IAPTransactionPtr transaction) { BuyFlows::PurchaseCompleted(transaction); };
+    }
+    return true;
+}
+
+}  // namespace
+
+void RegisterEnergyGift() {
+    // Nothing competes for the place: the gift is never featured among the coins, and heads the merge list.
+    constexpr int kOrder = 0;
+    RegisterComponents<SpecialEnergyView, MergeSpecialEnergyItem, EnergyGiftPanel>();
+    PayData::Records().Add<EnergyGiftData>("e");
+    OfferRegistry::Instance().Add(kOrder, {.Products = kEnergyGiftProducts, .NewProduct = [](const ShopCfgItem& row) {
+                                               return std::make_shared<EnergyGiftIAPProduct>(row);
+                                           }});
+    ShopView::MergeSections().Add(kOrder, {"MergeSpecialEnergyItem", [] {
+                                               return IsOpenEnergyGift() && EnergyGiftData::Current().IsInEnergyGift();
+                                           }});
+    MergeHooks::Instance().OfferEnergy = &OpenBuyEnergyGift;
+}
+
+}  // namespace Game
