@@ -94,6 +94,7 @@ TEST_F(MergeShopping, TheEnergyGiftComesBeforeTheStoreAndEndsWhenBought) {
     Pass(301);
     RunOutOfEnergy();
     Press("EnergyItem1/BuyBtn");
+    Play.Tap("StoreSheet/Buy");
     Play.UntilView("BuySuccessView");
     Play.Back();
     Play.Wait(8);
