@@ -29,6 +29,23 @@ TEST_F(LevelFile, WithoutGoalsOrTilesCannotBePlayed) {
     }
 }
 
+TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1,2,3,4", "1:0|2:1=10#2=|0#3=10#4=10", false},
+        {"1,2,3,4", "1:0|2:1=10#==10#3=10#4=10", false},
+        {"1,2,3,4", "1:0|2:1=10#2=10", false},
+        {"1,1,1,1", "1:0", false},
+        {"1,2,3,4", "1:0|2:1=10#2=10#3=10", true},
+        {"1,2,3,4", "1:0|2:1=0", true},
+        {"1,2,3,4", "1:5|2:1=10", true},
+    };
+    for (const auto& [colors, generator, isPlayable] : cases) {
+        const std::string text =
+            fmt::format(R"({{"6":"1=9","4":[{}],"5":[{{"2":{{"0":"1,1,1"}},"4":["{}"]}}]}})", colors, generator);
+        EXPECT_EQ(Read(text)->IsPlayable(), isPlayable) << text;
+    }
+}
+
 TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
     const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3|8:1#2#3,3,3","-1":"3","2000000000":"3"},
         "3":{"0":"2#1=99999999,23#1=3,23#1=4#8=2"},"5":["","1:0,2000000000"],"6":["0,0|0,2000000000"],

@@ -1,5 +1,7 @@
 #include "match3/model/levelfile/LevelCfg.h"
 
+#include <set>
+
 #include "engine/core/Random.h"
 #include "match3/model/levelfile/CfgText.h"
 
@@ -14,6 +16,36 @@ constexpr std::string_view CfgKeyGoal = "6";
 constexpr std::string_view CfgKeyGuide = "10";
 
 constexpr int kMovesWhenUnstated = 20;
+/// With fewer, what falls in keeps matching by itself: the cascade plays the level, or never ends.
+constexpr size_t kFewestFallingColors = 3;
+
+/// The colours that a generator draws; none when it leaves the choice to the board.
+std::vector<ElementColor> ColorsOf(const TileGeneratorCfg* generator) {
+    std::vector<ElementColor> colors;
+    if (generator && generator->NormalOdds.GetTotalOdds() > 0) {
+        for (const auto& [color, weight] : generator->NormalOdds.ElementOdds) {
+            if (weight > 0 && IsRealColor(color)) {
+                colors.push_back(color);
+            }
+        }
+    }
+    return colors;
+}
+
+/// Whether the entry tiles of a page, if it has any, send enough colours between them.
+bool IsFedEnoughColors(const TilePageCfg& page, const std::vector<ElementColor>& levelColors) {
+    const auto ofDefault = ColorsOf(page.GetTileGeneratorCfg(LevelConstant::DefaultTileGeneratorID));
+    const auto& ofBoard = ofDefault.empty() ? levelColors : ofDefault;
+    std::set<ElementColor> falling;
+    for (const auto& [cell, tile] : page.TileCfgs) {
+        if (tile.Type == TileType::Enter) {
+            const auto own = ColorsOf(page.GetTileGeneratorCfg(tile.TileGeneratorID));
+            const auto& sent = own.empty() ? ofBoard : own;
+            falling.insert(sent.begin(), sent.end());
+        }
+    }
+    return falling.empty() || falling.size() >= kFewestFallingColors;
+}
 
 }  // namespace
 
@@ -68,7 +100,9 @@ JsonData LevelCfg::CreateLevelCfgData() const {
 
 bool LevelCfg::IsPlayable() const {
     const auto counts = [](const GoalItemCfg& goal) { return goal.Count > 0 || goal.Type == GoalType::Coin; };
-    return std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() && !TilePages.front()->IsEmpty();
+    const auto isFed = [this](const auto& page) { return IsFedEnoughColors(*page, ElementColors); };
+    return std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() && !TilePages.front()->IsEmpty() &&
+           std::ranges::all_of(TilePages, isFed);
 }
 
 const std::shared_ptr<TilePageCfg>& LevelCfg::CurrentTilePageCfg() {
