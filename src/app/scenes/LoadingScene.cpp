@@ -1,6 +1,7 @@
 #include "app/scenes/LoadingScene.h"
 
 #include "app/startup/AppLifeCycle.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 
 namespace Game {
 
@@ -86,6 +87,7 @@ Routine LoadingScene::DoTransition() {
 
 Routine LoadingScene::SwitchTo(SceneType target) {
     AppLifeCycle& life = AppLifeCycle::Instance();
+    DynamicAtlasMgr& atlases = DynamicAtlasMgr::Instance();
     const SceneType source = life.CurScene;
     Log::Guard("ReadyExitScene", [&] { life.ReadyExitScene(); });
     co_await EndOfFrame();
@@ -97,9 +99,10 @@ Routine LoadingScene::SwitchTo(SceneType target) {
     if (source != SceneType::Splash) {
         // An empty scene in between keeps the two scenes' pictures from being in memory together.
         co_await World::LoadScene("Home/LoadingScene");
-        life.OnSceneEmptied.Run();
+        atlases.DestroyAtlas(DynamicAtlasType::Game);
+        atlases.DestroyAtlas(DynamicAtlasType::P5121024);
     }
-    life.OnSceneLoading.Run();
+    atlases.StartDelayApple();
     if (Catalogue::Contains(SceneName)) {
         co_await World::LoadScene(SceneName);
     }
@@ -108,9 +111,10 @@ Routine LoadingScene::SwitchTo(SceneType target) {
 
     Log::Info("====== LoadingScene loadingDuration {} s", Time::RealNow() - startTime);
     co_await Until([&] { return Time::RealNow() >= startTime + kShortestLoading; });
-    life.OnSceneLoaded.Run();
+    atlases.AppleChangeAtlas();
     co_await EndOfFrame();
     co_await RealSeconds(kPauseSeconds);
+    atlases.TryApplyCommonAtlas();
 }
 
 // A step that fails must not leave the player behind the loading screen for good.

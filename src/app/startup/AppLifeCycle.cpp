@@ -3,6 +3,9 @@
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
 #include "app/util/Cache.h"
+#include "app/views/AlertType.h"
+#include "assets/ResManager.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
@@ -10,7 +13,6 @@ namespace Game {
 
 void AppLifeCycle::Initialized() {
     Log::SetEnabled(false);
-    OnInitialized.Run();
 }
 
 void AppLifeCycle::FirstEnterMainScene() {
@@ -22,7 +24,6 @@ void AppLifeCycle::FirstEnterMainScene() {
 
 void AppLifeCycle::ReadyExitScene() {
     Tween::KillAll();
-    OnReadyExitScene.Run();
     if (CurScene == SceneType::Room) {
         ReadyExitRoom();
     } else if (CurScene == SceneType::Puzzle) {
@@ -46,9 +47,15 @@ void AppLifeCycle::ReadyExitMerge() {
     DataManager::Instance().GetRuntimeData().UpdateDisPlayBuildCoins();
 }
 
+void AppLifeCycle::EnterGameScene() {
+    ResManager::PrepareView(AlertType::GameSuccess);
+    ResManager::PrepareView(AlertType::LevelSuccess);
+}
+
 void AppLifeCycle::ExitGameScene() {
     Tween::KillAll();
     OnExitGameScene.Run();
+    DynamicAtlasMgr::Instance().ResetGameAtlas();
 }
 
 }  // namespace Game

@@ -13,26 +13,15 @@ public:
     int EnterHomePageCount = 0;
 
     // Start-up, in this order.
-    /// Before any record is read: the listener for consent.
-    OrderedHooks<> OnInitialized;
     /// The records are loaded and settled: purchases.
     OrderedHooks<> OnDataReady;
     /// The language is set and the server's time asked for: remote configuration and analytics.
     OrderedHooks<> OnStartServices;
 
-    // Every switch, in this order.
-    OrderedHooks<> OnReadyExitScene;
-    /// The old scene is gone. Skipped when that was the splash.
-    OrderedHooks<> OnSceneEmptied;
-    OrderedHooks<> OnSceneLoading;
-    /// The new scene has its resources, and is about to be uncovered.
-    OrderedHooks<> OnSceneLoaded;
-
-    // Single scenes.
+    // Leaving a scene.
     OrderedHooks<> OnReadyExitRoom;
     OrderedHooks<> OnReadyExitTown;
     OrderedHooks<> OnReadyExitGame;
-    OrderedHooks<> OnEnterGameScene;
     OrderedHooks<> OnExitGameScene;
 
     void Initialized();
@@ -48,7 +37,7 @@ public:
     void ReadyExitMerge();
 
     // The level scene calls these as it loads and unloads.
-    void EnterGameScene() { OnEnterGameScene.Run(); }
+    void EnterGameScene();
     void ExitGameScene();
 };
 

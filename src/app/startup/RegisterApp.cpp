@@ -5,6 +5,8 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
 #include "app/startup/SplashScene.h"
+#include "app/util/Cache.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/wallet/LivesData.h"
 #include "framework/scenes/ZDSceneManager.h"
 #include "framework/time/ZDDate.h"
@@ -27,6 +29,8 @@ void RegisterApp() {
     ZDSceneManager::OnSuspend().Add(&SaveOnSuspend);
     AppLifeCycle::Instance().OnStartServices.Add(0, &FirebaseManager::Init);
     AppLifeCycle::Instance().OnReadyExitRoom.Add(kLast, [] { InAppEventManager::Instance().ClearEvent(); });
+    DynamicAtlasMgr::Instance().IsHelpGame = [] { return Cache::Instance().IsHelpGame; };
+    DynamicAtlasMgr::Instance().IsHomeScene = [] { return AppLifeCycle::Instance().CurScene == SceneType::Room; };
 }
 
 }  // namespace Game

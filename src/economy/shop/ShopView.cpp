@@ -3,6 +3,7 @@
 #include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/popups/DoubleCoinsView.h"
@@ -53,6 +54,11 @@ void ShopView::ShowShopListMove(ShopType shopType) {
     _shopType = MergeHelper::IsOpenMergeShop() ? shopType : ShopType::Parlow;
     _shopType == ShopType::Merge ? ShowMergeShopList() : ShowPlShopList();
     SlideIn(_shopType);
+}
+
+void ShopView::OnDisable() {
+    SellingView::OnDisable();
+    DynamicAtlasMgr::Instance().TryDestroyGameAtlas();
 }
 
 void ShopView::OnRecycle() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void StartInit() override;
+    void OnDisable() override;
     void OnRecycle() override;
     bool IsNeedRecycle() const override { return true; }
     bool IsOutSideClose() const override { return false; }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -131,9 +132,13 @@ private:
     VoiceId _musicVoice = kNoVoice;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<Engine::AudioPort> OpenMixerAudio() {
+    // A machine without a sound card is no error, but ALSA would print a dozen lines about it.
+    snd_lib_error_set_handler(&IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
