@@ -78,7 +78,9 @@ TestBoard::TestBoard(std::string_view rows, const Edit& edit, uint64_t seed)
 }
 
 TestBoard::~TestBoard() {
-    EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
+    std::vector<std::string> faults = Log::TakeFaults();
+    std::erase_if(faults, [&](const std::string& fault) { return _lacksContent && fault.ends_with("cannot be read"); });
+    EXPECT_EQ(faults, std::vector<std::string>());
 }
 
 void TestBoard::Start(std::shared_ptr<LevelCfg> level) {
@@ -152,6 +154,16 @@ void TestBoard::Settle() {
 void TestBoard::Play(Swap swap) {
     Drag(swap);
     Settle();
+}
+
+void TestBoard::Withhold(std::vector<std::string> prefixes) {
+    _lacksContent = true;
+    Catalogue::Open(
+        [prefixes = std::move(prefixes), read = Host::Installation::CatalogueReader()](const std::string& path) {
+            const bool isWithheld =
+                std::ranges::any_of(prefixes, [&](const auto& start) { return path.starts_with(start); });
+            return isWithheld ? std::nullopt : read(path);
+        });
 }
 
 void TestBoard::Shot(const std::string& file) {

@@ -49,6 +49,8 @@ public:
     /// Until the board has settled and every flight has landed. Fails the test if that never comes.
     void Settle();
     void Play(Swap swap);
+    /// From now on, the catalogue's files whose paths start in one of these ways cannot be read. That is then no fault.
+    void Withhold(std::vector<std::string> prefixes);
     void Shot(const std::string& file);
 
 private:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<Engine::Graphics> _graphics;
     Host::HeadlessHost _host;
     Ref<TilePageLayer> _board;
+    bool _lacksContent = false;
 };
 
 }  // namespace Game

@@ -19,7 +19,8 @@ TestBoard::Edit With(std::vector<std::pair<TilePos, std::string>> elements, Goal
 void Hit(TestBoard& game, TilePos cell, ElementColor color = ElementColor::Random) {
     MatchingGroup group;
     const Ref<ElementNode> node = game.Board().Elements().GetElementNodeAt(cell);
-    game.Board().Clearing().CheckExplodeElement(cell, 0, group, {.Cell = cell});
+    const MatchType kind = color == ElementColor::Random ? MatchType::Effect : MatchType::Normal;
+    game.Board().Clearing().CheckExplodeElement(cell, 0, group, {.Cell = cell, .Type = kind});
     for (auto& [type, hit] : node->Match().MatchCountByType) {
         hit.ExplodeColor = color;
     }
@@ -88,6 +89,19 @@ TEST(Machines, APotionRackLosesOneBottleToEachColour) {
     EXPECT_EQ(game.Text(), "../..");
 }
 
+TEST(Machines, AHitInAColourThatIsUsedUpTakesTheRestOfItsGroupWithIt) {
+    TestBoard game("../..", With({{{0, 0}, "30"}}, GoalType::PotionBottle));
+    Hit(game, {0, 0}, ElementColor::Blue);
+    game.Settle();
+    MatchingGroup group;
+    game.Board().Clearing().CheckExplodeElement({0, 0}, 0, group, {});
+    game.Page().GetElementAt({0, 0})->Match.AddMatchCount(MatchType::Normal, ElementColor::Blue);
+    game.Board().Clearing().ClearMatchingGroup(group);
+    game.Settle();
+    EXPECT_EQ(game.Arrived[GoalType::PotionBottle], 1);
+    EXPECT_EQ(game.Page().GetElementAt({0, 0})->Status, MatchStatus::None);
+}
+
 TEST(Machines, LightBulbsChangeColourWithEveryRound) {
     TestBoard game("..._/..._/..._/____/ggbg", With({{{0, 0}, "37#4=1"}}, GoalType::LightBulb));
     PassRound(game, 4);
@@ -121,6 +135,16 @@ TEST(Machines, ASlotMachineClosesItsReelsWhenLeftAloneAndPaysThreePieces) {
     HitAndSettle(game, {0, 0}, 3);
     EXPECT_EQ(Count(game, "-|*@>"), 3) << game.Text();
     EXPECT_EQ(game.Arrived[GoalType::SlotMachine], 1);
+}
+
+TEST(Machines, ASlotMachineKeepsItsReelsWhileAHitIsOnItsWay) {
+    TestBoard game("..._/..._/____/ggbg", With({{{0, 0}, "34#1=3#2=2"}}, GoalType::SlotMachine));
+    HitAndSettle(game, {0, 0}, 2);
+    MatchingGroup group;
+    game.Board().Clearing().CheckExplodeElement({0, 0}, 1, group, {});
+    game.Board().Clearing().ClearMatchingGroup(group);
+    PassRound(game, 3);
+    EXPECT_EQ(LevelAt(game, {0, 0}), ElementLevel::Lv1);
 }
 
 TEST(Machines, ASlotMachineWithNoRoomForItsPayoutStillGoes) {

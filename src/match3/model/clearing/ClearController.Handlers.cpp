@@ -152,7 +152,7 @@ void ClearController::PlayHits(const Ref<ElementNode>& node, const MatchCounts& 
             node->OnExplodeFinish += onFinish;
         }
         const float seconds = clearDelay + TimeElementClear;
-        steps.Explode ? steps.Explode(hit, seconds) : node->DoExplode(seconds);
+        steps.Explode ? steps.Explode(type, hit, seconds) : node->DoExplode(seconds);
     }
     if (hits.empty() && node->OnExplodeFinish.IsEmpty() && node->Data().Level > ElementLevel::None) {
         Action<>{onFinish}();

@@ -22,7 +22,7 @@ public:
     /// What differs between the kinds that lose a level with every hit. All of it is optional.
     struct HitSteps {
         /// Plays one hit in place of the view's `DoExplode`.
-        Action<const MatchData&, float> Explode;
+        Action<MatchType, const MatchData&, float> Explode;
         /// Runs as each hit starts, in place of the view's own break effect.
         Action<> OnHit;
         /// Runs when the hits are over and the element is idle again, in place of `FinishElement`.

@@ -20,19 +20,22 @@
 namespace Game {
 namespace {
 
-/// Plays a hit on a machine that takes each colour only so often. A blast takes any colour that is left; a hit in a
-/// colour that is used up is dropped.
+/// Plays the hits of one group on a machine that takes each colour only so often. A match takes its own colour, and
+/// anything else one that is left. A hit in a colour that is used up is dropped, and the group's later hits with it.
 template <class Machine, class View>
 auto HitByColor(const Ref<View>& view) {
-    return SelfContained([view](const MatchData& hit, float seconds) {
-        const Machine& machine = *view->Data().template As<Machine>();
-        const bool hasColor = hit.ExplodeColor != ElementColor::Random;
-        if (!hasColor || machine.IsColorMatchable(hit.ExplodeColor)) {
-            view->DoExplode(hasColor ? hit.ExplodeColor : machine.RandExplodeColor(), seconds);
-        } else if (!view->IsPlayExploding()) {
-            view->DoExplodeFinish();
-        }
-    });
+    return SelfContained(
+        [view, isDropped = std::make_shared<bool>()](MatchType type, const MatchData& hit, float seconds) {
+            const Machine& machine = *view->Data().template As<Machine>();
+            const bool hasColor = hit.ExplodeColor != ElementColor::Random;
+            *isDropped = *isDropped || (hasColor && !machine.IsColorMatchable(hit.ExplodeColor));
+            if (!*isDropped) {
+                const bool keepsColor = hasColor && LevelConstant::IsBaseMatch(type);
+                view->DoExplode(keepsColor ? hit.ExplodeColor : machine.RandExplodeColor(), seconds);
+            } else if (!view->IsPlayExploding()) {
+                view->DoExplodeFinish();
+            }
+        });
 }
 
 }  // namespace
@@ -188,7 +191,7 @@ void Machines::ClearLightBulb(const Ref<ElementLightBulbNode>& shelf) {
 void Machines::ClearSlotMachine(const Ref<ElementSlotMachineNode>& machine) {
     machine->OnReadyExplode = Bind(this, [this, machine] { Clearing().CheckRefly(machine); });
     machine->TryLockCreatableTile = Bind(this, [this, machine] { return TryLockCreatableTile(*machine); });
-    const auto explode = [this, machine](const MatchData&, float seconds) {
+    const auto explode = [this, machine](MatchType, const MatchData&, float seconds) {
         if (machine->InRestore()) {
             machine->DoExplodeFinish();
             return;
@@ -223,7 +226,7 @@ bool Machines::TryLockCreatableTile(ElementSlotMachineNode& machine) {
 }
 
 void Machines::ClearTarget(const Ref<ElementTargetNode>& booth) {
-    const auto explode = [this, booth](const MatchData&, float seconds) {
+    const auto explode = [this, booth](MatchType, const MatchData&, float seconds) {
         Clearing().CollectGoal(booth->GetGoalType());
         booth->SetExplodeRound(Board().Family<Rounds>().Round);
         booth->DoExplode(seconds);

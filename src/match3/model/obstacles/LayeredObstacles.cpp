@@ -56,7 +56,9 @@ void LayeredObstacles::ClearRefrigerator(const Ref<ElementRefrigeratorNode>& nod
         Animations().PlayAnimation(place, AnimationType::RefrigeratorDoor, AnimationOrder::Refrigerator);
     });
     node->OnExplodeCans = Bind(this, [this, node](const std::vector<Ref<GameObject>>& cans) { TakeCans(node, cans); });
-    const auto explode = [node](const MatchData& hit, float seconds) { node->DoExplode(seconds, hit.ExplodeCount); };
+    const auto explode = [node](MatchType, const MatchData& hit, float seconds) {
+        node->DoExplode(seconds, hit.ExplodeCount);
+    };
     // The goals have gone with the cans.
     const auto finish = [this, node] {
         node->IsExplodeFinish() ? Clearing().DidClearElement(node) : Clearing().RepairElementAt(node->Cell());
@@ -119,7 +121,7 @@ void LayeredObstacles::ExplodeCarpetRoll(TilePos cell, bool isUpright) {
 
 void LayeredObstacles::ClearBar(const Ref<ElementBarNode>& node) {
     node->OnRemoveCellFinish = Bind(this, [this, node](TilePos cell) { FreeBarCell(node, cell); });
-    const auto explode = [this, node](const MatchData&, float) {
+    const auto explode = [this, node](MatchType, const MatchData&, float) {
         node->Explode();
         Animations().PlayExplodeByPosition(node->Position2D() + node->GetExplodeOffset(), node->GetHitEffect(),
                                            AnimationOrder::CandyBar);

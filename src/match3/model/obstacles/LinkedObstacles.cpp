@@ -24,7 +24,7 @@ void LinkedObstacles::ClearChocolate(const Ref<ElementChocolateNode>& node) {
     if (node->Status() == MatchStatus::Clearing) {
         return;
     }
-    const auto explode = [node](const MatchData&, float seconds) {
+    const auto explode = [node](MatchType, const MatchData&, float seconds) {
         node->DoExplode(seconds - AnimationConstant::TimeElementClear + kChocolateSeconds);
     };
     const auto hit = [this, node] {
@@ -57,7 +57,7 @@ void LinkedObstacles::ClearLinkdedButtons(const Ref<ElementChocolateNode>& node)
 
 void LinkedObstacles::ClearShelf(const Ref<ElementShelfNode>& node) {
     // A cell without a plate is not hit again, but its run has to end all the same.
-    const auto explode = [node](const MatchData&, float seconds) {
+    const auto explode = [node](MatchType, const MatchData&, float seconds) {
         if (node->Data().Level > ElementLevel::Lv1) {
             node->DoExplode(seconds);
         } else if (!node->IsPlayExploding()) {

@@ -138,6 +138,10 @@ float AnimationController::PlayCollectGoalAnimation(GoalType goal, Vec2 position
 
 void AnimationController::PlayCollectGoalNote(GoalType goal, const Ref<CollectNode>& icon, float delay) {
     constexpr float kSeconds = 0.15f;
+    if (!icon) {
+        _board.DidCollectGoal(goal, 1, true);
+        return;
+    }
     Tween::Sequence(_board)
         .AppendInterval(delay)
         .Append(Tween::LocalMoveY(icon, 0.835f, kSeconds).Ease(Ease::InSine))

@@ -8,7 +8,7 @@ namespace Game {
 
 void ElectricCurrentNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
-    Part("Plug")->SetActive(IsHead() || IsTail());
+    ShowPart("Plug", IsHead() || IsTail());
 }
 
 void ElectricCurrentNode::OnRecycle() {

@@ -32,7 +32,7 @@ public:
     /// Shows duct toward these cells.
     void Reload(const std::vector<TilePos>& neighbours);
     /// The flash of an end as the current discharges.
-    void PlayAnimation() { _animation->Play("Discharge"); }
+    void PlayAnimation() { PlayClip("Discharge"); }
 
 private:
     void InitElementNode() override;

@@ -12,7 +12,7 @@ void ElementDynamiteBoxNode::DoExplode(ElementColor explodeColor, float delayTim
     ElementDynamiteBox& box = *Data().As<ElementDynamiteBox>();
     box.SubExplodeColor(explodeColor);
     const char* shelf = box.IsColorMatchable(explodeColor) ? "Down" : "Up";
-    Part(fmt::format("Body/{}/{}", shelf, EnumName(explodeColor)))->Get<Animation>()->Play("Light");
+    PlayPartClip(fmt::format("Body/{}/{}", shelf, EnumName(explodeColor)), "Light");
     PlayCircleAnimation();
     if (IsExplodeFinish()) {
         delayTime = kFuseFrames / 60.f;
@@ -28,11 +28,11 @@ void ElementDynamiteBoxNode::PlayCircleAnimation() {
     constexpr const char* kClipOfHits[] = {"Ani_DBox_Pointer_Default", "Ani_DBox_Pointer_1st", "Ani_DBox_Pointer_2nd",
                                            "Ani_DBox_Pointer_3rd",     "Ani_DBox_Pointer_4th", "Ani_DBox_Pointer_5th",
                                            "Ani_DBox_Pointer_6th",     "Ani_DBox_Pointer_7th", "Ani_DBox_Pointer_8th"};
-    Part("Body/Circle")->Get<Animation>()->Play(kClipOfHits[LevelConstant::DynamiteCount - Data().MaxExplodeNum]);
+    PlayPartClip("Body/Circle", kClipOfHits[LevelConstant::DynamiteCount - Data().MaxExplodeNum]);
 }
 
 void ElementDynamiteBoxNode::ExplodeAnimation(float fuseSeconds) {
-    _animation->Play("Ani_DynamiteBox_Bomb");
+    PlayClip("Ani_DynamiteBox_Bomb");
     HapticHelper::QueueVibrate(HapticHelper::DynamiteBoxParams);
     PlayReady();
     BoardFeedback::Play(SoundEffect::EffectSuperBomb, fuseSeconds);

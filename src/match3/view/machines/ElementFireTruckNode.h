@@ -11,18 +11,18 @@ public:
 
     void Charge() {
         IsReady = true;
-        _animation->Play("Charge");
+        PlayClip("Charge");
     }
 
     void Explode() {
         IsReady = false;
-        _animation->Play("Explode");
+        PlayClip("Explode");
     }
 
 private:
     void InitElementNode() override {
         ElementMachineNode::InitElementNode();
-        _animation->Play("Idle");
+        PlayClip("Idle");
         IsReady = false;
         const TilePos way = TilePos().Step(Data().Direction);
         Part("Aim")->SetLocalRotation(std::atan2(static_cast<float>(-way.Row), static_cast<float>(way.Col)) /

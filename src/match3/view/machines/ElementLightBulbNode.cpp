@@ -44,7 +44,7 @@ void ElementLightBulbNode::PlayChangeAction() {
         return;
     }
     UpdateSpriteByColor("Bulb02", Data().As<ElementLightBulb>()->GetNextColor());
-    _animation->Child<Animation>("Pivot")->Play("Change");
+    Child<Animation>("Container/Animation/Pivot")->Play("Change");
     StartRoutine(DelayChangeFinished());
 }
 

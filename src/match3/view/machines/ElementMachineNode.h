@@ -10,8 +10,19 @@ class ElementMachineNode : public ElementNode {
 protected:
     void InitElementNode() override { _animation = Child<Animation>("Container/Animation"); }
 
-    Ref<GameObject> Part(std::string_view path) const { return _animation->Child(fmt::format("Pivot/{}", path)); }
-    void RunBreakAction(std::string_view clip = "Hit") { _animation->Play(clip); }
+    // Parts and clips only decorate. One that is missing is a content error, but no step of the rules waits for it.
+    template <class T = GameObject>
+    Ref<T> Part(std::string_view path) const {
+        return Child<T>(fmt::format("Container/Animation/Pivot/{}", path));
+    }
+    /// In the world; the machine's own place if it has no such part.
+    Vec2 PartPosition(std::string_view path) const;
+    void ShowPart(std::string_view path, bool isShown) const;
+    void PlayPartClip(std::string_view path, std::string_view clip) const;
+    void PlayClip(std::string_view clip) const;
+    void QueueClip(std::string_view clip) const;
+    void RunBreakAction() const { PlayClip("Hit"); }
+
     void FinishHitAfter(float seconds) {
         After(seconds, [this] { PlayExplodeFinish(1); });
     }
@@ -25,6 +36,7 @@ protected:
         return ToInt(IsRealColor(color) && color != ElementColor::Orange ? color : ElementColor::Red);
     }
 
+private:
     Ref<Animation> _animation;
 };
 

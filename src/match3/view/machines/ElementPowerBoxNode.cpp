@@ -19,10 +19,12 @@ void ElementPowerBoxNode::InitElementNode() {
     ElementMachineNode::InitElementNode();
     // A box that needs fewer than nine hits starts partly charged.
     for (int progress = 1; progress <= Progress(); ++progress) {
-        EnergyCell(progress)->SetColor(Color::White());
+        if (const Ref<SpriteRenderer> cell = EnergyCell(progress)) {
+            cell->SetColor(Color::White());
+        }
     }
     SetGemHeight(kGemHeights[Progress()]);
-    _animation->Play("Ani_Powerbox_Standby");
+    PlayClip("Ani_Powerbox_Standby");
 }
 
 int ElementPowerBoxNode::Progress() const {
@@ -30,22 +32,22 @@ int ElementPowerBoxNode::Progress() const {
 }
 
 Ref<SpriteRenderer> ElementPowerBoxNode::EnergyCell(int progress) const {
-    return Part(fmt::format("Energyroot/Energy0{}", progress))->Get<SpriteRenderer>();
+    return progress > 0 ? Part<SpriteRenderer>(fmt::format("Energyroot/Energy0{}", progress)) : nullptr;
 }
 
 void ElementPowerBoxNode::DoExplode(float delayTime) {
     ElementNode::DoExplode(delayTime);
     ShowProgress(Progress());
     UpdateGemHeight(Progress());
-    RunBreakAction("Ani_Powerbox_Hit");
+    PlayClip("Ani_Powerbox_Hit");
     if (!IsExplodeFinish()) {
-        _animation->PlayQueued("Ani_Powerbox_Standby");
+        QueueClip("Ani_Powerbox_Standby");
     }
 }
 
 void ElementPowerBoxNode::ShowProgress(int progress) const {
-    if (progress > 0) {
-        Tween::Fade(EnergyCell(progress), 1, kProgressSeconds).Ease(Ease::OutCubic);
+    if (const Ref<SpriteRenderer> cell = EnergyCell(progress)) {
+        Tween::Fade(cell, 1, kProgressSeconds).Ease(Ease::OutCubic);
     }
 }
 
@@ -57,12 +59,14 @@ void ElementPowerBoxNode::UpdateGemHeight(int progress) {
 
 void ElementPowerBoxNode::SetGemHeight(float height) {
     _gemHeight = height;
-    Part("Gemroot/BaseColor")->Get<SpriteRenderer>()->GetMaterial()->SetFloat("_Height", height);
+    if (const Ref<SpriteRenderer> gem = Part<SpriteRenderer>("Gemroot/BaseColor")) {
+        gem->GetMaterial()->SetFloat("_Height", height);
+    }
 }
 
 void ElementPowerBoxNode::EnterWaiting() {
     constexpr float kPulseSeconds = 3 / 60.f;
-    _animation->Play("Ani_Powerbox_Dyeing_Up");
+    PlayClip("Ani_Powerbox_Dyeing_Up");
     _loopSequence = Tween::Sequence(this)
                         .AppendCallback([] { BoardFeedback::Play(SoundEffect::EffectRainbowLight); })
                         .AppendInterval(1)
@@ -77,9 +81,10 @@ void ElementPowerBoxNode::EnterDyeing(ElementColor elementColor) {
 }
 
 void ElementPowerBoxNode::SetGemSprites(ElementColor elementColor) {
-    const Ref<SpriteRenderer> dyed = Part("Gemroot/Dyed")->Get<SpriteRenderer>();
-    dyed->SetSprite(Pictures::Get(fmt::format("power_gem_{}", DyeNumber(elementColor))));
-    Tween::Fade(dyed, 1, kProgressSeconds);
+    if (const Ref<SpriteRenderer> dyed = Part<SpriteRenderer>("Gemroot/Dyed")) {
+        dyed->SetSprite(Pictures::Get(fmt::format("power_gem_{}", DyeNumber(elementColor))));
+        Tween::Fade(dyed, 1, kProgressSeconds);
+    }
     Data().Color = elementColor;
 }
 
@@ -87,7 +92,7 @@ void ElementPowerBoxNode::OnLoopAnimationFinished() {
     constexpr float kBeamTime = 24 / 60.f;
     constexpr float kBurstTime = 49 / 60.f;
     constexpr float kEndTime = 65 / 60.f;
-    _animation->Play("Ani_Powerbox_Dyeing");
+    PlayClip("Ani_Powerbox_Dyeing");
     After(kBeamTime, [this] { RunOnce(OnChangeColorFinished); });
     After(kBurstTime, [this] {
         StopWaiting();

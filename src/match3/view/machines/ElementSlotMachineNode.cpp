@@ -6,7 +6,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kReelNames[] = {"Left", "Middle", "Right"};
+constexpr const char* kReelParts[] = {"Icons/Left", "Icons/Middle", "Icons/Right"};
 
 struct RewardClips {
     EffectType Reward;
@@ -26,17 +26,15 @@ int ReelOf(int level) {
     return ElementLevel::Lv2 - level;
 }
 
-void PlayOnReel(const GameObject& reel, EffectType reward, const char* RewardClips::* clip) {
+const RewardClips& ClipsOf(EffectType reward) {
     const RewardClips* clips = std::ranges::find(kRewardClips, reward, &RewardClips::Reward);
-    if (clips != std::end(kRewardClips)) {
-        reel.Get<Animation>()->Play(clips->*clip);
-    }
+    return clips == std::end(kRewardClips) ? kRewardClips[0] : *clips;
 }
 
 }  // namespace
 
-Ref<GameObject> ElementSlotMachineNode::Reel(int index) const {
-    return Part("Icons")->Child(kReelNames[index]);
+Vec2 ElementSlotMachineNode::GetProducePos(int index) const {
+    return PartPosition(kReelParts[index]);
 }
 
 bool ElementSlotMachineNode::InRestore() const {
@@ -56,9 +54,9 @@ void ElementSlotMachineNode::DoExplode(float delayTime) {
     if (!TakeHit()) {
         return;
     }
-    RunBreakAction("Ani_SlotMachine_Hit01");
+    PlayClip("Ani_SlotMachine_Hit01");
     if (Data().Level == ElementLevel::Lv3) {
-        Part("Cap")->SetActive(false);
+        ShowPart("Cap", false);
         PlayExplode();
     } else {
         PlayLottery();
@@ -71,11 +69,11 @@ void ElementSlotMachineNode::DoExplode(float delayTime) {
 }
 
 void ElementSlotMachineNode::PlayLottery() const {
-    PlayOnReel(*Reel(ReelOf(Data().Level)), SlotMachine().LotteryEffectType, &RewardClips::Open);
+    PlayPartClip(kReelParts[ReelOf(Data().Level)], ClipsOf(SlotMachine().LotteryEffectType).Open);
 }
 
 void ElementSlotMachineNode::PlayLotteryClose(int closeLevel) const {
-    PlayOnReel(*Reel(ReelOf(closeLevel)), SlotMachine().LotteryEffectType, &RewardClips::Close);
+    PlayPartClip(kReelParts[ReelOf(closeLevel)], ClipsOf(SlotMachine().LotteryEffectType).Close);
 }
 
 Routine ElementSlotMachineNode::BreakReady(float delayTime) {
@@ -88,15 +86,15 @@ Routine ElementSlotMachineNode::BreakReady(float delayTime) {
     co_await Seconds(delayTime + kSpinSeconds);
     HapticHelper::QueueVibrate(HapticHelper::DynamiteBoxParams);
     BoardFeedback::Play(SoundEffect::SlotMachineReady);
-    _animation->Play("Ani_SlotMachine_Break_Start");
+    PlayClip("Ani_SlotMachine_Break_Start");
     co_await Seconds(kWindUpSeconds);
     for (int tries = 0; tries < kTries && !TryLockCreatableTile(); ++tries) {
         if (tries == 0) {
-            _animation->Play("Ani_SlotMachine_Break_Loop");
+            PlayClip("Ani_SlotMachine_Break_Loop");
         }
         co_await Seconds(kBeatSeconds);
     }
-    _animation->Play("Ani_SlotMachine_Break_End");
+    PlayClip("Ani_SlotMachine_Break_End");
     co_await Seconds(kBeatSeconds);
     BoardFeedback::Play(SoundEffect::SlotMachineExplode);
     PlayExplode();

@@ -36,10 +36,9 @@ public:
     void SetExplodeRound(int round) { _explodeRound = round; }
     EffectType GetCreateEffectType() const;
     /// The place of a reel in the world.
-    Vec2 GetProducePos(int index) const { return Reel(index)->Position(); }
+    Vec2 GetProducePos(int index) const;
 
 private:
-    Ref<GameObject> Reel(int index) const;
     void PlayLottery() const;
     void PlayLotteryClose(int closeLevel) const;
     void OnRestore();

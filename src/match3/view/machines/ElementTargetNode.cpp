@@ -14,7 +14,7 @@ void ElementTargetNode::InitElementNode() {
 void ElementTargetNode::PlayTarget(int level, std::string_view clip) const {
     constexpr const char* kTargets[] = {"LeftUp", "RightUp", "LeftDown"};
     if (level >= ElementLevel::Lv2 && level <= ElementLevel::Lv4) {
-        Part(kTargets[ElementLevel::Lv4 - level])->Get<Animation>()->Play(clip);
+        PlayPartClip(kTargets[ElementLevel::Lv4 - level], clip);
     }
 }
 

@@ -34,7 +34,7 @@ bool ElementTeslaMachineNode::IsCollectFinished() const {
 void ElementTeslaMachineNode::PlayDestoryCap() {
     Machine().DestoryDoor();
     PlayHitAnimation();
-    Part("Cap")->SetActive(false);
+    ShowPart("Cap", false);
 }
 
 void ElementTeslaMachineNode::DoExplode(float delayTime) {
@@ -42,10 +42,10 @@ void ElementTeslaMachineNode::DoExplode(float delayTime) {
     ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? kDischargeSeconds : delayTime);
     const int charge = ElementLevel::Lv5 - Data().Level;
     // Not left to the clip, which the next hit may cut short.
-    Part(fmt::format("GLOW/Ring{}", charge))->SetActive(true);
-    _animation->Play(fmt::format("Ani_TeslaCoil_Charge0{}", charge));
+    ShowPart(fmt::format("GLOW/Ring{}", charge), true);
+    PlayClip(fmt::format("Ani_TeslaCoil_Charge0{}", charge));
     if (IsExplodeFinish()) {
-        _animation->PlayQueued("Ani_TeslaCoil_Discharge");
+        QueueClip("Ani_TeslaCoil_Discharge");
     }
 }
 

@@ -15,12 +15,12 @@ public:
     void DoExplode(float delayTime) override;
 
     /// In the world: the counter, and the tip of the coil.
-    Vec2 GetGoalPosition() const { return Part("Cap/GoalNum")->Position(); }
-    Vec2 GetBallPosition() const { return Part("GLOW/Coil01")->Position(); }
+    Vec2 GetGoalPosition() const { return PartPosition("Cap/GoalNum"); }
+    Vec2 GetBallPosition() const { return PartPosition("GLOW/Coil01"); }
     /// A spark has been sent; later, it has arrived.
     void CollectGoal();
     void DisplayGoalNum();
-    void PlayHitAnimation() { RunBreakAction("Ani_TeslaCoil_Hit"); }
+    void PlayHitAnimation() { PlayClip("Ani_TeslaCoil_Hit"); }
     bool IsCollectFinished() const;
     void PlayDestoryCap();
 

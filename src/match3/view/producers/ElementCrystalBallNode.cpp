@@ -23,7 +23,7 @@ bool ElementCrystalBallNode::Explode(int explodeCount) {
     }
     _playIndex += explodeCount;
     CrystalBall().Progress = std::clamp(_playIndex, 1, LevelConstant::CrystalBallCapacity);
-    _animation->Play(kClips[CrystalBall().Progress - 1]);
+    PlayClip(kClips[CrystalBall().Progress - 1]);
     _action.Kill();
     _action = IsFull() ? After(kLaunchTime, [this] { Launch(); }) : After(kChargeSeconds, [this] { Finish(); });
     return true;
@@ -52,7 +52,7 @@ void ElementCrystalBallNode::Finish() {
 void ElementCrystalBallNode::CloseElement() {
     if (!std::exchange(CrystalBall().IsClose, true)) {
         Data().Level = ElementLevel::None;
-        _animation->PlayQueued("Ani_EleEmitter_Close");
+        QueueClip("Ani_EleEmitter_Close");
     }
 }
 

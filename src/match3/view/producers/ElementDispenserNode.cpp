@@ -36,7 +36,7 @@ void ElementDispenserNode::DidFinish() {
 void ElementSpeakerNode::DidFinish() {
     if (!Finished()) {
         ElementDispenserNode::DidFinish();
-        _animation->PlayQueued("Ani_Spaeker_close");
+        QueueClip("Ani_Spaeker_close");
     }
 }
 

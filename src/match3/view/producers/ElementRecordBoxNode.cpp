@@ -34,7 +34,7 @@ void ElementRecordBoxNode::DoExplode(float delayTime) {
         return;
     }
     BoardFeedback::Play(GetSoundEffect());
-    _animation->Play(kClips[Progress() - 1]);
+    PlayClip(kClips[Progress() - 1]);
     if (Progress() == LevelConstant::RecordBoxCount) {
         After(kLaunchTime, [this] { PlayExplode(); });
         delayTime = kLaunchSeconds;
@@ -58,7 +58,7 @@ void ElementRecordBoxNode::OnEmitterFinish() {
 }
 
 void ElementRecordBoxNode::OnEmitterClose() {
-    _animation->PlayQueued("Ani_RecordBox_Close");
+    QueueClip("Ani_RecordBox_Close");
 }
 
 }  // namespace Game
