@@ -117,6 +117,7 @@ Job DeclareLevel(CLI::App& command) {
     command.add_option("levels", *levels, "Numbers of levels, or level files")->required();
     const CLI::Option* runs = command.add_option("--runs", "How often each, with the seed counting up")->default_val(1);
     command.add_option("--bot", order->Bot, "Who plays")->transform(CLI::CheckedTransformer(kBots));
+    command.add_flag("--damaged", order->IsDamaged, "Plays a copy with a few random wounds, other ones for each seed");
     command.add_option("--shots", order->ShotDirectory, "Where to draw the game as it goes");
     command.add_option("--every", order->FramesPerShot, "Frames between two shots")->check(CLI::PositiveNumber);
     return [=](const Options& options) {

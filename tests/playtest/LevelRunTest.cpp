@@ -96,4 +96,17 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
 }
 
 }  // namespace
+LevelRun PlayText(const std::string& text) {
+    const Host::TemporaryDirectory folder;
+    const std::string file = fs::path(folder.Path()) / "level.json";
+    std::ofstream(file) << text;
+    return {{}, {.Level = file}};
+}
+
+TEST(SmallLevels, ARainbowWithNothingToSweepIsADeadBoard) {
+    const LevelRun run = PlayText(R"({"6":"7=2","5":[{"2":{"0":"3,3,3"},"3":{"0":"2,1#5=5,2"}}]})");
+    EXPECT_EQ(run.Result, LevelResult::Lost) << run.ToJson();
+}
+
+}  // namespace
 }  // namespace Playtest

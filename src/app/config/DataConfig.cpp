@@ -56,7 +56,12 @@ std::shared_ptr<LevelCfg> DataConfig::GetLevelCfgForPlanB(int levelId) {
 }
 
 std::shared_ptr<LevelCfg> DataConfig::GetLevelCfgForHelp() {
-    return Find("Configs/Levels_Help/Level_{0}.json", 1);
+    std::shared_ptr<LevelCfg> level = Find("Configs/Levels_Help/Level_{0}.json", 1);
+    if (!level || !level->IsPlayable()) {
+        Log::Error("GetLevelCfgForHelp: {0}", "True");
+        return nullptr;
+    }
+    return level;
 }
 
 }  // namespace Game

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<LevelCfg> GetLevelCfg(int levelId);
     /// Null where the second set has no level of its own.
     std::shared_ptr<LevelCfg> GetLevelCfgForPlanB(int levelId);
+    /// Null when it cannot be played.
     std::shared_ptr<LevelCfg> GetLevelCfgForHelp();
 
 private:

@@ -1,5 +1,6 @@
 #include "app/startup/SplashScene.h"
 
+#include "app/config/DataConfig.h"
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
@@ -72,7 +73,7 @@ bool SplashScene::IsHelpStart() {
 }
 
 void SplashScene::EnterGame() {
-    if (IsHelpStart()) {
+    if (IsHelpStart() && DataConfig::Instance().GetLevelCfgForHelp()) {
         GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart));
     } else {
         GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));

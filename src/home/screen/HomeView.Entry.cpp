@@ -9,6 +9,7 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/app/Application.h"
+#include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
@@ -60,6 +61,13 @@ void HomeView::OnStartGameByEvent(Action<> then) {
 void HomeView::OpenLevelView(Action<> then) {
     ControllerManager::ClearMainTaskQueue();
     const std::shared_ptr<GameData> level = GameData::ForCurrentLevel();
+    if (!level->Level.IsPlayable()) {
+        Log::Error("Level {} is missing or damaged, and is not started", level->LevelID());
+        EffectMgr::CreateFadeTxt(
+            ZDLocalizedString::Localized("Level.Damaged", LocalizedConstant::CommonLocalizedFileName));
+        then();
+        return;
+    }
     const auto wire = [&](const auto& view) {
         if (!view) {
             Log::Error("OnStartGame not LevelView level:{0}", level->LevelID());

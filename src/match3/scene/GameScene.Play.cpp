@@ -170,8 +170,10 @@ void GameScene::CheckMovable() {
     if (_tilePage->GetMatchHintsCount() > 0 || _gameData->Shuffling || _gameData->Goals.IsCompleted()) {
         return;
     }
-    if (const RepairController& repair = _tilePageLayer->Repair(); repair.HasFreeRainbow()) {
-        // A rainbow is always a move, so the board is mixed only where that has a chance of giving a better one.
+    if (const RepairController& repair = _tilePageLayer->Repair();
+        repair.HasFreeRainbow() && _tilePageLayer->Elements().HasNormalElement()) {
+        // A rainbow with a piece to sweep is a move, so the board is mixed only where that has a chance of giving a
+        // better one.
         if (std::ssize(repair.GetShuffleElementNodes(false)) < kFewestToShuffle) {
             return;
         }

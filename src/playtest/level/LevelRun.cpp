@@ -11,15 +11,25 @@
 #include "match3/view/board/TilePageLayer.h"
 #include "playtest/Progress.h"
 #include "playtest/level/BoardAudit.h"
+#include "playtest/level/LevelDamage.h"
 
 namespace Playtest {
 using namespace Game;
 namespace {
 
 constexpr int kStuckFrames = 30 * 60;
+/// The bonus phase goes on for as long as its cascades make special pieces, settling after each wave. That is rarely
+/// more than half a minute, and never this long unless something feeds it.
+constexpr int kMostFramesPerMove = 4 * kStuckFrames;
 /// A level file is played as this level, by which every booster is unlocked.
 constexpr int kLevelOfFiles = 100;
 constexpr int kBoostersOfEachKind = 3;
+
+/// Owns callbacks that refer to local variables.
+class Listener : public Trackable {
+public:
+    Listener() = default;
+};
 
 bool IsNumber(std::string_view text) {
     return !text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == text.npos;
@@ -59,10 +69,7 @@ std::string Describe(const GameScene& scene) {
 
 LevelRun::LevelRun(const Options& options, Order order) : _order(std::move(order)), _seed(options.Seed) {
     Driver driver(options);
-    class Listener : public Trackable {
-    public:
-        Listener() = default;
-    } listener;
+    Listener listener;
     Log::OnMessage() += Bind(&listener, [this](Log::Level level, std::string_view message) {
         if (level >= Log::Level::Error && std::ranges::count(Errors, message) == 0) {
             Errors.emplace_back(message);
@@ -84,12 +91,19 @@ LevelRun::LevelRun(const Options& options, Order order) : _order(std::move(order
     Log::TakeFaults();
 }
 
-std::shared_ptr<LevelCfg> LevelRun::ReadLevel() const {
+std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
+    std::shared_ptr<LevelCfg> level;
     if (IsNumber(_order.Level)) {
-        return DataConfig::Instance().GetLevelCfg(std::stoi(_order.Level));
+        level = DataConfig::Instance().GetLevelCfg(std::stoi(_order.Level));
+    } else if (const auto json = JsonData::Parse((std::ostringstream() << std::ifstream(_order.Level).rdbuf()).str())) {
+        level = std::make_shared<LevelCfg>(kLevelOfFiles, *json);
     }
-    const auto json = JsonData::Parse((std::ostringstream() << std::ifstream(_order.Level).rdbuf()).str());
-    return json ? std::make_shared<LevelCfg>(kLevelOfFiles, *json) : nullptr;
+    if (!level || !_order.IsDamaged) {
+        return level;
+    }
+    const JsonData file = DamageLevel(level->CreateLevelCfgData(), _seed);
+    DamagedFile = file.ToJson();
+    return std::make_shared<LevelCfg>(level->LevelID, file);
 }
 
 Ref<GameScene> LevelRun::Enter(Driver& driver, std::shared_ptr<LevelCfg> level) const {
@@ -112,12 +126,20 @@ Ref<GameScene> LevelRun::Enter(Driver& driver, std::shared_ptr<LevelCfg> level) 
 
 LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
     const GameData& play = scene->GetGameData();
-    const TilePageLayer& board = *scene->GetTilePageLayer();
+    TilePageLayer& board = *scene->GetTilePageLayer();
+    Listener listener;
+    std::map<GoalType, int> delivered;
+    board.OnDidCollectGoal += Bind(&listener, [&](GoalType goal, int count, bool) { delivered[goal] += count; });
     LevelBot bot(scene, _order.Bot, _seed);
     int moves = play.Moves;
-    bool isSettled = true;
-    for (int lastMove = 0; Frames - lastMove < kStuckFrames; ++Frames) {
+    int lastMove = 0;
+    int lastProgress = 0;
+    board.OnDidRepairElements +=
+        Bind(&listener, [&] { lastProgress = play.Status == GameStatus::BonusEffect ? Frames : lastProgress; });
+    for (bool isSettled = true; Frames - lastProgress < kStuckFrames && Frames - lastMove < kMostFramesPerMove;
+         ++Frames) {
         if (play.Status == GameStatus::Success) {
+            CheckEarned(play, delivered);
             return LevelResult::Won;
         }
         if (play.Status == GameStatus::Fail && board.IsSettled() && play.Goals.IsDisplayDone()) {
@@ -130,13 +152,28 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
         bot.Update();
         driver.GetHost().Step();
         if (std::exchange(moves, play.Moves) != play.Moves) {
-            lastMove = Frames;
+            lastMove = lastProgress = Frames;
         }
         if (Frames % _order.FramesPerShot == 0) {
             Shoot(driver);
         }
     }
     return LevelResult::Stuck;
+}
+
+// A win is for free unless the board has delivered what the file asks for; in a coin level, unless a move was made.
+void LevelRun::CheckEarned(const GameData& play, const std::map<GoalType, int>& delivered) {
+    const auto isMet = [&](const GoalItemCfg& goal) {
+        const auto found = delivered.find(goal.Type);
+        return goal.Type == GoalType::None || goal.Count <= (found == delivered.end() ? 0 : found->second);
+    };
+    const bool isEarned =
+        play.Goals.IsCoinLevel
+            ? play.Round > 0
+            : !delivered.empty() && std::ranges::all_of(play.GetLevelCfg()->Goals.GoalItemCfgs, isMet);
+    if (!isEarned) {
+        Errors.emplace_back("won for free");
+    }
 }
 
 // One fault leads to others, so only the first are of use.
@@ -166,6 +203,9 @@ std::string LevelRun::ToJson() const {
     line.Set("hash", fmt::format("{:016x}", Hash));
     if (!Dump.empty()) {
         line.Set("dump", Dump);
+    }
+    if (!IsSound() && !DamagedFile.empty()) {
+        line.Set("file", DamagedFile);
     }
     return line.ToJson();
 }

@@ -5,7 +5,7 @@
 
 namespace Playtest {
 
-/// `Refused`: the game would not start the level. `Stuck`: nothing came of half a minute.
+/// `Refused`: the game would not start the level. `Stuck`: the board was busy, or dead, for half a minute.
 NAMED_ENUM(LevelResult, Won, Lost, Refused, Stuck);
 
 /// One attempt of a bot at a level, in a game of its own. The level's lessons are left out.
@@ -18,6 +18,8 @@ public:
         /// Where to draw the game as it goes; empty to draw nothing.
         std::string ShotDirectory;
         int FramesPerShot = 60;
+        /// Plays a copy of the level that the seed has damaged.
+        bool IsDamaged = false;
     };
 
     LevelResult Result = LevelResult::Refused;
@@ -29,6 +31,8 @@ public:
     uint64_t Hash = 0;
     /// What held a board that got stuck.
     std::string Dump;
+    /// The file that was played, if it was damaged.
+    std::string DamagedFile;
 
     /// Plays it to its end.
     LevelRun(const Options& options, Order order);
@@ -37,9 +41,10 @@ public:
     std::string ToJson() const;
 
 private:
-    std::shared_ptr<Game::LevelCfg> ReadLevel() const;
+    std::shared_ptr<Game::LevelCfg> ReadLevel();
     Ref<Game::GameScene> Enter(Driver& driver, std::shared_ptr<Game::LevelCfg> level) const;
     LevelResult Play(Driver& driver, const Ref<Game::GameScene>& scene);
+    void CheckEarned(const Game::GameData& play, const std::map<Game::GoalType, int>& delivered);
     void Audit(const Game::TilePageLayer& board);
     void Shoot(Driver& driver) const;
 

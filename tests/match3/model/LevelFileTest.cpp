@@ -22,9 +22,10 @@ TEST_F(LevelFile, IsWrittenAsItWasRead) {
     EXPECT_EQ(Read(kEveryFeature)->CreateLevelCfgData().ToJson(), JsonData::Parse(kEveryFeature)->ToJson());
 }
 
-TEST_F(LevelFile, WithoutGoalsOrTilesCannotBePlayed) {
+TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
     EXPECT_TRUE(Read(kEveryFeature)->IsPlayable());
-    for (const char* text : {"{}", "not json", R"({"6":"7=0"})", R"({"6":"7=3","5":[{"2":{}}]})"}) {
+    for (const char* text : {"{}", "not json", R"({"6":"7=0"})", R"({"6":"0=5"})", R"({"6":"27=0","3":0})",
+                             R"({"6":"7=3","5":[{"2":{}}]})"}) {
         EXPECT_FALSE(Read(text)->IsPlayable()) << text;
     }
 }

@@ -41,7 +41,7 @@ void Goal::Init(const GoalCfg& cfg) {
             IsCoinLevel = true;
             return;
         }
-        if (count < 1) {
+        if (count < 1 || type == GoalType::None) {
             continue;
         }
         _goalItems.emplace_back(type, count);

@@ -207,8 +207,7 @@ std::string ClearController::DescribeBusy() const {
     std::string text;
     for (const Ref<Component>& mark : _actioningElements) {
         if (const Ref<ElementNode> node = mark.As<ElementNode>()) {
-            text += fmt::format(" {} at {} is {};", EnumName(node->Data().Type), node->Cell().ToString(),
-                                EnumName(node->Status()));
+            text += " " + node->Data().ToString() + ";";
         } else if (mark) {
             text += " " + mark->Describe() + ";";
         }

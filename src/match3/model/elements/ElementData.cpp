@@ -100,6 +100,11 @@ void ElementData::SetMoveSpeed(float speed, float gravity) {
     move.MoveGravity = gravity;
 }
 
+std::string ElementData::ToString() const {
+    return fmt::format("{} at {} (status {}, motion {})", IsEffect() ? EnumName(Effect) : EnumName(Type),
+                       Pos.ToString(), EnumName(Status), EnumName(Motion));
+}
+
 ElementEffect::ElementEffect(EffectType effect, const ElementData& piece)
     : ElementData(ElementCfg(ElementType::Effect, ElementLevel::Lv1)) {
     Effect = effect;

@@ -109,6 +109,9 @@ public:
     void SetMoveSpeed(float speed, float gravity);
     void ClearMoveInfo() { Move.reset(); }
 
+    /// For the log.
+    std::string ToString() const;
+
 protected:
     bool IsBeingCleared() const;
 

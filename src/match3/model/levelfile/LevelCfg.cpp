@@ -99,10 +99,12 @@ JsonData LevelCfg::CreateLevelCfgData() const {
 }
 
 bool LevelCfg::IsPlayable() const {
-    const auto counts = [](const GoalItemCfg& goal) { return goal.Count > 0 || goal.Type == GoalType::Coin; };
+    const auto counts = [](const GoalItemCfg& goal) {
+        return goal.Type == GoalType::Coin || (goal.Type != GoalType::None && goal.Count > 0);
+    };
     const auto isFed = [this](const auto& page) { return IsFedEnoughColors(*page, ElementColors); };
-    return std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() && !TilePages.front()->IsEmpty() &&
-           std::ranges::all_of(TilePages, isFed);
+    return Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
+           !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed);
 }
 
 const std::shared_ptr<TilePageCfg>& LevelCfg::CurrentTilePageCfg() {

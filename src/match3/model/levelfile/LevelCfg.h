@@ -26,7 +26,8 @@ public:
 
     JsonData CreateLevelCfgData() const;
 
-    /// Whether there is a board and something to do on it. A level without goals would count as won at once.
+    /// Whether there is a board, something to do on it and a move to do it with. A level without goals, or a coin
+    /// level without moves, would count as won at once.
     bool IsPlayable() const;
     /// The first page, which is made when there is none.
     const std::shared_ptr<TilePageCfg>& CurrentTilePageCfg();

@@ -83,9 +83,20 @@ void TilePageLayer::RunShakeAction(TilePageLayerShake level, float delay) {
 }
 
 std::string TilePageLayer::Dump() const {
-    std::string text = fmt::format("moving {}, swapping {}, waiting to match {}, waiting to explode {}; clearing:{}",
-                                   _movingElements.size(), _exchangingElements.size(), _waitMatchingElements.size(),
-                                   _delayExplodeElements.size() + _delayRainbowBombs.size(), Clearing().DescribeBusy());
+    const std::pair<const char*, const std::vector<Ref<ElementNode>>&> queues[] = {
+        {"moving", _movingElements},
+        {"swapping", _exchangingElements},
+        {"waiting to match", _waitMatchingElements},
+        {"waiting to explode", _delayExplodeElements},
+        {"rainbow bombs", _delayRainbowBombs},
+    };
+    std::string text;
+    for (const auto& [name, nodes] : queues) {
+        for (const Ref<ElementNode>& node : nodes) {
+            text += fmt::format("{}: {}; ", name, node->IsEmpty() ? "an empty view" : node->Data().ToString());
+        }
+    }
+    text += "clearing:" + Clearing().DescribeBusy();
     for (const auto& owned : _families) {
         if (const BoardFamily& family = *owned; family.IsBusy()) {
             text += fmt::format(" {};", typeid(family).name());
