@@ -69,8 +69,7 @@ TestBoard::TestBoard(std::string_view rows, const Edit& edit, uint64_t seed)
     Log::Force(false);
     Screen::Resize(1080, 1920);
     RegisterFeatures();
-    const auto level = std::make_shared<LevelCfg>(1);
-    LayOut(*level->CurrentTilePageCfg(), rows);
+    const auto level = LevelOf(rows);
     if (edit) {
         edit(*level, *level->CurrentTilePageCfg());
     }
@@ -98,6 +97,12 @@ void TestBoard::Start(std::shared_ptr<LevelCfg> level) {
         }
     });
     _board->StartGame();
+}
+
+std::shared_ptr<LevelCfg> TestBoard::LevelOf(std::string_view rows) {
+    const auto level = std::make_shared<LevelCfg>(1);
+    LayOut(*level->CurrentTilePageCfg(), rows);
+    return level;
 }
 
 void TestBoard::Refill(LevelCfg&, TilePageCfg& page) {

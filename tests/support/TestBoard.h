@@ -32,6 +32,8 @@ public:
     explicit TestBoard(std::string_view rows, const Edit& edit = {}, uint64_t seed = 1);
     ~TestBoard();
 
+    /// The level that these rows stand for.
+    static std::shared_ptr<LevelCfg> LevelOf(std::string_view rows);
     /// Makes the top row of a page entry tiles.
     static void Refill(LevelCfg& level, TilePageCfg& page);
 

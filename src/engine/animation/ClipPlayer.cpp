@@ -101,8 +101,10 @@ void ClipPlayer::Show(BoundClip& bound, float time, bool loop) {
     if (!bound.links) {
         bound.links = _pose.Bind(bound.clip, [this](std::string_view path) { return FindNodes(path); });
     }
+    // The end finds every sibling of a staggered track at its last key, however late it began.
+    const bool isOver = !loop && time >= bound.clip.length;
     for (const Pose::Link& link : *bound.links) {
-        const float own = time - link.delay + (time > 0 ? kSlack : 0);
+        const float own = time - (isOver ? 0 : link.delay) + (time > 0 ? kSlack : 0);
         _pose.Apply(link, loop && own < 0 ? own - std::floor(own / bound.clip.length) * bound.clip.length : own);
     }
 }

@@ -57,7 +57,7 @@ bool IsMagicBoxGuideDue() {
 }  // namespace
 
 AlertType LevelView::TypeFor(const GameData& gameData) {
-    const bool firstTry = DataManager::CurrentUser().GetPlayData().IsFirstSuccess();
+    const bool firstTry = IsFirstTry(gameData);
     if (gameData.Goals.IsCoinLevel) {
         return firstTry ? AlertType::LevelCoinsViewFirst : AlertType::LevelCoinsView;
     }
@@ -101,6 +101,8 @@ void LevelView::Init(std::shared_ptr<GameData> gameData) {
     _gameData = std::move(gameData);
     Child<GoalsNode>("Container/GoalsBg/Goals")->Init(_gameData->Goals);
     ShowLevelNumber(*Child("Container/Title/Text"), *_gameData);
+    Child("Container/Hard")->SetActive(_gameData->Difficulty() == LevelDifficulty::Hard);
+    Child("Container/SuperHard")->SetActive(_gameData->Difficulty() == LevelDifficulty::SuperHard);
 }
 
 void LevelView::OnRecycle() {

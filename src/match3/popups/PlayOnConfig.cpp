@@ -17,4 +17,9 @@ const PlayOnCfgItem* PlayOnConfig::GetItemConfig(int index) const {
     return found == _items.end() ? nullptr : &found->second;
 }
 
+const std::vector<PlayOnBoosterType>* PlayOnConfig::GetBoosters(int index) const {
+    const PlayOnCfgItem* tier = GetItemConfig(index);
+    return tier ? &tier->Boosters : nullptr;
+}
+
 }  // namespace Game

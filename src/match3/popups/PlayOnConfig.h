@@ -23,6 +23,8 @@ public:
     void Parse(const JsonData& json) override;
 
     const PlayOnCfgItem* GetItemConfig(int index) const;
+    /// Null for a tier that is not there.
+    const std::vector<PlayOnBoosterType>* GetBoosters(int index) const;
 
 private:
     std::map<int, PlayOnCfgItem> _items;

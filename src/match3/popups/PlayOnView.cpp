@@ -1,6 +1,7 @@
 #include "match3/popups/PlayOnView.h"
 
 #include "app/config/ConfigManager.h"
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/util/Highlight.h"
 #include "app/views/AlertManager.h"
@@ -9,6 +10,7 @@
 #include "economy/wallet/BagData.h"
 #include "engine/ui/Image.h"
 #include "framework/language/ZDLocalizedString.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "match3/popups/DetainmentTip.h"
@@ -54,7 +56,22 @@ void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
         ShowCoinOffer();
     }
     Child(kStrip)->SetActive(JudgeShowDownBuyItem());
-    if (layout == PlayOnUIType::New && _tier) {
+    ShowHeadline();
+}
+
+void PlayOnView::OnEnable() {
+    SellingView::OnEnable();
+    ZDEventCenter::Instance().AddListener(DataConstant::CustomEvent_UpdatedLanguage,
+                                          Bind(this, &PlayOnView::ShowHeadline));
+}
+
+void PlayOnView::OnDisable() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+    SellingView::OnDisable();
+}
+
+void PlayOnView::ShowHeadline() {
+    if (_layout == PlayOnUIType::New && _tier) {
         const std::string pattern = ZDLocalizedString::Localized("PlayOn.AddMove", "PlayOnText/PlayOnText.xml");
         Child<ZDLocalizedText>("Container/Text")
             ->SetText(Highlighted(Strings::Format(pattern, _tier->Moves), "#EA4412"));
@@ -157,9 +174,7 @@ void PlayOnView::GrantVideo() {
     LevelVideos::ReportCompleted(*_gameData, once ? TAVideoAdScene::PlayOn : TAVideoAdScene::PlayOn_1,
                                  counter.WatchedCount());
 
-    const AlertType series = ByDifficulty(*_gameData, AlertType::ExtraMovesView, AlertType::ExtraMovesViewHard,
-                                          AlertType::ExtraMovesViewSuperHard);
-    if (const auto view = once ? nullptr : AlertManager::Instance().PopView<ExtraMovesViews>(series)) {
+    if (const auto view = once ? nullptr : AlertManager::Instance().PopView<ExtraMovesViews>(SeriesType())) {
         view->Init(_gameData);
         view->OnPlayOnDidWatchAd = OnPlayOnDidWatchAd;
         OnDismissCompleted();
@@ -167,6 +182,16 @@ void PlayOnView::GrantVideo() {
         OnPlayOnDidWatchAd.Run(kMoves, {});
         PlayDismissAnimaton();
     }
+}
+
+AlertType PlayOnView::SeriesType() const {
+    using enum AlertType;
+    if (_layout == PlayOnUIType::Old) {
+        return ByDifficulty(*_gameData, ExtraMovesView, ExtraMovesViewHard, ExtraMovesViewSuperHard);
+    }
+    return IsFirstTry(*_gameData)
+               ? NewExtraMovesViewFirst
+               : ByDifficulty(*_gameData, NewExtraMovesView, NewExtraMovesViewHard, NewExtraMovesViewSuperHard);
 }
 
 void PlayOnView::UpdateVideoButton(bool) {

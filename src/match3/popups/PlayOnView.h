@@ -45,6 +45,8 @@ public:
 
 protected:
     void StartInit() override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool IsOutSideClose() const override { return false; }
 
     void RequestPricesCompleted() override;
@@ -53,6 +55,7 @@ protected:
     void UpdateVideoButton(bool autoCacheVideo) override;
 
 private:
+    void ShowHeadline();
     bool IsVideoOffered() const;
     void ShowVideoOffer();
     void ShowCoinOffer();
@@ -63,6 +66,7 @@ private:
     void PlayOnAction();
     void OpenShop();
     void GrantVideo();
+    AlertType SeriesType() const;
 
     std::shared_ptr<GameData> _gameData;
     const PlayOnCfgItem* _tier = nullptr;

@@ -55,6 +55,12 @@ void GameScene::ShowUseBoosterLayer() {
     _tilePageLayer->DisableHint();
 }
 
+void GameScene::LowerBoard() {
+    if (const auto lift = _tilePageLayer->Get<SortingGroup>()) {
+        lift->DestroyNow();
+    }
+}
+
 void GameScene::AimBooster(Vec2 location) {
     const PropID booster = _selectedBoosterButton->BoosterPropID;
     const TilePos cell = _tilePageLayer->GetTilePos(location);
@@ -91,9 +97,7 @@ void GameScene::CancelSelectedBoosterButton() {
     button->Node().SetParent(_gameRightUI->RightPanel(), Keep::World);
     button->SetOriginalScale(1);
     button->UnselectedBooster();
-    if (const auto lift = _tilePageLayer->Get<SortingGroup>()) {
-        lift->DestroyNow();
-    }
+    LowerBoard();
     _useBoosterLayer->DismissAction();
     EnablePanels(true);
     _tilePageLayer->EnableHint();

@@ -56,10 +56,10 @@ void GameScene::ShowPlayOnAlert(bool isOutMove) {
     if (isOutMove) {
         ReportPlayOnOffer();
     }
-    const bool firstTry = _gameData->IsMainLevel() && DataManager::CurrentUser().GetPlayData().IsFirstSuccess();
     const auto view = AlertManager::Instance().PopView<PlayOnView>(
-        firstTry ? AlertType::PlayOnViewFirst
-                 : ByDifficulty(*_gameData, AlertType::PlayOn, AlertType::PlayOnHard, AlertType::PlayOnSuperHard));
+        IsFirstTry(*_gameData)
+            ? AlertType::PlayOnViewFirst
+            : ByDifficulty(*_gameData, AlertType::PlayOn, AlertType::PlayOnHard, AlertType::PlayOnSuperHard));
     if (!view) {
         OnGiveUpGame();
         return;
@@ -165,8 +165,7 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false,
                                            _gameData->DidPlayOnVideo);
     user.GetLivesData().Use();
-    user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = false;
-    user.GetBagData().SubDeleteProps();
+    SettleStakes();
     LevelHooks::Instance().OnLost.Run(*_gameData);
     if (_gameData->IsMainLevel()) {
         user.GetPlayData().FailGame();

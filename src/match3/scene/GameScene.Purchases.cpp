@@ -42,6 +42,7 @@ void GameScene::PurchaseCompleted(const IAPTransaction& transaction) {
 }
 
 void GameScene::RaiseFlightTargets(const PropClassify& goods) {
+    constexpr Vec3 kBelowTheOtherGoods{0, -420, 0};
     const Ref<GameObject> rewardPanel = _gameUIContainer->Child("RewardPanel");
     BlackMask()->SetActive(true);
     BlackMask()->SetAsLastSibling();
@@ -52,6 +53,7 @@ void GameScene::RaiseFlightTargets(const PropClassify& goods) {
     rewardPanel->SetAsLastSibling();
     RewardsEffect::Instance().SetRoot(rewardPanel);
     RewardsEffect::Instance().PrepareUI(goods);
+    RewardsEffect::Instance().FlyCoinStartPos = kBelowTheOtherGoods;
 }
 
 void GameScene::LowerFlightTargets(const PropClassify& goods) {

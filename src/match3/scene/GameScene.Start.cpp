@@ -95,6 +95,14 @@ void GameScene::StakeLife() {
     DataManager::SaveUserData();
 }
 
+void GameScene::SettleStakes() {
+    UserData& user = DataManager::CurrentUser();
+    user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = false;
+    user.GetBagData().SubDeleteProps();
+    // Still set by a video that was skipped, it would have the next start forget this level, earnings and all.
+    user.GetPlayData().SetIsAdsPlaying(false);
+}
+
 Routine GameScene::RetryInitAds() {
     constexpr float kWeakDeviceGrace = 60;
     constexpr int kChecks = 10;

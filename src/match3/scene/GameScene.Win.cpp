@@ -42,8 +42,7 @@ void GameScene::LevelCompleted() {
     SoundEngine::Instance().StopBackground();
 
     UserData& user = DataManager::CurrentUser();
-    user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = false;
-    user.GetBagData().SubDeleteProps();
+    SettleStakes();
     LevelHooks::Instance().OnWon.Run(*_gameData);
 
     GameStats& stats = DataManager::Instance().GetGameStats();

@@ -36,6 +36,8 @@ public:
     const Ref<LevelGuideLayer>& GetGuideLayer() const { return _guideLayer; }
     /// Whether a touch on the board would be heard now.
     bool IsTakingTouches() const;
+    /// Puts a board that was lifted over a shade back on its own layers.
+    void LowerBoard();
 
     void TransitionDidFinish() override;
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
@@ -85,6 +87,8 @@ private:
     // GameScene.Start.cpp
     void MoveInPageLayer();
     void StakeLife();
+    /// At either end of the level: pays for the boosters taken along, and leaves the next start nothing to charge.
+    void SettleStakes();
     Routine RetryInitAds();
     bool ElementGuide();
     void OnGuideEnded();

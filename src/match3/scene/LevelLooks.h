@@ -17,6 +17,9 @@ T ByDifficulty(const GameData& gameData, T normal, T hard, T superHard) {
     }
 }
 
+/// A main level that has not been lost yet.
+bool IsFirstTry(const GameData& gameData);
+
 /// Fills the level's number into a localized label.
 void ShowLevelNumber(GameObject& label, const GameData& gameData);
 

@@ -12,6 +12,8 @@ struct Exhibit {
     std::function<void(Driver&)> Open;
     /// How far the player has come.
     int Level = 24;
+    /// From the end of `Open` to the picture.
+    float SettleSeconds = 2;
 };
 
 using Exhibits = std::vector<Exhibit>;

@@ -1,37 +1,128 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/scenes/GameSceneManager.h"
+#include "app/util/Cache.h"
 #include "economy/wallet/PlayData.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/ExtraMovesViews.h"
 #include "match3/popups/GameSuccessView.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
+#include "match3/popups/PlayOnConfig.h"
 #include "match3/popups/PlayOnView.h"
+#include "match3/scene/GameScene.h"
+#include "match3/scene/LevelVideos.h"
 #include "match3/scene/guides/ElementGuideView.h"
+#include "match3/scene/panels/GameSettings.h"
+#include "playtest/Progress.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/level/LevelPlayer.h"
 
 namespace Playtest {
 using namespace Game;
 
 namespace {
 
+constexpr int kCoinLevel = 20;
+constexpr int kPlainLevel = 24;
+constexpr int kHardLevel = 35;
+constexpr int kSuperHardLevel = 39;
+
+/// A level that has the difficulty which the name of a look ends in.
+int LevelFor(std::string_view look) {
+    return look.ends_with("SuperHard") ? kSuperHardLevel : look.ends_with("Hard") ? kHardLevel : kPlainLevel;
+}
+
+/// Makes the player one who knows the win streak, and is three wins into one.
+void StartStreak() {
+    UserData& user = DataManager::CurrentUser();
+    user.FinishMagicBoxGuide();
+    user.ContinuousWin = Cache::Instance().WinStreakNum = 3;
+}
+
+void LoadVideo(Driver& driver) {
+    LevelVideos::TryPrepareVideo();
+    driver.Until("a video", &LevelVideos::IsReady);
+}
+
 /// Every look of one popup, filled for the player's level.
 template <class View>
 void AddLooks(Exhibits& exhibits, std::initializer_list<AlertType> looks, auto... more) {
     for (const AlertType look : looks) {
-        exhibits.push_back(Popup<View>(look, [=](View& view) { view.Init(GameData::ForCurrentLevel(), more...); }));
+        const auto open = [=](Driver& driver) {
+            StartStreak();
+            if (EnumName(look).find("Ads") != std::string::npos) {
+                LoadVideo(driver);
+            }
+            AlertManager::Instance().PopView<View>(look)->Init(GameData::ForCurrentLevel(), more...);
+        };
+        exhibits.push_back({EnumName(look), open, LevelFor(EnumName(look))});
     }
 }
 
-void FillSuccess(GameSuccessView& view) {
-    constexpr int kCoins = 120;
-    const auto level = GameData::ForCurrentLevel();
-    level->AddBonusCoins(kCoins);
-    PlayData& earned = DataManager::CurrentUser().GetPlayData();
-    earned.SetMainSuccess(kCoins);
-    earned.SetMagicStick(3);
-    earned.SetMergeEnergy(level->Difficulty());
-    view.Init(level);
+/// A moment of a level that is being played, which `reach` brings about once the board is the player's.
+Exhibit InLevel(std::string name, int level, std::function<void(Driver&)> reach = {}, float settleSeconds = 1) {
+    const auto open = [reach](Driver& driver) {
+        Progress::Enrich();
+        StartStreak();
+        GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
+        driver.UntilScene(SceneType::Puzzle);
+        LevelPlayer(driver).FollowGuide();
+        if (reach) {
+            reach(driver);
+        }
+    };
+    return {std::move(name), open, level, settleSeconds};
+}
+
+void RunOutOfMoves(Driver& driver) {
+    LevelPlayer::SetMoves(1);
+    LevelPlayer(driver).Move();
+    driver.UntilView("OutMoveView");
+}
+
+void ReachLastContinue(Driver& driver) {
+    LevelPlayer::Scene().GetGameData().PlayOnCount = PlayOnConfig::kLastTier;
+    RunOutOfMoves(driver);
+    driver.UntilView("PlayOnView");
+}
+
+void BeWarnedOfTheStreak(Driver& driver) {
+    driver.Back();
+    driver.UntilView("QuitLevelView");
+    driver.Tap("QuitBtn");
+}
+
+void UnfoldSettings(Driver&) {
+    const Ref<GameSettings> settings = GameSettings::Create();
+    settings->Node().SetParent(LevelPlayer::Scene().GameUIContainer());
+    settings->Show();
+}
+
+/// `edit` changes the win before it is shown.
+Exhibit Success(std::string name, std::function<void(Driver&, GameData&)> edit, float settleSeconds = 2) {
+    const auto open = [edit](Driver& driver) {
+        constexpr int kCoins = 120;
+        const auto level = GameData::ForCurrentLevel();
+        level->AddBonusCoins(kCoins);
+        PlayData& earned = DataManager::CurrentUser().GetPlayData();
+        earned.SetMainSuccess(kCoins);
+        earned.SetMagicStick(3);
+        earned.SetMergeEnergy(level->Difficulty());
+        edit(driver, *level);
+        AlertManager::Instance().PopView<GameSuccessView>(AlertType::GameSuccess)->Init(level);
+    };
+    return {std::move(name), open, kPlainLevel, settleSeconds};
+}
+
+void WinAtSecondTry(Driver& driver, GameData&) {
+    DataManager::CurrentUser().GetPlayData().FailGame();
+    LoadVideo(driver);
+}
+
+void FillCoinBox(Driver&, GameData& level) {
+    level.Goals.IsGoldCoinTarget = true;
+    level.Goals.GoldCoinCount = 50;
 }
 
 void FillElementGuide(ElementGuideView& view) {
@@ -56,8 +147,19 @@ void AddLevelExhibits(Exhibits& exhibits) {
     AddLooks<ExtraMovesViews>(
         exhibits, {A::ExtraMovesView, A::ExtraMovesViewHard, A::ExtraMovesViewSuperHard, A::NewExtraMovesView,
                    A::NewExtraMovesViewFirst, A::NewExtraMovesViewHard, A::NewExtraMovesViewSuperHard});
-    exhibits.push_back(Popup<GameSuccessView>(A::GameSuccess, &FillSuccess));
+    exhibits.push_back(Success("GameSuccess", [](Driver&, GameData&) {}));
+    exhibits.push_back(Success("GameSuccess_SecondTry", &WinAtSecondTry));
+    exhibits.push_back(Success("GameSuccess_CoinBox", &FillCoinBox, 2.4f));
     exhibits.push_back(Popup<ElementGuideView>(A::ElementGuideView, &FillElementGuide));
+
+    for (const A banner : {A::OutMoveView, A::OutMoveViewHard, A::OutMoveViewSuperHard}) {
+        exhibits.push_back(InLevel(EnumName(banner), LevelFor(EnumName(banner)), &RunOutOfMoves, 0));
+    }
+    exhibits.push_back(InLevel("InLevel_Coins", kCoinLevel));
+    exhibits.push_back(InLevel("InLevel_Hammer", kPlainLevel, [](Driver& driver) { driver.Tap("SkillButton_1"); }));
+    exhibits.push_back(InLevel("InLevel_Settings", kPlainLevel, &UnfoldSettings));
+    exhibits.push_back(InLevel("PlayOn_LastTier", kPlainLevel, &ReachLastContinue));
+    exhibits.push_back(InLevel("QuitLevelView_Streak", kHardLevel, &BeWarnedOfTheStreak));
 }
 
 }  // namespace Playtest

@@ -13,7 +13,6 @@ namespace {
 
 /// A classic phone, which is the one that is drawn, a tall one and a tablet.
 constexpr Vec2i kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
-constexpr float kSettleSeconds = 2;
 constexpr float kPictureScale = 0.5f;
 
 Exhibits Listed(const Options& options, const std::string& filter) {
@@ -31,7 +30,7 @@ void Stage(Driver& driver, const Exhibit& exhibit) {
     driver.UntilScene(Game::SceneType::Room);
     driver.Step(10);
     exhibit.Open(driver);
-    driver.Wait(kSettleSeconds);
+    driver.Wait(exhibit.SettleSeconds);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/layer/EventLooks.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/popups/FreeRewardsView.h"
 #include "economy/presentation/popups/NormalGift.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/widgets/ZDNode.h"
 #include "main/Features.h"
+#include "services/analytics/TAEnums.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -87,6 +89,11 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
         [&] { layer.FlyGasolineReward({}, {}, 12, done); },
         [&] { layer.FlyAirDropRewardWithPositions({{}, {}}, {}, {100101, 100102}, {}, done); },
         [&] { layer.PlayGetKey({}, to, 12, done); },
+        [&] { layer.PlayGetCollectIcon(CollectType::Top, {}, to, 25, done); },
+        [&] { layer.PlayGetPassIcon(PassUIType::Christmas, {}, to, 3, done); },
+        [&] { layer.PlayGetRaceIcon(RaceChallengeType::AirShip, {}, to, 1, done); },
+        [&] { layer.PlayGetRaceIcon(RaceChallengeType::None, {}, to, 1, done); },
+        [&] { layer.FlyAirDropReward({100101}, {-1}, {}, done); },
         [&] { layer.PlayJumpGold(layer.CoinTopBar(), 50, done); },
         [&] { layer.FlyStarToShop(3, {}, {}, to, 1.6f, done); },
         [&] { layer.PlayPropListFlyUpFade({1, 5, 12, 1}, {}, done); },
@@ -135,6 +142,55 @@ TEST_F(RewardLayerTest, ThePanelWaitsForItsRevealThenFliesItsOwnRewards) {
     StepSeconds(4);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Layer().Panel()->ChildCount(), 0);
+}
+
+TEST_F(RewardLayerTest, EveryEventsPanelHasItsTitleAndCallsBack) {
+    using R = RewardsEffect;
+    const R::Pairs gifts{1, 100, 14, 1};
+    std::vector<std::function<void()>> panels = {
+        [&] { Layer().PlayMergeMiniPackRewards(gifts, AlertType::SailingPackView, Done()); },
+        [&] { Layer().PlayMergeMiniPackRewards(gifts, AlertType::None, Done()); },
+        [&] { Layer().PlayInfiniteGiftRewards(gifts, InfiniteGiftType::FilmWeek, Done()); },
+        [&] { Layer().PlayInfiniteGiftRewards(gifts, InfiniteGiftType::Donut, Done()); },
+        [&] { Layer().PlayPassEndRewards(gifts, PassUIType::Christmas, Done()); },
+    };
+    for (const auto entry :
+         {&R::PlayMergeHamburgerRewards, &R::PlayMergeDessertRewards, &R::PlayMushroomGalleryRewards,
+          &R::PlayMushroomGalleryFinalRewards, &R::PlaySailingGalleryRewards, &R::PlaySailingGalleryFinalRewards,
+          &R::PlayMergePassBuyInEndRewards, &R::PlayMergePassRemainRewards, &R::PlayPoolPartyRewards,
+          &R::PlayReturnRewards, &R::PlayCardFinalRewards}) {
+        panels.emplace_back([&, entry] { (Layer().*entry)(gifts, Done()); });
+    }
+    for (const auto& open : panels) {
+        open();
+        StepSeconds(1.5f);
+        EXPECT_TRUE(Layer().Panel()->Child("TextRoot/Titleroot")->IsActive());
+        Layer().OnKeyBackClicked();
+        StepSeconds(3);
+    }
+    EXPECT_EQ(calls, std::ssize(panels));
+}
+
+TEST_F(RewardLayerTest, FlightsThatOverlapEachKeepTheirOwnCallback) {
+    EffectMgr& effects = EffectMgr::Instance();
+    const Ref<GameObject> to = GameObject::Create("Icon", GameObject::Create("Bar", screen));
+    std::vector<std::string> landed;
+    const auto note = [&](std::string name) { return Bind(this, [&landed, name] { landed.push_back(name); }); };
+    const auto listOf = [&](PropID id) {
+        return UIPropViews{PropFactory::NewUIPropView(PropFactory::NewRewardProp(id, screen), id, 1)};
+    };
+    effects.PlayUseStar(to, to, 8, note("stars"));
+    effects.RunRewardsUIFly(listOf(PropID::Gold), note("coins"));
+    effects.RunRewardsUIFly(listOf(PropID::Bomb), note("bomb"));
+    effects.PlayUseMagicStick(to, to, 1, note("wand"));
+    StepSeconds(3);
+    EXPECT_EQ(landed, (std::vector<std::string>{"bomb", "wand", "stars"}));
+
+    // The list with the coins has waited for these.
+    effects.PlayCoinRewardFlyOverView(EffectMgr::kCoinsInFlight, 100);
+    StepSeconds(3);
+    EXPECT_EQ(landed.size(), 4);
+    EXPECT_TRUE(effects.CheckAllFlyCompleted());
 }
 
 TEST_F(RewardLayerTest, EachKindOfPropShowsItsCountInItsOwnPlace) {

@@ -200,6 +200,7 @@ void EffectMgr::BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, in
         .Insert(0.3f, Tween::Scale(obj, {0.8f, 0.8f}, 0.2f))
         .OnComplete(Bind(this, [=, this] {
             CreatePropTinySparks(target, 1);
+            Play(SoundEffect::BuildSlot);
             obj->Destroy();
             PropFactory::IsParentBounce(propID) ? ParentBounce(target) : void(Spring(target, 0.9f, Frames(3)));
             callBack();

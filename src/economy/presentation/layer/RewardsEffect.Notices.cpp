@@ -12,8 +12,6 @@ namespace {
 
 using namespace Stagecraft;
 
-constexpr float kJumpSpacing = 0.3f;
-constexpr int kMostJumpingKeys = 8;
 constexpr float kRise = 100;
 
 /// Fades in while growing, drifts up to `height`, and fades away.
@@ -149,7 +147,7 @@ void RewardsEffect::PlayGetRewardJumpLastCallBack(std::string_view prefab, Vec3 
 }
 
 void RewardsEffect::PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump) {
-    PlayGetRewardJump("Other/OneKey", startPos, endGo, std::min(num, kMostJumpingKeys), kJumpSpacing,
+    PlayGetRewardJump("Other/OneKey", startPos, endGo, std::min(num, kLongestJumpRow), kJumpSpacing,
                       std::move(complete), isJump);
 }
 

@@ -34,6 +34,18 @@ Vec2 CellPosition(int cell, int count) {
             top - static_cast<float>(row) * rowHeight};
 }
 
+/// Lets the content reach as far down as the grid does, and scrolls to its top.
+Ref<GameObject> FitContent(const GameObject& scrollView, int count) {
+    constexpr float kBelowLastRow = 130;
+    const Ref<GameObject> content = scrollView.Child("Viewport/Content");
+    const float halfView = scrollView.GetRectTransform()->Height() / 2;
+    const float depth = std::max(halfView, kBelowLastRow - CellPosition(count - 1, count).y);
+    content->GetRectTransform()->SetHeight(halfView + depth);
+    content->GetRectTransform()->SetPivot({0.5f, depth / (halfView + depth)});
+    content->SetLocalY(0);
+    return content;
+}
+
 Ref<GameObject> NewItem(PropID id, int num, std::string name, const Ref<GameObject>& parent) {
     const Ref<GameObject> item = PropFactory::NewRewardProp(id, parent);
     item->SetName(std::move(name));
@@ -86,7 +98,8 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
     _textRoot->SetName("TextRoot");
     const float interval = OpenTitle(*_textRoot);
 
-    const auto items = LayOutManyRewards(playData, scrolls ? RewardScrollView()->Child("Viewport/Content") : Panel());
+    const int count = playData->Rewards.GetRewardCount();
+    const auto items = LayOutManyRewards(playData, scrolls ? FitContent(*RewardScrollView(), count) : Panel());
     const Tween steps = Tween::Sequence(_textRoot);
     for (int cell = 0; const Ref<GameObject>& item : items) {
         CreatePropFlyLight(item, scrolls);

@@ -4,6 +4,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/LivesData.h"
 #include "framework/runtime/ZDEventCenter.h"
 
 namespace Game {
@@ -174,7 +175,7 @@ void RewardsEffect::FullLifeFly(Action<> callback) {
     const PlayRewardPtr playData = BeginPresentation(PlayRewardData::Record_Life);
     playData->LiveTF = Place("Other/RewardLife", {});
     Paint(*playData->LiveTF, "Icon", PropFactory::GetPropSprite(PropID::Life));
-    Show(*playData->LiveTF, "Num");
+    Write(*playData->LiveTF, "Num", fmt::format("x{}", LivesData::MaxLives()));
     PlayLifeFly(playData, std::move(callback));
 }
 

@@ -9,6 +9,11 @@ namespace Game {
 
 class EnergyBar;
 class TopBar;
+enum class AlertType : int;
+enum class CollectType : int;
+enum class InfiniteGiftType : int;
+enum class PassUIType : int;
+enum class RaceChallengeType : int;
 
 enum class MergeTextType { Green, Yellow, Pink };
 
@@ -16,7 +21,7 @@ enum class MergeTextType { Green, Yellow, Pink };
 /// and saves; then it puts the layer under its own root, names its counters, plays, and waits for the callback or for
 /// `IsAllFinish`. Meanwhile the counters show display copies, which catch up as the icons land.
 ///
-/// A list of ints is a flat list of (prop id, count) pairs. A callback may be empty. Points are in the world unless
+/// `Pairs` is a flat list of (prop id, count) pairs. A callback may be empty. Points are in the world unless
 /// they are called local, which means the space of `Panel`.
 class RewardsEffect final : public Component, public IKeyboardEvent {
 public:
@@ -30,6 +35,7 @@ public:
         Ref<GameObject> Target;
     };
 
+    using Pairs = std::vector<int>;
     using FlyTarget = Callback<Ref<GameObject>(PropID)>;
 
     // Where flights start and end, all local.
@@ -98,12 +104,28 @@ public:
     // Whole grants. A presentation never finishes inside the call, so its `OnPlayFinished` can be joined afterwards.
     PlayRewardPtr PlayRewards(const PropClassify& classify, PosGroupType groupType = PosGroupType::Group1);
     /// Null for an empty list.
-    PlayRewardPtr PlayRewards(const std::vector<int>& rewards, PosGroupType groupType = PosGroupType::Group1);
+    PlayRewardPtr PlayRewards(const Pairs& rewards, PosGroupType groupType = PosGroupType::Group1);
     /// Shows the rewards on a grid under a title until the player taps, and then flies them.
-    void PlayManyRewards(const std::vector<int>& rewards, std::string_view txtPrefabName, Action<> callBack);
+    void PlayManyRewards(const Pairs& rewards, std::string_view txtPrefabName, Action<> callBack);
     /// Flies what a view shows already. The views are in the order of `rewards`.
-    void FlayManyRewards(const UIPropViews& propViewList, const std::vector<int>& rewards, Action<> callBack);
+    void FlayManyRewards(const UIPropViews& propViewList, const Pairs& rewards, Action<> callBack);
     bool OnKeyBackClicked() override;
+
+    // The same panel under an event's own title. Those of the merge game then refresh its reward box.
+    void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack);
+    void PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack);
+    void PlayMergeHamburgerRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergeDessertRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMushroomGalleryRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMushroomGalleryFinalRewards(const Pairs& rewards, Action<> callBack);
+    void PlaySailingGalleryRewards(const Pairs& rewards, Action<> callBack);
+    void PlaySailingGalleryFinalRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergePassBuyInEndRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergePassRemainRewards(const Pairs& rewards, Action<> callBack);
+    void PlayPassEndRewards(const Pairs& rewards, PassUIType look, Action<> callBack);
+    void PlayPoolPartyRewards(const Pairs& rewards, Action<> callBack);
+    void PlayReturnRewards(const Pairs& rewards, Action<> callBack);
+    void PlayCardFinalRewards(const Pairs& rewards, Action<> callBack);
 
     // Lives and currencies.
     void FullLifeFly(Action<> callback = {});
@@ -152,6 +174,9 @@ public:
     void FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int num, Action<> callBack);
     void FlyHamburgerIcon(Vec3 localStart, Vec3 localTarget, Vec3 endScale, Action<> callBack);
     void FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, Action<> callBack);
+    /// Flies items that the merge state holds already to their cells, or to the reward box for a negative cell.
+    void FlyAirDropReward(const std::vector<int>& rewardChessList, const std::vector<int>& slotIdList, Vec3 startPos,
+                          Action<> callBack);
     /// `onLanded` hears each item's index, so that the board can show it.
     void FlyAirDropRewardWithPositions(const std::vector<Vec3>& rewardEndPosList, Vec3 startPos,
                                        const std::vector<int>& rewardChessList, Action<int> onLanded,
@@ -166,6 +191,14 @@ public:
     void PlayGetKey(Action<> callBack);
     void PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
                                    bool isJump = true);
+    /// One piece, and the whole count as a text.
+    void PlayGetCollectIcon(CollectType collectType, Vec3 startPos, const Ref<GameObject>& endGo, int num,
+                            Action<> complete, bool isJump = true);
+    static std::string_view GetCollectIconPrefab(CollectType collectType);
+    void PlayGetPassIcon(PassUIType look, Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
+                         bool isJump = true);
+    void PlayGetRaceIcon(RaceChallengeType race, Vec3 startPos, const Ref<GameObject>& endGo, int num,
+                         Action<> complete, bool isJump = true);
     void PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, Action<> callBack);
     void FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF, float totalTime,
                        Action<> callBack);
@@ -176,8 +209,8 @@ public:
     void CreateMergeTipTxt(std::string_view txt, MergeTextType type, Vec2 pos);
     void CreateMergeEnergyAssistTxt(std::string_view txt, Vec2 pos);
     void PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale, Action<> callBack = {});
-    void PlayPropListFlyUpFade(const std::vector<int>& propList, Vec3 startPos, Action<> callBack = {});
-    void PlayPropListFlyUpFade(const std::vector<int>& propList, Vec3 startPos, float finalScale, Action<> callBack);
+    void PlayPropListFlyUpFade(const Pairs& propList, Vec3 startPos, Action<> callBack = {});
+    void PlayPropListFlyUpFade(const Pairs& propList, Vec3 startPos, float finalScale, Action<> callBack);
     /// Slides the object in from above, holds it, slides it out and destroys it.
     void ShowFromTopToBottom(const Ref<GameObject>& obj, float duration, Action<> moveInCallBack,
                              Action<> moveOutCallBack);
@@ -201,6 +234,9 @@ protected:
     void OnDestroy() override { Clear(); }
 
 private:
+    static constexpr float kJumpSpacing = 0.3f;
+    static constexpr int kLongestJumpRow = 8;
+
     struct SwarmTiming;
     struct IconFlight;
     struct Collect;
@@ -229,6 +265,7 @@ private:
     void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, Action<> callback);
 
     std::vector<Ref<GameObject>> LayOutManyRewards(const PlayRewardPtr& playData, const Ref<GameObject>& parent);
+    void PlayMergeEventRewards(const Pairs& rewards, std::string_view event, Action<> callBack);
     void OpenContinuePrompt();
     void ClosePanel();
     void FlyManyRewards(const PlayRewardPtr& playData);

@@ -4,6 +4,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 
 namespace Game {
 
@@ -51,6 +52,7 @@ void NormalGift::ShowRewards() {
     row->SetActive(true);
     PlayClip(*row, ".", fmt::format("{}_Items", std::clamp(static_cast<int>(_rewards.size()), 1, row->ChildCount())));
     Play(SoundEffect::OpenBuildBox);
+    _tapGo->Get<ZDLocalizedText>()->SetLocalized("Common.TapToCollect", LocalizedFileTag::Common);
 }
 
 void NormalGift::OnGetGift() {

@@ -50,6 +50,7 @@ void LandFromGift(PropID id, const Ref<GameObject>& target) {
 }
 
 void LandFromList(PropID id, const Ref<GameObject>& target) {
+    Play(SoundEffect::BuildSlot);
     if (PropFactory::IsParentBounce(id) && RewardHome::Current()) {
         return BounceCounter(target);
     }

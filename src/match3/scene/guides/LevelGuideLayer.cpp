@@ -58,6 +58,7 @@ void LevelGuideLayer::EndGuide() {
     ClearMask();
     ClearMaskBooster();
     ClearMaskGoals();
+    ClearMaskTilePageLayer();
     HiddenHand();
     SetTouchTiles({});
     GuideLayer::EndGuide();
@@ -86,9 +87,13 @@ void LevelGuideLayer::ShowCurrentStep(bool immediately) {
     if (step->MaskBooster != PropID::None) {
         MaskBooster(step->MaskBooster);
     }
+    if (_selectedBoosterType == PropID::Shuffle) {
+        MaskTilePageLayer();
+    }
 
     SetTouchTiles(step->TouchTiles);
-    _touchToNextStep = _touchTiles.empty() && !_maskBoosterButton;
+    // The shuffle has no cell to aim at, so a tap moves its lesson on.
+    _touchToNextStep = _touchTiles.empty() && (!_maskBoosterButton || _maskTilePageLayer);
     HiddenHand();
     if (_touchTiles.size() > 1) {
         ShowHandMove(GetTilePosition(_touchTiles[0]), GetTilePosition(_touchTiles[1]));
@@ -116,6 +121,7 @@ void LevelGuideLayer::NextStepWhenSettled() {
 
 void LevelGuideLayer::DidSelectedBoosterButton(PropID booster) {
     if (const GuideStepCfg* step = ShownStep(); step && step->MaskBooster == booster) {
+        _selectedBoosterType = booster;
         HiddenArrow();
         NextStepNow();
     }
@@ -218,6 +224,21 @@ void LevelGuideLayer::MaskBooster(PropID booster) {
     _maskBoosterButton->SelectedBooster();
     _maskBoosterButton->ShowSelectedEffect(_selectedEff);
     ShowArrow(_maskBoosterButton->Position2D() + Vec2(0, kArrowHeight), 180);
+}
+
+void LevelGuideLayer::MaskTilePageLayer() {
+    // The board goes between the shadow, which moves down among the panels, and the text.
+    _maskTilePageLayer = true;
+    _maskLayer->Node().SetParent(_scene->GameUIContainer(), Keep::World);
+    _scene->GetTilePageLayer()->SetSortingLayerName("OverGameUI");
+}
+
+void LevelGuideLayer::ClearMaskTilePageLayer() {
+    if (std::exchange(_maskTilePageLayer, false)) {
+        _maskLayer->Node().SetParent(Node(), Keep::World);
+        _maskLayer->Node().SetAsFirstSibling();
+        _scene->LowerBoard();
+    }
 }
 
 void LevelGuideLayer::ClearMaskBooster() {

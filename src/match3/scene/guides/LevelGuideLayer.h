@@ -48,15 +48,19 @@ private:
     void AddMaskTiles(const std::vector<TilePos>& cells);
     void MaskGoals();
     void MaskBooster(PropID booster);
+    void MaskTilePageLayer();
     /// Puts back what was lifted over the shadow.
     void ClearMaskGoals();
     void ClearMaskBooster();
+    void ClearMaskTilePageLayer();
 
     GuideCfg _guideCfg;
     Ref<GameScene> _scene;
     int _step = 1;
     bool _repairDoneToNextStep = false;
     bool _touchToNextStep = false;
+    PropID _selectedBoosterType = PropID::None;
+    bool _maskTilePageLayer = false;
     std::vector<TilePos> _touchTiles;
 
     Ref<GameObject> _maskUILayer;

@@ -1,0 +1,203 @@
+// The corners of a level's course that the flow scripts cannot reach.
+#include "app/scenes/GameSceneManager.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "app/views/PrefabFile.h"
+#include "assets/ResManager.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/PlayData.h"
+#include "match3/model/board/GameData.h"
+#include "match3/popups/GameSuccessView.h"
+#include "match3/popups/PlayOnView.h"
+#include "match3/scene/GameScene.h"
+#include "match3/scene/LevelHooks.h"
+#include "match3/view/board/TilePageLayer.h"
+#include "playtest/level/LevelPlayer.h"
+#include "support/HomeTest.h"
+#include "support/TestBoard.h"
+
+namespace Game {
+namespace {
+
+using Playtest::Driver;
+using Playtest::LevelPlayer;
+using testing::ElementsAre;
+
+class LevelSceneTest : public HomeTest, public Trackable {
+protected:
+    LevelSceneTest() { Start(); }
+
+    void Open(std::shared_ptr<GameData> level = GameData::ForCurrentLevel()) {
+        GameSceneManager::LoadScene(SceneParamPuzzle(std::move(level)));
+        Play.UntilScene(SceneType::Puzzle);
+    }
+
+    void MakeLastMove() {
+        Player.FollowGuide();
+        LevelPlayer::SetMoves(1);
+        Player.Move();
+    }
+
+    void Win() {
+        Player.FollowGuide();
+        LevelPlayer::MeetGoals();
+        MakeLastMove();
+    }
+
+    void UntilPlaying() {
+        Play.Until("play to go on", [] { return LevelPlayer::Scene().IsTakingTouches(); });
+    }
+
+    /// Takes the view's component off the instance that its next opening would use.
+    static void Break(AlertType type) {
+        const Ref<GameObject> instance = ResManager::InstantiateObject(PrefabFile::GetAlertPrefabFile(type));
+        instance->Get<BaseView>()->DestroyNow();
+        instance->SetActive(false);
+    }
+
+    static GameData& Level() { return LevelPlayer::Scene().GetGameData(); }
+    static PlayData& Record() { return DataManager::CurrentUser().GetPlayData(); }
+    static int Lives() { return DataManager::CurrentUser().GetLivesData().RealLive(); }
+
+    LevelPlayer Player{Play};
+};
+
+TEST_F(LevelSceneTest, APackFromTheOffersStripBringsItsContinueOrTheOfferAgain) {
+    constexpr auto kPlainPack = IAPProductID(302);
+    constexpr auto kPackWithContinue = IAPProductID(301);
+    OfferRegistry::Instance().Add(0, {.Products = {kPackWithContinue, 1}, .GrantsContinue = true});
+    IAPProductID onSale = kPlainPack;
+    const auto pack = [&](bool isOnSale) {
+        return PlayOnPack{.Name = "BuyGoldItem",
+                          .IsOnSale = Bind(this, [isOnSale] { return isOnSale; }),
+                          .Buy = Bind(this, [&](PlayOnView& offer) { offer.Buy(onSale); })};
+    };
+    Global<PlayOnPacks>().Add(1, pack(false));
+    Global<PlayOnPacks>().Add(2, pack(true));
+    const auto buy = [&] {
+        Play.UntilView("PlayOnView");
+        EXPECT_EQ(Driver::Find("PlayOnItemScrollView/Content")->ChildCount(), 1);
+        Play.Tap("PlayOnItemScrollView/BuyBtn");
+        Play.Tap("StoreSheet/Buy");
+        Play.UntilView("BuySuccessView");
+        Play.Tap("BuySuccessView/PlayBtn");
+    };
+
+    Open();
+    MakeLastMove();
+    buy();
+    Play.UntilView("PlayOnView");
+    EXPECT_EQ(Level().Moves, 0);
+
+    onSale = kPackWithContinue;
+    buy();
+    UntilPlaying();
+    EXPECT_EQ(Level().Moves, 5);
+    EXPECT_EQ(Level().PlayOnCount, 0);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
+    std::vector<std::string> heard;
+    LevelHooks& hooks = LevelHooks::Instance();
+    for (const auto& [hook, name] : {std::pair(&hooks.OnStarted, "started"),
+                                     {&hooks.OnWon, "won"},
+                                     {&hooks.OnSettled, "settled"},
+                                     {&hooks.OnLost, "lost"}}) {
+        hook->Add(0, [&heard, name](GameData&) { heard.emplace_back(name); });
+    }
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.UntilView("LevelFailView");
+    Open();
+    Win();
+    Play.UntilView("GameSuccessView");
+    EXPECT_THAT(heard, ElementsAre("started", "lost", "started", "won", "settled"));
+}
+
+TEST_F(LevelSceneTest, MovesThatFindNoPieceToTurnStillPay) {
+    const auto boxes = TestBoard::LevelOf("-#4/_44");
+    boxes->Type = LevelType::Main;
+    boxes->Goals.Parse("7=1");
+    Open(std::make_shared<GameData>(boxes));
+    Player.FollowGuide();
+    LevelPlayer::MeetGoals();
+    LevelPlayer::SetMoves(8);
+    Player.TapCell({0, 0});
+    Play.UntilView("GameSuccessView");
+    EXPECT_EQ(Record().PlayCoinCount, 10 + 7);
+}
+
+TEST_F(LevelSceneTest, ALossWhoseViewsAreBrokenCostsOneLifeAndEndsAtHome) {
+    Open();
+    std::ranges::for_each(std::array{AlertType::OutMoveView, AlertType::PlayOnViewFirst, AlertType::LevelFailView},
+                          Break);
+    MakeLastMove();
+    Play.UntilScene(SceneType::Room);
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(LevelSceneTest, AWinWhoseViewsAreBrokenIsPaid) {
+    const auto level = GameData::ForCurrentLevel();
+    GuideStepCfg lesson;
+    lesson.StepID = 1;
+    lesson.ElementGuide = ElementGuideType::Box;
+    level->GetLevelCfg()->Guide.emplace().GuideStepCfgs[1] = lesson;
+    Open(level);
+    std::ranges::for_each(std::array{AlertType::ElementGuideView, AlertType::LevelSuccess, AlertType::GameSuccess},
+                          Break);
+    Win();
+    Play.UntilScene(SceneType::Room);
+    EXPECT_GE(Held(PropID::Gold), 10);
+    EXPECT_EQ(Held(PropID::MagicStick), 3);
+    EXPECT_FALSE(Record().HasPlayReward());
+}
+
+TEST_F(LevelSceneTest, TheResultClosesWithNothingToFly) {
+    bool closed = false;
+    const auto result = AlertManager::Instance().PopView<GameSuccessView>(AlertType::GameSuccess);
+    result->Init(GameData::ForCurrentLevel());
+    result->OnDidDismiss += Bind(this, [&] { closed = true; });
+    Play.UntilView("GameSuccessView");
+    Play.Tap(Vec2(540, 200));
+    Play.Until("the result to close", [&] { return closed; });
+}
+
+TEST_F(LevelSceneTest, AShuffleLessonOfTwoStepsLiftsTheBoardAndHandsOverToTheBooster) {
+    Playtest::Progress::SkipTo(19);
+    const auto level = GameData::ForCurrentLevel();
+    GuideCfg& lesson = *level->GetLevelCfg()->Guide;
+    GuideStepCfg afterword = *lesson.GetGuideStepCfg(1);
+    afterword.MaskBooster = PropID::None;
+    lesson.GuideStepCfgs[2] = afterword;
+    const auto isLifted = [] { return !!LevelPlayer::Scene().GetTilePageLayer()->Get<SortingGroup>(); };
+    Open(level);
+    Play.Wait(4);
+    Play.Tap("SkillButton_4");
+    Play.Wait(3);
+    EXPECT_TRUE(isLifted());
+    Player.TapCell({4, 4});
+    Play.Tap("UseBoosterLayer/Shuffles");
+    EXPECT_FALSE(isLifted());
+    UntilPlaying();
+}
+
+TEST(IntroLevel, AKillDuringTheRescueComesBackToTheHelpHouse) {
+    Driver play;
+    play.UntilScene(SceneType::HelpStart);
+    play.Until("the tools", [] { return !!Driver::Find("Tool1"); });
+    play.Tap("Tool1");
+    LevelPlayer(play).FollowGuide();
+    LevelPlayer(play).PlayOut();
+    play.Until("the rescue", [] { return !Driver::Find("GameUI"); });
+    play.Kill();
+    play.Restart();
+    play.UntilScene(SceneType::Room);
+    EXPECT_EQ(DataManager::CurrentUser().HomePageIndex, GameConstant::HelpViewIndex);
+}
+
+}  // namespace
+}  // namespace Game
