@@ -95,7 +95,6 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
     }
 }
 
-}  // namespace
 LevelRun PlayText(const std::string& text) {
     const Host::TemporaryDirectory folder;
     const std::string file = fs::path(folder.Path()) / "level.json";
