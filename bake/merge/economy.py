@@ -14,6 +14,10 @@ _FIRST_PRICES = (5, 5, 10, 10, 15, 20)
 _FIRST_NEEDS = (15, 24, 35)
 _FIRST_TASK_ID = 40000000
 _TUTORIAL_PART = 200103
+_SCRIPTED_BUILDINGS, _LAST_CHEST = 4, 18
+# How many buildings after its own a producer line gets each of its upgrades.
+_UPGRADE_AFTER = (0, 1, 3, 6, 14)
+_BRICKS, _SPARKS = 100204, 100303
 _ENERGY_BOX, _BUILD_BOX, _BIG_BUILD_BOX, _CHEST = 100401, 100701, 100802, 101401
 _TREATS = (100501, 101501, 102101, 101701, 100601, 102201, 101601, 101801)
 
@@ -125,16 +129,32 @@ def _tasks(building, lines):
 
 
 def _task_rewards(building, lines):
-    """The unlock task brings the building's own producer; later tasks bring more of the newest lines to merge."""
-    opened = [line for line in lines if _building_of(line) <= building]
+    """The unlock task brings the building's own producer, if it has one; other tasks bring upgrades and supplies."""
     if building == 1:
         return [_TUTORIAL_PART, 0, 0, _CHEST, 0, _ENERGY_BOX]
-    newest, older = opened[-1], opened[-1 - building % min(len(opened), 4)]
+    newest = [line for line in lines if _building_of(line) <= building][-1]
     if _is_scripted(newest):
         # Parts only: a whole producer would bring its products into the orders before the script does.
         return [newest.items[1].id, 0, lines[0].items[2].id, _CHEST, 0, newest.items[2].id]
-    producer = newest.producers[0].id
-    return [producer, 0, older.producers[0].id, _CHEST + min(building // 8, 2), _BUILD_BOX, producer]
+    # Chests hold parts of the first lines, which would only clutter the board once the orders have moved on.
+    treat = _CHEST + building // 8 if building <= _LAST_CHEST else _ENERGY_BOX
+    rewards = [_BRICKS, 0, _BUILD_BOX, treat, _BIG_BUILD_BOX, _SPARKS]
+    free_tasks = [5, 1, 0, 2]
+    if _building_of(newest) == building:
+        rewards[0] = newest.producers[0].id
+        free_tasks.remove(0)
+    for upgrade in _upgrades(building, lines):
+        rewards[free_tasks.pop(0)] = upgrade
+    return rewards
+
+
+def _upgrades(building, lines):
+    """Each upgrade is the twin of the line's best producer so far, so that a line goes on taking a single cell."""
+    for line in reversed(lines):
+        first = _building_of(line) + (_SCRIPTED_BUILDINGS if _is_scripted(line) else 0)
+        for producer, later in zip(line.producers[:-1], _UPGRADE_AFTER):
+            if first + later == building:
+                yield producer.id
 
 
 def _level(level):

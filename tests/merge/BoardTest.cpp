@@ -1,4 +1,5 @@
 #include "merge/board/BoardSlotPage.h"
+#include "merge/scene/CellActions.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -152,6 +153,16 @@ TEST_F(MergeBoard, APopHitsTheBubbleThatWasAskedAbout) {
     Settle();
     EXPECT_NE(At(22), kCroissant);
     EXPECT_EQ(At(26), kCroissant);
+}
+
+TEST_F(MergeBoard, NothingIsChargedForABubbleThatHasBurst) {
+    Give(PropID::Gold, 5000);
+    Merge().FinishFreeBuyBubble();
+    Put({{22, kCroissant}}, Bubble);
+    Enter();
+    Pass(60);
+    CellActions::BuyBubbleChess(22);
+    EXPECT_EQ(Held(PropID::Gold), 5000);
 }
 
 class MergeBoardWithFailingVideos : public MergeTest {

@@ -66,6 +66,18 @@ TEST_F(MergeItems, AnAutoProducerFillsItsOwnNeighboursAndRefillsThem) {
     EXPECT_EQ(Energy(), 100);
 }
 
+TEST_F(MergeItems, AnAutoProducerThatWearsOutIntoAPartStops) {
+    constexpr int kBugBox = 200304;
+    auto& row = const_cast<ChessBaseItem&>(*ChessConf::Get().GetChessBaseItem(kBugBox));
+    row.MaxProduce = 2;
+    row.Result = {ChessBaseItem::kTurnsInto, kBugBox - 1};
+    Enter({{kMiddle, kBugBox}});
+    Drag(kBeside, 0);
+    Pass(3600);
+    EXPECT_EQ(At(kMiddle), kBugBox - 1);
+    EXPECT_EQ(Count(), 3);
+}
+
 TEST_F(MergeItems, WhatIsUsedUpLeavesItsProducts) {
     const struct {
         int Item, Taps, Products, Energy;

@@ -1,3 +1,4 @@
+#include "merge/board/BoardSlotPage.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "playtest/Inspector.h"
@@ -91,6 +92,18 @@ TEST_F(OrderBar, AnOrderThatRunsOutDuringTheQuestionTakesAndPaysNothing) {
     Pass(100);
     Press("FinishOrderView/PlayBtn");
     EXPECT_EQ(Count(Limit), 0);
+    EXPECT_EQ(Held(PropID::BuildGold), 0);
+    EXPECT_TRUE(Merge().IsHaveChessInStore(kCroissant));
+}
+
+TEST_F(OrderBar, AnOrderWhoseItemGoesDuringTheQuestionTakesAndPaysNothing) {
+    const OrderPtr order = Order(Normal, {kCroissant, kCroissant});
+    Store(kCroissant);
+    Enter({{0, kCroissant}});
+    Press("OrderLayer/Finish");
+    BoardSlotPageMgr::Page()->DeleteChess(0);
+    Press("FinishOrderView/PlayBtn");
+    EXPECT_THAT(OnBar(), testing::Contains(order));
     EXPECT_EQ(Held(PropID::BuildGold), 0);
     EXPECT_TRUE(Merge().IsHaveChessInStore(kCroissant));
 }

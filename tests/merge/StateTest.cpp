@@ -161,6 +161,15 @@ TEST_F(FaultyMergeTables, ALevelThatNeedsNothingIsReportedAndNotLeft) {
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("level 1 needs no experience")));
 }
 
+TEST_F(FaultyMergeTables, AShortLevelTableIsReportedAndEndsTheClimb) {
+    Use("MergeExpConf", R"([{"Level": 1, "XP": 10}])");
+    EXPECT_EQ(MergeExpConf::Get().GetNeedExp(2), 0);
+    MergeData merge;
+    merge.MergeLevel = 2;
+    EXPECT_FALSE(merge.AddMergeExp(50));
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("level 2 needs no experience")));
+}
+
 TEST_F(FaultyMergeTables, ChainsThatMakeEachOtherAreReportedAndStillAnswer) {
     Use("ChessConf", R"([
         {"ChessId": 200101, "Type": 2001, "Level": 1, "Source": 2002, "Categories": 3, "MaxProduce": 2,

@@ -1,8 +1,11 @@
+#include "app/time/TimeUtil.h"
+#include "economy/offers/energy/EnergyGiftData.h"
 #include "merge/config/ChessConf.h"
 #include "merge/energy/BuyEnergyView.h"
 #include "merge/energy/EnergyAssistView.h"
 #include "merge/info/ItemInfoView.h"
 #include "merge/items/ChessFactory.h"
+#include "merge/items/ProduceItemData.h"
 #include "merge/state/MergeData.h"
 #include "merge/storehouse/MergeStorehouseView.h"
 #include "merge/view/ItemDialogs.h"
@@ -99,6 +102,71 @@ void AddEnergyViews(Exhibits& exhibits) {
     }
     exhibits.push_back(
         Popup<EnergyAssistView>(AlertType::MergeEnergyAssistView, [](auto& view) { view.ShowStartBtn(); }));
+    exhibits.push_back({"MergeEnergyGiftView", [](Driver&) {
+                            EnergyGiftData::Current().PopEnergyGiftView();
+                            AlertManager::Instance().PopView(AlertType::MergeEnergyGiftView);
+                        }});
+}
+
+// The cells of the board that `EnterBoard` sets out.
+constexpr int kResting = 0;
+constexpr int kChest = 3;
+constexpr int kHungry = 9;
+constexpr int kChoosy = 13;
+constexpr int kBubble = 27;
+constexpr int kWare = 28;
+
+/// An item of every category, and one in each state.
+MergePlayer EnterBoard(Driver& driver) {
+    constexpr int kItems[] = {200105, 200109, 200304, 101402, 100401, 201002, 101501,  //
+                              101701, 303801, 308105, 102101, 307201, 307302, 311701,  //
+                              102201, 312801, 102302, 100501, 100601, 100305, 100905,  //
+                              300101, 300102, 300103, 300104, 300105, 300106, 300107,  //
+                              300305, 300306, 300307};
+    constexpr int kLocked = 29;
+    constexpr int kHidden = 30;
+    constexpr int kBubbleSeconds = 60;
+    MergePlayer::ClearBoard();
+    MergePlayer::OpenShop();
+    for (int cell = 0; cell < std::ssize(kItems); ++cell) {
+        MergePlayer::Put(cell, kItems[cell]);
+    }
+    MergeData& merge = MergeData::Current();
+    merge.GetChessData(kResting)->As<ProduceItemData>()->TaskProductEnterCD();
+    merge.GetChessData(kLocked)->Status = ChessItemStatus::Lock;
+    merge.GetChessData(kHidden)->Status = ChessItemStatus::Hide;
+    merge.GetChessData(kBubble)->Status = ChessItemStatus::Bubble;
+    merge.GetChessData(kBubble)->BubbleDeadLine = TimeUtil::Now() + kBubbleSeconds;
+    MergePlayer player(driver);
+    player.Enter();
+    driver.Wait(1);
+    return player;
+}
+
+void AddBoards(Exhibits& exhibits) {
+    constexpr std::pair<const char*, int> kSelections[] = {
+        {"Resting", kResting}, {"Chest", kChest}, {"Hungry", kHungry}, {"Choosy", kChoosy}, {"Bubble", kBubble}};
+    for (const auto& [name, cell] : kSelections) {
+        exhibits.push_back(
+            {fmt::format("MergeBoard_{}", name), [cell](Driver& driver) { EnterBoard(driver).TapCell(cell); }});
+    }
+    exhibits.push_back({"MergeBoard_Sold", [](Driver& driver) {
+                            EnterBoard(driver).TapCell(kWare);
+                            driver.Tap("MergeBottomLayer/SellBtn");
+                        }});
+}
+
+void OpenMergeShop(Driver& driver) {
+    EnterBoard(driver);
+    driver.Tap("MergeTopNode/Shop");
+}
+
+void AddShop(Exhibits& exhibits) {
+    exhibits.push_back({"MergeShop", OpenMergeShop});
+    exhibits.push_back({"MergeShop_EnergyGift", [](Driver& driver) {
+                            EnergyGiftData::Current().PopEnergyGiftView();
+                            OpenMergeShop(driver);
+                        }});
 }
 
 }  // namespace
@@ -108,6 +176,8 @@ void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddPanels(exhibits);
     AddDialogs(exhibits);
     AddEnergyViews(exhibits);
+    AddBoards(exhibits);
+    AddShop(exhibits);
 }
 
 }  // namespace Playtest

@@ -145,10 +145,9 @@ bool MergeBot::AnswerPopup() {
 }
 
 bool MergeBot::RunErrandsInTown() {
-    const int tasksBefore = MergeData::Current().CurExp + MergeData::Current().MergeLevel;
+    const int progressBefore = MergeData::Current().CurExp + MergeData::Current().MergeLevel;
     if (PressAnyOf(kBuildButtons)) {
-        if (tasksBefore != MergeData::Current().CurExp + MergeData::Current().MergeLevel) {
-            ++_tally.Tasks;
+        if (progressBefore != MergeData::Current().CurExp + MergeData::Current().MergeLevel) {
             _actsSinceProgress = 0;
         }
         return true;
@@ -170,6 +169,7 @@ void MergeBot::Make(const MergeMove& move) {
         case Claim: PressOnOrderBar("RewardIcon"); break;
         case Merge: _player.DragCell(move.Cell, move.Target); break;
         case Use: _player.UseCell(move.Cell); break;
+        case Store: _player.DragToStorehouse(move.Cell); break;
         case Sell:
             _player.SelectCell(move.Cell);
             _tally.Sold += PressAnyOf(kSellButtons);

@@ -16,7 +16,6 @@ public:
     struct Tally {
         int Moves = 0;
         int Orders = 0;
-        int Tasks = 0;
         int Sold = 0;
         int Energy = 0;
         int MinutesWaited = 0;

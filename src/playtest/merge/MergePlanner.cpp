@@ -6,6 +6,7 @@
 #include "merge/config/ChessConf.h"
 #include "merge/config/CollectChessConf.h"
 #include "merge/config/Lists.h"
+#include "merge/config/WarehouseStorageConf.h"
 #include "merge/items/BatteryChessData.h"
 #include "merge/items/FuncChessData.h"
 #include "merge/items/PrizeTicketChessData.h"
@@ -46,7 +47,7 @@ int CravingOf(const ChessBaseData& item) {
 
 /// Whether the bottom bar would sell or delete the item, and the player can do without it.
 bool IsForSale(const ChessBaseData& item) {
-    const bool isWare = item.Type >= EChessType::TravelBox && !item.As<ProduceItemData>();
+    const bool isWare = item.Type >= EChessType::TravelObj;
     return item.IsNormal() && (isWare || item.Type == EChessType::Scissors || MergeHelper::IsBuildMaterial(item.Type));
 }
 
@@ -55,11 +56,24 @@ bool Makes(const ChessBaseData& item, EChessType type) {
                                [type](int product) { return Items().GetChessType(product) == type; });
 }
 
+/// Whether a building has its bricks, and waits only for materials.
+bool LacksMaterials() {
+    constexpr int kAllButMaterials = 99;
+    const MergeData& merge = MergeData::Current();
+    return std::ranges::any_of(merge.BuildTaskDic.Keys(), [&](int buildId) {
+        return buildId <= merge.MaxBuildID && merge.GetBuildProgress(buildId) == kAllButMaterials;
+    });
+}
+
 }  // namespace
 
 MergePlanner::MergePlanner() {
+    const bool needsBoxes = LacksMaterials();
     MergeData::Orders orders = _merge.OrderList;
-    std::ranges::stable_sort(orders, {}, [](const OrderPtr& order) { return PowerOf(order->Requirements); });
+    std::ranges::stable_sort(orders, {}, [needsBoxes](const OrderPtr& order) {
+        const bool paysBoxes = order->RewardType == OrderRewardType::BuildBox;
+        return std::pair(needsBoxes && !paysBoxes, PowerOf(order->Requirements));
+    });
     for (const OrderPtr& order : orders) {
         for (const int chessId : order->Requirements) {
             Want(chessId, 0);
@@ -105,6 +119,9 @@ MergeMove MergePlanner::Choose() const {
         return {Use, *cell};
     }
     if (room == 0) {
+        if (const Cell cell = FindKeepsake()) {
+            return {Store, *cell};
+        }
         const Cell cell = FindClutter();
         return cell ? MergeMove{Sell, *cell} : MergeMove{Wait};
     }
@@ -201,6 +218,18 @@ MergePlanner::Cell MergePlanner::FindWorkFor(int chessId, int depth) const {
         return ready;
     }
     return FindWorkFor(Items().GetMaxLevelChessIdByType(source), depth + 1);
+}
+
+/// What cannot be sold and is of no use now: an opal, or a producer of a line that the orders have moved on from.
+MergePlanner::Cell MergePlanner::FindKeepsake() const {
+    return FirstCell([this](int, const ChessBaseData& item) {
+        const auto isFromIt = [&](int chessId) { return Items().GetChessRealSource(chessId) == item.Type; };
+        const auto isOfItsLine = [&](int producer) { return Items().GetChessType(producer) == item.Type; };
+        const bool isRetired = WarehouseStorageConf::Get().IsMainProduct(item.Type) &&
+                               std::ranges::none_of(_missing, isFromIt) &&
+                               std::ranges::none_of(_merge.LastProductList, isOfItsLine);
+        return (isRetired || item.Type == EChessType::Stone) && _merge.IsAllowAddToStore(item);
+    });
 }
 
 /// The cheapest item that is not spoken for, and if possible of a chain that nobody wants.

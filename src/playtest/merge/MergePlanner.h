@@ -8,7 +8,7 @@ namespace Playtest {
 
 /// One thing to do in the merge game. `Cell` is the item to use, sell or drag; `Target` is where it is dragged to.
 struct MergeMove {
-    enum class Kind { Serve, Build, Merge, Use, Claim, Sell, Wait };
+    enum class Kind { Serve, Build, Merge, Use, Claim, Store, Sell, Wait };
 
     Kind What = Kind::Wait;
     int Cell = -1;
@@ -35,10 +35,11 @@ private:
     Cell FindGift() const;
     Cell FindWork() const;
     Cell FindWorkFor(int chessId, int depth) const;
+    Cell FindKeepsake() const;
     Cell FindClutter() const;
 
     const Game::MergeData& _merge = Game::MergeData::Current();
-    /// The cells whose items are spoken for, and the items that are still to be made, the cheapest first.
+    /// The cells whose items are spoken for, and the items that are still to be made, the most pressing first.
     std::vector<int> _reserved;
     std::vector<int> _missing;
 };

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "playtest/merge/MergeBot.h"
 
 namespace Playtest {
@@ -23,7 +25,7 @@ void MergeRun::Play(const Options& options) const {
     bot.RestartEvery = RestartEvery;
     bot.OnGuideStep = [&](const GuideStepConfig& step) { picture(step.GuideContent); };
     bot.Begin();
-    fmt::print("level  moves orders  tasks   sold energy  hours\n");
+    fmt::print("level  moves orders   sold energy  hours bricks   room\n");
     for (int level = 2; level <= ToLevel; ++level) {
         try {
             bot.PlayUntil([level] { return MergeData::Current().MergeLevel >= level && MergeBot::IsAtBoard(); });
@@ -32,8 +34,10 @@ void MergeRun::Play(const Options& options) const {
             throw;
         }
         const MergeBot::Tally& score = bot.Score();
-        fmt::print("{:5}{:7}{:7}{:7}{:7}{:7}{:7}\n", level, score.Moves, score.Orders, score.Tasks, score.Sold,
-                   score.Energy, score.MinutesWaited / 60);
+        fmt::print("{:5}{:7}{:7}{:7}{:7}{:7}{:7}{:7}\n", level, score.Moves, score.Orders, score.Sold, score.Energy,
+                   score.MinutesWaited / 60, DataManager::CurrentUser().CurrentBuildCoins(),
+                   MergeData::Current().GetEmptySlotNum());
+        std::fflush(stdout);
         picture(fmt::format("level{}", level));
     }
 }

@@ -1,0 +1,82 @@
+#include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
+#include "merge/config/ChessConf.h"
+#include "merge/info/ItemInfo.h"
+#include "merge/info/ItemInfoView.h"
+#include "playtest/gallery/LayoutCheck.h"
+#include "playtest/merge/TownPlayer.h"
+#include "support/MergeTest.h"
+
+namespace Game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kTag = 300101;
+constexpr int kCroissant = 300305;
+
+class MergePanels : public MergeTest {
+protected:
+    static size_t OpenInfoViews() { return World::FindAll<ItemInfoView>().size(); }
+};
+
+TEST_F(MergePanels, TheTallestInformationViewOfEveryChainFitsTheScreen) {
+    Enter();
+    for (const auto& [type, chain] : ChessConf::Get().GetChessTypeIdDic()) {
+        const auto* tallest = *std::ranges::max_element(chain, {}, [](const auto* row) { return row->Product.size(); });
+        SCOPED_TRACE(tallest->ChessId);
+        ItemInfo::Open(tallest->ChessId);
+        Settle();
+        ASSERT_EQ(OpenInfoViews(), 1);
+        EXPECT_THAT(Playtest::LayoutProblems(), IsEmpty());
+        Play.Back();
+        Settle();
+    }
+}
+
+TEST_F(MergePanels, InformationViewsNestFourDeepAndNoFurther) {
+    Enter();
+    for (int request = 0; request < 5; ++request) {
+        ItemInfo::Open(kCroissant);
+        Settle();
+    }
+    EXPECT_EQ(OpenInfoViews(), 4);
+    for (int view = 0; view < 4; ++view) {
+        Play.Back();
+        Settle();
+    }
+    EXPECT_FALSE(AlertManager::Instance().IsHavePopView());
+    EXPECT_EQ(Cache::Instance().ChessInfoViewNum, 0);
+}
+
+TEST_F(MergePanels, AnOrderLeadsToItsItemWhichCanBeBoughtOnTheSpot) {
+    Player.OpenShop();
+    Give(PropID::Gold, 1000);
+    Merge().LastLimitOrderOpenTime = TimeUtil::Now();
+    Merge().OrderList = {std::make_shared<OrderData>(OrderType::Normal, std::vector{kCroissant}, std::vector{1001, 5})};
+    Merge().InitShopSellData();
+    Merge().ShopSellItemList = {kCroissant};
+    Enter();
+    Press("OrderLayer/Item0");
+    Press("ChessInfoView/BuyBtn");
+    EXPECT_FALSE(Play.Find("ChessInfoView/BuyBtn")) << "that was the only one in stock";
+
+    Crash();
+    EXPECT_EQ(Merge().GetNewRewardId(), kCroissant);
+    EXPECT_EQ(Held(PropID::Gold), 1000 - ChessConf::Get().GetShopPrice(kCroissant));
+}
+
+TEST_F(MergePanels, AnAlbumRewardIsSavedWithItsClaim) {
+    Player.SetLevel(10);
+    Merge().SaveChessInfo(kTag, ChessStatus::Created);
+    Playtest::TownPlayer(Play).Enter();
+    Press("MergeCodexBtn");
+    Play.Tap("MergeGalleryView/RewardBg");
+
+    Crash();
+    EXPECT_EQ(Merge().GetChessInfoStatus(kTag), ChessStatus::Finish);
+    EXPECT_EQ(Energy(), 101);
+}
+
+}  // namespace
+}  // namespace Game
