@@ -130,6 +130,13 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
     Listener listener;
     std::map<GoalType, int> delivered;
     board.OnDidCollectGoal += Bind(&listener, [&](GoalType goal, int count, bool) { delivered[goal] += count; });
+    // Bushes and hydrangeas write off the cells that they could not sow, which nothing then delivers.
+    const Goal asked = play.Goals;
+    board.OnUpdateGoal += Bind(&listener, [&](GoalType goal) {
+        if (goal == GoalType::Grassland || goal == GoalType::Petal) {
+            delivered[goal] = asked.GetGoalItemCount(goal) - play.Goals.GetGoalItem(goal)->DisplayCount();
+        }
+    });
     LevelBot bot(scene, _order.Bot, _seed);
     int moves = play.Moves;
     int lastMove = 0;
