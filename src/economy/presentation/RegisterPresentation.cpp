@@ -2,6 +2,7 @@
 
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/bars/TopBar.h"
+#include "economy/presentation/effects/CollectAnimation.h"
 #include "economy/presentation/effects/EffectEndings.h"
 #include "economy/presentation/effects/RewardJump.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -19,7 +20,7 @@ namespace Game {
 void RegisterPresentation() {
     RegisterComponents<RewardsEffect, TopBar, EnergyBar, RewardJump>();
     RegisterComponents<ParticleAction, ParticleAutoDestroy, ParticleDestroyParent, WipeAnimationStop,
-                       UIParticleAutoDestroy, DestoryAniEvent>();
+                       UIParticleAutoDestroy, DestoryAniEvent, CollectAnimation>();
     RegisterComponents<UIPropTipView, UIPropTipView_CollectGift, RewardsTip>();
     RegisterComponents<RewardsView, FreeRewardsView, FreeReward, NormalGift, OpenNormalGift, UnlockPropView>();
     RegisterComponents<RewardNode, RewardAlert, DailyRewardNode, DailyCellNode>();

@@ -63,6 +63,18 @@ void GameScene::EnablePanels(bool enabled) {
     }
 }
 
+void GameScene::HiddenGameLeftUI() {
+    if (_gameLeftUI) {
+        _gameLeftUI->HiddenUI(true);
+    }
+}
+
+void GameScene::HiddenGameRightUI() {
+    if (_gameRightUI) {
+        _gameRightUI->HiddenUI(true);
+    }
+}
+
 void GameScene::EnableInput(bool enabled) {
     _enableTouch = enabled;
     EnablePanels(enabled);

@@ -38,6 +38,9 @@ public:
     bool IsTakingTouches() const;
     /// Puts a board that was lifted over a shade back on its own layers.
     void LowerBoard();
+    /// Slide a panel off the screen, for a feature that wants the board alone.
+    void HiddenGameLeftUI();
+    void HiddenGameRightUI();
 
     void TransitionDidFinish() override;
     bool OnTouchBegan(const ZDTouchPtr& touch) override;

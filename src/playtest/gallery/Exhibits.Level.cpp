@@ -75,6 +75,21 @@ Exhibit InLevel(std::string name, int level, std::function<void(Driver&)> reach 
     return {std::move(name), open, level, settleSeconds};
 }
 
+/// A level whose lesson is left on the screen.
+Exhibit Lesson(std::string name, int level) {
+    const auto open = [](Driver& driver) {
+        GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
+        driver.UntilScene(SceneType::Puzzle);
+    };
+    return {std::move(name), open, level, 4};
+}
+
+void WinWithMovesLeft(Driver& driver) {
+    LevelPlayer::MeetGoals();
+    LevelPlayer::SetMoves(6);
+    LevelPlayer(driver).Move();
+}
+
 void RunOutOfMoves(Driver& driver) {
     LevelPlayer::SetMoves(1);
     LevelPlayer(driver).Move();
@@ -160,6 +175,30 @@ void AddLevelExhibits(Exhibits& exhibits) {
     exhibits.push_back(InLevel("InLevel_Settings", kPlainLevel, &UnfoldSettings));
     exhibits.push_back(InLevel("PlayOn_LastTier", kPlainLevel, &ReachLastContinue));
     exhibits.push_back(InLevel("QuitLevelView_Streak", kHardLevel, &BeWarnedOfTheStreak));
+    exhibits.push_back(InLevel(
+        "InLevel_Completed", kPlainLevel,
+        [](Driver& driver) {
+            WinWithMovesLeft(driver);
+            driver.Until("the banner", [] { return !!Driver::Find("LevelComPleteView"); });
+        },
+        0.3f));
+    exhibits.push_back(InLevel(
+        "InLevel_BonusMoves", kPlainLevel,
+        [](Driver& driver) {
+            WinWithMovesLeft(driver);
+            driver.Until("the skip button", [] { return !!Driver::Find("SkipBonusMoves"); });
+        },
+        0.5f));
+    exhibits.push_back(Lesson("InLevel_FirstLesson", 1));
+    constexpr int kFreeBoostersLevel = 7;
+    exhibits.push_back({"LevelView_FreeBoosters",
+                        [](Driver& driver) {
+                            driver.Tap("HomeView/LevelBtn");
+                            driver.Until("the free boosters", [] { return !!Driver::Find("Booster0/FreeImg"); });
+                        },
+                        kFreeBoostersLevel, 3});
+    constexpr int kHammerLevel = 8;
+    exhibits.push_back(Lesson("InLevel_HammerLesson", kHammerLevel));
 }
 
 }  // namespace Playtest

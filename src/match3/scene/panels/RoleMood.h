@@ -32,6 +32,12 @@ public:
     void ShowWhitchAni(RoleAniState state);
     RoleAniState State() const { return _roleAniState; }
 
+    // Single clips, for a feature that directs the character itself: they leave its state alone.
+    void PlayRoleNoMoveIdle() { Play("Confuse_Loop", true); }
+    void PlayRoleHappy1() { Play("Happy_1", false); }
+    void PlayRoleFinishLevel() { Play("Encourage_1", false); }
+    void PlayRoleFail() { Play("Lost_2", false); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
