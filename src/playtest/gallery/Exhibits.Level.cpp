@@ -175,6 +175,12 @@ void AddLevelExhibits(Exhibits& exhibits) {
     exhibits.push_back(InLevel("InLevel_Settings", kPlainLevel, &UnfoldSettings));
     exhibits.push_back(InLevel("PlayOn_LastTier", kPlainLevel, &ReachLastContinue));
     exhibits.push_back(InLevel("QuitLevelView_Streak", kHardLevel, &BeWarnedOfTheStreak));
+    exhibits.push_back(InLevel("PlayOn_Streak", kHardLevel, [](Driver& driver) {
+        RunOutOfMoves(driver);
+        driver.UntilView("PlayOnView");
+        driver.Wait(1);
+        driver.Tap("Close");
+    }));
     exhibits.push_back(InLevel(
         "InLevel_Completed", kPlainLevel,
         [](Driver& driver) {
