@@ -1,6 +1,10 @@
 #include "home/hotbuttons/LRNodeAdaptive.h"
 
+#include "app/time/SecClock.h"
+#include "app/time/TimeUtil.h"
 #include "assets/Device.h"
+#include "economy/offers/energy/EnergyGiftData.h"
+#include "economy/purchases/IAPManager.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/ScrollRect.h"
 
@@ -41,6 +45,37 @@ void LRNodeAdaptive::OnScrollValueChanged(Vec2 position) const {
     constexpr float kNearEnd = 0.1f;
     Child("Top/Arrow")->SetActive(position.y <= kNearEnd);
     Child("Bottom/Arrow")->SetActive(position.y >= 1 - kNearEnd);
+}
+
+bool RightNodeAdaptive::IsEnergyGiftOpen() {
+    return !IAPManager::IsLimitedPurchase() && EnergyGiftData::Current().IsInEnergyGift();
+}
+
+void RightNodeAdaptive::SetEnergyGiftActive() {
+    if (const auto button = EnergyGiftTF()) {
+        button->SetActive(IsEnergyGiftOpen());
+    }
+    CheckScrollView();
+}
+
+int64_t EnergyGiftButton::GetRemainTime() const {
+    return EnergyGiftData::Current().EndDate - TimeUtil::Now();
+}
+
+void EnergyGiftButton::OnEnable() {
+    HotButtonCtrl::OnEnable();
+    SecClock::AddListener(Bind(this, &EnergyGiftButton::CheckEnd));
+}
+
+void EnergyGiftButton::OnDisable() {
+    SecClock::RemoveListener(Bind(this, &EnergyGiftButton::CheckEnd));
+    HotButtonCtrl::OnDisable();
+}
+
+void EnergyGiftButton::CheckEnd() const {
+    if (!RightNodeAdaptive::IsEnergyGiftOpen()) {
+        Node().GetInParents<RightNodeAdaptive>()->SetEnergyGiftActive();
+    }
 }
 
 }  // namespace Game

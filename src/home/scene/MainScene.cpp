@@ -162,6 +162,7 @@ void MainScene::OnEnterRoom(const RoomParams& room) {
     const auto shown = IResources::Active();
     const int page = PageOf(room.BuildingType);
     if (!shown || shown->BuildingType() != room.BuildingType || shown->RoomID() != room.EnterRoomID) {
+        _switching.Stop();
         LoadingScene::ShowLoading(kPlaceLoadingSeconds);
         LeaveCurrentScene();
         UserData& user = DataManager::CurrentUser();
@@ -172,13 +173,19 @@ void MainScene::OnEnterRoom(const RoomParams& room) {
             user.GetStoryData().SetRoomId(room.EnterRoomID);
         }
         DataManager::SaveUserData();
-        _switching.Stop();
         _switching = StartRoutine(SwitchPlace());
     }
     MainView::Instance()->SetIndexSelect(page);
 }
 
 Routine MainScene::SwitchPlace() {
+    // However the switch ends, by a fault in a place or by being stopped, the screen is not left covered.
+    struct Uncover {
+        Uncover() = default;
+        Uncover(const Uncover&) = delete;
+        Uncover& operator=(const Uncover&) = delete;
+        ~Uncover() { LoadingScene::HideLoading(); }
+    } uncover;
     // The pager finishes its own switch first, and brings the camera back.
     co_await NextFrame();
     co_await LoadSceneResource();

@@ -70,11 +70,13 @@ bool BottomSwitch::IsCanSwitch() {
     return isGuided;
 }
 
-void BottomSwitch::OnTabClicked(int index) {
+bool BottomSwitch::IsHeld() {
     const Ref<HomeView> home = HomeView::Instance();
-    const bool isHeld = !home->PlayFinished() || home->IsStopClick || HomePage::Instance()->IsInMove() ||
-                        Cache::Instance().InPlotReplay;
-    if (isHeld || index == _curIndex || !IsCanSwitch()) {
+    return !home || !home->PlayFinished() || home->IsStopClick || HomePage::Instance()->IsInMove();
+}
+
+void BottomSwitch::OnTabClicked(int index) {
+    if (IsHeld() || Cache::Instance().InPlotReplay || index == _curIndex || !IsCanSwitch()) {
         return;
     }
     if (IsUnlock(index)) {
@@ -90,6 +92,43 @@ void BottomSwitch::MoveToPage(int index) {
     if (std::exchange(_curIndex, index) != index) {
         LayOut(kMoveSeconds);
     }
+}
+
+void BottomSwitch::ResetBottom() {
+    MoveToPage(GameConstant::HomeViewIndex);
+}
+
+void BottomSwitch::SetRedPointActive(int index, bool value) const {
+    if (index >= 0 && index < kTabCount) {
+        if (const auto red = Tab(index)->Find("Red")) {
+            red->SetActive(value);
+        }
+    }
+}
+
+void BottomSwitch::OnDragBegin() {
+    const Ref<GameObject> highlight = Child("SelectImg");
+    Tween::KillOf(highlight);
+    _moveBeginX = highlight->LocalPosition().x;
+}
+
+void BottomSwitch::OnDragMove(float movePer) const {
+    constexpr float kDragReach = 80;
+    Child("SelectImg")->SetLocalX(_moveBeginX + movePer * kDragReach);
+}
+
+void BottomSwitch::OnDragCancel() const {
+    const float x = -kBarWidth / 2 + kTabWidth * static_cast<float>(_curIndex) + kSelectedWidth / 2;
+    MoveX(Child("SelectImg"), x, kMoveSeconds);
+}
+
+void BottomSwitch::DragMove(int index) {
+    if (IsHeld() || index == _curIndex || index < 0 || index >= kTabCount) {
+        return;
+    }
+    _curIndex = index;
+    OnDragMoveIndex.Run(index);
+    LayOut(kMoveSeconds);
 }
 
 void BottomSwitch::LayOut(float seconds) {

@@ -8,16 +8,30 @@ namespace Game {
 class BottomSwitch final : public Component {
 public:
     Event<int> OnMoveIndex;
+    /// A drag along the bar has chosen a tab.
+    Event<int> OnDragMoveIndex;
 
     Ref<GameObject> Tab(int index) const { return Child(fmt::format("BottomBtn{}", index + 1)); }
+    Ref<GameObject> GetSettingTF() const { return Find("BottomBtn5"); }
+    int CurIndex() const { return _curIndex; }
     /// Only moves the tabs.
     void MoveToPage(int index);
+    void ResetBottom();
+    void SetRedPointActive(int index, bool value) const;
+
+    // A finger that drags the highlight along the bar. `movePer` is how far it has gone, in tabs.
+    void OnDragBegin();
+    void OnDragMove(float movePer) const;
+    void OnDragCancel() const;
+    /// Where the drag has let go. Held while the home screen is busy, as a tap is.
+    void DragMove(int index);
 
 private:
     void Start() override;
     void OnDestroy() override;
 
     void OnTabClicked(int index);
+    static bool IsHeld();
     static bool IsCanSwitch();
     void LayOut(float seconds);
     void SetStatus(int index, float seconds) const;
@@ -26,6 +40,7 @@ private:
     Routine BreakLock();
 
     int _curIndex = 0;
+    float _moveBeginX = 0;
 };
 
 }  // namespace Game

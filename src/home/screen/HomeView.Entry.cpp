@@ -5,6 +5,7 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
+#include "economy/offers/energy/SpecialEnergyView.h"
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/shop/BuyFlows.h"
@@ -141,12 +142,39 @@ void HomeView::ShowBuyBoosterAlert(const GameData& gameData, PropID booster) {
                              Bind(this, &HomeView::OnStartGame));
 }
 
-void HomeView::OnTopButtonEvent(HomeButtonType type) {
-    if (!ButtonClickable() || GuideMainData::Instance().HasMergeGuide()) {
-        return;
+void HomeView::OpenShopView(TAPayScene payScene) const {
+    BuyFlows::OpenShop({payScene, *GameData::ForCurrentLevel()});
+}
+
+void HomeView::OnOpenHomeViewShop() const {
+    OpenShopView(TAPayScene::MainCoinStore);
+}
+
+void HomeView::OnClickMergeShop() const {
+    BuyFlows::OpenShop({TAPayScene::MainCoinStore, *GameData::ForCurrentLevel()}, {}, ShopType::Merge);
+}
+
+void HomeView::OpenBuyEnergyGift(TAPayScene payScene, Action<> then) const {
+    if (const auto view = PopThen<SpecialEnergyView>(AlertType::MergeEnergyGiftView, then)) {
+        view->Init({payScene, *GameData::ForCurrentLevel()});
+        // A purchase ends the gift, and the popup goes without calling back.
+        view->OnPurchaseCompleted += [](IAPTransactionPtr transaction) { BuyFlows::PurchaseCompleted(transaction); };
     }
+}
+
+void HomeView::OnClickEnergyGiftBtn() const {
+    OpenBuyEnergyGift(TAPayScene::MergeEnergyGift);
+}
+
+void HomeView::OnTopButtonEvent(HomeButtonType type) {
+    if (ButtonClickable() && !GuideMainData::Instance().HasMergeGuide()) {
+        OnBarEvent(type);
+    }
+}
+
+void HomeView::OnBarEvent(HomeButtonType type) {
     switch (type) {
-        case HomeButtonType::CoinBar: BuyFlows::OpenShop(TAPayScene::MainCoinStore); break;
+        case HomeButtonType::CoinBar: OnOpenHomeViewShop(); break;
         case HomeButtonType::LifeBar: OpenBuyLifeView(TAPayScene::MainLifeStore); break;
         case HomeButtonType::EnergyBar: OpenBuyEnergyView(TAPayScene::PLMainEnergyStore); break;
         case HomeButtonType::StarBar: AlertManager::Instance().PopView(AlertType::HelpStarView); break;

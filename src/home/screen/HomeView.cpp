@@ -18,6 +18,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/rooms/HouseFlow.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
@@ -62,6 +63,8 @@ void HomeView::Awake() {
     _slider.Add(Child("TopRightMaskNode"), {400, 0});
     ShowTopNode(DataManager::CurrentUser().HomePageIndex);
     BindButtons();
+    ButtonManager::AddListener(Child("TopRightMaskNode")->Find<ZDButton>("Viewport/Content/EnergyGiftBtn"),
+                               Bind(this, [this] { OnButtonEvent(EnergyGift); }));
     _hotButtons.emplace(Node(), Bind(this, &HomeView::OnButtonEvent));
 
     ZDEventCenter& bus = ZDEventCenter::Instance();
@@ -69,6 +72,7 @@ void HomeView::Awake() {
     bus.AddListener(DataConstant::UpdateAdsBtnState, Bind(this, &HomeView::UpdateFreeGoldTip));
     bus.AddListener(DataConstant::Event_HomeUIMoveOut, Bind(this, &HomeView::PlayUIMoveOut));
     bus.AddListener(DataConstant::Event_HomeUIMoveIn, Bind(this, &HomeView::PlayUIMoveIn));
+    bus.AddListener(DataConstant::EnergyGiftFinish, Bind(this, &HomeView::JudgeShowEnergyGiftIcon));
     AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &HomeView::OnAdsCacheVideoOK));
 }
 
@@ -93,11 +97,20 @@ void HomeView::BindButtons() {
     }
 }
 
+void HomeView::JudgeShowEnergyGiftIcon() const {
+    Child<RightNodeAdaptive>("TopRightMaskNode")->SetEnergyGiftActive();
+}
+
+void HomeView::CheckLeftNodeAdaptive() const {
+    Child<LRNodeAdaptive>("TopLeftMaskNode")->CheckScrollView();
+}
+
 void HomeView::OnLoadSceneFinished() {
     const bool isMergeNew = DataManager::CurrentUser().GetGuideData().MergeGuideID == GuideID::OpenMerge;
     MergeBtnTF()->Child("Red")->SetActive(IsMergeOpen() && isMergeNew);
     MergeBtnTF()->Child("Lock")->SetActive(!IsMergeOpen());
     ListenToLinks();
+    JudgeShowEnergyGiftIcon();
     _isInited = true;
 }
 
@@ -120,6 +133,7 @@ void HomeView::OnPageInfoUpdate() {
     UpdateFreeGoldTip();
     UpdateLifeBarTip();
     JudgeShowWhitchBuildBtn();
+    JudgeShowEnergyGiftIcon();
 }
 
 void HomeView::ShowTopNode(int page) {
@@ -192,8 +206,14 @@ void HomeView::OnButtonEvent(HomeButtonType type) {
     switch (type) {
         case Build: RemoveGuideView(); return HouseFlow::ShowBuildLayer();
         case ReBuild: return HouseFlow::ShowRebuildLayer();
+        // The magic stick and build coin bars answer only as bars.
+        case CoinBar:
+        case StarBar:
+        case LifeBar:
+        case HomeButtonType::EnergyBar: return OnBarEvent(type);
         case Merge: return EnterMergeGame();
         case MergeCodex: return ClickMergeCodexBtn();
+        case EnergyGift: return OnClickEnergyGiftBtn();
         default: RemoveGuideView(); return _hotButtons->OnHotButtonEvent(type);
     }
 }

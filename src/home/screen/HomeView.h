@@ -33,6 +33,9 @@ public:
     void ShowBreathInLevelButton();
     void StopBreathInLevelButton();
     HotButtonController& HotButtons() { return *_hotButtons; }
+    /// Shows the energy gift's button while the gift runs and may be bought.
+    void JudgeShowEnergyGiftIcon() const;
+    void CheckLeftNodeAdaptive() const;
 
     // The buttons and columns slide away by themselves, leaving the bars and tabs.
     void PlayUIMoveOut();
@@ -45,6 +48,13 @@ public:
     void OnButtonEvent(HomeButtonType type);
     void OnTopButtonEvent(HomeButtonType type);
     void OpenBuyLifeView(TAPayScene payScene);
+    // The shop on its coins, or on the merge board's goods.
+    void OpenShopView(TAPayScene payScene) const;
+    void OnOpenHomeViewShop() const;
+    void OnClickMergeShop() const;
+    /// `then` runs when the popup has gone without a purchase.
+    void OpenBuyEnergyGift(TAPayScene payScene, Action<> then = {}) const;
+    void OnClickEnergyGiftBtn() const;
     void OpenBuyEnergyView(TAPayScene payScene);
     /// The level's start view opens again afterwards.
     void ShowBuyBoosterAlert(const GameData& gameData, PropID booster);
@@ -115,6 +125,7 @@ private:
     bool IsReadyToStart() const;
     void OpenLevelView(Action<> then);
     void ClickMergeCodexBtn();
+    void OnBarEvent(HomeButtonType type);
     GuideMainView& GuideOverlay();
     void PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file);
     Action<int> CountCoins(int rewardNum, Action<> then);

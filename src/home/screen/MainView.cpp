@@ -47,6 +47,7 @@ void MainView::Awake() {
     _curIndex = DataManager::CurrentUser().HomePageIndex;
     _bottomSwitch = Child<BottomSwitch>("BottomPanel");
     _bottomSwitch->OnMoveIndex.Add(Bind(this, &MainView::OnMoveToPage));
+    _bottomSwitch->OnDragMoveIndex.Add(Bind(this, &MainView::OnMoveToPage));
     GetPageView(GameConstant::HomeViewIndex);
 }
 
@@ -87,6 +88,10 @@ void MainView::TryBackHome() {
 
 void MainView::MoveToAreas() {
     OnMoveToPage(GameConstant::AreaViewIndex);
+}
+
+void MainView::MoveNext(bool isLeft) {
+    _bottomSwitch->DragMove(_curIndex + (isLeft ? -1 : 1));
 }
 
 void MainView::SetIndexSelect(int index) {

@@ -31,6 +31,8 @@ public:
     void OnBackMain();
     void TryBackHome();
     void MoveToAreas();
+    /// A swipe across the pages drags the tab bar one tab along, which takes the pager with it.
+    void MoveNext(bool isLeft);
     /// Shows a page without telling `OnPageChange`.
     void SetIndexSelect(int index);
 

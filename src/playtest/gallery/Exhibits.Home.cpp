@@ -1,9 +1,52 @@
+#include "app/data/DataManager.h"
+#include "app/data/ProfileData.h"
+#include "app/data/UserData.h"
+#include "app/util/GameConstant.h"
+#include "economy/offers/energy/EnergyGiftData.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/screen/ContinuePrompt.h"
+#include "home/screen/HomeView.h"
+#include "home/screen/MainView.h"
+#include "home/settings/NameView.h"
 #include "playtest/gallery/Exhibit.h"
 
 namespace Playtest {
+using namespace Game;
+namespace {
+
+/// More events than either column has room for, so that both scroll.
+void CrowdTheColumns() {
+    constexpr int kLeft = 3;
+    constexpr int kRight = 8;
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    for (int n = 0; n < kLeft + kRight; ++n) {
+        const auto type = static_cast<HomeButtonType>(ToInt(HomeButtonType::PatrickGift) + n);
+        HotButtonController::Registry().Add(n, {.Type = type,
+                                                .Side = n < kLeft ? HotButton::Column::Left : HotButton::Column::Right,
+                                                .IsEnable = [] { return true; },
+                                                .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                .OnClick = [](const Action<>& closed) { closed(); }});
+        buttons.AddHotButton(type);
+    }
+}
+
+}  // namespace
 
 void AddHomeExhibits(Exhibits& exhibits) {
     exhibits.push_back({"Home", [](Driver&) {}});
+    exhibits.push_back({"Home_New", [](Driver&) {}, 3});
+    exhibits.push_back({"Home_Settings", [](Driver&) {
+                            DataManager::CurrentUser().GetProfileData().SavePlayerName("Maya");
+                            MainView::Instance()->OnMoveToPage(GameConstant::SettingViewIndex);
+                        }});
+    exhibits.push_back({"Home_EnergyGift", [](Driver&) {
+                            EnergyGiftData::Current().OpenEnergyGift();
+                            HomeView::Instance()->OnPageInfoUpdate();
+                        }});
+    exhibits.push_back({"Home_Columns", [](Driver&) { CrowdTheColumns(); }});
+    exhibits.push_back({"Home_Continue", [](Driver&) { HomeView::Instance()->Continue().ShowContinue(); }});
+    exhibits.push_back(Popup<NameView>(
+        AlertType::NameView, [](NameView&) { DataManager::CurrentUser().GetProfileData().SavePlayerName("Maya"); }));
 }
 
 }  // namespace Playtest

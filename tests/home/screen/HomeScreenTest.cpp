@@ -3,13 +3,19 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParam.h"
 #include "app/startup/InAppEventManager.h"
+#include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/scene/IResources.h"
+#include "home/screen/BottomSwitch.h"
 #include "home/screen/ContinuePrompt.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
@@ -112,6 +118,107 @@ TEST_F(HomeScreen, APremiumSkinThatIsTooDearLeadsThroughTheShopAndBack) {
     game.Until("the build", [&] { return room.TaskIsCompleted(kPremiumTask); });
     EXPECT_EQ(room.GetSlotData(kPremiumTask)->SelectedSkinID, 3);
     EXPECT_EQ(Count(PropID::Gold), 1000 - room.GetRoomConfig().GetSkin3Cost(kPremiumTask));
+}
+
+TEST_F(HomeScreen, APlaceThatFailsToLoadDoesNotLeaveTheScreenCovered) {
+    struct Broken final : IResources {
+        StoryBuildingType BuildingType() const override { return StoryBuildingType::Help; }
+        Routine LoadRoomAsync() override {
+            throw std::runtime_error("the room is broken");
+            co_return;
+        }
+        void Show(const Ref<GameObject>&) override {}
+        void Destory() override {}
+    };
+    IResources::Factory& help = IResources::Factories()[StoryBuildingType::Help];
+    const IResources::Factory real = std::exchange(help, [] { return std::make_shared<Broken>(); });
+    MainView::Instance()->OnMoveToPage(GameConstant::HelpViewIndex);
+    EXPECT_THROW(game.Wait(0.5f), std::runtime_error);
+    help = real;
+    game.Wait(2);
+    EXPECT_FALSE(LoadingScene::IsLoadingActive());
+    EXPECT_TRUE(HomeView::Instance()->ButtonClickable());
+}
+
+// Each bar opens its popup from the top, and also as a button, where the magic stick and build coin bars are dead; a
+// button waits for the interface to have slid away, a bar does not.
+TEST_F(HomeScreen, EachButtonGoesWhereItsTypeSays) {
+    using enum HomeButtonType;
+    struct Case {
+        HomeButtonType Type;
+        bool AsBar;
+        bool Sliding;
+        const char* Opens;
+    };
+    const Case cases[] = {
+        {CoinBar, false, false, "ShopView"},     {CoinBar, true, false, "ShopView"},
+        {StarBar, false, false, "HelpStarView"}, {StarBar, true, true, "HelpStarView"},
+        {StarBar, false, true, nullptr},         {MagicStickBar, true, false, "HelpMagicStickView"},
+        {MagicStickBar, false, false, nullptr},  {CashBar, true, false, "HelpCashView"},
+        {CashBar, false, false, nullptr},        {LifeBar, false, false, "BuyLifeView"},
+        {Turntable, false, false, nullptr},      {Halloween, false, false, nullptr},
+    };
+    const Ref<HomeView> home = HomeView::Instance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", ToInt(test.Type), test.AsBar ? "bar" : "button"));
+        if (test.Sliding) {
+            home->PlayUIMoveOut();
+            game.Step();
+        }
+        test.AsBar ? home->OnTopButtonEvent(test.Type) : home->OnButtonEvent(test.Type);
+        game.Wait(1);
+        const Ref<GameObject> popup = test.Opens ? Driver::Find(test.Opens) : nullptr;
+        EXPECT_EQ(AlertManager::Instance().IsHavePopView(), test.Opens != nullptr);
+        EXPECT_EQ(bool(popup), test.Opens != nullptr);
+        if (AlertManager::Instance().IsHavePopView()) {
+            game.Back();
+            game.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+        }
+        home->PlayUIMoveIn();
+        game.Wait(0.5f);
+    }
+}
+
+TEST_F(HomeScreen, TheEnergyGiftsButtonShowsWhileTheGiftRuns) {
+    const Ref<GameObject> button = Driver::Find("TopRightMaskNode")->Child("Viewport/Content/EnergyGiftBtn");
+    EXPECT_FALSE(button->IsActiveSelf());
+    EnergyGiftData::Current().OpenEnergyGift();
+    HomeView::Instance()->OnPageInfoUpdate();
+    game.Wait(1.5f);
+    EXPECT_TRUE(button->IsActiveSelf());
+    game.Tap("EnergyGiftBtn");
+    game.UntilView("SpecialEnergyView");
+    game.Back();
+    game.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+
+    // Its hour runs out on screen.
+    EnergyGiftData::Current().EndDate = TimeUtil::Now() + 1;
+    game.Wait(2.5f);
+    EXPECT_FALSE(button->IsActiveSelf());
+}
+
+TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
+    const Ref<MainView> pager = MainView::Instance();
+    const Ref<BottomSwitch> tabs = Driver::Find("BottomPanel")->Get<BottomSwitch>();
+    const int home = pager->CurIndex();
+    HomeView::Instance()->IsStopClick = true;
+    pager->MoveNext(true);
+    EXPECT_EQ(pager->CurIndex(), home);
+    HomeView::Instance()->IsStopClick = false;
+    pager->MoveNext(true);
+    EXPECT_EQ(pager->CurIndex(), home - 1);
+    EXPECT_EQ(tabs->CurIndex(), home - 1);
+
+    // A drag that is let go of puts the highlight back under the tab.
+    const Ref<GameObject> highlight = Driver::Find("BottomPanel/SelectImg");
+    game.Wait(0.5f);
+    const float resting = highlight->LocalPosition().x;
+    tabs->OnDragBegin();
+    tabs->OnDragMove(0.5f);
+    EXPECT_FLOAT_EQ(highlight->LocalPosition().x, resting + 40);
+    tabs->OnDragCancel();
+    game.Wait(0.5f);
+    EXPECT_FLOAT_EQ(highlight->LocalPosition().x, resting);
 }
 
 }  // namespace
