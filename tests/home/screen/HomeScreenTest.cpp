@@ -11,6 +11,8 @@
 #include "app/views/AlertManager.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
+#include "engine/ui/Text.h"
 #include "economy/wallet/PlayData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
@@ -195,6 +197,34 @@ TEST_F(HomeScreen, TheEnergyGiftsButtonShowsWhileTheGiftRuns) {
     EnergyGiftData::Current().EndDate = TimeUtil::Now() + 1;
     game.Wait(2.5f);
     EXPECT_FALSE(button->IsActiveSelf());
+}
+
+// When unlimited lives run out the panel counts down to the next life, or says the lives are full.
+TEST_F(HomeScreen, TheLivesPanelFollowsTheEndOfUnlimitedLives) {
+    LivesData& lives = DataManager::CurrentUser().GetLivesData();
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "full" : "short of lives");
+        while (lives.RealLive() > 2) {
+            lives.Use();
+        }
+        if (isFull) {
+            lives.SetFullReal();
+        }
+        lives.AddUnlimited(2);
+        const Ref<GameObject> panel = Instantiate("Common/UI/LifePanel", HomeView::Instance()->Node());
+        game.Step();
+        EXPECT_TRUE(panel->Child("Icon/Unlimited")->IsActiveSelf());
+        game.Wait(3.5f);
+        EXPECT_FALSE(panel->Child("Icon/Unlimited")->IsActiveSelf());
+        EXPECT_EQ(panel->Child("FullSprite")->IsActiveSelf(), isFull);
+        EXPECT_EQ(panel->Child("TimeLabel")->IsActiveSelf(), !isFull);
+        if (!isFull) {
+            const std::string before = panel->Child<Text>("TimeLabel")->GetText();
+            game.Wait(1.1f);
+            EXPECT_NE(panel->Child<Text>("TimeLabel")->GetText(), before) << "the countdown goes on";
+        }
+        panel->DestroyNow();
+    }
 }
 
 TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
