@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
+#include "engine/ui/layout/LayoutController.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
@@ -94,6 +95,8 @@ void HomeView::ShowHotButtonGuide(HomeButtonType type) {
     }
     ControllerManager::ClearMainTaskQueue();
     _hotButtons->SetScrollEnable(false);
+    // A button that has only just come has not been put in its place yet.
+    LayoutController::ForceRebuildLayoutImmediate(*button->Parent());
     const bool isOnRight = Node().ToLocal(button->Position()).x > 0;
     GuideOverlay().SetBlackBg();
     GuideOverlay().SetGuideBtnWithArrow(button, {isOnRight ? -kArrowDistance : kArrowDistance, 0});

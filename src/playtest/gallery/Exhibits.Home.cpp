@@ -44,6 +44,11 @@ void AddHomeExhibits(Exhibits& exhibits) {
                             HomeView::Instance()->OnPageInfoUpdate();
                         }});
     exhibits.push_back({"Home_Columns", [](Driver&) { CrowdTheColumns(); }});
+    exhibits.push_back({"Home_Guide", [](Driver&) { HomeView::Instance()->ShowOldPlayerEnterHelpGuide(); }});
+    exhibits.push_back({"Home_EventGuide", [](Driver&) {
+                            CrowdTheColumns();
+                            HomeView::Instance()->ShowHotButtonGuide(HomeButtonType::PatrickGift);
+                        }});
     exhibits.push_back({"Home_Continue", [](Driver&) { HomeView::Instance()->Continue().ShowContinue(); }});
     exhibits.push_back(Popup<NameView>(
         AlertType::NameView, [](NameView&) { DataManager::CurrentUser().GetProfileData().SavePlayerName("Maya"); }));

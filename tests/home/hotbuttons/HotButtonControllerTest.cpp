@@ -59,6 +59,24 @@ TEST(HotButtons, AColumnScrollsOnlyWhileItOverflowsAndItsButtonsFollowTheirEvent
     EXPECT_FALSE(column->IsActiveAndEnabled());
 }
 
+TEST(HotButtons, AGuideFindsAButtonThatHasJustCome) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    for (int n = 0; n < 3; ++n) {
+        HotButtonController::Registry().Add(n, {.Type = Nth(n),
+                                                .IsEnable = [] { return true; },
+                                                .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                .OnClick = [](const Action<>& closed) { closed(); }});
+        buttons.AddHotButton(Nth(n));
+    }
+    HomeView::Instance()->ShowHotButtonGuide(Nth(2));
+    game.Step();
+    const Ref<GameObject> arrow = Driver::Find("GuideMainView/GuideArrow");
+    EXPECT_NEAR(arrow->Position().y, buttons.GetHotButtonTF(Nth(2))->Position().y, 0.3f);
+}
+
 }  // namespace
 
 }  // namespace Game
