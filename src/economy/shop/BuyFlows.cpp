@@ -142,9 +142,9 @@ Ref<ShopView> BuyFlows::OpenShop(const PayOrigin& origin, const Action<>& then, 
     return shop;
 }
 
-// A level has to go on from somewhere, whereas at home a purchase is the end of the errand.
-void BuyFlows::Detour(const PayOrigin& origin, const Action<>& reopen) {
-    if (const auto shop = OpenStore<ShopView>(AlertType::ShopView, origin, reopen, IsInLevel() ? reopen : Action<>())) {
+void BuyFlows::Detour(const PayOrigin& origin, const Action<>& reopen, bool isAfterPurchase) {
+    if (const auto shop =
+            OpenStore<ShopView>(AlertType::ShopView, origin, reopen, isAfterPurchase ? reopen : Action<>())) {
         shop->ShowShopListMove(ShopType::Parlow);
     }
 }
@@ -179,7 +179,7 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
     });
     store->OnOpenShopAction += Bind(store, [=] {
         store->ClearOnAlertDidDismiss();
-        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then); }));
+        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then); }), true);
     });
 }
 

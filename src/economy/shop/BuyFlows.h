@@ -44,7 +44,9 @@ public:
 
 private:
     static void FlyGoods(const IAPTransactionPtr& transaction, const Action<>& then);
-    static void Detour(const PayOrigin& origin, const Action<>& reopen);
+    /// The shop, on the way from a store that opens again once the shop has gone. A purchase ends the errand at home,
+    /// unless `isAfterPurchase`: a level, and a booster bought for one, still have to go on from somewhere.
+    static void Detour(const PayOrigin& origin, const Action<>& reopen, bool isAfterPurchase = IsInLevel());
 };
 
 }  // namespace Game
