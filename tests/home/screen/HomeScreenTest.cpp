@@ -17,6 +17,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/scene/IResources.h"
+#include "home/scene/Popups.h"
 #include "home/screen/BottomSwitch.h"
 #include "home/screen/ContinuePrompt.h"
 #include "home/screen/HomeView.h"
@@ -139,6 +140,13 @@ TEST_F(HomeScreen, APlaceThatFailsToLoadDoesNotLeaveTheScreenCovered) {
     help = real;
     game.Wait(2);
     EXPECT_FALSE(LoadingScene::IsLoadingActive());
+    EXPECT_TRUE(HomeView::Instance()->ButtonClickable());
+}
+
+TEST_F(HomeScreen, AFlowGoesOnWhenItsPopupCannotOpen) {
+    bool isOnItsWay = false;
+    PopThen(AlertType::TurnTableView, Bind(HomeView::Instance(), [&] { isOnItsWay = true; }));
+    EXPECT_TRUE(isOnItsWay);
     EXPECT_TRUE(HomeView::Instance()->ButtonClickable());
 }
 
