@@ -3,11 +3,13 @@
 #include "home/rooms/cards/BuildingPanel.h"
 #include "home/rooms/cards/RoomPanel.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/rooms/data/RoomListConfig.h"
 #include "home/rooms/popups/BuildGiftView.h"
 #include "home/rooms/popups/VideoBuildingView.h"
 #include "home/scene/HomePage.h"
 #include "home/screen/LifePanel.h"
 #include "home/story/PlotView.h"
+#include "playtest/Progress.h"
 #include "playtest/gallery/Exhibit.h"
 
 namespace Playtest {
@@ -34,6 +36,29 @@ Exhibit Plot(std::string name, int plotId, int taps) {
                     driver.Wait(3);
                     driver.Tap("PlotView/Tap");
                 }
+            }};
+}
+
+/// A room on its own, untouched or built to its end in one skin (0 for untouched), with the home screen moved away.
+Exhibit Room(StoryBuildingType house, int roomId, int skin) {
+    const bool isHelp = house == StoryBuildingType::Help;
+    std::string name = fmt::format("{}{:02}{}", isHelp ? "Rescue" : "Room", roomId,
+                                   skin == 0 ? "Before" : isHelp ? "After" : fmt::format("Skin{}", skin));
+    return {std::move(name), [=](Driver& driver) {
+                Progress::EnterRoom(house, roomId, skin == 0 ? 0 : 99);
+                RoomData& room = DataManager::GetCurRoom();
+                for (const int taskId : room.Tasks().Keys()) {
+                    if (SlotData* slot = room.GetSlotData(taskId); slot && skin > 0) {
+                        slot->SelectedSkinID = skin;
+                    }
+                }
+                room.IsShowHelpOpen = true;
+                room.IsFinishLastPlot = skin > 0;
+                room.Save();
+                driver.Restart();
+                driver.UntilScene(SceneType::Room);
+                driver.Wait(3);
+                HomePage::Instance()->SetUIMoveOut();
             }};
 }
 
@@ -81,6 +106,14 @@ void AddRoomExhibits(Exhibits& exhibits) {
                                      Popup<BuildGiftView>(AlertType::BuildGiftView, fillGift),
                                      Popup<BuildGiftView>(AlertType::HelpBuildGiftView, fillGift),
                                      Popup<VideoBuildingView>(AlertType::VideoBuilding, fillSkin)});
+    for (const StoryBuildingType house : {StoryBuildingType::Main, StoryBuildingType::Help}) {
+        const int skins = house == StoryBuildingType::Main ? 3 : 1;
+        for (int roomId = 1; roomId <= RoomListConfig::Of(house).Count(); ++roomId) {
+            for (int skin = 0; skin <= skins; ++skin) {
+                exhibits.push_back(Room(house, roomId, skin));
+            }
+        }
+    }
 }
 
 }  // namespace Playtest

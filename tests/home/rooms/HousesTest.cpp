@@ -23,10 +23,15 @@ bool IsReady(const std::string& viewName) {
     return view && view->Get<BaseView>() && view->Get<BaseView>()->IsButtonEnable();
 }
 
-/// A player with full pockets, at the door of an untouched room.
-class EveryRoom : public testing::TestWithParam<Room> {
+/// A player with full pockets, at the door of an untouched room. Any error that the game logs meanwhile fails it.
+class EveryRoom : public testing::TestWithParam<Room>, public Trackable {
 protected:
     EveryRoom() {
+        Log::OnMessage() += Bind(this, [this](Log::Level level, std::string_view message) {
+            if (level >= Log::Level::Error) {
+                errors.emplace_back(message);
+            }
+        });
         Playtest::Progress::SkipTo(5);
         Playtest::Progress::EnterRoom(house, roomId, 0);
         DataManager::GetBagData().Add(room().Currency(), kPlenty);
@@ -57,6 +62,7 @@ protected:
         return house == Help || room().GetRoomConfig().IsAdsBuilding(taskId) ? 1 : 1 + taskId % 3;
     }
 
+    std::vector<std::string> errors;
     Driver game;
     const StoryBuildingType house = std::get<0>(GetParam()) ? Help : Main;
     const int roomId = std::get<1>(GetParam());
@@ -96,11 +102,11 @@ TEST_P(EveryRoom, IsBuiltToItsEndAndPaysItsGiftOnce) {
     EXPECT_EQ(room().GetSlotData(1)->SelectedSkinID, SkinFor(1));
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(room().Currency()), funds - spent);
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + room().ListRow().Rewards[1]);
+    EXPECT_EQ(errors, std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, EveryRoom, testing::Combine(testing::Values(false), testing::Range(1, 14)));
-// The first rescue is played by a flow, as the tutorial that it is.
-INSTANTIATE_TEST_SUITE_P(Help, EveryRoom, testing::Combine(testing::Values(true), testing::Range(2, 16)));
+INSTANTIATE_TEST_SUITE_P(Help, EveryRoom, testing::Combine(testing::Values(true), testing::Range(1, 16)));
 
 TEST(Houses, TheStoryStaysAtTheLastRoom) {
     Driver game;
@@ -141,20 +147,56 @@ TEST(Houses, AMemoirReplaysItsRoomAndHandsTheScreenBack) {
     EXPECT_FALSE(Driver::Find("AreaView"));
 }
 
-// The scenes count finished tasks to tell how far their story has come.
-TEST(Houses, TheRescuesKeepTheOrderThatTheirScenesCountOn) {
+// The scenes count finished tasks to tell how far their story has come, so a rescue is one chain of tasks that ends
+// with its rescued person; the house offers tasks in its own order, and always ends on the room's last plot.
+TEST(Houses, EveryTableRunsInOrderAndEndsOnAPlot) {
     const Driver game;
     constexpr int kRoleTasks[] = {12, 12, 12, 14, 20, 23, 22, 23, 23, 24, 24, 24, 24, 30, 30};
     ASSERT_EQ(RoomListConfig::Of(Help).Count(), std::ssize(kRoleTasks));
-    for (int roomId = 1; const int roleTask : kRoleTasks) {
-        SCOPED_TRACE(roomId);
-        const RoomConfig& tasks = RoomData(Help, 1, roomId++).GetRoomConfig();
-        EXPECT_EQ(tasks.GetLastNodeId(), roleTask);
-        EXPECT_EQ(tasks.DefIds(), std::vector{1});
-        for (int taskId = 2; taskId <= 11; ++taskId) {
-            EXPECT_EQ(tasks.GetTaskRearIds(taskId), std::vector{taskId - 1});
+    ASSERT_EQ(RoomListConfig::Of(Main).Count(), 13);
+    for (const StoryBuildingType house : {Main, Help}) {
+        for (int roomId = 1; roomId <= RoomListConfig::Of(house).Count(); ++roomId) {
+            SCOPED_TRACE(fmt::format("{} {}", house == Help ? "rescue" : "room", roomId));
+            const RoomConfig& tasks = RoomData(house, 1, roomId).GetRoomConfig();
+            const std::vector<int> ids = tasks.RoomItems().Keys();
+            ASSERT_FALSE(ids.empty());
+            EXPECT_TRUE(std::ranges::equal(ids, std::views::iota(1, std::ssize(ids) + 1)));
+            const std::vector<int>& rewards = RoomListConfig::Of(house).Row(roomId).Rewards;
+            EXPECT_TRUE(!rewards.empty() && rewards.size() % 2 == 0);
+            EXPECT_GT(tasks.GetSlot(tasks.GetLastNodeId()), 0) << "the last task has no plot";
+            EXPECT_EQ(tasks.GetSlot(tasks.GetLastNodeId()), tasks.GetMaxPlotId());
+            EXPECT_EQ(tasks.DefIds(), std::vector{1});
+            std::set<int> waitedFor;
+            for (const int taskId : ids | std::views::drop(1)) {
+                const std::vector<int> before = tasks.GetTaskRearIds(taskId);
+                EXPECT_FALSE(before.empty()) << taskId;
+                if (house == Help) {
+                    EXPECT_EQ(before.size(), 1u) << taskId;
+                    EXPECT_TRUE(waitedFor.insert(before.front()).second) << taskId << " shares what it waits for";
+                } else {
+                    EXPECT_TRUE(std::ranges::all_of(before, [&](int id) { return id < taskId; })) << taskId;
+                }
+            }
+            if (house == Help) {
+                EXPECT_EQ(ids.back(), kRoleTasks[roomId - 1]);
+            } else {
+                EXPECT_EQ(tasks.GetTaskRearIds(ids.back()), (std::vector{ids.back() - 2, ids.back() - 1}));
+            }
         }
     }
+}
+
+// A win pays three sticks at most, so the tutorial's room is paid for by a handful of early levels.
+TEST(Houses, TheFirstRoomsAreCheap) {
+    const Driver game;
+    constexpr int kSticksForAWin = 3;
+    constexpr int kLevelsForTheFirstRescue = 4;
+    const RoomConfig& rescue = RoomData(Help, 1, 1).GetRoomConfig();
+    int sticks = RoomListConfig::Of(Help).Row(1).ClearStar;
+    for (const int taskId : rescue.RoomItems().Keys()) {
+        sticks += rescue.GetCost(taskId);
+    }
+    EXPECT_LE(sticks, kSticksForAWin * kLevelsForTheFirstRescue);
     EXPECT_EQ(RoomData(Main, 1, 1).GetRoomConfig().GetCost(1), 1);
 }
 
