@@ -34,6 +34,14 @@ protected:
         });
         Playtest::Progress::SkipTo(5);
         Playtest::Progress::EnterRoom(house, roomId, 0);
+        if (house == Help && roomId == 1) {
+            // Skipping ahead has finished the tutorial's rescue.
+            for (const int taskId : room().Tasks().Keys()) {
+                room().GetTaskData(taskId)->Status = taskId == 1 ? TaskStatus::Unlocked : TaskStatus::Locking;
+            }
+            room().IsFinishLastPlot = room().DidClaimReward = false;
+            room().Save();
+        }
         DataManager::GetBagData().Add(room().Currency(), kPlenty);
     }
 
