@@ -1,4 +1,5 @@
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "home/rooms/cards/BuildingPanel.h"
 #include "home/rooms/cards/RoomPanel.h"
@@ -39,26 +40,55 @@ Exhibit Plot(std::string name, int plotId, int taps) {
             }};
 }
 
-/// A room on its own, untouched or built to its end in one skin (0 for untouched), with the home screen moved away.
+/// Shows a room untouched, or built to its end in one skin (`skin` 0 for untouched), and waits for the home screen.
+void Furnish(Driver& driver, StoryBuildingType house, int roomId, int skin) {
+    Progress::EnterRoom(house, roomId, skin == 0 ? 0 : 99);
+    RoomData& room = DataManager::GetCurRoom();
+    for (const int taskId : room.Tasks().Keys()) {
+        // Skipping ahead finishes the first rescue, so this undoes that for its picture before.
+        if (skin == 0) {
+            room.GetTaskData(taskId)->Status = taskId == 1 ? TaskStatus::Unlocked : TaskStatus::Locking;
+        } else if (SlotData* slot = room.GetSlotData(taskId)) {
+            slot->SelectedSkinID = skin;
+        }
+    }
+    room.IsShowHelpOpen = true;
+    room.IsFinishLastPlot = room.IsFinishClear = skin > 0;
+    room.DidClaimReward = false;
+    room.Save();
+    driver.Restart();
+    driver.UntilScene(SceneType::Room);
+    driver.Wait(3);
+}
+
+/// A room on its own, with the home screen moved away.
 Exhibit Room(StoryBuildingType house, int roomId, int skin) {
     const bool isHelp = house == StoryBuildingType::Help;
     std::string name = fmt::format("{}{:02}{}", isHelp ? "Rescue" : "Room", roomId,
                                    skin == 0 ? "Before" : isHelp ? "After" : fmt::format("Skin{}", skin));
     return {std::move(name), [=](Driver& driver) {
-                Progress::EnterRoom(house, roomId, skin == 0 ? 0 : 99);
-                RoomData& room = DataManager::GetCurRoom();
-                for (const int taskId : room.Tasks().Keys()) {
-                    if (SlotData* slot = room.GetSlotData(taskId); slot && skin > 0) {
-                        slot->SelectedSkinID = skin;
-                    }
-                }
-                room.IsShowHelpOpen = true;
-                room.IsFinishLastPlot = skin > 0;
-                room.Save();
+                Furnish(driver, house, roomId, skin);
+                HomePage::Instance()->SetUIMoveOut();
+            }};
+}
+
+/// Taps these in the finished first room, after `then`.
+Exhibit TapsInFinishedRoom(std::string name, std::vector<std::string> paths, std::function<void()> then = [] {}) {
+    return {std::move(name), [paths, then](Driver& driver) {
+                Furnish(driver, StoryBuildingType::Main, 1, 2);
+                DataManager::GetCurRoom().DidClaimReward = true;
+                DataManager::GetCurRoom().Save();
+                // The next room is open already, so that nothing offers it.
+                DataManager::CurrentUser().UpdateCurMainRoomId(2);
+                DataManager::SaveUserData();
                 driver.Restart();
                 driver.UntilScene(SceneType::Room);
-                driver.Wait(3);
-                HomePage::Instance()->SetUIMoveOut();
+                driver.Wait(2);
+                then();
+                for (const std::string& path : paths) {
+                    driver.Tap(path);
+                    driver.Wait(2);
+                }
             }};
 }
 
@@ -87,14 +117,22 @@ void AddRoomExhibits(Exhibits& exhibits) {
     const auto fillSkin = [](VideoBuildingView& view) { view.SetTaskData(*DataManager::GetCurRoom().GetTaskData(8)); };
     exhibits.insert(exhibits.end(), {Taps("BuildView", {"BuildBtn"}),
                                      Taps("BuildViewSkins", {"BuildBtn", "Task1"}),
-                                     Taps("BuildViewRebuild", {"BuildBtn", "BuildView/RebuildBtn"}),
+                                     TapsInFinishedRoom("BuildViewRebuild", {"RebuildBtn"}),
+                                     TapsInFinishedRoom("BuildViewRebuildSkins", {"RebuildBtn", "Marker1"}),
                                      Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}),
                                      Taps("HelpBuildView", {"BottomBtn2", "HelpBuildBtn"}),
-                                     {"ShowBuildView",
-                                      [](Driver&) {
-                                          HomePage::Instance()->SetUIMoveOut();
-                                          AlertManager::Instance().PopView(AlertType::ShowBuildView);
+                                     {"BuildViewClear",
+                                      [](Driver& driver) {
+                                          Progress::EnterRoom(StoryBuildingType::Main, 2, 0);
+                                          driver.Restart();
+                                          driver.UntilScene(SceneType::Room);
+                                          driver.Tap("BuildBtn");
                                       }},
+                                     TapsInFinishedRoom("ShowBuildView", {},
+                                                        [] {
+                                                            HomePage::Instance()->SetUIMoveOut();
+                                                            AlertManager::Instance().PopView(AlertType::ShowBuildView);
+                                                        }),
                                      {"HouseCards", LayOutCards},
                                      Taps("AreasRooms", {"BottomBtn1"}),
                                      Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}),
