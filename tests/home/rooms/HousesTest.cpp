@@ -3,7 +3,10 @@
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
+#include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/scene/HomePage.h"
+#include "home/story/PlotView.h"
 #include "home/story/StoryData.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
@@ -117,15 +120,44 @@ INSTANTIATE_TEST_SUITE_P(Main, EveryRoom, testing::Combine(testing::Values(false
 INSTANTIATE_TEST_SUITE_P(Help, EveryRoom, testing::Combine(testing::Values(true), testing::Range(1, 16)));
 
 TEST(Houses, TheStoryStaysAtTheLastRoom) {
-    Driver game;
-    Playtest::Progress::SkipTo(5);
-    const int last = RoomListConfig::Of(Main).Count();
-    Playtest::Progress::EnterRoom(Main, last, kPlenty);
-    game.UntilScene(SceneType::Room);
-    AlertManager::Instance().PopView(AlertType::UnlockNewRoomView);
-    game.UntilView("UnlockNewRoomView");
-    EXPECT_EQ(DataManager::GetStoryData().RoomID, last);
-    EXPECT_EQ(DataManager::CurrentUser().CurMainRoomId, last);
+    for (const StoryBuildingType house : {Main, Help}) {
+        SCOPED_TRACE(house == Help ? "rescues" : "house");
+        Driver game;
+        Playtest::Progress::SkipTo(5);
+        const int last = RoomListConfig::Of(house).Count();
+        Playtest::Progress::EnterRoom(house, last, kPlenty);
+        game.UntilScene(SceneType::Room);
+        const bool isHelp = house == Help;
+        AlertManager::Instance().PopView(isHelp ? AlertType::HelpUnlockNewRoomView : AlertType::UnlockNewRoomView);
+        game.UntilView(isHelp ? "HelpUnlockNewRoomView" : "UnlockNewRoomView");
+        game.Tap("Container/PlayBtn");
+        game.Wait(3);
+        const UserData& user = DataManager::CurrentUser();
+        EXPECT_EQ(isHelp ? user.GetHelpData().UnlockedRoomID : DataManager::GetStoryData().RoomID, last);
+        EXPECT_EQ(isHelp ? user.GetHelpData().RoomID : user.CurMainRoomId, last);
+        EXPECT_EQ(isHelp ? user.CurHelpRoomId : user.CurMainRoomId, last);
+        EXPECT_FALSE(HomePage::Instance()->IsInMoveOut()) << "the home screen came back";
+    }
+}
+
+Routine PlayPlot(int plotId, bool* isOver) {
+    co_await PlotView::Play(Main, 1, plotId);
+    *isOver = true;
+}
+
+TEST(Houses, AMissingPlotGoesOn) {
+    for (const int plotId : {0, 99}) {
+        SCOPED_TRACE(plotId);
+        Driver game;
+        Playtest::Progress::SkipTo(5);
+        game.UntilScene(SceneType::Room);
+        bool isOver = false;
+        HomePage::Instance()->StartRoutine(PlayPlot(plotId, &isOver));
+        EXPECT_EQ(Log::TakeFaults().size(), plotId == 0 ? 0u : 1u) << "a plot without a table is a content error";
+        game.Wait(3);
+        EXPECT_TRUE(isOver);
+        EXPECT_FALSE(Driver::Find("PlotView"));
+    }
 }
 
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {

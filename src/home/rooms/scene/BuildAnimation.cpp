@@ -10,6 +10,7 @@ namespace Game {
 namespace {
 
 constexpr float kAppearSeconds = 0.16f;
+using Item = BuildAnimationItem;
 
 float Jump(SpriteRenderer& part, const Tween& steps, float y) {
     const float lift = std::min(0.8333333f, part.Size().y * 0.5f);
@@ -17,11 +18,11 @@ float Jump(SpriteRenderer& part, const Tween& steps, float y) {
     part.Node().SetLocalY(y - lift);
     steps.Append(Tween::LocalMoveY(part, y + lift, 0.1f)).Join(Tween::Scale(part, {1.1f, 0.8f}, 0.1f));
     steps.Join(Tween::Fade(part, 1, 0.1f)).Append(Tween::LocalMoveY(part, y, 0.1f)).Join(Tween::Scale(part, 1, 0.2f));
-    return 0.8f;
+    return Item::BuildAnimationDuration_Jump;
 }
 
 float Swell(SpriteRenderer& part, const Tween& steps, float) {
-    constexpr float kSeconds = 0.52f;
+    constexpr float kSeconds = Item::BuildAnimationDuration_Scale;
     HapticHelper::Vibrate();
     part.Node().SetLocalScale(0);
     steps.Append(Tween::Fade(part, 1, kAppearSeconds).Ease(Ease::OutSine));
@@ -38,7 +39,7 @@ float Drop(SpriteRenderer& part, const Tween& steps, float y) {
     steps.Append(Tween::LocalMoveY(part, y, 0.17f).Ease(Ease::InOutSine));
     steps.Append(Tween::LocalMoveY(part, y + 0.1f, 0.1f).Ease(Ease::InOutSine))
         .Append(Tween::LocalMoveY(part, y, 0.1f));
-    return 0.55f;
+    return Item::BuildAnimationDuration_Drop;
 }
 
 float Swing(SpriteRenderer& part, const Tween& steps, float y) {
@@ -53,7 +54,7 @@ float Swing(SpriteRenderer& part, const Tween& steps, float y) {
     for (const auto& [height, angle, seconds] : kSways) {
         steps.Append(Tween::LocalMoveY(part, y + height, seconds)).Join(Tween::Rotate(part, angle, seconds));
     }
-    return 0.9f;
+    return Item::BuildAnimationDuration_Swing;
 }
 
 float Grow(SpriteRenderer& part, const Tween& steps, float) {
@@ -62,7 +63,7 @@ float Grow(SpriteRenderer& part, const Tween& steps, float) {
     part.Node().SetLocalScale(Vec2(0.8f, 0.3f));
     steps.Append(Tween::Scale(part, {0.95f, 1.1f}, 0.13f)).Append(Tween::Scale(part, {1.05f, 0.95f}, 0.13f));
     steps.Append(Tween::Scale(part, {0.98f, 1.02f}, 0.2f)).Append(Tween::Scale(part, 1, 0.2f));
-    return 0.66f;
+    return Item::BuildAnimationDuration_Grow;
 }
 
 }  // namespace
