@@ -14,6 +14,8 @@ struct Exhibit {
     int Level = 24;
     /// From the end of `Open` to the picture.
     float SettleSeconds = 2;
+    /// Whether it is also staged on the tall phone and the tablet, or only drawn on the classic phone.
+    bool IsOnEveryScreen = true;
 };
 
 using Exhibits = std::vector<Exhibit>;

@@ -66,10 +66,14 @@ Exhibit Room(StoryBuildingType house, int roomId, int skin) {
     const bool isHelp = house == StoryBuildingType::Help;
     std::string name = fmt::format("{}{:02}{}", isHelp ? "Rescue" : "Room", roomId,
                                    skin == 0 ? "Before" : isHelp ? "After" : fmt::format("Skin{}", skin));
-    return {std::move(name), [=](Driver& driver) {
-                Furnish(driver, house, roomId, skin);
-                HomePage::Instance()->SetUIMoveOut();
-            }};
+    // There are many of them, and the home page lays them out as it does the first room.
+    return {.Name = std::move(name),
+            .Open =
+                [=](Driver& driver) {
+                    Furnish(driver, house, roomId, skin);
+                    HomePage::Instance()->SetUIMoveOut();
+                },
+            .IsOnEveryScreen = false};
 }
 
 /// Taps these in the finished first room, after `then`.

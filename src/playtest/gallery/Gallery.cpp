@@ -61,6 +61,9 @@ std::vector<std::string> WalkGallery(const Options& options, const std::string& 
                 report(failure.what());
                 break;
             }
+            if (!exhibit.IsOnEveryScreen) {
+                break;
+            }
         }
     }
     sheets.Finish();
