@@ -2,6 +2,8 @@
 
 #include "app/data/DataManager.h"
 #include "engine/ui/Image.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
+#include "home/rooms/data/RoomListConfig.h"
 #include "home/rooms/data/RoomPictures.h"
 #include "home/story/StoryData.h"
 
@@ -9,8 +11,10 @@ namespace Game {
 
 void AreaCompleteView::StartInit() {
     BaseView::StartInit();
-    Child<Image>("Container/AreaMask/AreaFinishImg")
-        ->SetSprite(RoomPictures::Finished(DataManager::GetStoryData().RoomID));
+    const int roomId = DataManager::GetStoryData().RoomID;
+    Child<Image>("Container/AreaMask/AreaFinishImg")->SetSprite(RoomPictures::Finished(roomId));
+    Child<ZDLocalizedText>("Container/AreaName/Text")
+        ->SetLocalized(RoomListConfig::Of(StoryBuildingType::Main).Row(roomId).RoomName, LocalizedFileTag::RoomName);
 }
 
 void AreaCompleteView::AnimationCallBack() {
