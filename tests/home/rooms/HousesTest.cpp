@@ -3,6 +3,7 @@
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/scene/HomePage.h"
@@ -118,6 +119,45 @@ TEST_P(EveryRoom, IsBuiltToItsEndAndPaysItsGiftOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Main, EveryRoom, testing::Combine(testing::Values(false), testing::Range(1, 14)));
 INSTANTIATE_TEST_SUITE_P(Help, EveryRoom, testing::Combine(testing::Values(true), testing::Range(1, 16)));
+
+/// The scene events that building posts, task by task.
+class SceneCues : public EveryRoom {
+protected:
+    SceneCues() {
+        for (const char* name : kCues) {
+            ZDEventCenter::Instance().AddListener(name, Bind(this, [this, name] { heard.emplace_back(name); }));
+        }
+    }
+
+    static constexpr const char* kCues[] = {"HelpScene_KidLayToSit", "HelpScene_AnneHappy", "HelpScene_RoleHappy",
+                                            "HelpScene7_Step4", "HelpScene7_ShowRoleAni"};
+    std::vector<std::string> heard;
+};
+
+TEST_P(SceneCues, FollowTheTasksThatAreBuilt) {
+    using Cues = std::vector<std::string>;
+    const std::map<std::pair<int, int>, Cues> expected = {
+        {{1, 1}, {"HelpScene_AnneHappy", "HelpScene_RoleHappy"}},
+        {{1, 6}, {"HelpScene_KidLayToSit", "HelpScene_RoleHappy"}},
+        {{1, 12}, {"HelpScene_RoleHappy"}},
+        {{7, 4}, {"HelpScene7_Step4", "HelpScene7_ShowRoleAni", "HelpScene_RoleHappy"}},
+    };
+    game.UntilScene(SceneType::Room);
+    game.Tap("HelpBuildBtn");
+    game.Until("the view", [&] { return IsReady("HelpBuildView"); });
+    for (int taskId = 1; taskId <= room().TaskCount(); ++taskId) {
+        heard.clear();
+        Build("HelpBuildView", taskId);
+        if (const auto cues = expected.find({roomId, taskId}); cues != expected.end()) {
+            EXPECT_EQ(heard, cues->second) << taskId;
+        }
+        if (taskId == (roomId == 1 ? 12 : 4)) {
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rescues, SceneCues, testing::Values(Room{true, 1}, Room{true, 7}));
 
 TEST(Houses, TheStoryStaysAtTheLastRoom) {
     for (const StoryBuildingType house : {Main, Help}) {
