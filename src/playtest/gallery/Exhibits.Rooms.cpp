@@ -65,7 +65,9 @@ void Furnish(Driver& driver, StoryBuildingType house, int roomId, int skin) {
 Exhibit Room(StoryBuildingType house, int roomId, int skin) {
     const bool isHelp = house == StoryBuildingType::Help;
     std::string name = fmt::format("{}{:02}{}", isHelp ? "Rescue" : "Room", roomId,
-                                   skin == 0 ? "Before" : isHelp ? "After" : fmt::format("Skin{}", skin));
+                                   skin == 0 ? "Before"
+                                   : isHelp  ? "After"
+                                             : fmt::format("Skin{}", skin));
     // There are many of them, and the home page lays them out as it does the first room.
     return {.Name = std::move(name),
             .Open =
