@@ -98,6 +98,21 @@ Exhibit TapsInFinishedRoom(std::string name, std::vector<std::string> paths, std
             }};
 }
 
+/// The kitchen has to be tidied before anything is built in it. `isTidying` taps the broom, as far as the stars'
+/// flight.
+void EnterClutteredRoom(Driver& driver, bool isTidying) {
+    Progress::EnterRoom(StoryBuildingType::Main, 2, 0);
+    DataManager::GetBagData().Add(PropID::Star, 3);
+    driver.Restart();
+    driver.UntilScene(SceneType::Room);
+    driver.Tap("BuildBtn");
+    if (isTidying) {
+        driver.Wait(1);
+        driver.Tap("ClearButton");
+        driver.Until("the clutter to go", [] { return !DataManager::GetCurRoom().NeedsClearing(); });
+    }
+}
+
 void LayOutCards(Driver&) {
     HomePage::Instance()->SetUIMoveOut();
     const auto put = [](const char* key, Vec2 place) {
@@ -127,13 +142,10 @@ void AddRoomExhibits(Exhibits& exhibits) {
                                      TapsInFinishedRoom("BuildViewRebuildSkins", {"RebuildBtn", "Marker1"}),
                                      Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}),
                                      Taps("HelpBuildView", {"BottomBtn2", "HelpBuildBtn"}),
-                                     {"BuildViewClear",
-                                      [](Driver& driver) {
-                                          Progress::EnterRoom(StoryBuildingType::Main, 2, 0);
-                                          driver.Restart();
-                                          driver.UntilScene(SceneType::Room);
-                                          driver.Tap("BuildBtn");
-                                      }},
+                                     {"BuildViewClear", [](Driver& driver) { EnterClutteredRoom(driver, false); }},
+                                     {.Name = "BuildViewClearing",
+                                      .Open = [](Driver& driver) { EnterClutteredRoom(driver, true); },
+                                      .SettleSeconds = 0.4f},
                                      TapsInFinishedRoom("ShowBuildView", {},
                                                         [] {
                                                             HomePage::Instance()->SetUIMoveOut();
