@@ -136,32 +136,34 @@ void LayOutCards(Driver&) {
 void AddRoomExhibits(Exhibits& exhibits) {
     const auto fillGift = [](BuildGiftView& view) { view.SetRewardsList(DataManager::GetCurRoom().ListRow().Rewards); };
     const auto fillSkin = [](VideoBuildingView& view) { view.SetTaskData(*DataManager::GetCurRoom().GetTaskData(8)); };
-    exhibits.insert(exhibits.end(), {Taps("BuildView", {"BuildBtn"}),
-                                     Taps("BuildViewSkins", {"BuildBtn", "Task1"}),
-                                     TapsInFinishedRoom("BuildViewRebuild", {"RebuildBtn"}),
-                                     TapsInFinishedRoom("BuildViewRebuildSkins", {"RebuildBtn", "Marker1"}),
-                                     Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}),
-                                     Taps("HelpBuildView", {"BottomBtn2", "HelpBuildBtn"}),
-                                     {"BuildViewClear", [](Driver& driver) { EnterClutteredRoom(driver, false); }},
-                                     {.Name = "BuildViewClearing",
-                                      .Open = [](Driver& driver) { EnterClutteredRoom(driver, true); },
-                                      .SettleSeconds = 0.4f},
-                                     TapsInFinishedRoom("ShowBuildView", {},
-                                                        [] {
-                                                            HomePage::Instance()->SetUIMoveOut();
-                                                            AlertManager::Instance().PopView(AlertType::ShowBuildView);
-                                                        }),
-                                     {"HouseCards", LayOutCards},
-                                     Taps("AreasRooms", {"BottomBtn1"}),
-                                     Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}),
-                                     Taps("AreasMemoirs", {"BottomBtn1", "StoryGaryBtn"}),
-                                     Plot("PlotView", 1, 2),
-                                     Plot("PlotLetter", 1, 0),
-                                     Plot("PlotPhone", 3, 0),
-                                     Plot("PlotThought", 4, 3),
-                                     Popup<BuildGiftView>(AlertType::BuildGiftView, fillGift),
-                                     Popup<BuildGiftView>(AlertType::HelpBuildGiftView, fillGift),
-                                     Popup<VideoBuildingView>(AlertType::VideoBuilding, fillSkin)});
+    exhibits.insert(exhibits.end(),
+                    {Taps("BuildView", {"BuildBtn"}),
+                     Taps("BuildViewSkins", {"BuildBtn", "Task1"}),
+                     TapsInFinishedRoom("BuildViewRebuild", {"RebuildBtn"}),
+                     TapsInFinishedRoom("BuildViewRebuildSkins", {"RebuildBtn", "Marker1"}),
+                     Taps("BuildViewRewards", {"BuildBtn", "BuildView/TopNode/GameObject"}),
+                     Taps("HelpBuildView", {"BottomBtn2", "HelpBuildBtn"}),
+                     Taps("HelpBuildViewRewards", {"BottomBtn2", "HelpBuildBtn", "HelpBuildView/TopNode/GameObject"}),
+                     {"BuildViewClear", [](Driver& driver) { EnterClutteredRoom(driver, false); }},
+                     {.Name = "BuildViewClearing",
+                      .Open = [](Driver& driver) { EnterClutteredRoom(driver, true); },
+                      .SettleSeconds = 0.4f},
+                     TapsInFinishedRoom("ShowBuildView", {},
+                                        [] {
+                                            HomePage::Instance()->SetUIMoveOut();
+                                            AlertManager::Instance().PopView(AlertType::ShowBuildView);
+                                        }),
+                     {"HouseCards", LayOutCards},
+                     Taps("AreasRooms", {"BottomBtn1"}),
+                     Taps("AreasRescues", {"BottomBtn1", "HelpGrayBtn"}),
+                     Taps("AreasMemoirs", {"BottomBtn1", "StoryGaryBtn"}),
+                     Plot("PlotView", 1, 2),
+                     Plot("PlotLetter", 1, 0),
+                     Plot("PlotPhone", 3, 0),
+                     Plot("PlotThought", 4, 3),
+                     Popup<BuildGiftView>(AlertType::BuildGiftView, fillGift),
+                     Popup<BuildGiftView>(AlertType::HelpBuildGiftView, fillGift),
+                     Popup<VideoBuildingView>(AlertType::VideoBuilding, fillSkin)});
     for (const StoryBuildingType house : {StoryBuildingType::Main, StoryBuildingType::Help}) {
         const int skins = house == StoryBuildingType::Main ? 3 : 1;
         for (int roomId = 1; roomId <= RoomListConfig::Of(house).Count(); ++roomId) {
