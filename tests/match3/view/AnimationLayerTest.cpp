@@ -73,7 +73,8 @@ TEST(AnimationLayer, AWallBreaksOnItsOwnSideOfTheCell) {
     TestBoard game("rgb/gbr/brg");
     AnimationLayer& layer = game.Board().Animations();
     const Vec2 centre = layer.GetTilePosition({1, 1});
-    for (const auto& [way, offset] : {std::pair{TileDirection::Up, Vec2(0, 0.58f)}, {TileDirection::Left, {-0.58f, 0}},
+    for (const auto& [way, offset] : {std::pair{TileDirection::Up, Vec2(0, 0.58f)},
+                                      {TileDirection::Left, {-0.58f, 0}},
                                       {TileDirection::UpLeft, {}}}) {
         layer.PlayAnimationElementWall({1, 1}, way);
         const Ref<GameObject> wall = layer.Container(AnimationOrder::Statue)->ChildList().back().get();

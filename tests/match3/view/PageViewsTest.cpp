@@ -82,14 +82,15 @@ TEST_F(PageViews, EverySmallLevelIsDrawnWithoutABoardAndTogetherTheyHoldEveryKin
         }
     }
     // Records and bones come out of their boxes; a puzzle piece and a seed box have no look of their own.
-    std::set<std::string> wanted = {"Rope_1", "Rope_2", "Ice", "exit", "gravity Left", "gravity Right", "gravity Up",
-                                    "generator", "Petal", "Carpet", "Jam", "Grass", "Wall", "stash", "portal",
-                                    "tile wall", "conveyor", "scarf", "jigsaw", "curtain", "electric current"};
+    std::set<std::string> wanted = {
+        "Rope_1",    "Rope_2",    "Ice",      "exit",  "gravity Left", "gravity Right", "gravity Up",
+        "generator", "Petal",     "Carpet",   "Jam",   "Grass",        "Wall",          "stash",
+        "portal",    "tile wall", "conveyor", "scarf", "jigsaw",       "curtain",       "electric current"};
     for (int type = 0; type <= ToInt(ElementType::SeedBox); ++type) {
         wanted.insert(EnumName(static_cast<ElementType>(type)));
     }
-    for (const ElementType made : {ElementType::Record, ElementType::Bone, ElementType::PuzzlePiece,
-                                   ElementType::SeedBox}) {
+    for (const ElementType made :
+         {ElementType::Record, ElementType::Bone, ElementType::PuzzlePiece, ElementType::SeedBox}) {
         wanted.erase(EnumName(made));
     }
     std::vector<std::string> missing;

@@ -49,9 +49,8 @@ void Jigsaws::DidCollectJigsawPiece(const Ref<JigsawNode>& node, const Ref<Jigsa
     node->DidCollect(*piece);
     if (node->Jigsaw->TargetTilePoints.empty() && node->Jigsaw->ActioningPoints.empty()) {
         Clearing().AddActioningElements(node);
-        node->OnPlayFinsihStarAnimation = Bind(this, [this, bounds = node->Jigsaw->Bounds()] {
-            Animations().PlayJigsawFinsihStarAnimation(bounds);
-        });
+        node->OnPlayFinsihStarAnimation =
+            Bind(this, [this, bounds = node->Jigsaw->Bounds()] { Animations().PlayJigsawFinsihStarAnimation(bounds); });
         node->OnPlayExplodeAnimation = Bind(this, [this, node] { Complete(node); });
     }
     node->PlayPieceCollectAnimation(piece->Target);

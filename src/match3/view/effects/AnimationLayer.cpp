@@ -223,15 +223,16 @@ void AnimationLayer::PlayExplodeJigsaw(TileRange block) {
     constexpr float kDebrisUnit = 0.36667f;
     constexpr float kCoverage = 0.8f;
     constexpr float kLifetime = 1.8f;
-    const Ref<GameObject> node =
-        PlayExplodeEx(block, NodeType::ExplodeJigsaw, AnimationOrder::Top, kUntilRecycled);
+    const Ref<GameObject> node = PlayExplodeEx(block, NodeType::ExplodeJigsaw, AnimationOrder::Top, kUntilRecycled);
     if (!node) {
         return;
     }
     const int width = block.ColCount();
     const int height = block.RowCount();
-    for (const auto& [path, perCell] : {std::pair{"Tiny_Debris_Big", 4}, {"Tiny_Debris_Small", 5},
-                                       {"Tiny_Debris_Big_Top", 4}, {"Tiny_Debris_Small_Top", 5}}) {
+    for (const auto& [path, perCell] : {std::pair{"Tiny_Debris_Big", 4},
+                                        {"Tiny_Debris_Small", 5},
+                                        {"Tiny_Debris_Big_Top", 4},
+                                        {"Tiny_Debris_Small_Top", 5}}) {
         SetupGridBurst(node->Child<ParticleSystem>(path).Get(), width, height, perCell, kDebrisUnit, 0, kCoverage);
     }
     const float tile = LevelConstant::TileSize;

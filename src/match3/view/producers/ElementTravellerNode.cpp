@@ -21,9 +21,20 @@ void ElementTravellerNode::StopIdle() const {
     Container().Get<FidgetNode>()->StopIdle();
 }
 
+void ElementBearNode::OnEnterMoving() {
+    PlayDefault();
+    QueueAnimation(BearLaunchClip);
+    QueueAnimation(BearFallingClip);
+}
+
+void ElementBearNode::PlayLanding01() const {
+    PlayAnimation(BearDropClip01);
+    QueueAnimation(BearDefaultClip);
+}
+
 void ElementBearNode::PlayJumpOut() {
     StopIdle();
-    PlayAnimation("Ani_Bear_JumpOut");
+    PlayAnimation(BearJumpOutClip);
 }
 
 void ElementOctopusNode::InitElementNode() {

@@ -15,12 +15,22 @@ protected:
     void StopIdle() const;
 };
 
-/// A teddy bear.
+/// A teddy bear. It crouches before a fall and straightens up after a landing.
 class ElementBearNode final : public ElementTravellerNode {
 public:
-    void OnEnterMoving() override { PlayAnimation("Ani_Bear_Falling"); }
-    void OnMovingEnd() override { PlayAnimation("Ani_Bear_Landing"); }
-    void PlayLanding() override { PlayAnimation("Ani_Bear_Landing01"); }
+    static constexpr const char* BearDefaultClip = "Ani_Bear_Default";
+    static constexpr const char* BearDropClip = "Ani_Bear_Landing";
+    static constexpr const char* BearDropClip01 = "Ani_Bear_Landing01";
+    static constexpr const char* BearLaunchClip = "Ani_Bear_Launch";
+    static constexpr const char* BearFallingClip = "Ani_Bear_Falling";
+    static constexpr const char* BearJumpOutClip = "Ani_Bear_JumpOut";
+
+    void OnEnterMoving() override;
+    void OnMovingEnd() override { PlayAnimation(BearDropClip); }
+    void PlayLanding() override { PlayLanding01(); }
+    /// A bear let out of its box lands on its cell.
+    void PlayLanding01() const;
+    void PlayDefault() const { PlayAnimation(BearDefaultClip); }
     void PlayJumpOut();
 };
 
