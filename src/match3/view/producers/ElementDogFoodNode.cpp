@@ -1,5 +1,7 @@
 #include "match3/view/producers/ElementDogFoodNode.h"
 
+#include "engine/animation/Animation.h"
+
 namespace Game {
 
 void ElementDogFoodPackNode::ShowPart(std::string_view path, bool isShown) const {
@@ -7,6 +9,15 @@ void ElementDogFoodPackNode::ShowPart(std::string_view path, bool isShown) const
         part->SetActive(isShown);
     } else if (const Ref<GameObject> beside = Find(fmt::format("Container/{}", path))) {
         beside->SetActive(isShown);
+    }
+}
+
+// A box that a level file leaves with two hits to go has its lid ajar, as if it had just been opened.
+void ElementDogFoodBoxNode::InitElementNode() {
+    ElementDogFoodPackNode::InitElementNode();
+    const Ref<Animation> clips = Container().Get<Animation>();
+    if (Data().Level == ElementLevel::Lv2 && clips) {
+        clips->Sample(DogFoodBoxOpenClip, clips->Length(DogFoodBoxOpenClip));
     }
 }
 

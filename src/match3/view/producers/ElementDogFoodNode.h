@@ -34,6 +34,7 @@ public:
     }
 
 protected:
+    void InitElementNode() override;
     std::string_view GetHitClipName() const override {
         return Data().Level == ElementLevel::Lv2 ? DogFoodBoxOpenClip : ElementWobblingNode::GetHitClipName();
     }
