@@ -37,8 +37,17 @@ public:
 /// An octopus, which climbs a cell after every round that has left it where it was.
 class ElementOctopusNode final : public ElementTravellerNode, public IRoundElements {
 public:
-    void OnEnterMoving() override { PlayAnimation("Ani_Octopus_Fall_Start"); }
-    void OnMovingEnd() override { PlayAnimation("Ani_Octopus_Fall_End"); }
+    static constexpr const char* Ani_Octopus_Default = "Ani_Octopus_Default";
+    static constexpr const char* Ani_Octopus_Fall_Start = "Ani_Octopus_Fall_Start";
+    static constexpr const char* Ani_Octopus_Fall_Loop = "Ani_Octopus_Fall_Loop";
+    static constexpr const char* Ani_Octopus_Fall_End = "Ani_Octopus_Fall_End";
+    static constexpr const char* Ani_Octopus_Collect_Start = "Ani_Octopus_Collect_Start";
+    static constexpr const char* Ani_Octopus_Collect_Up = "Ani_Octopus_Collect_Up";
+    static constexpr const char* Ani_Octopus_Collect_End = "Ani_Octopus_Collect_End";
+
+    /// It tucks its arms in as it starts to fall, and keeps them so until it lands.
+    void OnEnterMoving() override;
+    void OnMovingEnd() override { PlayAnimation(Ani_Octopus_Fall_End); }
     void OnDidExchange() override { SetIsChangeElement(true); }
     void OnRoundStart(const RoundParams&) override { _lastRow = Cell().Row; }
     void OnRoundEnd(int) override { SetIsChangeElement(false); }
