@@ -49,9 +49,8 @@ void Jigsaws::DidCollectJigsawPiece(const Ref<JigsawNode>& node, const Ref<Jigsa
     node->DidCollect(*piece);
     if (node->Jigsaw->TargetTilePoints.empty() && node->Jigsaw->ActioningPoints.empty()) {
         Clearing().AddActioningElements(node);
-        node->OnPlayFinsihStarAnimation = Bind(this, [this, bounds = node->Jigsaw->Bounds()] {
-            Animations().PlayExplodeEx(bounds, NodeType::JigsawCompleteStar, AnimationOrder::Top);
-        });
+        node->OnPlayFinsihStarAnimation =
+            Bind(this, [this, bounds = node->Jigsaw->Bounds()] { Animations().PlayJigsawFinsihStarAnimation(bounds); });
         node->OnPlayExplodeAnimation = Bind(this, [this, node] { Complete(node); });
     }
     node->PlayPieceCollectAnimation(piece->Target);
@@ -66,8 +65,8 @@ void Jigsaws::Complete(const Ref<JigsawNode>& node) {
     Covers().RemoveJigsawNode(node);
     node->SetActive(false);
     Clearing().CollectGoal(GoalType::JigsawPiece);
+    Animations().PlayExplodeJigsaw(node->Jigsaw->Bounds());
     for (const TilePos cell : cells) {
-        Animations().PlayExplode(cell, NodeType::ExplodeJigsaw, AnimationOrder::Top);
         Uncover(cell, ElementCoveredType::Jigsaw);
     }
     After(AnimationConstant::TimeElementClear, [this, node, cells, freed = HoldElementsOn(cells)] {

@@ -1,6 +1,5 @@
 #include "match3/view/covers/CoverClearing.h"
 
-#include "match3/model/TileConvert.h"
 #include "match3/view/covers/JamSpreading.h"
 
 namespace Game {
@@ -102,17 +101,17 @@ void CoverClearing::ClearTileCover(const Ref<CoverNode>& node) {
 
 void CoverClearing::BreakTileCover(CoverNode& node) {
     TileCover& cover = *node.Cover;
-    const bool isLastLayer = cover.CoverLevel <= TileCoverLevel::Lv1;
+    const int levelBefore = cover.CoverLevel;
     cover.ReduceCoverLevel();
     node.UpdateCoverSprite();
     node.ReOrder();
-    if (cover.CoverType == TileCoverType::Carpet) {
+    if (cover.CoverType == TileCoverType::Grass) {
+        Animations().PlayAnimationGrassExplode(cover.Pos, levelBefore);
+    } else if (cover.CoverType == TileCoverType::Petal) {
+        Animations().PlayAnimationHydrangeaExplode(cover.Pos, levelBefore);
+    } else {
         return;
     }
-    const NodeType grass = isLastLayer ? NodeType::ExplodeGrass_1 : NodeType::ExplodeGrass_2;
-    const NodeType petals = isLastLayer ? NodeType::ExplodeHydrangea_1 : NodeType::ExplodeHydrangea_2;
-    Animations().PlayExplode(cover.Pos, cover.CoverType == TileCoverType::Grass ? grass : petals,
-                             AnimationOrder::Grassplot);
     BoardFeedback::Play(SoundEffect::ElementGrass);
 }
 
@@ -239,8 +238,7 @@ void CoverClearing::ClearTileWall(const Ref<TileWallNode>& node) {
               BoardFeedback::Play(SoundEffect::ElementWall);
               node->Wall->WallLevel = std::max(0, node->Wall->WallLevel - 1);
               node->UpdateWallSprite();
-              const Vec2 side = TileConvert::GetDirectionVector(node->Wall->Direction) * LevelConstant::HalfTileSize;
-              Animations().PlayAnimation(node->Position2D() + side, AnimationType::Wall, AnimationOrder::Wall);
+              Animations().PlayAnimationElementWall(node->Wall->Pos, node->Wall->Direction);
           })
         .AppendInterval(TimeElementClear)
         .AppendCallback(Bind(this, [this, node] { EndWallHit(node); }));

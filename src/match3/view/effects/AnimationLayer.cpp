@@ -1,7 +1,10 @@
 #include "match3/view/effects/AnimationLayer.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/shapes/LineRenderer.h"
+#include "match3/model/LevelConstant.h"
+#include "match3/model/TileConvert.h"
 #include "match3/view/board/BoardFeedback.h"
 
 namespace Game {
@@ -22,7 +25,6 @@ constexpr FixedEffect kFixedEffects[] = {
     {NodeType::ExplodeRainbow, AnimationOrder::Effect_Cross, 0.5f},
     {NodeType::ExplodeSuperRainbow, AnimationOrder::Top, 3.233f},
     {NodeType::ExplodeDoubleSuperRainbow, AnimationOrder::Top, 4.233f},
-    {NodeType::ExplodeSuperBomb, AnimationOrder::Effect_Cross, 4.05f},
     {NodeType::NewEffect, AnimationOrder::Elements, 0.7f},
     {NodeType::BeginBooster, AnimationOrder::Elements, 0.7f},
     {NodeType::ExplodeAround, AnimationOrder::ExplodeAround, 1.7f},
@@ -45,6 +47,12 @@ NodeType BeamOf(ElementColor color) {
         case ElementColor::Purple: return NodeType::LightLinePurple;
         default: return NodeType::RainbowLight;
     }
+}
+
+/// How long the super bomb's blast stays: it prepares for longer on a device of full effects.
+float SuperBombSeconds() {
+    constexpr float kBlastSeconds = AnimationConstant::TimeExplodeSuperBomb + 0.05f;
+    return AnimationConstant::GetSuperBombPrepareTime() + kBlastSeconds;
 }
 
 }  // namespace
@@ -89,6 +97,9 @@ Ref<GameObject> AnimationLayer::PlayExplodeEx(TileRange block, NodeType type, An
 }
 
 Ref<GameObject> AnimationLayer::Play(NodeType type, Vec2 position) {
+    if (type == NodeType::ExplodeSuperBomb) {
+        return PlayExplodeByPosition(position, type, AnimationOrder::Effect_Cross, SuperBombSeconds());
+    }
     const auto* effect = std::ranges::find(kFixedEffects, type, &FixedEffect::Type);
     return effect == std::end(kFixedEffects) ? PlayExplodeByPosition(position, type, AnimationOrder::ElementParticles)
                                              : PlayExplodeByPosition(position, type, effect->Order, effect->Lifetime);
@@ -118,6 +129,10 @@ void AnimationLayer::PlayClearElementNormal(TilePos cell, ElementColor color) {
     PlayExplode(cell, type, AnimationOrder::Normal, (58 + 3 * height) / 60);
 }
 
+void AnimationLayer::PlayAnimationElementRefrigerator(TilePos cell, AnimationType type) {
+    PlayAnimation(GetTilePosition(cell, 2, 2), type, AnimationOrder::Refrigerator);
+}
+
 void AnimationLayer::PlayAnimationElementRope(TilePos cell, int level) {
     PlayAnimation(GetTilePosition(cell), AnimationType::Rope, AnimationOrder::Rope,
                   level == 2 ? "Explode_2" : "Explode_1", 0.8f);
@@ -125,6 +140,146 @@ void AnimationLayer::PlayAnimationElementRope(TilePos cell, int level) {
 
 void AnimationLayer::PlayAnimationElementIce(TilePos cell) {
     PlayAnimation(GetTilePosition(cell), AnimationType::IceLock, AnimationOrder::IceLock, "Explode", 0.5f);
+}
+
+void AnimationLayer::PlayAnimationElementWall(TilePos cell, TileDirection direction) {
+    constexpr float kWallSeconds = 0.8f;
+    const bool isStraight = direction == TileDirection::Up || direction == TileDirection::Down ||
+                            direction == TileDirection::Left || direction == TileDirection::Right;
+    const Vec2 side = isStraight ? TileConvert::GetDirectionVector(direction) * LevelConstant::HalfTileSize : Vec2();
+    const bool isAcross = direction == TileDirection::Up || direction == TileDirection::Down;
+    PlayAnimation(GetTilePosition(cell) + side, AnimationType::Wall, AnimationOrder::Statue,
+                  isAcross ? "ExplodeRow" : "ExplodeCol", kWallSeconds);
+}
+
+void AnimationLayer::PlayAnimationCookieExplode(TilePos cell, int elementLevel) {
+    constexpr float kCrumbSeconds = 0.6f;
+    if (elementLevel >= ElementLevel::Lv1 && elementLevel <= ElementLevel::Lv3) {
+        const auto type = static_cast<AnimationType>(ToInt(AnimationType::Cookie_1) + elementLevel - 1);
+        PlayAnimation(GetTilePosition(cell), type, AnimationOrder::Cookie, {}, kCrumbSeconds);
+    }
+}
+
+Ref<AnimationNode> AnimationLayer::PlayAnimationElementCat(TilePos cell) {
+    return PlayAnimation(GetTilePosition(cell), AnimationType::Cat, AnimationOrder::Top, "Collect", kUntilRecycled);
+}
+
+Ref<AnimationNode> AnimationLayer::PlayAnimationElementEnvelope(Vec2 position, TileDirection direction,
+                                                                EnvelopeType envelope, float& goalScale) {
+    struct Size {
+        EnvelopeType Envelope;
+        float GoalScale;
+        const char* Upright;
+        const char* Lying;
+    };
+    constexpr Size kSizes[] = {
+        {EnvelopeType::Rectangle_1, 0.37f, "Collect_S_1", "Collect_S_2"},
+        {EnvelopeType::Rectangle_2, 0.27f, "Collect_M_1", "Collect_M_2"},
+        {EnvelopeType::Rectangle_3, 0.23f, "Collect_L_1", "Collect_L_2"},
+    };
+    const auto* size = std::ranges::find(kSizes, envelope, &Size::Envelope);
+    const bool isUpright = direction == TileDirection::Up || direction == TileDirection::Down;
+    const bool isKnown = size != std::end(kSizes);
+    goalScale = isKnown ? size->GoalScale : 1;
+    const char* clip = !isKnown ? "Collect_S_1" : isUpright ? size->Upright : size->Lying;
+    return PlayAnimation(position, AnimationType::Envelope, AnimationOrder::Top, clip, kUntilRecycled);
+}
+
+void AnimationLayer::PlayAnimationBoosterPre(TilePos cell) {
+    constexpr float kUseSeconds = 1.6f;
+    PlayAnimation(GetTilePosition(cell), AnimationType::BoosterPre, AnimationOrder::Top, "Use", kUseSeconds);
+}
+
+void AnimationLayer::PlayAnimationGrassExplode(TilePos cell, int coverLevel) {
+    if (coverLevel == TileCoverLevel::Lv1 || coverLevel == TileCoverLevel::Lv2) {
+        PlayExplode(cell, coverLevel == TileCoverLevel::Lv1 ? NodeType::ExplodeGrass_1 : NodeType::ExplodeGrass_2,
+                    AnimationOrder::ElementParticles);
+    }
+}
+
+void AnimationLayer::PlayAnimationHydrangeaExplode(TilePos cell, int coverLevel) {
+    if (coverLevel == TileCoverLevel::Lv1 || coverLevel == TileCoverLevel::Lv2) {
+        PlayExplode(cell,
+                    coverLevel == TileCoverLevel::Lv1 ? NodeType::ExplodeHydrangea_1 : NodeType::ExplodeHydrangea_2,
+                    AnimationOrder::ElementParticles, kHitSeconds);
+    }
+}
+
+void AnimationLayer::SetupGridBurst(ParticleSystem* particles, int width, int height, int particlesPerCell,
+                                    float unitSize, float offsetSize, float minCountRatio) {
+    if (!particles) {
+        return;
+    }
+    constexpr int kMostParticles = 32767;
+    ParticleSettings& settings = particles->Settings;
+    const int total = width * height * particlesPerCell;
+    const int most = std::clamp(total, 1, kMostParticles);
+    settings.maxParticles = total;
+    settings.bursts = {{.time = 0, .count = Range(std::trunc(std::clamp(minCountRatio, 0.f, 1.f) * most), most)}};
+    settings.box = Vec2(width * unitSize - offsetSize, height * unitSize - offsetSize) * kPixelsPerUnit;
+}
+
+void AnimationLayer::PlayExplodeJigsaw(TileRange block) {
+    constexpr float kDebrisUnit = 0.36667f;
+    constexpr float kCoverage = 0.8f;
+    constexpr float kLifetime = 1.8f;
+    const Ref<GameObject> node = PlayExplodeEx(block, NodeType::ExplodeJigsaw, AnimationOrder::Top, kUntilRecycled);
+    if (!node) {
+        return;
+    }
+    const int width = block.ColCount();
+    const int height = block.RowCount();
+    for (const auto& [path, perCell] : {std::pair{"Tiny_Debris_Big", 4},
+                                        {"Tiny_Debris_Small", 5},
+                                        {"Tiny_Debris_Big_Top", 4},
+                                        {"Tiny_Debris_Small_Top", 5}}) {
+        SetupGridBurst(node->Child<ParticleSystem>(path).Get(), width, height, perCell, kDebrisUnit, 0, kCoverage);
+    }
+    const float tile = LevelConstant::TileSize;
+    const float hx = (width - 1) * LevelConstant::HalfTileSize;
+    const float hy = (height - 1) * LevelConstant::HalfTileSize;
+    const auto place = [&](const char* path, Vec2 at) {
+        if (const Ref<GameObject> piece = node->Child(path)) {
+            piece->SetLocalPosition(at);
+        }
+    };
+    place("Tiny_Debris01", {-hx, hy});
+    place("Tiny_Debris03", {hx, hy});
+    place("Tiny_Debris07", {-hx, -hy});
+    place("Tiny_Debris09", {hx, -hy});
+    // Each edge has one piece of its own, and copies of it for a longer edge.
+    const auto lay = [&](const char* path, int count, Vec2 first, Vec2 step) {
+        const Ref<GameObject> piece = node->Child(path);
+        if (!piece) {
+            return;
+        }
+        piece->SetActive(count > 0);
+        for (int i = 0; i < count; ++i) {
+            const Ref<GameObject> copy = i == 0 ? piece : piece->Clone(node);
+            copy->SetLocalPosition(first + step * static_cast<float>(i));
+        }
+    };
+    lay("Tiny_Debris02", width - 2, {tile - hx, hy}, {tile, 0});
+    lay("Tiny_Debris08", width - 2, {tile - hx, -hy}, {tile, 0});
+    lay("Tiny_Debris04", height - 2, {-hx, hy - tile}, {0, -tile});
+    lay("Tiny_Debris06", height - 2, {hx, hy - tile}, {0, -tile});
+    // The copies make it unfit for the pool.
+    Tween::Sequence(node).AppendInterval(kLifetime).AppendCallback(SelfContained([node] { node->Destroy(); }));
+}
+
+void AnimationLayer::PlayJigsawFinsihStarAnimation(TileRange block) {
+    constexpr float kStarSeconds = 65 / 60.f;
+    constexpr float kCoverage = 0.8f;
+    constexpr float kInset = 0.3f;
+    const Ref<GameObject> node = PlayExplodeEx(block, NodeType::JigsawCompleteStar, AnimationOrder::Top, kStarSeconds);
+    if (!node) {
+        return;
+    }
+    const float tile = LevelConstant::TileSize;
+    SetupGridBurst(node->Child<ParticleSystem>("Star1").Get(), block.ColCount(), block.RowCount(), 5, tile, 0,
+                   kCoverage);
+    SetupGridBurst(node->Child<ParticleSystem>("Star2").Get(), block.ColCount(), block.RowCount(), 3, tile, kInset,
+                   kCoverage);
 }
 
 void AnimationLayer::PlayAnimationExplodeSuperCross(TilePos cell, bool isHori) {
@@ -165,7 +320,7 @@ void AnimationLayer::PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swel
         .Append(Tween::Value(beam, kFirstWidth, 1, swellSeconds, setWidth).Ease(Ease::InOutCubic))
         .Append(Tween::Value(beam, 1.f, kLastWidth, fadeSeconds, setWidth).Ease(Ease::InSine))
         .OnComplete(SelfContained([beam] { beam->SetActive(false); }));
-    Play(NodeType::ExplodeRainbowLight, Node().ToLocal(to));
+    PlayRainbowLightEnd(to);
     BoardFeedback::Pulse();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "framework/widgets/animation/ZDSkeletonAnimation.h"
+#include "framework/widgets/animation/ZDSkeletonGraphic.h"
 
 namespace Game {
 
@@ -65,6 +66,20 @@ int AnimationRes::GetAnimationPoolMaxSize(AnimationType type) {
 
 void AnimationNode::PlaySpineAnimation(std::string_view animationName, std::string_view skinName, bool loop) {
     const Ref<ZDSkeletonAnimation> skeleton = Find<ZDSkeletonAnimation>("Animation");
+    if (!skeleton) {
+        PlayClip(animationName);
+        return;
+    }
+    if (!skinName.empty()) {
+        skeleton->SetSkin(skinName);
+    }
+    if (!animationName.empty()) {
+        skeleton->Play(animationName, loop);
+    }
+}
+
+void AnimationNode::PlaySpineGraphic(std::string_view animationName, std::string_view skinName, bool loop) {
+    const Ref<ZDSkeletonGraphic> skeleton = Find<ZDSkeletonGraphic>("Animation");
     if (!skeleton) {
         PlayClip(animationName);
         return;

@@ -37,7 +37,10 @@ class AnimationNode : public ZDNode {
 public:
     AnimationType Type = AnimationType::None;
 
+    /// A node without a puppet plays the clip of that name instead.
     void PlaySpineAnimation(std::string_view animationName, std::string_view skinName = {}, bool loop = false);
+    /// The same, for a puppet in a canvas.
+    void PlaySpineGraphic(std::string_view animationName, std::string_view skinName = {}, bool loop = false);
     void PlayClip(std::string_view clipName);
 };
 

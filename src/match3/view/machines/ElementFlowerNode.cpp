@@ -10,6 +10,12 @@ NodeType ElementFlowerNode::GetNodeType() const {
     return static_cast<NodeType>(ToInt(NodeType::ExplodeFlower_Red) + ToInt(color) - ToInt(ElementColor::Red));
 }
 
+void ElementFlowerNode::InitElementNode() {
+    ElementWobblingNode::InitElementNode();
+    MatchingColor = ElementColor::None;
+    PlayAnimation(IsRealColor(Data().Color) ? Defalut_Open_ClipName : Defalut_ClipName);
+}
+
 void ElementFlowerNode::DoExplode(float delayTime) {
     ElementNode::DoExplode(delayTime);
     if (IsOpen()) {
@@ -21,7 +27,7 @@ void ElementFlowerNode::Coloring() {
     if (MatchingColor != ElementColor::None) {
         Data().Color = std::exchange(MatchingColor, ElementColor::None);
         UpdateElementSprite();
-        PlayAnimation("Ani_Flowerpot");
+        PlayAnimation(Open_ClipName);
     }
 }
 

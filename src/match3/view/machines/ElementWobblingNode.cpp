@@ -14,6 +14,10 @@ void ElementWobblingNode::PlayAnimation(std::string_view clip) const {
     Container().Get<Animation>()->Play(clip);
 }
 
+void ElementWobblingNode::QueueAnimation(std::string_view clip) const {
+    Container().Get<Animation>()->PlayQueued(clip);
+}
+
 void ElementWobblingNode::ShowPicture(const std::string& name) const {
     _elementSprite->SetSprite(Pictures::Get(name));
 }

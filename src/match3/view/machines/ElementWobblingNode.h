@@ -15,6 +15,8 @@ protected:
     bool IsOpen() const { return Data().Level == ElementLevel::Lv1; }
     /// Plays a clip of the container.
     void PlayAnimation(std::string_view clip) const;
+    /// Plays a clip of the container when those before it have ended.
+    void QueueAnimation(std::string_view clip) const;
     void ShowPicture(const std::string& name) const;
     /// The entry for the present level in a list that starts at level 0.
     template <class T>

@@ -17,13 +17,12 @@ void ElementCrystalBallNode::InitElementNode() {
 bool ElementCrystalBallNode::Explode(int explodeCount) {
     constexpr float kChargeSeconds = 0.5f;
     constexpr float kLaunchTime = 0.735f;
-    constexpr const char* kClips[] = {"Ani_EleEmitter_1st", "Ani_EleEmitter_2nd", "Ani_EleEmitter_Launch"};
     if (CrystalBall().IsClose || IsFull()) {
         return false;
     }
     _playIndex += explodeCount;
     CrystalBall().Progress = std::clamp(_playIndex, 1, LevelConstant::CrystalBallCapacity);
-    PlayClip(kClips[CrystalBall().Progress - 1]);
+    PlayClip(IsFull() ? "Ani_EleEmitter_Launch" : GetExplodeClipName(_playIndex));
     _action.Kill();
     _action = IsFull() ? After(kLaunchTime, [this] { Launch(); }) : After(kChargeSeconds, [this] { Finish(); });
     return true;
@@ -45,15 +44,30 @@ void ElementCrystalBallNode::Reset() {
 }
 
 void ElementCrystalBallNode::Finish() {
+    const bool wasClosed = CrystalBall().IsClose;
     _action = {};
     OnActionFinish();
+    if (wasClosed) {
+        PlayClip(GetCloseClipName(_playIndex));
+    }
 }
 
+// A charge or a launch under way shuts the ball when it ends.
 void ElementCrystalBallNode::CloseElement() {
     if (!std::exchange(CrystalBall().IsClose, true)) {
         Data().Level = ElementLevel::None;
-        QueueClip("Ani_EleEmitter_Close");
+        if (!IsExploding()) {
+            PlayClip(GetCloseClipName(_playIndex));
+        }
     }
+}
+
+std::string ElementCrystalBallNode::GetExplodeClipName(int index) {
+    return index == 1 ? "Ani_EleEmitter_1st" : index == 2 ? "Ani_EleEmitter_2nd" : "";
+}
+
+std::string ElementCrystalBallNode::GetCloseClipName(int index) {
+    return index == 1 ? "Ani_EleEmitter_1st_Close" : index == 2 ? "Ani_EleEmitter_2nd_Close" : "Ani_EleEmitter_Close";
 }
 
 }  // namespace Game

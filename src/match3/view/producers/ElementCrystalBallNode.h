@@ -20,6 +20,11 @@ public:
     bool Explode(int explodeCount);
     void CloseElement();
 
+    /// The clip of a charge; none for a launch.
+    static std::string GetExplodeClipName(int index);
+    /// The ball shuts from the charge that it stopped at.
+    static std::string GetCloseClipName(int index);
+
 private:
     void InitElementNode() override;
     ElementCrystalBall& CrystalBall() const;

@@ -26,12 +26,30 @@ public:
     void OnEmitterFinish();
     void OnEmitterClose();
 
+    /// The launch, for when there is too little room on the board for three records.
+    void PlayCreateRecord() { PlayAnimation(Ani_RecordBox_Launch); }
+    /// The clip of the present step: a charge that settles into its glow, or the launch.
+    void PlayAnimation();
+    void PlayAnimation(std::string_view clipName);
+    void PlayQueuedAnimation(std::string_view clipName) const { QueueClip(clipName); }
+
+    static constexpr const char* Ani_RecordBox_1st = "Ani_RecordBox_1st";
+    static constexpr const char* Ani_RecordBox_1st_Loop = "Ani_RecordBox_1st_Loop";
+    static constexpr const char* Ani_RecordBox_1st_Close = "Ani_RecordBox_1st_Close";
+    static constexpr const char* Ani_RecordBox_2nd = "Ani_RecordBox_2nd";
+    static constexpr const char* Ani_RecordBox_2nd_Loop = "Ani_RecordBox_2nd_Loop";
+    static constexpr const char* Ani_RecordBox_2nd_Close = "Ani_RecordBox_2nd_Close";
+    static constexpr const char* Ani_RecordBox_Close = "Ani_RecordBox_Close";
+    static constexpr const char* Ani_RecordBox_Launch = "Ani_RecordBox_Launch";
+
 private:
     void InitElementNode() override;
     ElementRecordBox& RecordBox() const;
 
     /// The hits whose clips have ended.
     int _playProgress = 0;
+    /// The glow that follows a charge, until another clip starts.
+    Tween _sequenceLoop;
 };
 
 }  // namespace Game

@@ -21,9 +21,26 @@ void ElementTravellerNode::StopIdle() const {
     Container().Get<FidgetNode>()->StopIdle();
 }
 
+void ElementBearNode::OnEnterMoving() {
+    PlayDefault();
+    QueueAnimation(BearLaunchClip);
+    QueueAnimation(BearFallingClip);
+}
+
+void ElementBearNode::PlayLanding01() const {
+    PlayAnimation(BearDropClip01);
+    QueueAnimation(BearDefaultClip);
+}
+
 void ElementBearNode::PlayJumpOut() {
     StopIdle();
-    PlayAnimation("Ani_Bear_JumpOut");
+    PlayAnimation(BearJumpOutClip);
+}
+
+void ElementOctopusNode::OnEnterMoving() {
+    PlayAnimation(Ani_Octopus_Default);
+    QueueAnimation(Ani_Octopus_Fall_Start);
+    QueueAnimation(Ani_Octopus_Fall_Loop);
 }
 
 void ElementOctopusNode::InitElementNode() {
@@ -48,8 +65,9 @@ float ElementOctopusNode::PlayCollectAnimation() {
     constexpr float kEndSeconds = 1 / 3.f;
     const float swimSeconds = kStartSeconds + kSecondsPerRow * static_cast<float>(Cell().Row);
     StopIdle();
-    PlayAnimation("Ani_Octopus_Collect_Start");
-    After(kStartSeconds + swimSeconds, [this] { PlayAnimation("Ani_Octopus_Collect_End"); });
+    PlayAnimation(Ani_Octopus_Collect_Start);
+    QueueAnimation(Ani_Octopus_Collect_Up);
+    After(kStartSeconds + swimSeconds, [this] { PlayAnimation(Ani_Octopus_Collect_End); });
     return swimSeconds + kEndSeconds;
 }
 

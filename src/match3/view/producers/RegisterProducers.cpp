@@ -23,7 +23,7 @@ void RegisterProducers() {
     RegisterComponents<ElementRecordBoxNode, ElementRecordNode, ElementCrystalBallNode, ElementSpeakerNode,
                        ElementCookieTubeNode, ElementPiggyNode>();
     RegisterComponents<ElementBearBoxNode, ElementBearNode, BearNode, ElementOctopusNode, OctopusNode,
-                       ElementDogFoodBoxNode, ElementDogFoodNode>();
+                       ElementDogFoodBoxNode, ElementDogFoodRowNode, ElementDogFoodColNode>();
     // A booked cell goes to its piece before anything else may hold it.
     BoardFamily::Register<Production>();
     BoardFamily::Register<CrystalBalls>();
