@@ -20,8 +20,15 @@ _DRUM_CHANNEL = 9
 _NOTE = re.compile(r"([A-G])([#b]?)(\d)$")
 _CHORD = re.compile(r"([A-G][#b]?)(m?)$")
 _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11, "#": 1, "b": -1, "": 0}
-_EFFECT_LOUDNESS, _MUSIC_LOUDNESS, _PEAK = 0.16, 0.085, 0.92
+# Music sits about 9 dB under the loudest tenth of a second of an effect, so that effects cut through it.
+_EFFECT_LOUDNESS, _MUSIC_LOUDNESS, _PEAK = 0.16, 0.056, 0.92
 _TAIL_SECONDS = 1.5
+# Raised whenever the rendering changes what it makes.
+_VERSION = 2
+# An effect begins where it first reaches this share of its peak (-30 dB), with a fade-in too short to hear as one.
+_AUDIBLE, _FADE_IN_SECONDS = 10 ** (-30 / 20), 0.002
+# What every clip must meet: a tap's answer is heard within 10 ms, nothing clips, nothing is near silence.
+_LATEST_START_SECONDS, _QUIETEST_PEAK, _LOUDEST_PEAK = 0.01, 10 ** (-24 / 20), 0.99
 
 
 def effect_job(score, library, where):
@@ -32,7 +39,7 @@ def effect_job(score, library, where):
                 notes += _melody(voice, voice.get("step", 0.08), int(shift or 0))
             else:
                 noises.append({**voice, "pitch": 2 ** (int(shift or 0) / 12)})
-    return Job(render_effect, (notes, noises, score.get("gain", 1)), where)
+    return Job(render_effect, (notes, noises, score.get("gain", 1)), where, _VERSION)
 
 
 def music_job(score, library, where):
@@ -44,7 +51,7 @@ def music_job(score, library, where):
         if len(voice["notes"].replace("|", " ").split()) != 8 * len(chords):
             raise ValueError(f"the {voice['play']} does not fill {len(chords)} bars of eight steps")
         notes += _melody(voice, step, score.get("shift", 0))
-    return Job(render_music, (notes, 8 * step * len(chords)), where)
+    return Job(render_music, (notes, 8 * step * len(chords)), where, _VERSION)
 
 
 def _pitch(name):
@@ -92,14 +99,18 @@ def render_effect(notes, noises, gain):
     mix = numpy.zeros(max(round(at * RATE) + len(part) for at, part in parts))
     for at, part in parts:
         mix[round(at * RATE) :][: len(part)] += part
-    audible = numpy.flatnonzero(numpy.abs(mix) > 0.008 * numpy.abs(mix).max())
-    mix = mix[audible[0] : audible[-1] + 1]
+    # A slow swell would leave a tap unanswered for its first tens of milliseconds: it starts where it is heard.
+    fade_in = round(_FADE_IN_SECONDS * RATE)
+    start = max(0, numpy.argmax(numpy.abs(mix) > _AUDIBLE * numpy.abs(mix).max()) - fade_in)
+    end = numpy.flatnonzero(numpy.abs(mix) > 0.008 * numpy.abs(mix).max())[-1]
+    mix = mix[start : end + 1]
     mix *= numpy.minimum(1, numpy.arange(len(mix))[::-1] / (0.1 * len(mix)))
+    mix[:fade_in] *= numpy.linspace(0, 1, fade_in)
     # The ear judges a short sound by its loudest tenth of a second.
     window = RATE // 10
     energy = numpy.cumsum(numpy.pad(mix**2, window))
     loudness = numpy.sqrt((energy[window:] - energy[:-window]).max() / window)
-    return _ogg(_levelled(mix, _EFFECT_LOUDNESS / loudness)[:, None] * gain)
+    return _ogg(_checked(_levelled(mix, _EFFECT_LOUDNESS / loudness) * gain)[:, None])
 
 
 def render_music(notes, seconds):
@@ -108,11 +119,33 @@ def render_music(notes, seconds):
     played, length = _play(notes), round(seconds * RATE)
     loop, tail = played[:length], played[length:]
     loop[: len(tail)] += tail  # What rings on past the end is heard over the start.
-    return _ogg(_levelled(loop, _MUSIC_LOUDNESS / numpy.sqrt((loop**2).mean())))
+    return _ogg(_checked(_levelled(loop, _MUSIC_LOUDNESS / numpy.sqrt((loop**2).mean()))))
 
 
 def _levelled(samples, factor):
     return samples * min(factor, _PEAK / abs(samples).max())
+
+
+def _checked(samples):
+    """Refuses a clip that would be silent, clipped or late to start, whatever its score says."""
+    import numpy
+
+    magnitude = numpy.abs(samples)
+    peak = magnitude.max()
+    if not peak >= _QUIETEST_PEAK:
+        raise ValueError(f"the sound is nearly silent: its peak is {_decibels(peak)} dB")
+    if peak > _LOUDEST_PEAK:
+        raise ValueError(f"the sound clips: its peak is {_decibels(peak)} dB")
+    start = numpy.argmax(magnitude > _AUDIBLE * peak) / RATE
+    if start > _LATEST_START_SECONDS:
+        raise ValueError(f"the sound starts {start * 1000:.0f} ms late")
+    return samples
+
+
+def _decibels(level):
+    import numpy
+
+    return round(20 * numpy.log10(max(level, 1e-9)), 1)
 
 
 def _synthesise(voice, seed):
