@@ -111,6 +111,39 @@ void ExpectJournal(Driver& driver, const Words& words) {
     ExpectCount(std::ssize(driver.GetHost().Services.Stage.Journal(words.From(1))), words.Whole(0));
 }
 
+/// The sounds started since the last look, whose keys hold `part`; the look forgets them all.
+std::vector<Host::SilentAudio::Voice> TakeSounds(Driver& driver, std::string_view part) {
+    std::vector<Host::SilentAudio::Voice> taken;
+    std::ranges::copy_if(std::exchange(driver.GetHost().Audio.Played, {}), std::back_inserter(taken),
+                         [&](const auto& voice) { return voice.Key.find(part) != std::string::npos; });
+    return taken;
+}
+
+void PrintSounds(Driver& driver, const Words& words) {
+    for (const auto& [key, volume, _] : TakeSounds(driver, words.All)) {
+        fmt::print("{} {:.2f}\n", key, volume);
+    }
+}
+
+/// Forgets the sounds up to the first whose key holds the words, so that the next expectation must come later.
+void ExpectSound(Driver& driver, const Words& words) {
+    auto& played = driver.GetHost().Audio.Played;
+    const auto sound = std::ranges::find_if(
+        played, [&](const auto& voice) { return voice.Key.find(words.All) != std::string::npos; });
+    if (sound == played.end()) {
+        throw std::runtime_error(fmt::format("no sound of {} has played", words.All));
+    }
+    played.erase(played.begin(), sound + 1);
+}
+
+void ExpectMusic(Driver& driver, const Words& words) {
+    const auto& alive = driver.GetHost().Audio.Alive;
+    const auto plays = [&](const auto& voice) { return voice.second.Key.find(words.All) != std::string::npos; };
+    if (std::ranges::none_of(alive, plays)) {
+        throw std::runtime_error(fmt::format("{} is not playing", words.All));
+    }
+}
+
 void SpendLives(Driver&, const Words&) {
     Game::LivesData& lives = Game::DataManager::CurrentUser().GetLivesData();
     for (int left = lives.RealLive(); left > 0; --left) {
@@ -181,6 +214,9 @@ const Command kCommands[] = {
          ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1));
      }},
     {"expect journal", "COUNT PREFIX", ExpectJournal},
+    {"sounds", "[PART]", PrintSounds},
+    {"expect sound", "PART", ExpectSound},
+    {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
