@@ -125,7 +125,7 @@ void PrintSounds(Driver& driver, const Words& words) {
     }
 }
 
-/// Forgets the sounds up to the first whose key holds the words, so that the next expectation must come later.
+/// Takes the first sound since the last look whose key holds the words; two expectations need two of them.
 void ExpectSound(Driver& driver, const Words& words) {
     auto& played = driver.GetHost().Audio.Played;
     const auto sound = std::ranges::find_if(
@@ -133,7 +133,7 @@ void ExpectSound(Driver& driver, const Words& words) {
     if (sound == played.end()) {
         throw std::runtime_error(fmt::format("no sound of {} has played", words.All));
     }
-    played.erase(played.begin(), sound + 1);
+    played.erase(sound);
 }
 
 void ExpectMusic(Driver& driver, const Words& words) {
