@@ -24,7 +24,7 @@ _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11, "#": 1, "
 _EFFECT_LOUDNESS, _MUSIC_LOUDNESS, _PEAK = 0.16, 0.056, 0.92
 _TAIL_SECONDS = 1.5
 # Raised whenever the rendering changes what it makes.
-_VERSION = 2
+_VERSION = 3
 # An effect begins where it first reaches this share of its peak (-30 dB), with a fade-in too short to hear as one.
 _AUDIBLE, _FADE_IN_SECONDS = 10 ** (-30 / 20), 0.002
 # What every clip must meet: a tap's answer is heard within 10 ms, nothing clips, nothing is near silence.
@@ -110,7 +110,7 @@ def render_effect(notes, noises, gain):
     window = RATE // 10
     energy = numpy.cumsum(numpy.pad(mix**2, window))
     loudness = numpy.sqrt((energy[window:] - energy[:-window]).max() / window)
-    return _ogg(_checked(_levelled(mix, _EFFECT_LOUDNESS / loudness) * gain)[:, None])
+    return _ogg(_checked(_levelled(mix, _EFFECT_LOUDNESS / loudness * gain))[:, None])
 
 
 def render_music(notes, seconds):
