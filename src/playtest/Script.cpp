@@ -128,8 +128,8 @@ void PrintSounds(Driver& driver, const Words& words) {
 /// Takes the first sound since the last look whose key holds the words; two expectations need two of them.
 void ExpectSound(Driver& driver, const Words& words) {
     auto& played = driver.GetHost().Audio.Played;
-    const auto sound = std::ranges::find_if(
-        played, [&](const auto& voice) { return voice.Key.find(words.All) != std::string::npos; });
+    const auto sound =
+        std::ranges::find_if(played, [&](const auto& voice) { return voice.Key.find(words.All) != std::string::npos; });
     if (sound == played.end()) {
         throw std::runtime_error(fmt::format("no sound of {} has played", words.All));
     }
