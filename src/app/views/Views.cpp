@@ -25,7 +25,7 @@ void RegisterViews() {
     RegisterComponents<BaseView, PromptView, EventSystemHelper>();
     RegisterComponents<HelpView, ZDAlertBase, HelpAlert, AlertRoleImage, AlertRoleNode>();
     RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow, ImageFlickerCtrl>();
-    RegisterComponents<SoundBase, SoundList, MusicBase, Open2SoundMgr>();
+    RegisterComponents<SoundBase, SoundList, MusicBase, AudioHelper, Open2SoundMgr>();
 
     WidgetHooks& hooks = WidgetHooks::Instance();
     hooks.PlayButtonSound = [] { SoundManager::PlayEffect(SoundEffect::Button); };

@@ -43,6 +43,10 @@ void SoundBase::StopSound() {
     }
 }
 
+void SoundBase::LoadGameSounds() {
+    Log::Info("loading...LoadGameSounds");
+}
+
 void SoundList::Start() {
     if (const Ref<SoundBase> sounds = SoundBase::Instance()) {
         sounds->LoadAudios(_audioList);

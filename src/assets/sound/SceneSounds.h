@@ -44,7 +44,14 @@ public:
     void ReleaseAudios(const std::vector<AudioClipEx>& list);
     /// With `interval`, a name sounds at most once in a tenth of a second.
     void PlayClip(const std::string& name, bool interval = true);
+    /// Plays nothing: effects go through the sound manager.
+    static void Play(const std::string& name, bool interval = true) {}
     static void StopSound();
+    static void LoadGameSounds();
+    static void LoadBuildSounds() { LoadGameSounds(); }
+    // The switches of the settings reach the sound engine, not this component.
+    void OnOff() {}
+    void OnSoundOnOff() {}
 
     void Expose(Fields& fields) override { fields("commonList", _commonList); }
 
@@ -74,6 +81,8 @@ public:
     static void PlayGameMusic() { Play(0); }
     static void PlayMainMusic() { Play(1); }
     static void StopMusic();
+    void OnOff() {}
+    void OnSoundOnOff() {}
 
     void Expose(Fields& fields) override { fields("music", _music); }
 
@@ -81,6 +90,12 @@ private:
     static void Play(size_t piece);
 
     std::vector<AudioClipEx> _music;
+};
+
+/// The click of the older buttons, which is silent since they all play the sound manager's own.
+class AudioHelper final : public Component {
+public:
+    static void PlayClick() { SoundBase::Play("common_bubble"); }
 };
 
 }  // namespace Game

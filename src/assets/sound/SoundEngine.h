@@ -39,6 +39,14 @@ public:
 
     RoutineHandle PerformCallback(Action<> callback, float delayTime, bool realtime);
 
+    // Clips are loaded on first use and kept, so there is nothing to prepare or release ahead of time.
+    void PreloadBackground(SoundBackground) {}
+    void UnloadBackground(SoundBackground) {}
+    void PreloadEffect(SoundEffect) {}
+    void UnloadEffect(SoundEffect) {}
+    bool IsPlayingBackground() const { return false; }
+    bool IsOtherAudioPlaying() const { return false; }
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;

@@ -8,12 +8,12 @@ namespace {
 
 struct RepeatGuard {
     /// When each effect was last let through, in Unix seconds.
-    std::map<SoundEffect, double> LastPlayed;
+    std::map<SoundEffect, double> _soundEffectTime;
 
     bool Admits(SoundEffect effect, bool always) {
         constexpr double kShortestGap = 0.08;
         const double now = ZDDate::Timestamp();
-        double& last = LastPlayed[effect];
+        double& last = _soundEffectTime[effect];
         // A clock that was set back never blocks.
         if (!always && now >= last && now - last < kShortestGap) {
             return false;
