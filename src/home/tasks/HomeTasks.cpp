@@ -15,6 +15,7 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
+#include "home/rooms/popups/EarnStartsView.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
@@ -122,6 +123,14 @@ void PayLevelRewards(Action<> complete) {
     HomeView::Instance()->ShowGameBack(std::move(complete));
 }
 
+/// The guided earn-sticks popup of the help build view, whose play button starts the next level.
+void OfferFirstLevel() {
+    Cache::Instance().IsInHelpBuildGuide = true;
+    if (const auto view = AlertManager::Instance().PopView<EarnStartsView>(AlertType::EarnMagicStickView)) {
+        view->PlayOnEvent.Add([] { HomeView::Instance()->OnStartGame(); });
+    }
+}
+
 bool IsHelpGuideAt(HelpGuideID step) {
     return User().GetHelpData().GuideID == step;
 }
@@ -131,13 +140,17 @@ void RegisterGuideSteps() {
     constexpr int kSticksWorthAGuide = 3;
     const auto isNewInHelpHouse = [] { return Cache::IsNewPlayerHaveHelp() && Cache::IsHelpPage(); };
 
+    // The step is saved as soon as the first task has been pointed at, so a player who left before winning the
+    // sticks for it is sent to the level again, the way the build view sent them.
     RegisterGuideStep(
-        HelpGuideEnterBuild,
-        [=] {
-            return isNewInHelpHouse() && IsHelpGuideAt(HelpGuideID::EnterHelpBuild) &&
-                   User().CurrentMagicStick() >= kSticksWorthAGuide;
-        },
-        [] { HomeView::Instance()->ShowEnterHelpBuildGuide(); });
+        HelpGuideEnterBuild, [=] { return isNewInHelpHouse() && IsHelpGuideAt(HelpGuideID::EnterHelpBuild); },
+        [] {
+            if (User().CurrentMagicStick() >= kSticksWorthAGuide) {
+                HomeView::Instance()->ShowEnterHelpBuildGuide();
+            } else {
+                OfferFirstLevel();
+            }
+        });
     RegisterGuideStep(
         FinishHelpBuildGuide,
         [=] { return isNewInHelpHouse() && Cache::IsUnlockMainPL() && GuideMainData::HasGuide(GuideID::PlotOpen); },
