@@ -15,6 +15,7 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
+#include "home/rooms/data/RoomData.h"
 #include "home/rooms/popups/EarnStartsView.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
@@ -141,11 +142,13 @@ void RegisterGuideSteps() {
     const auto isNewInHelpHouse = [] { return Cache::IsNewPlayerHaveHelp() && Cache::IsHelpPage(); };
 
     // The step is saved as soon as the first task has been pointed at, so a player who left before winning the
-    // sticks for it is sent to the level again, the way the build view sent them.
+    // sticks for it is sent to the level again, the way the build view sent them. A win at a later try pays fewer
+    // sticks, which are still worth the guide when they buy a task.
     RegisterGuideStep(
         HelpGuideEnterBuild, [=] { return isNewInHelpHouse() && IsHelpGuideAt(HelpGuideID::EnterHelpBuild); },
         [] {
-            if (User().CurrentMagicStick() >= kSticksWorthAGuide) {
+            if (User().CurrentMagicStick() >= kSticksWorthAGuide ||
+                DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0) {
                 HomeView::Instance()->ShowEnterHelpBuildGuide();
             } else {
                 OfferFirstLevel();
