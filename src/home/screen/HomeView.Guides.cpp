@@ -58,8 +58,12 @@ void HomeView::ShowEnterHelpBuildGuide() {
     if (HelpData& help = DataManager::GetHelpData(); help.GuideID == HelpGuideID::EnterHelpBuild) {
         help.NextGuide();
         DataManager::SaveUserData();
-        PointAt(Child("BottomNode/HelpBuildBtn"), "HelpGuide.HelpFamily2", kHelpGuideText);
+        ShowHelpBuildPointer();
     }
+}
+
+void HomeView::ShowHelpBuildPointer() {
+    PointAt(Child("BottomNode/HelpBuildBtn"), "HelpGuide.HelpFamily2", kHelpGuideText);
 }
 
 void HomeView::ShowFinishFirstHelpBuildGuide() {

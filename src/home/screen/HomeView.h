@@ -71,6 +71,8 @@ public:
     // Guides.
     void ShowEnterBuildGuide();
     void ShowEnterHelpBuildGuide();
+    /// Points at the help build button, without moving the help guide on.
+    void ShowHelpBuildPointer();
     void ShowFinishFirstHelpBuildGuide();
     void ShowOldPlayerEnterHelpGuide();
     /// Points at the town tab, and at the codex button.

@@ -141,14 +141,24 @@ void RegisterGuideSteps() {
     constexpr int kSticksWorthAGuide = 3;
     const auto isNewInHelpHouse = [] { return Cache::IsNewPlayerHaveHelp() && Cache::IsHelpPage(); };
 
-    // The step is saved as soon as the first task has been pointed at, so a player who left before winning the
-    // sticks for it is sent to the level again, the way the build view sent them. A win at a later try pays fewer
-    // sticks, which are still worth the guide when they buy a task.
+    // Each step is saved as soon as it is shown. A player who left before winning the sticks for the first task is
+    // sent to the level again, the way the build view sent them, and one who left before spending them is pointed
+    // at the build button again. A win at a later try pays fewer sticks, still worth the guide when they buy a task.
+    const auto canBuild = [] {
+        return User().CurrentMagicStick() >= kSticksWorthAGuide ||
+               DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0;
+    };
+    const auto isFirstBuildLeft = [=] {
+        const RoomData& room = DataManager::GetHelpCurRoom();
+        return IsHelpGuideAt(HelpGuideID::End) && room.RoomID == 1 && room.ReturnFinishTaskNum() == 0 && canBuild();
+    };
     RegisterGuideStep(
-        HelpGuideEnterBuild, [=] { return isNewInHelpHouse() && IsHelpGuideAt(HelpGuideID::EnterHelpBuild); },
-        [] {
-            if (User().CurrentMagicStick() >= kSticksWorthAGuide ||
-                DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0) {
+        HelpGuideEnterBuild,
+        [=] { return isNewInHelpHouse() && (IsHelpGuideAt(HelpGuideID::EnterHelpBuild) || isFirstBuildLeft()); },
+        [=] {
+            if (!IsHelpGuideAt(HelpGuideID::EnterHelpBuild)) {
+                HomeView::Instance()->ShowHelpBuildPointer();
+            } else if (canBuild()) {
                 HomeView::Instance()->ShowEnterHelpBuildGuide();
             } else {
                 OfferFirstLevel();
