@@ -148,22 +148,28 @@ void RegisterGuideSteps() {
         return User().CurrentMagicStick() >= kSticksWorthAGuide ||
                DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0;
     };
-    const auto isFirstBuildLeft = [=] {
+    const auto isFirstTaskLeft = [] {
         const RoomData& room = DataManager::GetHelpCurRoom();
-        return IsHelpGuideAt(HelpGuideID::End) && room.RoomID == 1 && room.ReturnFinishTaskNum() == 0 && canBuild();
+        return room.RoomID == 1 && room.ReturnFinishTaskNum() == 0;
     };
-    RegisterGuideStep(
-        HelpGuideEnterBuild,
-        [=] { return isNewInHelpHouse() && (IsHelpGuideAt(HelpGuideID::EnterHelpBuild) || isFirstBuildLeft()); },
-        [=] {
-            if (!IsHelpGuideAt(HelpGuideID::EnterHelpBuild)) {
-                HomeView::Instance()->ShowHelpBuildPointer();
-            } else if (canBuild()) {
-                HomeView::Instance()->ShowEnterHelpBuildGuide();
-            } else {
-                OfferFirstLevel();
-            }
-        });
+    const auto isDue = [=] {
+        if (!isNewInHelpHouse()) {
+            return false;
+        }
+        if (IsHelpGuideAt(HelpGuideID::EnterHelpBuild)) {
+            return canBuild() || isFirstTaskLeft();
+        }
+        return IsHelpGuideAt(HelpGuideID::End) && isFirstTaskLeft() && canBuild();
+    };
+    RegisterGuideStep(HelpGuideEnterBuild, isDue, [=] {
+        if (!IsHelpGuideAt(HelpGuideID::EnterHelpBuild)) {
+            HomeView::Instance()->ShowHelpBuildPointer();
+        } else if (canBuild()) {
+            HomeView::Instance()->ShowEnterHelpBuildGuide();
+        } else {
+            OfferFirstLevel();
+        }
+    });
     RegisterGuideStep(
         FinishHelpBuildGuide,
         [=] { return isNewInHelpHouse() && Cache::IsUnlockMainPL() && GuideMainData::HasGuide(GuideID::PlotOpen); },
