@@ -32,7 +32,7 @@ DEBUTS = {kind.debut: kind for kind in KINDS.values()}
 
 def make(number, variant):
     level = DRAWN.get(number) or generated_level(number, variant, list(KINDS.values()))
-    if number in DEBUTS:
+    if number in DEBUTS and DEBUTS[number].guide:
         level.guide = [{"2": "0,0", "8": str(DEBUTS[number].guide)}]
     return level
 
@@ -106,8 +106,11 @@ def main():
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--playtest", default=str(ROOT / "build/release/playtest"))
+    parser.add_argument("--only", help="a file of level numbers; only those within FIRST and LAST")
     options = parser.parse_args()
     numbers = range(options.first or 1, (options.last or options.first or LEVEL_COUNT) + 1)
+    if options.only:
+        numbers = sorted({*map(int, Path(options.only).read_text().split())} & {*numbers})
     commands[options.command](numbers, read_rates(RATES), options)
 
 

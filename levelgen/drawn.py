@@ -73,6 +73,8 @@ def _read(block):
     for cell in grid:
         _place(level, grid, cell)
     for cell, mark in (layers[1].items() if len(layers) > 1 else ()):
+        if mark in COVERS and cell not in grid:
+            raise ValueError(f"level {number} covers a cell that is not there: {cell}")
         if mark in COVERS:
             level.cover(KINDS[COVERS[mark][0]], cell, COVERS[mark][1])
     for name, count in (wish.split("=") for wish in wishes):

@@ -6,9 +6,11 @@ import random
 from . import kinds
 from .kinds import KINDS
 from .level import Level, cell_text, difficulty_of, is_coin_level
-from .terrain import TERRAINS
+from .terrain import CARPET_GOAL, TERRAINS
 
 TERRAIN_SHARE = 0.22
+# How often a level invites one of the kinds that are taught by a lesson.
+GUEST_SHARE = 0.16
 LESSON_HEIGHT = 620
 MOST_GOALS = 4
 # The top rows stay free, so that there is always room to play.
@@ -39,9 +41,10 @@ class Designer:
     def __init__(self, number, variant, pool):
         self.dice = random.Random(f"{number}/{variant}")
         self.number = number
-        self.pool = [kind for kind in pool if kind.debut <= number]
+        self.pool = [kind for kind in pool if kind.debut <= number and not kind.lesson]
         self.debutant = next((kind for kind in pool if kind.debut == number), None)
         self.terrain = self._terrain()
+        self.guest = self._guest([kind for kind in pool if kind.lesson and kind.debut < number], variant)
         if self.terrain:
             self.pool = [kind for kind in self.pool if kind.style in self.terrain.styles]
         self.width = self.dice.choice((7, 8, 8, 9, 9, 9, 9))
@@ -56,6 +59,11 @@ class Designer:
             return known[-1]
         plain = self.debutant or is_coin_level(self.number) or self.dice.random() > TERRAIN_SHARE
         return None if plain or not known else self.dice.choice(known)
+
+    def _guest(self, known, variant):
+        dice = random.Random(f"{self.number}/{variant}/guest")
+        plain = not known or self.debutant or self.terrain or is_coin_level(self.number)
+        return None if plain or dice.random() > GUEST_SHARE else dice.choice(known)
 
     def _lay_terrain(self):
         shown = self.terrain.apply(self.level, self.dice)
@@ -142,6 +150,20 @@ class Designer:
                     self.level.put(kind, corner, kind.layers[0], self._colour(kind), extra())
         if kind.name == "bear box":
             self.level.open_exits()
+
+    def candle(self, kind, budget):
+        """Red candles on one side of the pattern's order, yellow ones on the other; each colour burns out together."""
+        groups = self._pick(min(budget / kind.toll, 12), self.level.is_free)
+        for index, group in enumerate(groups):
+            for cell in group:
+                self.level.put(kind, cell, self._layers(kind), (kinds.RED, kinds.YELLOW)[index % 2])
+
+    def roll(self, kind, budget):
+        """Mirrored rolls that lay carpet down their columns; the carpet must then reach every tile."""
+        for group in self._pick(min(budget / kind.toll, 4), self.level.is_free, "wings"):
+            for cell in group:
+                self.level.put(kind, cell, self._layers(kind), extra=f"8={kinds.DOWN}")
+        self.level.goals[CARPET_GOAL] = len(self.level.cells) - len(self.level.floors)
 
     def _runs(self, count):
         """Pairs of mirrored runs of cells, each from the edge inwards."""
@@ -235,6 +257,8 @@ class Designer:
             return [self.debutant] + ([] if self.debutant.toll else [KINDS["box"]])
         weights = [1 + 12 / (1 + (self.number - kind.debut) / 10) for kind in self.pool]
         drawn = self.dice.choices(self.pool, weights, k=self.dice.choice((2, 2, 3)))
+        if self.guest:
+            drawn = drawn[1:] + [self.guest]
         cast = list({kind.style: kind for kind in drawn}.values())
         # What needs the most room is laid out first.
         return sorted(cast, key=lambda kind: (kind.style in ("block", "loose", "lid", "jam")) + 2 * (kind.style == "floor"))
@@ -247,7 +271,11 @@ class Designer:
             self._lay_terrain()
         cast = self._cast()
         for kind in cast:
+            before = set(self.level.elements)
             getattr(self, kind.style)(kind, self.budget / len(cast) * (0.6 if self.debutant else 1))
+            if kind is self.debutant and kind.lesson:
+                shown = sorted(set(self.level.elements) - before)
+                self.level.guide = [{"2": f"0,{LESSON_HEIGHT}", "5": list(map(cell_text, shown))}]
         if not self.level.goals or (len(self.level.goals) < 3 and self.dice.random() < 0.25 and not self.debutant):
             self.level.goals[self.dice.choice(self.level.colours)] = 5 * self.dice.randint(6, 11)
         if self.terrain and self.terrain.comes_last:

@@ -28,6 +28,9 @@ class Kind:
     coloured: bool = False
     # The generators' number for it, if it can also fall in from above.
     falling: int = 0
+    # A kind without a popup of its own is shown by a lesson on the board (its text is in content/level/guides.yaml).
+    # Later levels invite it with dice of their own, so that the levels designed before it came stay as they were.
+    lesson: bool = False
 
     def cells_from(self, corner):
         return {(corner[0] + down, corner[1] + across) for across in range(self.size[0]) for down in range(self.size[1])}
@@ -78,6 +81,10 @@ KINDS = {kind.name: kind for kind in [
     Kind("golden piggy", "loose", 1501, 42, 31, {33: 1}, (2, 3), toll=0.8),
     Kind("walnut", "loose", 1601, 43, 54, {53: 1}, (4, 4), toll=0.3, falling=37),
     Kind("tesla machine", "tesla", 1701, 44, 56, {54: 1}, size=(2, 3), toll=7),
+    Kind("ring box", "loose", 96, 0, 4, {9: 1}, (2, 4), toll=0.35, falling=7, lesson=True),
+    Kind("gold coin", "loose", 106, 0, 12, {17: 1}, (1, 2), toll=0.4, falling=8, lesson=True),
+    Kind("candle", "candle", 146, 0, 20, {23: 1}, (1, 2), toll=0.5, lesson=True),
+    Kind("carpet roll", "roll", 156, 0, 16, {}, (1, 3), toll=2, lesson=True),
 ]}
 
 COIN, COIN_GOAL, FALLING_COIN = 24, 27, 21

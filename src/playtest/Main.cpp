@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
@@ -120,7 +121,13 @@ Job DeclareLevel(CLI::App& command) {
     command.add_flag("--damaged", order->IsDamaged, "Plays a copy with a few random wounds, other ones for each seed");
     command.add_option("--shots", order->ShotDirectory, "Where to draw the game as it goes");
     command.add_option("--every", order->FramesPerShot, "Frames between two shots")->check(CLI::PositiveNumber);
+    const auto sheet = std::make_shared<std::string>();
+    command.add_option("--sheet", *sheet, "Lays each level's opening board out on contact sheets, STEM_1.png and on");
     return [=](const Options& options) {
+        std::optional<ContactSheets> sheets;
+        if (!sheet->empty()) {
+            order->Sheet = &sheets.emplace(*sheet);
+        }
         int unsound = 0;
         for (const std::string& level : *levels) {
             order->Level = level;
@@ -130,6 +137,9 @@ Job DeclareLevel(CLI::App& command) {
                 std::cout << run.ToJson() << std::endl;
                 unsound += !run.IsSound();
             }
+        }
+        if (sheets) {
+            sheets->Finish();
         }
         if (unsound > 0) {
             throw std::runtime_error(fmt::format("{} runs got stuck or met an error", unsound));

@@ -3,8 +3,11 @@
 #include <set>
 
 #include "app/util/Cache.h"
+#include "engine/core/Strings.h"
 #include "host/posix/Installation.h"
+#include "match3/model/elements/ElementData.h"
 #include "match3/model/levelfile/LevelCfg.h"
+#include "match3/view/elements/ElementRes.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -42,7 +45,13 @@ private:
         Require(_page.TotalRowNum() <= 11 && _page.TotalColNum() <= 9, "at most 11 rows by 9 columns");
         Require(_level.Goals.GoalItemCfgs.size() <= 4, "at most 4 goals");
         Require(_level.Moves >= 15 && _level.Moves <= 40, "15 to 40 moves");
-        Require(_level.ElementColors.size() >= 3 && !_level.ContainsColor(ElementColor::Orange), "colours 1 to 5");
+        const std::set<ElementColor> colours(_level.ElementColors.begin(), _level.ElementColors.end());
+        Require(_level.ElementColors.size() >= 3 && colours.size() == _level.ElementColors.size() &&
+                    std::ranges::all_of(colours,
+                                        [](ElementColor colour) {
+                                            return colour >= ElementColor::Red && colour <= ElementColor::Purple;
+                                        }),
+                "colours 1 to 5");
     }
 
     TilePos Downstream(const TileCfg& tile) const {
@@ -77,9 +86,15 @@ private:
 
     void CheckElements() {
         using enum ElementType;
-        for (const ElementType type : {RingBox_1, RingBox_2, GoldCoin, CatHouse, CarpetRoll, Pinata, Candy, Juicer,
-                                       Candle, PuzzlePiece, SeedBox}) {
-            Require(Count(type) == 0, "no kind that lacks a view");
+        for (const ElementCfg& element : _page.ElementCfgs | std::views::values) {
+            // A plain piece of no colour yet takes the picture of the colour that the board gives it.
+            const bool isPlain = element.Type == None || element.Type == Normal;
+            Require(isPlain || !ElementRes::GetElementPrefabFile(ElementData(element)).empty(),
+                    "no kind that lacks a view");
+        }
+        // Shown, but the board never lets a pinata's sweets out, fills a juicer or hides its cat.
+        for (const ElementType type : {Pinata, Candy, Juicer, CatHouse, PuzzlePiece, SeedBox}) {
+            Require(Count(type) == 0, "no kind that the board cannot play");
         }
         if (Count(Bear) + Count(BearBox) + Count(Octopus) > 0) {
             Require(std::ranges::count(_page.TileCfgs | std::views::values, TileType::Exit, &TileCfg::Type) > 0,
@@ -102,9 +117,19 @@ private:
         using E = ElementType;
         using C = TileCoverType;
         const int carpet = Count(C::Carpet);
+        const bool isCarpeted = carpet > 0 || Count(E::CarpetRoll) > 0;
+        const auto stashes = std::ranges::count_if(_page.TileCfgs | std::views::values, [](const TileCfg& tile) {
+            return tile.Stash && tile.Stash->Type == TileStashType::Envelope && tile.Stash->Pos == tile.Pos;
+        });
         return {{G::Box, Count(E::Box)},
                 {G::Statue, Count(E::Statue)},
-                {G::Carpet, carpet > 0 ? static_cast<int>(_page.TileCfgs.size()) - carpet : 0},
+                {G::Ring, Count(E::RingBox_1)},
+                {G::Carpet, isCarpeted ? static_cast<int>(_page.TileCfgs.size()) - carpet : 0},
+                {G::Envelope, static_cast<int>(stashes)},
+                {G::GoldCoin, Count(E::GoldCoin)},
+                {G::Scarf, static_cast<int>(_page.ScarfCfgs.size())},
+                {G::Candy, 3 * Count(E::Pinata)},
+                {G::Candle, Count(E::Candle)},
                 {G::Soda, 10 * Count(E::Refrigerator)},
                 {G::Bear, Count(E::Bear) + 3 * Count(E::BearBox)},
                 {G::ColoredBox, Count(E::ColoredBox)},
@@ -167,6 +192,49 @@ private:
 };
 
 using Levels = SaveTest;
+
+std::vector<std::string> ProblemsOf(const std::string& text) {
+    constexpr int kNumber = 7;
+    const LevelCfg level(kNumber, JsonData::Parse(text).value_or(JsonData()));
+    return LevelValidator(level).Problems();
+}
+
+TEST_F(Levels, TheValidatorNamesWhatALevelBreaks) {
+    // Three by three, with exits at the bottom.
+    const std::string sound = R"({"3":20,"6":"1=10#7=1","4":[1,2,3,4],"5":[{"1":"0,0",)"
+                              R"("2":{"0":"1,1,1","1":"3,3,3","2":"2,2,2"},"3":{"0":",,","1":",2,","2":",,"},)"
+                              R"("4":["1:0|2:1=10#2=10#3=10#4=10"]}]})";
+    ASSERT_EQ(ProblemsOf(sound), std::vector<std::string>());
+    using Edits = std::vector<std::pair<std::string_view, std::string_view>>;
+    const struct {
+        Edits Edits;
+        std::string_view Problem;
+    } kCases[] = {
+        {{{R"("2":"2,2,2"})", R"("2":"3,3,3","3":"3,3,3","4":"3,3,3","5":"3,3,3","6":"3,3,3","7":"3,3,3",)"
+                              R"("8":"3,3,3","9":"3,3,3","10":"3,3,3","11":"2,2,2"})"}},
+         "at most 11 rows by 9 columns"},
+        {{{"[1,2,3,4]", "[1,2,3,6]"}}, "colours 1 to 5"},
+        {{{"[1,2,3,4]", "[1,2,3,3]"}}, "colours 1 to 5"},
+        {{{R"("1":"3,3,3")", R"("1":"3|3:11#2,3,3")"}}, "top covers at level 1"},
+        {{{R"("1":"3,3,3")", R"("1":"3|9:2,3|9:1,3")"}}, "no loop of gravity"},
+        {{{R"("2":"2,2,2")", R"("2":"3,3,3")"}, {R"("1":",2,")", R"("1":",7,")"}}, "exits for bears and octopuses"},
+        {{{R"("1":",2,")", R"("1":",2,3")"}}, "a goal for every emitter, and the reverse"},
+        {{{"7=1", "7=3"}}, "1 Box, not 3"},
+        {{{"7=1", "7=1#9=2"}, {R"("1":",2,")", R"("1":",2,4#6=2")"}}, "1 Ring, not 2"},
+        {{{R"("1":",2,")", R"("1":",2,57")"}}, "no kind that the board cannot play"},
+        {{{"7=1", "7=1#27=1"}}, "coins on coin levels"},
+        {{{"]}]}", R"(]}],"10":[{"1":"1","2":"0,0","8":"1","5":["1,1"]}]})"}}, "a popup or an overlay, not both"},
+    };
+    for (const auto& [edits, problem] : kCases) {
+        std::string text = sound;
+        for (const auto& [from, to] : edits) {
+            text.replace(text.find(from), from.size(), to);
+        }
+        const std::vector<std::string> problems = ProblemsOf(text);
+        EXPECT_NE(std::ranges::find(problems, problem), problems.end())
+            << problem << " in " << text << ": " << Engine::Strings::Join(problems, "; ");
+    }
+}
 
 TEST_F(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
     const auto read = Host::Installation::CatalogueReader();

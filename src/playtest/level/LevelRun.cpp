@@ -138,6 +138,7 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
         }
     });
     LevelBot bot(scene, _order.Bot, _seed);
+    bool isOpening = _order.Sheet != nullptr;
     int moves = play.Moves;
     int lastMove = 0;
     int lastProgress = 0;
@@ -155,6 +156,11 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
         if (const bool wasSettled = std::exchange(isSettled, board.IsSettled());
             isSettled && !wasSettled && play.Round > 0) {
             Audit(board);
+        }
+        if (isOpening && isSettled && scene->IsTakingTouches()) {
+            constexpr float kSheetScale = 0.25f;
+            _order.Sheet->Add(driver.Draw(kSheetScale));
+            isOpening = false;
         }
         bot.Update();
         driver.GetHost().Step();

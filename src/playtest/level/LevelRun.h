@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Driver.h"
+#include "playtest/gallery/ContactSheets.h"
 #include "playtest/level/LevelBot.h"
 
 namespace Playtest {
@@ -20,6 +21,8 @@ public:
         int FramesPerShot = 60;
         /// Plays a copy of the level that the seed has damaged.
         bool IsDamaged = false;
+        /// Receives a picture of the opening board, once it takes the first touch.
+        ContactSheets* Sheet = nullptr;
     };
 
     LevelResult Result = LevelResult::Refused;
