@@ -53,6 +53,13 @@ double MillisecondsSinceLaunch() {
     return (now.tv_sec + now.tv_nsec / 1e9 - startedAt) * 1e3;
 }
 
+/// The processor time that this thread has had, which a busy machine does not stretch.
+double MainThreadMilliseconds() {
+    timespec used;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
 std::unique_ptr<AudioPort> OpenAudio() {
     std::unique_ptr<AudioPort> mixer = OpenMixerAudio();
     return mixer ? std::move(mixer) : std::make_unique<SilentAudio>();
@@ -97,7 +104,8 @@ void DesktopHost::Run() {
         const auto now = Steady::now();
         RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrameSeconds));
         if (std::exchange(isFirstFrame, false)) {
-            Log::Info("first frame shown {:.0f} ms after launch", MillisecondsSinceLaunch());
+            Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
+                      MillisecondsSinceLaunch(), MainThreadMilliseconds());
         }
         // A little short of the frame, so that vsync sets the pace where there is one.
         constexpr float kFrameShare = 0.95f;
