@@ -102,6 +102,12 @@ Job DeclareJourney(CLI::App& command) {
     };
 }
 
+Job DeclareBench(CLI::App& command) {
+    const auto changes = std::make_shared<int>(0);
+    command.add_option("--scene-changes", *changes, "Changes scene so often instead, and prints the memory held");
+    return [changes](const Options& options) { RunBench(options, *changes); };
+}
+
 Job DeclareMerge(CLI::App& command) {
     const auto run = std::make_shared<MergeRun>();
     command.add_option("level", run->ToLevel, "The merge level to reach")->capture_default_str();
@@ -153,7 +159,7 @@ constexpr Subcommand kSubcommands[] = {
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
-    {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
+    {"bench", "Measures the frames of each scene", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
 };
 

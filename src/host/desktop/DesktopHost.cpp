@@ -1,8 +1,11 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -33,6 +36,28 @@ DeviceFacts LocaleFacts() {
         SDL_free(locales);
     }
     return facts;
+}
+
+/// Since the process was started, which the kernel counts in clock ticks since boot.
+double MillisecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')');  // past the name, which may hold spaces
+    constexpr int kFieldsBeforeStart = 20;
+    for (int count = 0; count < kFieldsBeforeStart && stat >> field;) {
+        ++count;
+    }
+    timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startedAt = std::stod(field) / sysconf(_SC_CLK_TCK);
+    return (now.tv_sec + now.tv_nsec / 1e9 - startedAt) * 1e3;
+}
+
+/// The processor time that this thread has had, which a busy machine does not stretch.
+double MainThreadMilliseconds() {
+    timespec used;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 std::unique_ptr<AudioPort> OpenAudio() {
@@ -68,7 +93,7 @@ const Ports& DesktopHost::ConnectPorts() {
 
 void DesktopHost::Run() {
     auto lastFrame = Steady::now();
-    while (!Application::IsQuitRequested()) {
+    for (bool isFirstFrame = true; !Application::IsQuitRequested();) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
@@ -78,6 +103,10 @@ void DesktopHost::Run() {
         }
         const auto now = Steady::now();
         RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrameSeconds));
+        if (std::exchange(isFirstFrame, false)) {
+            Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
+                      MillisecondsSinceLaunch(), MainThreadMilliseconds());
+        }
         // A little short of the frame, so that vsync sets the pace where there is one.
         constexpr float kFrameShare = 0.95f;
         std::this_thread::sleep_for(Duration(kFrameShare / Application::TargetFrameRate()) - (Steady::now() - now));

@@ -5,15 +5,18 @@
 #include <ctime>
 #include <fstream>
 
+#include "app/scenes/GameSceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/ports/Graphics.h"
 #include "engine/render/FrameRenderer.h"
+#include "match3/model/board/GameData.h"
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
 
 namespace Playtest {
+using namespace Game;
 namespace {
 
 constexpr int kLevel = 29;
@@ -94,7 +97,7 @@ void Measure(const Options& options, const Workload& workload) {
         frames.push_back(CpuMilliseconds() - start);
         drawCalls = std::max(drawCalls, renderer.DrawCalls());
     };
-    driver.UntilScene(Game::SceneType::Room);
+    driver.UntilScene(SceneType::Room);
     driver.Wait(kSettleSeconds);
     workload.Enter(driver);
     driver.Wait(kSettleSeconds);
@@ -111,9 +114,52 @@ void Measure(const Options& options, const Workload& workload) {
                ResidentMegabytes());
 }
 
+/// Asks for a scene as the game would, and waits until it has opened.
+void Open(Driver& driver, SceneType scene) {
+    if (scene == SceneType::Puzzle) {
+        GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
+    } else if (scene == SceneType::Merge) {
+        GameSceneManager::LoadScene(SceneParamMerge(MainSource::HomeToMerge));
+    } else {
+        GameSceneManager::LoadScene(SceneParamRoom(MainSource::PuzzleQuit));
+    }
+    driver.Step();
+    driver.UntilScene(scene);
+    driver.Wait(1);
+}
+
+void PrintMemory(int sceneChanges) {
+    fmt::print(R"({{"scene_changes": {}, "rss_mb": {:.0f}}})"
+               "\n",
+               sceneChanges, ResidentMegabytes());
+}
+
+/// Goes round home, a level, home and the merge board, and tells how much memory is held after each tenth change.
+void ChangeScenes(const Options& options, int changes) {
+    constexpr SceneType kRound[] = {SceneType::Puzzle, SceneType::Room, SceneType::Merge, SceneType::Room};
+    constexpr int kChangesBetweenLines = 10;
+    NoGraphics graphics;
+    Driver driver(options);
+    Progress::SkipTo(kLevel);
+    Global<FrameRenderer>().Attach(graphics);
+    driver.UntilScene(SceneType::Room);
+    driver.Wait(kSettleSeconds);
+    PrintMemory(0);
+    for (int change = 1; change <= changes; ++change) {
+        Open(driver, kRound[(change - 1) % std::size(kRound)]);
+        if (change % kChangesBetweenLines == 0) {
+            PrintMemory(change);
+        }
+    }
+}
+
 }  // namespace
 
-void RunBench(const Options& options) {
+void RunBench(const Options& options, int sceneChanges) {
+    if (sceneChanges > 0) {
+        ChangeScenes(options, sceneChanges);
+        return;
+    }
     for (const Workload& workload : kWorkloads) {
         Measure(options, workload);
     }

@@ -30,9 +30,18 @@ constexpr int kLevelsBetweenMergeVisits = 3;
 constexpr int kMergeMovesOfAVisit = 120;
 
 /// The buttons that lead on, whichever popup they are on. The first that can be reached is pressed.
-constexpr const char* kWaysOn[] = {
-    "HelpSelectUI/Tool2", "QuitLevelView/QuitBtn", "SkipBtn", "SkipBonusMoves", "SkinRoot/OK",
-    "ClaimBtn",           "ContinueBtn",           "OkBtn",   "OKBtn",          "ConfirmBtn"};
+constexpr const char* kWaysOn[] = {"HelpSelectUI/Tool2",
+                                   "QuitLevelView/QuitBtn",
+                                   "QuitLevelViewHard/QuitBtn",
+                                   "QuitLevelViewSuperHard/QuitBtn",
+                                   "SkipBtn",
+                                   "SkipBonusMoves",
+                                   "SkinRoot/OK",
+                                   "ClaimBtn",
+                                   "ContinueBtn",
+                                   "OkBtn",
+                                   "OKBtn",
+                                   "ConfirmBtn"};
 constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
 /// Popups that ask for money, which this player has none of.
@@ -144,6 +153,10 @@ void Journey::AnswerPopup() {
     if (std::ranges::any_of(kOffers, isNamed)) {
         OnDeed("decline " + popup->Name());
         _driver.Back();
+        // Asked to pay for a retry: a player without money comes back once the lives have grown again.
+        if (DataManager::CurrentUser().GetLivesData().IsEmptyReal()) {
+            WaitForLives();
+        }
     } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
         ChooseAtHome();
     }
