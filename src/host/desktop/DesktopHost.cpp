@@ -44,7 +44,7 @@ std::unique_ptr<AudioPort> OpenAudio() {
 
 DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
-      _files(dataDirectory),
+      _disk(dataDirectory),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _audio(OpenAudio()),
       _services(_settings, _clock, _network),
@@ -90,6 +90,7 @@ void DesktopHost::RunFrame(float seconds) {
     _input.Update();
     _services.Stage.RunDeferred();
     _application.Step(seconds);
+    _files.Commit();
     const Vec2i pixels = _window.PixelSize();
     Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(pixels.x, pixels.y); });
     _window.Present();

@@ -7,6 +7,7 @@
 #include "host/desktop/InputTranslator.h"
 #include "host/desktop/Window.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/SaveJournal.h"
 #include "host/posix/SystemClock.h"
 #include "host/standins/StandIns.h"
 
@@ -32,7 +33,9 @@ private:
 
     Engine::Settings _settings;
     SystemClock _clock;
-    DiskFileSystem _files;
+    DiskFileSystem _disk;
+    /// The game's files, which reach the disk at the end of each frame.
+    SaveJournal _files{_disk};
     Window _window;
     GlGraphics _graphics;
     InputTranslator _input{_window};

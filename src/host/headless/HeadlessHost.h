@@ -5,6 +5,7 @@
 #include "host/headless/SilentAudio.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/SaveJournal.h"
 #include "host/standins/StandIns.h"
 
 namespace Host {
@@ -29,7 +30,9 @@ public:
     Engine::Settings Settings;
     Engine::DeviceFacts Device;
     VirtualClock Clock;
-    DiskFileSystem Files;
+    DiskFileSystem Disk;
+    /// The game's files, which reach the disk at the end of each frame.
+    SaveJournal Files;
     ScriptedHttp Network;
     SilentAudio Audio;
     StandIns Services;
