@@ -86,13 +86,17 @@ void DesktopHost::Run() {
 }
 
 void DesktopHost::RunFrame(float seconds) {
-    FitScreenToWindow();
+    const Rect area = ScreenArea();
+    _input.SetScreenArea(area);
     _input.Update();
     _services.Stage.RunDeferred();
     _application.Step(seconds);
     _files.Commit();
-    const Vec2i pixels = _window.PixelSize();
-    Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(pixels.x, pixels.y); });
+    const Vec2 pixels(_window.PixelSize());
+    const Vec2i origin = glm::round(Vec2(area.min.x, 1 - area.max.y) * pixels);
+    const Vec2i size = glm::max(Vec2i(glm::round(area.Size() * pixels)), Vec2i(1));
+    _graphics.Place(origin, Vec2i(pixels));
+    Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
     _window.Present();
 }
 
@@ -115,6 +119,16 @@ void DesktopHost::SetPaused(bool paused) {
         _application.Pause(paused);
         paused ? _services.Phone.EnterBackground() : _services.Phone.EnterForeground();
     }
+}
+
+// The scenes lay themselves out once, for the screen that they open on, so the screen keeps the shape of the window at
+// launch. A window resized since shows it whole, as large as fits, with bars beside it or above and below.
+Rect DesktopHost::ScreenArea() const {
+    const Vec2 window = glm::max(Vec2(_window.PixelSize()), Vec2(1));
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const Vec2 size = window.x / window.y > aspect ? Vec2(window.y * aspect, window.y) : Vec2(window.x, window.x / aspect);
+    const Vec2 corner = (window - size) / 2.f;
+    return {corner / window, (corner + size) / window};
 }
 
 void DesktopHost::FitScreenToWindow() {

@@ -29,6 +29,8 @@ private:
     void Handle(const SDL_Event& event);
     void SetPaused(bool paused);
     void FitScreenToWindow();
+    /// Where the screen goes in the window, in shares of it from its top left corner.
+    Engine::Rect ScreenArea() const;
     void RunFrame(float seconds);
 
     Engine::Settings _settings;

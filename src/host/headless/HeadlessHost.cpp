@@ -28,6 +28,9 @@ void HeadlessHost::Step() {
     Clock.Advance(kFrameSeconds);
     Services.Stage.RunDeferred();
     _application.Step(kFrameSeconds);
+    if (BeforeCommit) {
+        BeforeCommit();
+    }
     Files.Commit();
 }
 

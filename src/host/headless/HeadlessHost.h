@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/app/Application.h"
 #include "host/headless/ScriptedHttp.h"
 #include "host/headless/SilentAudio.h"
@@ -18,6 +20,8 @@ public:
     HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed);
 
     void Step();
+    /// Runs at the end of each frame, before its files are handed to the disk.
+    std::function<void()> BeforeCommit;
     void Pause(bool paused);
     void Close() { _application.Close(); }
 

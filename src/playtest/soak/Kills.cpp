@@ -53,7 +53,7 @@ void Tell(int pipe, std::string line) {
 }
 
 /// Plays on from the save until killed, and tells the parent what it holds: "start" before the first frame, "deed"
-/// before each thing that it does, and "now" after each frame that changed what it holds.
+/// before each thing that it does, and "now" at the end of each frame that changed what it holds.
 [[noreturn]] void Live(const Options& options, int untilLevel, int pipe) {
     int status = EXIT_SUCCESS;
     try {
@@ -62,8 +62,8 @@ void Tell(int pipe, std::string line) {
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
-        driver.AroundFrame = [&](const std::function<void()>& step) {
-            step();
+        // Told before the frame's files are committed, so that the save never holds what the parent has not heard of.
+        driver.GetHost().BeforeCommit = [&] {
             if (std::string now = Holdings::Now().ToText(); now != held) {
                 held = std::move(now);
                 Tell(pipe, "now " + held);
