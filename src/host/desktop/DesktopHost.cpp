@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/input/Screen.h"
@@ -33,6 +38,25 @@ DeviceFacts LocaleFacts() {
         SDL_free(locales);
     }
     return facts;
+}
+
+/// Since the process began, by the kernel's account, so that loading the libraries counts too.
+double MillisecondsSinceLaunch() {
+    constexpr int kStartTimeField = 22;
+    std::ifstream stat("/proc/self/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the name, which is in parentheses and may hold anything; the state is the third.
+    std::istringstream fields(text.substr(std::min(text.rfind(')') + 2, text.size())));
+    std::string skipped;
+    for (int field = 3; field < kStartTimeField; ++field) {
+        fields >> skipped;
+    }
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startSeconds = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000;
 }
 
 std::unique_ptr<AudioPort> OpenAudio() {
@@ -98,6 +122,9 @@ void DesktopHost::RunFrame(float seconds) {
     _graphics.Place(origin, Vec2i(pixels));
     Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
     _window.Present();
+    if (!std::exchange(_isFirstFrameShown, true)) {
+        Log::Info("first frame {:.0f} ms after launch", MillisecondsSinceLaunch());
+    }
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {

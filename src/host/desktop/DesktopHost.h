@@ -48,6 +48,7 @@ private:
     Engine::Ports _ports;
     Engine::Application _application;
     bool _isPaused = false;
+    bool _isFirstFrameShown = false;
 };
 
 }  // namespace Host

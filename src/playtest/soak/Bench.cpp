@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 
+#include "app/scenes/GameSceneManager.h"
+#include "app/scenes/SceneParam.h"
 #include "engine/input/Screen.h"
 #include "engine/ports/Graphics.h"
 #include "engine/render/FrameRenderer.h"
@@ -19,18 +22,27 @@ namespace {
 constexpr int kLevel = 29;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
+constexpr int kSceneChanges = 100;
+/// The changes after which what the game holds is taken as the baseline: caches have filled by then.
+constexpr int kWarmSceneChanges = 10;
 
 /// Takes every frame and draws nothing, which leaves the game's own share of the work.
 class NoGraphics final : public Graphics {
 public:
-    TextureId CreateTexture(const TextureDescription&) override { return ++_lastTexture; }
+    TextureId CreateTexture(const TextureDescription&) override {
+        ++_liveTextures;
+        return ++_lastTexture;
+    }
     void Upload(TextureId, int, int, int, const Bitmap&) override {}
-    void DestroyTexture(TextureId) override {}
+    void DestroyTexture(TextureId) override { --_liveTextures; }
     void Draw(const DrawList&) override {}
     Bitmap Capture(const DrawList&) override { return {}; }
 
+    int LiveTextures() const { return _liveTextures; }
+
 private:
     TextureId _lastTexture = 0;
+    int _liveTextures = 0;
 };
 
 double CpuMilliseconds() {
@@ -111,12 +123,66 @@ void Measure(const Options& options, const Workload& workload) {
                ResidentMegabytes());
 }
 
+/// From the start of the game to the end of its first frame, in real time, on the headless host: the window and the
+/// GL driver's share are left out.
+void MeasureLaunch(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    NoGraphics graphics;
+    Driver driver(options);
+    Global<FrameRenderer>().Attach(graphics);
+    driver.Step();
+    Global<FrameRenderer>().Draw(Screen::Width(), Screen::Height());
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fmt::print(R"({{"scene": "launch", "first_frame_ms": {:.0f}, "rss_mb": {:.0f}}})"
+               "\n",
+               took.count(), ResidentMegabytes());
+}
+
+/// Goes from home to the merge board and back, again and again, and compares what the game holds at the end with what
+/// it held once its caches had filled.
+void MeasureSceneChanges(const Options& options) {
+    NoGraphics graphics;
+    Driver driver(options);
+    Progress::SkipTo(kLevel);
+    auto& renderer = Global<FrameRenderer>();
+    renderer.Attach(graphics);
+    driver.AroundFrame = [&](const std::function<void()>& step) {
+        step();
+        renderer.Draw(Screen::Width(), Screen::Height());
+    };
+    driver.UntilScene(Game::SceneType::Room);
+    driver.Wait(kSettleSeconds);
+    double warmMegabytes = 0;
+    int warmTextures = 0;
+    for (int change = 1; change <= kSceneChanges; ++change) {
+        if (change % 2 == 1) {
+            Game::GameSceneManager::LoadScene(Game::SceneParamMerge(Game::MainSource::HomeToMerge));
+        } else {
+            Game::GameSceneManager::LoadScene(Game::SceneParamRoom(Game::MainSource::MergeBackHome));
+        }
+        driver.Step();
+        driver.UntilScene(change % 2 == 1 ? Game::SceneType::Merge : Game::SceneType::Room);
+        driver.Wait(1);
+        if (change == kWarmSceneChanges) {
+            warmMegabytes = ResidentMegabytes();
+            warmTextures = graphics.LiveTextures();
+        }
+    }
+    fmt::print(R"({{"scene": "changes", "changes": {}, "rss_mb_after_{}": {:.0f}, "rss_mb_after_{}": {:.0f}, )"
+               R"("textures_after_{}": {}, "textures_after_{}": {}}})"
+               "\n",
+               kSceneChanges, kWarmSceneChanges, warmMegabytes, kSceneChanges, ResidentMegabytes(), kWarmSceneChanges,
+               warmTextures, kSceneChanges, graphics.LiveTextures());
+}
+
 }  // namespace
 
 void RunBench(const Options& options) {
+    MeasureLaunch(options);
     for (const Workload& workload : kWorkloads) {
         Measure(options, workload);
     }
+    MeasureSceneChanges(options);
 }
 
 }  // namespace Playtest
