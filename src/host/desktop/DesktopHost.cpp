@@ -153,7 +153,8 @@ void DesktopHost::SetPaused(bool paused) {
 Rect DesktopHost::ScreenArea() const {
     const Vec2 window = glm::max(Vec2(_window.PixelSize()), Vec2(1));
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const Vec2 size = window.x / window.y > aspect ? Vec2(window.y * aspect, window.y) : Vec2(window.x, window.x / aspect);
+    const Vec2 size =
+        window.x / window.y > aspect ? Vec2(window.y * aspect, window.y) : Vec2(window.x, window.x / aspect);
     const Vec2 corner = (window - size) / 2.f;
     return {corner / window, (corner + size) / window};
 }

@@ -20,7 +20,8 @@ public:
     void Draw(const Engine::DrawList& frame) override;
     Engine::Bitmap Capture(const Engine::DrawList& frame) override;
 
-    /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window takes the frame's background.
+    /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window takes the frame's
+    /// background.
     void Place(glm::ivec2 origin, glm::ivec2 windowPixels);
 
 private:

@@ -116,8 +116,7 @@ bool SaveJournal::Commit(bool now) {
     }
     if (!isDone) {
         if (!std::exchange(_isFailing, true)) {
-            Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can",
-                                 _disk.DataDirectory());
+            Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can", _disk.DataDirectory());
         }
         _backoff = kCommitsBetweenTries;
         return false;
@@ -183,7 +182,8 @@ std::optional<SaveJournal::Changes> SaveJournal::Decode(std::string_view bytes) 
         if (!content || name->empty()) {
             return std::nullopt;
         }
-        const std::string path = name->starts_with('/') ? std::string(*name) : _disk.DataDirectory() + "/" + std::string(*name);
+        const std::string path =
+            name->starts_with('/') ? std::string(*name) : _disk.DataDirectory() + "/" + std::string(*name);
         changes[path] = isRemoved ? std::nullopt : std::optional<std::string>(*content);
     }
     return changes;
