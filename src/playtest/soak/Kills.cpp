@@ -156,7 +156,7 @@ void KillRun::Play(const Options& options) const {
     std::set<std::string> allowed;
     std::string held;
     std::vector<std::string> faults;
-    int rounds = 0, kills = 0, deeds = 0, frames = 0;
+    int rounds = 0, kills = 0, deeds = 0, frames = 0, loaded = 0, playedOn = 0;
     const auto fault = [&](int kill, std::string what) {
         JsonData line = JsonData::NewObject();
         line.Set("kill", kill);
@@ -171,7 +171,7 @@ void KillRun::Play(const Options& options) const {
         const std::vector<std::string> lines = Listen(Spawn(child, UntilLevel), seconds, status);
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         kills += wasKilled;
-        bool isStarted = false, isDone = false;
+        bool isStarted = false, isDone = false, hasActed = false;
         for (const std::string& line : lines) {
             const size_t space = std::min(line.find(' '), line.size());
             const std::string word = line.substr(0, space);
@@ -187,6 +187,7 @@ void KillRun::Play(const Options& options) const {
             } else if (word == "deed") {
                 allowed = {held};
                 ++deeds;
+                hasActed = true;
             } else if (word == "now") {
                 held = rest;
                 allowed.insert(held);
@@ -203,6 +204,8 @@ void KillRun::Play(const Options& options) const {
         if (!isStarted && lines.empty() && !wasKilled) {
             fault(kills, "the game did not start");
         }
+        loaded += isStarted;
+        playedOn += hasActed;
         if (isDone) {
             // The journey is over: a new player starts.
             ++rounds;
@@ -213,6 +216,8 @@ void KillRun::Play(const Options& options) const {
     }
     JsonData line = JsonData::NewObject();
     line.Set("kills", kills);
+    line.Set("starts", loaded);
+    line.Set("starts_that_played_on", playedOn);
     line.Set("journeys_finished", rounds);
     line.Set("deeds", deeds);
     line.Set("frames_that_changed_the_save", frames);
