@@ -13,6 +13,9 @@ install(FILES packaging/parlow.svg DESTINATION share/icons/hicolor/scalable/apps
 
 set(licences share/doc/parlow/licences)
 install(DIRECTORY packaging/licences/ DESTINATION ${licences})
-foreach(package fonts-noto-core fonts-noto-cjk musescore-general-soundfont-small)
+# The fonts and sounds in the catalogue, and the header-only libraries built into the game; the shared libraries come
+# with their own.
+foreach(package fonts-noto-core fonts-noto-cjk musescore-general-soundfont-small libcli11-dev libglm-dev
+                nlohmann-json3-dev)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION ${licences} RENAME ${package}.txt)
 endforeach()

@@ -175,6 +175,8 @@ void Driver::Quit() {
 
 void Driver::Kill() {
     if (_host) {
+        // Between two frames, so that whatever a test wrote since the last one is on the disk.
+        _host->Files.Commit(true);
         _options.UnixSeconds = _host->Clock.UnixSeconds();
         _host.reset();
     }

@@ -69,7 +69,7 @@ public:
 
     /// Leaves as closing the window does.
     void Quit();
-    /// Leaves without any hook.
+    /// Leaves without any hook, as a kill between two frames does.
     void Kill();
     /// Starts the game again on the same folder and clock, quitting first if it still runs.
     void Restart();

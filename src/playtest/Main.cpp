@@ -10,6 +10,7 @@
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
 #include "playtest/soak/Journey.h"
+#include "playtest/soak/Kills.h"
 #include "playtest/soak/Monkey.h"
 
 namespace Playtest {
@@ -102,10 +103,14 @@ Job DeclareJourney(CLI::App& command) {
     };
 }
 
-Job DeclareBench(CLI::App& command) {
-    const auto changes = std::make_shared<int>(0);
-    command.add_option("--scene-changes", *changes, "Changes scene so often instead, and prints the memory held");
-    return [changes](const Options& options) { RunBench(options, *changes); };
+Job DeclareKills(CLI::App& command) {
+    const auto run = std::make_shared<KillRun>();
+    command.add_option("--kills", run->Kills, "How many")->capture_default_str();
+    command.add_option("--until-level", run->UntilLevel, "Where a journey ends and a new player starts")
+        ->capture_default_str();
+    command.add_option("--longest-life", run->LongestLife, "Of one run between kills, in real seconds")
+        ->capture_default_str();
+    return [run](const Options& options) { run->Play(options); };
 }
 
 Job DeclareMerge(CLI::App& command) {
@@ -158,8 +163,9 @@ constexpr Subcommand kSubcommands[] = {
     {"gallery", "Opens, checks and draws every popup", DeclareGallery},
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
+    {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
-    {"bench", "Measures the frames of each scene", DeclareBench},
+    {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
 };
 

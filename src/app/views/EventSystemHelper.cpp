@@ -1,10 +1,17 @@
 #include "app/views/EventSystemHelper.h"
 
-#include "app/time/TimeUtil.h"
+#include "engine/core/Time.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace Game {
 namespace {
+
+/// The time that the game has run, which stands still while it is paused and when the device's clock is changed: a lock
+/// that outlasts a pause is not a lock that hangs.
+int64_t RunMilliseconds() {
+    constexpr double kMillisecondsPerSecond = 1000;
+    return static_cast<int64_t>(Engine::Time::RealNow() * kMillisecondsPerSecond);
+}
 
 struct CurrentHelper {
     Ref<EventSystemHelper> instance;
@@ -52,7 +59,7 @@ void EventSystemHelper::StopEventSystem(int64_t timeout) {
 
 void EventSystemHelper::TryStopEventSystem(int64_t timeout) {
     SetEventSystemEnable(false);
-    _forceResumeTime = TimeUtil::MSec() + timeout;
+    _forceResumeTime = RunMilliseconds() + timeout;
     if (_ref <= 0) {
         _ref = 1;
         _delayResume.Stop();
@@ -83,7 +90,7 @@ void EventSystemHelper::SetEventSystemEnable(bool enabled) {
 }
 
 bool EventSystemHelper::ForceResume() const {
-    return TimeUtil::MSec() > _forceResumeTime;
+    return RunMilliseconds() > _forceResumeTime;
 }
 
 Routine EventSystemHelper::DelayResume() {

@@ -35,6 +35,7 @@ private:
 
     int _ref = 0;
     Ref<Component> _eventSystem;
+    /// In milliseconds of the time the game has run; 0 for none.
     int64_t _forceResumeTime = 0;
     RoutineHandle _delayResume;
 };

@@ -1,12 +1,13 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/input/Screen.h"
@@ -38,19 +39,23 @@ DeviceFacts LocaleFacts() {
     return facts;
 }
 
-/// Since the process was started, which the kernel counts in clock ticks since boot.
+/// Since the process began, by the kernel's account, so that loading the libraries counts too.
 double MillisecondsSinceLaunch() {
+    constexpr int kStartTimeField = 22;
     std::ifstream stat("/proc/self/stat");
-    std::string field;
-    std::getline(stat, field, ')');  // past the name, which may hold spaces
-    constexpr int kFieldsBeforeStart = 20;
-    for (int count = 0; count < kFieldsBeforeStart && stat >> field;) {
-        ++count;
+    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the name, which is in parentheses and may hold anything; the state is the third.
+    std::istringstream fields(text.substr(std::min(text.rfind(')') + 2, text.size())));
+    std::string skipped;
+    for (int field = 3; field < kStartTimeField; ++field) {
+        fields >> skipped;
     }
-    timespec now;
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    const double startedAt = std::stod(field) / sysconf(_SC_CLK_TCK);
-    return (now.tv_sec + now.tv_nsec / 1e9 - startedAt) * 1e3;
+    const double startSeconds = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startSeconds) * 1000;
 }
 
 /// The processor time that this thread has had, which a busy machine does not stretch.
@@ -69,7 +74,7 @@ std::unique_ptr<AudioPort> OpenAudio() {
 
 DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
-      _files(dataDirectory),
+      _disk(dataDirectory),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _audio(OpenAudio()),
       _services(_settings, _clock, _network),
@@ -93,7 +98,7 @@ const Ports& DesktopHost::ConnectPorts() {
 
 void DesktopHost::Run() {
     auto lastFrame = Steady::now();
-    for (bool isFirstFrame = true; !Application::IsQuitRequested();) {
+    while (!Application::IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
@@ -103,10 +108,6 @@ void DesktopHost::Run() {
         }
         const auto now = Steady::now();
         RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrameSeconds));
-        if (std::exchange(isFirstFrame, false)) {
-            Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
-                      MillisecondsSinceLaunch(), MainThreadMilliseconds());
-        }
         // A little short of the frame, so that vsync sets the pace where there is one.
         constexpr float kFrameShare = 0.95f;
         std::this_thread::sleep_for(Duration(kFrameShare / Application::TargetFrameRate()) - (Steady::now() - now));
@@ -115,13 +116,22 @@ void DesktopHost::Run() {
 }
 
 void DesktopHost::RunFrame(float seconds) {
-    FitScreenToWindow();
+    const Rect area = ScreenArea();
+    _input.SetScreenArea(area);
     _input.Update();
     _services.Stage.RunDeferred();
     _application.Step(seconds);
-    const Vec2i pixels = _window.PixelSize();
-    Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(pixels.x, pixels.y); });
+    _files.Commit();
+    const Vec2 pixels(_window.PixelSize());
+    const Vec2i origin = glm::round(Vec2(area.min.x, 1 - area.max.y) * pixels);
+    const Vec2i size = glm::max(Vec2i(glm::round(area.Size() * pixels)), Vec2i(1));
+    _graphics.Place(origin, Vec2i(pixels));
+    Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
     _window.Present();
+    if (!std::exchange(_isFirstFrameShown, true)) {
+        Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
+                  MillisecondsSinceLaunch(), MainThreadMilliseconds());
+    }
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {
@@ -143,6 +153,17 @@ void DesktopHost::SetPaused(bool paused) {
         _application.Pause(paused);
         paused ? _services.Phone.EnterBackground() : _services.Phone.EnterForeground();
     }
+}
+
+// The scenes lay themselves out once, for the screen that they open on, so the screen keeps the shape of the window at
+// launch. A window resized since shows it whole, as large as fits, with bars beside it or above and below.
+Rect DesktopHost::ScreenArea() const {
+    const Vec2 window = glm::max(Vec2(_window.PixelSize()), Vec2(1));
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const Vec2 size =
+        window.x / window.y > aspect ? Vec2(window.y * aspect, window.y) : Vec2(window.x, window.x / aspect);
+    const Vec2 corner = (window - size) / 2.f;
+    return {corner / window, (corner + size) / window};
 }
 
 void DesktopHost::FitScreenToWindow() {

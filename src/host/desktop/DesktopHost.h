@@ -7,6 +7,7 @@
 #include "host/desktop/InputTranslator.h"
 #include "host/desktop/Window.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/SaveJournal.h"
 #include "host/posix/SystemClock.h"
 #include "host/standins/StandIns.h"
 
@@ -28,11 +29,15 @@ private:
     void Handle(const SDL_Event& event);
     void SetPaused(bool paused);
     void FitScreenToWindow();
+    /// Where the screen goes in the window, in shares of it from its top left corner.
+    Engine::Rect ScreenArea() const;
     void RunFrame(float seconds);
 
     Engine::Settings _settings;
     SystemClock _clock;
-    DiskFileSystem _files;
+    DiskFileSystem _disk;
+    /// The game's files, which reach the disk at the end of each frame.
+    SaveJournal _files{_disk};
     Window _window;
     GlGraphics _graphics;
     InputTranslator _input{_window};
@@ -43,6 +48,7 @@ private:
     Engine::Ports _ports;
     Engine::Application _application;
     bool _isPaused = false;
+    bool _isFirstFrameShown = false;
 };
 
 }  // namespace Host

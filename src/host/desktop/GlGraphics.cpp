@@ -192,12 +192,23 @@ void GlGraphics::DestroyTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }
 
+void GlGraphics::Place(glm::ivec2 origin, glm::ivec2 windowPixels) {
+    _origin = origin;
+    _windowPixels = windowPixels;
+}
+
 void GlGraphics::Draw(const DrawList& frame) {
-    glViewport(0, 0, frame.width, frame.height);
+    DrawInto(frame, _origin, glm::max(_windowPixels, glm::ivec2(frame.width, frame.height) + _origin));
+}
+
+void GlGraphics::DrawInto(const DrawList& frame, glm::ivec2 origin, glm::ivec2 target) {
     SetStencil({});
     glStencilMask(UINT8_MAX);
+    // The bars around a frame that does not fill the window are of its background.
+    glViewport(0, 0, target.x, target.y);
     glClearColor(frame.background[0], frame.background[1], frame.background[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(origin.x, origin.y, frame.width, frame.height);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(frame.vertices) * GLsizeiptr{sizeof(DeviceVertex)}, frame.vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(frame.indices) * GLsizeiptr{sizeof(uint32_t)},
@@ -227,7 +238,7 @@ Bitmap GlGraphics::Capture(const DrawList& frame) {
         glRenderbufferStorage(GL_RENDERBUFFER, kAttachments[i].first, frame.width, frame.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i].second, GL_RENDERBUFFER, buffers[i]);
     }
-    Draw(frame);
+    DrawInto(frame, glm::ivec2(0), glm::ivec2(frame.width, frame.height));
     Bitmap pixels(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     glDeleteFramebuffers(1, &target);

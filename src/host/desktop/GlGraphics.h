@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <map>
 #include <utility>
 
@@ -19,13 +20,20 @@ public:
     void Draw(const Engine::DrawList& frame) override;
     Engine::Bitmap Capture(const Engine::DrawList& frame) override;
 
+    /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window takes the frame's
+    /// background.
+    void Place(glm::ivec2 origin, glm::ivec2 windowPixels);
+
 private:
+    void DrawInto(const Engine::DrawList& frame, glm::ivec2 origin, glm::ivec2 target);
     /// Takes the program for a batch into use, compiling it the first time.
     void UseProgram(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
 
     /// By the definitions that they were compiled with.
     std::map<std::pair<int, uint32_t>, uint32_t> _programs;
     bool _isSoftware = false;
+    glm::ivec2 _origin{0};
+    glm::ivec2 _windowPixels{0};
 };
 
 }  // namespace Host

@@ -21,12 +21,13 @@ constexpr float kStartSpread = 200;
 constexpr float kSpreadPerNotch = 1.2f;
 constexpr float kSpreadShareEachFrame = 0.35f;
 
+}  // namespace
+
 /// From shares of the window, measured from its top left corner.
-Vec2 ToScreen(Vec2 share) {
+Vec2 InputTranslator::ToScreen(Vec2 windowShare) const {
+    const Vec2 share = (windowShare - _area.min) / _area.Size();
     return Vec2(share.x, 1 - share.y) * Screen::Size();
 }
-
-}  // namespace
 
 void InputTranslator::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -86,8 +87,17 @@ void InputTranslator::HandleFinger(const SDL_Event& event, TouchPhase phase) {
 }
 
 void InputTranslator::PostMouse(TouchPhase phase, int x, int y) {
-    _mouse = ToScreen(Vec2(x, y) / Vec2(_window.Size()));
-    Input::PostTouch(kMouseFinger, phase, _mouse);
+    const Vec2 share = Vec2(x, y) / Vec2(_window.Size());
+    _mouse = ToScreen(share);
+    if (phase == TouchPhase::Began) {
+        _isPressOutside = !_area.Contains(share);
+    }
+    if (!_isPressOutside) {
+        Input::PostTouch(kMouseFinger, phase, _mouse);
+    }
+    if (phase == TouchPhase::Ended) {
+        _isPressOutside = false;
+    }
 }
 
 void InputTranslator::PostPinch(TouchPhase phase) {

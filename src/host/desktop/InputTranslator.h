@@ -21,6 +21,9 @@ public:
     /// Moves the fingers of a pinch on by one frame.
     void Update();
 
+    /// The part of the window that shows the screen, in shares of the window from its top left corner.
+    void SetScreenArea(const Engine::Rect& area) { _area = area; }
+
 private:
     void HandleKey(int key, bool isRepeat);
     void HandleFinger(const SDL_Event& event, Engine::TouchPhase phase);
@@ -29,8 +32,13 @@ private:
     void Pinch(float notches);
     void EndPinch();
 
+    Engine::Vec2 ToScreen(Engine::Vec2 windowShare) const;
+
     const Window& _window;
+    Engine::Rect _area{{0, 0}, {1, 1}};
     Engine::Vec2 _mouse{};
+    /// A press beside the screen is not a touch, nor is what the mouse does until it is let go.
+    bool _isPressOutside = false;
     /// The system's ids of the real fingers seen on the glass.
     std::vector<int64_t> _fingers;
 

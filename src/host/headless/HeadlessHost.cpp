@@ -9,7 +9,8 @@ HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDir
     : Settings(std::move(settings)),
       Device(Installation::DescribeDevice(Settings)),
       Clock(unixSeconds),
-      Files(dataDirectory),
+      Disk(dataDirectory),
+      Files(Disk),
       Services(Settings, Clock, Network),
       _application(ConnectPorts(), Installation::CatalogueReader(), seed) {}
 
@@ -27,6 +28,10 @@ void HeadlessHost::Step() {
     Clock.Advance(kFrameSeconds);
     Services.Stage.RunDeferred();
     _application.Step(kFrameSeconds);
+    if (BeforeCommit) {
+        BeforeCommit();
+    }
+    Files.Commit();
 }
 
 void HeadlessHost::Pause(bool paused) {

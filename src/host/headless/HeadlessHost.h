@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/app/Application.h"
 #include "host/headless/ScriptedHttp.h"
 #include "host/headless/SilentAudio.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/SaveJournal.h"
 #include "host/standins/StandIns.h"
 
 namespace Host {
@@ -17,6 +20,8 @@ public:
     HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed);
 
     void Step();
+    /// Runs at the end of each frame, before its files are handed to the disk.
+    std::function<void()> BeforeCommit;
     void Pause(bool paused);
     void Close() { _application.Close(); }
 
@@ -29,7 +34,9 @@ public:
     Engine::Settings Settings;
     Engine::DeviceFacts Device;
     VirtualClock Clock;
-    DiskFileSystem Files;
+    DiskFileSystem Disk;
+    /// The game's files, which reach the disk at the end of each frame.
+    SaveJournal Files;
     ScriptedHttp Network;
     SilentAudio Audio;
     StandIns Services;

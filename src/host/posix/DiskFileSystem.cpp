@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
+
 namespace Host {
 namespace fs = std::filesystem;
 namespace {
@@ -44,10 +46,13 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory) {
     fs::create_directories(dataDirectory, error);
     _dataDirectory = fs::canonical(dataDirectory, error);
     _lock = open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lock < 0 || access(dataDirectory.c_str(), W_OK) != 0) {
-        const std::string reason = std::strerror(errno);
-        close(_lock);
-        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + reason);
+    if (_lock < 0) {
+        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(errno));
+    }
+    // A save that can be read is played from, and kept in memory until the disk takes changes again.
+    if (access(dataDirectory.c_str(), W_OK) != 0) {
+        Engine::Log::Warning("{} cannot be written to ({}): the progress is kept until it can", dataDirectory,
+                             std::strerror(errno));
     }
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);

@@ -9,7 +9,8 @@ namespace Host {
 /// Real files. Holds its data folder against every other copy of the game for as long as it lives.
 class DiskFileSystem final : public Engine::FileSystem {
 public:
-    /// Creates the folder when it is missing. Throws std::runtime_error when it is unusable or taken.
+    /// Creates the folder when it is missing. Throws std::runtime_error when it cannot be opened or is taken; one that
+    /// can only be read is used, and every change to it fails.
     explicit DiskFileSystem(const std::string& dataDirectory);
     ~DiskFileSystem() override;
     DiskFileSystem(const DiskFileSystem&) = delete;

@@ -2,38 +2,47 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/SceneParam.h"
 #include "engine/input/Screen.h"
 #include "engine/ports/Graphics.h"
 #include "engine/render/FrameRenderer.h"
-#include "match3/model/board/GameData.h"
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
 
 namespace Playtest {
-using namespace Game;
 namespace {
 
 constexpr int kLevel = 29;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
+constexpr int kSceneChanges = 100;
+/// The changes after which what the game holds is taken as the baseline: caches have filled by then.
+constexpr int kWarmSceneChanges = 10;
 
 /// Takes every frame and draws nothing, which leaves the game's own share of the work.
 class NoGraphics final : public Graphics {
 public:
-    TextureId CreateTexture(const TextureDescription&) override { return ++_lastTexture; }
+    TextureId CreateTexture(const TextureDescription&) override {
+        ++_liveTextures;
+        return ++_lastTexture;
+    }
     void Upload(TextureId, int, int, int, const Bitmap&) override {}
-    void DestroyTexture(TextureId) override {}
+    void DestroyTexture(TextureId) override { --_liveTextures; }
     void Draw(const DrawList&) override {}
     Bitmap Capture(const DrawList&) override { return {}; }
 
+    int LiveTextures() const { return _liveTextures; }
+
 private:
     TextureId _lastTexture = 0;
+    int _liveTextures = 0;
 };
 
 double CpuMilliseconds() {
@@ -97,7 +106,7 @@ void Measure(const Options& options, const Workload& workload) {
         frames.push_back(CpuMilliseconds() - start);
         drawCalls = std::max(drawCalls, renderer.DrawCalls());
     };
-    driver.UntilScene(SceneType::Room);
+    driver.UntilScene(Game::SceneType::Room);
     driver.Wait(kSettleSeconds);
     workload.Enter(driver);
     driver.Wait(kSettleSeconds);
@@ -114,55 +123,66 @@ void Measure(const Options& options, const Workload& workload) {
                ResidentMegabytes());
 }
 
-/// Asks for a scene as the game would, and waits until it has opened.
-void Open(Driver& driver, SceneType scene) {
-    if (scene == SceneType::Puzzle) {
-        GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
-    } else if (scene == SceneType::Merge) {
-        GameSceneManager::LoadScene(SceneParamMerge(MainSource::HomeToMerge));
-    } else {
-        GameSceneManager::LoadScene(SceneParamRoom(MainSource::PuzzleQuit));
-    }
+/// From the start of the game to the end of its first frame, in real time, on the headless host: the window and the
+/// GL driver's share are left out.
+void MeasureLaunch(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    NoGraphics graphics;
+    Driver driver(options);
+    Global<FrameRenderer>().Attach(graphics);
     driver.Step();
-    driver.UntilScene(scene);
-    driver.Wait(1);
-}
-
-void PrintMemory(int sceneChanges) {
-    fmt::print(R"({{"scene_changes": {}, "rss_mb": {:.0f}}})"
+    Global<FrameRenderer>().Draw(Screen::Width(), Screen::Height());
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fmt::print(R"({{"scene": "launch", "first_frame_ms": {:.0f}, "rss_mb": {:.0f}}})"
                "\n",
-               sceneChanges, ResidentMegabytes());
+               took.count(), ResidentMegabytes());
 }
 
-/// Goes round home, a level, home and the merge board, and tells how much memory is held after each tenth change.
-void ChangeScenes(const Options& options, int changes) {
-    constexpr SceneType kRound[] = {SceneType::Puzzle, SceneType::Room, SceneType::Merge, SceneType::Room};
-    constexpr int kChangesBetweenLines = 10;
+/// Goes from home to the merge board and back, again and again, and compares what the game holds at the end with what
+/// it held once its caches had filled.
+void MeasureSceneChanges(const Options& options) {
     NoGraphics graphics;
     Driver driver(options);
     Progress::SkipTo(kLevel);
-    Global<FrameRenderer>().Attach(graphics);
-    driver.UntilScene(SceneType::Room);
+    auto& renderer = Global<FrameRenderer>();
+    renderer.Attach(graphics);
+    driver.AroundFrame = [&](const std::function<void()>& step) {
+        step();
+        renderer.Draw(Screen::Width(), Screen::Height());
+    };
+    driver.UntilScene(Game::SceneType::Room);
     driver.Wait(kSettleSeconds);
-    PrintMemory(0);
-    for (int change = 1; change <= changes; ++change) {
-        Open(driver, kRound[(change - 1) % std::size(kRound)]);
-        if (change % kChangesBetweenLines == 0) {
-            PrintMemory(change);
+    double warmMegabytes = 0;
+    int warmTextures = 0;
+    for (int change = 1; change <= kSceneChanges; ++change) {
+        if (change % 2 == 1) {
+            Game::GameSceneManager::LoadScene(Game::SceneParamMerge(Game::MainSource::HomeToMerge));
+        } else {
+            Game::GameSceneManager::LoadScene(Game::SceneParamRoom(Game::MainSource::MergeBackHome));
+        }
+        driver.Step();
+        driver.UntilScene(change % 2 == 1 ? Game::SceneType::Merge : Game::SceneType::Room);
+        driver.Wait(1);
+        if (change == kWarmSceneChanges) {
+            warmMegabytes = ResidentMegabytes();
+            warmTextures = graphics.LiveTextures();
         }
     }
+    fmt::print(R"({{"scene": "changes", "changes": {}, "rss_mb_after_{}": {:.0f}, "rss_mb_after_{}": {:.0f}, )"
+               R"("textures_after_{}": {}, "textures_after_{}": {}}})"
+               "\n",
+               kSceneChanges, kWarmSceneChanges, warmMegabytes, kSceneChanges, ResidentMegabytes(), kWarmSceneChanges,
+               warmTextures, kSceneChanges, graphics.LiveTextures());
 }
 
 }  // namespace
 
-void RunBench(const Options& options, int sceneChanges) {
-    if (sceneChanges > 0) {
-        ChangeScenes(options, sceneChanges);
-        return;
-    }
+void RunBench(const Options& options) {
+    MeasureLaunch(options);
     for (const Workload& workload : kWorkloads) {
         Measure(options, workload);
     }
+    MeasureSceneChanges(options);
 }
 
 }  // namespace Playtest

@@ -18,6 +18,20 @@ constexpr Vec2 kDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 }  // namespace
 
+Monkey::Monkey(Driver& driver, uint64_t seed) : _driver(driver), _dice(seed) {
+    Log::OnMessage() += Bind(this, [this](Log::Level level, std::string_view message) {
+        if (level >= Log::Level::Error) {
+            _errors.emplace_back(message);
+        }
+    });
+}
+
+void Monkey::ThrowErrors() {
+    if (!_errors.empty()) {
+        throw std::runtime_error("error: " + Strings::Join(std::exchange(_errors, {}), "\n"));
+    }
+}
+
 void Monkey::Play(float minutes) {
     try {
         PlayUntil(_driver.SecondsPlayed() + minutes * 60);
@@ -30,6 +44,7 @@ void Monkey::PlayUntil(double seconds) {
     size_t screen = 0;
     double changedAt = 0;
     while (_driver.SecondsPlayed() < seconds) {
+        ThrowErrors();
         if (Application::IsQuitRequested()) {
             Restart();
         }
@@ -47,6 +62,7 @@ void Monkey::PlayUntil(double seconds) {
             throw std::runtime_error(fmt::format("soft lock: nothing has changed for {:.0f} s", quiet));
         }
     }
+    ThrowErrors();
 }
 
 void Monkey::DoSomething() {

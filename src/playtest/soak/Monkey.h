@@ -8,13 +8,13 @@
 namespace Playtest {
 
 /// Gives the game random taps, drags, back keys, pauses, restarts and jumps of the clock. It throws at the first
-/// fault, or at a soft lock, with the last things that it did.
-class Monkey {
+/// fault or logged error, or at a soft lock, with the last things that it did.
+class Monkey : public Trackable {
 public:
     /// A game that no input has changed for so long is locked.
     static constexpr float kSoftLockSeconds = 45;
 
-    Monkey(Driver& driver, uint64_t seed) : _driver(driver), _dice(seed) {}
+    Monkey(Driver& driver, uint64_t seed);
 
     void Play(float minutes);
     int Inputs() const { return _inputs; }
@@ -38,11 +38,14 @@ private:
     float Roll(float low, float high) { return std::uniform_real_distribution(low, high)(_dice); }
     Vec2 AnyPoint();
     void Remember(std::string deed);
+    /// Throws the first error that the game has logged since the last call.
+    void ThrowErrors();
 
     Driver& _driver;
     /// Its own, so that it leaves the game's draws alone.
     std::mt19937_64 _dice;
     std::deque<std::string> _lastDeeds;
+    std::vector<std::string> _errors;
     int _inputs = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "framework/coding/ZDEncryptRC4.h"
+#include "host/posix/SaveJournal.h"
+#include "merge/state/MergeData.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -74,6 +76,32 @@ TEST_F(SavedProgress, AFailureAtAnyPointLeavesTheOldOrTheNewRecord) {
         levelsSeen.insert(Launch().UnlockedLevelID);
     }
     EXPECT_EQ(levelsSeen, (std::set{7, 8}));
+}
+
+TEST_F(SavedProgress, TheRecordsOfOneSaveReachTheDiskTogetherOrNotAtAll) {
+    std::set<std::pair<int, bool>> outcomes;
+    for (int changes = 0; changes < 14; ++changes) {
+        files = {};
+        Store(kUser, R"({"1":7})");
+        {
+            Host::SaveJournal journal(files);
+            ports.Provide<FileSystem>(journal);
+            Launch();
+            journal.Commit(true);
+            DataManager::CurrentUser().UnlockedLevelID = 8;
+            DataManager::GetMergeData().IsFinishFirstMerge = true;
+            files.ChangesLeft = changes;
+            DataManager::SaveDataManager();
+            Restart();
+        }
+        files.ChangesLeft = 100;
+        Host::SaveJournal journal(files);
+        ports.Provide<FileSystem>(journal);
+        outcomes.insert({Launch().UnlockedLevelID, DataManager::GetMergeData().IsFinishFirstMerge});
+        Restart();
+        ports.Provide<FileSystem>(files);
+    }
+    EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{7, false}, {8, true}}));
 }
 
 TEST_F(SavedProgress, MutatedSavesLoadOrFailCleanly) {

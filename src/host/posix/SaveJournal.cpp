@@ -1,0 +1,212 @@
+#include "host/posix/SaveJournal.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+
+namespace Host {
+namespace {
+
+constexpr std::string_view kHeader = "parlow saves 1\n";
+constexpr std::string_view kFooter = "end ";
+/// About a second of frames between two tries on a disk that refuses.
+constexpr int kCommitsBetweenTries = 60;
+
+uint64_t Checksum(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+/// Reads "<number><end>" from the front of `bytes`.
+std::optional<size_t> TakeNumber(std::string_view& bytes, char end) {
+    size_t number = 0;
+    const auto [rest, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+    if (error != std::errc() || rest == bytes.data() + bytes.size() || *rest != end) {
+        return std::nullopt;
+    }
+    bytes.remove_prefix(rest - bytes.data() + 1);
+    return number;
+}
+
+std::optional<std::string_view> TakeBytes(std::string_view& bytes, size_t count) {
+    if (bytes.size() < count) {
+        return std::nullopt;
+    }
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(count);
+    return taken;
+}
+
+}  // namespace
+
+SaveJournal::SaveJournal(Engine::FileSystem& disk) : _disk(disk) {
+    Recover();
+}
+
+bool SaveJournal::Exists(const std::string& path) const {
+    const auto change = _changes.find(path);
+    return change != _changes.end() ? change->second.has_value() : _disk.Exists(path);
+}
+
+std::optional<std::string> SaveJournal::Read(const std::string& path) const {
+    const auto change = _changes.find(path);
+    return change != _changes.end() ? change->second : _disk.Read(path);
+}
+
+bool SaveJournal::Write(const std::string& path, std::string_view bytes) {
+    _changes[path] = std::string(bytes);
+    return true;
+}
+
+bool SaveJournal::Rename(const std::string& from, const std::string& to) {
+    std::optional<std::string> bytes = Read(from);
+    if (!bytes) {
+        return false;
+    }
+    _changes[to] = std::move(bytes);
+    // A file that only ever lived here, as a temporary one does, leaves nothing to remove.
+    if (_disk.Exists(from)) {
+        _changes[from] = std::nullopt;
+    } else {
+        _changes.erase(from);
+    }
+    return true;
+}
+
+bool SaveJournal::Remove(const std::string& path) {
+    if (!Exists(path)) {
+        return false;
+    }
+    if (_disk.Exists(path)) {
+        _changes[path] = std::nullopt;
+    } else {
+        _changes.erase(path);
+    }
+    return true;
+}
+
+bool SaveJournal::Sync() {
+    const bool isCommitted = Commit(true);
+    return _disk.Sync() && isCommitted;
+}
+
+bool SaveJournal::Commit(bool now) {
+    if (_changes.empty()) {
+        return true;
+    }
+    if (!now && _backoff > 0) {
+        --_backoff;
+        return false;
+    }
+    bool isDone = false;
+    if (_changes.size() == 1 && !_isJournalLeft) {
+        // One file is replaced in one step anyway.
+        isDone = Apply(_changes);
+    } else if (_disk.Replace(JournalPath(), Encode())) {
+        _isJournalLeft = true;
+        isDone = Apply(_changes);
+        // A journal that cannot be removed is harmless while it holds the files' content, so long as the next commit
+        // goes through a journal too.
+        _isJournalLeft = !isDone || !_disk.Remove(JournalPath());
+    }
+    if (!isDone) {
+        if (!std::exchange(_isFailing, true)) {
+            Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can", _disk.DataDirectory());
+        }
+        _backoff = kCommitsBetweenTries;
+        return false;
+    }
+    if (std::exchange(_isFailing, false)) {
+        Engine::Log::Info("The progress is saved again");
+    }
+    _changes.clear();
+    return true;
+}
+
+bool SaveJournal::Apply(const Changes& changes) {
+    for (const auto& [path, bytes] : changes) {
+        const bool isApplied = bytes ? _disk.Replace(path, *bytes) : _disk.Remove(path) || !_disk.Exists(path);
+        if (!isApplied) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "parlow saves 1\n", then for each file "<path's length> <content's length or -1>\n<path><content>", then
+// "end <checksum of all before>\n". Paths in the data folder are kept relative to it, so that a folder moved between
+// two runs still finishes its own work.
+std::string SaveJournal::Encode() const {
+    const std::string folder = _disk.DataDirectory() + "/";
+    std::string text(kHeader);
+    for (const auto& [path, bytes] : _changes) {
+        const std::string_view name =
+            path.starts_with(folder) ? std::string_view(path).substr(folder.size()) : std::string_view(path);
+        text += fmt::format("{} {}\n", name.size(), bytes ? fmt::format("{}", bytes->size()) : "-");
+        text += name;
+        if (bytes) {
+            text += *bytes;
+        }
+    }
+    text += fmt::format("{}{}\n", kFooter, Checksum(text));
+    return text;
+}
+
+std::optional<SaveJournal::Changes> SaveJournal::Decode(std::string_view bytes) const {
+    const size_t footer = bytes.rfind(kFooter);
+    if (!bytes.starts_with(kHeader) || footer == std::string_view::npos || !bytes.ends_with('\n')) {
+        return std::nullopt;
+    }
+    std::string_view sum = bytes.substr(footer + kFooter.size());
+    const std::optional<size_t> expected = TakeNumber(sum, '\n');
+    std::string_view body = bytes.substr(0, footer);
+    if (!expected || *expected != Checksum(body)) {
+        return std::nullopt;
+    }
+    body.remove_prefix(kHeader.size());
+    Changes changes;
+    while (!body.empty()) {
+        const std::optional<size_t> nameSize = TakeNumber(body, ' ');
+        const bool isRemoved = body.starts_with("-\n");
+        if (isRemoved) {
+            body.remove_prefix(2);
+        }
+        const std::optional<size_t> size = isRemoved ? std::optional<size_t>(0) : TakeNumber(body, '\n');
+        const auto name = nameSize ? TakeBytes(body, *nameSize) : std::nullopt;
+        const auto content = size && name ? TakeBytes(body, *size) : std::nullopt;
+        if (!content || name->empty()) {
+            return std::nullopt;
+        }
+        const std::string path =
+            name->starts_with('/') ? std::string(*name) : _disk.DataDirectory() + "/" + std::string(*name);
+        changes[path] = isRemoved ? std::nullopt : std::optional<std::string>(*content);
+    }
+    return changes;
+}
+
+void SaveJournal::Recover() {
+    const std::optional<std::string> bytes = _disk.Read(JournalPath());
+    if (!bytes) {
+        return;
+    }
+    std::optional<Changes> changes = Decode(*bytes);
+    if (!changes) {
+        // It is only ever written whole, so this one was damaged after; the files it was for are all there is.
+        Engine::Log::Warning("{} is damaged, and is left out", JournalPath());
+        _disk.Remove(JournalPath());
+        return;
+    }
+    if (Apply(*changes) && _disk.Remove(JournalPath())) {
+        return;
+    }
+    // Reads find the journal's content here until it can be written.
+    _changes = std::move(*changes);
+    _isJournalLeft = true;
+}
+
+}  // namespace Host

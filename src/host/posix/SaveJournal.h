@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ports/FileSystem.h"
+
+namespace Host {
+
+/// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none.
+///
+/// A frame's changes are written first to one journal file, in a single atomic step, and only then to their own files.
+/// A run killed while the files are being written leaves the journal behind, and the next run finishes the work from
+/// it before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
+/// content; the changes stay here, where reads still find them, and are tried again later.
+class SaveJournal final : public Engine::FileSystem {
+public:
+    /// The journal's name in the data folder.
+    static constexpr const char* kFileName = "saves.journal";
+
+    /// Finishes whatever the journal left on `disk` says that an earlier run did not.
+    explicit SaveJournal(Engine::FileSystem& disk);
+    /// Drops what was not committed, as a kill would.
+    ~SaveJournal() override = default;
+    SaveJournal(const SaveJournal&) = delete;
+    SaveJournal& operator=(const SaveJournal&) = delete;
+
+    /// Hands the changes made since the last commit to the disk. After a failure it waits a while before it tries
+    /// again, unless `now` is set. True when nothing is left waiting.
+    bool Commit(bool now = false);
+    bool HasChanges() const { return !_changes.empty(); }
+
+    std::string DataDirectory() const override { return _disk.DataDirectory(); }
+    bool Exists(const std::string& path) const override;
+    std::optional<std::string> Read(const std::string& path) const override;
+    bool Write(const std::string& path, std::string_view bytes) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
+    /// Commits, and then syncs the disk.
+    bool Sync() override;
+
+private:
+    /// The content that a path is to have; nothing to remove it.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    std::string JournalPath() const { return _disk.DataDirectory() + "/" + kFileName; }
+    std::string Encode() const;
+    std::optional<Changes> Decode(std::string_view bytes) const;
+    bool Apply(const Changes& changes);
+    void Recover();
+
+    Engine::FileSystem& _disk;
+    Changes _changes;
+    /// Commits to skip after one has failed.
+    int _backoff = 0;
+    bool _isFailing = false;
+    /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.
+    bool _isJournalLeft = false;
+};
+
+}  // namespace Host

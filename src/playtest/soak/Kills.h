@@ -1,0 +1,21 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+/// Plays the journey in a child process and kills it (SIGKILL) at random moments, again and again on one data folder.
+/// Each restart must load, play on, and hold what the save held before the deed in hand, or what one of the frames of
+/// that deed held: never a mixture of two frames, and never less.
+struct KillRun {
+    int Kills = 200;
+    /// The journey starts again from an empty folder once it reaches this level.
+    int UntilLevel = 100;
+    /// The longest life of a child, in seconds of real time.
+    float LongestLife = 4;
+
+    /// Prints a line of JSON for each fault found, and one for the whole run; throws when any was found.
+    void Play(const Options& options) const;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "host/posix/SaveJournal.h"
+#include "support/SaveTest.h"
+
+namespace Host {
+namespace {
+
+using Game::MemoryFiles;
+
+constexpr const char* kJournal = "/data/saves.journal";
+
+/// The content of each of these files, or "-" for one that is missing.
+std::vector<std::string> Contents(const Engine::FileSystem& files, const std::vector<std::string>& paths) {
+    std::vector<std::string> contents;
+    for (const std::string& path : paths) {
+        contents.push_back(files.Read(path).value_or("-"));
+    }
+    return contents;
+}
+
+TEST(SaveJournal, AKillAtAnyPointLeavesAllOrNoneOfAFramesChanges) {
+    const std::vector<std::string> paths = {"/data/a", "/data/b", "/data/c", "/data/d"};
+    const std::vector<std::string> before = {"old a", "old b", "old c", "-"};
+    const std::vector<std::string> after = {"new a", "-", "new c", "new d"};
+    std::set<std::vector<std::string>> outcomes;
+    for (int changesLeft = 0; changesLeft < 16; ++changesLeft) {
+        MemoryFiles files;
+        files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}, {"/data/c", "old c"}};
+        {
+            SaveJournal journal(files);
+            journal.Replace("/data/a", "new a");
+            journal.Remove("/data/b");
+            journal.Replace("/data/c", "newer c");
+            journal.Replace("/data/c", "new c");
+            journal.Replace("/data/d", "new d");
+            EXPECT_EQ(Contents(files, paths), before) << "nothing reaches the disk before the commit";
+            EXPECT_THAT(Contents(journal, paths), testing::ElementsAreArray(after));
+            files.ChangesLeft = changesLeft;
+            journal.Commit();
+        }
+        files.ChangesLeft = std::numeric_limits<int>::max();
+        const SaveJournal restarted(files);
+        const std::vector<std::string> outcome = Contents(files, paths);
+        EXPECT_TRUE(outcome == before || outcome == after) << changesLeft << ": " << testing::PrintToString(outcome);
+        EXPECT_FALSE(files.Exists(kJournal));
+        outcomes.insert(outcome);
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "the cases no longer reach both ends";
+}
+
+TEST(SaveJournal, AFullDiskKeepsTheLastGoodFilesAndTheGameTriesAgain) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "good a"}, {"/data/b", "good b"}};
+    SaveJournal journal(files);
+    journal.Replace("/data/a", "new a");
+    journal.Replace("/data/b", "new b");
+    files.ChangesLeft = 0;
+    EXPECT_FALSE(journal.Commit());
+    files.ChangesLeft = std::numeric_limits<int>::max();
+    EXPECT_FALSE(journal.Commit()) << "it waits a while before it tries again";
+    EXPECT_THAT(Contents(files, {"/data/a", "/data/b"}), testing::ElementsAre("good a", "good b"));
+    EXPECT_EQ(journal.Read("/data/a"), "new a") << "the game goes on with what it wrote";
+    EXPECT_TRUE(journal.HasChanges());
+
+    for (int frame = 0; frame < 100 && journal.HasChanges(); ++frame) {
+        journal.Commit();
+    }
+    EXPECT_THAT(Contents(files, {"/data/a", "/data/b"}), testing::ElementsAre("new a", "new b"));
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
+TEST(SaveJournal, AJournalThatTheFilesRefusedIsFinishedLaterAndReadMeanwhile) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}};
+    {
+        SaveJournal journal(files);
+        journal.Replace("/data/a", "new a");
+        journal.Replace("/data/b", std::string("new\0b\n3 4\n", 10));
+        // The journal's write and rename succeed, and the first file's does not.
+        files.ChangesLeft = 2;
+        EXPECT_FALSE(journal.Sync());
+    }
+    ASSERT_TRUE(files.Exists(kJournal));
+    files.ChangesLeft = 0;
+    SaveJournal readOnly(files);
+    EXPECT_EQ(files.Contents["/data/a"], "old a");
+    EXPECT_EQ(readOnly.Read("/data/a"), "new a");
+    files.ChangesLeft = std::numeric_limits<int>::max();
+    EXPECT_TRUE(readOnly.Sync());
+    EXPECT_EQ(files.Contents["/data/b"], std::string("new\0b\n3 4\n", 10));
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
+TEST(SaveJournal, ADamagedJournalIsLeftOutAndTheFilesStand) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}};
+    {
+        SaveJournal journal(files);
+        journal.Replace("/data/a", "new a");
+        journal.Replace("/data/b", "new b");
+        files.ChangesLeft = 2;
+        journal.Commit();
+    }
+    files.Contents[kJournal][20] ^= 1;
+    files.ChangesLeft = std::numeric_limits<int>::max();
+    Engine::Log::Force(false);
+    const SaveJournal restarted(files);
+    EXPECT_EQ(files.Contents["/data/a"], "old a");
+    EXPECT_FALSE(files.Exists("/data/b"));
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
+}  // namespace
+}  // namespace Host
