@@ -30,6 +30,12 @@ TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
     }
 }
 
+TEST_F(LevelFile, KeepsMovesWithinOurLimit) {
+    for (const auto& [moves, read] : {std::pair{"0", 0}, {"99", 99}, {"100", 20}, {"-1", 20}, {"2147483647", 20}}) {
+        EXPECT_EQ(Read(fmt::format(R"({{"3":{}}})", moves))->Moves, read) << moves;
+    }
+}
+
 TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1,2,3,4", "1:0|2:1=10#2=|0#3=10#4=10", false},
@@ -55,6 +61,18 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
     EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
     EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
     EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());
+}
+
+TEST_F(LevelFile, KeepsOnlyPortalsThatLeadFromAnotherCellToTheirOwn) {
+    // (1, 0) is fed from (0, 0); then one from the same entry, one into itself, one stored on the wrong cell and
+    // one from no cell.
+    const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3,3,3",
+        "1":"3|8:0#0#1#0,3|8:0#0#1#1,3|8:1#2#1#2","2":"3|8:0#2#1#1,3|8:9#9#2#1"}})"));
+    EXPECT_TRUE(page.GetTilePortalEnter({1, 0}) && page.GetTilePortalExit({0, 0}));
+    for (const TilePos cell : {TilePos{1, 1}, {1, 2}, {2, 0}, {2, 1}}) {
+        EXPECT_FALSE(page.GetTilePortalEnter(cell)) << cell.GetPosString(',');
+    }
+    EXPECT_FALSE(page.GetTilePortalExit({1, 2}) || page.GetTilePortalExit({0, 2}));
 }
 
 TEST_F(LevelFile, DamagedFilesReachAStableForm) {

@@ -125,9 +125,20 @@ void TilePageCfg::ParseTileCfgs(const JsonData& rows) {
     if (!cells.empty()) {
         Range = TileRange::Bounding(cells);
     }
-    for (const auto& [cell, tile] : TileCfgs) {
-        if (tile.TilePortalEnter && TileCfgs.contains(tile.TilePortalEnter->TilePosEnter)) {
-            TileCfgs.at(tile.TilePortalEnter->TilePosEnter).TilePortalExit = tile.TilePortalEnter;
+    // A portal is stored on its exit and leads from another cell, which no other portal leaves. Any other is a
+    // loop or a path that pieces cannot follow, and is dropped.
+    for (auto& [cell, tile] : TileCfgs) {
+        if (!tile.TilePortalEnter) {
+            continue;
+        }
+        const TilePos entry = tile.TilePortalEnter->TilePosEnter;
+        const auto from = TileCfgs.find(entry);
+        if (tile.TilePortalEnter->TilePosExit != cell || entry == cell || from == TileCfgs.end() ||
+            from->second.TilePortalExit) {
+            CfgText::ReportDropped("portal", tile.TilePortalEnter->CreateTilePortalString());
+            tile.TilePortalEnter.reset();
+        } else {
+            from->second.TilePortalExit = tile.TilePortalEnter;
         }
     }
     std::erase_if(ElementCfgs, [this](const auto& entry) { return IsTileEmpty(entry.first); });
