@@ -63,16 +63,18 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
     EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());
 }
 
-TEST_F(LevelFile, KeepsOnlyPortalsThatLeadFromAnotherCellToTheirOwn) {
-    // (1, 0) is fed from (0, 0); then one from the same entry, one into itself, one stored on the wrong cell and
-    // one from no cell.
-    const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3,3,3",
-        "1":"3|8:0#0#1#0,3|8:0#0#1#1,3|8:1#2#1#2","2":"3|8:0#2#1#1,3|8:9#9#2#1"}})"));
-    EXPECT_TRUE(page.GetTilePortalEnter({1, 0}) && page.GetTilePortalExit({0, 0}));
-    for (const TilePos cell : {TilePos{1, 1}, {1, 2}, {2, 0}, {2, 1}}) {
-        EXPECT_FALSE(page.GetTilePortalEnter(cell)) << cell.GetPosString(',');
+TEST_F(LevelFile, KeepsOnlyPortalsThatLeadDownOverAGapIntoTheirOwnCell) {
+    // (2, 0) is fed from (0, 0). Then: one more from that entry, one stored on the wrong cell, one over a tile, one
+    // from no cell, one into itself and one from just above.
+    const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3,3,3,3","1":",,,3",
+        "2":"3|8:0#0#2#0,3|8:0#0#2#1,3|8:0#2#3#2,3|8:0#3#2#3","3":"3|8:9#9#3#0,3|8:3#1#3#1,3|8:2#2#3#2"}})"));
+    EXPECT_TRUE(page.GetTilePortalEnter({2, 0}) && page.GetTilePortalExit({0, 0}));
+    for (const TilePos cell : {TilePos{2, 1}, {2, 2}, {2, 3}, {3, 0}, {3, 1}, {3, 2}}) {
+        EXPECT_FALSE(page.GetTilePortalEnter(cell)) << cell.ToString();
     }
-    EXPECT_FALSE(page.GetTilePortalExit({1, 2}) || page.GetTilePortalExit({0, 2}));
+    for (const TilePos cell : {TilePos{0, 2}, {0, 3}, {2, 2}, {3, 1}}) {
+        EXPECT_FALSE(page.GetTilePortalExit(cell)) << cell.ToString();
+    }
 }
 
 TEST_F(LevelFile, DamagedFilesReachAStableForm) {

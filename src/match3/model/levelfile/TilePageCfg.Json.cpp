@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "match3/model/TileConvert.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -125,16 +126,24 @@ void TilePageCfg::ParseTileCfgs(const JsonData& rows) {
     if (!cells.empty()) {
         Range = TileRange::Bounding(cells);
     }
-    // A portal is stored on its exit and leads from another cell, which no other portal leaves. Any other is a
-    // loop or a path that pieces cannot follow, and is dropped.
+    // A portal is stored on its exit, and pieces fall into it from a cell further up, over a gap without tiles, which
+    // no other portal leaves. Any other is a loop or a path that pieces cannot follow, and is dropped.
+    const auto isOverGap = [this](TilePos entry, TileGravity gravity, TilePos exit) {
+        const TilePos step = TileConvert::TransformTilePos(gravity, TileDirection::Down, {});
+        TilePos cell = entry + step;
+        for (int count = 0; count < LevelConstant::MaxTileRowNum + LevelConstant::MaxTileColNum && cell != exit && !TileCfgs.contains(cell); ++count) {
+            cell = cell + step;
+        }
+        return cell == exit && exit != entry + step;
+    };
     for (auto& [cell, tile] : TileCfgs) {
         if (!tile.TilePortalEnter) {
             continue;
         }
         const TilePos entry = tile.TilePortalEnter->TilePosEnter;
         const auto from = TileCfgs.find(entry);
-        if (tile.TilePortalEnter->TilePosExit != cell || entry == cell || from == TileCfgs.end() ||
-            from->second.TilePortalExit) {
+        if (tile.TilePortalEnter->TilePosExit != cell || from == TileCfgs.end() || from->second.TilePortalExit ||
+            from->second.Gravity == TileGravity::None || !isOverGap(entry, from->second.Gravity, cell)) {
             CfgText::ReportDropped("portal", tile.TilePortalEnter->CreateTilePortalString());
             tile.TilePortalEnter.reset();
         } else {
