@@ -58,6 +58,8 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
         "3":{"0":"2#1=99999999,23#1=3,23#1=4#8=2"},"5":["","1:0,2000000000"],"6":["0,0|0,2000000000"],
         "8":["1:0,0,50000,50000,1,1"]})"));
     EXPECT_EQ(page.TileCfgs.size(), 3u);
+    EXPECT_EQ(TileCfg("3|9:4", {0, 0}).Gravity, TileGravity::Down);
+    EXPECT_EQ(TileCfg("3|9:-1", {0, 0}).Gravity, TileGravity::None);
     EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
     EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
     EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());
