@@ -140,7 +140,12 @@ TileGeneratorCfg TileGeneratorCfg::Parse(std::string_view text) {
             cfg.NormalOdds.Parse(entry.Value);
         } else if (entry.Key == CfgKeySpecialElementOdds) {
             for (const std::string_view piece : CfgText::Split(entry.Value, '-')) {
-                cfg.SpecialElementOddsCfg.push_back(SpecialElementOdds::Parse(piece));
+                if (const SpecialElementOdds odds = SpecialElementOdds::Parse(piece);
+                    odds.Type != SpecialElementType::None && IsDefined(odds.Type)) {
+                    cfg.SpecialElementOddsCfg.push_back(odds);
+                } else {
+                    CfgText::ReportDropped("kind to generate", piece);
+                }
             }
         } else if (entry.Key == CfgKeyInitialElements) {
             cfg.ReadInitialElements(entry.Value);
