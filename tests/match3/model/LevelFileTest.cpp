@@ -59,6 +59,8 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
         "8":["1:0,0,50000,50000,1,1"]})"));
     EXPECT_EQ(page.TileCfgs.size(), 3u);
     EXPECT_EQ(TileCfg("3|9:4", {0, 0}).Gravity, TileGravity::Down);
+    EXPECT_FALSE(ElementCfg("1#5=6", {0, 0}).IsUsable());
+    EXPECT_TRUE(ElementCfg("1#5=4", {0, 0}).IsUsable());
     EXPECT_EQ(TileCfg("3|9:-1", {0, 0}).Gravity, TileGravity::None);
     EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
     EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
