@@ -37,6 +37,8 @@ std::string JoinRecords(const Records& records) {
     return CfgText::Join(records, '-', [](const auto& record) { return record.CreateCfgString(); });
 }
 
+constexpr int kMostWeight = 99;
+
 }  // namespace
 
 void NormalElementOdds::Init(const std::vector<ElementColor>& colors) {
@@ -54,8 +56,12 @@ void NormalElementOdds::Parse(std::string_view text) {
         if (entry.Key.empty()) {
             break;
         }
-        if (const auto color = static_cast<ElementColor>(CfgText::Int(entry.Key)); IsDefined(color)) {
-            ElementOdds[color] = CfgText::Int(entry.Value);
+        // A colour of overwhelming odds would feed one cascade that never ends.
+        const auto color = static_cast<ElementColor>(CfgText::Int(entry.Key));
+        if (const int weight = CfgText::Int(entry.Value); !IsDefined(color) || weight < 0 || weight > kMostWeight) {
+            CfgText::ReportDropped("colour odds", fmt::format("{}={}", entry.Key, entry.Value));
+        } else {
+            ElementOdds[color] = weight;
         }
     }
 }
