@@ -81,6 +81,14 @@ TEST_F(LevelFile, KeepsOnlyPortalsThatLeadDownOverAGapIntoTheirOwnCell) {
     }
 }
 
+TEST_F(LevelFile, KeepsBeltsApart) {
+    // The second and third run onto the first, which came before them.
+    const TilePageCfg page(
+        *JsonData::Parse(R"({"5":["1:2,1-2,3-3,3-3,1|2:true","1:3,4-3,2","1:1,1-2,1","1:5,0-5,2"]})"));
+    ASSERT_EQ(page.ConveyorCfgs.size(), 2u);
+    EXPECT_EQ(page.ConveyorCfgs[1].TilePoints().front(), (TilePos{5, 0}));
+}
+
 TEST_F(LevelFile, DamagedFilesReachAStableForm) {
     constexpr std::string_view kDamage = "0123456789#=|:,-x";
     Random random(7);

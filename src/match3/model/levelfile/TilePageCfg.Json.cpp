@@ -174,7 +174,15 @@ void TilePageCfg::ParseFeatures(const JsonData& cfg) {
     PinataTargetPointCfgs = ReadByID(cfg[CfgKeyPinataPoints], &TargetPointCfg::ID);
     JuicerTargetPointCfgs = ReadByID(cfg[CfgKeyJuicerPoints], &TargetPointCfg::ID);
     SlotMachineCfgs = ReadByID(cfg[CfgKeySlotMachine], &SlotMachineCfg::GeneratorID);
-    ConveyorCfgs = ReadUsable<ConveyorCfg>(cfg[CfgKeyConveyors], "conveyor", hasCells);
+    // A cell that two belts share would see its element moved twice in one step.
+    std::set<TilePos> belted;
+    const auto isOwnBelt = [&](const ConveyorCfg& belt) {
+        const auto& cells = belt.TilePoints();
+        const bool isOwn = !cells.empty() && std::ranges::none_of(cells, [&](TilePos cell) { return belted.contains(cell); });
+        belted.insert(cells.begin(), cells.end());
+        return isOwn;
+    };
+    ConveyorCfgs = ReadUsable<ConveyorCfg>(cfg[CfgKeyConveyors], "conveyor", isOwnBelt);
     ScarfCfgs = ReadUsable<ScarfCfg>(cfg[CfgKeyScarfs], "scarf", std::mem_fn(&ScarfCfg::Length));
     JigsawCfgs = ReadUsable<JigsawCfg>(cfg[CfgKeyJigsaws], "jigsaw", hasCells);
     std::ranges::stable_sort(JigsawCfgs, {}, &JigsawCfg::Index);
