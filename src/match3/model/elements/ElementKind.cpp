@@ -73,6 +73,17 @@ constexpr ElementKind kKinds[] = {
 
 }  // namespace
 
+constexpr std::pair<ElementType, int> kTopLevels[] = {
+    {Box, 4},      {Chocolate, 5}, {Bush, 5},   {Safe, 5},       {Vase, 3},         {Piggy, 3},
+    {CandyBox, 2}, {BearBox, 5},   {Walnut, 4}, {Statue, 5},     {Fireworks, 2},    {TeslaBall, 2},
+    {Record, 2},   {Candle, 2},    {Jigsaw, 2}, {ColoredBox, 3}, {PotionBottle, 5}, {Croissant, 2},
+};
+
+int ElementKind::TopLevel(ElementType type) {
+    const auto* found = std::ranges::find(kTopLevels, type, &std::pair<ElementType, int>::first);
+    return found == std::end(kTopLevels) ? ElementLevel::Lv10 : found->second;
+}
+
 const ElementKind& ElementKind::Of(ElementType type) {
     const auto* found = std::ranges::find(kKinds, type, &ElementKind::Type);
     return found == std::end(kKinds) ? kPlain : *found;

@@ -36,6 +36,8 @@ struct ElementKind {
     int Hits = 0;
 
     static const ElementKind& Of(ElementType type);
+    /// The most levels that an element of this kind can have in a level file; its looks go no further.
+    static int TopLevel(ElementType type);
     bool Has(Trait trait) const { return (Traits & trait) != 0; }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match3/model/TileConvert.h"
+#include "match3/model/elements/ElementKind.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -119,7 +120,7 @@ void ElementCfg::ReadItem(std::string_view key, std::string_view value, std::str
     } else if (key == CfgKeyEffectType) {
         CfgText::ReadEnum(value, Effect);
     } else if (key == CfgKeyLevel) {
-        CfgText::ReadLevel(value, Level, ElementLevel::Lv10);
+        CfgText::ReadLevel(value, Level, ElementKind::TopLevel(Type));
     } else if (key == CfgKeyLock) {
         CfgText::ReadEnum(value, Lock);
         if (Lock != LockType::None && !extra.empty()) {
