@@ -95,6 +95,23 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
     }
 }
 
+// Copies that once hung, got stuck or met an error, and one more of every level.
+TEST(SmallLevels, DamagedCopiesArePlayedToAnEnd) {
+    std::vector<std::pair<std::string, uint64_t>> runs = {
+        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12}, {"belts", 27},
+        {"fences", 206},        {"portals", 356},    {"coins", 95},         {"boxes", 33}, {"jam", 274},
+        {"light-bulb", 294},
+    };
+    uint64_t seed = 5000;
+    for (const std::string& name : LevelNames()) {
+        runs.emplace_back(name, ++seed);
+    }
+    for (const auto& [name, seed] : runs) {
+        const LevelRun run({.Seed = seed}, {.Level = PathOf(name), .IsDamaged = true});
+        EXPECT_TRUE(run.IsSound()) << name << " " << seed << ": " << run.ToJson();
+    }
+}
+
 LevelRun PlayText(const std::string& text) {
     const Host::TemporaryDirectory folder;
     const std::string file = fs::path(folder.Path()) / "level.json";

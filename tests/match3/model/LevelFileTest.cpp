@@ -128,7 +128,8 @@ TEST_F(LevelFile, AGeneratorKeepsItsQueueBoundsAndGoals) {
     }
     EXPECT_EQ(next(0), ElementType::Normal);
     EXPECT_EQ(TileGeneratorCfg::Parse("2:1=10#2=2147483647#3=-1#4=99").NormalOdds.GetTotalOdds(), 109);
-    // Only kinds that exist are made.
+    // Only kinds that exist are made, and only single pieces that fall are let in: no slot machine or box.
+    EXPECT_EQ(TileGeneratorCfg::Parse("4:34-25-2-1#5=4").InitialElementCfgs.size(), 2u);
     EXPECT_EQ(TileGeneratorCfg::Parse("3:1=50#4=10-1=0#4=10-4=10-1=6#4=10").SpecialElementOddsCfg.size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
+#include "match3/model/elements/ElementKind.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -164,7 +165,12 @@ TileGeneratorCfg TileGeneratorCfg::Parse(std::string_view text) {
 
 void TileGeneratorCfg::ReadInitialElements(std::string_view text) {
     for (const std::string_view piece : CfgText::Split(text, '-')) {
-        if (const ElementCfg element(piece, {}); element.IsUsable()) {
+        // What a generator lets fall in has to be one cell that falls.
+        const ElementCfg element(piece, {});
+        const ElementKind& kind = ElementKind::Of(element.Type);
+        if (element.IsUsable() && IsDefined(element.Type) && element.Type != ElementType::None &&
+            !kind.Has(ElementKind::Fixed) && kind.Width <= 1 && kind.Height <= 1 && element.Width == 1 &&
+            element.Height == 1) {
             InitialElementCfgs.push_back(element);
         } else {
             CfgText::ReportDropped("element", piece);
