@@ -51,6 +51,14 @@ TEST_P(SmallLevel, SurvivesChaos) {
     EXPECT_TRUE(run.IsSound()) << run.ToJson();
 }
 
+TEST_P(SmallLevel, ASeedGivesTheSameGameDrawnOrNot) {
+    const Host::TemporaryDirectory shots;
+    LevelRun::Order order{.Level = PathOf(GetParam()), .Bot = BotStyle::Chaos, .FramesPerShot = 900};
+    const std::string unseen = LevelRun({}, order).ToJson();
+    order.ShotDirectory = shots.Path();
+    EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bots, SmallLevel, testing::ValuesIn(LevelNames()), [](const auto& level) {
     std::string name = level.param;
     std::ranges::replace(name, '-', '_');
@@ -65,13 +73,9 @@ TEST(SmallLevels, AreWrittenAsTheyAreRead) {
     }
 }
 
-TEST(SmallLevels, ASeedGivesTheSameGameDrawnOrNot) {
-    const Host::TemporaryDirectory shots;
-    LevelRun::Order order{.Level = PathOf("plain"), .Bot = BotStyle::Chaos, .FramesPerShot = 400};
-    const std::string unseen = LevelRun({}, order).ToJson();
+TEST(SmallLevels, AnotherSeedGivesAnotherGame) {
+    const LevelRun::Order order{.Level = PathOf("plain"), .Bot = BotStyle::Chaos};
     EXPECT_NE(LevelRun({.Seed = 2}, order).Hash, LevelRun({}, order).Hash);
-    order.ShotDirectory = shots.Path();
-    EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
 }
 
 TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
