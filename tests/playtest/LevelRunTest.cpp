@@ -59,6 +59,11 @@ TEST_P(SmallLevel, ASeedGivesTheSameGameDrawnOrNot) {
     EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
 }
 
+TEST_P(SmallLevel, SurvivesADamagedCopy) {
+    const LevelRun run({.Seed = std::hash<std::string>()(GetParam())}, {.Level = PathOf(GetParam()), .IsDamaged = true});
+    EXPECT_TRUE(run.IsSound()) << run.ToJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(Bots, SmallLevel, testing::ValuesIn(LevelNames()), [](const auto& level) {
     std::string name = level.param;
     std::ranges::replace(name, '-', '_');
@@ -99,18 +104,14 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
     }
 }
 
-// Copies that once hung, got stuck or met an error, and one more of every level.
-TEST(SmallLevels, DamagedCopiesArePlayedToAnEnd) {
-    std::vector<std::pair<std::string, uint64_t>> runs = {
-        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12}, {"belts", 27},
-        {"fences", 206},        {"portals", 356},    {"coins", 95},         {"boxes", 33}, {"jam", 274},
-        {"light-bulb", 294},
+// Copies that once hung, got stuck or met an error.
+TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
+    const std::pair<const char*, uint64_t> kRuns[] = {
+        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12},  {"belts", 27},
+        {"fences", 206},        {"portals", 356},    {"coins", 95},         {"boxes", 33},  {"jam", 274},
+        {"light-bulb", 294},    {"target", 5047},
     };
-    uint64_t seed = 5000;
-    for (const std::string& name : LevelNames()) {
-        runs.emplace_back(name, ++seed);
-    }
-    for (const auto& [name, seed] : runs) {
+    for (const auto& [name, seed] : kRuns) {
         const LevelRun run({.Seed = seed}, {.Level = PathOf(name), .IsDamaged = true});
         EXPECT_TRUE(run.IsSound()) << name << " " << seed << ": " << run.ToJson();
     }
