@@ -259,6 +259,30 @@ TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
     EXPECT_FLOAT_EQ(highlight->LocalPosition().x, resting);
 }
 
+TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
+    constexpr int kLevel = 37;
+    Driver game;
+    Playtest::Progress::SkipTo(kLevel);
+    Catalogue::Open([read = Host::Installation::CatalogueReader(), kLevel](const std::string& path) {
+        return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>("{\"3\":")
+                                                                     : read(path);
+    });
+    struct Listener : Trackable {
+        int Errors = 0;
+    } listener;
+    Log::OnMessage() +=
+        Bind(&listener, [&](Log::Level level, std::string_view) { listener.Errors += level >= Log::Level::Error; });
+    game.UntilScene(SceneType::Room);
+    game.Wait(1);
+    const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
+    game.Tap("HomeView/LevelBtn");
+    game.Wait(2);
+    EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"));
+    EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives);
+    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room);
+    EXPECT_GT(listener.Errors, 0);
+}
+
 }  // namespace
 
 }  // namespace Game
