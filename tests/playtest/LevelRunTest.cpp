@@ -60,7 +60,8 @@ TEST_P(SmallLevel, ASeedGivesTheSameGameDrawnOrNot) {
 }
 
 TEST_P(SmallLevel, SurvivesADamagedCopy) {
-    const LevelRun run({.Seed = std::hash<std::string>()(GetParam())}, {.Level = PathOf(GetParam()), .IsDamaged = true});
+    const LevelRun run({.Seed = std::hash<std::string>()(GetParam())},
+                       {.Level = PathOf(GetParam()), .IsDamaged = true});
     EXPECT_TRUE(run.IsSound()) << run.ToJson();
 }
 
@@ -107,9 +108,9 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
 // Copies that once hung, got stuck or met an error.
 TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
     const std::pair<const char*, uint64_t> kRuns[] = {
-        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12},  {"belts", 27},
-        {"fences", 206},        {"portals", 356},    {"coins", 95},         {"boxes", 33},  {"jam", 274},
-        {"light-bulb", 294},    {"target", 5047},
+        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12},
+        {"belts", 27},          {"fences", 206},     {"portals", 356},      {"coins", 95},
+        {"boxes", 33},          {"jam", 274},        {"light-bulb", 294},   {"target", 5047},
     };
     for (const auto& [name, seed] : kRuns) {
         const LevelRun run({.Seed = seed}, {.Level = PathOf(name), .IsDamaged = true});

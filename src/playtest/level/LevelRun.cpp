@@ -103,7 +103,6 @@ std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
     }
     const JsonData file = DamageLevel(level->CreateLevelCfgData(), _seed);
     DamagedFile = file.ToJson();
-    if (getenv("BOARD_DUMP")) { std::ofstream(getenv("BOARD_DUMP")) << DamagedFile; }
     return std::make_shared<LevelCfg>(level->LevelID, file);
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/config/DataConfig.h"
+#include "app/data/ABTestData.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParam.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
@@ -23,6 +26,8 @@
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
+#include "host/posix/Installation.h"
+#include "match3/model/levelfile/LevelCfg.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -281,6 +286,15 @@ TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
     EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives);
     EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room);
     EXPECT_GT(listener.Errors, 0);
+}
+
+TEST(LevelEntry, TheSecondSetOfLevelsFallsBackToTheFirstForALevelThatItLacks) {
+    Driver game;
+    DataManager::CurrentUser().GetABTestData().Level = ABTestLevel::LevelB_New;
+    DataConfig& levels = DataConfig::Instance();
+    EXPECT_EQ(levels.GetLevelCfg(35), levels.GetLevelCfgForPlanB(35));
+    ASSERT_FALSE(levels.GetLevelCfgForPlanB(36));
+    EXPECT_TRUE(levels.GetLevelCfg(36)->IsPlayable());
 }
 
 }  // namespace

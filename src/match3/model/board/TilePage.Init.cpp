@@ -102,7 +102,7 @@ void TilePage::InitElement(const ElementCfg& cfg) {
     const auto isFree = [this](TilePos point) { return GetTileAt(point) && !GetElementAt(point); };
     if (!std::ranges::all_of(element->Points(), isFree)) {
         Log::Warning("Level file: dropped the {} at {}, which does not fit on the board", EnumName(cfg.Type),
-                   cfg.Pos.ToString());
+                     cfg.Pos.ToString());
         return;
     }
     if (element->Type == ElementType::Normal && element->IsRandomColor()) {

@@ -131,7 +131,9 @@ void TilePageCfg::ParseTileCfgs(const JsonData& rows) {
     const auto isOverGap = [this](TilePos entry, TileGravity gravity, TilePos exit) {
         const TilePos step = TileConvert::TransformTilePos(gravity, TileDirection::Down, {});
         TilePos cell = entry + step;
-        for (int count = 0; count < LevelConstant::MaxTileRowNum + LevelConstant::MaxTileColNum && cell != exit && !TileCfgs.contains(cell); ++count) {
+        for (int count = 0; count < LevelConstant::MaxTileRowNum + LevelConstant::MaxTileColNum && cell != exit &&
+                            !TileCfgs.contains(cell);
+             ++count) {
             cell = cell + step;
         }
         return cell == exit && exit != entry + step;
@@ -178,7 +180,8 @@ void TilePageCfg::ParseFeatures(const JsonData& cfg) {
     std::set<TilePos> belted;
     const auto isOwnBelt = [&](const ConveyorCfg& belt) {
         const auto& cells = belt.TilePoints();
-        const bool isOwn = !cells.empty() && std::ranges::none_of(cells, [&](TilePos cell) { return belted.contains(cell); });
+        const bool isOwn =
+            !cells.empty() && std::ranges::none_of(cells, [&](TilePos cell) { return belted.contains(cell); });
         belted.insert(cells.begin(), cells.end());
         return isOwn;
     };
