@@ -57,6 +57,10 @@ TEST(LargeElements, ThatHangOffTheBoardOrOverAnotherAreLeftOut) {
         EXPECT_TRUE(!element || element->Type != ElementType::LightBulb) << cell.ToString();
     }
     EXPECT_EQ(game.Page().GetElementAt({2, 2})->Type, ElementType::Box);
+    // A pinata is one cell, whatever size the file gives it.
+    TestBoard pinata("rgy/gyr/yrg", With({{{0, 0}, "17#1=2#2=3"}}));
+    EXPECT_TRUE(pinata.Page().GetElementAt({0, 0})->IsSingleTile());
+    EXPECT_EQ(pinata.Page().GetElementAt({1, 1})->Type, ElementType::Normal);
 }
 
 TEST(Machines, AFireTruckChargesAndSweepsByTurns) {

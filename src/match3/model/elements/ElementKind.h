@@ -23,6 +23,8 @@ struct ElementKind {
         StopsJam = 1 << 6,
         /// Flying effects come to it last of all.
         PoorTarget = 1 << 7,
+        /// Takes its size from the level file; every other kind without a size of its own is one cell.
+        Sized = 1 << 8,
     };
 
     ElementType Type;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "match3/model/TileConvert.h"
-#include "match3/model/elements/ElementKind.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -120,7 +119,7 @@ void ElementCfg::ReadItem(std::string_view key, std::string_view value, std::str
     } else if (key == CfgKeyEffectType) {
         CfgText::ReadEnum(value, Effect);
     } else if (key == CfgKeyLevel) {
-        CfgText::ReadLevel(value, Level, ElementKind::TopLevel(Type));
+        CfgText::ReadLevel(value, Level, ElementLevel::Lv10);
     } else if (key == CfgKeyLock) {
         CfgText::ReadEnum(value, Lock);
         if (Lock != LockType::None && !extra.empty()) {
