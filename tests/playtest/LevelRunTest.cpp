@@ -51,6 +51,20 @@ TEST_P(SmallLevel, SurvivesChaos) {
     EXPECT_TRUE(run.IsSound()) << run.ToJson();
 }
 
+TEST_P(SmallLevel, ASeedGivesTheSameGameDrawnOrNot) {
+    const Host::TemporaryDirectory shots;
+    LevelRun::Order order{.Level = PathOf(GetParam()), .Bot = BotStyle::Chaos, .FramesPerShot = 900};
+    const std::string unseen = LevelRun({}, order).ToJson();
+    order.ShotDirectory = shots.Path();
+    EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
+}
+
+TEST_P(SmallLevel, SurvivesADamagedCopy) {
+    const LevelRun run({.Seed = std::hash<std::string>()(GetParam())},
+                       {.Level = PathOf(GetParam()), .IsDamaged = true});
+    EXPECT_TRUE(run.IsSound()) << run.ToJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(Bots, SmallLevel, testing::ValuesIn(LevelNames()), [](const auto& level) {
     std::string name = level.param;
     std::ranges::replace(name, '-', '_');
@@ -65,13 +79,9 @@ TEST(SmallLevels, AreWrittenAsTheyAreRead) {
     }
 }
 
-TEST(SmallLevels, ASeedGivesTheSameGameDrawnOrNot) {
-    const Host::TemporaryDirectory shots;
-    LevelRun::Order order{.Level = PathOf("plain"), .Bot = BotStyle::Chaos, .FramesPerShot = 400};
-    const std::string unseen = LevelRun({}, order).ToJson();
+TEST(SmallLevels, AnotherSeedGivesAnotherGame) {
+    const LevelRun::Order order{.Level = PathOf("plain"), .Bot = BotStyle::Chaos};
     EXPECT_NE(LevelRun({.Seed = 2}, order).Hash, LevelRun({}, order).Hash);
-    order.ShotDirectory = shots.Path();
-    EXPECT_EQ(LevelRun({}, order).ToJson(), unseen);
 }
 
 TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
@@ -92,6 +102,19 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
         const LevelRun run({}, {.Level = file});
         EXPECT_NE(run.Result, LevelResult::Stuck) << run.ToJson() << text;
         EXPECT_FALSE(run.Result == LevelResult::Won && run.MovesUsed == 0) << text;
+    }
+}
+
+// Copies that once hung, got stuck or met an error.
+TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
+    const std::pair<const char*, uint64_t> kRuns[] = {
+        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12},
+        {"belts", 27},          {"fences", 206},     {"portals", 356},      {"coins", 95},
+        {"boxes", 33},          {"jam", 274},        {"light-bulb", 294},   {"target", 5047},
+    };
+    for (const auto& [name, seed] : kRuns) {
+        const LevelRun run({.Seed = seed}, {.Level = PathOf(name), .IsDamaged = true});
+        EXPECT_TRUE(run.IsSound()) << name << " " << seed << ": " << run.ToJson();
     }
 }
 

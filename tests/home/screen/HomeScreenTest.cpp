@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/config/DataConfig.h"
+#include "app/data/ABTestData.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneParam.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
@@ -23,6 +26,8 @@
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
+#include "host/posix/Installation.h"
+#include "match3/model/levelfile/LevelCfg.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -257,6 +262,39 @@ TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
     tabs->OnDragCancel();
     game.Wait(0.5f);
     EXPECT_FLOAT_EQ(highlight->LocalPosition().x, resting);
+}
+
+TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
+    constexpr int kLevel = 37;
+    Driver game;
+    Playtest::Progress::SkipTo(kLevel);
+    Catalogue::Open([read = Host::Installation::CatalogueReader(), kLevel](const std::string& path) {
+        return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>("{\"3\":")
+                                                                     : read(path);
+    });
+    struct Listener : Trackable {
+        int Errors = 0;
+    } listener;
+    Log::OnMessage() +=
+        Bind(&listener, [&](Log::Level level, std::string_view) { listener.Errors += level >= Log::Level::Error; });
+    game.UntilScene(SceneType::Room);
+    game.Wait(1);
+    const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
+    game.Tap("HomeView/LevelBtn");
+    game.Wait(2);
+    EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"));
+    EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives);
+    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room);
+    EXPECT_GT(listener.Errors, 0);
+}
+
+TEST(LevelEntry, TheSecondSetOfLevelsFallsBackToTheFirstForALevelThatItLacks) {
+    Driver game;
+    DataManager::CurrentUser().GetABTestData().Level = ABTestLevel::LevelB_New;
+    DataConfig& levels = DataConfig::Instance();
+    EXPECT_EQ(levels.GetLevelCfg(35), levels.GetLevelCfgForPlanB(35));
+    ASSERT_FALSE(levels.GetLevelCfgForPlanB(36));
+    EXPECT_TRUE(levels.GetLevelCfg(36)->IsPlayable());
 }
 
 }  // namespace

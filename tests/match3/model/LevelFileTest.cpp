@@ -30,6 +30,12 @@ TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
     }
 }
 
+TEST_F(LevelFile, KeepsMovesWithinOurLimit) {
+    for (const auto& [moves, read] : {std::pair{"0", 0}, {"99", 99}, {"100", 20}, {"-1", 20}, {"2147483647", 20}}) {
+        EXPECT_EQ(Read(fmt::format(R"({{"3":{}}})", moves))->Moves, read) << moves;
+    }
+}
+
 TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1,2,3,4", "1:0|2:1=10#2=|0#3=10#4=10", false},
@@ -52,9 +58,35 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
         "3":{"0":"2#1=99999999,23#1=3,23#1=4#8=2"},"5":["","1:0,2000000000"],"6":["0,0|0,2000000000"],
         "8":["1:0,0,50000,50000,1,1"]})"));
     EXPECT_EQ(page.TileCfgs.size(), 3u);
+    EXPECT_EQ(TileCfg("3|9:4", {0, 0}).Gravity, TileGravity::Down);
+    EXPECT_FALSE(ElementCfg("1#5=6", {0, 0}).IsUsable());
+    EXPECT_TRUE(ElementCfg("1#5=4", {0, 0}).IsUsable());
+    EXPECT_EQ(TileCfg("3|9:-1", {0, 0}).Gravity, TileGravity::None);
     EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
     EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
     EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());
+}
+
+TEST_F(LevelFile, KeepsOnlyPortalsThatLeadDownOverAGapIntoTheirOwnCell) {
+    // (2, 0) is fed from (0, 0). Then: one more from that entry, one stored on the wrong cell, one over a tile, one
+    // from no cell, one into itself and one from just above.
+    const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3,3,3,3","1":",,,3",
+        "2":"3|8:0#0#2#0,3|8:0#0#2#1,3|8:0#2#3#2,3|8:0#3#2#3","3":"3|8:9#9#3#0,3|8:3#1#3#1,3|8:2#2#3#2"}})"));
+    EXPECT_TRUE(page.GetTilePortalEnter({2, 0}) && page.GetTilePortalExit({0, 0}));
+    for (const TilePos cell : {TilePos{2, 1}, {2, 2}, {2, 3}, {3, 0}, {3, 1}, {3, 2}}) {
+        EXPECT_FALSE(page.GetTilePortalEnter(cell)) << cell.ToString();
+    }
+    for (const TilePos cell : {TilePos{0, 2}, {0, 3}, {2, 2}, {3, 1}}) {
+        EXPECT_FALSE(page.GetTilePortalExit(cell)) << cell.ToString();
+    }
+}
+
+TEST_F(LevelFile, KeepsBeltsApart) {
+    // The second and third run onto the first, which came before them.
+    const TilePageCfg page(
+        *JsonData::Parse(R"({"5":["1:2,1-2,3-3,3-3,1|2:true","1:3,4-3,2","1:1,1-2,1","1:5,0-5,2"]})"));
+    ASSERT_EQ(page.ConveyorCfgs.size(), 2u);
+    EXPECT_EQ(page.ConveyorCfgs[1].TilePoints().front(), (TilePos{5, 0}));
 }
 
 TEST_F(LevelFile, DamagedFilesReachAStableForm) {
@@ -93,6 +125,10 @@ TEST_F(LevelFile, AGeneratorKeepsItsQueueBoundsAndGoals) {
         EXPECT_EQ(next(1), ElementType::Walnut);
     }
     EXPECT_EQ(next(0), ElementType::Normal);
+    EXPECT_EQ(TileGeneratorCfg::Parse("2:1=10#2=2147483647#3=-1#4=99").NormalOdds.GetTotalOdds(), 109);
+    // Only kinds that exist are made, and only single pieces that fall are let in: no slot machine or box.
+    EXPECT_EQ(TileGeneratorCfg::Parse("4:34-25-2-1#5=4").InitialElementCfgs.size(), 2u);
+    EXPECT_EQ(TileGeneratorCfg::Parse("3:1=50#4=10-1=0#4=10-4=10-1=6#4=10").SpecialElementOddsCfg.size(), 1u);
 }
 
 TEST_F(LevelFile, LinkedGroupsMergeAndFallApart) {

@@ -49,6 +49,20 @@ int Count(const TestBoard& game, std::string_view letters) {
         std::ranges::count_if(game.Text(), [=](char each) { return letters.find(each) != letters.npos; }));
 }
 
+TEST(LargeElements, ThatHangOffTheBoardOrOverAnotherAreLeftOut) {
+    // A light bulb takes 3 x 3 cells: at (0, 1) it would hang off the board, at (1, 0) lie over the box at (2, 2).
+    TestBoard game("rgy/gyr/yr#", With({{{0, 1}, "37"}, {{1, 0}, "37"}}));
+    for (const TilePos cell : {TilePos{0, 1}, {1, 0}}) {
+        const ElementPtr& element = game.Page().GetElementAt(cell);
+        EXPECT_TRUE(!element || element->Type != ElementType::LightBulb) << cell.ToString();
+    }
+    EXPECT_EQ(game.Page().GetElementAt({2, 2})->Type, ElementType::Box);
+    // A pinata is one cell, whatever size the file gives it.
+    TestBoard pinata("rgy/gyr/yrg", With({{{0, 0}, "17#1=2#2=3"}}));
+    EXPECT_TRUE(pinata.Page().GetElementAt({0, 0})->IsSingleTile());
+    EXPECT_EQ(pinata.Page().GetElementAt({1, 1})->Type, ElementType::Normal);
+}
+
 TEST(Machines, AFireTruckChargesAndSweepsByTurns) {
     TestBoard game("2.22", With({{{0, 1}, "11#8=8"}}));
     for (const char* after : {"2%22", "2%##", "2%##", "2%.."}) {

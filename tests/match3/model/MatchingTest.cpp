@@ -30,8 +30,11 @@ TEST(SwapMatching, ASwapWithoutAMatchGoesBackAndIsNoMove) {
 }
 
 TEST(SwapMatching, SizesAndLevelsThatAKindCannotHaveAreIgnored) {
-    TestBoard game("gbr/rrg/###", BoardPlan{.Elements = {{{1, 0}, "#4=1#1=2"}, {{2, 0}, "2#6=0"}, {{2, 1}, "39#6=3"}}});
+    TestBoard game(
+        "gbr/rrg/###",
+        BoardPlan{.Elements = {{{1, 0}, "#4=1#1=2"}, {{2, 0}, "2#6=0"}, {{2, 1}, "39#6=3"}, {{2, 2}, "31#6=4"}}});
     EXPECT_EQ(game.Page().GetElementAt({2, 1})->Level, ElementLevel::Lv2);
+    EXPECT_EQ(game.Page().GetElementAt({2, 2})->Level, ElementLevel::Lv3);
     game.Play({{0, 2}, {1, 2}});
     EXPECT_EQ(game.MovesMade, 1);
     EXPECT_EQ(game.Page().GetElementAt({2, 0})->Type, ElementType::Normal);

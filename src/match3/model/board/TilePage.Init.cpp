@@ -98,6 +98,13 @@ void TilePage::InitElements() {
 
 void TilePage::InitElement(const ElementCfg& cfg) {
     const ElementPtr element = ElementFactory::Create(cfg);
+    // Part of a large element on no cell, or on another element, could never fall, clear or be drawn whole.
+    const auto isFree = [this](TilePos point) { return GetTileAt(point) && !GetElementAt(point); };
+    if (!std::ranges::all_of(element->Points(), isFree)) {
+        Log::Warning("Level file: dropped the {} at {}, which does not fit on the board", EnumName(cfg.Type),
+                     cfg.Pos.ToString());
+        return;
+    }
     if (element->Type == ElementType::Normal && element->IsRandomColor()) {
         element->Color = RandomColor();
     }

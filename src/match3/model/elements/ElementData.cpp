@@ -6,10 +6,11 @@ ElementData::ElementData(const ElementCfg& cfg) : ElementBase(cfg), Param1(cfg.P
     if (_kind->Width > 0) {
         Width = _kind->Width;
         Height = _kind->Height;
+    } else if (!_kind->Has(ElementKind::Sized)) {
+        Width = Height = 1;
     }
-    // No hit would ever finish an element without a level, or a croissant that is more than closed.
-    Level = std::clamp<int>(Level, ElementLevel::Lv1,
-                            Type == ElementType::Croissant ? ElementLevel::Lv2 : ElementLevel::Lv10);
+    // No hit would ever finish an element without a level, and none has more levels than its looks.
+    Level = std::clamp<int>(Level, ElementLevel::Lv1, ElementKind::TopLevel(Type));
     MaxExplodeNum = _kind->Hits > 0 ? _kind->Hits : Level;
     if (_kind->Level > 0) {
         Level = _kind->Level;

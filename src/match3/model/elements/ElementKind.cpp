@@ -36,7 +36,7 @@ constexpr ElementKind kKinds[] = {
     {Candle, Fixed | Near},
     {Jigsaw, Near | HitCount},
     {Bush, Fixed | Near | HitCount, Lv2, 2, 2},
-    {CandyBar, Fixed | Near | HitCount},
+    {CandyBar, Fixed | Near | HitCount | Sized},
     {Coin, Near | HitCount},
     {Cup, Near | HitCount},
     {Fireworks, Near | HitCount | PoorTarget},
@@ -47,7 +47,7 @@ constexpr ElementKind kKinds[] = {
     {Piggy, HitCount},
     {CandyBox, Near | HitCount},
     {BearBox, Fixed | Near | HitCount, Lv2, 2, 2},
-    {SlotMachine, Fixed | Near | HitCount, Lv1, 0, 0, 4, 4},
+    {SlotMachine, Fixed | Near | HitCount | Sized, Lv1, 0, 0, 4, 4},
     {CookieTube, Fixed | Near},
     {GemBox, Near | HitCount},
     {LightBulb, Fixed | Near | AlwaysHit, Lv2, 3, 3, 9, 9},
@@ -55,7 +55,7 @@ constexpr ElementKind kKinds[] = {
     {Croissant, Near | HitCount, Lv4, 0, 0, 0, 1},
     {Shelf, Fixed | Near, Lv4, 0, 0, 0, 2},
     {Hydrangea, Near | HitCount},
-    {Column, Fixed | HitCount},
+    {Column, Fixed | HitCount | Sized},
     {PowerBox, Fixed | Near | HitCount, Lv1, 2, 2},
     {RecordBox, Fixed | Near | Permanent},
     {Record, Near | HitCount, Lv4, 0, 0, 2, 2},
@@ -68,10 +68,21 @@ constexpr ElementKind kKinds[] = {
     {Bone, Fixed | Near | HitCount},
     {Walnut, Near | HitCount},
     {TeslaBall, Near | HitCount},
-    {TeslaMachine, Fixed | Near | HitCount, Lv1, 0, 0, 5, 5},
+    {TeslaMachine, Fixed | Near | HitCount | Sized, Lv1, 0, 0, 5, 5},
 };
 
 }  // namespace
+
+constexpr std::pair<ElementType, int> kTopLevels[] = {
+    {Box, 4},      {Chocolate, 5}, {Bush, 5},   {Safe, 5},       {Vase, 3},         {Piggy, 3},
+    {CandyBox, 2}, {BearBox, 5},   {Walnut, 4}, {Statue, 5},     {Fireworks, 2},    {TeslaBall, 2},
+    {Record, 2},   {Candle, 2},    {Jigsaw, 2}, {ColoredBox, 3}, {PotionBottle, 5}, {Croissant, 2},
+};
+
+int ElementKind::TopLevel(ElementType type) {
+    const auto* found = std::ranges::find(kTopLevels, type, &std::pair<ElementType, int>::first);
+    return found == std::end(kTopLevels) ? ElementLevel::Lv10 : found->second;
+}
 
 const ElementKind& ElementKind::Of(ElementType type) {
     const auto* found = std::ranges::find(kKinds, type, &ElementKind::Type);

@@ -23,6 +23,8 @@ struct ElementKind {
         StopsJam = 1 << 6,
         /// Flying effects come to it last of all.
         PoorTarget = 1 << 7,
+        /// Takes its size from the level file; every other kind without a size of its own is one cell.
+        Sized = 1 << 8,
     };
 
     ElementType Type;
@@ -36,6 +38,8 @@ struct ElementKind {
     int Hits = 0;
 
     static const ElementKind& Of(ElementType type);
+    /// The most levels that an element of this kind can have in a level file; its looks go no further.
+    static int TopLevel(ElementType type);
     bool Has(Trait trait) const { return (Traits & trait) != 0; }
 };
 

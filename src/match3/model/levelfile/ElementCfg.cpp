@@ -167,6 +167,10 @@ bool ElementCfg::IsUsable() const {
     if (Width < 1 || Height < 1 || !TilePos{Height, Width}.IsValid()) {
         return false;
     }
+    // A special piece that is none could be neither matched nor fired, and a swap with it would never end.
+    if (Type == E::Effect && Effect == EffectType::None) {
+        return false;
+    }
     if (Type != E::CandyBar && Type != E::Column) {
         return TileRange::Block(Pos, Width, Height).Last.IsValid();
     }

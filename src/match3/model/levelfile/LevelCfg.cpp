@@ -16,6 +16,8 @@ constexpr std::string_view CfgKeyGoal = "6";
 constexpr std::string_view CfgKeyGuide = "10";
 
 constexpr int kMovesWhenUnstated = 20;
+/// More would keep the bonus phase going for ever, and pay more coins than a wallet holds.
+constexpr int kMostMoves = 99;
 /// With fewer, what falls in keeps matching by itself: the cascade plays the level, or never ends.
 constexpr size_t kFewestFallingColors = 3;
 
@@ -57,6 +59,9 @@ LevelCfg::LevelCfg(int levelID, const JsonData& cfg, LevelType type) : LevelCfg(
     Type = type;
     Difficulty = static_cast<LevelDifficulty>(CfgText::JsonInt(cfg[CfgKeyDifficulty]));
     Moves = CfgText::JsonInt(cfg[CfgKeyMoves], kMovesWhenUnstated);
+    if (Moves < 0 || Moves > kMostMoves) {
+        CfgText::ReportDropped("number of moves", std::to_string(std::exchange(Moves, kMovesWhenUnstated)));
+    }
     Goals.Parse(cfg[CfgKeyGoal].AsString());
     if (const JsonData& colors = cfg[CfgKeyElementColors]; colors.IsArray()) {
         ElementColors.clear();

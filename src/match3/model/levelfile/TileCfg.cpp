@@ -67,7 +67,12 @@ void TileCfg::ReadItem(std::string_view key, std::string_view value) {
     } else if (key == CfgKeyPortal) {
         TilePortalEnter = TilePortal::Parse(value);
     } else if (key == CfgKeyGravity) {
-        Gravity = static_cast<TileGravity>(CfgText::Int(value));
+        // Pieces on a cell of no known gravity would hang where they are.
+        if (const auto gravity = static_cast<TileGravity>(CfgText::Int(value)); IsDefined(gravity)) {
+            Gravity = gravity;
+        } else {
+            CfgText::ReportDropped("gravity", value);
+        }
     } else if (key == CfgKeyGeneratorID) {
         TileGeneratorID = CfgText::Int(value);
     } else if (key == CfgKeyProtected) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
+#include "match3/model/elements/ElementKind.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -37,6 +38,8 @@ std::string JoinRecords(const Records& records) {
     return CfgText::Join(records, '-', [](const auto& record) { return record.CreateCfgString(); });
 }
 
+constexpr int kMostWeight = 99;
+
 }  // namespace
 
 void NormalElementOdds::Init(const std::vector<ElementColor>& colors) {
@@ -54,8 +57,12 @@ void NormalElementOdds::Parse(std::string_view text) {
         if (entry.Key.empty()) {
             break;
         }
-        if (const auto color = static_cast<ElementColor>(CfgText::Int(entry.Key)); IsDefined(color)) {
-            ElementOdds[color] = CfgText::Int(entry.Value);
+        // A colour of overwhelming odds would feed one cascade that never ends.
+        const auto color = static_cast<ElementColor>(CfgText::Int(entry.Key));
+        if (const int weight = CfgText::Int(entry.Value); !IsDefined(color) || weight < 0 || weight > kMostWeight) {
+            CfgText::ReportDropped("colour odds", fmt::format("{}={}", entry.Key, entry.Value));
+        } else {
+            ElementOdds[color] = weight;
         }
     }
 }
@@ -140,7 +147,12 @@ TileGeneratorCfg TileGeneratorCfg::Parse(std::string_view text) {
             cfg.NormalOdds.Parse(entry.Value);
         } else if (entry.Key == CfgKeySpecialElementOdds) {
             for (const std::string_view piece : CfgText::Split(entry.Value, '-')) {
-                cfg.SpecialElementOddsCfg.push_back(SpecialElementOdds::Parse(piece));
+                if (const SpecialElementOdds odds = SpecialElementOdds::Parse(piece);
+                    odds.Type != SpecialElementType::None && IsDefined(odds.Type)) {
+                    cfg.SpecialElementOddsCfg.push_back(odds);
+                } else {
+                    CfgText::ReportDropped("kind to generate", piece);
+                }
             }
         } else if (entry.Key == CfgKeyInitialElements) {
             cfg.ReadInitialElements(entry.Value);
@@ -153,7 +165,12 @@ TileGeneratorCfg TileGeneratorCfg::Parse(std::string_view text) {
 
 void TileGeneratorCfg::ReadInitialElements(std::string_view text) {
     for (const std::string_view piece : CfgText::Split(text, '-')) {
-        if (const ElementCfg element(piece, {}); element.IsUsable()) {
+        // What a generator lets fall in has to be one cell that falls.
+        const ElementCfg element(piece, {});
+        const ElementKind& kind = ElementKind::Of(element.Type);
+        if (element.IsUsable() && IsDefined(element.Type) && element.Type != ElementType::None &&
+            !kind.Has(ElementKind::Fixed) && kind.Width <= 1 && kind.Height <= 1 && element.Width == 1 &&
+            element.Height == 1) {
             InitialElementCfgs.push_back(element);
         } else {
             CfgText::ReportDropped("element", piece);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "match3/model/TileConvert.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -125,9 +126,30 @@ void TilePageCfg::ParseTileCfgs(const JsonData& rows) {
     if (!cells.empty()) {
         Range = TileRange::Bounding(cells);
     }
-    for (const auto& [cell, tile] : TileCfgs) {
-        if (tile.TilePortalEnter && TileCfgs.contains(tile.TilePortalEnter->TilePosEnter)) {
-            TileCfgs.at(tile.TilePortalEnter->TilePosEnter).TilePortalExit = tile.TilePortalEnter;
+    // A portal is stored on its exit, and pieces fall into it from a cell further up, over a gap without tiles, which
+    // no other portal leaves. Any other is a loop or a path that pieces cannot follow, and is dropped.
+    const auto isOverGap = [this](TilePos entry, TileGravity gravity, TilePos exit) {
+        const TilePos step = TileConvert::TransformTilePos(gravity, TileDirection::Down, {});
+        TilePos cell = entry + step;
+        for (int count = 0; count < LevelConstant::MaxTileRowNum + LevelConstant::MaxTileColNum && cell != exit &&
+                            !TileCfgs.contains(cell);
+             ++count) {
+            cell = cell + step;
+        }
+        return cell == exit && exit != entry + step;
+    };
+    for (auto& [cell, tile] : TileCfgs) {
+        if (!tile.TilePortalEnter) {
+            continue;
+        }
+        const TilePos entry = tile.TilePortalEnter->TilePosEnter;
+        const auto from = TileCfgs.find(entry);
+        if (tile.TilePortalEnter->TilePosExit != cell || from == TileCfgs.end() || from->second.TilePortalExit ||
+            from->second.Gravity == TileGravity::None || !isOverGap(entry, from->second.Gravity, cell)) {
+            CfgText::ReportDropped("portal", tile.TilePortalEnter->CreateTilePortalString());
+            tile.TilePortalEnter.reset();
+        } else {
+            from->second.TilePortalExit = tile.TilePortalEnter;
         }
     }
     std::erase_if(ElementCfgs, [this](const auto& entry) { return IsTileEmpty(entry.first); });
@@ -154,7 +176,16 @@ void TilePageCfg::ParseFeatures(const JsonData& cfg) {
     PinataTargetPointCfgs = ReadByID(cfg[CfgKeyPinataPoints], &TargetPointCfg::ID);
     JuicerTargetPointCfgs = ReadByID(cfg[CfgKeyJuicerPoints], &TargetPointCfg::ID);
     SlotMachineCfgs = ReadByID(cfg[CfgKeySlotMachine], &SlotMachineCfg::GeneratorID);
-    ConveyorCfgs = ReadUsable<ConveyorCfg>(cfg[CfgKeyConveyors], "conveyor", hasCells);
+    // A cell that two belts share would see its element moved twice in one step.
+    std::set<TilePos> belted;
+    const auto isOwnBelt = [&](const ConveyorCfg& belt) {
+        const auto& cells = belt.TilePoints();
+        const bool isOwn =
+            !cells.empty() && std::ranges::none_of(cells, [&](TilePos cell) { return belted.contains(cell); });
+        belted.insert(cells.begin(), cells.end());
+        return isOwn;
+    };
+    ConveyorCfgs = ReadUsable<ConveyorCfg>(cfg[CfgKeyConveyors], "conveyor", isOwnBelt);
     ScarfCfgs = ReadUsable<ScarfCfg>(cfg[CfgKeyScarfs], "scarf", std::mem_fn(&ScarfCfg::Length));
     JigsawCfgs = ReadUsable<JigsawCfg>(cfg[CfgKeyJigsaws], "jigsaw", hasCells);
     std::ranges::stable_sort(JigsawCfgs, {}, &JigsawCfg::Index);
