@@ -33,8 +33,9 @@ void ProduceItem::OnClolckUpdate() {
     if (!Producer().AllowToProduce()) {
         return;
     }
-    if (!Producer().IsHaveUseNum()) {
-        Producer().CheckCdFinish();
+    if (!Producer().IsHaveUseNum() && Producer().CheckCdFinish() && Producer().IsHaveUseNum()) {
+        // The refill is kept at once, so that the file always holds what the board shows.
+        MergeData::Current().Save();
     }
     if (Producer().IsHaveUseNum()) {
         ShowNormalEffect();

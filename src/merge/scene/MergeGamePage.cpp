@@ -112,6 +112,11 @@ Ref<GameObject> MergeGamePage::GetPropFlyTF(PropID prop) const {
     return staysHere ? RewardsEffect::Instance().RewardEffectGetPropFlyTF(prop) : Child("MergeBottomLayer/ReturnHome");
 }
 
+Vec3 MergeGamePage::GetPropFlyLocalPositon(PropID) const {
+    const Ref<GameObject> home = Child("MergeBottomLayer/ReturnHome");
+    return home ? Node().ToLocal(home->Position()) : Vec3();
+}
+
 void MergeGamePage::PopBuyEnergyView() {
     if (!MergeHooks::Instance().OfferEnergy(Bind(this, &MergeGamePage::OpenBuyEnergyView))) {
         OpenBuyEnergyView();

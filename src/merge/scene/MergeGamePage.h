@@ -46,6 +46,8 @@ private:
     static bool IsShowShopRedPoint();
     void SplashShopRedPoint() const;
     Ref<GameObject> GetPropFlyTF(PropID prop) const;
+    /// Where every prop flies in, in the page's own space: the way home.
+    Vec3 GetPropFlyLocalPositon(PropID prop) const;
 };
 
 }  // namespace Game

@@ -192,7 +192,8 @@ public:
     void InitBuildTaskData();
     const BuildingTaskData* GetBuildingTaskData(int buildId) const { return BuildTaskDic.Find(buildId); }
     void FinishBuildTask(int buildingId, int taskId);
-    int GetBuildLevelById(int buildId) { return BuildTaskDic[buildId].BuildLevel; }
+    /// A building without a record yet stands at level 1. Asking adds no record: one made here would be lost unsaved.
+    int GetBuildLevelById(int buildId) const { return BuildTaskDic.Get(buildId).BuildLevel; }
     int GetMaxTaskIdByBuildId(int buildId) const { return BuildTaskDic.Get(buildId).GetLastFinishTaskId(); }
     bool IsFinishAllBuildTask(int buildId) const { return BuildTaskDic.Get(buildId).IsFinishAllTasks; }
     bool IsFinishBuildTask(int buildId, int taskId) const { return BuildTaskDic.Get(buildId).IsFinishThisTask(taskId); }

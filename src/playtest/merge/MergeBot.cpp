@@ -1,6 +1,9 @@
 #include "playtest/merge/MergeBot.h"
 
+#include <fmt/ranges.h>
+
 #include "app/data/DataManager.h"
+#include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/views/AlertManager.h"
@@ -9,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/coding/Coding.h"
+#include "framework/coding/ZDKeyedArchiver.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/config/ChessConf.h"
@@ -51,6 +55,24 @@ std::string Holdings() {
                        merge.ChessMap.size() + merge.StoreChessDic.size());
 }
 
+/// The orders and what the storehouse holds, for a stranded bot's report.
+std::string Situation() {
+    const MergeData& merge = MergeData::Current();
+    std::string text = "orders";
+    for (const OrderPtr& order : merge.OrderList) {
+        text += fmt::format(" [{}]", fmt::join(order->Requirements, " "));
+    }
+    text += "; stored";
+    for (const auto& [slot, item] : merge.StoreChessDic) {
+        text += fmt::format(" {}", item->Id);
+    }
+    for (const auto& [slot, item] : merge.ProductStoreDic) {
+        text += fmt::format(" {}", item->Id);
+    }
+    const MergeMove plan = MergePlanner::Plan();
+    return text + fmt::format("; planned {} on {} to {}", ToInt(plan.What), plan.Cell, plan.Target);
+}
+
 }  // namespace
 
 bool MergeBot::IsAtBoard() {
@@ -65,9 +87,9 @@ void MergeBot::Begin() {
 void MergeBot::PlayUntil(const std::function<bool()>& isDone) {
     while (!isDone()) {
         if (++_actsSinceProgress > kStrandedAfter) {
-            throw std::runtime_error("stranded at " + Holdings());
+            throw std::runtime_error(fmt::format("stranded at {}; {}", Holdings(), Situation()));
         }
-        Act();
+        ActAndCheck();
         _driver.Wait(kSettleSeconds);
     }
 }
@@ -91,8 +113,15 @@ bool MergeBot::Act() {
     }
     CheckOrders();
     Make(MergePlanner::Plan());
-    CheckRoundTrip();
     return true;
+}
+
+bool MergeBot::ActAndCheck() {
+    const bool acted = Act();
+    if (acted) {
+        CheckRoundTrip();
+    }
+    return acted;
 }
 
 bool MergeBot::FollowGuide() {
@@ -213,13 +242,38 @@ void MergeBot::CheckOrders() const {
     }
 }
 
+/// What is in the files must be what is in memory, and reading it must give it back whole. A record that changed
+/// and was not saved, or that does not read back, would be lost to a crash. Of the player's record only the wallet
+/// and the energy belong to the merge game.
 void MergeBot::CheckRoundTrip() {
-    const std::string saved = ZDEncoder::ToJson(MergeData::Current());
-    MergeData loaded;
-    const JsonData document = JsonData::Parse(saved).value();
-    ZDDecoder(document).ReadInto(loaded);
-    if (const std::string again = ZDEncoder::ToJson(loaded); again != saved) {
-        throw std::runtime_error(fmt::format("saving and loading changed\n{}\ninto\n{}", saved, again));
+    const auto readBack = []<class Record>(const Record& current, const char* what) -> std::unique_ptr<Record> {
+        if (!current.HasArchive()) {
+            return nullptr;
+        }
+        auto saved =
+            ZDKeyedArchiver::UnarchiveObjectWithFile<Record>(current.DataFileName(), FileConfig::GameEncryptKey());
+        if (!saved) {
+            throw std::runtime_error(fmt::format("the {} cannot be read back", what));
+        }
+        return saved;
+    };
+    const auto compare = [](const auto& inMemory, const auto& onFile, const char* what) {
+        const std::string expected = ZDEncoder::ToJson(inMemory);
+        if (const std::string found = ZDEncoder::ToJson(onFile); found != expected) {
+            throw std::runtime_error(
+                fmt::format("the {} on file differs from the game's\n{}\non file:\n{}", what, expected, found));
+        }
+    };
+    if (const auto merge = readBack(MergeData::Current(), "merge state")) {
+        compare(MergeData::Current(), *merge, "merge state");
+    }
+    const UserData& user = DataManager::CurrentUser();
+    if (const auto saved = readBack(user, "player's record")) {
+        // Energy comes back with time, and is counted up whenever it is read.
+        user.GetMergeEnergyData().UpdateEnergyReal();
+        saved->GetMergeEnergyData().UpdateEnergyReal();
+        compare(user.GetBagData(), saved->GetBagData(), "wallet");
+        compare(user.GetMergeEnergyData(), saved->GetMergeEnergyData(), "energy");
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void PlayUntil(const std::function<bool()>& isDone);
     /// Does the one thing that the screen asks for; false if it is busy.
     bool Act();
+    /// Acts, and then checks that the files hold what the game holds.
+    bool ActAndCheck();
     const Tally& Score() const { return _tally; }
 
 private:

@@ -1,5 +1,7 @@
 #include "playtest/merge/MergePlanner.h"
 
+#include <ranges>
+
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "economy/wallet/MergeEnergyData.h"
@@ -56,13 +58,19 @@ bool Makes(const ChessBaseData& item, EChessType type) {
                                [type](int product) { return Items().GetChessType(product) == type; });
 }
 
+/// A chest that is not opened yet waits while another one is being unlocked: a tap on it only says so.
+bool AwaitsItsTurn(const ChessBaseData& item) {
+    const auto* chest = item.As<TaskProductData>();
+    return chest && item.Type == EChessType::TreasurePot && !chest->IsFinishTask &&
+           MergeData::Current().IsHaveTreasureInOpen();
+}
+
 /// Whether a building has its bricks, and waits only for materials.
 bool LacksMaterials() {
     constexpr int kAllButMaterials = 99;
     const MergeData& merge = MergeData::Current();
-    return std::ranges::any_of(merge.BuildTaskDic.Keys(), [&](int buildId) {
-        return buildId <= merge.MaxBuildID && merge.GetBuildProgress(buildId) == kAllButMaterials;
-    });
+    return std::ranges::any_of(std::views::iota(1, merge.MaxBuildID + 1),
+                               [&](int buildId) { return merge.GetBuildProgress(buildId) == kAllButMaterials; });
 }
 
 }  // namespace
@@ -173,7 +181,7 @@ MergePlanner::Cell MergePlanner::FindCollectable() const {
 }
 
 MergePlanner::Cell MergePlanner::FindGift() const {
-    return FirstCell([this](int, const ChessBaseData& item) {
+    return FirstCell([](int, const ChessBaseData& item) {
         if (const auto* box = item.As<FuncChessData>()) {
             return box->IsItemBox() || box->IsThreeChoiceBox();
         }
@@ -181,9 +189,7 @@ MergePlanner::Cell MergePlanner::FindGift() const {
         if (!box || !MergeHelper::IsFreeBox(item.Type)) {
             return item.As<PrizeTicketChessData>() != nullptr;
         }
-        const bool awaitsTurn =
-            item.Type == EChessType::TreasurePot && !box->IsFinishTask && _merge.IsHaveTreasureInOpen();
-        return box->AllowToProduce() && box->IsHaveUseNum() && !awaitsTurn;
+        return box->AllowToProduce() && box->IsHaveUseNum() && !AwaitsItsTurn(item);
     });
 }
 
@@ -209,7 +215,7 @@ MergePlanner::Cell MergePlanner::FindWorkFor(int chessId, int depth) const {
             return MergeHelper::IsTapChess(item) && item.Id < chessId;
         }
         const auto* producer = item.As<ProduceItemData>();
-        return producer && Makes(item, type) && producer->IsHaveUseNum() &&
+        return producer && Makes(item, type) && producer->IsHaveUseNum() && !AwaitsItsTurn(item) &&
                (producer->AllowToProduce() || _merge.HaveChessInMap(CravingOf(item)));
     });
     const EChessType source = Items().GetChessSource(chessId);

@@ -53,10 +53,15 @@ void MergePlayer::ClearBoard() {
     merge.InitializateChessMap();
     merge.FinishFirstMergeGuide();
     merge.ChessMap.clear();
+    merge.Save();
 }
 
 void MergePlayer::SetLevel(int mergeLevel) {
-    MergeData::Current().MergeLevel = MergeData::Current().DisplayMergeLevel = mergeLevel;
+    MergeData& merge = MergeData::Current();
+    merge.MergeLevel = merge.DisplayMergeLevel = mergeLevel;
+    merge.UnlockNewBuild();
+    merge.DisplayMaxBuildID = merge.MaxBuildID;
+    merge.Save();
 }
 
 void MergePlayer::OpenShop() {
@@ -68,11 +73,13 @@ void MergePlayer::OpenShop() {
     merge.OrderList.clear();
     merge.SaveChessInfo(ChessIds::kFirstProducer, ChessStatus::Created);
     merge.SaveLastProduct(ChessIds::kFirstProducer);
+    merge.Save();
 }
 
 void MergePlayer::Put(int cell, int chessId) {
     MergeData::Current().SaveChessDataInMap(cell, ChessFactory::CreateData(chessId));
     MergeData::Current().SaveChessInfo(chessId, ChessStatus::Created);
+    MergeData::Current().Save();
 }
 
 void MergePlayer::Enter() {
