@@ -18,6 +18,8 @@
 #include "merge/config/ChessConf.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/scene/MergeScene.h"
+#include "merge/scene/MergeTipRootLayer.h"
+#include "merge/state/MergeHelper.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 
@@ -184,8 +186,26 @@ bool MergeBot::RunErrandsInTown() {
     return PressAnyOf(kWaysToBoard);
 }
 
+/// A tip floats over the cells above the item that it belongs to, and takes their taps; a tap on an empty cell puts
+/// it away, as a player would.
+void MergeBot::PutTipAway(int cell) {
+    const Ref<GameObject> node = Driver::Find("MergeTipRootLayer");
+    const Ref<MergeTipRootLayer> tips = node ? node->Get<MergeTipRootLayer>() : nullptr;
+    if (!tips || !node->IsActive() || tips->CurSlotId() < 0 || tips->CurSlotId() == cell) {
+        return;
+    }
+    for (int empty = MergeHelper::kSlotCount - 1; empty >= 0; --empty) {
+        if (!MergeData::Current().GetChessData(empty)) {
+            _player.TapCell(empty);
+            _driver.Wait(kSettleSeconds);
+            return;
+        }
+    }
+}
+
 void MergeBot::Make(const MergeMove& move) {
     const int energyBefore = Energy();
+    PutTipAway(move.Cell);
     switch (move.What) {
         using enum MergeMove::Kind;
         case Serve:

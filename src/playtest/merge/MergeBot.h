@@ -47,6 +47,7 @@ private:
     bool AnswerPopup();
     bool RunErrandsInTown();
 
+    void PutTipAway(int cell);
     void Make(const MergeMove& move);
     void PressOnOrderBar(const std::string& path);
     void WaitForEnergy();
