@@ -221,7 +221,14 @@ void MergeBot::Make(const MergeMove& move) {
         case Store: _player.DragToStorehouse(move.Cell); break;
         case Sell:
             _player.SelectCell(move.Cell);
-            _tally.Sold += PressAnyOf(kSellButtons);
+            if (!PressAnyOf(kSellButtons)) {
+                // The cell may count as chosen while the bar shows another item; a touch shows it again.
+                _player.TapCell(move.Cell);
+                _driver.Wait(kSettleSeconds);
+                _tally.Sold += PressAnyOf(kSellButtons);
+            } else {
+                ++_tally.Sold;
+            }
             break;
         case Wait: WaitForEnergy(); break;
     }
