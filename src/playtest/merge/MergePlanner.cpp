@@ -238,13 +238,17 @@ MergePlanner::Cell MergePlanner::FindKeepsake() const {
     });
 }
 
-/// The cheapest item that is not spoken for, and if possible of a chain that nobody wants.
+/// The cheapest item that is not spoken for, and if possible of a chain that nobody wants. A few of a wanted item are
+/// kept, but not a crowd of them, which would wall the board in.
 MergePlanner::Cell MergePlanner::FindClutter() const {
+    constexpr int kEnoughOfAKind = 2;
     const auto worth = [this](const ChessBaseData& item) {
-        const bool isWanted = std::ranges::any_of(_missing, [&](int id) {
-            const bool leadsThere = item.Type == Items().GetChessType(id) && item.Id < id;
-            return leadsThere || Lists::Has(Items().GetChessSourceList(id), item.Type);
-        });
+        const auto copies = std::ranges::count_if(_merge.ChessMap.Values(),
+                                                  [&](const ChessPtr& other) { return other->Id == item.Id; });
+        const bool isWanted = copies <= kEnoughOfAKind && std::ranges::any_of(_missing, [&](int id) {
+                                  const bool leadsThere = item.Type == Items().GetChessType(id) && item.Id < id;
+                                  return leadsThere || Lists::Has(Items().GetChessSourceList(id), item.Type);
+                              });
         return std::tuple(MergeHelper::IsBuildMaterial(item.Type), isWanted, item.Level);
     };
     Cell cheapest;
