@@ -15,6 +15,7 @@
 #include "framework/coding/ZDKeyedArchiver.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideMainData.h"
+#include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessConf.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/scene/MergeScene.h"
@@ -72,7 +73,12 @@ std::string Situation() {
         text += fmt::format(" {}", item->Id);
     }
     const MergeMove plan = MergePlanner::Plan();
-    return text + fmt::format("; planned {} on {} to {}", ToInt(plan.What), plan.Cell, plan.Target);
+    text += fmt::format("; planned {} on {} to {}", ToInt(plan.What), plan.Cell, plan.Target);
+    if (const BoardSlot* cell =
+            BoardSlotPageMgr::Page() ? BoardSlotPageMgr::Page()->GetBoardSlot(plan.Cell) : nullptr) {
+        text += fmt::format(" (chosen {}, in flight {}, empty {})", cell->IsChosen, cell->IsFly(), cell->IsEmpty());
+    }
+    return text;
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ MergeMove MergePlanner::Choose() const {
         const Cell cell = FindClutter();
         return cell ? MergeMove{Sell, *cell} : MergeMove{Wait};
     }
+    if (room < kElbowRoom) {
+        // Making more with too little room leads nowhere: what nobody wants goes first.
+        const Cell cell = FindClutter();
+        const ChessPtr item = cell ? _merge.GetChessData(*cell) : nullptr;
+        if (item && !IsWanted(*item) && !MergeHelper::IsBuildMaterial(item->Type)) {
+            return {Sell, *cell};
+        }
+    }
     if (const Cell cell = FindGift()) {
         return {Use, *cell};
     }
@@ -238,18 +246,22 @@ MergePlanner::Cell MergePlanner::FindKeepsake() const {
     });
 }
 
-/// The cheapest item that is not spoken for, and if possible of a chain that nobody wants. A few of a wanted item are
-/// kept, but not a crowd of them, which would wall the board in.
-MergePlanner::Cell MergePlanner::FindClutter() const {
+/// Whether an item leads to one that is missing. A few of a wanted item are kept, but not a crowd of them, which would
+/// wall the board in.
+bool MergePlanner::IsWanted(const ChessBaseData& item) const {
     constexpr int kEnoughOfAKind = 2;
+    const auto copies =
+        std::ranges::count_if(_merge.ChessMap.Values(), [&](const ChessPtr& other) { return other->Id == item.Id; });
+    return copies <= kEnoughOfAKind && std::ranges::any_of(_missing, [&](int id) {
+               const bool leadsThere = item.Type == Items().GetChessType(id) && item.Id < id;
+               return leadsThere || Lists::Has(Items().GetChessSourceList(id), item.Type);
+           });
+}
+
+/// The cheapest item that is not spoken for, and if possible of a chain that nobody wants.
+MergePlanner::Cell MergePlanner::FindClutter() const {
     const auto worth = [this](const ChessBaseData& item) {
-        const auto copies = std::ranges::count_if(_merge.ChessMap.Values(),
-                                                  [&](const ChessPtr& other) { return other->Id == item.Id; });
-        const bool isWanted = copies <= kEnoughOfAKind && std::ranges::any_of(_missing, [&](int id) {
-                                  const bool leadsThere = item.Type == Items().GetChessType(id) && item.Id < id;
-                                  return leadsThere || Lists::Has(Items().GetChessSourceList(id), item.Type);
-                              });
-        return std::tuple(MergeHelper::IsBuildMaterial(item.Type), isWanted, item.Level);
+        return std::tuple(MergeHelper::IsBuildMaterial(item.Type), IsWanted(item), item.Level);
     };
     Cell cheapest;
     for (const auto& [cell, item] : _merge.ChessMap) {

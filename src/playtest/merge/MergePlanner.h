@@ -37,6 +37,7 @@ private:
     Cell FindWorkFor(int chessId, int depth) const;
     Cell FindKeepsake() const;
     Cell FindClutter() const;
+    bool IsWanted(const Game::ChessBaseData& item) const;
 
     const Game::MergeData& _merge = Game::MergeData::Current();
     /// The cells whose items are spoken for, and the items that are still to be made, the most pressing first.
