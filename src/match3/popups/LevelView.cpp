@@ -275,9 +275,15 @@ GuideMainView& LevelView::Guide() {
     return *_guideView;
 }
 
+void LevelView::ShadeUnderGuide(bool guideShaded) {
+    constexpr float kGuideFade = 0.2f;
+    Tween::Fade(_blackMask, guideShaded ? 0.f : MaskColorAlpha / 255.f, kGuideFade);
+}
+
 void LevelView::RemoveGuideView() {
     if (const auto guide = std::exchange(_guideView, nullptr)) {
         guide->EndGuide(true);
+        ShadeUnderGuide(false);
     }
 }
 
@@ -301,7 +307,11 @@ void LevelView::JudgePropGuide() {
     row->SetColor(Color::White());
     Guide().SetGuideExplainTxt("Guide.Props", Vec2(0, 300));
     Guide().SetGuideBtnWithOutFinger(row->Node());
-    Guide().SetTouchEndGuide(Bind(row, [row] { row->SetColor(Color::Clear()); }));
+    ShadeUnderGuide(true);
+    Guide().SetTouchEndGuide(Bind(this, [this, row] {
+        row->SetColor(Color::Clear());
+        ShadeUnderGuide(false);
+    }));
 }
 
 void LevelView::ShowMagicBoxGuide() {
@@ -309,6 +319,7 @@ void LevelView::ShowMagicBoxGuide() {
     const Ref<GameObject> panel = Child(kWinStreakPanel);
     Guide().SetBlackBg();
     Guide().SetGuideBtnWithArrow(panel, {-250, -300});
+    ShadeUnderGuide(true);
 }
 
 void LevelView::FinishMagicBoxGuide() {

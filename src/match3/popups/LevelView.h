@@ -56,6 +56,8 @@ private:
     void SetBreathing(bool breathing);
 
     GuideMainView& Guide();
+    /// The guide's shade darkens the screen by itself; the popup's own mask steps aside under it.
+    void ShadeUnderGuide(bool guideShaded);
     void RemoveGuideView();
     void ShowPropUnlockAni();
     void ShowMagicBoxGuide();

@@ -1,12 +1,15 @@
 // Buying inside a level: boosters, lives and packs, and where what was bought flies.
 
 #include "match3/scene/GameScene.h"
+#include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/BuyPropConfig.h"
+#include "engine/scene/RectTransform.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/LevelHooks.h"
+#include "match3/scene/panels/GameLeftUI.h"
 #include "match3/scene/panels/GameRightUI.h"
 
 namespace Game {
@@ -54,12 +57,36 @@ void GameScene::RaiseFlightTargets(const PropClassify& goods) {
     RewardsEffect::Instance().SetRoot(rewardPanel);
     RewardsEffect::Instance().PrepareUI(goods);
     RewardsEffect::Instance().FlyCoinStartPos = kBelowTheOtherGoods;
+    PlaceCoinBarBelowGoals();
 }
 
 void GameScene::LowerFlightTargets(const PropClassify& goods) {
     BlackMask()->SetActive(false);
     RewardsEffect::Instance().HiddenUI(goods);
     RewardsEffect::Instance().ClearGetPropFlyTF();
+    ReturnCoinBar();
+}
+
+void GameScene::PlaceCoinBarBelowGoals() {
+    constexpr float kGap = 16;
+    const Ref<TopBar> bar = RewardsEffect::Instance().CoinTopBar();
+    const Ref<RectTransform> goals = _gameLeftUI ? _gameLeftUI->Child<RectTransform>("GoalsPanel") : nullptr;
+    if (!bar || !goals || !bar->Node().Parent()) {
+        return;
+    }
+    GameObject& node = bar->Node();
+    if (!_coinBarHome) {
+        _coinBarHome = node.LocalPosition();
+    }
+    const float goalsBottom = node.Parent()->ToLocal(goals->WorldRect().min).y;
+    const float halfBar = bar->Get<RectTransform>()->Height() / 2;
+    node.SetLocalPosition(Vec2(0, goalsBottom - kGap - halfBar));
+}
+
+void GameScene::ReturnCoinBar() {
+    if (const Ref<TopBar> bar = RewardsEffect::Instance().CoinTopBar(); bar && _coinBarHome) {
+        bar->Node().SetLocalPosition(*std::exchange(_coinBarHome, std::nullopt));
+    }
 }
 
 }  // namespace Game

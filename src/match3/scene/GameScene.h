@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/scenes/MainSource.h"
 #include "economy/wallet/PropID.h"
 #include "engine/tween/Tween.h"
@@ -175,10 +177,16 @@ private:
     /// Dims all but the boosters, to which the goods fly.
     void RaiseFlightTargets(const PropClassify& goods);
     void LowerFlightTargets(const PropClassify& goods);
+    /// Bought coins land in a bar of their own below the goals panel, clear of its tabs, and the bar goes back home
+    /// after.
+    void PlaceCoinBarBelowGoals();
+    void ReturnCoinBar();
     Ref<GameObject> BlackMask() const { return _gameUIContainer->Child("BlackMask"); }
 
     std::shared_ptr<TilePage> _tilePage;
     Ref<GameRightUI> _gameRightUI;
+    /// Where the reward layer keeps its coin bar, while the bar waits below the goals for a purchase's coins.
+    std::optional<Vec3> _coinBarHome;
     Ref<GameObject> _gameAlertContainer;
     Ref<UseBoosterLayer> _useBoosterLayer;
     Ref<BoosterButton> _selectedBoosterButton;
