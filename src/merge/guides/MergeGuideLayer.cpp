@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "framework/widgets/pictures/ZDImage.h"
@@ -129,6 +130,7 @@ void MergeGuideLayer::ClearStep() {
     ClearMask();
     ResetGuideBtn();
     HiddenHand();
+    HideDragGhost();
     HiddenArrow();
 }
 
@@ -162,7 +164,44 @@ void MergeGuideLayer::ShowCells(GuideStepConfig& step) {
     AddMaskRectAt(Rect::FromSize(centre, size));
     step.MaskClickArea = Rect::Around(centre, size);
     if (step.OpType == DragToTarget) {
-        ShowHandMove(start, target);
+        ShowDrag(step);
+    }
+}
+
+void MergeGuideLayer::ShowDrag(GuideStepConfig& step) {
+    const auto [start, target] = DragOf(step);
+    ShowHandMove(start, target);
+    HideDragGhost();
+    const SpritePtr picture = GetCellPicture ? GetCellPicture(step.BeginCell) : nullptr;
+    if (!picture) {
+        return;
+    }
+    if (!_dragGhost) {
+        _dragGhost = GameObject::CreateRect("DragGhost", Child("Container"));
+        _dragGhost->SetSiblingIndex(Child("Container/GuideHand")->SiblingIndex());
+        _dragGhost->GetRectTransform()->SetSize(Vec2(kCellSize * 0.8f));
+        _dragGhost->Add<Image>()->RaycastTarget = false;
+    }
+    const Ref<Image> image = _dragGhost->Get<Image>();
+    image->SetSprite(picture);
+    image->SetAlpha(0);
+    _dragGhost->SetActive(true);
+    _dragGhost->SetLocalPosition(start);
+    _dragGhost->SetLocalScale(1);
+    // In step with the finger: it presses, carries the item over, lets go and rests.
+    _ghostSequence = Tween::Sequence(_dragGhost).Loops(kForever);
+    _ghostSequence.Append(Tween::Fade(image, 0.8f, 0.36f).Ease(Ease::OutSine))
+        .Join(Tween::Scale(_dragGhost, 1.12f, 0.36f).Ease(Ease::OutSine))
+        .Append(Tween::LocalMove(_dragGhost, target, 0.6f).Ease(Ease::Linear))
+        .Append(Tween::Fade(image, 0, 0.46f).Ease(Ease::OutSine))
+        .Join(Tween::Scale(_dragGhost, 1, 0.46f).Ease(Ease::OutSine))
+        .AppendInterval(0.5f);
+}
+
+void MergeGuideLayer::HideDragGhost() {
+    _ghostSequence.Kill();
+    if (_dragGhost) {
+        _dragGhost->SetActive(false);
     }
 }
 
@@ -280,6 +319,7 @@ void MergeGuideLayer::OnTouchEnded(const ZDTouchPtr& touch) {
 
 void MergeGuideLayer::OnBeginDrag() {
     HiddenHand();
+    HideDragGhost();
     _isCheckNoTouch = true;
 }
 
@@ -296,8 +336,7 @@ void MergeGuideLayer::Update() {
 void MergeGuideLayer::CheckShowHand() {
     GuideStepConfig* step = ShownStep();
     if (step && step->OpType == DragToTarget) {
-        const auto [start, target] = DragOf(*step);
-        ShowHandMove(start, target);
+        ShowDrag(*step);
     } else if (step && step->IsShowHand) {
         DoShowHandClicked.Run(step->TargetCell);
     }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "home/guides/MergeGuideCfg.h"
 #include "home/guides/widgets/GuideLayer.h"
 
@@ -15,6 +17,8 @@ public:
     // Both in the world.
     Callback<Vec2(GuideCell)> GetCellPosition;
     Callback<std::optional<Vec2>(GuideStepConfig&)> GetStartDragPosition;
+    /// The picture of the item on a cell, carried under the finger while it shows a drag; may be empty.
+    Callback<SpritePtr(GuideCell)> GetCellPicture;
     Event<GuideButtonID> OnShowGuideButton;
     Event<GuideButtonID> OnHidenGuideButton;
     Event<GuideCell> DoShowHandClicked;
@@ -54,6 +58,8 @@ private:
     void CheckSetNextGuide(const GuideStepConfig& step);
     void OnBeginDrag();
     void CheckShowHand();
+    void ShowDrag(GuideStepConfig& step);
+    void HideDragGhost();
     bool IsInClickArea(const ZDTouchPtr& touch) const;
 
     MergeGuideCfgPtr _guideCfg;
@@ -69,6 +75,10 @@ private:
     /// A drag has hidden the finger, which comes back after a pause.
     bool _isCheckNoTouch = false;
     float _idleSeconds = 0;
+
+    /// A faint copy of the dragged item that rides under the finger, so that the drag reads as a move.
+    Ref<GameObject> _dragGhost;
+    Tween _ghostSequence;
 };
 
 }  // namespace Game

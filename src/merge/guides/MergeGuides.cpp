@@ -4,6 +4,7 @@
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideConstant.h"
@@ -12,6 +13,7 @@
 #include "home/scene/Popups.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/board/Drag3D.h"
+#include "merge/chess/ChessBase.h"
 #include "merge/config/ChessIds.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/energy/EnergyAssistView.h"
@@ -172,6 +174,14 @@ void MergeGuides::CreateLayer() {
     layer.OnHidenGuideButton += [](GuideButtonID id) { ShowFinger(id, false); };
     layer.GetCellPosition = &GetCellPosition;
     layer.GetStartDragPosition = &GetStartDragPosition;
+    layer.GetCellPicture = [](GuideCell cell) -> SpritePtr {
+        const BoardSlot* slot = Board().GetBoardSlot(cell.Slot());
+        if (!slot || !slot->Chess()) {
+            return nullptr;
+        }
+        const Ref<SpriteRenderer> picture = slot->Chess()->Child<SpriteRenderer>("Picture");
+        return picture ? picture->GetSprite() : nullptr;
+    };
     layer.DoShowHandClicked += [](GuideCell cell) {
         if (BoardSlot* slot = Board().GetBoardSlot(cell.Slot())) {
             slot->ShowTip(IsRunningAnyOf({MergeBuildMaterial}) ? "TopLayer" : "OverGameAlert");

@@ -1,6 +1,8 @@
 #include "merge/scene/MergeBottomLayer.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ZDButton.h"
@@ -57,6 +59,10 @@ void SetText(const GameObject& panel, std::string_view path, std::string_view te
 void MergeBottomLayer::Init() {
     OnClick("WareHouse", Bind(this, &MergeBottomLayer::OnClickWareHouseBtn));
     OnClick("ReturnHome", &MergeScene::ReturnHome);
+    // The button shows where it leads.
+    if (const Ref<Image> icon = Find<Image>("ReturnHome/Icon")) {
+        icon->SetSprite(Sprite::Load(MergeScene::CameFromTown() ? "icon_town" : "icon_home"));
+    }
     for (const std::string panel : kPanels) {
         OnClick(panel + "/DeleteBtn", Bind(this, &MergeBottomLayer::DeleteCurChess));
         OnClick(panel + "/SellBtn", Bind(this, &MergeBottomLayer::SellCurChess));

@@ -145,9 +145,12 @@ bool MergeScene::OnKeyBackClicked() {
     return true;
 }
 
+bool MergeScene::CameFromTown() {
+    return Cache::Instance().MainSource == MainSource::TownToMerge;
+}
+
 void MergeScene::ReturnHome() {
-    const bool cameFromTown = Cache::Instance().MainSource == MainSource::TownToMerge;
-    GameSceneManager::LoadScene(SceneParamRoom(cameFromTown ? MainSource::MergeBackTown : MainSource::MergeBackHome));
+    GameSceneManager::LoadScene(SceneParamRoom(CameFromTown() ? MainSource::MergeBackTown : MainSource::MergeBackHome));
 }
 
 void MergeScene::Update() {

@@ -19,7 +19,9 @@ public:
 
     /// Empty outside the merge scene.
     static const Ref<MergeScene>& Current() { return Global<Ref<MergeScene>>(); }
+    /// Leaves for the town when the player came from there, else for the home screen.
     static void ReturnHome();
+    static bool CameFromTown();
 
     const Ref<BoardSlotPage>& GetBoardSlotPage() const { return _boardSlotPage; }
     const Ref<OrderLayer>& GetOrderLayer() const { return _orderLayer; }
