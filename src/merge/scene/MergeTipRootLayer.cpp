@@ -177,6 +177,8 @@ void MergeTipRootLayer::ShowBubble(const GameObject& tip, const ChessBaseData& i
     tip.Child("Time/FinishedTxt")->SetActive(secondsLeft < 0);
     tip.Child("CoinBtn/FreeTxt")->SetActive(isFree);
     tip.Child("CoinBtn/Num")->SetActive(!isFree);
+    // A free keep costs no coin, so it shows none.
+    tip.Child("CoinBtn/Icon")->SetActive(!isFree);
     tip.Child<Text>("CoinBtn/Num")->SetText(std::to_string(CellActions::BubblePrice(item.Id)));
 }
 
