@@ -124,5 +124,21 @@ TEST(Obstacles, ACoinPaysOnlyInACoinLevel) {
     }
 }
 
+TEST(Obstacles, PinatasJuicersAndCatHousesClearLikePlainPieces) {
+    for (const char* element : {"17", "17#6=3", "13", "13#6=4", "4", "4#6=4"}) {
+        SCOPED_TRACE(element);
+        TestBoard game("__r_/rrg_/._.-", BoardPlan{"7=9", {{{2, 0}, element}}});
+        game.Play({{0, 2}, {1, 2}});
+        EXPECT_FALSE(game.Page().GetElementAt({2, 0}));
+    }
+    for (const char* element : {"19", "19#6=2"}) {
+        SCOPED_TRACE(element);
+        TestBoard game("__r_/rrg_/._.-/.___", BoardPlan{"7=9", {{{2, 0}, element}}});
+        ASSERT_TRUE(game.Page().GetElementAt({3, 0}));
+        game.Play({{0, 2}, {1, 2}});
+        EXPECT_FALSE(game.Page().GetElementAt({2, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace Game
