@@ -31,7 +31,8 @@ void LevelBot::Update() {
         return;
     }
     const bool isSettled = _scene->GetTilePageLayer()->IsSettled();
-    if (_holdsBooster) {
+    // A lesson can put a booster in the bot's hand, too.
+    if (_holdsBooster || IsBoosterSelected()) {
         AimBooster();
     } else if (_style == BotStyle::Chaos && (isSettled || _dice.Chance(kMischiefPerFrame))) {
         MakeMischief();
@@ -71,11 +72,17 @@ void LevelBot::PickBooster() {
     }
 }
 
-void LevelBot::AimBooster() {
-    const auto isSelected = [this](PropID booster) {
-        return _scene->GetGameRightUI()->GetBoosterButton(booster)->IsSelectedBooster();
+bool LevelBot::IsBoosterSelected() const {
+    const auto& panel = _scene->GetGameRightUI();
+    const auto isSelected = [&](PropID booster) {
+        const Ref<BoosterButton> button = panel ? panel->GetBoosterButton(booster) : nullptr;
+        return button && button->IsSelectedBooster();
     };
-    _holdsBooster = std::ranges::any_of(kBoosters, isSelected);
+    return std::ranges::any_of(kBoosters, isSelected);
+}
+
+void LevelBot::AimBooster() {
+    _holdsBooster = IsBoosterSelected();
     if (!_holdsBooster) {
         return;
     }

@@ -34,6 +34,7 @@ private:
     void MakeMove();
     void MakeMischief();
     void PickBooster();
+    bool IsBoosterSelected() const;
     void AimBooster();
     void Swipe(Game::TilePos from, Game::TilePos to);
     void Swipe(Vec2 from, Vec2 to);
