@@ -64,10 +64,14 @@ int AnimationRes::GetAnimationPoolMaxSize(AnimationType type) {
     return isTitle ? 0 : kMaxSize;
 }
 
-void AnimationNode::PlaySpineAnimation(std::string_view animationName, std::string_view skinName, bool loop) {
-    const Ref<ZDSkeletonAnimation> skeleton = Find<ZDSkeletonAnimation>("Animation");
+namespace {
+
+/// Plays on the puppet of the node's child "Animation", or the clip of that name where there is no puppet.
+template <typename Skeleton>
+void PlayPuppet(AnimationNode& node, std::string_view animationName, std::string_view skinName, bool loop) {
+    const Ref<Skeleton> skeleton = node.Find<Skeleton>("Animation");
     if (!skeleton) {
-        PlayClip(animationName);
+        node.PlayClip(animationName);
         return;
     }
     if (!skinName.empty()) {
@@ -78,18 +82,14 @@ void AnimationNode::PlaySpineAnimation(std::string_view animationName, std::stri
     }
 }
 
+}  // namespace
+
+void AnimationNode::PlaySpineAnimation(std::string_view animationName, std::string_view skinName, bool loop) {
+    PlayPuppet<ZDSkeletonAnimation>(*this, animationName, skinName, loop);
+}
+
 void AnimationNode::PlaySpineGraphic(std::string_view animationName, std::string_view skinName, bool loop) {
-    const Ref<ZDSkeletonGraphic> skeleton = Find<ZDSkeletonGraphic>("Animation");
-    if (!skeleton) {
-        PlayClip(animationName);
-        return;
-    }
-    if (!skinName.empty()) {
-        skeleton->SetSkin(skinName);
-    }
-    if (!animationName.empty()) {
-        skeleton->Play(animationName, loop);
-    }
+    PlayPuppet<ZDSkeletonGraphic>(*this, animationName, skinName, loop);
 }
 
 void AnimationNode::PlayClip(std::string_view clipName) {
