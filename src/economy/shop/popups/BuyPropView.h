@@ -23,6 +23,7 @@ private:
     bool IsOutSideClose() const override { return true; }
     void OnBuyClicked();
     void OnClickGoldBar();
+    void PlaceGoldBarUnderPopup();
 
     PropID _propId = PropID::None;
 };
