@@ -118,8 +118,12 @@ Routine GuideMainView::ShowFinger(Ref<GameObject> element, bool mirrored) {
 }
 
 void GuideMainView::SetGuideBtnWithArrow(const Ref<GameObject>& element, Vec2 offset) {
-    if (SetGuideBtnWithOutFinger(element)) {
-        Point(Child("GuideArrow"), element, offset);
+    SetGuideBtnWithArrow(element, element, offset);
+}
+
+void GuideMainView::SetGuideBtnWithArrow(const Ref<GameObject>& element, const Ref<GameObject>& part, Vec2 offset) {
+    if (SetGuideBtnWithOutFinger(element) && part) {
+        Point(Child("GuideArrow"), part, offset);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     void SetGuideBtn(const Ref<GameObject>& element, bool mirrored = false);
     /// The arrow stands at an offset from the element, in the overlay's units, and bobs towards it.
     void SetGuideBtnWithArrow(const Ref<GameObject>& element, Vec2 offset);
+    /// The same, with the arrow at a part of the element: where the element's middle is crowded.
+    void SetGuideBtnWithArrow(const Ref<GameObject>& element, const Ref<GameObject>& part, Vec2 offset);
     /// The same with one more, smaller arrow, so that several elements can be pointed at.
     void SetGuideBtnWithArrowLists(const Ref<GameObject>& element, Vec2 offset);
     Ref<GameObject> GetBindGuideBtn() const { return _lifted.empty() ? nullptr : _lifted.back(); }

@@ -318,7 +318,9 @@ void LevelView::ShowMagicBoxGuide() {
     OnShowCompleted();
     const Ref<GameObject> panel = Child(kWinStreakPanel);
     Guide().SetBlackBg();
-    Guide().SetGuideBtnWithArrow(panel, {-250, -300});
+    // Up at the chest from the gap above the booster slots, where it points at no slot.
+    constexpr Vec2 kUnderTheChest{0, -205};
+    Guide().SetGuideBtnWithArrow(panel, panel->Child("Bg/Light"), kUnderTheChest);
     ShadeUnderGuide(true);
 }
 
