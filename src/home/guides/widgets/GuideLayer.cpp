@@ -24,7 +24,7 @@ void GuideLayer::Init() {
     _maskLayer = Child<ZDNode>("MaskLayer");
     _shadow = Child<ZDImage>("MaskLayer/Shadow");
     _topUIPanel = Child("Top/TopUI");
-    _skipButton = _topUIPanel->Child<SkipButton>("SkipButton");
+    _skipButton = Child<SkipButton>("Container/GuideContent/SkipButton");
     _skipButton->Init();
     _skipButton->Node().SetActive(false);
 
