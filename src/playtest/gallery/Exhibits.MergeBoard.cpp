@@ -100,8 +100,6 @@ void AddEnergyViews(Exhibits& exhibits) {
          {AlertType::BuyEnergyView, AlertType::BuyEnergyViewNoAds, AlertType::BuyEnergyViewMaxLevel}) {
         exhibits.push_back(Popup<BuyEnergyView>(type, [](auto& view) { view.Init(TAPayScene::PLMainEnergyStore); }));
     }
-    exhibits.push_back(
-        Popup<EnergyAssistView>(AlertType::MergeEnergyAssistView, [](auto& view) { view.ShowStartBtn(); }));
     exhibits.push_back({"MergeEnergyGiftView", [](Driver&) {
                             EnergyGiftData::Current().PopEnergyGiftView();
                             AlertManager::Instance().PopView(AlertType::MergeEnergyGiftView);
@@ -156,6 +154,23 @@ void AddBoards(Exhibits& exhibits) {
                         }});
 }
 
+/// The boost is brought in on the board, first with the way it works and then with the button that switches it.
+void AddBoostViews(Exhibits& exhibits) {
+    exhibits.push_back({"MergeEnergyAssistView", [](Driver& driver) {
+                            EnterBoard(driver);
+                            AlertManager::Instance()
+                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
+                                ->ShowStartBtn();
+                        }});
+    exhibits.push_back({"MergeEnergyAssistView_Switch", [](Driver& driver) {
+                            MergeData::Current().EnergyAssistType = EnergyAssistType::Double;
+                            EnterBoard(driver);
+                            AlertManager::Instance()
+                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
+                                ->ShowChangeAssistTypeBtn();
+                        }});
+}
+
 void OpenMergeShop(Driver& driver) {
     EnterBoard(driver);
     driver.Tap("MergeTopNode/Shop");
@@ -177,6 +192,7 @@ void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddDialogs(exhibits);
     AddEnergyViews(exhibits);
     AddBoards(exhibits);
+    AddBoostViews(exhibits);
     AddShop(exhibits);
 }
 
