@@ -51,13 +51,16 @@ void AddInfoViews(Exhibits& exhibits) {
         {MergeAutoRequireInfoView, 307302},
         {MergeMultiRequireInfoView, 311701},
     };
+    // Over the board, where they open.
     for (const auto& [type, chessId] : kShownItems) {
-        exhibits.push_back(Popup<ItemInfoView>(type, [chessId](ItemInfoView& view) {
-            DiscoverItems();
-            MergePlayer::Put(0, 300302);
-            MergeData::Current().ShopSellItemList = {300303, 300305};
-            view.Init(chessId);
-        }));
+        exhibits.push_back({EnumName(type), [type, chessId](Driver& driver) {
+                                DiscoverItems();
+                                MergePlayer::ClearBoard();
+                                MergePlayer::Put(0, 300302);
+                                MergePlayer(driver).Enter();
+                                MergeData::Current().ShopSellItemList = {300303, 300305};
+                                AlertManager::Instance().PopView<ItemInfoView>(type)->Init(chessId);
+                            }});
     }
 }
 
