@@ -160,7 +160,7 @@ Job DeclareLevel(CLI::App& command) {
 
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
-    {"gallery", "Opens, checks and draws every popup", DeclareGallery},
+    {"gallery", "Opens, checks and draws every popup (on the --size alone, if one is given)", DeclareGallery},
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},

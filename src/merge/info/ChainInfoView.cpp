@@ -2,6 +2,7 @@
 
 #include "app/util/Cache.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutController.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/config/ChessConf.h"
@@ -34,7 +35,21 @@ void ChainInfoView::Init(int chessId) {
     ItemInfoView::Init(chessId);
     ShowLevel(ChessConf::Get().GetChessLevel(chessId));
     BuildLists();
+    CarryArrowsOverRows();
     LayoutController::ForceRebuildLayoutImmediate(*Child("Container/Bg"));
+}
+
+void ChainInfoView::CarryArrowsOverRows() const {
+    for (const Ref<GridLayoutGroup>& grid : Child("Container/Bg")->GetAllInChildren<GridLayoutGroup>()) {
+        const int columns = grid->Columns;
+        const std::vector<Ref<GameObject>> entries = grid->Node().Children();
+        for (int last = columns - 1; columns > 0 && last + 1 < std::ssize(entries); last += columns) {
+            if (const Ref<GameObject> arrow = entries[last]->Child("To"); arrow->IsActiveSelf()) {
+                arrow->SetActive(false);
+                entries[last + 1]->Child("From")->SetActive(true);
+            }
+        }
+    }
 }
 
 ChessStatus ChainInfoView::StatusOf(int chessId) {

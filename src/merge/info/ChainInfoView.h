@@ -31,6 +31,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// An arrow that would point past the end of a row points at the start of the next one instead.
+    void CarryArrowsOverRows() const;
     void ResetSellTips();
 
     bool _isCounted = false;

@@ -18,6 +18,7 @@
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
+#include "merge/state/MergeHelper.h"
 #include "merge/storehouse/MergeStorehouseView.h"
 
 namespace Game {
@@ -187,8 +188,8 @@ void MergeScene::ClaimTopRewards(int slotId) {
 }
 
 void MergeScene::ShowMergeTipLayer(int slotId) const {
-    constexpr float kLift = 100;
-    constexpr float kBoardWidth = 1070;
+    // Over these rows a tip would cover the orders, so it hangs below the cell instead.
+    constexpr int kRowsUnderTheOrders = 2;
     GameObject& tip = _mergeTipRootLayer->Node();
     if (!MergeTipRootLayer::CouldShowMergeTip(slotId)) {
         return;
@@ -201,12 +202,7 @@ void MergeScene::ShowMergeTipLayer(int slotId) const {
     tip.SetActive(true);
     _mergeTipRootLayer->ShowWhitchMergeTip(slotId);
     tip.SetPosition(_boardSlotPage->ReturnSlotPos(slotId));
-    // The panel stays within the board's width, while its tail stays over the cell.
-    const Vec2 cell = tip.LocalPosition();
-    const float reach = (kBoardWidth - _mergeTipRootLayer->ShownWidth()) / 2;
-    const float x = std::clamp(cell.x, -reach, reach);
-    tip.SetLocalPosition(Vec2(x, cell.y + kLift));
-    tip.Child("TipDown")->SetLocalX(cell.x - x);
+    _mergeTipRootLayer->PlaceBy(tip.LocalPosition(), slotId / MergeHelper::BoardSlotCol < kRowsUnderTheOrders);
 }
 
 void MergeScene::HideMergeTip() const {

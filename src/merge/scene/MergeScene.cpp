@@ -6,6 +6,7 @@
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "home/guides/GuideMainData.h"
@@ -52,6 +53,7 @@ void MergeScene::Init() {
     MergeData::Current().InitBuildTaskData();
     _guides = Node().Add<MergeGuides>();
     _boardSlotPage->Init();
+    SettleOnTallScreen();
     WireOrderBar();
     WireBottomBar();
     WireBoard();
@@ -62,6 +64,22 @@ void MergeScene::Init() {
     _guides->CheckGuide(GuideID::MergeClaimReward);
     CancelPrompt();
     MergeController::Instance().InitMergeShop();
+}
+
+void MergeScene::SettleOnTallScreen() const {
+    constexpr float kDesignHeight = 1920;
+    constexpr float kPixelsPerUnit = 100;
+    GameObject& page = *Child("GameUI/GamePage");
+    const float drop = (page.Get<RectTransform>()->Size().y - kDesignHeight) / 2;
+    if (drop <= 0) {
+        return;
+    }
+    for (const std::string_view part : {"OrderRoot", "MergeBottomLayer"}) {
+        GameObject& layer = *page.Child(part);
+        layer.SetLocalY(layer.LocalPosition().y - drop);
+    }
+    GameObject& eye = Camera::Main()->Node();
+    eye.SetPosition(Vec2(eye.Position()) + Vec2(0, drop / kPixelsPerUnit));
 }
 
 void MergeScene::WireOrderBar() {

@@ -52,6 +52,9 @@ protected:
 private:
     void Update() override;
     void Init();
+    /// What a screen taller than the design has to spare goes above the orders, so that the board and its bar stay
+    /// at the bottom, within reach of the thumb, and the sky fills the room under the counters.
+    void SettleOnTallScreen() const;
     void WireOrderBar();
     void WireBoard();
     void WireBottomBar();

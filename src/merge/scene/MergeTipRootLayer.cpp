@@ -133,6 +133,22 @@ float MergeTipRootLayer::ShownWidth() const {
     return shown == std::end(kTips) ? 0 : Child<RectTransform>(*shown)->Size().x;
 }
 
+void MergeTipRootLayer::PlaceBy(Vec2 cell, bool isBelow) {
+    constexpr float kLift = 100;
+    constexpr float kBoardWidth = 1070;
+    const float side = isBelow ? -1 : 1;
+    const float reach = (kBoardWidth - ShownWidth()) / 2;
+    const float x = std::clamp(cell.x, -reach, reach);
+    Node().SetLocalPosition(Vec2(x, cell.y + side * kLift));
+    GameObject& tail = *Child("TipDown");
+    tail.SetLocalX(cell.x - x);
+    tail.SetLocalScale(Vec2(1, side));
+    for (const std::string_view name : kTips) {
+        GameObject& panel = *Child(name);
+        panel.SetLocalY(side * std::abs(panel.LocalPosition().y));
+    }
+}
+
 void MergeTipRootLayer::HideAllTip() const {
     for (const std::string_view name : kTips) {
         Child(name)->SetActive(false);

@@ -15,6 +15,8 @@ public:
     void Init();
     int CurSlotId() const { return _curSlotId; }
     float ShownWidth() const;
+    /// Puts the shown tip above the cell, or below it, within the board's width; its tail points at the cell.
+    void PlaceBy(Vec2 cell, bool isBelow);
     void ResetCurSlotId() { _curSlotId = -1; }
     void ShowWhitchMergeTip(int slotId);
     /// Chooses and fills the tip anew, or hides the layer if none suits any more. Runs every second.

@@ -22,7 +22,7 @@ namespace Game {
 
 void RegisterTown() {
     RegisterComponents<TownManager, TownGestures, ZoomController, BuildingNode, BuildingLock, BuildingTip>();
-    RegisterComponents<MapChunkNode, TownEffect, CloudNode, FishController, LevelUnlockText, EventView>();
+    RegisterComponents<MapChunkNode, TownEffect, CloudNode, FishController, LevelUnlockText, KeepInView, EventView>();
     RegisterComponents<MergeTaskView, MergeTaskUnlockView, MergeTaskFinishView, MergeLevelUpView, MergePlotView>();
     IResources::Factories()[StoryBuildingType::Town] = [] { return std::make_shared<TownResources>(); };
     MainView::RedPoints()[GameConstant::TownViewIndex] = [] {

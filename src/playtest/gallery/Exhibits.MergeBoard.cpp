@@ -27,6 +27,22 @@ void DiscoverItems() {
     }
 }
 
+/// Enters a board with one item on it, as the popups that open over it are seen.
+void EnterQuietBoard(Driver& driver) {
+    MergePlayer::ClearBoard();
+    MergePlayer::Put(0, 300302);
+    MergePlayer(driver).Enter();
+}
+
+/// A popup of the board, staged over it.
+template <class View>
+Exhibit OverBoard(AlertType type, auto fill) {
+    return {EnumName(type), [type, fill](Driver& driver) {
+                EnterQuietBoard(driver);
+                fill(*AlertManager::Instance().PopView<View>(type));
+            }};
+}
+
 void AddInfoViews(Exhibits& exhibits) {
     using enum AlertType;
     constexpr std::pair<AlertType, int> kShownItems[] = {
@@ -52,27 +68,27 @@ void AddInfoViews(Exhibits& exhibits) {
         {MergeMultiRequireInfoView, 311701},
     };
     for (const auto& [type, chessId] : kShownItems) {
-        exhibits.push_back(Popup<ItemInfoView>(type, [chessId](ItemInfoView& view) {
+        exhibits.push_back(OverBoard<ItemInfoView>(type, [chessId](ItemInfoView& view) {
             DiscoverItems();
-            MergePlayer::Put(0, 300302);
             MergeData::Current().ShopSellItemList = {300303, 300305};
             view.Init(chessId);
         }));
     }
 }
 
-void ShowStorehouse(int mergeLevel) {
+void ShowStorehouse(Driver& driver, int mergeLevel) {
     MergePlayer::SetLevel(mergeLevel);
     for (const int chessId : {200109, 200409, 300305, 300107, 100501, 200205}) {
         MergeData::Current().AddToStore(ChessFactory::CreateData(chessId));
     }
+    EnterQuietBoard(driver);
     AlertManager::Instance().PopView<MergeStorehouseView>(AlertType::MergeStorehouseView)->Init();
 }
 
 void AddPanels(Exhibits& exhibits) {
-    exhibits.push_back({"MergeStorehouseView", [](Driver&) { ShowStorehouse(8); }});
+    exhibits.push_back({"MergeStorehouseView", [](Driver& driver) { ShowStorehouse(driver, 8); }});
     exhibits.push_back({"MergeStorehouseView_Producers", [](Driver& driver) {
-                            ShowStorehouse(31);
+                            ShowStorehouse(driver, 31);
                             driver.UntilView("MergeStorehouseView");
                             driver.Tap("UnfoldBtn");
                         }});
@@ -88,10 +104,10 @@ void AddPanels(Exhibits& exhibits) {
 void AddDialogs(Exhibits& exhibits) {
     constexpr int kCroissant = 300305;
     const auto showItem = [](auto& view) { view.Init(kCroissant); };
-    exhibits.push_back(Popup<ToolConfirmView>(AlertType::MergeScissorsView, showItem));
-    exhibits.push_back(Popup<ToolConfirmView>(AlertType::MergeUpgradeItemView, showItem));
-    exhibits.push_back(Popup<PokeBubbleView>(AlertType::MergePokeBubbleView, showItem));
-    exhibits.push_back(Popup<MergeThreeChoiceBoxView>(
+    exhibits.push_back(OverBoard<ToolConfirmView>(AlertType::MergeScissorsView, showItem));
+    exhibits.push_back(OverBoard<ToolConfirmView>(AlertType::MergeUpgradeItemView, showItem));
+    exhibits.push_back(OverBoard<PokeBubbleView>(AlertType::MergePokeBubbleView, showItem));
+    exhibits.push_back(OverBoard<MergeThreeChoiceBoxView>(
         AlertType::MergeThreeChoiceBoxView, [](auto& view) { view.Init(101701, {kCroissant, 300106, 300704}); }));
 }
 
@@ -100,8 +116,10 @@ void AddEnergyViews(Exhibits& exhibits) {
          {AlertType::BuyEnergyView, AlertType::BuyEnergyViewNoAds, AlertType::BuyEnergyViewMaxLevel}) {
         exhibits.push_back(Popup<BuyEnergyView>(type, [](auto& view) { view.Init(TAPayScene::PLMainEnergyStore); }));
     }
-    exhibits.push_back(
-        Popup<EnergyAssistView>(AlertType::MergeEnergyAssistView, [](auto& view) { view.ShowStartBtn(); }));
+    Exhibit onBoard = OverBoard<BuyEnergyView>(AlertType::BuyEnergyView,
+                                               [](auto& view) { view.Init(TAPayScene::MerGameEnergyStore); });
+    onBoard.Name += "_Board";
+    exhibits.push_back(std::move(onBoard));
     exhibits.push_back({"MergeEnergyGiftView", [](Driver&) {
                             EnergyGiftData::Current().PopEnergyGiftView();
                             AlertManager::Instance().PopView(AlertType::MergeEnergyGiftView);
@@ -156,6 +174,23 @@ void AddBoards(Exhibits& exhibits) {
                         }});
 }
 
+/// The boost is brought in on the board, first with the way it works and then with the button that switches it.
+void AddBoostViews(Exhibits& exhibits) {
+    exhibits.push_back({"MergeEnergyAssistView", [](Driver& driver) {
+                            EnterBoard(driver);
+                            AlertManager::Instance()
+                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
+                                ->ShowStartBtn();
+                        }});
+    exhibits.push_back({"MergeEnergyAssistView_Switch", [](Driver& driver) {
+                            MergeData::Current().EnergyAssistType = EnergyAssistType::Double;
+                            EnterBoard(driver);
+                            AlertManager::Instance()
+                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
+                                ->ShowChangeAssistTypeBtn();
+                        }});
+}
+
 void OpenMergeShop(Driver& driver) {
     EnterBoard(driver);
     driver.Tap("MergeTopNode/Shop");
@@ -177,6 +212,7 @@ void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddDialogs(exhibits);
     AddEnergyViews(exhibits);
     AddBoards(exhibits);
+    AddBoostViews(exhibits);
     AddShop(exhibits);
 }
 

@@ -56,8 +56,14 @@ void AddPopups(Exhibits& exhibits) {
         const MergeExpConf& levels = MergeExpConf::Get();
         view.Init(kLeft + 1, levels.GetRewards(kLeft), levels.GetEnergy(kLeft), levels.GetGold(kLeft));
     }));
-    exhibits.push_back(
-        Popup<FinishOrderView>(AlertType::FinishOrderView, [](auto& view) { view.Init({300305, 300104}); }));
+    // Serving from the storehouse is asked on the board.
+    exhibits.push_back({"FinishOrderView", [](Driver& driver) {
+                            MergePlayer::ClearBoard();
+                            MergePlayer(driver).Enter();
+                            AlertManager::Instance()
+                                .PopView<FinishOrderView>(AlertType::FinishOrderView)
+                                ->Init({300305, 300104});
+                        }});
 }
 
 /// A limit order, and an order whose items are on the board, in the storehouse and in the shop.

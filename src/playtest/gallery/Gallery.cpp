@@ -39,10 +39,13 @@ std::vector<std::string> WalkGallery(const Options& options, const std::string& 
     if (!directory.empty()) {
         std::filesystem::create_directories(directory);
     }
+    // A screen given on the command line is the only one, and is drawn.
+    const bool isOneScreen = options.ScreenSize != Options{}.ScreenSize;
+    const std::span<const Vec2i> screens = isOneScreen ? std::span(&options.ScreenSize, 1) : std::span(kScreens);
     ContactSheets sheets(directory + "/sheet");
     std::vector<std::string> problems;
     for (const Exhibit& exhibit : Listed(options, filter)) {
-        for (const Vec2i& screen : kScreens) {
+        for (const Vec2i& screen : screens) {
             const auto report = [&](const std::string& problem) {
                 problems.push_back(fmt::format("{} at {}x{}: {}", exhibit.Name, screen.x, screen.y, problem));
             };
@@ -52,7 +55,7 @@ std::vector<std::string> WalkGallery(const Options& options, const std::string& 
                 Driver driver(run);
                 Stage(driver, exhibit);
                 std::ranges::for_each(LayoutProblems(), report);
-                if (!directory.empty() && screen == kScreens[0]) {
+                if (!directory.empty() && screen == screens.front()) {
                     const Bitmap picture = driver.Draw(kPictureScale);
                     Host::WritePng(fmt::format("{}/{}.png", directory, exhibit.Name), picture);
                     sheets.Add(picture.Halved());

@@ -4,6 +4,7 @@
 #include "assets/Device.h"
 #include "assets/pictures/WebpTexturesPool.h"
 #include "economy/presentation/Stagecraft.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/config/BuildUnlockConf.h"
@@ -18,6 +19,32 @@ void MapChunkNode::Expose(Fields& fields) {
     fields("id", _chunkID);
     fields("webp", _webpFile);
     fields("effects", _visibleObjects);
+}
+
+void KeepInView::Expose(Fields& fields) {
+    fields("halfWidth", _halfWidth);
+    fields("reach", _reach);
+}
+
+void KeepInView::LateUpdate() {
+    // Of the screen's width.
+    constexpr float kMargin = 0.02f;
+    const Ref<Camera> camera = Camera::Main();
+    GameObject& label = Node();
+    label.SetLocalX(_restX);
+    const float scale = std::abs(label.WorldScale().x);
+    const float parentScale = scale / std::abs(label.LocalScale().x);
+    if (!camera || !std::isfinite(parentScale) || parentScale <= 0) {
+        return;
+    }
+    const Rect view = camera->WorldRect();
+    const float inset = kMargin * view.Size().x + _halfWidth * scale;
+    if (view.Size().x <= 2 * inset) {
+        return;
+    }
+    const float x = label.Position().x;
+    const float shift = std::clamp(x, view.min.x + inset, view.max.x - inset) - x;
+    label.SetLocalX(_restX + std::clamp(shift, -_reach * scale, _reach * scale) / parentScale);
 }
 
 SpritePtr MapChunkNode::CreateSprite() {

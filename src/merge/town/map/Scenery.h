@@ -80,6 +80,21 @@ private:
     int _buildId = 1;
 };
 
+/// A label over a building, which slides along by up to `reach` to stay whole on screen while its building stands
+/// at the edge. Both are in the label's own units.
+class KeepInView final : public Component {
+public:
+    void Expose(Fields& fields) override;
+
+private:
+    void Start() override { _restX = Node().LocalPosition().x; }
+    void LateUpdate() override;
+
+    float _halfWidth = 1;
+    float _reach = 3;
+    float _restX = 0;
+};
+
 /// The cloud that covers a building until it is unlocked.
 class BuildingLock final : public Component {
 public:

@@ -125,7 +125,7 @@ Ref<BuildingNode> TownManager::EnterTown(bool isBuild) {
 
 void TownManager::LookDefaultPosition(int buildId) const {
     // A little above the building, so that the labels of the row behind it clear the counters' timers.
-    constexpr Vec2 kAboveBuilding(0, 1);
+    constexpr Vec2 kAboveBuilding(0, 1.4f);
     if (const Ref<BuildingNode> building = GetBuildingNode(buildId)) {
         _zoomController->SetCameraPosition(building->UpLookPositon() + kAboveBuilding);
     }

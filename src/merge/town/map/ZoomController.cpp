@@ -52,9 +52,11 @@ void ZoomController::Init() {
     if (std::exchange(_isInited, true)) {
         return;
     }
-    _defalutCameraSize = CameraSize();
+    // A taller screen shows more of the town above and below, never less of it across.
+    const Vec2 classic = _view;
     const float aspect = Screen::Size().x / Screen::Size().y;
-    _view = aspect > _view.x / _view.y ? Vec2(aspect * _view.y, _view.y) : Vec2(_view.x, _view.x / aspect);
+    _view = aspect > classic.x / classic.y ? Vec2(aspect * classic.y, classic.y) : Vec2(classic.x, classic.x / aspect);
+    _defalutCameraSize = CameraSize() * _view.y / classic.y;
 }
 
 float ZoomController::GetCameraScale() const {
