@@ -103,6 +103,10 @@ TEST_F(TownTest, ATaskThatCannotBePaidInFullTakesNothing) {
 
     Afford(task);
     Afford(task);
+    Merge().MergeLevel = 20;
+    Merge().CurExp = 0;
+    ASSERT_LT(MergeBuildingTaskConf::Get().GetTaskXp(task), MergeExpConf::Get().GetNeedExp(Merge().MergeLevel))
+        << "no level is gained, which would save by itself";
     EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Upgraded);
     EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Refused);
     Crash();
