@@ -183,5 +183,17 @@ TEST_F(FaultyMergeTables, ChainsThatMakeEachOtherAreReportedAndStillAnswer) {
                 ElementsAre(HasSubstr("no cooldown"), HasSubstr("own source"), HasSubstr("own source")));
 }
 
+TEST_F(FaultyMergeTables, AProducerShortOfProductsMakesNothingRatherThanAnything) {
+    Use("ChessConf", R"([
+        {"ChessId": 200101, "Type": 2001, "Level": 1, "Categories": 3, "Cd": [60], "MaxProduce": 2,
+         "Product": [], "Weights": [1]},
+        {"ChessId": 200201, "Type": 2002, "Level": 1, "Categories": 3, "Cd": [60], "MaxProduce": 2,
+         "Product": [300101], "Weights": [0, 5]},
+        {"ChessId": 300101, "Type": 3001, "Level": 1, "Categories": 6}])");
+    EXPECT_EQ(ProduceItemData(200101).ReturnRandomParoduct(), 0);
+    EXPECT_EQ(ProduceItemData(200201).ReturnRandomParoduct(), 0) << "the weight drew a product that is not there";
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("200201 needs one weight for each product")));
+}
+
 }  // namespace
 }  // namespace Game

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "app/util/GameConstant.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "home/screen/MainView.h"
@@ -100,6 +103,10 @@ TEST_F(TownTest, ATaskThatCannotBePaidInFullTakesNothing) {
 
     Afford(task);
     Afford(task);
+    Merge().MergeLevel = 20;
+    Merge().CurExp = 0;
+    ASSERT_LT(MergeBuildingTaskConf::Get().GetTaskXp(task), MergeExpConf::Get().GetNeedExp(Merge().MergeLevel))
+        << "no level is gained, which would save by itself";
     EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Upgraded);
     EXPECT_EQ(BuildTask::Complete(task), BuildTask::Outcome::Refused);
     Crash();
@@ -201,6 +208,27 @@ TEST_F(TownTest, AFlingCoastsOnAndTheEdgeSpringsBack) {
     EXPECT_GT(Eye().x - Zoom() * 9 / 16, -51.2f) << "nothing beyond the map shows";
     Play.Wait(2);
     EXPECT_NEAR(Eye().x, edge, 0.02f);
+}
+
+TEST_F(TownTest, AFrameThatTakesNoTimeLeavesTheFlingWhole) {
+    Enter(10);
+    const Vec2 start = Eye();
+    Input::PostTouch(0, TouchPhase::Began, kMiddle);
+    Play.Step(2);
+    for (int frame = 1; frame <= 6; ++frame) {
+        Input::PostTouch(0, TouchPhase::Moved, kMiddle - Vec2(50.0f * frame, 0));
+        Play.Step();
+    }
+    // The game stands still (a pause) while the finger is let go: the camera learns no speed from those frames.
+    Time::SetScale(0);
+    Play.Step(2);
+    Input::PostTouch(0, TouchPhase::Ended, kMiddle - Vec2(300, 0));
+    Play.Step(2);
+    Time::SetScale(1);
+    Play.Wait(3);
+    EXPECT_TRUE(std::isfinite(Eye().x) && std::isfinite(Eye().y));
+    EXPECT_GT(Eye().x, start.x + 4);
+    EXPECT_FLOAT_EQ(Eye().y, start.y);
 }
 
 TEST_F(TownTest, APinchZoomsWithinItsLimits) {

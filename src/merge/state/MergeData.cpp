@@ -26,6 +26,50 @@ void Read(const ZDDecoder& decoder, const char* key, MergeData::ItemMap& items) 
     }
 }
 
+
+// The keys of the saved record.
+constexpr const char* CoderKeyMergeMap = "1";
+constexpr const char* CoderKeyChessInfoDic = "3";
+constexpr const char* CoderkeyLastProductList = "4";
+constexpr const char* CoderKeyTopRewardsListA = "5";
+constexpr const char* CoderKeyTopRewardsListB = "6";
+constexpr const char* CoderKeyMergeLevel = "7";
+constexpr const char* CoderKeyCurExp = "8";
+constexpr const char* CoderKeyBuildTaskDic = "9";
+constexpr const char* CoderKeyStoreChessDic = "10";
+constexpr const char* CoderKeyProductStoreDic = "11";
+constexpr const char* CoderKeyStoreNum = "12";
+constexpr const char* CoderKeyMaxBuildID = "13";
+constexpr const char* CoderKeyShopSellNum = "14";
+constexpr const char* CoderKeyShopSellItem = "15";
+constexpr const char* CoderKeyIsInitMap = "16";
+constexpr const char* CoderKeyIsFinishFirstMerge = "17";
+constexpr const char* CoderKeyOrderList = "18";
+constexpr const char* CoderKeyCurOrderBatch = "19";
+constexpr const char* CoderKeyFinishBeginOrderList = "20";
+constexpr const char* CoderKeyBuildObjDic = "21";
+constexpr const char* CoderKeyCurNewProductOrder = "22";
+constexpr const char* CoderKeyNextHalfPriceEnergyTime = "23";
+constexpr const char* COderKeyIsBuyFreeEnergy = "24";
+constexpr const char* CoderKeyLastOrderRewardType = "25";
+constexpr const char* CoderKeySplashSellTime = "26";
+constexpr const char* CoderKeyIsUpdateBuildObj = "27";
+constexpr const char* CoderKeyMergeOpenLevel = "28";
+constexpr const char* CoderKeyBubbleChessNum = "29";
+constexpr const char* CoderKeyBubbleSplashTime = "30";
+constexpr const char* CoderKeyBubbleCurUseNum = "31";
+constexpr const char* CoderKeyIsFreeBuyBubble = "32";
+constexpr const char* CoderKeyEnergyAssistType = "33";
+constexpr const char* CoderKeyShowShopRedPointTime = "34";
+constexpr const char* CoderKeyLimitOrderOpenTime = "36";
+constexpr const char* CoderKeyLastLimitOrderOpenTime = "37";
+constexpr const char* CoderKeyTopRewardsListTop = "38";
+constexpr const char* CoderKeyTopRewardsListTopGuide = "39";
+constexpr const char* CoderKeyActivityMergeJoinNum = "41";
+constexpr const char* CoderKeyDailyOrderSplashTime = "42";
+constexpr const char* CoderKeyExpiredOrderCheckTime = "43";
+constexpr const char* CoderKeyTopRewardsListSpecialChess = "44";
+
 }  // namespace
 
 MergeData& MergeData::Current() {
@@ -59,50 +103,50 @@ std::string MergeData::BackupFileName() const {
     return FileConfig::MergeDataBackupFile();
 }
 
-/// The saved form. Key 2 is retired, and 35 and 40 are set aside for the event boards.
+/// The saved form. Key 2 (the undo cell) is retired, and 35 and 40 are set aside for the event boards.
 template <class Self, class Visit>
 void MergeData::ForEachField(Self& self, Visit visit) {
-    visit("1", self.ChessMap);
-    visit("3", self.ChessInfoDic);
-    visit("4", self.LastProductList);
-    visit("5", self.TopRewardsListA);
-    visit("6", self.TopRewardsListB);
-    visit("7", self.MergeLevel);
-    visit("8", self.CurExp);
-    visit("9", self.BuildTaskDic);
-    visit("10", self.StoreChessDic);
-    visit("11", self.ProductStoreDic);
-    visit("12", self.StoreNum);
-    visit("13", self.MaxBuildID);
-    visit("14", self.ShopSellNumList);
-    visit("15", self.ShopSellItemList);
-    visit("16", self.IsInitMap);
-    visit("17", self.IsFinishFirstMerge);
-    visit("18", self.OrderList);
-    visit("19", self.CurOrderBatch);
-    visit("20", self.FinishBeginOrderList);
-    visit("21", self.BuildObjDic);
-    visit("22", self.CurNewProductOrder);
-    visit("23", self.NextHalfPriceEnergyTime);
-    visit("24", self.IsBuyFreeEnergy);
-    visit("25", self.LastOrderRewardType);
-    visit("26", self.SplashSellTime);
-    visit("27", self.IsUpdateBuildObj);
-    visit("28", self.MergeOpenLevel);
-    visit("29", self.BubbleChessNumInBoard);
-    visit("30", self.BubbleSplashTime);
-    visit("31", self.BubbleCurUseNum);
-    visit("32", self.IsFreeBuyBubble);
-    visit("33", self.EnergyAssistType);
-    visit("34", self.ShowShopRedPointTime);
-    visit("36", self.LimitOrderOpenTime);
-    visit("37", self.LastLimitOrderOpenTime);
-    visit("38", self.TopRewardsListTop);
-    visit("39", self.TopRewardsListTopGuide);
-    visit("41", self.ActivityMergeJoinNum);
-    visit("42", self.DailyOrderSplashTime);
-    visit("43", self.ExpiredOrderCheckTime);
-    visit("44", self.TopRewardsListSpecialChess);
+    visit(CoderKeyMergeMap, self.ChessMap);
+    visit(CoderKeyChessInfoDic, self.ChessInfoDic);
+    visit(CoderkeyLastProductList, self.LastProductList);
+    visit(CoderKeyTopRewardsListA, self.TopRewardsListA);
+    visit(CoderKeyTopRewardsListB, self.TopRewardsListB);
+    visit(CoderKeyMergeLevel, self.MergeLevel);
+    visit(CoderKeyCurExp, self.CurExp);
+    visit(CoderKeyBuildTaskDic, self.BuildTaskDic);
+    visit(CoderKeyStoreChessDic, self.StoreChessDic);
+    visit(CoderKeyProductStoreDic, self.ProductStoreDic);
+    visit(CoderKeyStoreNum, self.StoreNum);
+    visit(CoderKeyMaxBuildID, self.MaxBuildID);
+    visit(CoderKeyShopSellNum, self.ShopSellNumList);
+    visit(CoderKeyShopSellItem, self.ShopSellItemList);
+    visit(CoderKeyIsInitMap, self.IsInitMap);
+    visit(CoderKeyIsFinishFirstMerge, self.IsFinishFirstMerge);
+    visit(CoderKeyOrderList, self.OrderList);
+    visit(CoderKeyCurOrderBatch, self.CurOrderBatch);
+    visit(CoderKeyFinishBeginOrderList, self.FinishBeginOrderList);
+    visit(CoderKeyBuildObjDic, self.BuildObjDic);
+    visit(CoderKeyCurNewProductOrder, self.CurNewProductOrder);
+    visit(CoderKeyNextHalfPriceEnergyTime, self.NextHalfPriceEnergyTime);
+    visit(COderKeyIsBuyFreeEnergy, self.IsBuyFreeEnergy);
+    visit(CoderKeyLastOrderRewardType, self.LastOrderRewardType);
+    visit(CoderKeySplashSellTime, self.SplashSellTime);
+    visit(CoderKeyIsUpdateBuildObj, self.IsUpdateBuildObj);
+    visit(CoderKeyMergeOpenLevel, self.MergeOpenLevel);
+    visit(CoderKeyBubbleChessNum, self.BubbleChessNumInBoard);
+    visit(CoderKeyBubbleSplashTime, self.BubbleSplashTime);
+    visit(CoderKeyBubbleCurUseNum, self.BubbleCurUseNum);
+    visit(CoderKeyIsFreeBuyBubble, self.IsFreeBuyBubble);
+    visit(CoderKeyEnergyAssistType, self.EnergyAssistType);
+    visit(CoderKeyShowShopRedPointTime, self.ShowShopRedPointTime);
+    visit(CoderKeyLimitOrderOpenTime, self.LimitOrderOpenTime);
+    visit(CoderKeyLastLimitOrderOpenTime, self.LastLimitOrderOpenTime);
+    visit(CoderKeyTopRewardsListTop, self.TopRewardsListTop);
+    visit(CoderKeyTopRewardsListTopGuide, self.TopRewardsListTopGuide);
+    visit(CoderKeyActivityMergeJoinNum, self.ActivityMergeJoinNum);
+    visit(CoderKeyDailyOrderSplashTime, self.DailyOrderSplashTime);
+    visit(CoderKeyExpiredOrderCheckTime, self.ExpiredOrderCheckTime);
+    visit(CoderKeyTopRewardsListSpecialChess, self.TopRewardsListSpecialChess);
 }
 
 void MergeData::EncodeWithCoder(ZDEncoder& coder) const {
