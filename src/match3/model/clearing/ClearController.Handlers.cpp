@@ -70,7 +70,7 @@ void ClearController::ClearCombineToEffect(const Ref<ElementNode>& node) {
     }));
 
     BoardFeedback::Play(SoundEffect::EffectCreation);
-    _animations.Play(NodeType::NewEffect, special->Cell());
+    _animations.PlayAnimationNewEffect(special->Cell());
     After(kAppearDelay, [special] {
         special->SetActive(true);
         if (const Ref<ElementEffectNode> view = special.As<ElementEffectNode>()) {

@@ -15,7 +15,7 @@ void FlyingEffects::ClearEffectSingle(const Ref<ElementPlaneNode>& plane) {
         if (plane->Data().IsRainbowCreate) {
             Board().Family<Rounds>().AddPlaneByRainbow(plane);
         } else {
-            Animations().Play(NodeType::ExplodeAround, plane->Cell());
+            Animations().PlayAnimationExplodeAround(plane->Cell());
         }
         TakeOff(plane, plane->GetLaunchTime());
         BoardFeedback::Pulse();
@@ -43,7 +43,7 @@ void FlyingEffects::ClearMixEffectSingleWithEffect(const Ref<ElementPlaneNode>& 
         const float launchTime =
             isFormation ? kFormationTime + kFormationGap * static_cast<float>(i) : plane->GetLaunchTime();
         After(plane->Match().MatchDelayTime, [=, this, corner = corners[i]] {
-            Animations().Play(NodeType::ExplodeAround, flyer->Cell());
+            Animations().PlayAnimationExplodeAround(flyer->Cell());
             if (isFormation) {
                 Tween::LocalMove(flyer, corner, launchTime);
             }

@@ -120,7 +120,8 @@ void FlyingEffects::OnArrived(const Flight& ufo) {
         Clearing().Release(node);
     }
     const bool isFirework = ufo->FlyingObject->GetElementType() == ElementType::Fireworks;
-    Animations().Play(isFirework ? NodeType::FireworksBulletExplode : NodeType::ExplodeHit, ufo->TargetPos);
+    isFirework ? Animations().PlayFireworksBulletExplode(ufo->TargetPos)
+               : Animations().PlayAnimationExplodeHit(ufo->TargetPos);
     CheckExplodingTargetElement(*ufo);
     if (wasHeld && node->Status() == MatchStatus::None) {
         // The hit did not take, so the element has to catch up on the falls and matches that it missed.
@@ -156,20 +157,22 @@ void FlyingEffects::CheckExplodingTargetElement(const UFOData& ufo) {
     MatchingGroup group;
     const MatchType type = ufo.Effect == EffectType::None ? MatchType::SinglePlane : MatchType::PlaneEffect;
     const ExplodeData explosion = HitCell(group, cell, type, ufo.IsSpreadCarpet, ufo.ID);
-    const auto show = [&](NodeType blast, SoundEffect sound, TilePageLayerShake shake) {
+    const auto feel = [&](SoundEffect sound, TilePageLayerShake shake) {
         BoardFeedback::Play(sound);
         Board().RunShakeAction(shake);
-        Animations().Play(blast, cell);
     };
     if (ufo.Effect == EffectType::Row) {
         Clearing().CheckExplodeRowElements(group, explosion);
-        show(NodeType::ExplodeRow, SoundEffect::EffectRow, TilePageLayerShake::Normal);
+        feel(SoundEffect::EffectRow, TilePageLayerShake::Normal);
+        Animations().PlayAnimationExplodeRow(cell);
     } else if (ufo.Effect == EffectType::Col) {
         Clearing().CheckExplodeColElements(group, explosion);
-        show(NodeType::ExplodeCol, SoundEffect::EffectRow, TilePageLayerShake::Normal);
+        feel(SoundEffect::EffectRow, TilePageLayerShake::Normal);
+        Animations().PlayAnimationExplodeCol(cell);
     } else if (ufo.Effect == EffectType::Bomb) {
         Clearing().CheckExplodeBombElements(group, explosion);
-        show(NodeType::ExplodeBomb, SoundEffect::EffectBomb, TilePageLayerShake::Strong);
+        feel(SoundEffect::EffectBomb, TilePageLayerShake::Strong);
+        Animations().PlayAnimationExplodeBomb(cell);
     }
     // An arrived flight must not be sent elsewhere by the very hit that it deals.
     if (ufo.TargetElementNode) {

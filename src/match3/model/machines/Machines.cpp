@@ -160,7 +160,7 @@ void Machines::EffectReplayElement(const Ref<ElementNode>& node, EffectType effe
     Clearing().TakeUp(special, MatchStatus::Borning);
     Page().AddSpecialElement(special->Data());
     special.As<ElementEffectNode>()->Appear();
-    Animations().Play(NodeType::NewEffect, special->Cell());
+    Animations().PlayAnimationNewEffect(special->Cell());
     After(kBirthSeconds, [this, special] {
         Clearing().Release(special);
         Clearing().RepairElementAt(special->Cell());

@@ -1,6 +1,5 @@
 #include "match3/model/machines/TeslaMachines.h"
 
-#include "engine/render/shapes/LineRenderer.h"
 #include "match3/model/elements/MachineElements.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/machines/ElementTeslaMachineNode.h"
@@ -44,7 +43,8 @@ void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMac
     const Vec2 start = Board().Goals().Node().ToLocal(ball.WorldPosition());
     const float flight = Board().Flights().PlayFlyToElement(start, machine->GetGoalPosition(), kMoveTime);
     After(flight + kFlashDelay, [this, machine] {
-        Animations().Play(NodeType::TeslaBallTrailEnd, Animations().Node().ToLocal(machine->GetGoalPosition()));
+        Animations().PlayExplodeByPosition(Animations().Node().ToLocal(machine->GetGoalPosition()),
+                                           NodeType::TeslaBallTrailEnd, AnimationOrder::ElementParticles);
     });
     After(flight + kCountDelay, [this, machine] {
         --_sparksInFlight;
@@ -94,11 +94,11 @@ void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& mach
 
     const Vec2 coil = Animations().Node().ToLocal(machine->GetBallPosition());
     for (const Ref<ElementNode>& node : group.MatchedElements) {
-        PlayTeslaElectricLine(coil, node->Position2D(), std::min(node->Data().Width, node->Data().Height));
+        Animations().PlayTeslaElectricLine(coil, node->Position2D(), std::min(node->Data().Width, node->Data().Height));
     }
     for (const auto* covers : {&group.MatchedTileCovers, &group.MatchedTopCovers}) {
         for (const auto& cover : *covers) {
-            PlayTeslaElectricLine(coil, Board().GetTilePosition(cover->Pos), 1);
+            Animations().PlayTeslaElectricLine(coil, Board().GetTilePosition(cover->Pos), 1);
         }
     }
     Clearing().ClearMatchingGroup(group);
@@ -111,39 +111,6 @@ void TeslaMachines::CheckTeslaMachineExplode(MatchingGroup& group, const Explode
         Clearing().CheckExplodeTopCover(cell, kStrikeSeconds, MatchType::Effect, group);
         Clearing().CheckExplodeScarf(cell, kStrikeSeconds, group);
     }
-}
-
-/// A bolt between two points of the board, which ends in a flash as large as what it hits.
-void TeslaMachines::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
-    constexpr float kWidth = 0.5f;
-    constexpr float kGrowSeconds = 0.25f;
-    constexpr float kFadeSeconds = 11 / 60.f;
-    constexpr int kBends = 7;
-    constexpr float kJag = 0.22f;
-    const Ref<GameObject> bolt =
-        Animations().PlayExplodeByPosition({}, NodeType::TeslaElectricLine, AnimationOrder::Effect_RainbowLight);
-    if (!bolt) {
-        return;
-    }
-    const Ref<LineRenderer> line = bolt->Get<LineRenderer>();
-    const auto reach = [=](float share) {
-        line->SetPositionCount(kBends + 1);
-        for (int i = 0; i <= kBends; ++i) {
-            const Vec2 jag = i % kBends == 0 ? Vec2(0) : Random::Decor().InsideUnitCircle<Vec2>() * kJag * share;
-            line->SetPosition(i, Vec3(glm::mix(from, to, share * static_cast<float>(i) / kBends) + jag, 0));
-        }
-    };
-    const auto widen = [line](float width) { line->StartWidth = line->EndWidth = width; };
-    const NodeType flash = size == 2   ? NodeType::TeslaTargetHit2
-                           : size == 3 ? NodeType::TeslaTargetHit3
-                                       : NodeType::TeslaTargetHit;
-    reach(0);
-    widen(kWidth);
-    Tween::Sequence(bolt)
-        .AppendInterval(static_cast<float>(Random::Decor().Between(0, 4)) / 60)
-        .Append(Tween::Value(bolt, 0.f, 1, kGrowSeconds, reach).Ease(Ease::InOutCubic))
-        .AppendCallback(Bind(this, [=, this] { Animations().Play(flash, to); }))
-        .Append(Tween::Value(bolt, kWidth, 0, kFadeSeconds, widen).Ease(Ease::Linear));
 }
 
 }  // namespace Game

@@ -22,7 +22,6 @@ private:
     void ClearTeslaMachine(const Ref<ElementTeslaMachineNode>& machine);
     void ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& machine);
     void CheckTeslaMachineExplode(MatchingGroup& group, const ExplodeData& explosion);
-    void PlayTeslaElectricLine(Vec2 from, Vec2 to, int size);
 
     int _sparksInFlight = 0;
 };

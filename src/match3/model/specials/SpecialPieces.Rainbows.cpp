@@ -45,7 +45,7 @@ float SpecialPieces::SendBeams(const Ref<ElementRainbowNode>& rainbow, const Bea
 
 void SpecialPieces::BurstRainbow(const Ref<ElementRainbowNode>& rainbow) {
     rainbow->Explode();
-    Animations().Play(NodeType::ExplodeRainbow, rainbow->Cell());
+    Animations().PlayAnimationExplodeRainbow(rainbow->Cell());
     BoardFeedback::Play(SoundEffect::EffectRainbow);
 }
 
@@ -56,8 +56,7 @@ void SpecialPieces::ClearEffectRainbow(const Ref<ElementRainbowNode>& rainbow) {
             if (const Ref<ElementNormalNode> piece = node.As<ElementNormalNode>(); piece && !piece->Data().IsLocked()) {
                 piece->WaitingExplode();
             }
-            Animations().PlayExplode(node->Cell(), NodeType::WaitExplode, AnimationOrder::WaitExplode,
-                                     burstTime - time);
+            Animations().PlayWaitExplodeAnimation(node->Cell(), burstTime - time);
         });
         return true;
     });
@@ -78,7 +77,7 @@ void SpecialPieces::ClearMixEffectRainbowWithEffect(const Ref<ElementRainbowNode
         Clearing().TakeUp(node, MatchStatus::Evolving);
         const float tintTime = time + RainbowEffectLightTime;
         After(tintTime, [=, this] {
-            Animations().PlayExplode(node->Cell(), NodeType::NewEffect, AnimationOrder::TintEffect);
+            Animations().PlayAnimationTintEffect(node->Cell());
             DidClearTintEffect(node, burstTime + RainbowEffectExplodeDelay - tintTime);
         });
         return true;
@@ -139,7 +138,8 @@ void SpecialPieces::ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& nod
         BoardFeedback::Play(SoundEffect::EffectSuperRainbowReady);
         BoardFeedback::Play(SoundEffect::EffectSuperRainbow, TimeExplodeSuperRainbowPrepare);
         Board().RunShakeAction(TilePageLayerShake::Strong, TimeExplodeSuperRainbowPrepare);
-        Animations().Play(isSuper ? NodeType::ExplodeDoubleSuperRainbow : NodeType::ExplodeSuperRainbow, cell);
+        isSuper ? Animations().PlayExplodeDoubleSuperRainbow(cell)
+                : Animations().PlayAnimationExplodeSuperRainbow(cell);
     });
     After(match.MatchDelayTime + match.ClearDelayTime, [this, node] { Clearing().DidClearElement(node); });
     if (isSuper) {

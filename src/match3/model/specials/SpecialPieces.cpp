@@ -138,7 +138,7 @@ void SpecialPieces::ClearMixEffectRowWithCol(const Ref<ElementNode>& node) {
     After(match.MatchDelayTime, [this, cell = node->Cell()] {
         BoardFeedback::Play(SoundEffect::EffectRow);
         Board().RunShakeAction(TilePageLayerShake::Strong);
-        Animations().Play(NodeType::ExplodeCross, cell);
+        Animations().PlayAnimationExplodeCross(cell);
     });
     After(match.MatchDelayTime + match.ClearDelayTime, [this, node] {
         Board().Family<Rounds>().RemoveRoundNode(node);
@@ -165,11 +165,12 @@ void SpecialPieces::ClearMixEffectRombWithRowCol(const Ref<ElementNode>& node) {
 void SpecialPieces::ClearMixEffectBombWithBomb(const Ref<ElementNode>& node) {
     const MatchInfo& match = node->Match();
     After(match.MatchDelayTime, [this, node] {
+        Animations().AddNodeInLayer(node->Node(), AnimationOrder::Effect_Bomb);
         HapticHelper::QueueVibrate(HapticHelper::SuperBombParmas);
         BoardFeedback::Play(SoundEffect::EffectSuperBombReady);
         BoardFeedback::Play(SoundEffect::EffectSuperBomb, GetSuperBombPrepareTime());
         Board().RunShakeAction(TilePageLayerShake::Violent, GetSuperBombPrepareTime());
-        Animations().Play(NodeType::ExplodeSuperBomb, node->Cell());
+        Animations().PlayAnimationExplodeSuperBomb(node->Cell());
         node->SetActive(false);
     });
     After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear,

@@ -132,7 +132,7 @@ void BoardBoosters::SwingHammer(TilePos cell, Vec2 from) {
     SoundManager::PlayEffect(SoundEffect::UseGameHammer);
     After(kHammerStrike, [this, cell] {
         BoardFeedback::Pulse();
-        Animations().Play(NodeType::BoosterHammerHit, cell);
+        Animations().PlayExplode(cell, NodeType::BoosterHammerHit, AnimationOrder::Booster, kHammerStrike);
     });
 }
 

@@ -13,6 +13,7 @@ constexpr float PreBoosterEffectInterval = 0.15f;
 constexpr float kThrowSeconds = 0.5f;
 /// From a piece's sound to its flash.
 constexpr float kFlashDelay = 0.2f;
+constexpr float kBeginBoosterSeconds = 0.7f;
 
 }  // namespace
 
@@ -112,7 +113,7 @@ void GiftedEffects::Replace(const Ref<ElementNode>& piece, EffectType effect, bo
 void GiftedEffects::Flash(TilePos cell, float delay) {
     After(delay, [this, cell] {
         BoardFeedback::Pulse();
-        Animations().Play(NodeType::BeginBooster, cell);
+        Animations().PlayExplode(cell, NodeType::BeginBooster, AnimationOrder::Elements, kBeginBoosterSeconds);
     });
 }
 
@@ -139,7 +140,7 @@ void GiftedEffects::CreateBonusEffect(TilePos cell, Vec2 startPosition) {
                                            layer.ToLocal(Board().GetTilePositionToWorldSpace(cell)), kTrailSeconds);
     After(kTurnDelay, [this, cell, kind = Random::Rules().Pick(kKinds)] {
         CreateNewEffectAtElementNode(cell, kind, false);
-        Animations().Play(NodeType::BonusEffectParticle, cell);
+        Animations().PlayAnimationBonusEffectParticle(cell);
     });
 }
 

@@ -10,34 +10,6 @@
 namespace Game {
 namespace {
 
-struct FixedEffect {
-    NodeType Type;
-    AnimationOrder Order;
-    float Lifetime;
-};
-
-constexpr FixedEffect kFixedEffects[] = {
-    {NodeType::ExplodeRow, AnimationOrder::Effect_RowCol, 2},
-    {NodeType::ExplodeCol, AnimationOrder::Effect_RowCol, 2},
-    {NodeType::ExplodeBomb, AnimationOrder::Effect_Bomb, 1},
-    {NodeType::ExplodeCross, AnimationOrder::Effect_Cross, 2},
-    {NodeType::ExplodeSuperCross, AnimationOrder::Effect_Cross, 2.5f},
-    {NodeType::ExplodeRainbow, AnimationOrder::Effect_Cross, 0.5f},
-    {NodeType::ExplodeSuperRainbow, AnimationOrder::Top, 3.233f},
-    {NodeType::ExplodeDoubleSuperRainbow, AnimationOrder::Top, 4.233f},
-    {NodeType::NewEffect, AnimationOrder::Elements, 0.7f},
-    {NodeType::BeginBooster, AnimationOrder::Elements, 0.7f},
-    {NodeType::ExplodeAround, AnimationOrder::ExplodeAround, 1.7f},
-    {NodeType::ExplodeHit, AnimationOrder::ElementParticles, 0.5f},
-    {NodeType::BonusEffectParticle, AnimationOrder::BonusEffectParticle, 2},
-    {NodeType::RainbowLight, AnimationOrder::Effect_RainbowLight, 1.1f},
-    {NodeType::ExplodeRainbowLight, AnimationOrder::Effect_RainbowLight, 0.6f},
-    {NodeType::BoosterHammerHit, AnimationOrder::Booster, 41 / 60.f},
-    {NodeType::BoosterWindmill, AnimationOrder::Booster, 160 / 60.f},
-    {NodeType::BoosterArrow, AnimationOrder::Booster, 115 / 60.f},
-    {NodeType::BoosterMagnet, AnimationOrder::Booster, 3},
-};
-
 NodeType BeamOf(ElementColor color) {
     switch (color) {
         case ElementColor::Red: return NodeType::LightLineRed;
@@ -47,12 +19,6 @@ NodeType BeamOf(ElementColor color) {
         case ElementColor::Purple: return NodeType::LightLinePurple;
         default: return NodeType::RainbowLight;
     }
-}
-
-/// How long the super bomb's blast stays: it prepares for longer on a device of full effects.
-float SuperBombSeconds() {
-    constexpr float kBlastSeconds = AnimationConstant::TimeExplodeSuperBomb + 0.05f;
-    return AnimationConstant::GetSuperBombPrepareTime() + kBlastSeconds;
 }
 
 }  // namespace
@@ -94,15 +60,6 @@ Ref<GameObject> AnimationLayer::PlayExplodeEx(TileRange block, NodeType type, An
                                               Vec2 offset) {
     const Vec2 centre = GetTilePosition(block.First, block.ColCount(), block.RowCount());
     return PlayExplodeByPosition(centre + offset, type, order, lifetime);
-}
-
-Ref<GameObject> AnimationLayer::Play(NodeType type, Vec2 position) {
-    if (type == NodeType::ExplodeSuperBomb) {
-        return PlayExplodeByPosition(position, type, AnimationOrder::Effect_Cross, SuperBombSeconds());
-    }
-    const auto* effect = std::ranges::find(kFixedEffects, type, &FixedEffect::Type);
-    return effect == std::end(kFixedEffects) ? PlayExplodeByPosition(position, type, AnimationOrder::ElementParticles)
-                                             : PlayExplodeByPosition(position, type, effect->Order, effect->Lifetime);
 }
 
 Ref<AnimationNode> AnimationLayer::PlayAnimation(Vec2 position, AnimationType type, AnimationOrder order,
@@ -283,18 +240,29 @@ void AnimationLayer::PlayJigsawFinsihStarAnimation(TileRange block) {
 }
 
 void AnimationLayer::PlayAnimationExplodeSuperCross(TilePos cell, bool isHori) {
-    if (const Ref<GameObject> node = Play(NodeType::ExplodeSuperCross, cell)) {
+    constexpr float kCrossSeconds = 2.5f;
+    if (const Ref<GameObject> node =
+            PlayExplode(cell, NodeType::ExplodeSuperCross, AnimationOrder::Effect_Cross, kCrossSeconds)) {
         node->Child<Animation>("Animation")->Play(isHori ? "Ani_Screw_TNT_Hori" : "Ani_Screw_TNT_Vert");
     }
 }
 
+void AnimationLayer::PlayAnimationExplodeSuperBomb(TilePos cell) {
+    constexpr float kBlastSeconds = AnimationConstant::TimeExplodeSuperBomb + 0.05f;
+    PlayExplode(cell, NodeType::ExplodeSuperBomb, AnimationOrder::Effect_Cross,
+                AnimationConstant::GetSuperBombPrepareTime() + kBlastSeconds);
+}
+
 void AnimationLayer::PlayAnimationBoosterShuffle() {
-    Play(NodeType::BoosterWindmill, Node().ToLocal(Vec2(0)));
+    constexpr float kWindmillSeconds = 160 / 60.f;
+    PlayExplodeByPosition(Node().ToLocal(Vec2(0)), NodeType::BoosterWindmill, AnimationOrder::Booster,
+                          kWindmillSeconds);
 }
 
 // The dart's clip starts off the screen and crosses this cell as the sweep begins.
 void AnimationLayer::PlayAnimationBoosterArrow(TilePos cell) {
-    Play(NodeType::BoosterArrow, cell);
+    constexpr float kArrowSeconds = 115 / 60.f;
+    PlayExplode(cell, NodeType::BoosterArrow, AnimationOrder::Booster, kArrowSeconds);
 }
 
 void AnimationLayer::PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swellSeconds, float fadeSeconds) {
@@ -324,6 +292,42 @@ void AnimationLayer::PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swel
     BoardFeedback::Pulse();
 }
 
+/// A bolt between two points of the board, which ends in a flash as large as what it hits.
+void AnimationLayer::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
+    constexpr float kLineSeconds = 2;
+    constexpr float kFlashSeconds = 0.8f;
+    constexpr float kWidth = 0.5f;
+    constexpr float kGrowSeconds = 0.25f;
+    constexpr float kFadeSeconds = 11 / 60.f;
+    constexpr int kBends = 7;
+    constexpr float kJag = 0.22f;
+    const Ref<GameObject> bolt =
+        PlayExplodeByPosition({}, NodeType::TeslaElectricLine, AnimationOrder::Effect_RainbowLight, kLineSeconds);
+    if (!bolt) {
+        return;
+    }
+    const Ref<LineRenderer> line = bolt->Get<LineRenderer>();
+    const auto reach = [=](float share) {
+        line->SetPositionCount(kBends + 1);
+        for (int i = 0; i <= kBends; ++i) {
+            const Vec2 jag = i % kBends == 0 ? Vec2(0) : Random::Decor().InsideUnitCircle<Vec2>() * kJag * share;
+            line->SetPosition(i, Vec3(glm::mix(from, to, share * static_cast<float>(i) / kBends) + jag, 0));
+        }
+    };
+    const auto widen = [line](float width) { line->StartWidth = line->EndWidth = width; };
+    const NodeType flash = size == 2   ? NodeType::TeslaTargetHit2
+                           : size == 3 ? NodeType::TeslaTargetHit3
+                                       : NodeType::TeslaTargetHit;
+    reach(0);
+    widen(kWidth);
+    Tween::Sequence(bolt)
+        .AppendInterval(static_cast<float>(Random::Decor().Between(0, 4)) / 60)
+        .Append(Tween::Value(bolt, 0.f, 1, kGrowSeconds, reach).Ease(Ease::InOutCubic))
+        .AppendCallback(Bind(
+            this, [=, this] { PlayExplodeByPosition(to, flash, AnimationOrder::Effect_RainbowLight, kFlashSeconds); }))
+        .Append(Tween::Value(bolt, kWidth, 0, kFadeSeconds, widen).Ease(Ease::Linear));
+}
+
 void GoalLayer::Init(Vec2 pageContentSize) {
     constexpr int kOrderAmongPanels = 100;
     ContentSize = pageContentSize;
@@ -332,7 +336,9 @@ void GoalLayer::Init(Vec2 pageContentSize) {
 
 void GoalLayer::PlayAnimationBoosterMagnet(int col) {
     // It starts on the bottom row, which mirrors the top one.
-    Play(NodeType::BoosterMagnet, GetTilePosition({0, col}) * Vec2(1, -1));
+    constexpr float kMagnetSeconds = 180 / 60.f;
+    PlayExplodeByPosition(GetTilePosition({0, col}) * Vec2(1, -1), NodeType::BoosterMagnet, AnimationOrder::Booster,
+                          kMagnetSeconds);
 }
 
 }  // namespace Game

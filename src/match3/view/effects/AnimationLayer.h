@@ -31,9 +31,6 @@ public:
     /// On the centre of a block of cells.
     Ref<GameObject> PlayExplodeEx(TileRange block, NodeType type, AnimationOrder order,
                                   float lifetime = AnimationConstant::ExplodeDropTime, Vec2 offset = {});
-    /// Plays an effect that always has the same order and lifetime: those of the special pieces and boosters.
-    Ref<GameObject> Play(NodeType type, TilePos cell) { return Play(type, GetTilePosition(cell)); }
-    Ref<GameObject> Play(NodeType type, Vec2 position);
     Ref<AnimationNode> PlayAnimation(Vec2 position, AnimationType type, AnimationOrder order,
                                      std::string_view clip = {}, float lifetime = AnimationConstant::ExplodeDropTime);
 
@@ -62,19 +59,38 @@ public:
     void PlayAnimationBoosterShuffle();
     void PlayAnimationBoosterArrow(TilePos cell);
 
-    void PlayAnimationExplodeRow(TilePos cell) { Play(NodeType::ExplodeRow, cell); }
-    void PlayAnimationExplodeCol(TilePos cell) { Play(NodeType::ExplodeCol, cell); }
-    void PlayAnimationExplodeBomb(TilePos cell) { Play(NodeType::ExplodeBomb, cell); }
-    void PlayAnimationExplodeCross(TilePos cell) { Play(NodeType::ExplodeCross, cell); }
+    void PlayAnimationExplodeRow(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeRow, AnimationOrder::Effect_RowCol, 2);
+    }
+    void PlayAnimationExplodeCol(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeCol, AnimationOrder::Effect_RowCol, 2);
+    }
+    void PlayAnimationExplodeBomb(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeBomb, AnimationOrder::Effect_Bomb, 1);
+    }
+    void PlayAnimationExplodeCross(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeCross, AnimationOrder::Effect_Cross, 2);
+    }
     void PlayAnimationExplodeSuperCross(TilePos cell, bool isHori);
-    void PlayAnimationExplodeRainbow(TilePos cell) { Play(NodeType::ExplodeRainbow, cell); }
-    void PlayAnimationExplodeSuperRainbow(TilePos cell) { Play(NodeType::ExplodeSuperRainbow, cell); }
-    void PlayExplodeDoubleSuperRainbow(TilePos cell) { Play(NodeType::ExplodeDoubleSuperRainbow, cell); }
-    void PlayAnimationExplodeSuperBomb(TilePos cell) { Play(NodeType::ExplodeSuperBomb, cell); }
+    void PlayAnimationExplodeRainbow(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeRainbow, AnimationOrder::Effect_Cross, kRainbowSeconds);
+    }
+    void PlayAnimationExplodeSuperRainbow(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeSuperRainbow, AnimationOrder::Top, kSuperRainbowSeconds);
+    }
+    /// Two super rainbows swapped into each other.
+    void PlayExplodeDoubleSuperRainbow(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeDoubleSuperRainbow, AnimationOrder::Top, kSuperRainbowSeconds + 1);
+    }
+    /// Two bombs swapped into each other: the blast stays while it gathers, which is shorter on a low-effect device.
+    void PlayAnimationExplodeSuperBomb(TilePos cell);
     void PlayAnimationExplodeDynamite(TilePos cell) {
         PlayExplode2(cell, NodeType::ExplodeDynamiteBox, AnimationOrder::Top);
     }
-    void PlayAnimationNewEffect(TilePos cell) { Play(NodeType::NewEffect, cell); }
+    /// A special piece that a match or a booster has just made.
+    void PlayAnimationNewEffect(TilePos cell) {
+        PlayExplode(cell, NodeType::NewEffect, AnimationOrder::Elements, kNewEffectSeconds);
+    }
     /// A piece that a rainbow dyes into a special.
     void PlayAnimationTintEffect(TilePos cell) {
         PlayExplode(cell, NodeType::NewEffect, AnimationOrder::TintEffect, kNewEffectSeconds);
@@ -82,14 +98,19 @@ public:
     void PlayWaitExplodeAnimation(TilePos cell, float duration) {
         PlayExplode(cell, NodeType::WaitExplode, AnimationOrder::WaitExplode, duration);
     }
-    void PlayAnimationExplodeAround(TilePos cell) { Play(NodeType::ExplodeAround, cell); }
+    /// The gust of a plane taking off.
+    void PlayAnimationExplodeAround(TilePos cell) {
+        PlayExplode(cell, NodeType::ExplodeAround, AnimationOrder::ExplodeAround, kAroundSeconds);
+    }
     void PlayAnimationExplodeHit(TileRange block) {
         PlayExplodeEx(block, NodeType::ExplodeHit, AnimationOrder::ExplodeAround, kHitSeconds);
     }
-    void PlayAnimationExplodeHit(Vec2 position) { Play(NodeType::ExplodeHit, position); }
-    void PlayAnimationBonusEffectParticle(TilePos cell) { Play(NodeType::BonusEffectParticle, cell); }
-    /// A plant's burst, on the two by two cells that it stands on.
-    void PlayBushExplode(TilePos cell, NodeType type) { PlayExplode2(cell, type, AnimationOrder::ExplodeBush); }
+    void PlayAnimationExplodeHit(Vec2 position) {
+        PlayExplodeByPosition(position, NodeType::ExplodeHit, AnimationOrder::ElementParticles, kHitSeconds);
+    }
+    void PlayAnimationBonusEffectParticle(TilePos cell) {
+        PlayExplode(cell, NodeType::BonusEffectParticle, AnimationOrder::BonusEffectParticle, 2);
+    }
     /// By the level that the grass had before the hit.
     void PlayAnimationGrassExplode(TilePos cell, int coverLevel);
     void PlayAnimationHydrangeaExplode(TilePos cell, int coverLevel);
@@ -104,7 +125,10 @@ public:
         return PlayExplode(cell, NodeType::ExplodeColumnHit, AnimationOrder::ElementParticles, kUntilRecycled, offset);
     }
     /// In the world.
-    void PlayRainbowLightEnd(Vec2 to) { Play(NodeType::ExplodeRainbowLight, Node().ToLocal(to)); }
+    void PlayRainbowLightEnd(Vec2 to) {
+        PlayExplodeByPosition(Node().ToLocal(to), NodeType::ExplodeRainbowLight, AnimationOrder::Effect_RainbowLight,
+                              kLightEndSeconds);
+    }
     /// The burst of a finished jigsaw, with debris along the frame of its block.
     void PlayExplodeJigsaw(TileRange block);
     void PlayJigsawFinsihStarAnimation(TileRange block);
@@ -116,10 +140,17 @@ public:
     void PlayPowerBoxLightAnimation(Vec2 from, Vec2 to, ElementColor color) {
         PlayBeam(from, to, color, 1 / 6.f, 0.25f);
     }
+    /// The bolt from a tesla machine's coil to what it strikes, in the layer's space; `size` is the width of the
+    /// struck thing in cells, which picks the flash at its end.
+    void PlayTeslaElectricLine(Vec2 from, Vec2 to, int size);
 
 private:
     static constexpr float kNewEffectSeconds = 0.7f;
     static constexpr float kHitSeconds = 0.5f;
+    static constexpr float kRainbowSeconds = 0.5f;
+    static constexpr float kSuperRainbowSeconds = 3.233f;
+    static constexpr float kAroundSeconds = 1.7f;
+    static constexpr float kLightEndSeconds = 0.6f;
 
     void PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swellSeconds, float fadeSeconds);
 };
