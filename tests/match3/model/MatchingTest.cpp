@@ -1,3 +1,4 @@
+#include "match3/view/board/ElementLayer.h"
 #include "match3/view/boosters/BoardBoosters.h"
 #include "support/BoardPlan.h"
 
@@ -55,6 +56,22 @@ TEST(Gravity, ACascadeOfOneColourComesToAnEnd) {
     EXPECT_FALSE(game.Board().IsSettled());
     game.Wait(110);
     EXPECT_TRUE(game.Board().IsSettled());
+}
+
+TEST(Gravity, APortalMovesAPieceOnlyIntoAFreeExit) {
+    // The portal leads from (0, 0) over the gap below it into (2, 0).
+    const BoardPlan portal{.Tiles = {{{2, 0}, "8:0#0#2#0"}}, .Features = [](TilePageCfg& page) {
+                               page.TileCfgs[{0, 0}].TilePortalExit = page.TileCfgs[{2, 0}].TilePortalEnter;
+                           }};
+    TestBoard blocked("r/_/g", portal);
+    const Ref<ElementNode> piece = blocked.Board().Elements().GetElementNodeAt({0, 0});
+    EXPECT_FALSE(blocked.Board().Repair().CheckElementMove(piece));
+    blocked.Settle();
+    EXPECT_EQ(blocked.Text(), "r/_/g");
+
+    TestBoard open("r/_/.", portal);
+    open.Settle();
+    EXPECT_EQ(open.Text(), "./_/r");
 }
 
 TEST(Boosters, EachClearsItsCellsAndIsNoMove) {

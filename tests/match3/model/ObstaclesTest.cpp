@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match3/view/board/ElementLayer.h"
 #include "support/BoardPlan.h"
 
 namespace Game {
@@ -138,6 +139,24 @@ TEST(Obstacles, PinatasJuicersAndCatHousesClearLikePlainPieces) {
         game.Play({{0, 2}, {1, 2}});
         EXPECT_FALSE(game.Page().GetElementAt({2, 0}));
     }
+}
+
+TEST(BusyMarks, GoWithTheirNodeOnEveryWayOut) {
+    {
+        // A box of two levels takes the rocket's line, and then the bomb's blast while it still shakes from the first.
+        TestBoard game("-2*", BoardPlan{fmt::format("{}=9", ToInt(Box)), {{{0, 1}, "2#6=2"}}});
+        Fire(game, {0, 0});
+        EXPECT_EQ(game.Text(), "...");
+        EXPECT_EQ(game.Arrived[Box], 1);
+    }
+    // A marked node that is destroyed holds nothing.
+    TestBoard game("rgb");
+    const Ref<ElementNode> marked = game.Board().Elements().GetElementNodeAt({0, 1});
+    game.Board().Clearing().TakeUp(marked, MatchStatus::Actioning);
+    EXPECT_TRUE(game.Board().Clearing().IsClearing());
+    marked->Node().Destroy();
+    game.Step();
+    EXPECT_FALSE(game.Board().Clearing().IsClearing());
 }
 
 }  // namespace

@@ -1,4 +1,11 @@
+#include "app/data/DataConstant.h"
+#include "engine/core/Time.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "match3/model/PuzzleHelper.h"
+#include "match3/model/elements/ElementFactory.h"
+#include "match3/view/board/ElementLayer.h"
+#include "match3/view/elements/ElementPools.h"
+#include "match3/view/specials/ElementPlaneNode.h"
 #include "support/TestBoard.h"
 
 namespace Game {
@@ -82,6 +89,30 @@ TEST(SpecialPieces, ARainbowCopiesItsPartnerAndGivesTouchBack) {
     }
 }
 
+TEST(SpecialPieces, ARainbowWithARocketEndsItsRoundWithTheLastPieceThatItTinted) {
+    // The red piece below the boxes is locked: the combination only breaks its lock, so the round must not wait for
+    // it to go off. No line of the rockets reaches it.
+    const auto roundSeconds = [](bool isLocked) {
+        TestBoard game("@|_r_r__/########/######r#/########", [&](LevelCfg&, TilePageCfg& page) {
+            if (isLocked) {
+                page.ElementCfgs[{2, 6}].Lock = LockType::Ice;
+                page.ElementCfgs[{2, 6}].LockStrength = 1;
+            }
+        });
+        const double start = Time::Now();
+        double end = 0;
+        ZDEventCenter::Instance().AddListener(DataConstant::GameEvent_RoundEnd,
+                                              Bind(&game.Board(), [&](const std::any&) { end = Time::Now(); }));
+        game.Play({{0, 0}, {0, 1}});
+        game.Wait(12);
+        EXPECT_EQ(game.Page().GetElementAt({2, 6}) != nullptr, isLocked) << game.Text();
+        return end - start;
+    };
+    const double plain = roundSeconds(false);
+    EXPECT_GT(plain, 0);
+    EXPECT_NEAR(roundSeconds(true), plain, 0.1);
+}
+
 TEST(Planes, ThreeOfThemShareOutTheTargets) {
     TestBoard game(">>rg#b#y#");
     game.Play({{0, 1}, {0, 0}});
@@ -94,6 +125,27 @@ TEST(Planes, OneWithoutATargetStillLetsTheBoardSettle) {
     game.Settle();
     EXPECT_EQ(game.Text(), "...");
     EXPECT_GT(game.Settlings, 0);
+}
+
+TEST(Planes, ARecycledPlaneIsNotReachedByTheEndOfTheClipItAppearedWith) {
+    TestBoard game("rgb");
+    ElementPools& pools = ElementPools::Instance();
+    const auto spawn = [&] {
+        return pools.Spawn(std::make_shared<ElementEffect>(EffectType::Single, *ElementFactory::CreateEmpty({0, 0})))
+            .As<ElementPlaneNode>();
+    };
+    const Ref<ElementPlaneNode> plane = spawn();
+    plane->Appear();
+    pools.Recycle(plane);
+    const Ref<ElementPlaneNode> again = spawn();
+    ASSERT_EQ(again, plane);
+    again->Launch();
+    const GameObject* sprite = again->Container().Child("ElementSprite").Get();
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->IsActiveSelf());
+    game.Wait(3);
+    EXPECT_FALSE(sprite->IsActiveSelf());
+    pools.Recycle(again);
 }
 
 }  // namespace

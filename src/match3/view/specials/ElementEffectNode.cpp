@@ -27,6 +27,13 @@ void ElementEffectNode::PlayAnimation(std::string clip, Action<> onEnd) {
     _animation->Play(clip, std::move(onEnd));
 }
 
+void ElementEffectNode::OnRecycle() {
+    ElementNode::OnRecycle();
+    if (_animation) {
+        _animation->Stop();
+    }
+}
+
 void ElementBombNode::OnRecycle() {
     ElementEffectNode::OnRecycle();
     _isDumbBomb = false;

@@ -16,6 +16,9 @@ public:
     void PlayBoosterAdd() { PlayAnimation(GetBoosterClipName(), Bind(this, &ElementEffectNode::Idle)); }
     virtual void Explode() = 0;
     void WaitExplode() { ShowOnly(*_waitingSprite); }
+    /// A clip that is still playing, such as the appearing, ends with the piece; its callback does not reach the piece
+    /// that the view shows next.
+    void OnRecycle() override;
 
 protected:
     virtual std::string GetAppearClipName() const = 0;
