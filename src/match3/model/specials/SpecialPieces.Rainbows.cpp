@@ -1,7 +1,6 @@
 // The rainbow: alone, with another special piece, and with a second rainbow.
 
 #include "match3/model/specials/SpecialPieces.h"
-#include "match3/model/PuzzleHelper.h"
 #include "match3/model/rounds/Rounds.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementNormalNode.h"
@@ -13,7 +12,7 @@ namespace Game {
 using namespace AnimationConstant;
 
 /// Launches a rainbow and its beams, with touches blocked. Answers with the time at which the last beam is out.
-float SpecialPieces::SendBeams(const Ref<ElementRainbowNode>& rainbow, const BeamStep& step) {
+float SpecialPieces::SendBeams(const Ref<ElementRainbowNode>& rainbow, bool isSuper, const BeamStep& step) {
     Clearing().TakeUp(rainbow, MatchStatus::Clearing);
     Clearing().DisableTouch();
     Animations().AddNodeInLayer(rainbow->Node(), AnimationOrder::Top);
@@ -35,7 +34,7 @@ float SpecialPieces::SendBeams(const Ref<ElementRainbowNode>& rainbow, const Bea
         }
     };
     sendWave(rainbow->Match().ExplodedElements);
-    if (PuzzleHelper::IsSuperLightBall()) {
+    if (isSuper) {
         After(time, [rainbow] { rainbow->PlaySecondExplode(); });
         time += SuperRainbowSecondDelay;
         sendWave(rainbow->Match().ExplodedElements2);
@@ -50,8 +49,17 @@ void SpecialPieces::BurstRainbow(const Ref<ElementRainbowNode>& rainbow) {
 }
 
 void SpecialPieces::ClearEffectRainbow(const Ref<ElementRainbowNode>& rainbow) {
+    ClearRainbowAlone(rainbow, false);
+}
+
+/// A super rainbow sends a second wave of beams, to the pieces of a second colour.
+void SpecialPieces::ClearEffectSuperRainbow(const Ref<ElementRainbowNode>& rainbow) {
+    ClearRainbowAlone(rainbow, true);
+}
+
+void SpecialPieces::ClearRainbowAlone(const Ref<ElementRainbowNode>& rainbow, bool isSuper) {
     const float burstTime = rainbow->Match().ClearDelayTime;
-    const float beamsOut = SendBeams(rainbow, [&](const Ref<ElementNode>& node, float time) {
+    const float beamsOut = SendBeams(rainbow, isSuper, [&](const Ref<ElementNode>& node, float time) {
         After(time, [=, this] {
             if (const Ref<ElementNormalNode> piece = node.As<ElementNormalNode>(); piece && !piece->Data().IsLocked()) {
                 piece->WaitingExplode();
@@ -67,8 +75,17 @@ void SpecialPieces::ClearEffectRainbow(const Ref<ElementRainbowNode>& rainbow) {
 }
 
 void SpecialPieces::ClearMixEffectRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow) {
+    ClearRainbowWithEffect(rainbow, false);
+}
+
+/// The special pieces that it makes are marked as a super rainbow's, and go off with a stronger look.
+void SpecialPieces::ClearMixSuperRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow) {
+    ClearRainbowWithEffect(rainbow, true);
+}
+
+void SpecialPieces::ClearRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow, bool isSuper) {
     const float burstTime = rainbow->Match().ClearDelayTime;
-    const float beamsOut = SendBeams(rainbow, [&](const Ref<ElementNode>& node, float time) {
+    const float beamsOut = SendBeams(rainbow, isSuper, [&](const Ref<ElementNode>& node, float time) {
         // The group breaks the lock of a locked piece, and that is all that happens to it.
         if (node->Data().IsLocked()) {
             return false;
@@ -82,11 +99,11 @@ void SpecialPieces::ClearMixEffectRainbowWithEffect(const Ref<ElementRainbowNode
         });
         return true;
     });
-    After(burstTime, [this, rainbow] {
+    After(burstTime, [this, rainbow, isSuper] {
         BurstRainbow(rainbow);
         MatchInfo& match = rainbow->Match();
         match.IsRainbowCreate = true;
-        match.IsSuperRainbowCreate = PuzzleHelper::IsSuperLightBall();
+        match.IsSuperRainbowCreate = isSuper;
         match.TintEffect = match.MixedEffect->Effect;
         Page().RemvoeSpecialElement(rainbow->Data());
         DidClearTintEffect(rainbow, RainbowEffectExplodeDelay);
@@ -127,9 +144,17 @@ void SpecialPieces::DidClearTintEffect(const Ref<ElementNode>& node, float fuse)
 }
 
 void SpecialPieces::ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& node) {
+    ClearRainbowWithRainbow(node, false);
+}
+
+/// Two super rainbows: a longer blast, and a second sweep of the whole board after it.
+void SpecialPieces::ClearSuperRainbowWithRainbow(const Ref<ElementNode>& node) {
+    ClearRainbowWithRainbow(node, true);
+}
+
+void SpecialPieces::ClearRainbowWithRainbow(const Ref<ElementNode>& node, bool isSuper) {
     constexpr float kSecondWaveTime = 169 / 60.f;
     const MatchInfo& match = node->Match();
-    const bool isSuper = PuzzleHelper::IsSuperLightBall();
     const TilePos cell = node->Cell();
     node->SetActive(false);
     After(match.MatchDelayTime, [=, this] {

@@ -55,7 +55,8 @@ void SpecialPieces::ClearEffect(const Ref<ElementEffectNode>& node) {
     if (node->Match().IsMixedEffect()) {
         ClearMixEffect(node);
     } else if (node->Data().IsEffectRainbow()) {
-        ClearEffectRainbow(node.As<ElementRainbowNode>());
+        const Ref<ElementRainbowNode> rainbow = node.As<ElementRainbowNode>();
+        PuzzleHelper::IsSuperLightBall() ? ClearEffectSuperRainbow(rainbow) : ClearEffectRainbow(rainbow);
     } else if (node->Data().IsEffectSingle()) {
         Board().Family<FlyingEffects>().ClearEffectSingle(node.As<ElementPlaneNode>());
     } else {
@@ -120,9 +121,12 @@ void SpecialPieces::ClearMixEffect(const Ref<ElementEffectNode>& node) {
     if (main == Rainbow || (main == Bomb && partner == Bomb)) {
         ZDEventCenter::Instance().PostEvent(DataConstant::GameEvent_ComboSkill);
     }
-    if (main == Rainbow) {
-        partner == Rainbow ? ClearMixEffectRainbowWithRainbow(node)
-                           : ClearMixEffectRainbowWithEffect(node.As<ElementRainbowNode>());
+    const bool isSuper = PuzzleHelper::IsSuperLightBall();
+    if (main == Rainbow && partner == Rainbow) {
+        isSuper ? ClearSuperRainbowWithRainbow(node) : ClearMixEffectRainbowWithRainbow(node);
+    } else if (main == Rainbow) {
+        const Ref<ElementRainbowNode> rainbow = node.As<ElementRainbowNode>();
+        isSuper ? ClearMixSuperRainbowWithEffect(rainbow) : ClearMixEffectRainbowWithEffect(rainbow);
     } else if (main == Single) {
         Board().Family<FlyingEffects>().ClearMixEffectSingleWithEffect(node.As<ElementPlaneNode>());
     } else if (main == Bomb || partner == Bomb) {

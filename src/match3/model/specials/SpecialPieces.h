@@ -34,10 +34,16 @@ private:
     void ClearMixEffectBombWithBomb(const Ref<ElementNode>& node);
 
     void ClearEffectRainbow(const Ref<ElementRainbowNode>& rainbow);
+    void ClearEffectSuperRainbow(const Ref<ElementRainbowNode>& rainbow);
+    void ClearRainbowAlone(const Ref<ElementRainbowNode>& rainbow, bool isSuper);
     void ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& node);
+    void ClearSuperRainbowWithRainbow(const Ref<ElementNode>& node);
+    void ClearRainbowWithRainbow(const Ref<ElementNode>& node, bool isSuper);
     void ClearMixEffectRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow);
+    void ClearMixSuperRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow);
+    void ClearRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow, bool isSuper);
     void ExplodeSecondDoubleSuperRainbow(TilePos cell);
-    float SendBeams(const Ref<ElementRainbowNode>& rainbow, const BeamStep& step);
+    float SendBeams(const Ref<ElementRainbowNode>& rainbow, bool isSuper, const BeamStep& step);
     void BurstRainbow(const Ref<ElementRainbowNode>& rainbow);
     void DidClearTintEffect(const Ref<ElementNode>& node, float fuse);
 };

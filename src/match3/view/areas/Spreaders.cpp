@@ -11,8 +11,9 @@ void Spreaders::Init() {
 
 void Spreaders::ClearBush(const Ref<ElementNode>& node) {
     const auto onHit = [this, node] {
-        Clearing().PlayBreakEffect(node);
+        Animations().PlayBushExplode(node->Cell(), node->GetNodeType());
         if (node->IsExplodeFinish()) {
+            node->Hide();
             Tiles().PlayAnimationBushCreateGrass(node->Cell());
         }
     };

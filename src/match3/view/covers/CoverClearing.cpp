@@ -175,14 +175,17 @@ void CoverClearing::CheckTileStashNode(TilePos cell) {
         node->Destory();
         return;
     }
-    Animations().AddNodeInLayer(node->Node(), AnimationOrder::Collect, node->Position2D());
-    Clearing().AddActioningElements(node);
-    node->PlayRise().OnComplete(Bind(this, [this, node] {
-        Board().Flights().PlayCollectGoalAnimation(GoalType::Envelope, Vec2(node->Node().Position()));
-        Clearing().RemoveActioningElements(node);
-        node->Destory();
-        Board().CheckDidRepairElements();
-    }));
+    constexpr float kEnvelopeDelay = 1;
+    float goalScale = 1;
+    const Vec2 from = Animations().Node().ToLocal(Vec2(node->Node().Position()));
+    const Ref<AnimationNode> envelope =
+        Animations().PlayAnimationElementEnvelope(from, node->Stash.Direction, node->Stash.Envelope, goalScale);
+    if (envelope) {
+        Board().Flights().PlayCollectGoalAnimation(GoalType::Envelope, envelope, kEnvelopeDelay, {}, goalScale);
+    } else {
+        Board().Flights().PlayCollectGoalAnimation(GoalType::Envelope, Vec2(node->Node().Position()), kEnvelopeDelay);
+    }
+    node->Destory();
 }
 
 // One hit takes a top cover off, whatever its level.

@@ -88,6 +88,17 @@ void AnimationController::PlayCollectGoalAnimation(GoalType goal, Vec2 position,
     FlyIconToGoal(goal, TakeOff(goal, position, scale), offset, delay);
 }
 
+void AnimationController::PlayCollectGoalAnimation(GoalType goal, const Ref<AnimationNode>& goalNode, float delay,
+                                                   Vec2 offset, float /*scale*/) {
+    constexpr float kClipSeconds = 0.5f;
+    if (!goalNode) {
+        FlyIconToGoal(goal, nullptr, offset, delay);
+        return;
+    }
+    PlayCollectGoalAnimation(goal, Vec2(goalNode->Node().Position()), delay, offset);
+    AnimationPools::Instance().DelayRecycle(goalNode, kClipSeconds);
+}
+
 void AnimationController::PlayCollectNormalGoal(GoalType goal, Vec2 position, const std::optional<CollectInfo>& info,
                                                 float delay) {
     const Ref<CollectNode> icon = TakeOff(goal, position, 1);

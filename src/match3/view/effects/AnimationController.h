@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class AnimationNode;
 class ElementNode;
 class TilePageLayer;
 
@@ -17,6 +18,10 @@ public:
 
     /// `delay` lengthens the flight, and `offset` is taken off the goal's position.
     void PlayCollectGoalAnimation(GoalType goal, Vec2 position, float delay = 0, Vec2 offset = {}, float scale = 1);
+    /// From where an effect of the animation layer shows the thing leaving the board. The effect goes back to its
+    /// pool once its clip has played; the icon takes its size from the goal, whatever `scale` says.
+    void PlayCollectGoalAnimation(GoalType goal, const Ref<AnimationNode>& goalNode, float delay = 0, Vec2 offset = {},
+                                  float scale = 1);
     /// For a piece of a plain match, which swings out by way of the match's gathering point.
     void PlayCollectNormalGoal(GoalType goal, Vec2 position, const std::optional<CollectInfo>& info, float delay);
     void PlayCollectGoalTrail(GoalType goal, Vec2 position, float delay = 0, Vec2 offset = {}, float scale = 0.8f);

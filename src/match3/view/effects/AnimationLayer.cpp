@@ -272,14 +272,22 @@ void AnimationLayer::PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swel
     if (!beam) {
         return;
     }
-    const std::vector<Ref<LineRenderer>> lines = beam->GetAllInChildren<LineRenderer>();
+    std::vector<Ref<LineRenderer>> lines;
+    for (const char* path : {"Line", "LineAdd", "LineAdd_Noise", "LineAdd_Color"}) {
+        if (const Ref<LineRenderer> line = beam->Find<LineRenderer>(path)) {
+            lines.push_back(line);
+        }
+    }
     const auto setWidth = [lines](float width) {
         for (const Ref<LineRenderer>& line : lines) {
             line->StartWidth = line->EndWidth = width;
         }
     };
+    // A line of another shape draws its own way, and only swells and fades with the rest.
     for (const Ref<LineRenderer>& line : lines) {
-        line->Positions = {Vec3(from, 0), Vec3(to, 0)};
+        if (line->PositionCount() == 2) {
+            line->Positions = {Vec3(from, 0), Vec3(to, 0)};
+        }
     }
     constexpr float kFirstWidth = 0.375f;
     constexpr float kLastWidth = 0.04f;

@@ -111,6 +111,8 @@ public:
     void PlayAnimationBonusEffectParticle(TilePos cell) {
         PlayExplode(cell, NodeType::BonusEffectParticle, AnimationOrder::BonusEffectParticle, 2);
     }
+    /// A plant's burst, on the two by two cells that it stands on.
+    void PlayBushExplode(TilePos cell, NodeType type) { PlayExplode2(cell, type, AnimationOrder::ExplodeBush); }
     /// By the level that the grass had before the hit.
     void PlayAnimationGrassExplode(TilePos cell, int coverLevel);
     void PlayAnimationHydrangeaExplode(TilePos cell, int coverLevel);

@@ -14,13 +14,4 @@ Ref<TileStashNode> TileStashNode::Create(const TileStash& stash) {
     return node;
 }
 
-Tween TileStashNode::PlayRise() {
-    constexpr float kHalfSeconds = 0.5f;
-    const float pieceScale = LevelConstant::TileSize / std::max(ContentSize.x, ContentSize.y);
-    return Tween::Sequence(this)
-        .Append(Tween::Scale(this, 1.15f, kHalfSeconds).Ease(Ease::OutBack))
-        .Append(Tween::Scale(this, pieceScale, kHalfSeconds).Ease(Ease::InBack))
-        .Join(Tween::Rotate(EnvelopeSprite, 0.f, kHalfSeconds));
-}
-
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "match3/view/tiles/PageLayer.h"
 
 namespace Game {
@@ -13,8 +12,6 @@ public:
     TileStash Stash;
     Ref<ZDSprite> EnvelopeSprite;
 
-    /// Lifts the envelope and shrinks it to the size of a piece, ready for its flight.
-    Tween PlayRise();
     void Destory() { Node().Destroy(); }
 };
 
