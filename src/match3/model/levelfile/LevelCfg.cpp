@@ -122,6 +122,7 @@ void LevelCfg::InitElementColors() {
 
 ElementColor LevelCfg::RandomColor() {
     if (ElementColors.empty()) {
+        Log::Warning("LevelCfg RandomColor Faild, elementColors count <= 0");
         InitElementColors();
     }
     return Random::Rules().Pick(ElementColors);
