@@ -117,7 +117,7 @@ void ClearController::CheckExploding(const Ref<ElementNode>& node) {
     const EffectType effect = node->Data().Effect;
     ExplodeTogether({node});
     if (_gameData.Status == GameStatus::BonusEffect) {
-        _board.OnDidExplodeBonusEffect.Run(effect, node->Cell());
+        _board.DidExplodeBonusEffect(effect, node->Cell());
     }
 }
 

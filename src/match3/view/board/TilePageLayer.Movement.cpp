@@ -198,7 +198,7 @@ void TilePageLayer::ExplodeNextDelayed() {
     _delayExplodeElements.erase(first);
     Clearing().ExplodeTogether({node});
     if (Play().Status == GameStatus::BonusEffect) {
-        OnDidExplodeBonusEffect.Run(piece->Effect, piece->Pos);
+        DidExplodeBonusEffect(piece->Effect, piece->Pos);
     }
     if (piece->IsRainbowCreate && piece->IsEffectBomb()) {
         ExplodeNextDelayed();
