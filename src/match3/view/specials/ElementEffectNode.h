@@ -12,8 +12,8 @@ public:
     /// Forms out of a match, or out of a piece that a rainbow has tinted.
     void Appear() { PlayAnimation(GetAppearClipName(), Bind(this, &ElementEffectNode::OnApperEnd)); }
     /// The two ways in which a booster puts it on the board.
-    void PlayCreate() { PlayAnimation(GetAppearClipName(), Bind(this, &ElementEffectNode::Idle)); }
-    void PlayBoosterAdd() { PlayAnimation(GetBoosterClipName(), Bind(this, &ElementEffectNode::Idle)); }
+    void PlayCreate() { PlayAnimation(GetAppearClipName(), Bind(this, &ElementEffectNode::OnPlayBoosterFinish)); }
+    void PlayBoosterAdd() { PlayAnimation(GetBoosterClipName(), Bind(this, &ElementEffectNode::OnPlayBoosterFinish)); }
     virtual void Explode() = 0;
     void WaitExplode() { ShowOnly(*_waitingSprite); }
     /// A clip that is still playing, such as the appearing, ends with the piece; its callback does not reach the piece
@@ -29,11 +29,15 @@ protected:
     /// Plays the lighter form of the clip on a weak device, if there is one. Being cut short cancels `onEnd`.
     void PlayAnimation(std::string clip, Action<> onEnd = {});
     void ShowOnly(const GameObject& look);
+    /// Shows or hides the animated piece alone, leaving the other looks as they are.
+    void ActiveAnimation(bool isActive) { _animation->Node().SetActive(isActive); }
 
     Ref<Animation> _animation;
 
 private:
     void OnApperEnd() { Match().IsRainbowCreate ? WaitExplode() : Idle(); }
+    /// A booster's clip has ended: back to the still picture.
+    void OnPlayBoosterFinish() { Idle(); }
 
     Ref<GameObject> _waitingSprite;
 };
@@ -42,10 +46,11 @@ private:
 class ElementColNode : public ElementEffectNode {
 public:
     void Explode() override {
-        PlayAnimation(Data().IsSuperRainbowCreate ? "Ani_Screw_SuperAttack" : "Ani_Screw_Attack");
+        PlayAnimation(Data().IsSuperRainbowCreate ? GetSuperAttackClipName() : "Ani_Screw_Attack");
     }
 
 private:
+    static std::string GetSuperAttackClipName() { return "Ani_Screw_SuperAttack"; }
     std::string GetAppearClipName() const override { return "Ani_Screw_Create"; }
     std::string GetBoosterClipName() const override { return "Ani_Screw_Add"; }
 };
@@ -78,7 +83,7 @@ public:
     Event<> OnRainbowExplode;
 
     /// Rises and starts to spin.
-    void Launch() { PlayAnimation("Ani_Lightball_Start", Bind(this, &ElementRainbowNode::OnPlayStartEnd)); }
+    void Launch() { PlayAnimation(GetStartClipName(), Bind(this, &ElementRainbowNode::OnPlayStartEnd)); }
     void Explode() override;
     /// The ring that announces a super rainbow's second colour.
     void PlaySecondExplode();
@@ -91,7 +96,9 @@ private:
     std::string GetAppearClipName() const override { return "Ani_Lightball_Create"; }
     std::string GetBoosterClipName() const override { return "Ani_Lightball_Add"; }
     void Idle() override;
-    void OnPlayStartEnd() { _animation->Play("Ani_Lightball_Loop"); }
+    static std::string GetStartClipName() { return "Ani_Lightball_Start"; }
+    static std::string GetLoopClipName() { return "Ani_Lightball_Loop"; }
+    void OnPlayStartEnd() { _animation->Play(GetLoopClipName()); }
 
     int _explodeCount = 0;
 };
