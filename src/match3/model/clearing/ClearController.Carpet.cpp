@@ -44,6 +44,11 @@ void ClearController::CheckSpreadCarpet(TilePos cell, float delay, MatchingGroup
     }
 }
 
+void ClearController::CheckSpreadCarpet2(TilePos cell, float delay, MatchingGroup& group) const {
+    const ElementPtr& element = _page.GetElementAt(cell);
+    CheckSpreadCarpet(cell, delay, group, element && element->Status == MatchStatus::Clearing);
+}
+
 void ClearController::CheckSpreadCarpet(const std::vector<Ref<ElementNode>>& carriers, MatchingGroup& group) const {
     const auto carries = [this](const Ref<ElementNode>& node) {
         return node && _page.IsCoveredCarpet(node->Cell()) && PassesCarpet(node->Data());

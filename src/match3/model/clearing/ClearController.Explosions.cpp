@@ -112,8 +112,10 @@ void ClearController::CheckExplodeTileWall(TilePos cell, TileDirection side, flo
 void ClearController::CheckExplodeCell(TilePos cell, float delay, MatchingGroup& group, const ExplodeData& explosion,
                                        bool laysCarpet) {
     CheckExplodeElement(cell, delay, group, explosion);
-    if (laysCarpet || explosion.SpreadCarpetRoll) {
-        CheckSpreadCarpet(cell, delay, group, explosion.SpreadCarpetRoll);
+    if (explosion.SpreadCarpetRoll) {
+        CheckSpreadCarpetRoll(cell, delay, group);
+    } else if (laysCarpet) {
+        CheckSpreadCarpet(cell, delay, group);
     }
     CheckExplodeTileCover(cell, delay, MatchType::Effect, group);
     CheckExplodeTopCover(cell, delay, MatchType::Effect, group);

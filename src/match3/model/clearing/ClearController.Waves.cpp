@@ -57,9 +57,8 @@ void ClearController::CheckExplode2AllElements(MatchingGroup& group, const Explo
     for (const TilePos cell : _page.Window()) {
         const float delay = WaveDelay(centre, cell);
         CheckExplodeCell(cell, delay, group, explosion, false);
-        if (const ElementPtr& element = _page.GetElementAt(cell); laysCarpet(cell)) {
-            // What the first wave is still clearing away does not keep the carpet out.
-            CheckSpreadCarpet(cell, delay, group, element && element->Status == MatchStatus::Clearing);
+        if (laysCarpet(cell)) {
+            CheckSpreadCarpet2(cell, delay, group);
         }
     }
 }

@@ -139,6 +139,12 @@ public:
     /// Whether an explosion picks carpet up as it passes the cell.
     bool IsTakeCarpet(TilePos cell) const;
     void CheckSpreadCarpet(TilePos cell, float delay, MatchingGroup& group, bool underAnything = false) const;
+    /// The form of a whole-board wave: what the wave before is still clearing away does not keep the carpet out.
+    void CheckSpreadCarpet2(TilePos cell, float delay, MatchingGroup& group) const;
+    /// The form of a carpet roll's lines: the carpet goes under whatever stands there.
+    void CheckSpreadCarpetRoll(TilePos cell, float delay, MatchingGroup& group) const {
+        CheckSpreadCarpet(cell, delay, group, true);
+    }
     /// If one of the carriers stands on carpet, every piece of the group gets some.
     void CheckSpreadCarpet(const std::vector<Ref<ElementNode>>& carriers, MatchingGroup& group) const;
     void CheckSpreadCarpet(MatchingGroup& group) const;
