@@ -102,7 +102,7 @@ std::optional<TilePos> TilePageLayer::CheckExchangeInTile(Vec2 location) const {
 
 void TilePageLayer::CheckExchangeElement(Ref<ElementNode> node, TilePos target) {
     if (!Page().CheckExchangeable(node->Cell(), target) || Page().IsTileEmpty(target) ||
-        (IsGuideTouch && !(IsGuideTouch(node->Cell()) && IsGuideTouch(target)))) {
+        !(IsGuideCanTouch(node->Cell()) && IsGuideCanTouch(target))) {
         return;
     }
     const ElementPtr other = Page().GetElementAt(target);

@@ -130,6 +130,8 @@ public:
     bool IsRepairingElements() const;
     /// Has the board, once it is still, run what waits for that and then tell the scene.
     void CheckDidRepairElements(bool isInited = false);
+    /// Whether a lesson lets the player touch the cell; without a lesson every cell may be touched.
+    bool IsGuideCanTouch(TilePos cell) const { return !IsGuideTouch || IsGuideTouch(cell); }
     /// Tells the scene of a special piece that went off during the bonus at the end of a level, which pays for it.
     void DidExplodeBonusEffect(EffectType effect, TilePos cell) { OnDidExplodeBonusEffect.Run(effect, cell); }
     /// Still, and with nothing left to run or report.
