@@ -85,9 +85,9 @@ private:
     }
 
     int CountShownCats() const {
-        return static_cast<int>(std::ranges::count_if(_page.ElementCfgs | std::views::values, [](const ElementCfg& cfg) {
-            return cfg.Type == ElementType::CatHouse && cfg.Hide == HideType::Hided;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            _page.ElementCfgs | std::views::values,
+            [](const ElementCfg& cfg) { return cfg.Type == ElementType::CatHouse && cfg.Hide == HideType::Hided; }));
     }
 
     void CheckElements() {

@@ -16,12 +16,12 @@ TEST(Pinatas, ABurstPinataLetsOutThreeCandiesAndAShownCatGoesHome) {
         int arrived;
         int needed;
     } cases[] = {
-        {"17", "22=6", Candy, 3, 3},
-        {"17#6=3", "22=3", Candy, 3, 0},
-        {"17", "22=2", Candy, 2, 0},  // no more than the goal asks
-        {"13#11=1", "15=2", Cat, 1, 1},
-        {"13#6=4#11=1", "15=1", Cat, 1, 0},
-        {"13", "15=1", Cat, 0, 1},  // a closed chest holds no cat
+        {"17", "22=6", Candy, 3, 3},         // three of six
+        {"17#6=3", "22=3", Candy, 3, 0},     // whatever its level
+        {"17", "22=2", Candy, 2, 0},         // no more than the goal asks
+        {"13#11=1", "15=2", Cat, 1, 1},      // one cat of two
+        {"13#6=4#11=1", "15=1", Cat, 1, 0},  // whatever its level
+        {"13", "15=1", Cat, 0, 1},           // a closed chest holds no cat
     };
     for (const auto& [element, goals, goal, arrived, needed] : cases) {
         SCOPED_TRACE(element);

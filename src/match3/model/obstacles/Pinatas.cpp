@@ -51,9 +51,8 @@ void Pinatas::ClearCatHouse(const Ref<ElementNode>& node) {
     if (!ClearOnce(node) || !isCat || !Clearing().CountGoal(GoalType::Cat)) {
         return;
     }
-    After(delay, [this, from = node->WorldPosition()] {
-        Board().Flights().PlayCollectGoalAnimation(GoalType::Cat, from);
-    });
+    After(delay,
+          [this, from = node->WorldPosition()] { Board().Flights().PlayCollectGoalAnimation(GoalType::Cat, from); });
 }
 
 }  // namespace Game
