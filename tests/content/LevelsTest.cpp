@@ -248,12 +248,23 @@ TEST_F(Levels, TheValidatorNamesWhatALevelBreaks) {
 TEST_F(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
     const auto read = Host::Installation::CatalogueReader();
     std::set<std::string> boards;
+    std::set<ElementType> shown;
     for (int number = 1; number <= kLevelCount; ++number) {
         const std::string text = read(fmt::format("Configs/Levels/Level_{}.json", number)).value_or("");
         const LevelCfg level(number, JsonData::Parse(text).value_or(JsonData()));
         EXPECT_EQ(LevelValidator(level).Problems(), std::vector<std::string>()) << "level " << number;
         EXPECT_TRUE(boards.insert(level.TilePages.at(0)->CreateTilePageCfgData().ToJson()).second)
             << "level " << number;
+        for (const ElementCfg& element : level.TilePages.at(0)->ElementCfgs | std::views::values) {
+            shown.insert(element.Type);
+        }
+    }
+    // Every kind that the board can draw stands on some level, but those that only come about in play.
+    using enum ElementType;
+    const std::set<ElementType> madeInPlay = {Candy, Record, DogFoodRow, DogFoodCol, Bone, TeslaBall, Jigsaw};
+    for (const ElementType type : Engine::EnumValues<ElementType>()) {
+        const bool isDrawn = !ElementRes::GetElementPrefabFile(ElementData(ElementCfg(type, 1))).empty();
+        EXPECT_TRUE(!isDrawn || madeInPlay.contains(type) || shown.contains(type)) << EnumName(type);
     }
 }
 
