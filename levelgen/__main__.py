@@ -91,10 +91,22 @@ def check(numbers, rates, options):
     sys.exit(f"not won, stuck or in error: {failed}" if failed else 0)
 
 
+def element_types(number):
+    page = json.loads((LEVELS / f"Level_{number}.json").read_text())["5"][0]
+    return {element.split("#")[0] for row in page["3"].values() for element in row.split(",") if element}
+
+
 def sample(_, rates, options):
-    """Replays the winning seed of each level that introduces something, and of a coin level."""
+    """Replays the winning seed of each level that introduces something, of a coin level, and of the first level
+    that holds each kind of element which none of those holds."""
     options.runs = 0
-    check(sorted({*DEBUTS, *(terrain.debut for terrain in TERRAINS), FIRST_COIN_LEVEL}), rates, options)
+    numbers = {*DEBUTS, *(terrain.debut for terrain in TERRAINS), FIRST_COIN_LEVEL}
+    shown = set().union(*map(element_types, numbers))
+    for number in range(1, LEVEL_COUNT + 1):
+        if unseen := element_types(number) - shown:
+            numbers.add(number)
+            shown |= unseen
+    check(sorted(numbers), rates, options)
 
 
 def main():

@@ -13,6 +13,10 @@ TERRAIN_SHARE = 0.22
 GUEST_SHARE = 0.16
 LESSON_HEIGHT = 620
 MOST_GOALS = 4
+# A design that puts something on fewer of the cells than this looks empty, and is drawn again.
+LEAST_FILLED = 0.2
+# Nor may an empty square reach nearer than this to the board's width.
+WALL_TO_WALL = 3
 # The top rows stay free, so that there is always room to play.
 FREE_ROWS = 3
 # What the obstacles of a level should cost in moves, by difficulty.
@@ -124,7 +128,25 @@ class Designer:
         self.block(kind, budget * (2 / 3 if more else 1))
         if more:
             self.level.drop(kind.falling, limit=more, most=14, least=2)
-            self.level.goals.update({goal: more for goal in kind.yields})
+            self.level.goals.update({goal: more * count for goal, count in kind.yields.items()})
+
+    def rings(self, kind, budget):
+        """Laid out as loose things; every other mirrored group holds the other ring, which no goal asks for."""
+        before = set(self.level.elements)
+        self.loose(kind, budget)
+        placed = sorted(cell for cell in self.level.elements.keys() - before if cell[1] <= (self.width - 1) / 2)
+        for cell in placed[1::2] if kind is not self.debutant else ():
+            for twin in self._mirrored([cell]):
+                self.level.elements[twin] = str(kinds.OTHER_RING_BOX) + self.level.elements[twin][len(str(kind.type)):]
+                self.level.goals.subtract(kind.yields)
+
+    def cats(self, kind, budget):
+        """Cat houses in mirrored pairs, every other pair with its cat showing, so that the shown ones are the goal."""
+        groups = self._pick(min(budget / kind.toll, 16), self.level.is_free)
+        for index, group in enumerate(groups):
+            shown = index % 2 == 0
+            for cell in group:
+                self.level.put(kind, cell, self._layers(kind), extra=kinds.CAT_SHOWN if shown else "", counted=shown)
 
     def fixture(self, kind, budget):
         def on_the_floor(group):
@@ -283,10 +305,32 @@ class Designer:
         return self.level
 
 
+def _open_square(level, taken):
+    """The side of the largest square of cells with nothing on them."""
+    side = 0
+    for row, column in sorted(level.cells):
+        while all((row + down, column + across) in level.cells - taken
+                  for down in range(side + 1) for across in range(side + 1)):
+            side += 1
+    return side
+
+
+def _is_filled(level):
+    """Whether the obstacles, covers and what falls in take up enough of the board, and leave no wide empty field."""
+    taken = level.elements.keys() | level.floors.keys() | level.lids.keys()
+    falling = sum(int(item[2:]) for text in level.falling for item in text.split("#") if item.startswith("2="))
+    return (len(taken) + falling >= LEAST_FILLED * len(level.cells) and
+            _open_square(level, taken) <= level.columns - WALL_TO_WALL)
+
+
 def generated_level(number, variant, pool):
     """Another variant is another level altogether."""
     for attempt in range(100):
-        level = Designer(number, f"{variant}/{attempt}", pool).design()
-        if len(level.goals) <= MOST_GOALS and len(level.cells - level.elements.keys() - level.lids.keys()) >= 30:
+        designer = Designer(number, f"{variant}/{attempt}", pool)
+        level = designer.design()
+        roomy = len(level.cells - level.elements.keys() - level.lids.keys()) >= 30
+        # A level that brings something new keeps its board open for it.
+        firsts = designer.debutant or level.guide or is_coin_level(number)
+        if len(level.goals) <= MOST_GOALS and roomy and (firsts or _is_filled(level)):
             return level
     raise ValueError(f"no playable design for level {number}")

@@ -81,11 +81,19 @@ KINDS = {kind.name: kind for kind in [
     Kind("golden piggy", "loose", 1501, 42, 31, {33: 1}, (2, 3), toll=0.8),
     Kind("walnut", "loose", 1601, 43, 54, {53: 1}, (4, 4), toll=0.3, falling=37),
     Kind("tesla machine", "tesla", 1701, 44, 56, {54: 1}, size=(2, 3), toll=7),
-    Kind("ring box", "loose", 96, 0, 4, {9: 1}, (2, 4), toll=0.35, falling=7, lesson=True),
+    Kind("ring box", "rings", 96, 0, 4, {9: 1}, (2, 4), toll=0.35, falling=7, lesson=True),
     Kind("gold coin", "loose", 106, 0, 12, {17: 1}, (1, 2), toll=0.4, falling=8, lesson=True),
     Kind("candle", "candle", 146, 0, 20, {23: 1}, (1, 2), toll=0.5, lesson=True),
     Kind("carpet roll", "roll", 156, 0, 16, {}, (1, 3), toll=2, lesson=True),
+    Kind("pinata", "loose", 116, 0, 17, {22: 3}, (1, 3), toll=0.9, falling=18, lesson=True),
+    Kind("juicer", "big", 126, 0, 19, {}, (1, 3), size=(1, 2), toll=0.5, lesson=True),
+    Kind("cat house", "cats", 176, 0, 13, {15: 1}, (1, 4), toll=0.45, lesson=True),
 ]}
+
+# A cat house that shows its cat; a closed one holds nothing for the goals.
+CAT_SHOWN = "11=1"
+# The ring box that holds the other ring, which no goal asks for.
+OTHER_RING_BOX = 5
 
 COIN, COIN_GOAL, FALLING_COIN = 24, 27, 21
 EFFECT, PLANE, ROW, COLUMN, BOMB, RAINBOW = 1, 1, 2, 3, 4, 5

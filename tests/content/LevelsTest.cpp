@@ -84,6 +84,12 @@ private:
         }));
     }
 
+    int CountShownCats() const {
+        return static_cast<int>(std::ranges::count_if(
+            _page.ElementCfgs | std::views::values,
+            [](const ElementCfg& cfg) { return cfg.Type == ElementType::CatHouse && cfg.Hide == HideType::Hided; }));
+    }
+
     void CheckElements() {
         using enum ElementType;
         for (const ElementCfg& element : _page.ElementCfgs | std::views::values) {
@@ -92,8 +98,8 @@ private:
             Require(isPlain || !ElementRes::GetElementPrefabFile(ElementData(element)).empty(),
                     "no kind that lacks a view");
         }
-        // Shown, but the board never lets a pinata's sweets out, fills a juicer or hides its cat.
-        for (const ElementType type : {Pinata, Candy, Juicer, CatHouse, PuzzlePiece, SeedBox}) {
+        // The board has no rules for these: it would play them as plain pieces.
+        for (const ElementType type : {PuzzlePiece, SeedBox}) {
             Require(Count(type) == 0, "no kind that the board cannot play");
         }
         if (Count(Bear) + Count(BearBox) + Count(Octopus) > 0) {
@@ -128,6 +134,7 @@ private:
                 {G::Envelope, static_cast<int>(stashes)},
                 {G::GoldCoin, Count(E::GoldCoin)},
                 {G::Scarf, static_cast<int>(_page.ScarfCfgs.size())},
+                {G::Cat, CountShownCats()},
                 {G::Candy, 3 * Count(E::Pinata)},
                 {G::Candle, Count(E::Candle)},
                 {G::Soda, 10 * Count(E::Refrigerator)},
@@ -221,6 +228,8 @@ TEST_F(Levels, TheValidatorNamesWhatALevelBreaks) {
         {{{R"("1":",2,")", R"("1":",2,3")"}}, "a goal for every emitter, and the reverse"},
         {{{"7=1", "7=3"}}, "1 Box, not 3"},
         {{{"7=1", "7=1#9=2"}, {R"("1":",2,")", R"("1":",2,4#6=2")"}}, "1 Ring, not 2"},
+        {{{"7=1", "7=1#22=2"}, {R"("1":",2,")", R"("1":",2,17#6=3")"}}, "3 Candy, not 2"},
+        {{{"7=1", "7=1#15=2"}, {R"("1":",2,")", R"("1":",2,13#11=1")"}}, "1 Cat, not 2"},
         {{{R"("1":",2,")", R"("1":",2,57")"}}, "no kind that the board cannot play"},
         {{{"7=1", "7=1#27=1"}}, "coins on coin levels"},
         {{{"]}]}", R"(]}],"10":[{"1":"1","2":"0,0","8":"1","5":["1,1"]}]})"}}, "a popup or an overlay, not both"},
@@ -239,12 +248,23 @@ TEST_F(Levels, TheValidatorNamesWhatALevelBreaks) {
 TEST_F(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
     const auto read = Host::Installation::CatalogueReader();
     std::set<std::string> boards;
+    std::set<ElementType> shown;
     for (int number = 1; number <= kLevelCount; ++number) {
         const std::string text = read(fmt::format("Configs/Levels/Level_{}.json", number)).value_or("");
         const LevelCfg level(number, JsonData::Parse(text).value_or(JsonData()));
         EXPECT_EQ(LevelValidator(level).Problems(), std::vector<std::string>()) << "level " << number;
         EXPECT_TRUE(boards.insert(level.TilePages.at(0)->CreateTilePageCfgData().ToJson()).second)
             << "level " << number;
+        for (const ElementCfg& element : level.TilePages.at(0)->ElementCfgs | std::views::values) {
+            shown.insert(element.Type);
+        }
+    }
+    // Every kind that the board can draw stands on some level, but those that only come about in play.
+    using enum ElementType;
+    const std::set<ElementType> madeInPlay = {Candy, Record, DogFoodRow, DogFoodCol, Bone, TeslaBall, Jigsaw};
+    for (const ElementType type : Engine::EnumValues<ElementType>()) {
+        const bool isDrawn = !ElementRes::GetElementPrefabFile(ElementData(ElementCfg(type, 1))).empty();
+        EXPECT_TRUE(!isDrawn || madeInPlay.contains(type) || shown.contains(type)) << EnumName(type);
     }
 }
 

@@ -8,7 +8,7 @@ namespace Game {
 
 void CollectNode::SetGoalByType(GoalType goal) {
     constexpr float kIconSize = 1.4f;
-    const std::string key = GetGoalIconAABKey(goal == GoalType::GoldCoin ? GoalType::Coin : goal);
+    const std::string key = GetGoalIconAABKey(goal);
     const SpritePtr sprite = ElementRes::GetElementSprite(Cache::Instance().IsHelpGame ? "Elements-Normal_5" : key);
     for (const char* path : {"Icon", "Shadow"}) {
         const Ref<SpriteRenderer> renderer = Child<SpriteRenderer>(path);

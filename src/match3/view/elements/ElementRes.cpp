@@ -58,7 +58,7 @@ std::string GetElementAlatsName(const ElementBase& element) {
         case MagicHat:
         case Hydrangea:
         case Octopus: return "Elements-" + EnumName(element.Type);
-        case GoldCoin: return "Elements-Coin";
+        case GoldCoin: return GetNormalAtlasName(level, "Elements-GoldCoin");
         case PowerBox: return "Elements-BearBox-5";
         case Bone: return "Elements-DogFood";
         case TeslaBall: return GetNormalAtlasName(level, "Elements-TeslaMachine");

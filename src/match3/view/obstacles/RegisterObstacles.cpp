@@ -4,6 +4,7 @@
 #include "match3/model/obstacles/Candles.h"
 #include "match3/model/obstacles/LayeredObstacles.h"
 #include "match3/model/obstacles/LinkedObstacles.h"
+#include "match3/model/obstacles/Pinatas.h"
 #include "match3/view/obstacles/ElementBushNode.h"
 #include "match3/view/obstacles/ElementCandleNode.h"
 #include "match3/view/obstacles/ElementColoredBoxNode.h"
@@ -39,6 +40,7 @@ void RegisterObstacles() {
     BoardFamily::Register<LayeredObstacles>();
     BoardFamily::Register<LinkedObstacles>();
     BoardFamily::Register<Candles>();
+    BoardFamily::Register<Pinatas>();
 }
 
 }  // namespace Game
