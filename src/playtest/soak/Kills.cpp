@@ -10,8 +10,10 @@
 #include <random>
 #include <set>
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
@@ -23,8 +25,8 @@ using namespace Game;
 namespace {
 
 /// What a kill must not take away, nor mix up: whatever a player would miss, as "name=value" facts in a fixed order.
-/// Lives are counted as they stand at this moment, so that a life that grew back and was not saved yet, which the
-/// next start grows back again, is not taken for one lost.
+/// Lives and energy are counted as they stand at this moment, so that one that grew back and was not saved yet, which
+/// the next start grows back again, is not taken for one lost.
 struct Holdings {
     std::vector<std::pair<std::string, std::string>> Facts;
 
@@ -48,7 +50,7 @@ struct Holdings {
             if (const int count = bag.GetPropCount(prop); count != 0 && prop != PropID::None) {
                 now.Add(EnumName(prop), std::to_string(count));
             }
-            if (BagData::IsCdPropItem(prop) && bag.GetPropDeadTime(prop) > 0) {
+            if (BagData::IsCdPropItem(prop) && bag.GetInfiniteItemTime(prop) > 0) {
                 now.Add(EnumName(prop) + "_until", std::to_string(bag.GetPropDeadTime(prop)));
             }
         }
@@ -57,7 +59,11 @@ struct Holdings {
         now.Add("lives", fmt::format("{}/{}/{}..{}", lives.RealLive(), lives.CoolBegin(), lives.UnLimitBegin(),
                                      lives.UnLimitEnd()));
         const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
-        now.Add("energy", fmt::format("{}/{}", energy.RealMergeEnergy(), energy.CoolBegin()));
+        RefillingStock stock{energy.RealMergeEnergy(), energy.CoolBegin()};
+        if (stock.CoolBegin > 0) {
+            stock.Regenerate(UtcTimeUtil::Now(), DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
+        }
+        now.Add("energy", fmt::format("{}/{}", stock.Count, stock.CoolBegin));
         const MergeData& merge = MergeData::Current();
         now.Add("merge", fmt::format("{}/{}", mergeLevel, merge.CurExp));
         const auto item = [](int place, const ChessPtr& chess) {
