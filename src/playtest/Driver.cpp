@@ -45,6 +45,13 @@ void Driver::Boot() {
         settings.Set(name, value);
     }
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
+    _host->Faults.Failure = _diskFault;
+    _errorListener = std::make_unique<Listener>();
+    Log::OnMessage() += Bind(_errorListener.get(), [this](Log::Level level, std::string_view message) {
+        if (level >= Log::Level::Error) {
+            _errors.emplace_back(message);
+        }
+    });
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
     Game::StartGame();
@@ -53,6 +60,13 @@ void Driver::Boot() {
 void Driver::Set(const std::string& name, const std::string& value) {
     _changedSettings[name] = value;
     _host->Settings.Set(name, value);
+}
+
+void Driver::SetDiskFault(Host::FaultyDisk::Fault fault) {
+    _diskFault = fault;
+    if (_host) {
+        _host->Faults.Failure = fault;
+    }
 }
 
 void Driver::ThrowFaults() {

@@ -66,6 +66,11 @@ public:
 
     /// Changes a setting, for this run and the later ones.
     void Set(const std::string& name, const std::string& value);
+    /// The errors that the game has logged since the last call, across restarts.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+    /// Makes the disk refuse changes, or take them again, for this run and the later ones.
+    void SetDiskFault(Host::FaultyDisk::Fault fault);
 
     /// Leaves as closing the window does.
     void Quit();
@@ -80,6 +85,11 @@ private:
 
     Options _options;
     Settings::Table _changedSettings;
+    Host::FaultyDisk::Fault _diskFault = Host::FaultyDisk::Fault::None;
+    std::vector<std::string> _errors;
+    /// Hears the log of one run, whose end takes the log's listeners with it.
+    struct Listener : Trackable {};
+    std::unique_ptr<Listener> _errorListener;
     int64_t _framesPlayed = 0;
     Host::TemporaryDirectory _scratch;
     std::unique_ptr<Graphics> _graphics;

@@ -144,6 +144,23 @@ void ExpectMusic(Driver& driver, const Words& words) {
     }
 }
 
+void ExpectNoErrors(Driver& driver, const Words&) {
+    if (const std::vector<std::string> errors = driver.TakeErrors(); !errors.empty()) {
+        throw std::runtime_error("the game has logged: " + Strings::Join(errors, "; "));
+    }
+}
+
+void SetDisk(Driver& driver, const Words& words) {
+    using enum Host::FaultyDisk::Fault;
+    static const std::map<std::string, Host::FaultyDisk::Fault> kStates{
+        {"full", Full}, {"read-only", ReadOnly}, {"back", None}};
+    const auto state = kStates.find(words.At(0));
+    if (state == kStates.end()) {
+        throw std::runtime_error("cannot make sense of " + words.At(0));
+    }
+    driver.SetDiskFault(state->second);
+}
+
 void SpendLives(Driver&, const Words&) {
     Game::LivesData& lives = Game::DataManager::CurrentUser().GetLivesData();
     for (int left = lives.RealLive(); left > 0; --left) {
@@ -219,6 +236,8 @@ const Command kCommands[] = {
     {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
+    {"disk", "full|read-only|back", SetDisk},
+    {"expect no errors", "", ExpectNoErrors},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
     {"tree", "[PATH]", PrintTree},

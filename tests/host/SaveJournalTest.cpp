@@ -49,6 +49,42 @@ TEST(SaveJournal, AKillAtAnyPointLeavesAllOrNoneOfAFramesChanges) {
     EXPECT_EQ(outcomes.size(), 2u) << "the cases no longer reach both ends";
 }
 
+TEST(SaveJournal, APowerCutAtAnyPointLeavesTheLastWholeCommitOrANewerOne) {
+    using Disk = Game::PowerCutFiles::Disk;
+    const std::vector<std::string> paths = {"/data/a", "/data/b", "/data/c", "/data/d"};
+    // A commit of several files through the journal, and then one of a single file, which goes without it.
+    const std::vector<std::vector<std::string>> saves = {
+        {"old a", "old b", "old c", "-"}, {"new a", "-", "new c", "new d"}, {"new a", "-", "newest c", "new d"}};
+    std::set<size_t> outcomes;
+    bool isCutLate = false;
+    for (int callsLeft = 0; !isCutLate; ++callsLeft) {
+        Game::PowerCutFiles files({{"/data/a", "old a"}, {"/data/b", "old b"}, {"/data/c", "old c"}});
+        size_t committed = 0;
+        {
+            SaveJournal journal(files);
+            files.CallsLeft = callsLeft;
+            journal.Replace("/data/a", "new a");
+            journal.Remove("/data/b");
+            journal.Replace("/data/c", "new c");
+            journal.Replace("/data/d", "new d");
+            committed += journal.Commit();
+            journal.Replace("/data/c", "newest c");
+            committed += committed == 1 && journal.Commit(true);
+        }
+        isCutLate = files.CallsLeft >= 0;
+        for (const Disk& survivor : files.Survivors()) {
+            Game::PowerCutFiles restarted(survivor);
+            const SaveJournal journal(restarted);
+            const auto save = std::ranges::find(saves, Contents(restarted, paths));
+            ASSERT_NE(save, saves.end()) << callsLeft << ": " << testing::PrintToString(Contents(restarted, paths));
+            EXPECT_GE(save - saves.begin(), committed) << callsLeft << ": a commit that was answered is lost";
+            EXPECT_FALSE(restarted.Exists(kJournal));
+            outcomes.insert(save - saves.begin());
+        }
+    }
+    EXPECT_EQ(outcomes.size(), saves.size()) << "the cases no longer reach every save";
+}
+
 TEST(SaveJournal, AFullDiskKeepsTheLastGoodFilesAndTheGameTriesAgain) {
     MemoryFiles files;
     files.Contents = {{"/data/a", "good a"}, {"/data/b", "good b"}};

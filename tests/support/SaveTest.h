@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/ports/Ports.h"
 #include "host/headless/SilentAudio.h"
@@ -41,6 +42,105 @@ public:
 
 private:
     bool MayChange() { return ChangesLeft-- > 0; }
+};
+
+/// Files in memory that know what a power cut would leave of them. What was written since the last `Sync` may come
+/// back whole, cut short at any byte or empty, and the names changed since then as they were or as they are.
+class PowerCutFiles final : public FileSystem {
+public:
+    using Disk = std::map<std::string, std::string>;
+
+    /// A disk on which all of this has been synced.
+    explicit PowerCutFiles(const Disk& contents = {}) {
+        for (const auto& [path, bytes] : contents) {
+            Write(path, bytes);
+        }
+        Sync();
+    }
+
+    /// So many more calls reach the disk; then the power is cut, and every later change fails.
+    int CallsLeft = std::numeric_limits<int>::max();
+
+    std::string DataDirectory() const override { return "/data"; }
+    bool Exists(const std::string& path) const override { return _names.contains(path); }
+    bool CreateDirectories(const std::string&) override { return true; }
+
+    std::optional<std::string> Read(const std::string& path) const override {
+        const auto name = _names.find(path);
+        return name != _names.end() ? std::optional(_files[name->second].Written) : std::nullopt;
+    }
+
+    bool Write(const std::string& path, std::string_view bytes) override {
+        if (!IsPowered()) {
+            return false;
+        }
+        // As a file opened for writing: the same file, truncated, when the name exists.
+        const auto [name, isNew] = _names.try_emplace(path, _files.size());
+        if (isNew) {
+            _files.emplace_back();
+        }
+        _files[name->second].Written = bytes;
+        return true;
+    }
+
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (!IsPowered() || !Exists(from)) {
+            return false;
+        }
+        _names[to] = _names.extract(from).mapped();
+        return true;
+    }
+
+    bool Remove(const std::string& path) override { return IsPowered() && _names.erase(path) > 0; }
+
+    bool Sync() override {
+        if (!IsPowered()) {
+            return false;
+        }
+        _syncedNames = _names;
+        for (File& file : _files) {
+            file.Synced = file.Written;
+        }
+        return true;
+    }
+
+    /// Every disk that the device could come back to after the cut.
+    std::set<Disk> Survivors() const {
+        std::set<Disk> disks;
+        for (const auto* names : {&_syncedNames, &_names}) {
+            Disk whole, lost;
+            std::vector<std::pair<std::string, const std::string*>> unsynced;
+            for (const auto& [path, index] : *names) {
+                const File& file = _files[index];
+                whole[path] = file.Written;
+                lost[path] = file.Synced.value_or("");
+                if (file.Synced != file.Written) {
+                    unsynced.emplace_back(path, &file.Written);
+                }
+            }
+            disks.insert(whole);
+            disks.insert(lost);
+            for (const auto& [path, written] : unsynced) {
+                for (size_t length = 0; length < written->size(); ++length) {
+                    Disk cut = whole;
+                    cut[path] = written->substr(0, length);
+                    disks.insert(std::move(cut));
+                }
+            }
+        }
+        return disks;
+    }
+
+private:
+    struct File {
+        std::optional<std::string> Synced;
+        std::string Written;
+    };
+
+    bool IsPowered() { return CallsLeft-- > 0; }
+
+    std::vector<File> _files;
+    std::map<std::string, size_t> _names, _syncedNames;
 };
 
 /// A world with a disk and a clock, on which the game's records can be saved and read again.

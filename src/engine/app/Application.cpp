@@ -50,8 +50,9 @@ void Application::Close() {
 
 void Application::Flush() {
     PlayerPrefs::Save();
+    // A full or read-only disk is no error of the game's: the files keep the changes and try again.
     if (!Ports::Files().Sync()) {
-        Log::Error("The saves could not be synced to disk");
+        Log::Warning("The saves could not be synced to disk");
     }
 }
 

@@ -10,7 +10,7 @@ HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDir
       Device(Installation::DescribeDevice(Settings)),
       Clock(unixSeconds),
       Disk(dataDirectory),
-      Files(Disk),
+      Files(Faults),
       Services(Settings, Clock, Network),
       _application(ConnectPorts(), Installation::CatalogueReader(), seed) {}
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/app/Application.h"
+#include "host/headless/FaultyDisk.h"
 #include "host/headless/ScriptedHttp.h"
 #include "host/headless/SilentAudio.h"
 #include "host/headless/VirtualClock.h"
@@ -35,6 +36,8 @@ public:
     Engine::DeviceFacts Device;
     VirtualClock Clock;
     DiskFileSystem Disk;
+    /// Can make the disk refuse, as a full or read-only one would.
+    FaultyDisk Faults{Disk};
     /// The game's files, which reach the disk at the end of each frame.
     SaveJournal Files;
     ScriptedHttp Network;

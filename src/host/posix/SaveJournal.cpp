@@ -106,12 +106,15 @@ bool SaveJournal::Commit(bool now) {
     bool isDone = false;
     if (_changes.size() == 1 && !_isJournalLeft) {
         // One file is replaced in one step anyway.
-        isDone = Apply(_changes);
-    } else if (_disk.Replace(JournalPath(), Encode())) {
+        const auto& [path, bytes] = *_changes.begin();
+        isDone = bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
+    } else if (ReplaceDurably(JournalPath(), Encode())) {
         _isJournalLeft = true;
-        isDone = Apply(_changes);
+        // The files must be whole on the disk before the journal that could mend them goes.
+        isDone = Apply(_changes) && _disk.Sync();
         // A journal that cannot be removed is harmless while it holds the files' content, so long as the next commit
-        // goes through a journal too.
+        // goes through a journal too. Its removal reaches the disk with the next commit's first sync, before that
+        // commit changes any file.
         _isJournalLeft = !isDone || !_disk.Remove(JournalPath());
     }
     if (!isDone) {
@@ -126,6 +129,16 @@ bool SaveJournal::Commit(bool now) {
     }
     _changes.clear();
     return true;
+}
+
+bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes) {
+    // A rename can reach the disk before the content it names: the content is synced first.
+    const std::string temporary = path + ".tmp";
+    if (_disk.Write(temporary, bytes) && _disk.Sync() && _disk.Rename(temporary, path) && _disk.Sync()) {
+        return true;
+    }
+    _disk.Remove(temporary);
+    return false;
 }
 
 bool SaveJournal::Apply(const Changes& changes) {
@@ -201,7 +214,7 @@ void SaveJournal::Recover() {
         _disk.Remove(JournalPath());
         return;
     }
-    if (Apply(*changes) && _disk.Remove(JournalPath())) {
+    if (Apply(*changes) && _disk.Sync() && _disk.Remove(JournalPath())) {
         return;
     }
     // Reads find the journal's content here until it can be written.

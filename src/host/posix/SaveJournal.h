@@ -8,9 +8,10 @@ namespace Host {
 
 /// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none.
 ///
-/// A frame's changes are written first to one journal file, in a single atomic step, and only then to their own files.
-/// A run killed while the files are being written leaves the journal behind, and the next run finishes the work from
-/// it before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
+/// A frame's changes are written first to one journal file, in a single atomic step that has reached the disk, and only
+/// then to their own files, which reach the disk before the journal is removed. A run killed, or a device that lost
+/// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
+/// before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
 /// content; the changes stay here, where reads still find them, and are tried again later.
 class SaveJournal final : public Engine::FileSystem {
 public:
@@ -46,6 +47,10 @@ private:
     std::string JournalPath() const { return _disk.DataDirectory() + "/" + kFileName; }
     std::string Encode() const;
     std::optional<Changes> Decode(std::string_view bytes) const;
+    /// Replaces a file so that a power cut at any moment leaves its old content or its new one, whole; and when it
+    /// answers true, the new one.
+    bool ReplaceDurably(const std::string& path, std::string_view bytes);
+    /// Writes the files without waiting for the disk: the journal on it can bring them back.
     bool Apply(const Changes& changes);
     void Recover();
 

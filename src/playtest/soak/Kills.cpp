@@ -10,9 +10,13 @@
 #include <random>
 #include <set>
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/MergeEnergyData.h"
 #include "merge/state/MergeData.h"
 #include "playtest/soak/Journey.h"
 
@@ -20,24 +24,98 @@ namespace Playtest {
 using namespace Game;
 namespace {
 
-/// What a kill must not take away, nor mix up.
+/// What a kill must not take away, nor mix up: whatever a player would miss, as "name=value" facts in a fixed order.
+/// Lives and energy are counted as they stand at this moment, so that one that grew back and was not saved yet, which
+/// the next start grows back again, is not taken for one lost.
 struct Holdings {
-    Journey::Standing Standing;
-    int Coins = 0;
-    int Stars = 0;
-    int Sticks = 0;
+    std::vector<std::pair<std::string, std::string>> Facts;
+
+    void Add(std::string name, std::string value) { Facts.emplace_back(std::move(name), std::move(value)); }
+    template <class Map, class Describe>
+    void AddList(std::string name, const Map& map, Describe describe) {
+        std::vector<std::string> entries;
+        for (const auto& [key, value] : map) {
+            entries.push_back(describe(key, value));
+        }
+        Add(std::move(name), entries.empty() ? "-" : Strings::Join(entries, ","));
+    }
 
     static Holdings Now() {
+        Holdings now;
+        const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
+        now.Add("level", std::to_string(level));
+        now.Add("tasks", std::to_string(tasks));
         const BagData& bag = DataManager::GetBagData();
-        return {Journey::Standing::Now(), bag.GetPropCount(PropID::Gold), bag.GetPropCount(PropID::Star),
-                bag.GetPropCount(PropID::MagicStick)};
+        for (const PropID prop : EnumValues<PropID>()) {
+            if (const int count = bag.GetPropCount(prop); count != 0 && prop != PropID::None) {
+                now.Add(EnumName(prop), std::to_string(count));
+            }
+            if (BagData::IsCdPropItem(prop) && bag.GetInfiniteItemTime(prop) > 0) {
+                now.Add(EnumName(prop) + "_until", std::to_string(bag.GetPropDeadTime(prop)));
+            }
+        }
+        LivesData lives = DataManager::CurrentUser().GetLivesData();
+        lives.UpdateLivesReal();
+        now.Add("lives", fmt::format("{}/{}/{}..{}", lives.RealLive(), lives.CoolBegin(), lives.UnLimitBegin(),
+                                     lives.UnLimitEnd()));
+        const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
+        RefillingStock stock{energy.RealMergeEnergy(), energy.CoolBegin()};
+        if (stock.CoolBegin > 0) {
+            stock.Regenerate(UtcTimeUtil::Now(), DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
+        }
+        now.Add("energy", fmt::format("{}/{}", stock.Count, stock.CoolBegin));
+        const MergeData& merge = MergeData::Current();
+        now.Add("merge", fmt::format("{}/{}", mergeLevel, merge.CurExp));
+        const auto item = [](int place, const ChessPtr& chess) {
+            return fmt::format("{}:{}{}", place, chess->Id, chess->IsNormal() ? "" : "*");
+        };
+        now.AddList("board", merge.ChessMap, item);
+        now.AddList("storehouse", merge.StoreChessDic, item);
+        now.AddList("made", merge.ProductStoreDic, item);
+        std::vector<int> orders;
+        for (const OrderPtr& order : merge.OrderList) {
+            orders.push_back(order->OrderId);
+        }
+        now.Add("orders", orders.empty() ? "-" : Strings::Join(orders, ","));
+        now.AddList("town", merge.BuildTaskDic, [](int building, const BuildingTaskData& tasks) {
+            return fmt::format("{}:{}/{}", building, tasks.BuildLevel, tasks.FinishTaskLists.size());
+        });
+        return now;
     }
 
     std::string ToText() const {
-        return fmt::format("level {} merge {} tasks {} coins {} stars {} sticks {}", Standing.Level,
-                           Standing.MergeLevel, Standing.TasksBuilt, Coins, Stars, Sticks);
+        std::vector<std::string> facts;
+        for (const auto& [name, value] : Facts) {
+            facts.push_back(name + "=" + value);
+        }
+        return Strings::Join(facts, " ");
     }
 };
+
+/// The facts in which two texts of holdings differ, as "name: before -> after".
+std::string Differences(const std::string& before, const std::string& after) {
+    const auto facts = [](const std::string& text) {
+        std::map<std::string, std::string> map;
+        for (const std::string& fact : Strings::SplitNonEmpty(text, ' ')) {
+            const size_t equals = std::min(fact.find('='), fact.size());
+            map[fact.substr(0, equals)] = fact.substr(std::min(equals + 1, fact.size()));
+        }
+        return map;
+    };
+    std::map<std::string, std::string> was = facts(before), is = facts(after);
+    std::vector<std::string> changes;
+    for (const auto& [name, value] : was) {
+        if (is[name] != value) {
+            changes.push_back(fmt::format("{}: {} -> {}", name, value, is[name].empty() ? "none" : is[name]));
+        }
+    }
+    for (const auto& [name, value] : is) {
+        if (!was.contains(name)) {
+            changes.push_back(fmt::format("{}: none -> {}", name, value));
+        }
+    }
+    return Strings::Join(changes, "; ");
+}
 
 /// One line to the parent, in one write, so that a kill cannot cut it.
 void Tell(int pipe, std::string line) {
@@ -63,10 +141,17 @@ void Tell(int pipe, std::string line) {
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the frame's files are committed, so that the save never holds what the parent has not heard of.
+        // The clock goes with it, for the next start to begin where this one was killed.
+        double toldClock = options.UnixSeconds;
         driver.GetHost().BeforeCommit = [&] {
+            const double clock = driver.GetHost().Clock.UnixSeconds();
             if (std::string now = Holdings::Now().ToText(); now != held) {
                 held = std::move(now);
-                Tell(pipe, "now " + held);
+                Tell(pipe, fmt::format("now {:.3f} {}", clock, held));
+                toldClock = clock;
+            } else if (clock >= toldClock + 1) {
+                Tell(pipe, fmt::format("clock {:.3f}", clock));
+                toldClock = clock;
             }
         };
         Log::OnMessage() += Bind(&journey, [pipe](Log::Level level, std::string_view message) {
@@ -133,12 +218,18 @@ std::vector<std::string> Listen(const Child& child, double seconds, int& waitSta
         bytes.append(buffer, count);
     }
     close(child.Pipe);
+    // A line that the kill cut short was never said.
+    bytes.erase(bytes.rfind('\n') + 1);
     return Strings::SplitNonEmpty(bytes, '\n');
 }
 
-void EmptyFolder(const std::string& folder) {
+/// Empties the folder, and copies the save in `from` into it, if one is named.
+void StartOver(const std::string& folder, const std::string& from) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::filesystem::remove_all(entry.path());
+    }
+    if (!from.empty()) {
+        std::filesystem::copy(from, folder, std::filesystem::copy_options::recursive);
     }
 }
 
@@ -151,10 +242,13 @@ void KillRun::Play(const Options& options) const {
         child.DataDirectory = scratch.Path();
     }
     std::filesystem::create_directories(child.DataDirectory);
+    if (!From.empty()) {
+        StartOver(child.DataDirectory, From);
+    }
     std::mt19937_64 dice(options.Seed);
     // What the next start may find: what the save held when the deed in hand began, or after one of its frames.
     std::set<std::string> allowed;
-    std::string held;
+    std::string held, deedBegan, deedInHand;
     std::vector<std::string> faults;
     int rounds = 0, kills = 0, deeds = 0, frames = 0, loaded = 0, playedOn = 0;
     const auto fault = [&](int kill, std::string what) {
@@ -179,19 +273,26 @@ void KillRun::Play(const Options& options) const {
             if (word == "start") {
                 isStarted = true;
                 if (!allowed.empty() && !allowed.contains(rest)) {
-                    fault(kills, fmt::format("the save holds {}, but the deed in hand began with {}", rest,
-                                             held.empty() ? *allowed.begin() : held));
+                    fault(kills,
+                          fmt::format("after \"{}\" the save holds what neither that deed nor its frames did: {}",
+                                      deedInHand, Differences(deedBegan, rest)));
                 }
-                held = rest;
+                held = deedBegan = rest;
                 allowed = {held};
             } else if (word == "deed") {
                 allowed = {held};
+                deedBegan = held;
+                deedInHand = rest;
                 ++deeds;
                 hasActed = true;
             } else if (word == "now") {
-                held = rest;
+                const size_t facts = std::min(rest.find(' '), rest.size());
+                child.UnixSeconds = std::stod(rest.substr(0, facts));
+                held = rest.substr(std::min(facts + 1, rest.size()));
                 allowed.insert(held);
                 ++frames;
+            } else if (word == "clock") {
+                child.UnixSeconds = std::stod(rest);
             } else if (word == "done") {
                 isDone = true;
             } else {
@@ -209,9 +310,11 @@ void KillRun::Play(const Options& options) const {
         if (isDone) {
             // The journey is over: a new player starts.
             ++rounds;
-            EmptyFolder(child.DataDirectory);
+            StartOver(child.DataDirectory, From);
             allowed.clear();
             held.clear();
+            deedBegan.clear();
+            child.UnixSeconds = options.UnixSeconds;
         }
     }
     JsonData line = JsonData::NewObject();

@@ -13,6 +13,8 @@ struct KillRun {
     int UntilLevel = 100;
     /// The longest life of a child, in seconds of real time.
     float LongestLife = 4;
+    /// A folder with a save that each journey starts from, instead of a new player's empty one. It is not changed.
+    std::string From;
 
     /// Prints a line of JSON for each fault found, and one for the whole run; throws when any was found.
     void Play(const Options& options) const;

@@ -19,16 +19,12 @@ constexpr Vec2 kDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : _driver(driver), _dice(seed) {
-    Log::OnMessage() += Bind(this, [this](Log::Level level, std::string_view message) {
-        if (level >= Log::Level::Error) {
-            _errors.emplace_back(message);
-        }
-    });
+    _driver.TakeErrors();
 }
 
 void Monkey::ThrowErrors() {
-    if (!_errors.empty()) {
-        throw std::runtime_error("error: " + Strings::Join(std::exchange(_errors, {}), "\n"));
+    if (const std::vector<std::string> errors = _driver.TakeErrors(); !errors.empty()) {
+        throw std::runtime_error("error: " + Strings::Join(errors, "\n"));
     }
 }
 
@@ -67,9 +63,10 @@ void Monkey::PlayUntil(double seconds) {
 
 void Monkey::DoSomething() {
     static constexpr std::pair<float, void (Monkey::*)()> kDeeds[] = {
-        {40, &Monkey::TapAControl},    {18, &Monkey::TapAnywhere},   {24, &Monkey::Swipe},
-        {11, &Monkey::DragAnywhere},   {4, &Monkey::PressBack},      {1, &Monkey::TypeSomething},
-        {1, &Monkey::LeaveForAMoment}, {0.9, &Monkey::JumpTheClock}, {0.1, &Monkey::Restart},
+        {40, &Monkey::TapAControl},     {17.9, &Monkey::TapAnywhere}, {24, &Monkey::Swipe},
+        {11, &Monkey::DragAnywhere},    {4, &Monkey::PressBack},      {1, &Monkey::TypeSomething},
+        {1, &Monkey::LeaveForAMoment},  {0.9, &Monkey::JumpTheClock}, {0.1, &Monkey::Restart},
+        {0.1, &Monkey::TroubleTheDisk},
     };
     float percent = Roll(0, 100);
     for (const auto& [share, deed] : kDeeds) {
@@ -158,6 +155,15 @@ void Monkey::JumpTheClock() {
     const float seconds = Roll(0, 1) * Roll(0, kLongestJump);
     Remember(fmt::format("clock +{:.0f}", seconds));
     _driver.GetHost().Clock.Advance(seconds);
+}
+
+void Monkey::TroubleTheDisk() {
+    using enum Host::FaultyDisk::Fault;
+    const Host::FaultyDisk::Fault fault = std::exchange(_isDiskFaulty, !_isDiskFaulty) ? None
+                                          : _dice() % 2 == 0                           ? Full
+                                                                                       : ReadOnly;
+    Remember(fault == None ? "disk back" : fault == Full ? "disk full" : "disk read-only");
+    _driver.SetDiskFault(fault);
 }
 
 void Monkey::Restart() {

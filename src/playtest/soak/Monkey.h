@@ -7,8 +7,9 @@
 
 namespace Playtest {
 
-/// Gives the game random taps, drags, back keys, pauses, restarts and jumps of the clock. It throws at the first
-/// fault or logged error, or at a soft lock, with the last things that it did.
+/// Gives the game random taps, drags, back keys, pauses, restarts and jumps of the clock, and now and then a disk that
+/// is full or read-only for a while. It throws at the first fault or logged error, or at a soft lock, with the last
+/// things that it did.
 class Monkey : public Trackable {
 public:
     /// A game that no input has changed for so long is locked.
@@ -33,6 +34,7 @@ private:
     void TypeSomething();
     void LeaveForAMoment();
     void JumpTheClock();
+    void TroubleTheDisk();
     void Restart();
 
     float Roll(float low, float high) { return std::uniform_real_distribution(low, high)(_dice); }
@@ -45,8 +47,8 @@ private:
     /// Its own, so that it leaves the game's draws alone.
     std::mt19937_64 _dice;
     std::deque<std::string> _lastDeeds;
-    std::vector<std::string> _errors;
     int _inputs = 0;
+    bool _isDiskFaulty = false;
 };
 
 }  // namespace Playtest

@@ -48,10 +48,18 @@ TEST_F(SavedProgress, AFileFromAnotherRc4Loads) {
 }
 
 TEST_F(SavedProgress, ADamagedFileFallsBackToItsBackup) {
-    Store(kUser, R"({"1":7})");
+    Store(kUser, R"({"1":7,"2":"a name of some length"})");
     Launch();
-    files.Contents[kUser].resize(20);
-    EXPECT_EQ(Launch().UnlockedLevelID, 7);
+    const std::string whole = files.Contents[kUser];
+    // Empty, cut short anywhere, or whole but with a byte gone wrong.
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        files.Contents[kUser] = whole.substr(0, length);
+        if (length == whole.size()) {
+            files.Contents[kUser][1] ^= 0x20;
+        }
+        EXPECT_EQ(Launch().UnlockedLevelID, 7) << length;
+        files.Contents[kUserBackup] = whole;
+    }
 }
 
 TEST_F(SavedProgress, UnreadableFilesAreKeptAsideAndANewPlayerIsNotMigrated) {
