@@ -1,5 +1,7 @@
 #include "app/views/BaseView.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/views/PrefabFile.h"
@@ -8,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/widgets/animation/AnimationCurvePools.h"
 
@@ -24,6 +27,7 @@ constexpr float kCameraShift = 1000;
 
 constexpr const char* kGoldBar = "Top/TopNode/TopGold";
 constexpr const char* kLifeBar = "Top/TopNode/TopEnergy";
+constexpr const char* kBars = "Top/TopNode";
 constexpr float kBarSeconds = 0.5f;
 
 }  // namespace
@@ -303,6 +307,32 @@ void BaseView::TopLifeMoveOut() {
 
 void BaseView::ShowLifeTopBar() {
     ShowBar(kLifeBar, _defaultLifeX);
+}
+
+// The popup may be scaled for its entrance, so its bottom is read from its unscaled rectangle.
+void BaseView::PlaceTopBarsUnderPopup() {
+    constexpr float kGap = 14;
+    const Ref<RectTransform> frame = Child<RectTransform>("Container");
+    const Ref<GameObject> bars = Find(kBars);
+    if (!frame || !bars || !bars->Parent()) {
+        return;
+    }
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float halfHeight = 0;
+    for (const char* path : {kGoldBar, kLifeBar}) {
+        if (const Ref<RectTransform> bar = Find<RectTransform>(path); bar && bar->Node().IsActiveSelf()) {
+            left = std::min(left, bar->Node().LocalPosition().x - bar->Width() / 2);
+            right = std::max(right, bar->Node().LocalPosition().x + bar->Width() / 2);
+            halfHeight = std::max(halfHeight, bar->Height() / 2);
+        }
+    }
+    if (left > right) {
+        return;
+    }
+    const Vec2 centre(frame->Node().LocalPosition());
+    const Vec2 bottom = bars->Parent()->ToLocal(Node().ToWorld(Vec2(centre.x, centre.y + frame->LocalRect().min.y)));
+    bars->SetLocalPosition(Vec2(bottom.x - (left + right) / 2, bottom.y - kGap - halfHeight));
 }
 
 }  // namespace Game

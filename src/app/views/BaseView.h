@@ -53,6 +53,9 @@ public:
     void TopLifeMoveIn();
     void TopLifeMoveOut();
     void ShowLifeTopBar();
+    /// Inside a level the goals and moves hold the top of the screen, so the bars of a store wait under its popup,
+    /// side by side in the middle.
+    void PlaceTopBarsUnderPopup();
 
     void Expose(Fields& fields) override { fields("style", _popupStyle); }
 

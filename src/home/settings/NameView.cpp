@@ -27,6 +27,11 @@ void NameView::StartInit() {
     OnEnteringName(DataManager::CurrentUser().GetProfileData().GetPlayerName());
 }
 
+void NameView::OnShowCompleted() {
+    BaseView::OnShowCompleted();
+    _input->ActivateInputField();
+}
+
 void NameView::OnEnteringName(const std::string& text) {
     const std::string name = Tidy(text);
     if (name != _input->GetText()) {

@@ -13,6 +13,8 @@ public:
 
 protected:
     void StartInit() override;
+    /// The field takes the keys at once, as a phone's keyboard comes up with the view.
+    void OnShowCompleted() override;
 
 private:
     void OnEnteringName(const std::string& text);

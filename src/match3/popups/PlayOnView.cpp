@@ -222,6 +222,7 @@ bool PlayOnView::OnKeyBackClicked() {
 }
 
 void PlayOnView::PlayPopupAnimation() {
+    PlaceTopBarsUnderPopup();
     TopGoldMoveIn();
     SellingView::PlayPopupAnimation();
 }

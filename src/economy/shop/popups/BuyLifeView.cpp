@@ -150,6 +150,7 @@ void BuyLifeView::UpdateVideoButton(bool) {
 void BuyLifeView::PlayPopupAnimation() {
     _popupStyle = PopupStyle::Bounce;
     if (BuyFlows::IsInLevel()) {
+        PlaceTopBarsUnderPopup();
         TopGoldMoveIn();
         TopLifeMoveIn();
     }

@@ -6,7 +6,6 @@
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/BuyPropConfig.h"
 #include "economy/wallet/BagData.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 
@@ -63,28 +62,12 @@ void BuyPropView::OnClickGoldBar() {
 void BuyPropView::PlayPopupAnimation() {
     _popupStyle = PopupStyle::Bounce;
     if (BuyFlows::IsInLevel()) {
-        PlaceGoldBarUnderPopup();
+        PlaceTopBarsUnderPopup();
         TopGoldMoveIn();
     } else {
         ShowGoldTopBar();
     }
     BaseView::PlayPopupAnimation();
-}
-
-// The level's goals and moves fill the top of the screen, and the gap above the popup is narrower than the bar. The
-// popup may be scaled for its entrance, so its bottom is read from its unscaled rectangle.
-void BuyPropView::PlaceGoldBarUnderPopup() {
-    constexpr float kGap = 40;
-    const Ref<RectTransform> frame = Child<RectTransform>("Container");
-    const Ref<GameObject> bar = Find("Top/TopNode");
-    const Ref<GameObject> gold = Find("Top/TopNode/TopGold");
-    if (!frame || !bar || !gold || !bar->Parent()) {
-        return;
-    }
-    const Vec2 centre(frame->Node().LocalPosition());
-    const Vec2 bottom = bar->Parent()->ToLocal(Node().ToWorld(Vec2(centre.x, centre.y + frame->LocalRect().min.y)));
-    bar->SetLocalPosition(Vec2(bottom.x - gold->LocalPosition().x,
-                               bottom.y - kGap - bar->Get<RectTransform>()->Height() / 2));
 }
 
 void BuyPropView::PlayDismissAnimaton() {

@@ -23,7 +23,6 @@ private:
     bool IsOutSideClose() const override { return true; }
     void OnBuyClicked();
     void OnClickGoldBar();
-    void PlaceGoldBarUnderPopup();
 
     PropID _propId = PropID::None;
 };
