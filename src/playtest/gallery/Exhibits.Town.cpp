@@ -4,6 +4,7 @@
 #include "merge/config/MergeExpConf.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/FinishOrderView.h"
+#include "merge/orders/OrderFactory.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/story/MergePlotView.h"
 #include "merge/town/tasks/MergeLevelUpView.h"
@@ -86,6 +87,20 @@ void ShowOrderBar(Driver& driver) {
     MergePlayer(driver).Enter();
 }
 
+/// The kinds that buy back what the player has too much of, and a daily order.
+void ShowSpecialOrders(Driver& driver) {
+    constexpr int kTopCroissant = 300310;
+    MergePlayer::ClearBoard();
+    MergePlayer::Put(0, kTopCroissant);
+    MergePlayer::Put(1, 300107);
+    MergeData& merge = MergeData::Current();
+    merge.InitBuildTaskData();
+    merge.OrderList = {OrderFactory::CreateRecycleOrder(kTopCroissant, 1),
+                       OrderFactory::CreateExpiredOrder({300107, 300205}),
+                       std::make_shared<OrderData>(OrderType::Daily, std::vector{300102}, std::vector{1001, 8})};
+    MergePlayer(driver).Enter();
+}
+
 }  // namespace
 
 void AddTownExhibits(Exhibits& exhibits) {
@@ -93,6 +108,7 @@ void AddTownExhibits(Exhibits& exhibits) {
     AddBuildingViews(exhibits);
     AddPopups(exhibits);
     exhibits.push_back({"OrderBar", ShowOrderBar});
+    exhibits.push_back({"OrderBar_Special", ShowSpecialOrders});
 }
 
 }  // namespace Playtest
