@@ -1,8 +1,10 @@
 #include "app/time/TimeUtil.h"
+#include "app/util/Cache.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "merge/config/ChessConf.h"
 #include "merge/energy/BuyEnergyView.h"
 #include "merge/energy/EnergyAssistView.h"
+#include "merge/info/ItemInfo.h"
 #include "merge/info/ItemInfoView.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/items/ProduceItemData.h"
@@ -74,6 +76,19 @@ void AddInfoViews(Exhibits& exhibits) {
             view.Init(chessId);
         }));
     }
+}
+
+/// Each view leads on to the one of the item's source, and they stack.
+void AddNestedInfoViews(Exhibits& exhibits) {
+    constexpr int kPretzel = 300304;
+    exhibits.push_back({"ChessInfoView_Nested", [](Driver& driver) {
+                            DiscoverItems();
+                            EnterQuietBoard(driver);
+                            ItemInfo::Open(kPretzel);
+                            driver.UntilView("ChessInfoView");
+                            driver.Tap("SourceList/Tip");
+                            driver.Until("the source's view", [] { return Cache::Instance().ChessInfoViewNum == 2; });
+                        }});
 }
 
 void ShowStorehouse(Driver& driver, int mergeLevel) {
@@ -208,6 +223,7 @@ void AddShop(Exhibits& exhibits) {
 
 void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddInfoViews(exhibits);
+    AddNestedInfoViews(exhibits);
     AddPanels(exhibits);
     AddDialogs(exhibits);
     AddEnergyViews(exhibits);
