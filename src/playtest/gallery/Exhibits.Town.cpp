@@ -36,6 +36,14 @@ void AddMaps(Exhibits& exhibits) {
     for (const int newest : {1, 7, 15, 31, 58}) {
         exhibits.push_back({fmt::format("Town_{}", newest), [newest](Driver& driver) { EnterTown(driver, newest); }});
     }
+    // Each size of the map, as far out as a pinch goes.
+    constexpr float kClosed = 150;
+    constexpr float kOpen = 900;
+    for (const int newest : {15, 31, 58}) {
+        exhibits.push_back({fmt::format("Town_{}_Out", newest), [newest](Driver& driver) {
+                                EnterTown(driver, newest).Pinch(kOpen, kClosed);
+                            }});
+    }
 }
 
 void AddBuildingViews(Exhibits& exhibits) {
