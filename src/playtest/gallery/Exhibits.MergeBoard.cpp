@@ -191,12 +191,11 @@ void AddBoards(Exhibits& exhibits) {
 
 /// The boost is brought in on the board, first with the way it works and then with the button that switches it.
 void AddBoostViews(Exhibits& exhibits) {
-    exhibits.push_back({"MergeEnergyAssistView", [](Driver& driver) {
-                            EnterBoard(driver);
-                            AlertManager::Instance()
-                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
-                                ->ShowStartBtn();
-                        }});
+    exhibits.push_back(
+        {"MergeEnergyAssistView", [](Driver& driver) {
+             EnterBoard(driver);
+             AlertManager::Instance().PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)->ShowStartBtn();
+         }});
     exhibits.push_back({"MergeEnergyAssistView_Switch", [](Driver& driver) {
                             MergeData::Current().EnergyAssistType = EnergyAssistType::Double;
                             EnterBoard(driver);

@@ -40,9 +40,8 @@ void AddMaps(Exhibits& exhibits) {
     constexpr float kClosed = 150;
     constexpr float kOpen = 900;
     for (const int newest : {15, 31, 58}) {
-        exhibits.push_back({fmt::format("Town_{}_Out", newest), [newest](Driver& driver) {
-                                EnterTown(driver, newest).Pinch(kOpen, kClosed);
-                            }});
+        exhibits.push_back({fmt::format("Town_{}_Out", newest),
+                            [newest](Driver& driver) { EnterTown(driver, newest).Pinch(kOpen, kClosed); }});
     }
 }
 
@@ -66,13 +65,12 @@ void AddPopups(Exhibits& exhibits) {
         view.Init(kLeft + 1, levels.GetRewards(kLeft), levels.GetEnergy(kLeft), levels.GetGold(kLeft));
     }));
     // Serving from the storehouse is asked on the board.
-    exhibits.push_back({"FinishOrderView", [](Driver& driver) {
-                            MergePlayer::ClearBoard();
-                            MergePlayer(driver).Enter();
-                            AlertManager::Instance()
-                                .PopView<FinishOrderView>(AlertType::FinishOrderView)
-                                ->Init({300305, 300104});
-                        }});
+    exhibits.push_back(
+        {"FinishOrderView", [](Driver& driver) {
+             MergePlayer::ClearBoard();
+             MergePlayer(driver).Enter();
+             AlertManager::Instance().PopView<FinishOrderView>(AlertType::FinishOrderView)->Init({300305, 300104});
+         }});
 }
 
 /// A limit order, and an order whose items are on the board, in the storehouse and in the shop.

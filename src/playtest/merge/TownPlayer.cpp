@@ -62,7 +62,8 @@ void TownPlayer::Visit(int buildId) {
 void TownPlayer::Pinch(float from, float to) {
     constexpr int kSteps = 8;
     // While the camera glides, the map takes no touches.
-    _driver.Until("the camera to rest", [] { return !TownManager::Current()->Get<ZoomController>()->IsCameraMoving(); });
+    _driver.Until("the camera to rest",
+                  [] { return !TownManager::Current()->Get<ZoomController>()->IsCameraMoving(); });
     const Vec2 middle = Screen::Size() / 2.0f;
     const auto touch = [&](TouchPhase phase, float gap) {
         Input::PostTouch(0, phase, middle - Vec2(gap / 2, 0));
