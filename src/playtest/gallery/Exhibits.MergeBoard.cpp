@@ -117,6 +117,12 @@ void AddPanels(Exhibits& exhibits) {
 }
 
 void AddDialogs(Exhibits& exhibits) {
+    for (const AlertType type :
+         {AlertType::MergeBatteryOpenView, AlertType::WareHouseHelpView, AlertType::MaterialHelpView}) {
+        exhibits.push_back(OverBoard<BaseView>(type, [](BaseView&) {}));
+        // Until the line that asks for a tap has come.
+        exhibits.back().SettleSeconds = 3;
+    }
     constexpr int kCroissant = 300305;
     const auto showItem = [](auto& view) { view.Init(kCroissant); };
     exhibits.push_back(OverBoard<ToolConfirmView>(AlertType::MergeScissorsView, showItem));
