@@ -1,5 +1,6 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/scene/CellActions.h"
+#include "playtest/Inspector.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -140,6 +141,18 @@ TEST_F(MergeBoard, TheFirstBubbleIsFreeTheNextCostsAndTheRestBurst) {
     Crash();
     EXPECT_LT(Held(PropID::Gold), 5000);
     EXPECT_EQ(Merge().ReturnIdsInChessMap(kCroissant), (std::vector{22, 24}));
+}
+
+TEST_F(MergeBoard, ATipFloatsAboveItsCellButHangsBelowTheTopRowsClearOfTheOrders) {
+    Put({{3, kCroissant}, {10, kCroissant}, {24, kCroissant}, {62, kCroissant}}, Bubble);
+    Enter();
+    for (const auto& [cell, isAbove] : {std::pair(3, false), {10, false}, {24, true}, {62, true}}) {
+        SCOPED_TRACE(cell);
+        Player.TapCell(cell);
+        const std::optional<Vec2> button = Playtest::Inspector::TapPoint(*Play.Find("MergeTipRootLayer/CoinBtn"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->y > Playtest::MergePlayer::PointOf(cell).y, isAbove);
+    }
 }
 
 TEST_F(MergeBoard, APopHitsTheBubbleThatWasAskedAbout) {

@@ -231,6 +231,27 @@ TEST_F(TownTest, AFrameThatTakesNoTimeLeavesTheFlingWhole) {
     EXPECT_FLOAT_EQ(Eye().y, start.y);
 }
 
+TEST_F(TownTest, ALabelSlidesInFromTheEdgeOfTheScreenAndBackWithItsBuilding) {
+    constexpr float kPlaqueHalfWidth = 1.9f;
+    constexpr float kReach = 3;
+    Enter(1);
+    const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(2);
+    const GameObject& label = building->Child("../CloudLock")->GetInChildren<KeepInView>()->Node();
+    const float scale = label.WorldScale().x;
+    const float home = building->Node().Position().x;
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+
+    const float halfView = Camera::Main()->WorldRect().Size().x / 2;
+    camera->SetCameraPosition({home - halfView + 1, Eye().y});
+    Play.Step();
+    EXPECT_LE(label.Position().x + kPlaqueHalfWidth * scale, Camera::Main()->WorldRect().max.x);
+    EXPECT_GE(label.Position().x, home - kReach * scale);
+
+    camera->SetCameraPosition({home, Eye().y});
+    Play.Step();
+    EXPECT_NEAR(label.Position().x, home, 1e-3f);
+}
+
 TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     Enter(10);
     Pinch(400, 500);

@@ -17,7 +17,6 @@
 namespace Game {
 namespace {
 
-constexpr float kMaskAlpha = BaseView::MaskColorAlpha / 255.0f;
 /// The mask darkens in two steps: to a half, and then to the rest.
 constexpr float kHalfDarkSeconds = 0.14f;
 constexpr float kFullDarkSeconds = 0.16f;
@@ -163,7 +162,7 @@ void BaseView::PlayPopupAnimation() {
         return;
     }
     if (const Ref<Image> mask = MaskImage()) {
-        mask->SetColor({0, 0, 0, kMaskAlpha});
+        mask->SetColor({0, 0, 0, ShadeAlpha()});
     }
     OnShowCompleted();
 }
@@ -183,8 +182,9 @@ Tween BaseView::ShowSequence(PopupStyle style) {
     }
     const Ref<Image> mask = MaskImage();
     mask->SetColor({0, 0, 0, 0});
-    return sequence.Insert(0, Tween::Fade(mask, 0.5f, kHalfDarkSeconds))
-        .Insert(kHalfDarkSeconds, Tween::Fade(mask, kMaskAlpha, kFullDarkSeconds));
+    const float shade = ShadeAlpha();
+    return sequence.Insert(0, Tween::Fade(mask, std::min(0.5f, shade), kHalfDarkSeconds))
+        .Insert(kHalfDarkSeconds, Tween::Fade(mask, shade, kFullDarkSeconds));
 }
 
 void BaseView::OnShowCompleted() {

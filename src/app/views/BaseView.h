@@ -74,6 +74,9 @@ protected:
     virtual bool IsOutSideClose() const { return false; }
     virtual bool IsAnyClick() const { return false; }
     virtual bool IsNeedEscClick() const { return true; }
+    /// How dark the mask grows. A view that opens over its own kind darkens the screen less, so the two do not
+    /// turn it black.
+    virtual float ShadeAlpha() const { return MaskColorAlpha / 255.0f; }
     /// Whether the main camera looks away from the scene while the view covers it.
     virtual bool IsCameraMoveOut() const { return false; }
     virtual std::string ShowSound() const { return {}; }

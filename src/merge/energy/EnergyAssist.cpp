@@ -11,23 +11,38 @@ namespace {
 
 using enum EnergyAssistType;
 
-EnergyAssistType After(EnergyAssistType mode) {
-    if (MergeHelper::IsOpenMergeHighEnergyAssist()) {
-        return mode == Normal ? Double : mode == Double ? Quadruple : Normal;
-    }
-    if (!MergeHelper::IsOpenMergeEnergyAssist() || mode == Quadruple) {
-        return mode;
-    }
-    return mode == Normal ? Double : Normal;
+EnergyAssistType Between124(EnergyAssistType mode) {
+    return mode == Normal ? Double : mode == Double ? Quadruple : Normal;
+}
+
+/// A mode of x4 stays.
+EnergyAssistType Between12(EnergyAssistType mode) {
+    return mode == Quadruple ? mode : mode == Normal ? Double : Normal;
 }
 
 }  // namespace
 
 void EnergyAssist::ChangeAssistType() {
-    MergeData& merge = MergeData::Current();
-    merge.SetEnergyAssistType(After(merge.EnergyAssistType));
-    merge.Save();
+    if (MergeHelper::IsOpenMergeHighEnergyAssist()) {
+        ChangeAssistTypeBetween124();
+    } else if (MergeHelper::IsOpenMergeEnergyAssist()) {
+        ChangeAssistTypeBetween12();
+    } else {
+        MergeData::Current().Save();
+    }
     ZDEventCenter::Instance().PostEvent(MergeEvents::kEnergyAssistChange);
+}
+
+void EnergyAssist::ChangeAssistTypeBetween124() {
+    MergeData& merge = MergeData::Current();
+    merge.SetEnergyAssistType(Between124(merge.EnergyAssistType));
+    merge.Save();
+}
+
+void EnergyAssist::ChangeAssistTypeBetween12() {
+    MergeData& merge = MergeData::Current();
+    merge.SetEnergyAssistType(Between12(merge.EnergyAssistType));
+    merge.Save();
 }
 
 const char* EnergyAssist::GetAssistTypeStr() {

@@ -26,7 +26,8 @@ void EnergyAssistView::StartInit() {
 void EnergyAssistView::ReinvokeInOnEnable() {
     BaseView::ReinvokeInOnEnable();
     _assistType = MergeData::Current().EnergyAssistType;
-    ShowAssistType();
+    ChangeAssistNumText();
+    ShowWhitchEnergyAssistImg();
 }
 
 void EnergyAssistView::ShowSwitch(bool isShown) const {
@@ -34,17 +35,22 @@ void EnergyAssistView::ShowSwitch(bool isShown) const {
     Child(kStart)->SetActive(!isShown);
 }
 
-void EnergyAssistView::ShowAssistType() const {
+void EnergyAssistView::ChangeAssistNumText() const {
     const EnergyAssistType mode = MergeData::Current().EnergyAssistType;
     Child(kSwitch)->Child<Text>("AssistNum")->SetText(fmt::format("x{}", MergeHelper::EnergyCostOf(mode)));
-    Child("Container/NormalEnergyImg")->SetActive(mode == EnergyAssistType::Normal);
-    Child("Container/EnergyAssistImg")->SetActive(mode != EnergyAssistType::Normal);
+}
+
+void EnergyAssistView::ShowWhitchEnergyAssistImg() const {
+    const bool isNormal = MergeData::Current().EnergyAssistType == EnergyAssistType::Normal;
+    Child("Container/NormalEnergyImg")->SetActive(isNormal);
+    Child("Container/EnergyAssistImg")->SetActive(!isNormal);
 }
 
 void EnergyAssistView::OnChangeAssistTypeClicked() const {
     MergeGuides::FinishStepOf({GuideID::MergeEnergyAssist});
     EnergyAssist::ChangeAssistType();
-    ShowAssistType();
+    ChangeAssistNumText();
+    ShowWhitchEnergyAssistImg();
 }
 
 void EnergyAssistView::OnShowCompleted() {

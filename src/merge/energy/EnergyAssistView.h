@@ -21,7 +21,8 @@ private:
     bool IsOutSideClose() const override { return true; }
 
     void ShowSwitch(bool isShown) const;
-    void ShowAssistType() const;
+    void ChangeAssistNumText() const;
+    void ShowWhitchEnergyAssistImg() const;
     void OnChangeAssistTypeClicked() const;
     void StartGuide();
 

@@ -52,6 +52,12 @@ void ChainInfoView::CarryArrowsOverRows() const {
     }
 }
 
+float ChainInfoView::ShadeAlpha() const {
+    constexpr float kOverAnother = 0.3f;
+    const int others = Cache::Instance().ChessInfoViewNum - (_isCounted ? 1 : 0);
+    return others > 0 ? kOverAnother : ItemInfoView::ShadeAlpha();
+}
+
 ChessStatus ChainInfoView::StatusOf(int chessId) {
     return MergeData::Current().GetChessInfoStatus(chessId);
 }

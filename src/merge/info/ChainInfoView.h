@@ -29,6 +29,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    float ShadeAlpha() const override;
 
 private:
     /// An arrow that would point past the end of a row points at the start of the next one instead.

@@ -1,8 +1,10 @@
 #include "app/time/TimeUtil.h"
+#include "app/util/Cache.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "merge/config/ChessConf.h"
 #include "merge/energy/BuyEnergyView.h"
 #include "merge/energy/EnergyAssistView.h"
+#include "merge/info/ItemInfo.h"
 #include "merge/info/ItemInfoView.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/items/ProduceItemData.h"
@@ -76,6 +78,19 @@ void AddInfoViews(Exhibits& exhibits) {
     }
 }
 
+/// Each view leads on to the one of the item's source, and they stack.
+void AddNestedInfoViews(Exhibits& exhibits) {
+    constexpr int kPretzel = 300304;
+    exhibits.push_back({"ChessInfoView_Nested", [](Driver& driver) {
+                            DiscoverItems();
+                            EnterQuietBoard(driver);
+                            ItemInfo::Open(kPretzel);
+                            driver.UntilView("ChessInfoView");
+                            driver.Tap("SourceList/Tip");
+                            driver.Until("the source's view", [] { return Cache::Instance().ChessInfoViewNum == 2; });
+                        }});
+}
+
 void ShowStorehouse(Driver& driver, int mergeLevel) {
     MergePlayer::SetLevel(mergeLevel);
     for (const int chessId : {200109, 200409, 300305, 300107, 100501, 200205}) {
@@ -102,6 +117,12 @@ void AddPanels(Exhibits& exhibits) {
 }
 
 void AddDialogs(Exhibits& exhibits) {
+    for (const AlertType type :
+         {AlertType::MergeBatteryOpenView, AlertType::WareHouseHelpView, AlertType::MaterialHelpView}) {
+        exhibits.push_back(OverBoard<BaseView>(type, [](BaseView&) {}));
+        // Until the line that asks for a tap has come.
+        exhibits.back().SettleSeconds = 3;
+    }
     constexpr int kCroissant = 300305;
     const auto showItem = [](auto& view) { view.Init(kCroissant); };
     exhibits.push_back(OverBoard<ToolConfirmView>(AlertType::MergeScissorsView, showItem));
@@ -176,12 +197,11 @@ void AddBoards(Exhibits& exhibits) {
 
 /// The boost is brought in on the board, first with the way it works and then with the button that switches it.
 void AddBoostViews(Exhibits& exhibits) {
-    exhibits.push_back({"MergeEnergyAssistView", [](Driver& driver) {
-                            EnterBoard(driver);
-                            AlertManager::Instance()
-                                .PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)
-                                ->ShowStartBtn();
-                        }});
+    exhibits.push_back(
+        {"MergeEnergyAssistView", [](Driver& driver) {
+             EnterBoard(driver);
+             AlertManager::Instance().PopView<EnergyAssistView>(AlertType::MergeEnergyAssistView)->ShowStartBtn();
+         }});
     exhibits.push_back({"MergeEnergyAssistView_Switch", [](Driver& driver) {
                             MergeData::Current().EnergyAssistType = EnergyAssistType::Double;
                             EnterBoard(driver);
@@ -208,6 +228,7 @@ void AddShop(Exhibits& exhibits) {
 
 void AddMergeBoardExhibits(Exhibits& exhibits) {
     AddInfoViews(exhibits);
+    AddNestedInfoViews(exhibits);
     AddPanels(exhibits);
     AddDialogs(exhibits);
     AddEnergyViews(exhibits);

@@ -4,6 +4,7 @@
 #include "merge/config/MergeExpConf.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/FinishOrderView.h"
+#include "merge/orders/OrderFactory.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/story/MergePlotView.h"
 #include "merge/town/tasks/MergeLevelUpView.h"
@@ -35,6 +36,13 @@ void AddMaps(Exhibits& exhibits) {
     for (const int newest : {1, 7, 15, 31, 58}) {
         exhibits.push_back({fmt::format("Town_{}", newest), [newest](Driver& driver) { EnterTown(driver, newest); }});
     }
+    // Each size of the map, as far out as a pinch goes.
+    constexpr float kClosed = 150;
+    constexpr float kOpen = 900;
+    for (const int newest : {15, 31, 58}) {
+        exhibits.push_back({fmt::format("Town_{}_Out", newest),
+                            [newest](Driver& driver) { EnterTown(driver, newest).Pinch(kOpen, kClosed); }});
+    }
 }
 
 void AddBuildingViews(Exhibits& exhibits) {
@@ -57,13 +65,12 @@ void AddPopups(Exhibits& exhibits) {
         view.Init(kLeft + 1, levels.GetRewards(kLeft), levels.GetEnergy(kLeft), levels.GetGold(kLeft));
     }));
     // Serving from the storehouse is asked on the board.
-    exhibits.push_back({"FinishOrderView", [](Driver& driver) {
-                            MergePlayer::ClearBoard();
-                            MergePlayer(driver).Enter();
-                            AlertManager::Instance()
-                                .PopView<FinishOrderView>(AlertType::FinishOrderView)
-                                ->Init({300305, 300104});
-                        }});
+    exhibits.push_back(
+        {"FinishOrderView", [](Driver& driver) {
+             MergePlayer::ClearBoard();
+             MergePlayer(driver).Enter();
+             AlertManager::Instance().PopView<FinishOrderView>(AlertType::FinishOrderView)->Init({300305, 300104});
+         }});
 }
 
 /// A limit order, and an order whose items are on the board, in the storehouse and in the shop.
@@ -86,6 +93,20 @@ void ShowOrderBar(Driver& driver) {
     MergePlayer(driver).Enter();
 }
 
+/// The kinds that buy back what the player has too much of, and a daily order.
+void ShowSpecialOrders(Driver& driver) {
+    constexpr int kTopCroissant = 300310;
+    MergePlayer::ClearBoard();
+    MergePlayer::Put(0, kTopCroissant);
+    MergePlayer::Put(1, 300107);
+    MergeData& merge = MergeData::Current();
+    merge.InitBuildTaskData();
+    merge.OrderList = {OrderFactory::CreateRecycleOrder(kTopCroissant, 1),
+                       OrderFactory::CreateExpiredOrder({300107, 300205}),
+                       std::make_shared<OrderData>(OrderType::Daily, std::vector{300102}, std::vector{1001, 8})};
+    MergePlayer(driver).Enter();
+}
+
 }  // namespace
 
 void AddTownExhibits(Exhibits& exhibits) {
@@ -93,6 +114,7 @@ void AddTownExhibits(Exhibits& exhibits) {
     AddBuildingViews(exhibits);
     AddPopups(exhibits);
     exhibits.push_back({"OrderBar", ShowOrderBar});
+    exhibits.push_back({"OrderBar_Special", ShowSpecialOrders});
 }
 
 }  // namespace Playtest

@@ -1,10 +1,13 @@
 #include "playtest/merge/TownPlayer.h"
 
 #include "app/scenes/LoadingScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "merge/config/BuildUnlockConf.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/map/BuildingNode.h"
 #include "merge/town/map/TownManager.h"
+#include "merge/town/map/ZoomController.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
@@ -53,6 +56,25 @@ void TownPlayer::Visit(int buildId) {
     _driver.Tap(PointOf(buildId));
     _driver.Until("the building's view is open",
                   [buildId] { return static_cast<bool>(Building(buildId).ShowingView()); });
+    _driver.Wait(kSettleSeconds);
+}
+
+void TownPlayer::Pinch(float from, float to) {
+    constexpr int kSteps = 8;
+    // While the camera glides, the map takes no touches.
+    _driver.Until("the camera to rest",
+                  [] { return !TownManager::Current()->Get<ZoomController>()->IsCameraMoving(); });
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const auto touch = [&](TouchPhase phase, float gap) {
+        Input::PostTouch(0, phase, middle - Vec2(gap / 2, 0));
+        Input::PostTouch(1, phase, middle + Vec2(gap / 2, 0));
+        _driver.Step();
+    };
+    touch(TouchPhase::Began, from);
+    for (int step = 1; step <= kSteps; ++step) {
+        touch(TouchPhase::Moved, std::lerp(from, to, static_cast<float>(step) / kSteps));
+    }
+    touch(TouchPhase::Ended, to);
     _driver.Wait(kSettleSeconds);
 }
 

@@ -22,6 +22,9 @@ public:
     /// Looks at a building, taps it, and waits for its view.
     void Visit(int buildId);
 
+    /// Two fingers, level with each other about the middle of the screen, go from one gap in pixels to another.
+    void Pinch(float from, float to);
+
     /// Where on the screen the middle of a building is.
     static Vec2 PointOf(int buildId);
 
