@@ -39,12 +39,12 @@ constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
                                     "FinishOrderView/PlayBtn",
                                     "MergePlotView/SkipBtn",
                                     "MergePlotView/FinishBtn",
-                                    "MergePlotView/CloseBtn"};
+                                    "MergePlotView/CloseBtn",
+                                    "MergeUpgradeItemView/UpgradeBtn"};
 constexpr const char* kBuildButtons[] = {"UnlockBtn", "UpgradeBtn"};
 constexpr const char* kWaysToBoard[] = {"MergeBtn", "Root/Container/Close"};
 constexpr const char* kSellButtons[] = {"MergeBottomLayer/SellBtn", "MergeBottomLayer/DeleteBtn"};
 constexpr const char* kStorehouseButtons[] = {"MergeBottomLayer/WareHouse"};
-constexpr const char* kUpgradeButtons[] = {"MergeUpgradeItemView/UpgradeBtn"};
 
 int Energy() {
     return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
@@ -231,9 +231,9 @@ void MergeBot::Make(const MergeMove& move) {
         case Merge:
         case Feed: _player.DragCell(move.Cell, move.Target); break;
         case Upgrade:
+            // The dialog is answered once it has opened.
             _player.DragCell(move.Cell, move.Target);
-            _driver.Wait(kSettleSeconds);
-            PressAnyOf(kUpgradeButtons);
+            _driver.Wait(1);
             break;
         case Fetch: FetchFromStorehouse(move.Cell); break;
         case Use: _player.UseCell(move.Cell); break;

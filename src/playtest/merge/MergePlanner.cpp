@@ -283,8 +283,9 @@ MergePlanner::Cell MergePlanner::FindIdleProducer() const {
         const auto* producer = item.As<ProduceItemData>();
         const bool isTool = !producer || MergeHelper::IsFreeBox(item.Type) || item.As<TaskProductData>();
         return !isTool && !Lists::Has(_reserved, cell) && !Lists::Has(_usefulTypes, item.Type) &&
-               std::ranges::none_of(Items().GetChessProduct(item.Id),
-                                    [this](int product) { return Lists::Has(_usefulTypes, Items().GetChessType(product)); }) &&
+               std::ranges::none_of(
+                   Items().GetChessProduct(item.Id),
+                   [this](int product) { return Lists::Has(_usefulTypes, Items().GetChessType(product)); }) &&
                CravingOf(item) == 0 && _merge.IsAllowAddToStore(item);
     });
 }
@@ -292,10 +293,10 @@ MergePlanner::Cell MergePlanner::FindIdleProducer() const {
 /// The storehouse slot of a producer that makes what is missing, when none on the board does.
 MergePlanner::Cell MergePlanner::FindStoredProducer() const {
     for (const auto& [slot, item] : _merge.StoreChessDic) {
-        const bool isUseful = item->As<ProduceItemData>() &&
-                              std::ranges::any_of(Items().GetChessProduct(item->Id), [this](int product) {
-                                  return Lists::Has(_usefulTypes, Items().GetChessType(product));
-                              });
+        const bool isUseful =
+            item->As<ProduceItemData>() && std::ranges::any_of(Items().GetChessProduct(item->Id), [this](int product) {
+                return Lists::Has(_usefulTypes, Items().GetChessType(product));
+            });
         if (isUseful) {
             return slot;
         }
