@@ -26,7 +26,6 @@ void Read(const ZDDecoder& decoder, const char* key, MergeData::ItemMap& items) 
     }
 }
 
-
 // The keys of the saved record.
 constexpr const char* CoderKeyMergeMap = "1";
 constexpr const char* CoderKeyChessInfoDic = "3";

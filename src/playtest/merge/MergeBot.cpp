@@ -39,10 +39,12 @@ constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
                                     "FinishOrderView/PlayBtn",
                                     "MergePlotView/SkipBtn",
                                     "MergePlotView/FinishBtn",
-                                    "MergePlotView/CloseBtn"};
+                                    "MergePlotView/CloseBtn",
+                                    "MergeUpgradeItemView/UpgradeBtn"};
 constexpr const char* kBuildButtons[] = {"UnlockBtn", "UpgradeBtn"};
 constexpr const char* kWaysToBoard[] = {"MergeBtn", "Root/Container/Close"};
 constexpr const char* kSellButtons[] = {"MergeBottomLayer/SellBtn", "MergeBottomLayer/DeleteBtn"};
+constexpr const char* kStorehouseButtons[] = {"MergeBottomLayer/WareHouse"};
 
 int Energy() {
     return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
@@ -71,6 +73,10 @@ std::string Situation() {
     }
     for (const auto& [slot, item] : merge.ProductStoreDic) {
         text += fmt::format(" {}", item->Id);
+    }
+    text += "; board";
+    for (const auto& [cell, item] : merge.ChessMap) {
+        text += fmt::format(" {}:{}", cell, item->Id);
     }
     const MergeMove plan = MergePlanner::Plan();
     text += fmt::format("; planned {} on {} to {}", ToInt(plan.What), plan.Cell, plan.Target);
@@ -222,7 +228,14 @@ void MergeBot::Make(const MergeMove& move) {
             break;
         case Build: PressOnOrderBar("BuildItem"); break;
         case Claim: PressOnOrderBar("RewardIcon"); break;
-        case Merge: _player.DragCell(move.Cell, move.Target); break;
+        case Merge:
+        case Feed: _player.DragCell(move.Cell, move.Target); break;
+        case Upgrade:
+            // The dialog is answered once it has opened.
+            _player.DragCell(move.Cell, move.Target);
+            _driver.Wait(1);
+            break;
+        case Fetch: FetchFromStorehouse(move.Cell); break;
         case Use: _player.UseCell(move.Cell); break;
         case Store: _player.DragToStorehouse(move.Cell); break;
         case Sell:
@@ -239,6 +252,18 @@ void MergeBot::Make(const MergeMove& move) {
         case Wait: WaitForEnergy(); break;
     }
     _tally.Energy += std::max(energyBefore - Energy(), 0);
+}
+
+/// Opens the storehouse and takes out what one slot holds; the popup is put away by the next act.
+void MergeBot::FetchFromStorehouse(int slot) {
+    constexpr int kSlotsPerRow = 4;
+    PressAnyOf(kStorehouseButtons);
+    _driver.Wait(kSettleSeconds);
+    const std::string path = fmt::format("MergeStorehouseView/StoreRow{}/{}/ChessRoot", (slot - 1) / kSlotsPerRow + 1,
+                                         (slot - 1) % kSlotsPerRow + 1);
+    const char* const paths[] = {path.c_str()};
+    PressAnyOf(paths);
+    _driver.Wait(kSettleSeconds);
 }
 
 /// Swipes the bar back to its start, and then along it, until the button is in reach.

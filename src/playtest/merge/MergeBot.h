@@ -50,6 +50,7 @@ private:
     void PutTipAway(int cell);
     void Make(const MergeMove& move);
     void PressOnOrderBar(const std::string& path);
+    void FetchFromStorehouse(int slot);
     void WaitForEnergy();
     void CheckOrders() const;
     static void CheckRoundTrip();

@@ -89,17 +89,34 @@ MergePlanner::MergePlanner() {
     }
 }
 
-void MergePlanner::Want(int chessId, int depth) {
+void MergePlanner::Want(int chessId, int depth, int hungry) {
     if (const int held = _merge.GetIdInMapNoRepeat(chessId, _reserved); held != -1) {
         _reserved.push_back(held);
+        if (hungry != -1) {
+            _feeds.emplace_back(held, hungry);
+        }
         return;
     }
     _missing.push_back(chessId);
+    NoteUsefulTypes(chessId, 0);
     const std::vector<EChessType> sources = Items().GetChessSourceList(chessId);
-    const Cell hungry = FirstCell(
-        [&](int, const ChessBaseData& item) { return Lists::Has(sources, item.Type) && CravingOf(item) != 0; });
-    if (hungry && depth < kDeepestSource) {
-        Want(CravingOf(*_merge.GetChessData(*hungry)), depth + 1);
+    const Cell waiting = FirstCell([&](int cell, const ChessBaseData& item) {
+        return Lists::Has(sources, item.Type) && CravingOf(item) != 0 && !Lists::Has(_reserved, cell);
+    });
+    if (waiting && depth < kDeepestSource) {
+        _reserved.push_back(*waiting);
+        Want(CravingOf(*_merge.GetChessData(*waiting)), depth + 1, *waiting);
+    }
+}
+
+void MergePlanner::NoteUsefulTypes(int chessId, int depth) {
+    const EChessType type = Items().GetChessType(chessId);
+    if (Lists::Has(_usefulTypes, type) || depth > kDeepestSource) {
+        return;
+    }
+    _usefulTypes.push_back(type);
+    for (const EChessType source : Items().GetChessSourceList(chessId)) {
+        NoteUsefulTypes(Items().GetMaxLevelChessIdByType(source), depth + 1);
     }
 }
 
@@ -126,15 +143,28 @@ MergeMove MergePlanner::Choose() const {
     if (const Cell cell = FindCollectable()) {
         return {Use, *cell};
     }
+    if (const auto feeding = FindFeeding()) {
+        return *feeding;
+    }
     if (room == 0) {
         if (const Cell cell = FindKeepsake()) {
+            return {Store, *cell};
+        }
+        if (const Cell cell = FindIdleProducer()) {
             return {Store, *cell};
         }
         const Cell cell = FindClutter();
         return cell ? MergeMove{Sell, *cell} : MergeMove{Wait};
     }
+    if (const auto upgrade = FindUpgrade()) {
+        return *upgrade;
+    }
     if (room < kElbowRoom) {
-        // Making more with too little room leads nowhere: what nobody wants goes first.
+        // Making more with too little room leads nowhere: producers that nobody needs now go to the storehouse, and
+        // then what nobody wants is sold.
+        if (const Cell idle = FindIdleProducer()) {
+            return {Store, *idle};
+        }
         const Cell cell = FindClutter();
         const ChessPtr item = cell ? _merge.GetChessData(*cell) : nullptr;
         if (item && !IsWanted(*item) && !MergeHelper::IsBuildMaterial(item->Type)) {
@@ -145,6 +175,11 @@ MergeMove MergePlanner::Choose() const {
         return {Use, *cell};
     }
     const Cell work = FindWork();
+    if (!work && HasEnergyForTap()) {
+        if (const Cell slot = FindStoredProducer()) {
+            return {Fetch, *slot};
+        }
+    }
     if (_merge.GetTopRewardsNum() > 0 && (room > kElbowRoom || (!work && HasEnergyForTap()))) {
         return {Claim};
     }
@@ -207,6 +242,63 @@ MergePlanner::Cell MergePlanner::FindWork() const {
             if (const Cell cell = FindWorkFor(chessId, 0)) {
                 return cell;
             }
+        }
+    }
+    return std::nullopt;
+}
+
+/// An item that a producer waits for, dragged onto it.
+std::optional<MergeMove> MergePlanner::FindFeeding() const {
+    for (const auto& [food, producer] : _feeds) {
+        const ChessPtr item = _merge.GetChessData(food);
+        if (item && item->IsNormal()) {
+            return MergeMove{Feed, food, producer};
+        }
+    }
+    return std::nullopt;
+}
+
+/// An opal dragged onto the best item of a chain that an order is waiting for, which raises it one level.
+std::optional<MergeMove> MergePlanner::FindUpgrade() const {
+    const Cell opal = FirstCell([](int, const ChessBaseData& item) { return item.Type == EChessType::Stone; });
+    if (!opal) {
+        return std::nullopt;
+    }
+    Cell best;
+    for (const int chessId : _missing) {
+        const Cell cell = FirstCell([&](int cell, const ChessBaseData& item) {
+            return item.Type == Items().GetChessType(chessId) && item.Id < chessId && !Lists::Has(_reserved, cell) &&
+                   MergeHelper::CouldDealWithStone(item) && !item.As<ProduceItemData>();
+        });
+        if (cell && (!best || _merge.GetChessData(*cell)->Level > _merge.GetChessData(*best)->Level)) {
+            best = cell;
+        }
+    }
+    return best ? std::optional(MergeMove{Upgrade, *opal, *best}) : std::nullopt;
+}
+
+/// A producer that makes nothing that is missing, nor anything that leads there: it can wait in the storehouse.
+MergePlanner::Cell MergePlanner::FindIdleProducer() const {
+    return FirstCell([this](int cell, const ChessBaseData& item) {
+        const auto* producer = item.As<ProduceItemData>();
+        const bool isTool = !producer || MergeHelper::IsFreeBox(item.Type) || item.As<TaskProductData>();
+        return !isTool && !Lists::Has(_reserved, cell) && !Lists::Has(_usefulTypes, item.Type) &&
+               std::ranges::none_of(
+                   Items().GetChessProduct(item.Id),
+                   [this](int product) { return Lists::Has(_usefulTypes, Items().GetChessType(product)); }) &&
+               CravingOf(item) == 0 && _merge.IsAllowAddToStore(item);
+    });
+}
+
+/// The storehouse slot of a producer that makes what is missing, when none on the board does.
+MergePlanner::Cell MergePlanner::FindStoredProducer() const {
+    for (const auto& [slot, item] : _merge.StoreChessDic) {
+        const bool isUseful =
+            item->As<ProduceItemData>() && std::ranges::any_of(Items().GetChessProduct(item->Id), [this](int product) {
+                return Lists::Has(_usefulTypes, Items().GetChessType(product));
+            });
+        if (isUseful) {
+            return slot;
         }
     }
     return std::nullopt;

@@ -8,9 +8,10 @@ namespace Playtest {
 
 /// One thing to do in the merge game. `Cell` is the item to use, sell or drag; `Target` is where it is dragged to.
 struct MergeMove {
-    enum class Kind { Serve, Build, Merge, Use, Claim, Store, Sell, Wait };
+    enum class Kind { Serve, Build, Merge, Use, Claim, Store, Sell, Wait, Feed, Fetch, Upgrade };
 
     Kind What = Kind::Wait;
+    /// For `Fetch`, the storehouse slot.
     int Cell = -1;
     int Target = -1;
 };
@@ -26,7 +27,9 @@ private:
     MergePlanner();
 
     MergeMove Choose() const;
-    void Want(int chessId, int depth);
+    /// `hungry` is the cell of a producer that waits to be fed this item, or -1.
+    void Want(int chessId, int depth, int hungry = -1);
+    void NoteUsefulTypes(int chessId, int depth);
     Cell FirstCell(const std::function<bool(int, const Game::ChessBaseData&)>& suits) const;
 
     std::optional<MergeMove> FindMerge() const;
@@ -34,6 +37,10 @@ private:
     Cell FindCollectable() const;
     Cell FindGift() const;
     Cell FindWork() const;
+    std::optional<MergeMove> FindFeeding() const;
+    std::optional<MergeMove> FindUpgrade() const;
+    Cell FindIdleProducer() const;
+    Cell FindStoredProducer() const;
     Cell FindWorkFor(int chessId, int depth) const;
     Cell FindKeepsake() const;
     Cell FindClutter() const;
@@ -43,6 +50,10 @@ private:
     /// The cells whose items are spoken for, and the items that are still to be made, the most pressing first.
     std::vector<int> _reserved;
     std::vector<int> _missing;
+    /// Items on the board that a producer waits for, and the producer's cell.
+    std::vector<std::pair<int, int>> _feeds;
+    /// The chains that the missing items come from, their producers and the producers of those.
+    std::vector<Game::EChessType> _usefulTypes;
 };
 
 }  // namespace Playtest
