@@ -1,5 +1,6 @@
 #include "merge/town/map/ZoomController.h"
 
+#include "app/util/GameConstant.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "merge/config/MergeConstant.h"
@@ -52,11 +53,12 @@ void ZoomController::Init() {
     if (std::exchange(_isInited, true)) {
         return;
     }
-    // A taller screen shows more of the town above and below, never less of it across.
+    // A taller screen shows more of the town above and below, never less of it across. The size is reckoned from
+    // the design's camera, not the home screen's, which may already have been widened for this screen.
     const Vec2 classic = _view;
     const float aspect = Screen::Size().x / Screen::Size().y;
     _view = aspect > classic.x / classic.y ? Vec2(aspect * classic.y, classic.y) : Vec2(classic.x, classic.x / aspect);
-    _defalutCameraSize = CameraSize() * _view.y / classic.y;
+    _defalutCameraSize = GameConstant::CaramDefaultSize * _view.y / classic.y;
     // The speed is set for the classic phone's 1080 pixels across; on any other screen the map still keeps under the
     // finger.
     constexpr float kClassicPixels = 1080;
