@@ -155,6 +155,11 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
         CreateLayer();
     }
     const MergeGuideCfgPtr config = (GuideMainData::Instance().*guide->second)();
+    // The words are placed for the design's screen; on a taller one they go down with the board. A step that places
+    // them by a cell does so again when it shows.
+    for (GuideStepConfig& step : config->Steps) {
+        step.ContentPositon.y -= MergeScene::Current()->BoardDrop();
+    }
     _mergeGuideLayer->SetGuideConfig(config);
     _mergeGuideLayer->StartGuide();
     return &config->Steps.front();

@@ -66,20 +66,20 @@ void MergeScene::Init() {
     MergeController::Instance().InitMergeShop();
 }
 
-void MergeScene::SettleOnTallScreen() const {
+void MergeScene::SettleOnTallScreen() {
     constexpr float kDesignHeight = 1920;
     constexpr float kPixelsPerUnit = 100;
     GameObject& page = *Child("GameUI/GamePage");
-    const float drop = (page.Get<RectTransform>()->Size().y - kDesignHeight) / 2;
-    if (drop <= 0) {
+    _boardDrop = std::max(0.0f, (page.Get<RectTransform>()->Size().y - kDesignHeight) / 2);
+    if (_boardDrop == 0) {
         return;
     }
     for (const std::string_view part : {"OrderRoot", "MergeBottomLayer"}) {
         GameObject& layer = *page.Child(part);
-        layer.SetLocalY(layer.LocalPosition().y - drop);
+        layer.SetLocalY(layer.LocalPosition().y - _boardDrop);
     }
     GameObject& eye = Camera::Main()->Node();
-    eye.SetPosition(Vec2(eye.Position()) + Vec2(0, drop / kPixelsPerUnit));
+    eye.SetPosition(Vec2(eye.Position()) + Vec2(0, _boardDrop / kPixelsPerUnit));
 }
 
 void MergeScene::WireOrderBar() {

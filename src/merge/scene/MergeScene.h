@@ -28,6 +28,8 @@ public:
     const Ref<MergeBottomLayer>& GetMergeBottomLayer() const { return _mergeBottomLayer; }
     const Ref<MergeTipRootLayer>& GetMergeTipRootLayer() const { return _mergeTipRootLayer; }
     const Ref<MergeGuides>& Guides() const { return _guides; }
+    /// How much lower than on the design's screen the board and its bars sit, in the canvas's pixels.
+    float BoardDrop() const { return _boardDrop; }
 
     /// Hides the idle hint, and starts waiting for the next; or does not.
     void CancelPrompt();
@@ -54,7 +56,7 @@ private:
     void Init();
     /// What a screen taller than the design has to spare goes above the orders, so that the board and its bar stay
     /// at the bottom, within reach of the thumb, and the sky fills the room under the counters.
-    void SettleOnTallScreen() const;
+    void SettleOnTallScreen();
     void WireOrderBar();
     void WireBoard();
     void WireBottomBar();
@@ -80,6 +82,7 @@ private:
     Ref<MergeBottomLayer> _mergeBottomLayer;
     Ref<MergeTipRootLayer> _mergeTipRootLayer;
     Ref<MergeGuides> _guides;
+    float _boardDrop = 0;
     RoutineHandle _tipRoutine;
 };
 

@@ -22,29 +22,34 @@ void MapChunkNode::Expose(Fields& fields) {
 }
 
 void KeepInView::Expose(Fields& fields) {
-    fields("halfWidth", _halfWidth);
+    fields("halfSize", _halfSize);
     fields("reach", _reach);
+    fields("sink", _sink);
 }
 
 void KeepInView::LateUpdate() {
-    // Of the screen's width.
+    // Of the screen's width, and of its height under the counters.
     constexpr float kMargin = 0.02f;
+    constexpr float kCounters = 0.08f;
     const Ref<Camera> camera = Camera::Main();
     GameObject& label = Node();
-    label.SetLocalX(_restX);
-    const float scale = std::abs(label.WorldScale().x);
-    const float parentScale = scale / std::abs(label.LocalScale().x);
-    if (!camera || !std::isfinite(parentScale) || parentScale <= 0) {
+    label.SetLocalPosition(_rest);
+    const Vec2 scale = glm::abs(Vec2(label.WorldScale()));
+    const Vec2 parentScale = scale / glm::abs(Vec2(label.LocalScale()));
+    if (!camera || !std::isfinite(parentScale.x) || !std::isfinite(parentScale.y) || parentScale.x <= 0 ||
+        parentScale.y <= 0) {
         return;
     }
     const Rect view = camera->WorldRect();
-    const float inset = kMargin * view.Size().x + _halfWidth * scale;
-    if (view.Size().x <= 2 * inset) {
-        return;
+    const Vec2 inset = Vec2(kMargin * view.Size().x, kCounters * view.Size().y) + _halfSize * scale;
+    const Vec2 at = label.Position();
+    Vec2 shift{0};
+    if (view.Size().x > 2 * inset.x) {
+        shift.x = std::clamp(std::clamp(at.x, view.min.x + inset.x, view.max.x - inset.x) - at.x, -_reach * scale.x,
+                             _reach * scale.x);
     }
-    const float x = label.Position().x;
-    const float shift = std::clamp(x, view.min.x + inset, view.max.x - inset) - x;
-    label.SetLocalX(_restX + std::clamp(shift, -_reach * scale, _reach * scale) / parentScale);
+    shift.y = -std::clamp(at.y - (view.max.y - inset.y), 0.0f, _sink * scale.y);
+    label.SetLocalPosition(_rest + shift / parentScale);
 }
 
 SpritePtr MapChunkNode::CreateSprite() {

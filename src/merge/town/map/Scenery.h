@@ -80,19 +80,20 @@ private:
     int _buildId = 1;
 };
 
-/// A label over a building, which slides along by up to `reach` to stay whole on screen while its building stands
-/// at the edge. Both are in the label's own units.
+/// A label over a building, which slides along by up to `reach`, and down by up to `sink`, to stay whole on screen and
+/// clear of the counters at its top while its building stands at the edge. All are in the label's own units.
 class KeepInView final : public Component {
 public:
     void Expose(Fields& fields) override;
 
 private:
-    void Start() override { _restX = Node().LocalPosition().x; }
+    void Start() override { _rest = Vec2(Node().LocalPosition()); }
     void LateUpdate() override;
 
-    float _halfWidth = 1;
+    Vec2 _halfSize{1};
     float _reach = 3;
-    float _restX = 0;
+    float _sink = 0;
+    Vec2 _rest{};
 };
 
 /// The cloud that covers a building until it is unlocked.

@@ -8,6 +8,7 @@
 #include "assets/ResManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectUtility.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
@@ -54,6 +55,15 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
 
     const Ref<TownGestures> gestures = town->Get<TownGestures>();
     const Ref<MergeGuideLayer> layer = MergeGuideLayer::Create();
+    // The hole is drawn around the building in the middle of the screen. A tall screen sees the small first map
+    // whole, and the camera stops short of the building: the hole goes where the building is.
+    if (const Ref<BuildingNode> building = town->GetBuildingNode(MergeData::Current().MaxBuildID)) {
+        const Vec2 shift =
+            RectUtility::ScreenToLocal(layer->Node(), Camera::Main()->WorldToScreenPoint(building->Node().Position()));
+        GuideStepConfig& look = guide->Steps.front();
+        look.MaskArea = Rect::FromSize(look.MaskArea.min + shift, look.MaskArea.Size());
+        look.MaskClickArea = Rect::FromSize(look.MaskClickArea.min + shift, look.MaskClickArea.Size());
+    }
     layer->SetGuideConfig(guide);
     layer->OnDidTouchBegan += Bind(gestures, [gestures](const ZDTouchPtr& touch) { gestures->OnTouchBegan(touch); });
     layer->OnDidTouchMoved += Bind(gestures, &TownGestures::OnTouchMoved);

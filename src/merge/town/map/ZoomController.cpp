@@ -59,6 +59,10 @@ void ZoomController::Init() {
     const float aspect = Screen::Size().x / Screen::Size().y;
     _view = aspect > classic.x / classic.y ? Vec2(aspect * classic.y, classic.y) : Vec2(classic.x, classic.x / aspect);
     _defalutCameraSize = GameConstant::CaramDefaultSize * _view.y / classic.y;
+    // The speed is set for the classic phone's 1080 pixels across; on any other screen the map still keeps under the
+    // finger.
+    constexpr float kClassicPixels = 1080;
+    MoveSpeed *= _view.x / classic.x * kClassicPixels / Screen::Size().x;
 }
 
 float ZoomController::GetCameraScale() const {

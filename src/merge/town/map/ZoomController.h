@@ -10,7 +10,7 @@ class ZoomController final : public Component {
 public:
     /// Of the camera's size, for each unit of scrolling.
     float ZoomSpeed = 10;
-    /// World units for each pixel of a drag, at the default size.
+    /// World units for each pixel of a drag, at the default size, on the classic phone; `Init` fits it to the screen.
     float MoveSpeed = 0.01f;
 
     // The map proper, in map pixels.

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "merge/config/MergeConstant.h"
 #include "playtest/Inspector.h"
@@ -38,6 +40,29 @@ TEST_F(TallPhone, KeepsTheBoardAndItsBarAtTheBottomAndItsTipsOnTheirCells) {
     const Vec2 cell = Playtest::MergePlayer::PointOf(24);
     EXPECT_GT(keep->y, cell.y);
     EXPECT_LT(keep->y, cell.y + 3 * kCellHeight);
+}
+
+/// A phone of 2:3, which is wider than the design.
+class ShortPhone : public MergeTest {
+protected:
+    ShortPhone() : MergeTest({.ScreenSize = {1080, 1620}}) {}
+};
+
+TEST_F(ShortPhone, KeepsTheTownUnderTheFinger) {
+    constexpr Vec2 kFrom{700, 800};
+    constexpr float kTravel = 300;
+    Playtest::TownPlayer town(Play);
+    town.Reach(7);
+    town.Enter();
+    const float start = Camera::Main()->Node().Position().x;
+    Input::PostTouch(0, TouchPhase::Began, kFrom);
+    Play.Step(2);
+    Input::PostTouch(0, TouchPhase::Moved, kFrom - Vec2(kTravel, 0));
+    Play.Wait(1);
+    const Rect view = Camera::Main()->WorldRect();
+    EXPECT_NEAR(Camera::Main()->Node().Position().x - start, kTravel * view.Size().x / Screen::Size().x, 0.05f);
+    Input::PostTouch(0, TouchPhase::Ended, kFrom - Vec2(kTravel, 0));
+    Play.Step(2);
 }
 
 }  // namespace
