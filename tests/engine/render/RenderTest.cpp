@@ -126,9 +126,13 @@ TEST_F(Rendering, TextStaysWhereItWasWhenTheGlyphAtlasGrows) {
             many += letter;
         }
     }
-    const TextLayout layout(Strings::ToUtf8(many), {}, {Vec2(0), Vec2(2000)});
+    const auto crowd = GameObject::Create("Crowd")->Add<TextMesh>();
+    crowd->SetText(Strings::ToUtf8(many));
+    crowd->FontSize = 1;
+    Shoot();
     ASSERT_GT(Global<GlyphAtlas>().GetTexture()->Height(), firstHeight);
 
+    crowd->Node().SetActive(false);
     const Bitmap frame = Shoot();
     EXPECT_EQ(ColorAt(frame, {}), kRed);
     EXPECT_EQ(ColorAt(frame, {0.22f, 0}), kBlue);
