@@ -16,8 +16,14 @@ struct Wishes {
 
 }  // namespace
 
-Application::Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed) : _ports(ports) {
-    if (!Catalogue::Open(std::move(catalogue))) {
+Application::Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed)
+    : Application(ports, Catalogue::Open(std::move(catalogue)), seed) {}
+
+Application::Application(const Ports& ports, std::shared_ptr<Catalogue::Shelf> catalogue, uint64_t seed)
+    : Application(ports, Catalogue::Open(std::move(catalogue)), seed) {}
+
+Application::Application(const Ports& ports, bool isCatalogueOpen, uint64_t seed) : _ports(ports) {
+    if (!isCatalogueOpen) {
         World::Shutdown();
         throw std::runtime_error("the catalogue has no readable index; run scripts/build");
     }

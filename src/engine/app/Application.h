@@ -14,6 +14,8 @@ class Application {
 public:
     /// Throws std::runtime_error when the catalogue cannot be opened.
     Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed);
+    /// The same, on a shelf that runs share.
+    Application(const Ports& ports, std::shared_ptr<Catalogue::Shelf> catalogue, uint64_t seed);
     ~Application();
 
     void Step(float realSeconds);
@@ -28,6 +30,8 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
 private:
+    Application(const Ports& ports, bool isCatalogueOpen, uint64_t seed);
+
     static void Flush();
 
     Ports::Installation _ports;

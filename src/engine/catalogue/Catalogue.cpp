@@ -10,16 +10,47 @@
 
 namespace Engine {
 
+using AssetMap = std::map<std::pair<const std::string*, std::type_index>, std::shared_ptr<void>>;
+
+class Catalogue::Shelf {
+public:
+    explicit Shelf(FileReader read) : reader(std::move(read)) {}
+
+    /// False if there is no readable "index.json".
+    bool ReadPaths() {
+        if (!paths.empty()) {
+            return true;
+        }
+        const std::optional<JsonData> index = JsonData::Parse(reader("index.json").value_or(""));
+        if (!index || !index->IsArray()) {
+            return false;
+        }
+        for (const JsonData& path : index->AsArray()) {
+            paths.push_back(path.AsString());
+        }
+        std::ranges::sort(paths);
+        return true;
+    }
+
+    FileReader reader;
+    std::vector<std::string> paths;
+    AssetMap lasting;
+};
+
 namespace {
 
 struct CatalogueState {
-    Catalogue::FileReader reader;
-    std::vector<std::string> paths;
-    std::map<std::pair<const std::string*, std::type_index>, std::shared_ptr<void>> loaded;
+    std::shared_ptr<Catalogue::Shelf> shelf;
+    bool sharesShelf = false;
+    AssetMap loaded;
     std::vector<Operation> pending;
 
     /// The file of that very path, or else the first that starts so.
     const std::string* First(std::string_view prefix) const {
+        if (!shelf) {
+            return nullptr;
+        }
+        const std::vector<std::string>& paths = shelf->paths;
         const auto found = std::lower_bound(paths.begin(), paths.end(), prefix);
         return found != paths.end() && found->starts_with(prefix) ? &*found : nullptr;
     }
@@ -49,21 +80,30 @@ std::shared_ptr<DataAsset> DataAsset::Load(std::string_view key) {
     return Catalogue::Load<DataAsset>(key);
 }
 
+std::shared_ptr<Catalogue::Shelf> Catalogue::MakeShelf(FileReader reader) {
+    return std::make_shared<Shelf>(std::move(reader));
+}
+
 bool Catalogue::Open(FileReader reader) {
-    const std::optional<JsonData> index = JsonData::Parse(reader("index.json").value_or(""));
-    if (!index || !index->IsArray()) {
+    if (!Open(MakeShelf(std::move(reader)))) {
         return false;
     }
-    CatalogueState& state = State() = {std::move(reader)};
-    for (const JsonData& path : index->AsArray()) {
-        state.paths.push_back(path.AsString());
+    State().sharesShelf = false;
+    return true;
+}
+
+bool Catalogue::Open(std::shared_ptr<Shelf> shelf) {
+    if (!shelf->ReadPaths()) {
+        return false;
     }
-    std::ranges::sort(state.paths);
+    State() = {std::move(shelf), true};
     return true;
 }
 
 const std::vector<std::string>& Catalogue::Paths() {
-    return State().paths;
+    static const std::vector<std::string> kNone;
+    const CatalogueState& state = State();
+    return state.shelf ? state.shelf->paths : kNone;
 }
 
 bool Catalogue::Contains(std::string_view key) {
@@ -89,12 +129,13 @@ std::shared_ptr<void> Catalogue::Detail::Load(std::string_view key, const AssetT
         }
         return nullptr;
     }
-    std::shared_ptr<void>& asset = state.loaded[{path, type.type}];
+    AssetMap& assets = state.sharesShelf && type.outlivesRuns ? state.shelf->lasting : state.loaded;
+    std::shared_ptr<void>& asset = assets[{path, type.type}];
     if (asset) {
         return asset;
     }
     try {
-        std::optional<std::string> bytes = state.reader(*path);
+        std::optional<std::string> bytes = state.shelf->reader(*path);
         if (!bytes) {
             throw std::runtime_error("cannot be read");
         }

@@ -45,13 +45,22 @@ private:
 /// The baked content, by key. A key is a file's path, with or without its extension.
 ///
 /// An asset class has a `kExtension`, which settles a key that fits several files, and a static `Read(AssetFile)`,
-/// which throws on bad data. Each file is read once and shared until a change of scene finds it unused.
+/// which throws on bad data. Each file is read once and shared until a change of scene finds it unused. A class whose
+/// assets never change once read may also say `kOutlivesRuns = true`: a run opened on a shared shelf keeps them there,
+/// and later runs on that shelf take them as they are.
 namespace Catalogue {
 
 using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-/// False if there is no readable "index.json".
+/// The list of files and the assets that outlive runs, for a process that plays the game many times from files that
+/// do not change meanwhile: each of them is read once.
+class Shelf;
+std::shared_ptr<Shelf> MakeShelf(FileReader reader);
+
+/// For this run alone. False if there is no readable "index.json".
 bool Open(FileReader reader);
+/// Shares what the shelf holds with the runs before and after this one.
+bool Open(std::shared_ptr<Shelf> shelf);
 /// Every file's path, sorted.
 const std::vector<std::string>& Paths();
 bool Contains(std::string_view key);
@@ -64,11 +73,14 @@ struct AssetType {
     const std::type_info& type;
     std::string_view extension;
     std::shared_ptr<void> (*read)(AssetFile);
+    bool outlivesRuns;
 };
 
 template <class T>
 AssetType TypeOf() {
-    return {typeid(T), T::kExtension, [](AssetFile file) -> std::shared_ptr<void> { return T::Read(std::move(file)); }};
+    constexpr bool kOutlivesRuns = requires { requires T::kOutlivesRuns; };
+    return {typeid(T), T::kExtension, [](AssetFile file) -> std::shared_ptr<void> { return T::Read(std::move(file)); },
+            kOutlivesRuns};
 }
 
 std::shared_ptr<void> Load(std::string_view key, const AssetType& type, bool required);

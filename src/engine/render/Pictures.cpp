@@ -1,6 +1,6 @@
 #include "engine/render/Pictures.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/catalogue/Catalogue.h"
 #include "engine/core/Global.h"
@@ -22,46 +22,79 @@ Texture::Source Decoder(std::string key) {
     };
 }
 
-/// What the bake says of each picture, by file name.
-struct Index {
-    struct Entry {
-        const JsonData* facts;
-        SpritePtr sprite;
-    };
+/// What the bake says of one picture.
+struct Facts {
+    std::string key;
+    /// The file name without its extension, which names the texture.
+    std::string name;
+    int width;
+    int height;
+    Vec2 pivot;
+    float pixelsPerUnit;
+    Border border;
+};
 
-    Index() {
-        if (const auto file = Catalogue::TryLoad<DataAsset>("pictures.json")) {
-            json = JsonData::Parse(file->Bytes).value_or(nullptr);
+/// What the bake says of every picture. It never changes, so runs on a shared shelf read it once.
+struct Index {
+    static constexpr std::string_view kExtension = ".json";
+    static constexpr bool kOutlivesRuns = true;
+
+    static std::shared_ptr<Index> Read(AssetFile file) {
+        auto index = std::make_shared<Index>();
+        const JsonData json = JsonData::Parse(file.bytes).value_or(nullptr);
+        index->facts.reserve(json.AsObject().size());
+        for (const auto& [file, facts] : json.AsObject()) {
+            const std::string& key = facts["key"].AsString();
+            const std::string stem = key.substr(key.rfind('/') + 1);
+            const JsonData& pivot = facts["pivot"];
+            const JsonData& border = facts["border"];
+            index->facts.push_back(
+                {key,
+                 stem.substr(0, stem.rfind('.')),
+                 facts["size"][0].AsInt(),
+                 facts["size"][1].AsInt(),
+                 Vec2(pivot[0].AsFloat(0.5f), pivot[1].AsFloat(0.5f)),
+                 facts["ppu"].AsFloat(kPixelsPerUnit),
+                 {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()}});
+            index->files.push_back(file);
         }
-        for (const auto& [name, facts] : json.AsObject()) {
-            entries[name] = {&facts, nullptr};
+        for (size_t i = 0; i < index->files.size(); ++i) {
+            index->byFile.emplace(index->files[i], i);
         }
+        return index;
     }
 
     /// File names are unique, so the folders of a key say nothing more.
-    Entry* Find(std::string_view name) {
+    std::optional<size_t> Find(std::string_view name) const {
         name.remove_prefix(name.rfind('/') + 1);
-        auto found = entries.find(name);
-        if (found == entries.end()) {
-            found = entries.find(name.substr(0, name.rfind('.')));
+        auto found = byFile.find(name);
+        if (found == byFile.end()) {
+            found = byFile.find(name.substr(0, name.rfind('.')));
         }
-        return found == entries.end() ? nullptr : &found->second;
+        return found == byFile.end() ? std::nullopt : std::optional(found->second);
     }
 
-    JsonData json;
-    std::map<std::string_view, Entry> entries;
+    std::vector<Facts> facts;
+    std::vector<std::string> files;
+    std::unordered_map<std::string_view, size_t> byFile;
 };
 
-SpritePtr MakeSprite(const JsonData& facts) {
-    const std::string& key = facts["key"].AsString();
-    const TexturePtr texture = Texture::Create(facts["size"][0].AsInt(), facts["size"][1].AsInt(), Decoder(key));
-    const std::string file = key.substr(key.rfind('/') + 1);
-    texture->Name = file.substr(0, file.rfind('.'));
-    const JsonData& pivot = facts["pivot"];
-    const JsonData& border = facts["border"];
-    return Sprite::Whole(texture, {pivot[0].AsFloat(0.5f), pivot[1].AsFloat(0.5f)},
-                         facts["ppu"].AsFloat(kPixelsPerUnit),
-                         {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()});
+/// This run's sprites of the pictures asked for so far.
+struct Sprites {
+    Sprites() : index(Catalogue::TryLoad<Index>("pictures.json")) {
+        if (index) {
+            sprites.resize(index->facts.size());
+        }
+    }
+
+    std::shared_ptr<const Index> index;
+    std::vector<SpritePtr> sprites;
+};
+
+SpritePtr MakeSprite(const Facts& facts) {
+    const TexturePtr texture = Texture::Create(facts.width, facts.height, Decoder(facts.key));
+    texture->Name = facts.name;
+    return Sprite::Whole(texture, facts.pivot, facts.pixelsPerUnit, facts.border);
 }
 
 }  // namespace
@@ -75,11 +108,16 @@ SpritePtr Get(std::string_view name) {
 }
 
 SpritePtr Find(std::string_view name) {
-    Index::Entry* entry = Global<Index>().Find(name);
-    if (entry && !entry->sprite) {
-        entry->sprite = MakeSprite(*entry->facts);
+    Sprites& run = Global<Sprites>();
+    const std::optional<size_t> found = run.index ? run.index->Find(name) : std::nullopt;
+    if (!found) {
+        return nullptr;
     }
-    return entry ? entry->sprite : nullptr;
+    SpritePtr& sprite = run.sprites[*found];
+    if (!sprite) {
+        sprite = MakeSprite(run.index->facts[*found]);
+    }
+    return sprite;
 }
 
 }  // namespace Engine::Pictures

@@ -5,12 +5,15 @@
 namespace Engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// Small pages waste little room at the end of the last one and empty sooner, so that they can be given back.
+constexpr int kPageSize = 1024;
 constexpr int kMaxSharedSide = 640;
 constexpr int kLevels = 4;
 /// One texel of the smallest level. Cells lie on this grid with this margin, so that no level mixes two pictures.
 constexpr int kGrid = 1 << (kLevels - 1);
-constexpr int64_t kIdleFrames = 3600;
+/// Ten seconds: long enough to come back from a popup or a short visit, short enough that the pictures of a scene left
+/// behind do not stay on the device beside those of the next.
+constexpr int64_t kIdleFrames = 600;
 
 int RoundUpToGrid(int length) {
     return (length + kGrid - 1) / kGrid * kGrid;

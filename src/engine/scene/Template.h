@@ -9,6 +9,7 @@ namespace Engine {
 /// The recipe for a tree of objects.
 struct Template {
     static constexpr std::string_view kExtension = ".template";
+    static constexpr bool kOutlivesRuns = true;
     static std::shared_ptr<Template> Read(AssetFile file);
     static std::shared_ptr<Template> Load(std::string_view key) { return Catalogue::Load<Template>(key); }
 
@@ -21,6 +22,7 @@ using TemplatePtr = std::shared_ptr<Template>;
 /// A template whose root's children become the roots of the world.
 struct SceneFile {
     static constexpr std::string_view kExtension = ".scene";
+    static constexpr bool kOutlivesRuns = true;
     static std::shared_ptr<SceneFile> Read(AssetFile file);
 
     JsonData Root;

@@ -10,7 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int kWidth = 2048;
-constexpr int kHeight = 4096;
+/// Most screens' texts fit the first height, which is quick to make and upload; a fuller atlas doubles up to the last.
+constexpr int kFirstHeight = 512;
+constexpr int kMostHeight = 4096;
 
 Rect Divide(PixelRect area, Vec2 by) {
     return {area.ToRect().min / by, area.ToRect().max / by};
@@ -38,7 +40,7 @@ GlyphAtlas::Cell GlyphAtlas::Get(const Font& font, uint32_t glyph) {
         constexpr int kMargin = 2 * kDistanceSpread;
         cell.bounds = Divide({raster.left - kMargin, raster.bottom - kMargin, 2 * area.width, 2 * area.height},
                              Vec2(2 * kPixelsPerEm));
-        cell.uv = Divide(area, Vec2(kWidth, kHeight));
+        cell.uv = Divide(area, _texture->Size());
         _texture->Write(area, [field = std::move(field)](int, int) { return field; });
         _texture->Apply();
     }
@@ -46,16 +48,30 @@ GlyphAtlas::Cell GlyphAtlas::Get(const Font& font, uint32_t glyph) {
 }
 
 void GlyphAtlas::StartAgain() {
-    _texture = std::make_shared<Texture>(kWidth, kHeight, PixelFormat::Distance);
+    _texture = std::make_shared<Texture>(kWidth, kFirstHeight, PixelFormat::Distance);
     _cells.clear();
     _row = {};
+}
+
+void GlyphAtlas::Grow() {
+    const TexturePtr old = _texture;
+    _texture = std::make_shared<Texture>(kWidth, 2 * old->Height(), PixelFormat::Distance);
+    _texture->Write({0, 0, kWidth, old->Height()}, old->Snapshot());
+    const float share = static_cast<float>(old->Height()) / static_cast<float>(_texture->Height());
+    for (auto& [glyph, cell] : _cells) {
+        cell.uv.min.y *= share;
+        cell.uv.max.y *= share;
+    }
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
     if (_row.width + width > kWidth) {
         _row = {0, _row.Top(), 0, 0};
     }
-    if (_row.y + height > kHeight) {
+    while (_row.y + height > _texture->Height() && _texture->Height() < kMostHeight) {
+        Grow();
+    }
+    if (_row.y + height > _texture->Height()) {
         StartAgain();
     }
     _row.width += width;

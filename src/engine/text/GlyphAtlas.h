@@ -10,7 +10,7 @@ namespace Engine {
 class Font;
 
 /// The distance fields of the glyphs drawn so far, on one texture that serves every size, outline and shadow.
-/// When it is full it starts again on a new texture.
+/// When it is full it moves to a taller texture, and at the tallest starts again on a new one.
 class GlyphAtlas {
 public:
     static constexpr int kPixelsPerEm = 64;
@@ -31,6 +31,7 @@ public:
 
 private:
     void StartAgain();
+    void Grow();
     PixelRect Reserve(int width, int height);
 
     TexturePtr _texture;

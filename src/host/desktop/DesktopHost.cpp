@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
 #include "host/desktop/MixerAudio.h"
-#include "host/headless/SilentAudio.h"
 #include "host/posix/Installation.h"
 
 namespace Host {
@@ -65,9 +65,12 @@ double MainThreadMilliseconds() {
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
-std::unique_ptr<AudioPort> OpenAudio() {
-    std::unique_ptr<AudioPort> mixer = OpenMixerAudio();
-    return mixer ? std::move(mixer) : std::make_unique<SilentAudio>();
+/// Pictures are decoded, halved and uploaded through large buffers that live for a moment. By default the allocator
+/// raises the size from which it maps memory of its own to the largest buffer freed so far, and later ones come from
+/// the heap, which keeps what they leave behind. A fixed size hands every large buffer back when it is freed.
+void KeepLargeBuffersApart() {
+    constexpr int kLargeBufferBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
 }
 
 }  // namespace
@@ -75,10 +78,11 @@ std::unique_ptr<AudioPort> OpenAudio() {
 DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
       _disk(dataDirectory),
+      _audio(OpenMixerAudio),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
-      _audio(OpenAudio()),
       _services(_settings, _clock, _network),
       _application(ConnectPorts(), Installation::CatalogueReader(), std::random_device()()) {
+    KeepLargeBuffersApart();
     _services.Phone.Browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
@@ -91,7 +95,7 @@ const Ports& DesktopHost::ConnectPorts() {
     _ports.Provide<DeviceFacts>(_device);
     _ports.Provide<ClockPort>(_clock);
     _ports.Provide<FileSystem>(_files);
-    _ports.Provide<AudioPort>(*_audio);
+    _ports.Provide<AudioPort>(_audio);
     _services.ProvideTo(_ports);
     return _ports;
 }
@@ -120,6 +124,7 @@ void DesktopHost::RunFrame(float seconds) {
     _input.SetScreenArea(area);
     _input.Update();
     _services.Stage.RunDeferred();
+    _audio.Poll();
     _application.Step(seconds);
     _files.Commit();
     const Vec2 pixels(_window.PixelSize());

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/app/Application.h"
-#include "engine/ports/AudioPort.h"
 #include "host/desktop/CurlHttp.h"
 #include "host/desktop/GlGraphics.h"
 #include "host/desktop/InputTranslator.h"
+#include "host/desktop/LateAudio.h"
 #include "host/desktop/Window.h"
 #include "host/posix/DiskFileSystem.h"
 #include "host/posix/SaveJournal.h"
@@ -38,11 +38,13 @@ private:
     DiskFileSystem _disk;
     /// The game's files, which reach the disk at the end of each frame.
     SaveJournal _files{_disk};
+    VideoSystem _video;
+    /// Opens while the window does.
+    LateAudio _audio;
     Window _window;
     GlGraphics _graphics;
     InputTranslator _input{_window};
     Engine::DeviceFacts _device;
-    std::unique_ptr<Engine::AudioPort> _audio;
     CurlHttp _network;
     StandIns _services;
     Engine::Ports _ports;

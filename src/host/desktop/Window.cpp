@@ -11,26 +11,6 @@ namespace {
 constexpr int kStencilBits = 8;
 constexpr glm::ivec2 kSmallestSize{216, 384};
 
-[[noreturn]] void Fail(const std::string& what) {
-    const std::string message = what + ": " + SDL_GetError();
-    SDL_Quit();
-    throw std::runtime_error(message);
-}
-
-void StartVideo() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail("cannot open a display");
-    }
-    // Without a display SDL falls back on drivers that show nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-        Fail("cannot open a display");
-    }
-}
-
 /// Nine to sixteen, as tall as leaves room for the title bar.
 glm::ivec2 FittingSize() {
     constexpr int kTitleBarRoom = 64;
@@ -43,8 +23,27 @@ glm::ivec2 FittingSize() {
 
 }  // namespace
 
+VideoSystem::VideoSystem() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a display: " + error);
+    }
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    }
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
+
 Window::Window() {
-    StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -54,7 +53,11 @@ Window::Window() {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
-        Fail("cannot open an OpenGL ES 3.0 window");
+        const std::string error = SDL_GetError();
+        if (_window) {
+            SDL_DestroyWindow(_window);
+        }
+        throw std::runtime_error("cannot open an OpenGL ES 3.0 window: " + error);
     }
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
@@ -63,7 +66,6 @@ Window::Window() {
 Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_Quit();
 }
 
 glm::ivec2 Window::Size() const {

@@ -8,10 +8,20 @@ struct SDL_Window;
 
 namespace Host {
 
+/// SDL with its video and events, which the window and the audio device stand on: it starts first and ends last.
+class VideoSystem {
+public:
+    /// Throws std::runtime_error when there is no display.
+    VideoSystem();
+    ~VideoSystem();
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
 /// A resizable portrait window with a current OpenGL ES 3.0 context.
 class Window {
 public:
-    /// Throws std::runtime_error when there is no display or no GL.
+    /// Throws std::runtime_error when there is no GL. The video system must have started.
     Window();
     ~Window();
     Window(const Window&) = delete;

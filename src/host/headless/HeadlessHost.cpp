@@ -12,7 +12,7 @@ HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDir
       Disk(dataDirectory),
       Files(Faults),
       Services(Settings, Clock, Network),
-      _application(ConnectPorts(), Installation::CatalogueReader(), seed) {}
+      _application(ConnectPorts(), Installation::SharedCatalogue(), seed) {}
 
 const Engine::Ports& HeadlessHost::ConnectPorts() {
     _ports.Provide<Engine::Settings>(Settings);

@@ -13,7 +13,8 @@
 
 namespace Host {
 
-/// Runs the game without devices, at a fixed step on a virtual clock. Only its files are real.
+/// Runs the game without devices, at a fixed step on a virtual clock. Only its files are real. The runs of a process
+/// share one shelf of the catalogue, so that each reads and parses only what the earlier ones did not.
 class HeadlessHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;

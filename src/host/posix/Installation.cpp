@@ -34,6 +34,12 @@ Engine::Catalogue::FileReader CatalogueReader() {
     return [directory](const std::string& path) { return ReadWholeFile(directory / path); };
 }
 
+std::shared_ptr<Engine::Catalogue::Shelf> SharedCatalogue() {
+    // The baked files do not change while the game runs, and a process ends with its last run.
+    static const std::shared_ptr<Engine::Catalogue::Shelf> shelf = Engine::Catalogue::MakeShelf(CatalogueReader());
+    return shelf;
+}
+
 std::string DefaultDataDirectory() {
     return XdgDirectory("XDG_DATA_HOME", ".local/share");
 }

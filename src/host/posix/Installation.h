@@ -12,6 +12,8 @@ namespace Host::Installation {
 
 /// Reads the baked content, which is beside the executable.
 Engine::Catalogue::FileReader CatalogueReader();
+/// The same content on one shelf for the whole process, which every run on it shares.
+std::shared_ptr<Engine::Catalogue::Shelf> SharedCatalogue();
 
 /// $XDG_DATA_HOME/parlow.
 std::string DefaultDataDirectory();

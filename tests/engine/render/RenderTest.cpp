@@ -2,6 +2,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/shapes/LineRenderer.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
 #include "support/DrawingTest.h"
@@ -106,6 +107,32 @@ TEST_F(Rendering, TextHasItsTaggedColourInsideItsOutline) {
     text->SetText("<color=#FF0000>I</color>");
     text->FontSize = 150;
     text->Paint = {.outlineColor = Color::Hex(kBlue), .outlineWidth = 20};
+    const Bitmap frame = Shoot();
+    EXPECT_EQ(ColorAt(frame, {}), kRed);
+    EXPECT_EQ(ColorAt(frame, {0.22f, 0}), kBlue);
+    EXPECT_EQ(ColorAt(frame, {0.45f, 0}), kBlack);
+}
+
+TEST_F(Rendering, TextStaysWhereItWasWhenTheGlyphAtlasGrows) {
+    const auto text = GameObject::Create("Text")->Add<TextMesh>();
+    text->SetText("<color=#FF0000>I</color>");
+    text->FontSize = 150;
+    text->Paint = {.outlineColor = Color::Hex(kBlue), .outlineWidth = 20};
+    Shoot();
+    const int firstHeight = Global<GlyphAtlas>().GetTexture()->Height();
+    std::u32string many;
+    for (const auto [first, last] : {std::pair(U'!', U'~'), {U'\u00C0', U'\u017E'}, {U'\u0400', U'\u04FF'}}) {
+        for (char32_t letter = first; letter <= last; ++letter) {
+            many += letter;
+        }
+    }
+    const auto crowd = GameObject::Create("Crowd")->Add<TextMesh>();
+    crowd->SetText(Strings::ToUtf8(many));
+    crowd->FontSize = 1;
+    Shoot();
+    ASSERT_GT(Global<GlyphAtlas>().GetTexture()->Height(), firstHeight);
+
+    crowd->Node().SetActive(false);
     const Bitmap frame = Shoot();
     EXPECT_EQ(ColorAt(frame, {}), kRed);
     EXPECT_EQ(ColorAt(frame, {0.22f, 0}), kBlue);

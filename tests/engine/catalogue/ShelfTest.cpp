@@ -1,0 +1,56 @@
+#include "engine/scene/Template.h"
+#include "support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+/// A catalogue of one template and one data file that counts how often each file is read.
+struct Shelves : WorldTest {
+    Catalogue::FileReader Reader() {
+        return [this](const std::string& path) -> std::optional<std::string> {
+            ++reads[path];
+            if (path == "index.json") {
+                return R"(["Ui/Box.template", "Levels/One.bytes"])";
+            }
+            return path == "Ui/Box.template" ? R"({"name": "Box"})" : "level";
+        };
+    }
+
+    /// Opens a run, loads both files, lets a change of scene find them unused, and loads them again.
+    static void PlayRun(const std::function<bool()>& open) {
+        ASSERT_TRUE(open());
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_EQ(Template::Load("Ui/Box")->Root["name"].AsString(), "Box");
+            EXPECT_EQ(DataAsset::Load("Levels/One")->Bytes, "level");
+            Catalogue::ReleaseUnused();
+        }
+        World::Shutdown();
+    }
+
+    std::map<std::string, int> reads;
+};
+
+TEST_F(Shelves, RunsOnASharedShelfReadTheIndexAndTemplatesOnce) {
+    const std::shared_ptr<Catalogue::Shelf> shelf = Catalogue::MakeShelf(Reader());
+    for (int run = 0; run < 3; ++run) {
+        PlayRun([&] { return Catalogue::Open(shelf); });
+    }
+    // Other files are let go when unused, so each run reads them again.
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"index.json", 1}, {"Ui/Box.template", 1}, {"Levels/One.bytes", 6}}));
+}
+
+TEST_F(Shelves, ARunOfItsOwnKeepsNothingForTheNext) {
+    for (int run = 0; run < 2; ++run) {
+        PlayRun([&] { return Catalogue::Open(Reader()); });
+    }
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"index.json", 2}, {"Ui/Box.template", 4}, {"Levels/One.bytes", 4}}));
+}
+
+TEST_F(Shelves, AShelfWithoutAnIndexOpensNothing) {
+    const auto shelf = Catalogue::MakeShelf([](const std::string&) { return std::optional<std::string>(); });
+    EXPECT_FALSE(Catalogue::Open(shelf));
+    EXPECT_FALSE(Catalogue::Open(shelf));
+}
+
+}  // namespace
+}  // namespace Engine
