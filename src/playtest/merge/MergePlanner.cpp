@@ -140,6 +140,9 @@ MergeMove MergePlanner::Choose() const {
     if (const auto merge = FindMerge()) {
         return *merge;
     }
+    if (const Cell slot = FindStoredTwin(); slot && room > 1) {
+        return {Fetch, *slot};
+    }
     if (const Cell cell = FindCollectable()) {
         return {Use, *cell};
     }
@@ -277,17 +280,42 @@ std::optional<MergeMove> MergePlanner::FindUpgrade() const {
     return best ? std::optional(MergeMove{Upgrade, *opal, *best}) : std::nullopt;
 }
 
-/// A producer that makes nothing that is missing, nor anything that leads there: it can wait in the storehouse.
+/// A producer that can wait in the storehouse: it makes nothing that is missing, nor anything that leads there, or a
+/// better one of its line stands on the board. One with a twin on the board or in the storehouse is merged instead.
 MergePlanner::Cell MergePlanner::FindIdleProducer() const {
-    return FirstCell([this](int cell, const ChessBaseData& item) {
+    const auto isOfUse = [this](const ChessBaseData& item) {
+        return Lists::Has(_usefulTypes, item.Type) ||
+               std::ranges::any_of(Items().GetChessProduct(item.Id), [this](int product) {
+                   return Lists::Has(_usefulTypes, Items().GetChessType(product));
+               });
+    };
+    const auto hasTwin = [this](int cell, const ChessBaseData& item) {
+        const auto isTwin = [&](const auto& entry) { return entry.second->Id == item.Id; };
+        return std::ranges::any_of(_merge.StoreChessDic, isTwin) ||
+               std::ranges::any_of(_merge.ChessMap,
+                                   [&](const auto& entry) { return entry.first != cell && isTwin(entry); });
+    };
+    const auto isOutdone = [this](const ChessBaseData& item) {
+        return std::ranges::any_of(_merge.ChessMap.Values(), [&](const ChessPtr& other) {
+            return other->Type == item.Type && other->Id > item.Id && other->IsNormal();
+        });
+    };
+    return FirstCell([&](int cell, const ChessBaseData& item) {
         const auto* producer = item.As<ProduceItemData>();
         const bool isTool = !producer || MergeHelper::IsFreeBox(item.Type) || item.As<TaskProductData>();
-        return !isTool && !Lists::Has(_reserved, cell) && !Lists::Has(_usefulTypes, item.Type) &&
-               std::ranges::none_of(
-                   Items().GetChessProduct(item.Id),
-                   [this](int product) { return Lists::Has(_usefulTypes, Items().GetChessType(product)); }) &&
-               CravingOf(item) == 0 && _merge.IsAllowAddToStore(item);
+        return !isTool && !Lists::Has(_reserved, cell) && CravingOf(item) == 0 && !hasTwin(cell, item) &&
+               (!isOfUse(item) || isOutdone(item)) && _merge.IsAllowAddToStore(item);
     });
+}
+
+/// The storehouse slot of an item whose twin is on the board, to be merged.
+MergePlanner::Cell MergePlanner::FindStoredTwin() const {
+    for (const auto& [slot, item] : _merge.StoreChessDic) {
+        if (!item->IsMaxLevel() && _merge.HaveChessInMap(item->Id)) {
+            return slot;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The storehouse slot of a producer that makes what is missing, when none on the board does.

@@ -40,6 +40,7 @@ private:
     std::optional<MergeMove> FindFeeding() const;
     std::optional<MergeMove> FindUpgrade() const;
     Cell FindIdleProducer() const;
+    Cell FindStoredTwin() const;
     Cell FindStoredProducer() const;
     Cell FindWorkFor(int chessId, int depth) const;
     Cell FindKeepsake() const;
