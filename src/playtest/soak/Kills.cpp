@@ -72,9 +72,9 @@ struct Holdings {
         now.AddList("board", merge.ChessMap, item);
         now.AddList("storehouse", merge.StoreChessDic, item);
         now.AddList("made", merge.ProductStoreDic, item);
-        std::vector<int> orders;
+        std::vector<std::string> orders;
         for (const OrderPtr& order : merge.OrderList) {
-            orders.push_back(order->OrderId);
+            orders.push_back(fmt::format("{}>{}", Strings::Join(order->Requirements, "+"), order->RoleId));
         }
         now.Add("orders", orders.empty() ? "-" : Strings::Join(orders, ","));
         now.AddList("town", merge.BuildTaskDic, [](int building, const BuildingTaskData& tasks) {
