@@ -28,9 +28,6 @@ void HeadlessHost::Step() {
     Clock.Advance(kFrameSeconds);
     Services.Stage.RunDeferred();
     _application.Step(kFrameSeconds);
-    if (BeforeCommit) {
-        BeforeCommit();
-    }
     Files.Commit();
 }
 

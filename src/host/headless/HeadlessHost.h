@@ -22,8 +22,6 @@ public:
     HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed);
 
     void Step();
-    /// Runs at the end of each frame, before its files are handed to the disk.
-    std::function<void()> BeforeCommit;
     void Pause(bool paused);
     void Close() { _application.Close(); }
 

@@ -99,6 +99,7 @@ bool SaveJournal::Commit(bool now) {
     if (_changes.empty()) {
         return true;
     }
+    BeforeCommit();
     if (!now && _backoff > 0) {
         --_backoff;
         return false;

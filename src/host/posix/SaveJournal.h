@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/ports/FileSystem.h"
@@ -24,6 +25,9 @@ public:
     ~SaveJournal() override = default;
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
+
+    /// Runs before changes are handed to the disk, whether at the end of a frame or when the game syncs.
+    std::function<void()> BeforeCommit = [] {};
 
     /// Hands the changes made since the last commit to the disk. After a failure it waits a while before it tries
     /// again, unless `now` is set. True when nothing is left waiting.

@@ -72,9 +72,9 @@ struct Holdings {
         now.AddList("board", merge.ChessMap, item);
         now.AddList("storehouse", merge.StoreChessDic, item);
         now.AddList("made", merge.ProductStoreDic, item);
-        std::vector<int> orders;
+        std::vector<std::string> orders;
         for (const OrderPtr& order : merge.OrderList) {
-            orders.push_back(order->OrderId);
+            orders.push_back(fmt::format("{}>{}", Strings::Join(order->Requirements, "+"), order->RoleId));
         }
         now.Add("orders", orders.empty() ? "-" : Strings::Join(orders, ","));
         now.AddList("town", merge.BuildTaskDic, [](int building, const BuildingTaskData& tasks) {
@@ -140,10 +140,11 @@ void Tell(int pipe, std::string line) {
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
-        // Told before the frame's files are committed, so that the save never holds what the parent has not heard of.
-        // The clock goes with it, for the next start to begin where this one was killed.
+        // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
+        // that the save never holds what the parent has not heard of. The clock goes with it, for the next start to
+        // begin where this one was killed.
         double toldClock = options.UnixSeconds;
-        driver.GetHost().BeforeCommit = [&] {
+        driver.GetHost().Files.BeforeCommit = [&] {
             const double clock = driver.GetHost().Clock.UnixSeconds();
             if (std::string now = Holdings::Now().ToText(); now != held) {
                 held = std::move(now);
