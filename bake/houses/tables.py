@@ -6,8 +6,8 @@ import math
 _GOLD, _HAMMER, _DARTS, _INFINITE_LIFE = 1, 21, 22, 101
 _START_BOOSTERS = (11, 12, 13)
 _JUMP, _SCALE, _DROP, _SWING, _GROW, _CUSTOM, _OLD_AND_NEW = 1, 2, 3, 4, 5, 8, 10
-# The size of a task's bubble, and where on the screen its centre may be.
-_BUBBLE = (190, 230)
+# The room a task's bubble takes, with a margin for its pulse, and where on the screen its centre may be.
+_BUBBLE = (220, 230)
 _BUBBLE_AREA = (120, 400, 960, 1440)
 _BUBBLE_GRID = [(x, y) for x in range(120, 961, 30) for y in range(400, 1441, 40)]
 

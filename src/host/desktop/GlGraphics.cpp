@@ -89,6 +89,9 @@ void main() {
     oColor = texel * vColor;
 })";
 
+/// The bars beside a frame that does not fill the window: a dark slate.
+constexpr float kBarColour[3] = {0.075F, 0.078F, 0.102F};
+
 constexpr uint32_t kDecorated = 1;
 constexpr uint32_t kMasking = 2;
 constexpr uint32_t kPlainEffects =
@@ -204,10 +207,16 @@ void GlGraphics::Draw(const DrawList& frame) {
 void GlGraphics::DrawInto(const DrawList& frame, glm::ivec2 origin, glm::ivec2 target) {
     SetStencil({});
     glStencilMask(UINT8_MAX);
-    // The bars around a frame that does not fill the window are of its background.
+    // The bars around a frame that does not fill the window keep one quiet dark colour whatever the scene, so that a
+    // bright sky or lawn does not spill past the screen's edges.
     glViewport(0, 0, target.x, target.y);
-    glClearColor(frame.background[0], frame.background[1], frame.background[2], 1);
+    glClearColor(kBarColour[0], kBarColour[1], kBarColour[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, frame.width, frame.height);
+    glClearColor(frame.background[0], frame.background[1], frame.background[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glViewport(origin.x, origin.y, frame.width, frame.height);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(frame.vertices) * GLsizeiptr{sizeof(DeviceVertex)}, frame.vertices.data(),
                  GL_STREAM_DRAW);

@@ -20,8 +20,7 @@ public:
     void Draw(const Engine::DrawList& frame) override;
     Engine::Bitmap Capture(const Engine::DrawList& frame) override;
 
-    /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window takes the frame's
-    /// background.
+    /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window is dark bars.
     void Place(glm::ivec2 origin, glm::ivec2 windowPixels);
 
 private:
