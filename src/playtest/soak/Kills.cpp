@@ -141,17 +141,17 @@ void Tell(int pipe, std::string line) {
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
-        // that the save never holds what the parent has not heard of. The clock goes with it, for the next start to
-        // begin where this one was killed.
+        // that the save never holds what the parent has not heard of. The clock goes with it, to the last bit, for the
+        // next start to begin where this one was killed: a clock rounded up past a life's refill would grow it back.
         double toldClock = options.UnixSeconds;
         driver.GetHost().Files.BeforeCommit = [&] {
             const double clock = driver.GetHost().Clock.UnixSeconds();
             if (std::string now = Holdings::Now().ToText(); now != held) {
                 held = std::move(now);
-                Tell(pipe, fmt::format("now {:.3f} {}", clock, held));
+                Tell(pipe, fmt::format("now {} {}", clock, held));
                 toldClock = clock;
             } else if (clock >= toldClock + 1) {
-                Tell(pipe, fmt::format("clock {:.3f}", clock));
+                Tell(pipe, fmt::format("clock {}", clock));
                 toldClock = clock;
             }
         };
