@@ -17,6 +17,8 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
+#include "framework/time/ZDDate.h"
+#include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
 #include "playtest/soak/Journey.h"
 
@@ -26,7 +28,8 @@ namespace {
 
 /// What a kill must not take away, nor mix up: whatever a player would miss, as "name=value" facts in a fixed order.
 /// Lives and energy are counted as they stand at this moment, so that one that grew back and was not saved yet, which
-/// the next start grows back again, is not taken for one lost.
+/// the next start grows back again, is not taken for one lost. Energy grows on the server's clock, which a start has
+/// not heard yet: it takes the server to be as far ahead of the device as the killed run heard it was.
 struct Holdings {
     std::vector<std::pair<std::string, std::string>> Facts;
 
@@ -40,7 +43,7 @@ struct Holdings {
         Add(std::move(name), entries.empty() ? "-" : Strings::Join(entries, ","));
     }
 
-    static Holdings Now() {
+    static Holdings Now(double serverAhead) {
         Holdings now;
         const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
         now.Add("level", std::to_string(level));
@@ -61,7 +64,10 @@ struct Holdings {
         const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
         RefillingStock stock{energy.RealMergeEnergy(), energy.CoolBegin()};
         if (stock.CoolBegin > 0) {
-            stock.Regenerate(UtcTimeUtil::Now(), DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
+            const int64_t serverNow = ZDDateOnline::IsUpdated()
+                                          ? UtcTimeUtil::Now()
+                                          : static_cast<int64_t>(ZDDate::Timestamp() + serverAhead);
+            stock.Regenerate(serverNow, DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
         }
         now.Add("energy", fmt::format("{}/{}", stock.Count, stock.CoolBegin));
         const MergeData& merge = MergeData::Current();
@@ -132,26 +138,29 @@ void Tell(int pipe, std::string line) {
 
 /// Plays on from the save until killed, and tells the parent what it holds: "start" before the first frame, "deed"
 /// before each thing that it does, and "now" at the end of each frame that changed what it holds.
-[[noreturn]] void Live(const Options& options, int untilLevel, int pipe) {
+[[noreturn]] void Live(const Options& options, int untilLevel, double serverAhead, int pipe) {
     int status = EXIT_SUCCESS;
     try {
         Driver driver(options);
-        std::string held = Holdings::Now().ToText();
+        std::string held = Holdings::Now(serverAhead).ToText();
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
-        // that the save never holds what the parent has not heard of. The clock goes with it, for the next start to
-        // begin where this one was killed.
+        // that the save never holds what the parent has not heard of. The clock goes with it, to the last bit, for the
+        // next start to begin where this one was killed: a clock rounded up past a life's refill would grow it back.
         double toldClock = options.UnixSeconds;
         driver.GetHost().Files.BeforeCommit = [&] {
             const double clock = driver.GetHost().Clock.UnixSeconds();
-            if (std::string now = Holdings::Now().ToText(); now != held) {
+            if (ZDDateOnline::IsUpdated()) {
+                serverAhead = ZDDateOnline::ServerDate() - ZDDate::Timestamp();
+            }
+            if (std::string now = Holdings::Now(serverAhead).ToText(); now != held) {
                 held = std::move(now);
-                Tell(pipe, fmt::format("now {:.3f} {}", clock, held));
+                Tell(pipe, fmt::format("now {} {} {}", clock, serverAhead, held));
                 toldClock = clock;
             } else if (clock >= toldClock + 1) {
-                Tell(pipe, fmt::format("clock {:.3f}", clock));
+                Tell(pipe, fmt::format("clock {} {}", clock, serverAhead));
                 toldClock = clock;
             }
         };
@@ -174,7 +183,7 @@ struct Child {
     int Pipe = -1;
 };
 
-Child Spawn(const Options& options, int untilLevel) {
+Child Spawn(const Options& options, int untilLevel, double serverAhead) {
     int ends[2];
     if (pipe(ends) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -186,7 +195,7 @@ Child Spawn(const Options& options, int untilLevel) {
     }
     if (pid == 0) {
         close(ends[0]);
-        Live(options, untilLevel, ends[1]);
+        Live(options, untilLevel, serverAhead, ends[1]);
     }
     close(ends[1]);
     return {pid, ends[0]};
@@ -250,6 +259,7 @@ void KillRun::Play(const Options& options) const {
     // What the next start may find: what the save held when the deed in hand began, or after one of its frames.
     std::set<std::string> allowed;
     std::string held, deedBegan, deedInHand;
+    double serverAhead = 0;
     std::vector<std::string> faults;
     int rounds = 0, kills = 0, deeds = 0, frames = 0, loaded = 0, playedOn = 0;
     const auto fault = [&](int kill, std::string what) {
@@ -263,7 +273,7 @@ void KillRun::Play(const Options& options) const {
         child.Seed = options.Seed + life;
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
         int status = 0;
-        const std::vector<std::string> lines = Listen(Spawn(child, UntilLevel), seconds, status);
+        const std::vector<std::string> lines = Listen(Spawn(child, UntilLevel, serverAhead), seconds, status);
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         kills += wasKilled;
         bool isStarted = false, isDone = false, hasActed = false;
@@ -286,14 +296,16 @@ void KillRun::Play(const Options& options) const {
                 deedInHand = rest;
                 ++deeds;
                 hasActed = true;
-            } else if (word == "now") {
-                const size_t facts = std::min(rest.find(' '), rest.size());
-                child.UnixSeconds = std::stod(rest.substr(0, facts));
-                held = rest.substr(std::min(facts + 1, rest.size()));
-                allowed.insert(held);
-                ++frames;
-            } else if (word == "clock") {
-                child.UnixSeconds = std::stod(rest);
+            } else if (word == "now" || word == "clock") {
+                // "<clock> <server ahead>", and the holdings after a "now".
+                const std::vector<std::string> parts = Strings::SplitNonEmpty(rest, ' ');
+                child.UnixSeconds = std::stod(parts.at(0));
+                serverAhead = std::stod(parts.at(1));
+                if (word == "now") {
+                    held = rest.substr(parts[0].size() + parts[1].size() + 2);
+                    allowed.insert(held);
+                    ++frames;
+                }
             } else if (word == "done") {
                 isDone = true;
             } else {
@@ -316,6 +328,7 @@ void KillRun::Play(const Options& options) const {
             held.clear();
             deedBegan.clear();
             child.UnixSeconds = options.UnixSeconds;
+            serverAhead = 0;
         }
     }
     JsonData line = JsonData::NewObject();
