@@ -1,5 +1,6 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "merge/items/ChessFactory.h"
 #include "playtest/merge/MergeBot.h"
 #include "support/MergeTest.h"
 
@@ -42,6 +43,16 @@ TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {
     Player.SetLevel(30);
     Enter({{10, 200109}});
     EXPECT_EQ(Follow(4), (Texts{"MotherPiece_1_1", "MotherPiece_1_2", "MotherPiece_1_3", "MotherPiece_1_4"}));
+    EXPECT_EQ(Board(), (Layout{{0, 200109}}));
+}
+
+TEST_F(MergeGuide, ToTheProducersPlacesBeginsAtTheStorehouseWhenTheProducerIsInIt) {
+    Forget(MergeWareHouse_Product);
+    Player.SetLevel(30);
+    Merge().AddToStore(ChessFactory::CreateData(200109));
+    Merge().Save();
+    Enter();
+    EXPECT_EQ(Follow(3), (Texts{"MotherPiece_1_5", "MotherPiece_1_3", "MotherPiece_1_4"}));
     EXPECT_EQ(Board(), (Layout{{0, 200109}}));
 }
 
