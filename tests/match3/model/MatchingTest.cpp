@@ -74,6 +74,27 @@ TEST(Gravity, APortalMovesAPieceOnlyIntoAFreeExit) {
     EXPECT_EQ(open.Text(), "./_/r");
 }
 
+TEST(Gravity, ARingOfCellsThatFeedEachOtherComesToRest) {
+    // Gravities: 0 down, 1 left, 2 right, 3 up. Each ring has one hole and no way in, so only a rule that stops a
+    // piece at a cell its fall has already left keeps the pieces from going round for ever.
+    const BoardPlan byGravity{.Tiles = {{{0, 0}, "9:2"}, {{0, 1}, "9:0"}, {{1, 1}, "9:1"}, {{1, 0}, "9:3"}}};
+    // (0, 0) leads through the portal over the gap into (2, 0), and the rest climbs back round.
+    const BoardPlan throughPortal{
+        .Tiles = {{{2, 0}, "9:2|8:0#0#2#0"}, {{2, 1}, "9:3"}, {{1, 1}, "9:3"}, {{0, 1}, "9:1"}},
+        .Features = [](TilePageCfg& page) {
+            page.TileCfgs[{0, 0}].TilePortalExit = page.TileCfgs[{2, 0}].TilePortalEnter;
+        }};
+    const std::pair<const char*, BoardPlan> cases[] = {{"rg/b.", byGravity}, {"r./_g/by", throughPortal}};
+    for (const auto& [rows, plan] : cases) {
+        TestBoard game(rows, plan);
+        game.Settle();
+        const std::string text = game.Text();
+        EXPECT_EQ(std::ranges::count(text, '.'), 1) << text;
+        game.Wait(1);
+        EXPECT_EQ(game.Text(), text) << rows;
+    }
+}
+
 TEST(Boosters, EachClearsItsCellsAndIsNoMove) {
     const std::pair<PropID, const char*> cases[] = {
         {PropID::Hammer, "22|/222"}, {PropID::Darts, "22|/#2#"}, {PropID::Magnet, "2#|/222"}};

@@ -92,6 +92,7 @@ void ElementData::AddMovePath(TilePos cell, Vec2 pageContentSize) {
     if (!move.FromMovePath) {
         move.FromMovePath = {Pos, TilePos::GetTilePosition(Pos, Width, Height, pageContentSize)};
     }
+    move.LeftCells.push_back(Pos);
     move.AddMoveTilePos({cell, TilePos::GetTilePosition(cell, Width, Height, pageContentSize)});
 }
 

@@ -108,6 +108,8 @@ public:
     void AddMovePath(TilePos cell, Vec2 pageContentSize);
     void SetMoveSpeed(float speed, float gravity);
     void ClearMoveInfo() { Move.reset(); }
+    /// Whether the fall under way has already taken the element out of the cell.
+    bool HasLeftInThisFall(TilePos cell) const { return Move && Move->HasLeft(cell); }
 
     /// For the log.
     std::string ToString() const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "match3/model/TilePos.h"
 
@@ -29,8 +31,12 @@ public:
     float MoveGravity = MoveConstant::GravityStart;
     /// Of the current or last step.
     TileDirection MoveDirection = TileDirection::Down;
+    /// The cells that this fall has left. A fall never leads back into one, so a ring of cells that feed each other
+    /// comes to rest instead of turning for ever.
+    std::vector<TilePos> LeftCells;
 
     bool IsEmpty() const { return MovePaths.empty(); }
+    bool HasLeft(TilePos cell) const { return std::ranges::find(LeftCells, cell) != LeftCells.end(); }
     void AddMoveTilePos(const MoveTilePos& step);
     /// Accelerates, then moves a position along the path for one frame.
     Vec2 Advance(Vec2 position, float dt);

@@ -65,6 +65,9 @@ bool RepairController::CheckElementMoveStraight(const Ref<ElementNode>& node, bo
     const TilePos step = TransformTilePos(gravity, Down, {});
     TilePos landing = node->Cell();
     for (TilePos cell = landing + step; cell != landing && _page.IsTileActive(cell); cell = cell + step) {
+        if (node->Data().HasLeftInThisFall(cell)) {
+            break;
+        }
         if (CanEnter(cell, TransformDirection(gravity, Up))) {
             landing = cell;
         } else if (!isPortal || _page.GetTileAt(cell)) {
@@ -82,7 +85,8 @@ bool RepairController::CheckElementMoveDiagonal(const Ref<ElementNode>& node, Ti
     const TileGravity gravity = _page.GetTileAt(node->Cell())->Gravity;
     const TilePos target = TransformTilePos(gravity, toDirection, node->Cell());
     const auto fillsStraight = [&](TileDirection from) { return IsEmptyTileCanBeRepaired(target, from); };
-    if (!CanEnter(target, TransformDirection(gravity, ReverseDirection(toDirection))) ||
+    if (node->Data().HasLeftInThisFall(target) ||
+        !CanEnter(target, TransformDirection(gravity, ReverseDirection(toDirection))) ||
         std::ranges::any_of(MatrixPoint::RoundingDirections, fillsStraight)) {
         return false;
     }

@@ -91,6 +91,9 @@ void TilePageLayer::CheckEndMovingElements(const std::vector<Ref<ElementNode>>& 
     for (const Ref<ElementNode>& node : arrived) {
         if (IsIdle(node)) {
             ComeToRest(node);
+        } else if (ElementData& element = node->Data(); element.Motion == MoveStatus::None && element.Move) {
+            // Its fall has ended although it is busy, and the next one may lead through these cells again.
+            element.Move->LeftCells.clear();
         }
     }
     CheckWaitMatchingElements();
