@@ -6,6 +6,7 @@
 #include "economy/wallet/LivesData.h"
 #include "engine/render/Camera.h"
 #include "match3/scene/GameScene.h"
+#include "match3/scene/MagicBoxConfig.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
 #include "match3/scene/panels/BoosterButton.h"
 #include "match3/scene/panels/GameLeftUI.h"
@@ -40,6 +41,13 @@ void LevelPlayer::Enter() {
     _driver.Tap("HomeView/LevelBtn");
     _driver.Until("the start view", [] { return Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"); });
     _driver.Wait(1);
+    // The first start view after the win streak opens shows it under a guide, which a tap on the streak ends.
+    if (WinStreakHelper::IsOpenWinStreak() && !DataManager::CurrentUser().IsFinishMagicBoxGuide) {
+        _driver.Until("the streak's guide", [] { return Driver::Find("GuideArrow") != nullptr; });
+        _driver.Wait(1);
+        _driver.Tap("WinStreakInLevelVeiw/Bg");
+        _driver.Until("the streak's guide to end", [] { return !Driver::Find("GuideArrow"); });
+    }
     _driver.Tap(Driver::Find("PlayBtn") ? "PlayBtn" : "PlayBtn1");
     _driver.UntilScene(SceneType::Puzzle);
 }
