@@ -27,7 +27,17 @@ void LevelBot::Update() {
         _touches.pop_front();
         return;
     }
-    if (--_restFrames > 0 || !_scene->IsTakingTouches()) {
+    if (--_restFrames > 0) {
+        return;
+    }
+    // A booster that has run out offers to buy more, and that can lead on into the shop.
+    if (_mayHaveOpenedPopup) {
+        _mayHaveOpenedPopup = CloseTopPopup();
+        if (_mayHaveOpenedPopup) {
+            return;
+        }
+    }
+    if (!_scene->IsTakingTouches()) {
         return;
     }
     const bool isSettled = _scene->GetTilePageLayer()->IsSettled();
@@ -67,9 +77,20 @@ void LevelBot::PickBooster() {
     if (const std::optional<Vec2> point =
             button && !button->IsLocked() ? Inspector::TapPoint(button->Node()) : std::nullopt) {
         Swipe(*point, *point);
-        _holdsBooster = true;
+        _holdsBooster = _mayHaveOpenedPopup = true;
         _restFrames = kFramesAfterBooster;
     }
+}
+
+bool LevelBot::CloseTopPopup() {
+    for (const Ref<GameObject>& close : Inspector::Matching("Close")) {
+        if (const std::optional<Vec2> point = Inspector::TapPoint(*close)) {
+            Swipe(*point, *point);
+            _restFrames = kFramesAfterBooster;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool LevelBot::IsBoosterSelected() const {

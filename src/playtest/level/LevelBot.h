@@ -36,6 +36,9 @@ private:
     void PickBooster();
     bool IsBoosterSelected() const;
     void AimBooster();
+    /// Taps the close button of the popup on top, as a player does who did not mean to shop, and answers whether
+    /// there was one.
+    bool CloseTopPopup();
     void Swipe(Game::TilePos from, Game::TilePos to);
     void Swipe(Vec2 from, Vec2 to);
     Game::TilePos AnyCell();
@@ -46,6 +49,8 @@ private:
     /// One for each of the coming frames.
     std::deque<Touch> _touches;
     bool _holdsBooster = false;
+    /// From a tap on a booster until nothing that it opened is left.
+    bool _mayHaveOpenedPopup = false;
     int _restFrames = 0;
 };
 
