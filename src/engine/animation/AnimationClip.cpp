@@ -34,7 +34,7 @@ bool IsSetting(std::string_view key) {
 std::string_view PopWord(std::string_view& text) {
     const size_t dot = text.rfind('.');
     const std::string_view word = text.substr(dot + 1);
-    text = text.substr(0, dot == text.npos ? 0 : dot);
+    text = text.substr(0, dot == std::string_view::npos ? 0 : dot);
     return word;
 }
 
@@ -68,7 +68,7 @@ void AddTracks(AnimationClip& clip, std::string_view target, const Keys& keys) {
 void AddEvents(AnimationClip& clip, const Keys& keys) {
     for (const Key& key : keys) {
         const size_t open = key.text.find('(');
-        const bool hasArgument = open != key.text.npos && key.text.ends_with(')');
+        const bool hasArgument = open != std::string::npos && key.text.ends_with(')');
         clip.events.push_back({key.time, key.text.substr(0, open),
                                hasArgument ? key.text.substr(open + 1, key.text.size() - open - 2) : ""});
     }

@@ -117,7 +117,7 @@ std::vector<GameObject*> ClipPlayer::FindNodes(std::string_view path) {
     if (path.ends_with('*')) {
         const size_t slash = path.rfind('/');
         const std::string_view prefix = path.substr(slash + 1, path.size() - slash - 2);
-        if (const GameObject* parent = slash == path.npos ? &Node() : Find(path.substr(0, slash)).Get()) {
+        if (const GameObject* parent = slash == std::string_view::npos ? &Node() : Find(path.substr(0, slash)).Get()) {
             for (const auto& child : parent->ChildList()) {
                 if (child->Name().starts_with(prefix)) {
                     nodes.push_back(&*child);

@@ -73,7 +73,7 @@ GameObject& Skeleton::Root() {
 
 void Skeleton::AddBone(std::string_view path, std::string_view line) {
     const size_t slash = path.rfind('/');
-    GameObject* parent = slash == path.npos ? _root.Get() : _root->Find(path.substr(0, slash)).Get();
+    GameObject* parent = slash == std::string_view::npos ? _root.Get() : _root->Find(path.substr(0, slash)).Get();
     const std::vector<std::string_view> words = SplitWords(line);
     if (!parent || words.empty()) {
         Log::ContentError("{}: the bone \"{}\" needs a picture and its parent before it", Node().Path(), path);
@@ -99,7 +99,7 @@ void Skeleton::AddBone(std::string_view path, std::string_view line) {
         } else if (const auto joint = ParseKeyValue(words[i])) {
             node.SetLocalPosition(Vec2(*joint));
         } else {
-            Log::ContentError("{}: the bone \"{}\" has no option \"{}\"", Node().Path(), path, words[i]);
+            Log::ContentError(R"({}: the bone "{}" has no option "{}")", Node().Path(), path, words[i]);
         }
     }
     _bones.push_back(std::move(bone));

@@ -1,6 +1,7 @@
 #include "engine/app/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,7 @@ template <class T>
 T Get(const std::string& key, T fallback, bool (json::*hasType)() const noexcept) {
     const json& values = Global<Store>().Values;
     const auto found = values.find(key);
-    return found != values.end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+    return found != values.end() && ((*found).*hasType)() ? found->get<T>() : std::move(fallback);
 }
 
 json& Edit() {
@@ -77,7 +78,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    Store& store = Global<Store>();
+    auto& store = Global<Store>();
     if (std::exchange(store.IsDirty, false) &&
         !Ports::Files().Replace(FilePath(), store.Values.dump(2, ' ', false, json::error_handler_t::replace))) {
         Log::Error("Cannot write {}", FilePath());

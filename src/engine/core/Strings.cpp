@@ -270,7 +270,7 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    for (size_t end = 0; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
         pieces.emplace_back(text.substr(0, end));
     }
     pieces.emplace_back(text);
@@ -295,7 +295,7 @@ std::vector<int> SplitInts(std::string_view text, char separator) {
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+    for (size_t at = 0; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
         result.append(text.substr(0, at)).append(to);
         text.remove_prefix(at + from.size());
     }

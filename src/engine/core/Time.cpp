@@ -51,7 +51,7 @@ void SetScale(float scale) {
 }
 
 void Advance(float realSeconds) {
-    FrameClock& clock = Global<FrameClock>();
+    auto& clock = Global<FrameClock>();
     clock.realDelta = realSeconds;
     clock.delta = std::min(realSeconds, kLongestFrame) * clock.scale;
     clock.realNow += clock.realDelta;

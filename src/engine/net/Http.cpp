@@ -30,7 +30,7 @@ bool Http::IsReachable() {
 }
 
 void Http::Send(const HttpRequest& request, Done done) {
-    InFlight& requests = Global<InFlight>();
+    auto& requests = Global<InFlight>();
     requests.Waiting.emplace(++requests.LastId, std::move(done));
     Ports::Get<HttpPort>().Start(requests.LastId, request);
 }

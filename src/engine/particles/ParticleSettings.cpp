@@ -8,7 +8,7 @@ Range Range::Parse(std::string_view text) {
     // The dots are looked for from the second character on, so that ".4...8" is 0.4 to 0.8.
     const size_t dots = text.find("..", 1);
     const auto low = ParseKeyValue(text.substr(0, dots));
-    const auto high = dots == text.npos ? low : ParseKeyValue(text.substr(dots + 2));
+    const auto high = dots == std::string_view::npos ? low : ParseKeyValue(text.substr(dots + 2));
     if (!low || !high) {
         Detail::ThrowExpected("a number or a range", text);
     }

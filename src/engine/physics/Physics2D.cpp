@@ -10,7 +10,7 @@ struct World {
 };
 
 template <class Test>
-std::vector<Ref<Collider2D>> Query(std::string_view layer, Test test) {
+std::vector<Ref<Collider2D>> Query(std::string_view layer, const Test& test) {
     std::vector<Ref<Collider2D>> found;
     for (const Ref<Collider2D>& collider : Colliders()) {
         if (collider && (layer.empty() || collider->Layer == layer) && test(*collider)) {

@@ -21,6 +21,7 @@ void PushMasks(Painter& painter, const Entry& entry) {
     std::vector<Mesh> meshes;
     std::vector<Painter::MaskShape> shapes;
     meshes.reserve(entry.masks.size());
+    shapes.reserve(entry.masks.size());
     for (const SpriteMask* mask : entry.masks) {
         shapes.push_back({&meshes.emplace_back(mask->Shape()), mask->Node().LocalToWorld()});
     }

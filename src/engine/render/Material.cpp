@@ -51,7 +51,7 @@ MaterialPtr Material::Create(std::string_view shaderName) {
     return material;
 }
 
-MaterialPtr Material::Read(AssetFile file) {
+MaterialPtr Material::Read(const AssetFile& file) {
     const std::optional<JsonData> json = JsonData::Parse(file.bytes);
     if (!json) {
         throw std::runtime_error("a material must be JSON");

@@ -43,7 +43,7 @@ public:
     static std::shared_ptr<Material> Create(std::string_view shaderName);
     /// For the catalogue: a file such as {"shader": "Bright", "texture": "Glow", "_Bright": 0}.
     static constexpr std::string_view kExtension = ".json";
-    static std::shared_ptr<Material> Read(AssetFile file);
+    static std::shared_ptr<Material> Read(const AssetFile& file);
     /// The shared material of a catalogue key or of a shader's name. An empty name gives none.
     static std::shared_ptr<Material> Load(std::string_view name);
 

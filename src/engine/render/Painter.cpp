@@ -46,6 +46,7 @@ Shading ShadingOf(const Material* material) {
 
 std::array<uint8_t, 4> Premultiply(Color color, bool isAdditive) {
     const float alpha = Clamp01(color.a);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative.
     const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(isAdditive ? 0 : 1)};
 }
@@ -88,6 +89,7 @@ DeviceVertex Between(const DeviceVertex& a, const DeviceVertex& b, float t) {
     result.x = std::lerp(a.x, b.x, t);
     result.y = std::lerp(a.y, b.y, t);
     for (size_t i = 0; i < a.color.size(); ++i) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative.
         result.color[i] = static_cast<uint8_t>(std::lerp<float>(a.color[i], b.color[i], t) + 0.5f);
     }
     return result;
@@ -95,7 +97,7 @@ DeviceVertex Between(const DeviceVertex& a, const DeviceVertex& b, float t) {
 
 /// A triangle that is being cut by the four sides of a rectangle.
 struct Polygon {
-    std::array<DeviceVertex, 12> corners;
+    std::array<DeviceVertex, 12> corners{};
     size_t count = 0;
 
     /// The part where `side * (position[axis] - limit)` is not negative.

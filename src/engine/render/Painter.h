@@ -18,7 +18,7 @@ class Painter {
 public:
     /// A mesh whose opaque parts make up a mask.
     struct MaskShape {
-        const Mesh* mesh;
+        const Mesh* mesh{};
         Affine toWorld;
     };
 
@@ -50,8 +50,8 @@ private:
     /// What one mask wrote, kept so that it can be erased again.
     struct Mask {
         StencilState outer;
-        size_t firstBatch;
-        size_t endBatch;
+        size_t firstBatch{};
+        size_t endBatch{};
     };
 
     void Emit(const Mesh& mesh, const Affine& toWorld, const Material* material, Color tint);

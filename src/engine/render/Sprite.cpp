@@ -19,7 +19,7 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixels
     return std::make_shared<Sprite>(Sprite{{}, std::move(texture), rect, pivot, border, pixelsPerUnit});
 }
 
-SpritePtr Sprite::Whole(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, Border border) {
+SpritePtr Sprite::Whole(const TexturePtr& texture, Vec2 pivot, float pixelsPerUnit, Border border) {
     if (!texture) {
         return nullptr;
     }

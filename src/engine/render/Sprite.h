@@ -40,7 +40,7 @@ struct Sprite {
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = kPixelsPerUnit, Border border = {});
     /// A sprite over the whole texture, named after it; none for no texture.
-    static std::shared_ptr<Sprite> Whole(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f},
+    static std::shared_ptr<Sprite> Whole(const TexturePtr& texture, Vec2 pivot = {0.5f, 0.5f},
                                          float pixelsPerUnit = kPixelsPerUnit, Border border = {});
     /// The shared sprite of a picture, by key or file name; this is how templates name one.
     static std::shared_ptr<Sprite> Load(std::string_view name);

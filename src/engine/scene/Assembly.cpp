@@ -49,6 +49,7 @@ Assembly Assembly::From(const JsonData& recipe, std::string_view key) {
         for (const auto& [name, value] : values->AsObject()) {
             if (name != "type" && name != "enabled") {
                 const auto describe = [&] { return component->Describe(); };
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses a captured binding.
                 ReportingErrors(key, describe, [&] { fields.Read(name, value, {component->Node(), *root}); });
             }
         }

@@ -11,8 +11,8 @@ namespace Engine {
 
 void FrameLoop::Step(float realSeconds) {
     constexpr int kFramesBetweenSweeps = 30;
-    RoutineScheduler& routines = Global<RoutineScheduler>();
-    Graveyard& graveyard = Global<Graveyard>();
+    auto& routines = Global<RoutineScheduler>();
+    auto& graveyard = Global<Graveyard>();
 
     Time::Advance(realSeconds);
     Global<SceneTree>().ServeRequest();

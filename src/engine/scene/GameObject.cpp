@@ -235,7 +235,7 @@ void GameObject::Condemn() {
 }
 
 void GameObject::Bury(std::unique_ptr<GameObject> object) {
-    Graveyard& graveyard = Global<Graveyard>();
+    auto& graveyard = Global<Graveyard>();
     for (auto& child : std::exchange(object->_children, {})) {
         Bury(std::move(child));
     }

@@ -22,7 +22,7 @@ public:
 private:
     struct Appointment {
         Ref<SceneObject> object;
-        double time;
+        double time{};
     };
 
     std::vector<Appointment> _appointments;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Engine {
 namespace {
@@ -15,7 +16,7 @@ public:
 
     void Run(float* line, int length, int stride) {
         for (int i = 0; i < length; ++i) {
-            _heights[i] = line[i * stride];
+            _heights[i] = line[static_cast<ptrdiff_t>(i) * stride];
         }
         int top = 0;
         _parabolas[0] = 0;
@@ -32,7 +33,8 @@ public:
                 ++lowest;
             }
             const int nearest = _parabolas[lowest];
-            line[i * stride] = _heights[nearest] + static_cast<float>((i - nearest) * (i - nearest));
+            line[static_cast<ptrdiff_t>(i) * stride] =
+                _heights[nearest] + static_cast<float>((i - nearest) * (i - nearest));
         }
     }
 
@@ -52,7 +54,7 @@ void Spread(std::vector<float>& grid, int width, int height) {
         sweep.Run(&grid[x], height, width);
     }
     for (int y = 0; y < height; ++y) {
-        sweep.Run(&grid[y * width], width, 1);
+        sweep.Run(&grid[static_cast<size_t>(y) * width], width, 1);
     }
 }
 
@@ -62,8 +64,8 @@ Bitmap MakeDistanceField(const Bitmap& coverage) {
     constexpr int kMargin = 2 * kDistanceSpread;
     const int width = coverage.width + coverage.width % 2 + 2 * kMargin;
     const int height = coverage.height + coverage.height % 2 + 2 * kMargin;
-    std::vector<float> toShape(width * height, kFar);
-    std::vector<float> toOutside(width * height, 0);
+    std::vector<float> toShape(static_cast<size_t>(width) * height, kFar);
+    std::vector<float> toOutside(static_cast<size_t>(width) * height, 0);
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
             // The edge crosses a partly covered pixel this far from its centre.
@@ -80,6 +82,7 @@ Bitmap MakeDistanceField(const Bitmap& coverage) {
     Bitmap field(width, height, PixelFormat::Distance);
     for (size_t cell = 0; cell < field.bytes.size(); ++cell) {
         const float depth = std::sqrt(toOutside[cell]) - std::sqrt(toShape[cell]);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative.
         field.bytes[cell] = static_cast<uint8_t>(std::clamp(0.5f + depth / (2 * kMargin), 0.f, 1.f) * 255 + 0.5f);
     }
     return field.Halved();

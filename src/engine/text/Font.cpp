@@ -5,6 +5,7 @@
 #include <hb-ft.h>
 #include <hb-ot.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace Engine {
@@ -66,6 +67,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u16string_view text, size_t begi
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint,
                           infos[i].cluster,
@@ -76,7 +78,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u16string_view text, size_t begi
 }
 
 Font::Raster Font::Rasterize(uint32_t glyph, int pixelsPerEm) const {
-    const FT_Face face = _handles->face;
+    FT_Face face = _handles->face;
     if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
         FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         return {};
@@ -84,7 +86,8 @@ Font::Raster Font::Rasterize(uint32_t glyph, int pixelsPerEm) const {
     const FT_Bitmap& source = face->glyph->bitmap;
     Bitmap coverage(static_cast<int>(source.width), static_cast<int>(source.rows), PixelFormat::Distance);
     for (int row = 0; row < coverage.height && coverage.width > 0; ++row) {
-        std::memcpy(coverage.At(0, coverage.height - 1 - row), source.buffer + row * source.pitch, source.width);
+        std::memcpy(coverage.At(0, coverage.height - 1 - row),
+                    source.buffer + static_cast<ptrdiff_t>(row) * source.pitch, source.width);
     }
     return {std::move(coverage), face->glyph->bitmap_left, face->glyph->bitmap_top - static_cast<int>(source.rows)};
 }

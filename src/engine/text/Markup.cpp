@@ -39,7 +39,7 @@ std::optional<Color> ParseColor(std::string_view value) {
 bool ApplyTag(std::string_view tag, std::vector<Markup::Look>& open) {
     const size_t equals = tag.find('=');
     const std::string_view name = tag.substr(0, equals);
-    std::string_view value = equals == tag.npos ? "" : tag.substr(equals + 1);
+    std::string_view value = equals == std::string_view::npos ? "" : tag.substr(equals + 1);
     if (value.size() > 1 && value.starts_with('"')) {
         value = value.substr(1, value.size() - 2);
     }
@@ -61,8 +61,8 @@ Markup Markup::Parse(std::string_view source, bool readTags) {
     Markup markup;
     std::vector<Look> open(1);
     while (!source.empty()) {
-        const size_t close = readTags && source.starts_with('<') ? source.find('>') : source.npos;
-        if (close != source.npos && ApplyTag(source.substr(1, close - 1), open)) {
+        const size_t close = readTags && source.starts_with('<') ? source.find('>') : std::string_view::npos;
+        if (close != std::string_view::npos && ApplyTag(source.substr(1, close - 1), open)) {
             source.remove_prefix(close + 1);
             continue;
         }

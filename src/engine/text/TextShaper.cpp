@@ -42,7 +42,7 @@ std::vector<TextShaper::Item> TextShaper::Shape(const Markup& markup, std::strin
     std::vector<Font*> fonts;
     for (size_t next = 0; next < text.size();) {
         UChar32 character = 0;
-        U16_NEXT(text.data(), next, text.size(), character);
+        U16_NEXT(text, next, text.size(), character);
         fonts.resize(next, u_charType(character) == U_CONTROL_CHAR ? nullptr : FontFor(character, font));
     }
 

@@ -25,6 +25,7 @@ std::optional<Vec4> ParseHexColor(std::string_view digits) {
     Vec4 color(1);
     for (int channel = 0; !digits.empty(); ++channel, digits.remove_prefix(width)) {
         unsigned level = 0;
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): bounded by width.
         if (std::from_chars(digits.data(), digits.data() + width, level, 16).ptr != digits.data() + width) {
             return std::nullopt;
         }
@@ -42,9 +43,9 @@ Keys ReadWords(std::string_view line, Ease ease) {
         }
         const size_t at = word.find('@');
         const std::string_view text = word.substr(0, at);
-        const auto time = at == word.npos ? kUntimed : ParseNumber(word.substr(at + 1));
+        const auto time = at == std::string_view::npos ? kUntimed : ParseNumber(word.substr(at + 1));
         if (!time) {
-            Log::ContentError("\"{}\" is no key with a time in \"{}\"", word, line);
+            Log::ContentError(R"("{}" is no key with a time in "{}")", word, line);
         }
         keys.push_back({std::string(text), ParseKeyValue(text).value_or(Vec4()), time.value_or(kUntimed), ease});
     }
@@ -82,7 +83,7 @@ std::string LineOf(const JsonData& json) {
 std::vector<std::string_view> SplitWords(std::string_view line) {
     constexpr std::string_view kSeparators = " ,\n";
     std::vector<std::string_view> words;
-    for (size_t start = line.find_first_not_of(kSeparators); start != line.npos;) {
+    for (size_t start = line.find_first_not_of(kSeparators); start != std::string_view::npos;) {
         const size_t end = line.find_first_of(kSeparators, start);
         words.push_back(line.substr(start, end - start));
         start = line.find_first_not_of(kSeparators, end);
@@ -105,7 +106,7 @@ std::optional<Vec4> ParseKeyValue(std::string_view word) {
     }
     const size_t slash = word.find('/');
     const auto x = ParseNumber(word.substr(0, slash));
-    const auto y = slash == word.npos ? x : ParseNumber(word.substr(slash + 1));
+    const auto y = slash == std::string_view::npos ? x : ParseNumber(word.substr(slash + 1));
     return x && y ? std::optional(Vec4(*x, *y, *x, *x)) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
@@ -69,7 +70,7 @@ Tween Place(const TweenTarget& target, const Channel& channel, Axes axes, Vec3 e
     return Start(node, get, set, Vec4(end, 0), seconds, std::move(router));
 }
 
-Tween Place(const TweenTarget& target, const Channel& channel, Goal3 goal, float seconds) {
+Tween Place(const TweenTarget& target, const Channel& channel, const Goal3& goal, float seconds) {
     return Place(target, channel, goal.hasZ ? kXyz : kXy, goal.value, seconds);
 }
 
@@ -131,97 +132,97 @@ Tween Paint(const TweenTarget& target, Color end, bool onlyAlpha, float seconds)
 
 }  // namespace
 
-Tween Tween::Move(TweenTarget target, Goal3 world, float seconds) {
+Tween Tween::Move(const TweenTarget& target, const Goal3& world, float seconds) {
     return Place(target, kPosition, world, seconds);
 }
 
-Tween Tween::MoveX(TweenTarget target, float x, float seconds) {
+Tween Tween::MoveX(const TweenTarget& target, float x, float seconds) {
     return Place(target, kPosition, kX, Vec3(x), seconds);
 }
 
-Tween Tween::MoveY(TweenTarget target, float y, float seconds) {
+Tween Tween::MoveY(const TweenTarget& target, float y, float seconds) {
     return Place(target, kPosition, kY, Vec3(y), seconds);
 }
 
-Tween Tween::LocalMove(TweenTarget target, Goal3 local, float seconds) {
+Tween Tween::LocalMove(const TweenTarget& target, const Goal3& local, float seconds) {
     return Place(target, kLocalPosition, local, seconds);
 }
 
-Tween Tween::LocalMoveX(TweenTarget target, float x, float seconds) {
+Tween Tween::LocalMoveX(const TweenTarget& target, float x, float seconds) {
     return Place(target, kLocalPosition, kX, Vec3(x), seconds);
 }
 
-Tween Tween::LocalMoveY(TweenTarget target, float y, float seconds) {
+Tween Tween::LocalMoveY(const TweenTarget& target, float y, float seconds) {
     return Place(target, kLocalPosition, kY, Vec3(y), seconds);
 }
 
-Tween Tween::Scale(TweenTarget target, Goal3 scale, float seconds) {
+Tween Tween::Scale(const TweenTarget& target, const Goal3& scale, float seconds) {
     return Place(target, kScale, scale, seconds);
 }
 
-Tween Tween::ScaleX(TweenTarget target, float x, float seconds) {
+Tween Tween::ScaleX(const TweenTarget& target, float x, float seconds) {
     return Place(target, kScale, kX, Vec3(x), seconds);
 }
 
-Tween Tween::ScaleY(TweenTarget target, float y, float seconds) {
+Tween Tween::ScaleY(const TweenTarget& target, float y, float seconds) {
     return Place(target, kScale, kY, Vec3(y), seconds);
 }
 
-Tween Tween::Rotate(TweenTarget target, float degrees, float seconds, RotateMode mode) {
+Tween Tween::Rotate(const TweenTarget& target, float degrees, float seconds, RotateMode mode) {
     return Place(target, kAngles, kZ, Vec3(degrees), seconds, Turning(mode));
 }
 
-Tween Tween::Rotate(TweenTarget target, Vec3 degrees, float seconds, RotateMode mode) {
+Tween Tween::Rotate(const TweenTarget& target, Vec3 degrees, float seconds, RotateMode mode) {
     return Place(target, kAngles, kXyz, degrees, seconds, Turning(mode));
 }
 
-Tween Tween::Path(TweenTarget target, std::vector<Vec3> world, float seconds, PathType type) {
+Tween Tween::Path(const TweenTarget& target, std::vector<Vec3> world, float seconds, PathType type) {
     return Place(target, kPosition, kXyz, {}, seconds, Along(std::move(world), type));
 }
 
-Tween Tween::LocalPath(TweenTarget target, std::vector<Vec3> local, float seconds, PathType type) {
+Tween Tween::LocalPath(const TweenTarget& target, std::vector<Vec3> local, float seconds, PathType type) {
     return Place(target, kLocalPosition, kXyz, {}, seconds, Along(std::move(local), type));
 }
 
-Tween Tween::Jump(TweenTarget target, Vec3 world, float height, int hops, float seconds) {
+Tween Tween::Jump(const TweenTarget& target, Vec3 world, float height, int hops, float seconds) {
     return Place(target, kPosition, kXyz, world, seconds, Hopping(height, hops)).Ease(Engine::Ease::Linear);
 }
 
-Tween Tween::LocalJump(TweenTarget target, Vec3 local, float height, int hops, float seconds) {
+Tween Tween::LocalJump(const TweenTarget& target, Vec3 local, float height, int hops, float seconds) {
     return Place(target, kLocalPosition, kXyz, local, seconds, Hopping(height, hops)).Ease(Engine::Ease::Linear);
 }
 
-Tween Tween::PunchPosition(TweenTarget target, Vec3 punch, float seconds, int vibrato, float elasticity) {
+Tween Tween::PunchPosition(const TweenTarget& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Place(target, kLocalPosition, kXyz, punch, seconds, Punching(seconds, vibrato, elasticity))
         .Ease(Engine::Ease::Linear);
 }
 
-Tween Tween::PunchScale(TweenTarget target, Vec3 punch, float seconds, int vibrato, float elasticity) {
+Tween Tween::PunchScale(const TweenTarget& target, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Place(target, kScale, kXyz, punch, seconds, Punching(seconds, vibrato, elasticity))
         .Ease(Engine::Ease::Linear);
 }
 
-Tween Tween::AnchorMove(TweenTarget target, Vec2 anchoredPosition, float seconds) {
+Tween Tween::AnchorMove(const TweenTarget& target, Vec2 anchoredPosition, float seconds) {
     return Place(target, kAnchored, anchoredPosition, seconds);
 }
 
-Tween Tween::AnchorMoveX(TweenTarget target, float x, float seconds) {
+Tween Tween::AnchorMoveX(const TweenTarget& target, float x, float seconds) {
     return Place(target, kAnchored, kX, Vec3(x), seconds);
 }
 
-Tween Tween::AnchorMoveY(TweenTarget target, float y, float seconds) {
+Tween Tween::AnchorMoveY(const TweenTarget& target, float y, float seconds) {
     return Place(target, kAnchored, kY, Vec3(y), seconds);
 }
 
-Tween Tween::SizeDelta(TweenTarget target, Vec2 size, float seconds) {
+Tween Tween::SizeDelta(const TweenTarget& target, Vec2 size, float seconds) {
     return Place(target, kSize, size, seconds);
 }
 
-Tween Tween::Fade(TweenTarget target, float alpha, float seconds) {
+Tween Tween::Fade(const TweenTarget& target, float alpha, float seconds) {
     return Paint(target, Color(1, 1, 1, alpha), true, seconds);
 }
 
-Tween Tween::Tint(TweenTarget target, Color color, float seconds) {
+Tween Tween::Tint(const TweenTarget& target, Color color, float seconds) {
     return Paint(target, color, false, seconds);
 }
 

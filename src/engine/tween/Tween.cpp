@@ -42,7 +42,7 @@ Tween Tween::After(float seconds, Action<> callback) {
     return TweenRunner::Instance().Add(std::make_shared<Timeline>(seconds)).OnComplete(std::move(callback));
 }
 
-void Tween::KillOf(TweenTarget target, bool complete) {
+void Tween::KillOf(const TweenTarget& target, bool complete) {
     for (const Tween& tween : TweensOf(target)) {
         tween.Kill(complete);
     }
@@ -60,7 +60,7 @@ void Tween::KillAll() {
     }
 }
 
-bool Tween::IsTweening(TweenTarget target) {
+bool Tween::IsTweening(const TweenTarget& target) {
     return !TweensOf(target).empty();
 }
 

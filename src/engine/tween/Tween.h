@@ -79,37 +79,40 @@ public:
     Tween() = default;
 
     // Placement. A component stands for its object.
-    static Tween Move(TweenTarget target, Goal3 world, float seconds);
-    static Tween MoveX(TweenTarget target, float x, float seconds);
-    static Tween MoveY(TweenTarget target, float y, float seconds);
-    static Tween LocalMove(TweenTarget target, Goal3 local, float seconds);
-    static Tween LocalMoveX(TweenTarget target, float x, float seconds);
-    static Tween LocalMoveY(TweenTarget target, float y, float seconds);
-    static Tween Scale(TweenTarget target, Goal3 scale, float seconds);
-    static Tween ScaleX(TweenTarget target, float x, float seconds);
-    static Tween ScaleY(TweenTarget target, float y, float seconds);
+    static Tween Move(const TweenTarget& target, const Goal3& world, float seconds);
+    static Tween MoveX(const TweenTarget& target, float x, float seconds);
+    static Tween MoveY(const TweenTarget& target, float y, float seconds);
+    static Tween LocalMove(const TweenTarget& target, const Goal3& local, float seconds);
+    static Tween LocalMoveX(const TweenTarget& target, float x, float seconds);
+    static Tween LocalMoveY(const TweenTarget& target, float y, float seconds);
+    static Tween Scale(const TweenTarget& target, const Goal3& scale, float seconds);
+    static Tween ScaleX(const TweenTarget& target, float x, float seconds);
+    static Tween ScaleY(const TweenTarget& target, float y, float seconds);
     /// Turns the local angle about z, or all three.
-    static Tween Rotate(TweenTarget target, float degrees, float seconds, RotateMode mode = RotateMode::Shortest);
-    static Tween Rotate(TweenTarget target, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
+    static Tween Rotate(const TweenTarget& target, float degrees, float seconds,
+                        RotateMode mode = RotateMode::Shortest);
+    static Tween Rotate(const TweenTarget& target, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
     /// For a Bezier path the waypoints are (end, control 1, control 2) for each segment.
-    static Tween Path(TweenTarget target, std::vector<Vec3> world, float seconds, PathType type);
-    static Tween LocalPath(TweenTarget target, std::vector<Vec3> local, float seconds, PathType type);
+    static Tween Path(const TweenTarget& target, std::vector<Vec3> world, float seconds, PathType type);
+    static Tween LocalPath(const TweenTarget& target, std::vector<Vec3> local, float seconds, PathType type);
     /// Moves evenly to the goal in `hops` arcs of the given height.
-    static Tween Jump(TweenTarget target, Vec3 world, float height, int hops, float seconds);
-    static Tween LocalJump(TweenTarget target, Vec3 local, float height, int hops, float seconds);
+    static Tween Jump(const TweenTarget& target, Vec3 world, float height, int hops, float seconds);
+    static Tween LocalJump(const TweenTarget& target, Vec3 local, float height, int hops, float seconds);
     /// Swings out by `punch` and dies away, `vibrato` times a second; `elasticity` is how far it swings the other way.
-    static Tween PunchPosition(TweenTarget target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    static Tween PunchScale(TweenTarget target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(const TweenTarget& target, Vec3 punch, float seconds, int vibrato = 10,
+                               float elasticity = 1);
+    static Tween PunchScale(const TweenTarget& target, Vec3 punch, float seconds, int vibrato = 10,
+                            float elasticity = 1);
 
     // Rectangles.
-    static Tween AnchorMove(TweenTarget target, Vec2 anchoredPosition, float seconds);
-    static Tween AnchorMoveX(TweenTarget target, float x, float seconds);
-    static Tween AnchorMoveY(TweenTarget target, float y, float seconds);
-    static Tween SizeDelta(TweenTarget target, Vec2 size, float seconds);
+    static Tween AnchorMove(const TweenTarget& target, Vec2 anchoredPosition, float seconds);
+    static Tween AnchorMoveX(const TweenTarget& target, float x, float seconds);
+    static Tween AnchorMoveY(const TweenTarget& target, float y, float seconds);
+    static Tween SizeDelta(const TweenTarget& target, Vec2 size, float seconds);
 
     /// Fades a canvas group or anything with a colour; for an object or another component, the first of these on it.
-    static Tween Fade(TweenTarget target, float alpha, float seconds);
-    static Tween Tint(TweenTarget target, Color color, float seconds);
+    static Tween Fade(const TweenTarget& target, float alpha, float seconds);
+    static Tween Tint(const TweenTarget& target, Color color, float seconds);
 
     /// Reports each value on the way, for as long as `owner` lives.
     static Tween Value(TweenTarget owner, float from, float to, float seconds, std::function<void(float)> set);
@@ -127,10 +130,10 @@ public:
 
     /// Kills the tweens of an object's placement and those that it owns; given a component, that one's own as well.
     /// What is nested in a sequence ends only with the sequence.
-    static void KillOf(TweenTarget target, bool complete = false);
+    static void KillOf(const TweenTarget& target, bool complete = false);
     static void KillById(std::string_view id);
     static void KillAll();
-    static bool IsTweening(TweenTarget target);
+    static bool IsTweening(const TweenTarget& target);
 
     // Settings.
     Tween Ease(AnimationCurve ease) const;

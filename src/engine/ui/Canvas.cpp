@@ -102,8 +102,8 @@ void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha) const {
     if (alpha <= 0) {
         return;
     }
-    MaskBase* mask = EnabledOn<MaskBase>(node);
-    CanvasDrawable* drawable = EnabledOn<CanvasDrawable>(node);
+    auto* mask = EnabledOn<MaskBase>(node);
+    auto* drawable = EnabledOn<CanvasDrawable>(node);
     if (drawable && (!mask || mask->ShowsGraphic())) {
         drawable->DrawOnCanvas(painter, node.LocalToWorld(), alpha);
     }

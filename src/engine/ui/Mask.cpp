@@ -28,7 +28,7 @@ void Mask::AddShape(Graphic& shape) {
 
 std::vector<Graphic*> Mask::ActiveShapes() const {
     std::vector<Graphic*> shapes;
-    if (Graphic* own = EnabledOn<Graphic>(Node())) {
+    if (auto* own = EnabledOn<Graphic>(Node())) {
         shapes.push_back(own);
     }
     for (const Ref<Graphic>& shape : Shapes) {

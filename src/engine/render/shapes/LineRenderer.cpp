@@ -8,6 +8,7 @@ namespace Engine {
 void LineRenderer::Draw(Painter& painter) {
     const Affine toWorld = UseWorldSpace ? Affine() : Node().LocalToWorld();
     std::vector<Vec2> points;
+    points.reserve(Positions.size());
     for (const Vec3& position : Positions) {
         points.emplace_back(toWorld.Point(position));
     }

@@ -19,6 +19,7 @@ struct PointerEventData {
 
 /// Defines the interface through which a component receives one kind of pointer event. An event goes to the object
 /// that was hit or else to its nearest ancestor that has such a component.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
 #define POINTER_HANDLER(Interface, Method)                          \
     class Interface {                                               \
     public:                                                         \
@@ -27,6 +28,7 @@ struct PointerEventData {
     protected:                                                      \
         ~Interface() = default;                                     \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 POINTER_HANDLER(IPointerDownHandler, OnPointerDown);
 POINTER_HANDLER(IPointerUpHandler, OnPointerUp);
