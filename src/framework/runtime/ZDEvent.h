@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/Prelude.h"
 
 namespace Zendal3D {
@@ -19,7 +21,7 @@ public:
 
     bool Contains(const Action<Args...>& listener) const { return _event.Contains(listener); }
     bool IsEmpty() const { return _event.IsEmpty(); }
-    void Run(Args... args) const { _event.Run(args...); }
+    void Run(Args... args) const { _event.Run(std::move(args)...); }
 
 private:
     Event<Args...> _event;

@@ -28,7 +28,7 @@ void ZDEventCenter::PostEvent(std::string_view name, float delay) {
     }
 }
 
-void ZDEventCenter::PostEvent(std::string_view name, std::any param, float delay) {
+void ZDEventCenter::PostEvent(std::string_view name, const std::any& param, float delay) {
     if (delay > 0) {
         ZDThread::RunOnMainThread(Bind(this, [this, kept = std::string(name), param] { PostEvent(kept, param, 0); }),
                                   delay);

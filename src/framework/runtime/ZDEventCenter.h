@@ -26,7 +26,7 @@ public:
 
     /// Without a delay the listeners run inside this call. A delay is in real time.
     void PostEvent(std::string_view name, float delay = 0);
-    void PostEvent(std::string_view name, std::any param, float delay);
+    void PostEvent(std::string_view name, const std::any& param, float delay);
 
 private:
     struct ZDEventListener {

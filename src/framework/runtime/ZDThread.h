@@ -16,7 +16,7 @@ public:
 private:
     struct ZDThreadAction {
         Action<> Run;
-        float Delay;
+        float Delay = 0;
     };
 
     void Update() override;

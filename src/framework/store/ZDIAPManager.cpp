@@ -26,7 +26,7 @@ void FinishTransaction(const ZDIAPTransaction& transaction, const ZDIAPProduct* 
 template <class... Args>
 std::function<void(Args...)> ZDIAPManager::Later(void (ZDIAPManager::*step)(Args...)) {
     constexpr float kDelay = 0.05f;
-    return Action<Args...>(Bind(this, [=, this](Args... args) {
+    return Action<Args...>(Bind(this, [=, this](const Args&... args) {
         ZDThread::RunOnMainThread(Bind(this, [=, this] { (this->*step)(args...); }), kDelay);
     }));
 }
@@ -80,13 +80,13 @@ void ZDIAPManager::OnPrices(std::vector<StorePort::Listing> prices) {
     _observer.OnRequestPricesCompleted();
 }
 
-void ZDIAPManager::OnFailed(std::string sku, int errorCode) {
+void ZDIAPManager::OnFailed(const std::string& sku, int errorCode) {
     if (_isRegistered) {
         _observer.OnPurchaseFailed(sku, static_cast<ZDIAPErrorCode>(errorCode));
     }
 }
 
-void ZDIAPManager::OnPending(std::string sku) {
+void ZDIAPManager::OnPending(const std::string& sku) {
     if (_isRegistered) {
         _observer.OnPurchasePending(sku);
     }

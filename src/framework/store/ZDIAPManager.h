@@ -53,8 +53,8 @@ private:
 
     void OnPrices(std::vector<StorePort::Listing> prices);
     void OnPricesFailed() { _observer.OnRequestPricesFailed(); }
-    void OnFailed(std::string sku, int errorCode);
-    void OnPending(std::string sku);
+    void OnFailed(const std::string& sku, int errorCode);
+    void OnPending(const std::string& sku);
     void HandleTransaction(ZDIAPTransaction transaction);
     void Grant(const ZDIAPTransaction& transaction);
 

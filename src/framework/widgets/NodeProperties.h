@@ -44,7 +44,7 @@ protected:
     }
 
     template <class Setter, class... Values>
-    void Write(Setter set, Values... values) {
+    void Write(Setter set, const Values&... values) {
         if (RectTransform* rect = this->Node().GetRectTransform()) {
             (rect->*set)(values...);
         }

@@ -31,7 +31,7 @@ protected:
 
 private:
     struct Listener {
-        IKeyboardEvent* handler;
+        IKeyboardEvent* handler = nullptr;
         Ref<Component> owner;
     };
 

@@ -10,7 +10,7 @@ namespace Zendal3D {
 /// One finger on the screen, or the mouse pointer.
 class ZDTouch {
 public:
-    ZDTouch(std::optional<Engine::Touch> touch, bool isMouse) : IsMouse(isMouse), Touch(touch) {}
+    ZDTouch(const std::optional<Engine::Touch>& touch, bool isMouse) : IsMouse(isMouse), Touch(touch) {}
 
     bool IsMouse;
     /// The finger's record as last seen.
