@@ -5,9 +5,7 @@
 #include "framework/coding/ZDKeyedArchiver.h"
 #include "framework/time/ZDDate.h"
 
-namespace Game {
-
-namespace Ads {
+namespace Game::Ads {
 
 AdUserANRRate AdData::ConvertToANRRate(float blockTime) {
     if (blockTime <= AdConstant::AdANRTimeSlow) {
@@ -60,6 +58,4 @@ void AdData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("4", _ironSource.DetectTime);
 }
 
-}  // namespace Ads
-
-}  // namespace Game
+}  // namespace Game::Ads

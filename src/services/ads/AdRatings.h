@@ -3,9 +3,7 @@
 #include "framework/coding/IZDCoding.h"
 #include "services/ads/AdTypes.h"
 
-namespace Game {
-
-namespace Ads {
+namespace Game::Ads {
 
 /// The installation's record of how badly each network stalled the game, in a plain file of its own.
 class AdData final : public IZDCoding {
@@ -40,6 +38,4 @@ private:
     bool _isCoderNeed = false;
 };
 
-}  // namespace Ads
-
-}  // namespace Game
+}  // namespace Game::Ads

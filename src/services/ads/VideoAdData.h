@@ -77,8 +77,10 @@ public:
 
     using VideoAdData::VideoAdData;
 
+    // NOLINTBEGIN(bugprone-virtual-near-miss): the second and third videos count apart from the first.
     void DidWatch2Completed() { WatchedPlay2Count = SaturatingAdd(WatchedPlay2Count, 1); }
     void DidWatch3Completed() { WatchedPlay3Count = SaturatingAdd(WatchedPlay3Count, 1); }
+    // NOLINTEND(bugprone-virtual-near-miss)
     void ResetWatchedCount() override;
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

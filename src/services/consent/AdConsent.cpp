@@ -32,11 +32,12 @@ AdUMPConsentStatus AdConsent::GetUMPConsentStatus(AdUMPConsentPlatformID platfor
 }
 
 bool AdConsent::ShowUMPConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {
-    return _isConnected && Port().ShowConsentAlert({onShowFailed, onDidDismiss});
+    return _isConnected && Port().ShowConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)});
 }
 
 void AdConsent::ShowUMPOptionsUpdateConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {
-    _isConnected ? Port().ShowOptionsUpdateConsentAlert({onShowFailed, onDidDismiss}) : onShowFailed();
+    _isConnected ? Port().ShowOptionsUpdateConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)})
+                 : onShowFailed();
 }
 
 void AdConsent::EnableTestAndAddTestDevice(const std::string& deviceID) const {

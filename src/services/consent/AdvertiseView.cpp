@@ -6,7 +6,7 @@ namespace Game {
 
 AdvertiseView::PersonalizedAdsType AdvertiseView::AdsType() {
     using enum PersonalizedAdsType;
-    PersonalizedAdsType& type = Global<PersonalizedAdsType>();
+    auto& type = Global<PersonalizedAdsType>();
     if (type == Unknow) {
         type = AdManager::Instance().IsUMPConsentObtainedAndRejected() ? Update : OK;
     }

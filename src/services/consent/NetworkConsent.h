@@ -2,10 +2,8 @@
 
 #include "services/remote/FirebaseConfig.h"
 
-namespace Game {
-
 /// Passes the player's choice on to each mediated network, in that network's own terms.
-namespace NetworkConsent {
+namespace Game::NetworkConsent {
 
 /// Where there is no consent flow.
 void AssumeConsent();
@@ -13,6 +11,4 @@ void AssumeConsent();
 void UpdateUMPConsentBeforeInit(AdMediation mediation);
 void UpdateUMPConsentAfterInit();
 
-}  // namespace NetworkConsent
-
-}  // namespace Game
+}  // namespace Game::NetworkConsent

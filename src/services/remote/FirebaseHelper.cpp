@@ -110,7 +110,7 @@ int64_t FirebaseHelper::GetDefaultInt(const std::string& key) {
 }
 
 std::string FirebaseHelper::GetDefaultString(const std::string& key) {
-    const std::string* text = FindDefault<std::string>(key);
+    const auto* text = FindDefault<std::string>(key);
     return text ? *text : "";
 }
 

@@ -60,7 +60,7 @@ bool AdAdmob::Prepare(bool isMute) {
     Admob().SetApplicationVolume(isMute ? 0 : 1);
     _loadingSince = Time::RealNow();
     using Loaded = std::shared_ptr<AdmobPort::Ad>;
-    Admob().Load(_format, ID(), Action<Loaded>(Bind(this, [this](Loaded ad) {
+    Admob().Load(_format, ID(), Action<Loaded>(Bind(this, [this](const Loaded& ad) {
                      ZDThread::RunOnMainThread(Bind(this, [this, ad] { OnLoaded(ad); }), kEventDelay);
                  })));
     return true;
@@ -86,7 +86,7 @@ bool AdAdmob::Show(bool isMute) {
 }
 
 std::function<void()> AdAdmob::Later(Action<> action) {
-    return Action<>(Bind(this, [action] { ZDThread::RunOnMainThread(action, kEventDelay); }));
+    return Action<>(Bind(this, [action = std::move(action)] { ZDThread::RunOnMainThread(action, kEventDelay); }));
 }
 
 void AdAdmob::OnLoaded(std::shared_ptr<AdmobPort::Ad> ad) {

@@ -50,14 +50,15 @@ void WatchAds<Base>::ForEachListener(auto visit) {
 
 template <class Base>
 void WatchAds<Base>::AddAdListener() {
-    ForEachListener([](AdListenerType type, Action<> listener) { AdManager::Instance().AddListener(type, listener); });
+    ForEachListener(
+        [](AdListenerType type, const Action<>& listener) { AdManager::Instance().AddListener(type, listener); });
     AdManager::Instance().AddListenerVideoCompleted(Bind(this, &WatchAds::OnVideoCompleted));
 }
 
 template <class Base>
 void WatchAds<Base>::RemoveAdListener() {
     ForEachListener(
-        [](AdListenerType type, Action<> listener) { AdManager::Instance().RemoveListener(type, listener); });
+        [](AdListenerType type, const Action<>& listener) { AdManager::Instance().RemoveListener(type, listener); });
     AdManager::Instance().RemoveListener(Bind(this, &WatchAds::OnVideoCompleted));
 }
 
