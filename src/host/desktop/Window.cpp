@@ -86,6 +86,7 @@ void Window::Present() {
 
 int Window::ShowDialog(const Engine::PhonePort::Alert& alert) {
     std::vector<SDL_MessageBoxButtonData> buttons;
+    buttons.reserve(alert.Buttons.size());
     for (const std::string& title : alert.Buttons) {
         buttons.push_back({0, static_cast<int>(buttons.size()), title.c_str()});
     }

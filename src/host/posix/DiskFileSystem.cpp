@@ -75,7 +75,7 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
 
 bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     MarkUnsynced(path);
     return file.good();

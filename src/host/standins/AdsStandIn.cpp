@@ -19,7 +19,7 @@ public:
     SimulatedAd(AdsStandIn& source, Format format) : _source(source), _format(format) {}
 
     bool CanShowAd() const override { return true; }
-    void Show(AdEvents events) override { _source.Play(_format, std::move(events)); }
+    void Show(AdEvents events) override { _source.Play(_format, events); }
 
 private:
     AdsStandIn& _source;
@@ -45,7 +45,7 @@ void AdsStandIn::Load(Format format, const std::string& unit, std::function<void
     }
 }
 
-void AdsStandIn::Play(Format format, AdEvents events) {
+void AdsStandIn::Play(Format format, const AdEvents& events) {
     _backstage.Record("ads show " + NameOf(format));
     if (_settings.Text("ads.show") == "fail") {
         _backstage.Defer(events.Failed);
@@ -85,7 +85,7 @@ void AdsStandIn::Init(const std::string&, const std::string&, bool, bool, Listen
 
 bool AdsStandIn::Prepare(Format format) {
     _slots[format].IsLoading = true;
-    Load(format, "ironsource", [this, format](std::shared_ptr<Ad> ad) {
+    Load(format, "ironsource", [this, format](const std::shared_ptr<Ad>& ad) {
         _slots[format] = {ad};
         if (format == Format::Rewarded) {
             ad ? _listener.OnVideoLoaded() : _listener.OnVideoFailedToLoad();

@@ -37,7 +37,7 @@ private:
         bool IsLoading = false;
     };
 
-    void Play(Format format, AdEvents events);
+    void Play(Format format, const AdEvents& events);
     void Finish(const AdEvents& events, bool isRewarded);
     float BlockTime() const;
 

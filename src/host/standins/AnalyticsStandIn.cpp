@@ -38,6 +38,7 @@ void AnalyticsStandIn::Record(const std::string& call, const Properties& propert
     JsonData& members = json.Set("properties", JsonData::NewObject());
     for (const auto& [name, property] : properties) {
         const auto add = [&](const auto& value) {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses the variant's alternative.
             line += fmt::format(" {}={}", name, plain(value));
             members.Set(name, plain(value));
         };

@@ -57,12 +57,12 @@ int ConsentStandIn::GetConsentStatus(int) {
 bool ConsentStandIn::ShowConsentAlert(AlertListener listener) {
     const bool isDue = GetState().IsRequiredAndReady;
     if (isDue) {
-        ShowForm(std::move(listener));
+        ShowForm(listener);
     }
     return isDue;
 }
 
-void ConsentStandIn::ShowForm(AlertListener listener) {
+void ConsentStandIn::ShowForm(const AlertListener& listener) {
     _backstage.Record("consent form");
     if (_settings.Text("consent.form") == "no_show") {
         _backstage.Defer(listener.OnConsentAlertShowFailed);
@@ -80,7 +80,7 @@ void ConsentStandIn::ShowForm(AlertListener listener) {
 void ConsentStandIn::TellNetwork(const std::string& network, bool, const Terms& terms) {
     std::string line = "consent tell " + network;
     for (const auto& [term, value] : terms) {
-        line += " " + term + "=" + value;
+        line += fmt::format(" {}={}", term, value);
     }
     _backstage.Record(line);
 }

@@ -19,14 +19,14 @@ public:
     State GetState() override;
     int GetConsentStatus(int platformID) override;
     bool ShowConsentAlert(AlertListener listener) override;
-    void ShowOptionsUpdateConsentAlert(AlertListener listener) override { ShowForm(std::move(listener)); }
+    void ShowOptionsUpdateConsentAlert(AlertListener listener) override { ShowForm(listener); }
     void EnableTestAndAddTestDevice(const std::string& deviceID) override {
         _backstage.Record("consent test " + deviceID);
     }
     void TellNetwork(const std::string& network, bool throughAdmob, const Terms& terms) override;
 
 private:
-    void ShowForm(AlertListener listener);
+    void ShowForm(const AlertListener& listener);
 
     Backstage& _backstage;
     const Engine::Settings& _settings;
