@@ -74,6 +74,7 @@ protected:
 
     std::vector<std::string> HeldKeys() const override {
         std::vector<std::string> keys;
+        keys.reserve(_dicAssets.size());
         for (const auto& [key, asset] : _dicAssets) {
             keys.push_back(key);
         }

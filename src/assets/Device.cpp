@@ -65,7 +65,7 @@ float SafeTop() {
 }  // namespace
 
 void Device::Init() {
-    Rating& rating = Global<Rating>();
+    auto& rating = Global<Rating>();
     if (std::exchange(rating.IsInit, true)) {
         return;
     }

@@ -35,7 +35,8 @@ void InstantiateGroup::Recycle(const Ref<GameObject>& instance) {
 }
 
 void InstantiateGroup::DestoryObject(const Ref<GameObject>& instance) {
-    if (const Ref<GameObject> doomed = instance) {
+    // A copy, since `instance` may be the very entry that the erase below removes.
+    if (const Ref<GameObject> doomed = instance) {  // NOLINT(performance-unnecessary-copy-initialization)
         std::erase_if(_dicAssets, [&](const auto& held) { return held.second == doomed; });
         doomed->Destroy();
     }

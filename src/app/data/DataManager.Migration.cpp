@@ -15,7 +15,7 @@ namespace {
 /// What a release did to the A/B groups of the players who came from before it.
 struct Migration {
     /// The release is 1.Minor.0.
-    int Minor;
+    int Minor{};
     std::optional<int> Tag;
     std::optional<int> Func;
     std::optional<int> Func3;

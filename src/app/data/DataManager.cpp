@@ -60,7 +60,7 @@ DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 
 DataManager& DataManager::Instance() {
-    DataManager& manager = Global<DataManager>();
+    auto& manager = Global<DataManager>();
     if (!std::exchange(manager._isLoadStarted, true)) {
         manager.Load();
     }

@@ -26,7 +26,7 @@ constexpr Counter kCounters[] = {
 };
 
 void CatchUp(RuntimeData& data, const std::any& changed, const char* Counter::* event) {
-    const PropID* prop = std::any_cast<PropID>(&changed);
+    const auto* prop = std::any_cast<PropID>(&changed);
     for (const Counter& counter : kCounters) {
         if (prop && *prop == counter.Prop) {
             data.*counter.Shown = DataManager::GetBagData().GetPropCount(counter.Prop);

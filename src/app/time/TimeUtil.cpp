@@ -83,6 +83,7 @@ std::string TimeUtil::SecStringFormat_GetInfinitePropReward(int64_t seconds) {
         return Strings::Format("{0}{1}", seconds / kMinute, Unit("Minutes.Short"));
     }
     const int64_t minutes = seconds % kHour / kMinute;
+    // NOLINTNEXTLINE(bugprone-integer-division): whole hours, and the minutes as a share of one.
     const float hours = static_cast<float>(seconds / kHour) + static_cast<float>(minutes) / 60;
     return Strings::Format(minutes == 0 ? "{0:F0}{1}" : "{0:F1}{1}", hours, Unit("Hours.Short"));
 }

@@ -88,7 +88,7 @@ std::string StringUtil::UnicodeToString(std::string_view escapes) {
         if (std::from_chars(piece.data(), piece.data() + piece.size(), unit, kHex).ec != std::errc()) {
             break;
         }
-        text += unit;
+        text += static_cast<char16_t>(unit);
     }
     return Strings::ToUtf8(text);
 }

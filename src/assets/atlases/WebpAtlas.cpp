@@ -9,7 +9,7 @@ namespace Game {
 namespace {
 
 template <class T>
-T Lookup(const std::map<std::string, T>& table, const std::string& name, T fallback = {}) {
+T Lookup(const std::map<std::string, T>& table, const std::string& name, const T& fallback = {}) {
     const auto found = table.find(name);
     return found == table.end() ? fallback : found->second;
 }

@@ -27,8 +27,8 @@ public:
 private:
     struct WebpTexturesInfo {
         TexturePtr Texture;
-        bool Recycler;
-        int RefCount;
+        bool Recycler{};
+        int RefCount{};
     };
 
     TexturePtr Take(const DataAssetPtr& asset, float scale, bool isRecycle);

@@ -9,9 +9,7 @@
 #include "engine/render/Webp.h"
 #include "engine/ui/Image.h"
 
-namespace Game {
-
-namespace WebpUtil {
+namespace Game::WebpUtil {
 namespace {
 
 constexpr std::string_view kTextureError = "CreateTexture2D Error : ";
@@ -69,7 +67,7 @@ std::optional<Vec2i> DecodedSize(const DataAssetPtr& asset, float scale, std::st
 std::optional<Vec2i> DecodeInto(const DataAssetPtr& asset, Texture& texture, Vec2i position, float scale,
                                 bool isApply) {
     constexpr int kBleed = 2;
-    const auto size = DecodedSize(asset, scale, kLoadError);
+    auto size = DecodedSize(asset, scale, kLoadError);
     if (!size) {
         return std::nullopt;
     }
@@ -198,6 +196,4 @@ void SetSpriteImage(Image& image, const DataAssetPtr& asset) {
     }
 }
 
-}  // namespace WebpUtil
-
-}  // namespace Game
+}  // namespace Game::WebpUtil

@@ -20,9 +20,9 @@ constexpr MusicClip kMusicClips[] = {
 };
 
 struct EffectClip {
-    SoundEffect Effect;
+    SoundEffect Effect{};
     /// Below "Audio/Sounds/", without the extension.
-    const char* File;
+    const char* File{};
     float Volume = 1;
 };
 

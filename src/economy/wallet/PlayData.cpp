@@ -65,7 +65,7 @@ void PlayData::SetLastAdsRewardsTime() {
 }
 
 bool PlayData::AbleToGetAdsRewards() const {
-    return LastAdsRewardsTime < TimeUtil::Now() - 4 * DataConstant::SecondsPerHour;
+    return LastAdsRewardsTime < TimeUtil::Now() - int64_t{4} * DataConstant::SecondsPerHour;
 }
 
 void PlayData::UpdateStartGameTime() {

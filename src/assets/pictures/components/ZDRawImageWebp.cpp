@@ -44,7 +44,7 @@ void ZDRawImageWebp::ReloadWebpTexture(const std::string& key) {
 
 void ZDRawImageWebp::ReloadWebpTextureSync(const std::string& key) {
     ReloadWebpTexture(key);
-    Operation(_load).Wait();
+    _load.Wait();
 }
 
 void ZDRawImageWebp::Expose(Fields& fields) {

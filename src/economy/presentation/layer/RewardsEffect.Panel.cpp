@@ -1,7 +1,9 @@
-#include "economy/presentation/layer/RewardsEffect.h"
+#include <utility>
+
 #include "economy/presentation/RewardHome.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/bars/EnergyBar.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "framework/widgets/animation/AnimationClipController.h"
 
@@ -90,7 +92,7 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
     const bool scrolls = rewards.size() >= 2 * kFewestPairsThatScroll - 1;
     const PlayRewardPtr playData = _panelData = BeginPresentation(kOnShow);
     playData->Rewards = PropClassify(rewards);
-    playData->OnPlayFinished += callBack;
+    playData->OnPlayFinished += std::move(callBack);
     _isShowProp = true;
     BlackMask()->SetActive(true);
     RewardScrollView()->SetActive(scrolls);
@@ -104,6 +106,7 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
     for (int cell = 0; const Ref<GameObject>& item : items) {
         CreatePropFlyLight(item, scrolls);
         item->SetActive(false);
+        // NOLINTNEXTLINE(bugprone-integer-division): the row of the cell.
         steps.InsertCallback(interval - Frames(5) + kRowInterval * static_cast<float>(cell++ / kColumns),
                              SelfContained([item] {
                                  item->SetActive(true);
@@ -187,7 +190,7 @@ void RewardsEffect::FlayManyRewards(const UIPropViews& propViewList, const std::
                                     Action<> callBack) {
     const PlayRewardPtr playData = BeginPresentation(kOnShow);
     playData->Rewards = PropClassify(rewards);
-    playData->OnPlayFinished += callBack;
+    playData->OnPlayFinished += std::move(callBack);
     int index = 0;
     for (const auto& view : propViewList) {
         const auto take = [&](std::string_view effectName, Ref<GameObject>& slot) {

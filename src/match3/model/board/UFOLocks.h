@@ -16,7 +16,7 @@ public:
 
     void RemoveUFO(int ufoID) { std::erase(_ufoSet, ufoID); }
     void ClearUFO() { _ufoSet.clear(); }
-    bool IsUFOLock(int ufoID) const { return std::find(_ufoSet.begin(), _ufoSet.end(), ufoID) != _ufoSet.end(); }
+    bool IsUFOLock(int ufoID) const { return std::ranges::find(_ufoSet, ufoID) != _ufoSet.end(); }
     int GetLockUFOCount() const { return static_cast<int>(_ufoSet.size()); }
 
 private:
