@@ -86,8 +86,9 @@ Tween Spring(const Ref<GameObject>& object, float from, float seconds) {
 
 Tween Count(TweenTarget owner, int from, int to, std::function<void(int)> show) {
     const double difference = static_cast<double>(to) - from;
-    return Tween::Value(std::move(owner), 0.f, 1, difference == 1 ? 0.1f : 0.5f,
-                        [=](float share) { show(FloorToInt(from + difference * share)); });
+    return Tween::Value(
+        std::move(owner), 0.f, 1, difference == 1 ? 0.1f : 0.5f,
+        [from, difference, show = std::move(show)](float share) { show(FloorToInt(from + difference * share)); });
 }
 
 void Tap() {
@@ -104,7 +105,7 @@ void Thump(SoundEffect sound) {
 }
 
 Action<> AfterAll(int count, Action<> then) {
-    return SelfContained([count, then]() mutable {
+    return SelfContained([count, then = std::move(then)]() mutable {
         if (--count == 0) {
             then();
         }

@@ -48,7 +48,10 @@ void IAPManager::Register() {
 }
 
 void IAPManager::Unregister() {
-    if (_registrations > 0 && --_registrations == 0) {
+    if (_registrations == 0) {
+        return;
+    }
+    if (--_registrations == 0) {
         _store.UnregisterObserver();
     }
 }

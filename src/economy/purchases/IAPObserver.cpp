@@ -46,6 +46,7 @@ void IAPObserver::OnRequestPricesFailed() {
 
 bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     std::vector<IAPTransactionPtr> grants;
+    grants.reserve(order.ProductIDs.size());
     for (const std::string& sku : order.ProductIDs) {
         grants.push_back(GrantTransaction(order, PressedProduct(sku)));
     }

@@ -111,7 +111,7 @@ bool BuyBoosters(PropID booster) {
 /// Opens a view that sells, and runs one of the two when it has gone.
 template <class View>
 Ref<View> OpenStore(AlertType type, const PayOrigin& origin, const Action<>& onClosed, const Action<>& onPresented) {
-    const Ref<View> view = AlertManager::Instance().PopView<View>(type);
+    Ref<View> view = AlertManager::Instance().PopView<View>(type);
     if (!view) {
         onClosed();
         return nullptr;

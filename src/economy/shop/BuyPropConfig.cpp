@@ -23,7 +23,7 @@ constexpr Booster kBoosters[] = {
 };
 
 const Booster& RowOf(PropID id) {
-    const auto row = std::ranges::find(kBoosters, id, &Booster::id);
+    const auto* const row = std::ranges::find(kBoosters, id, &Booster::id);
     return row == std::end(kBoosters) ? kAnyOther : *row;
 }
 

@@ -52,7 +52,7 @@ void SellingView::CheckPendingTransactions() {
     }
 }
 
-void SellingView::PurchaseCompleted(IAPTransactionPtr transaction) {
+void SellingView::PurchaseCompleted(const IAPTransactionPtr& transaction) {
     // One that is not taken here stays pending, for the next view that sells.
     if (IsAnimating() || !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
         return;

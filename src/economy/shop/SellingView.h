@@ -37,7 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PurchaseCompleted(IAPTransactionPtr transaction);
+    void PurchaseCompleted(const IAPTransactionPtr& transaction);
     void PurchaseFailed(const IAPProductPtr& product, ZDIAPErrorCode errorCode);
 
     PayOrigin _origin;

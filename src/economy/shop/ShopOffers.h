@@ -4,10 +4,8 @@
 
 #include "economy/purchases/ShopConfig.h"
 
-namespace Game {
-
 /// Chooses what the shop features for this player.
-namespace ShopOffers {
+namespace Game::ShopOffers {
 
 /// The product of the first registered offer that is running, if any.
 const ShopCfgItem* GetHighestPrioritySpecialPackage();
@@ -20,6 +18,4 @@ std::vector<IAPProductID> Featured(bool hasFreeCoinsRow);
 /// Every running offer, package and pile of coins.
 std::vector<IAPProductID> All();
 
-}  // namespace ShopOffers
-
-}  // namespace Game
+}  // namespace Game::ShopOffers

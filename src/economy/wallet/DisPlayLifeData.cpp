@@ -41,7 +41,7 @@ int64_t DisPlayLifeData::GetDisplayNextLivesTime() const {
 }
 
 void DisPlayLifeData::OnUpdatedProps(const std::any& prop) {
-    const PropID* id = std::any_cast<PropID>(&prop);
+    const auto* id = std::any_cast<PropID>(&prop);
     if (id && (*id == PropID::Life || *id == PropID::InfiniteLife)) {
         UpdateDisplayLife();
     }

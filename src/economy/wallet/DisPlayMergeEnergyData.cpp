@@ -39,7 +39,7 @@ int64_t DisPlayMergeEnergyData::GetDisplayNextEnergyTime() const {
 }
 
 void DisPlayMergeEnergyData::OnUpdatedProps(const std::any& prop) {
-    if (const PropID* id = std::any_cast<PropID>(&prop); id && *id == PropID::MergeEnergy) {
+    if (const auto* id = std::any_cast<PropID>(&prop); id && *id == PropID::MergeEnergy) {
         OnUpdateEnergy();
     }
 }

@@ -11,8 +11,8 @@ namespace {
 using enum RewardType;
 
 struct RewardKind {
-    RewardType Type;
-    const char* Name;
+    RewardType Type{};
+    const char* Name{};
     bool InMinutes = false;
     RewardType (*Draw)() = nullptr;
 };

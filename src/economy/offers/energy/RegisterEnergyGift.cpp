@@ -33,7 +33,7 @@ bool IsOpenEnergyGift() {
     return !IAPManager::IsLimitedPurchase();
 }
 
-bool OpenBuyEnergyGift(Action<> onDeclined) {
+bool OpenBuyEnergyGift(const Action<>& onDeclined) {
     EnergyGiftData& gift = EnergyGiftData::Current();
     if (!IsOpenEnergyGift() || !gift.IsCanPopEnergyGiftView()) {
         return false;
@@ -42,7 +42,8 @@ bool OpenBuyEnergyGift(Action<> onDeclined) {
     DataManager::SaveUserData();
     if (const auto view = PopThen<SpecialEnergyView>(AlertType::MergeEnergyGiftView, onDeclined)) {
         view->Init(TAPayScene::MergeEnergyGift);
-        view->OnPurchaseCompleted += [](IAPTransactionPtr transaction) { BuyFlows::PurchaseCompleted(transaction); };
+        view->OnPurchaseCompleted +=
+            [](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction); };
     }
     return true;
 }

@@ -74,7 +74,7 @@ void EnergyBar::ShowEnergyText(int energy) {
     SetFontSize(Node(), "Number", kByLengthFromFour[std::clamp<size_t>(text.size(), 4, 8) - 4]);
 }
 
-void EnergyBar::DigitalAnimation(Action<> callback) {
+void EnergyBar::DigitalAnimation(const Action<>& callback) {
     const int from = Shown().DisPlayMergeEnergy;
     Shown().UpdateDisplayEnergy();
     Count(this, from, Shown().DisPlayMergeEnergy, [this](int energy) {

@@ -12,7 +12,7 @@ public:
     void DisableEvent();
     void UpdateEnergy();
     /// Lets the display catch up, counting the difference.
-    void DigitalAnimation(Action<> callback);
+    void DigitalAnimation(const Action<>& callback);
     Ref<GameObject> IconGo() const { return Child("Icon"); }
 
 protected:

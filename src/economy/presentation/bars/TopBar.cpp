@@ -81,7 +81,7 @@ void TopBar::FakeAddNum(int value) {
     SetNumText(_currentNum += value);
 }
 
-void TopBar::DigitalAnimation(Action<> callback) {
+void TopBar::DigitalAnimation(const Action<>& callback) {
     const int from = std::exchange(_currentNum, GetNum());
     Stagecraft::Count(this, from, _currentNum, [this](int num) { SetNumText(num); }).OnComplete(Bind(this, [=, this] {
         UpdateNum();

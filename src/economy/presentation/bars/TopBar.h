@@ -14,7 +14,7 @@ public:
     void Init() { UpdateNum(); }
     void UpdateNum();
     /// Counts up or down to the current amount.
-    void DigitalAnimation(Action<> callback);
+    void DigitalAnimation(const Action<>& callback);
     /// These change only what is shown, until the next refresh.
     void FakeAddNum(int value);
     void FakeSubNum(int value) { FakeAddNum(-value); }

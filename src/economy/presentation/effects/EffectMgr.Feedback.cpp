@@ -15,7 +15,7 @@ constexpr float kViewFadeSeconds = 0.14f;
 
 struct ScaleStep {
     Goal3 scale;
-    float seconds;
+    float seconds{};
     Ease ease = Ease::OutQuad;
 };
 
@@ -48,7 +48,7 @@ Tween FlyOut(const Ref<GameObject>& target, std::vector<Vec3> curve, float size,
                                  {Vec2(size), kWobble, Ease::InOutQuad}})
         .Insert(0, Tween::Path(target, std::move(curve), kSwoop, PathType::CubicBezier)
                        .Ease(Ease::OutFlash)
-                       .OnComplete(onArrival));
+                       .OnComplete(std::move(onArrival)));
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void EffectMgr::CreateFadeTxt(std::string_view txt) {
     tip->Destroy(Frames(125));
 }
 
-void EffectMgr::GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int, Action<> callBack,
+void EffectMgr::GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int, const Action<>& callBack,
                              const Ref<GameObject>& layer) {
     constexpr float kSeconds = 0.6f;
     constexpr Vec2 kShadowDrop{0, -0.14f};

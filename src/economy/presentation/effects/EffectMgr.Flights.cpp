@@ -69,7 +69,7 @@ void EffectMgr::SetCoinFlyPos(Vec3 topCoinPos, Vec3 flyStartPos) {
     _flyStartPos = flyStartPos;
 }
 
-void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, Action<int> onCoin) {
+void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>& onCoin) {
     FlyCoins("Rewards/AddGoldText", GetHomeViewTF(), coinNum, rewardNum, SelfContained([onCoin](int landed) {
                  Tap();
                  onCoin(landed);
@@ -82,7 +82,7 @@ void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int
 }
 
 void EffectMgr::FlyCoins(std::string_view textKey, const Ref<GameObject>& parent, int coinNum, int rewardNum,
-                         Action<int> onCoin) {
+                         const Action<int>& onCoin) {
     if (coinNum < 1) {
         return;
     }
@@ -133,7 +133,7 @@ void EffectMgr::FlyCoinsHome(Vec3 startPos, int rewardNum) {
     }
 }
 
-Action<> EffectMgr::BeginListFlight(int parts, Action<> callBack) {
+Action<> EffectMgr::BeginListFlight(int parts, const Action<>& callBack) {
     auto flight = std::make_shared<Flight>();
     _listFlight = flight;
     return AfterAll(parts, SelfContained([flight, callBack]() mutable {
@@ -145,7 +145,7 @@ Action<> EffectMgr::BeginListFlight(int parts, Action<> callBack) {
 void EffectMgr::RunRewardsFly(const PropViews& propViews, Action<> callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const Action<> partDone =
-        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), callBack);
+        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), std::move(callBack));
     const Tween props = Tween::Sequence().OnComplete(partDone);
     for (size_t i = 0; i < propViews.size(); ++i) {
         const auto& view = propViews[i];
@@ -166,7 +166,7 @@ void EffectMgr::RunRewardsFly(const PropViews& propViews, Action<> callBack) {
 void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const bool hasCoins = std::ranges::any_of(propViews, isCoins);
-    const Action<> partDone = BeginListFlight(1 + hasCoins, callBack);
+    const Action<> partDone = BeginListFlight(1 + hasCoins, std::move(callBack));
     if (hasCoins) {
         // The caller may have started its coins just before this call.
         const auto running = _isCoinFlightDue ? nullptr : _coinFlight.lock();
@@ -182,7 +182,7 @@ void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack)
     }
 }
 
-void EffectMgr::BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, int propNum, Action<> callBack) {
+void EffectMgr::BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, int propNum, const Action<>& callBack) {
     if (const Ref<RewardHome> home = RewardHome::Current(); home && propID == PropID::Gold) {
         SetCoinFlyPos(PositionOf(home->GoldIconTF()), PositionOf(obj));
         _awaitingCoins += callBack;
@@ -240,7 +240,7 @@ void EffectMgr::PlaySpend(std::string_view pieceKey, const Ref<GameObject>& star
 }
 
 void EffectMgr::LaunchSpentPiece(std::string_view pieceKey, Vec3 start, const Ref<GameObject>& endGo, bool isLast,
-                                 Action<> onLanded) {
+                                 const Action<>& onLanded) {
     constexpr Vec3 kShadowDrop{0, -0.5f, 0};
     const Ref<GameObject> piece = Spawn(pieceKey, GetTopTransform(), start);
     const Ref<GameObject> shadow = Spawn(pieceKey, GetTopTransform(), start + kShadowDrop);

@@ -37,7 +37,7 @@ public:
     Vec3 FlyStartPos() const { return _flyStartPos; }
     /// Shows "+rewardNum" and flies `coinNum` coins, under the home view or above all popups. `onCoin` hears how many
     /// of this flight's own have landed.
-    void PlayCoinRewardFly(int coinNum, int rewardNum, Action<int> onCoin = {});
+    void PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>& onCoin = {});
     void PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int> onCoin = {});
     /// Counts the coins into the display as they land on `goldBar`.
     void PlayFlyCoinInGame(int rewardNum, const Ref<GameObject>& goldBar, Vec3 topCoinsPos, Vec3 startPos);
@@ -48,7 +48,7 @@ public:
     void RunRewardsFly(const PropViews& propViews, Action<> callBack);
     /// A coin entry is only hidden: the list waits for the coin flight that the caller starts.
     void RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack);
-    void BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, int propNum, Action<> callBack);
+    void BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, int propNum, const Action<>& callBack);
     bool CheckAllFlyCompleted() const { return !_isCoinFlightDue && _coinFlight.expired() && _listFlight.expired(); }
 
     // Spending: at most eight pieces fly.
@@ -83,8 +83,8 @@ public:
     static void PlayHitSpacks(const Ref<GameObject>& root, const Ref<GameObject>& bounceNode = nullptr);
     static void CreateFadeTxt(std::string_view txt);
     /// Flies a copy of `src` with a shadow and a trail, under `layer` or else the top one.
-    static void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue, Action<> callBack,
-                             const Ref<GameObject>& layer = nullptr);
+    static void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue,
+                             const Action<>& callBack, const Ref<GameObject>& layer = nullptr);
     /// Throws the object up and lets it bounce down to the height of `endPos`.
     static Tween PropJumpOut(const Ref<GameObject>& go, Vec3 startPos, Vec3 endPos, Vec3 initSize,
                              Action<> callback = {});
@@ -100,12 +100,12 @@ private:
     };
 
     void FlyCoins(std::string_view textKey, const Ref<GameObject>& parent, int coinNum, int rewardNum,
-                  Action<int> onCoin);
-    Action<> BeginListFlight(int parts, Action<> callBack);
+                  const Action<int>& onCoin);
+    Action<> BeginListFlight(int parts, const Action<>& callBack);
     void PlaySpend(std::string_view pieceKey, const Ref<GameObject>& startGo, const Ref<GameObject>& endGo, int count,
                    Action<> call);
     void LaunchSpentPiece(std::string_view pieceKey, Vec3 start, const Ref<GameObject>& endGo, bool isLast,
-                          Action<> onLanded);
+                          const Action<>& onLanded);
 
     Ref<GameObject> _homeViewTF;
     Vec3 _topCoinsPos{};

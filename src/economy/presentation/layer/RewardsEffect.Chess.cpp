@@ -31,7 +31,7 @@ Tween MoveTo(const Ref<GameObject>& item, const Ref<GameObject>& target, Ease ea
 }
 
 /// Runs the arrival, then the caller's callback, and removes the item.
-Action<> Landing(const Ref<GameObject>& item, Action<> callback, Action<> arrival = {}) {
+Action<> Landing(const Ref<GameObject>& item, const Action<>& callback, const Action<>& arrival = {}) {
     return SelfContained([=] {
         arrival();
         callback();
@@ -131,7 +131,7 @@ void RewardsEffect::BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, 
                             })));
 }
 
-void RewardsEffect::SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback) {
+void RewardsEffect::SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback) {
     WithDrawChessFly(startPos, endTF, chessId, Bind(this, [=, this] {
                          Tap();
                          if (endTF) {
@@ -276,7 +276,7 @@ void RewardsEffect::FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, A
 }
 
 void RewardsEffect::FlyAirDropRewardWithPositions(const std::vector<Vec3>& rewardEndPosList, Vec3 startPos,
-                                                  const std::vector<int>& rewardChessList, Action<int> onLanded,
+                                                  const std::vector<int>& rewardChessList, const Action<int>& onLanded,
                                                   Action<> callBack) {
     constexpr float kInterval = 0.15f;
     constexpr float kPauseAfterLanding = 0.83f;

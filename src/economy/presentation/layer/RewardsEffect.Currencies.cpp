@@ -111,7 +111,7 @@ void RewardsEffect::ShowPlusText(std::string_view key, int rewardNum) {
 }
 
 void RewardsEffect::FlySwarm(std::string_view key, int count, Vec3 localStart, Vec3 localEnd, const SwarmTiming& timing,
-                             Action<int> onLanded) {
+                             const Action<int>& onLanded) {
     constexpr Vec3 kLean{25, -85, 0};
     for (int k = 0; k < count; ++k) {
         const Ref<GameObject> icon = Swarm::SpawnIcon(key, Panel());
@@ -133,7 +133,7 @@ void RewardsEffect::FlySwarm(std::string_view key, int count, Vec3 localStart, V
 }
 
 void RewardsEffect::FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr& playData, const SwarmTiming& timing,
-                                 Action<> then) {
+                                 const Action<>& then) {
     coinNum = std::clamp(coinNum, 1, kLargestSwarm);
     FlySwarm(Swarm::kCoinKey, coinNum, FlyCoinStartPos, FlyCoinEndPos, timing, Bind(this, [=, this](int landed) {
                  if (!playData->IsDropped()) {
@@ -166,7 +166,7 @@ void RewardsEffect::PlayGameCoinFlyByNum(int addValue, int coinNum, Action<> cal
     FlyCoinSwarm(addValue, coinNum, BeginPresentation(PlayRewardData::Record_Coin), kBrisk, std::move(callback));
 }
 
-void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, Action<> callBack) {
+void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, const Action<>& callBack) {
     constexpr SwarmTiming kTiming{0.1f, 0.75f, 0.75f, 1, Frames(95), Frames(10)};
     const PlayRewardPtr playData = BeginPresentation(PlayRewardData::Record_MergeExp);
     FlySwarm("Common/UI/ExpUI", kLargestSwarm, FlyExpStartPos, GetFlyEndPos(endTF), kTiming,
@@ -186,7 +186,7 @@ void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, Action<> callB
              }));
 }
 
-void RewardsEffect::FlyIcon(const IconFlight& flight, Action<> callback) {
+void RewardsEffect::FlyIcon(const IconFlight& flight, const Action<>& callback) {
     constexpr float kStarFlyTime = 0.7f;
     constexpr float kStarBoundTime = 0.35f;
     constexpr float kStarTarilAt = 0.22f;
@@ -254,7 +254,7 @@ void RewardsEffect::FlyMergeEnergy(Action<> callback) {
             std::move(callback));
 }
 
-void RewardsEffect::FlyMagicStick(int num, Action<> callback) {
+void RewardsEffect::FlyMagicStick(int num, const Action<>& callback) {
     constexpr float kInterval = 0.3f;
     if (num < 1) {
         return callback();
@@ -299,7 +299,7 @@ void RewardsEffect::PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const
     PlayCollect({propId, startPos, endTF, rewardNum, true, false, endSpark, parentBounce}, std::move(callback));
 }
 
-void RewardsEffect::PlayCollect(const Collect& collect, Action<> callback) {
+void RewardsEffect::PlayCollect(const Collect& collect, const Action<>& callback) {
     const Currency currency = CurrencyOf(collect.prop);
     const BurstShape shape = BurstOf(collect.prop, collect.amount);
     const int icons = collect.isExact ? std::clamp(collect.amount, 1, shape.icons) : shape.icons;

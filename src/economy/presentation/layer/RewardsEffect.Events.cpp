@@ -49,14 +49,14 @@ void ShowDroppedItem(int slotId) {
 
 }  // namespace
 
-void RewardsEffect::PlayMergeEventRewards(const Pairs& rewards, std::string_view event, Action<> callBack) {
+void RewardsEffect::PlayMergeEventRewards(const Pairs& rewards, std::string_view event, const Action<>& callBack) {
     PlayManyRewards(rewards, TitleKey(event), SelfContained([callBack] {
                         RefreshRewardBox();
                         callBack();
                     }));
 }
 
-void RewardsEffect::PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack) {
+void RewardsEffect::PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, const Action<>& callBack) {
     const Action<> refreshBoard = SelfContained([callBack] {
         ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_ActivityMergeSplashRewardChessList);
         callBack();
@@ -150,7 +150,7 @@ void RewardsEffect::PlayGetRaceIcon(RaceChallengeType race, Vec3 startPos, const
 }
 
 void RewardsEffect::FlyAirDropReward(const std::vector<int>& rewardChessList, const std::vector<int>& slotIdList,
-                                     Vec3 startPos, Action<> callBack) {
+                                     Vec3 startPos, const Action<>& callBack) {
     const Action<> fly = Bind(this, [=, this] {
         const Action<int> onLanded = SelfContained([slotIdList](int index) { ShowDroppedItem(slotIdList[index]); });
         FlyAirDropRewardWithPositions(LandingPoints(slotIdList), startPos, rewardChessList, onLanded, callBack);

@@ -57,7 +57,8 @@ void RewardsEffect::ShowBoardTip(std::string_view key, std::string_view textPath
     tip->Destroy(Frames(56));
 }
 
-void RewardsEffect::PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale, Action<> callBack) {
+void RewardsEffect::PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale,
+                                      const Action<>& callBack) {
     const Ref<GameObject> icon = PlaceAt("Other/PassPropReward", startPos);
     const Vec3 start = icon->LocalPosition();
     icon->SetName("FlyUpProp");
@@ -119,8 +120,8 @@ void RewardsEffect::ShowFromTopToBottom(const Ref<GameObject>& obj, float durati
         .OnKill(SelfContained([obj] { obj->Destroy(); }));
 }
 
-void RewardsEffect::PlayJumpRow(std::string prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
-                                int caller, Action<> complete, bool isJump) {
+void RewardsEffect::PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count,
+                                float diffx, int caller, const Action<>& complete, bool isJump) {
     if (count < 1) {
         return complete();
     }
@@ -162,7 +163,7 @@ void RewardsEffect::PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObjec
     PlayGetRewardJump("Other/OneSuperLightBall", startPos, endGo, num, kJumpSpacing, std::move(complete), isJump);
 }
 
-void RewardsEffect::PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, Action<> callBack) {
+void RewardsEffect::PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, const Action<>& callBack) {
     Schedule().InsertCallback(0.3f, Bind(this, [=, this] {
                                   const Ref<GameObject> pack = PlaceAt("Other/JumpGold", {});
                                   Show(*pack, "Light");
@@ -174,7 +175,7 @@ void RewardsEffect::PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, Action
 }
 
 void RewardsEffect::FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF,
-                                  float totalTime, Action<> callBack) {
+                                  float totalTime, const Action<>& callBack) {
     constexpr float kPopSeconds = 0.6f;
     const Ref<GameObject> star = PlaceAt("Other/CardStar", starPos);
     Write(*star, "Num", fmt::format("x{}", starNum));

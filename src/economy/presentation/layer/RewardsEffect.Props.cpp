@@ -137,7 +137,7 @@ void RewardsEffect::PropFlyTo(int index, const PlayRewardPtr& playData, float sc
 }
 
 Tween RewardsEffect::PropFlight(const Ref<GameObject>& prop, const Ref<GameObject>& target, float peakScale,
-                                float endScale, Action<> then) {
+                                float endScale, const Action<>& then) {
     const Vec3 end = GetFlyEndPos(target);
     return Schedule()
         .Append(Tween::Scale(prop, peakScale, 0.45f))
@@ -184,7 +184,7 @@ void RewardsEffect::PlayLifeFly(const PlayRewardPtr& playData, Action<> callback
     PlayLifePropFly(playData, Frames(36), 1.5f, std::move(callback));
 }
 
-void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, Action<> callback) {
+void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback) {
     constexpr float kLiftFlyTime = 0.6f;
     constexpr float kLiftZoomInTime = 0.3f;
     constexpr float kLiftZoomOutTime = 0.45f;
@@ -214,7 +214,7 @@ void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, 
 }
 
 void RewardsEffect::GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue,
-                                 Action<> callBack) {
+                                 const Action<>& callBack) {
     const PlayRewardPtr playData = BeginPresentation(PlayRewardData::Record_Life);
     const Action<> onLanded = Bind(this, [=, this] {
         callBack();

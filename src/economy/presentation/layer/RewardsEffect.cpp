@@ -15,7 +15,7 @@ namespace Game {
 using namespace Stagecraft;
 
 RewardsEffect& RewardsEffect::Instance() {
-    Ref<RewardsEffect>& instance = Global<Ref<RewardsEffect>>();
+    auto& instance = Global<Ref<RewardsEffect>>();
     if (!instance) {
         instance = Instantiate<RewardsEffect>("Rewards/RewardPanel");
         instance->Node().SetName("RewardsLayer");

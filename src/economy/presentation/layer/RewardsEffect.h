@@ -112,7 +112,7 @@ public:
     bool OnKeyBackClicked() override;
 
     // The same panel under an event's own title. Those of the merge game then refresh its reward box.
-    void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack);
+    void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, const Action<>& callBack);
     void PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack);
     void PlayMergeHamburgerRewards(const Pairs& rewards, Action<> callBack);
     void PlayMergeDessertRewards(const Pairs& rewards, Action<> callBack);
@@ -130,7 +130,8 @@ public:
     // Lives and currencies.
     void FullLifeFly(Action<> callback = {});
     /// Flies a copy of `src` into the lives counter.
-    void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue, Action<> callBack = {});
+    void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue,
+                      const Action<>& callBack = {});
     void PlayGameCoinFly(int addValue, Action<> callback = {});
     void PlayGameCoinFlyByNum(int addValue, int coinNum, Action<> callback = {});
     void PlayGoldText(int rewardNum) { ShowPlusText("Rewards/AddGoldText", rewardNum); }
@@ -139,7 +140,7 @@ public:
     void FlyStar(Action<> callback = {});
     void FlyPLCoin(Action<> callback = {});
     void FlyMergeEnergy(Action<> callback = {});
-    void FlyMagicStick(int num, Action<> callback = {});
+    void FlyMagicStick(int num, const Action<>& callback = {});
     void PlayBuyMergePropFly(int num);
     /// Throws up to eight coins, build coins or energy out at `startPos` and counts them into `endTF`.
     void PlayMergePropFly(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
@@ -148,7 +149,7 @@ public:
                                   Action<> callback = {});
     void PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
                                   bool endSpark, bool parentBounce, Action<> callback);
-    void PlayExpFly(int addValue, const Ref<GameObject>& endTF, Action<> callBack = {});
+    void PlayExpFly(int addValue, const Ref<GameObject>& endTF, const Action<>& callBack = {});
 
     // Merge items.
     void OrderChessFlyToRequire(const std::vector<OrderDelivery>& items, Action<> callBack);
@@ -156,7 +157,7 @@ public:
     void OrderRewardChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, float delayTime, bool showLight,
                              Action<> callback);
     void BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback = {});
-    void SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback = {});
+    void SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback = {});
     void WithDrawChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback = {});
     void PlayMergeChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, int num, Action<> callback = {});
     void ShopChessFly(Vec2 startPos, int chessId);
@@ -176,10 +177,10 @@ public:
     void FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, Action<> callBack);
     /// Flies items that the merge state holds already to their cells, or to the reward box for a negative cell.
     void FlyAirDropReward(const std::vector<int>& rewardChessList, const std::vector<int>& slotIdList, Vec3 startPos,
-                          Action<> callBack);
+                          const Action<>& callBack);
     /// `onLanded` hears each item's index, so that the board can show it.
     void FlyAirDropRewardWithPositions(const std::vector<Vec3>& rewardEndPosList, Vec3 startPos,
-                                       const std::vector<int>& rewardChessList, Action<int> onLanded,
+                                       const std::vector<int>& rewardChessList, const Action<int>& onLanded,
                                        Action<> callBack);
 
     // Rows of icons that jump onto a button; the first or the last of them calls back.
@@ -199,16 +200,16 @@ public:
                          bool isJump = true);
     void PlayGetRaceIcon(RaceChallengeType race, Vec3 startPos, const Ref<GameObject>& endGo, int num,
                          Action<> complete, bool isJump = true);
-    void PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, Action<> callBack);
+    void PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, const Action<>& callBack);
     void FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF, float totalTime,
-                       Action<> callBack);
+                       const Action<>& callBack);
 
     // Tips and notices.
     void CreateFadeTxt(std::string_view txt);
     void CreateFadeTxt_Collect(int num, Vec3 pos);
     void CreateMergeTipTxt(std::string_view txt, MergeTextType type, Vec2 pos);
     void CreateMergeEnergyAssistTxt(std::string_view txt, Vec2 pos);
-    void PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale, Action<> callBack = {});
+    void PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale, const Action<>& callBack = {});
     void PlayPropListFlyUpFade(const Pairs& propList, Vec3 startPos, Action<> callBack = {});
     void PlayPropListFlyUpFade(const Pairs& propList, Vec3 startPos, float finalScale, Action<> callBack);
     /// Slides the object in from above, holds it, slides it out and destroys it.
@@ -259,13 +260,13 @@ private:
     void StartFlyReverse(const PlayRewardPtr& playData);
     void PropFlyTo(int index, const PlayRewardPtr& playData, float scaleSize);
     Tween PropFlight(const Ref<GameObject>& prop, const Ref<GameObject>& target, float peakScale, float endScale,
-                     Action<> then);
+                     const Action<>& then);
     Ref<GameObject> NewLife(std::string_view key, const Ref<GameObject>& parent, int unlimitedTime);
     void PlayLifeFly(const PlayRewardPtr& playData, Action<> callback);
-    void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, Action<> callback);
+    void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback);
 
     std::vector<Ref<GameObject>> LayOutManyRewards(const PlayRewardPtr& playData, const Ref<GameObject>& parent);
-    void PlayMergeEventRewards(const Pairs& rewards, std::string_view event, Action<> callBack);
+    void PlayMergeEventRewards(const Pairs& rewards, std::string_view event, const Action<>& callBack);
     void OpenContinuePrompt();
     void ClosePanel();
     void FlyManyRewards(const PlayRewardPtr& playData);
@@ -274,12 +275,12 @@ private:
     void PlayCoinFly(int addValue, const PlayRewardPtr& playData, int coinNum);
     /// `onLanded` hears how many icons have landed.
     void FlySwarm(std::string_view key, int count, Vec3 localStart, Vec3 localEnd, const SwarmTiming& timing,
-                  Action<int> onLanded);
+                  const Action<int>& onLanded);
     void FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr& playData, const SwarmTiming& timing,
-                      Action<> then);
-    void FlyIcon(const IconFlight& flight, Action<> callback);
+                      const Action<>& then);
+    void FlyIcon(const IconFlight& flight, const Action<>& callback);
     void FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callback);
-    void PlayCollect(const Collect& collect, Action<> callback);
+    void PlayCollect(const Collect& collect, const Action<>& callback);
     void LandCollected(const Collect& collect, int landed);
 
     Ref<GameObject> NewChess(std::string_view key, Vec3 local, int chessId);
@@ -288,8 +289,8 @@ private:
                       Action<> callback);
     void ActivityRewardFlyAnimation(const Ref<GameObject>& reward, const Ref<GameObject>& endTF, bool showLight,
                                     float delayTime, Action<> callback);
-    void PlayJumpRow(std::string prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
-                     int caller, Action<> complete, bool isJump);
+    void PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
+                     int caller, const Action<>& complete, bool isJump);
     void ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos);
 
     Ref<TopBar> _coinTopBar;

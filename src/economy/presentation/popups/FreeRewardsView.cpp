@@ -16,7 +16,7 @@ void ShowPicture(const GameObject& view, int index, PropID propId) {
 }  // namespace
 
 int FreeRewardsView::GetItemIndex(PropID propId) {
-    const auto found = std::ranges::find(kRoulette, propId);
+    const auto* const found = std::ranges::find(kRoulette, propId);
     return found == std::end(kRoulette) ? 0 : static_cast<int>(found - kRoulette) + 1;
 }
 

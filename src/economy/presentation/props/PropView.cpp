@@ -37,7 +37,7 @@ constexpr Look LookOf(PropStyle style) {
 
 void BounceCounter(const Ref<GameObject>& target) {
     EffectMgr::Instance().CreateSparks(target->Position(), EffectMgr::kMediumSparksKey);
-    EffectMgr::Instance().ParentBounce(target);
+    EffectMgr::ParentBounce(target);
 }
 
 void LandFromGift(PropID id, const Ref<GameObject>& target) {
@@ -106,7 +106,7 @@ void IPropView::SetPropIcon() {
 void IPropView::ShowBadge() {
     constexpr int kHoursAndMinutesFont = 30;
     const std::string text = NumToString();
-    const bool isLong = text.ends_with('m') && text.find('h') != text.npos;
+    const bool isLong = text.ends_with('m') && text.find('h') != std::string::npos;
     Show(*_go, "LimitBg");
     if (!Show(*_go, "Limit") || !Write(*_go, kBadgeText, text)) {
         return;
