@@ -45,7 +45,7 @@ Ref<WebpAtlas> WebpAtlasManager::CreateAtlas(const std::string& name, AtlasGroup
     if (!instance && (instance = Instantiate(key))) {
         instance->MakePersistent();
     }
-    const Ref<WebpAtlas> atlas = instance ? instance->Get<WebpAtlas>() : nullptr;
+    Ref<WebpAtlas> atlas = instance ? instance->Get<WebpAtlas>() : nullptr;
     if (!atlas) {
         return nullptr;
     }

@@ -2,8 +2,8 @@
 
 namespace Game {
 
-GameObjectPool::GameObjectPool(std::function<Object()> newObjectFunc, const Object& poolParent, int maxCount)
-    : _poolParent(poolParent),
+GameObjectPool::GameObjectPool(std::function<Object()> newObjectFunc, Object poolParent, int maxCount)
+    : _poolParent(std::move(poolParent)),
       _objectPool(maxCount, {.NewObject = [create = std::move(newObjectFunc)](const Place&) { return create(); },
                              .Spawned = std::bind_front(&GameObjectPool::BeforeSpawn, this),
                              .Recycled = std::bind_front(&GameObjectPool::AfterRecycle, this),

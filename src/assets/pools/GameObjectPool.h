@@ -22,7 +22,7 @@ public:
     Action<Object> RecycleAction;
     Action<Object> ReleaseAction;
 
-    GameObjectPool(std::function<Object()> newObjectFunc, const Object& poolParent, int maxCount);
+    GameObjectPool(std::function<Object()> newObjectFunc, Object poolParent, int maxCount);
     GameObjectPool(const GameObjectPool&) = delete;
     GameObjectPool& operator=(const GameObjectPool&) = delete;
 
