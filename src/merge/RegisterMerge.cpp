@@ -43,7 +43,7 @@ namespace Game {
 namespace {
 
 /// The last of the merge scene's opening popups hands over to its guides.
-void RunMergeInitTask(Action<> complete) {
+void RunMergeInitTask(const Action<>& complete) {
     EventSystemHelper::SetTouchEnable(true);
     MergeScene::Current()->Guides()->OnInitCheckMergeGuide();
     complete();

@@ -93,7 +93,7 @@ Job DeclareJourney(CLI::App& command) {
             };
         }
         journey.PlayUntil(level->as<int>());
-        std::cout << journey.ToJson() << std::endl;
+        std::cout << journey.ToJson() << '\n';
         if (*shot) {
             driver.Shot(shot->as<std::string>(), 0.5f);
         }
@@ -147,7 +147,7 @@ Job DeclareLevel(CLI::App& command) {
             Options seeded = options;
             for (int count = 0; count < runs->as<int>(); ++count, ++seeded.Seed) {
                 const LevelRun run(seeded, *order);
-                std::cout << run.ToJson() << std::endl;
+                std::cout << run.ToJson() << '\n';
                 unsound += !run.IsSound();
             }
         }
@@ -187,11 +187,8 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
 }
 
-}  // namespace
-}  // namespace Playtest
-
-int main(int argc, char** argv) {
-    using namespace Playtest;
+/// Reads the command line and runs its subcommand; what fails throws.
+int Run(int argc, char** argv) {
     CLI::App program("Plays Parlow without a window.");
     program.require_subcommand(1)->fallthrough();
     Options options;
@@ -202,10 +199,19 @@ int main(int argc, char** argv) {
         jobs[command] = subcommand.Declare(*command);
     }
     CLI11_PARSE(program, argc, argv);
+    jobs.at(program.get_subcommands().front())(options);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
     try {
-        jobs.at(program.get_subcommands().front())(options);
+        return Playtest::Run(argc, argv);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "playtest: {}\n", failure.what());
+        // Plain stdio, since nothing may throw on the way out.
+        std::fprintf(stderr, "playtest: %s\n", failure.what());
         return EXIT_FAILURE;
     }
 }

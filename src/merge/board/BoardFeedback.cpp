@@ -61,7 +61,7 @@ void BoardFeedback::PlayMergeSound() {
     constexpr SoundEffect kNotes[] = {SoundEffect::Merge_ChessMerge1, SoundEffect::Merge_ChessMerge2,
                                       SoundEffect::Merge_ChessMerge3, SoundEffect::Merge_ChessMerge4};
     constexpr int kPauseSeconds = 2;
-    MergeScale& scale = Global<MergeScale>();
+    auto& scale = Global<MergeScale>();
     const int64_t now = TimeUtil::Now();
     if (now - std::exchange(scale.CurSoundTime, now) >= kPauseSeconds) {
         scale.MergeSoundIndex = 0;

@@ -3,10 +3,8 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "merge/state/EnergyAssistType.h"
 
-namespace Game {
-
 /// What the board says to the player, and what it asks of them.
-namespace BoardFeedback {
+namespace Game::BoardFeedback {
 
 /// One of the board's own texts.
 std::string Text(std::string_view key);
@@ -24,6 +22,4 @@ void PlayMergeSound();
 /// Takes the energy for one tap, or offers to sell some and answers false.
 bool SpendEnergy(EnergyAssistType assist = EnergyAssistType::Normal);
 
-}  // namespace BoardFeedback
-
-}  // namespace Game
+}  // namespace Game::BoardFeedback

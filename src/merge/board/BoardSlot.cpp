@@ -56,13 +56,13 @@ void BoardSlot::CreateChessOnBoardByWithDrawSell(const ChessPtr& data) {
 }
 
 void BoardSlot::MoveToBoard(Ref<ChessBase> chess) {
-    _chess = chess;
-    GameObject& item = chess->Node();
+    _chess = std::move(chess);
+    GameObject& item = _chess->Node();
     item.SetParent(Node(), Keep::World);
     Tween::KillOf(item);
     item.SetLocalScale(1.f);
-    Tween::LocalMove(item, Vec3(0), kGlideSeconds).OnComplete(Bind(chess, &ChessBase::ResetSortingLayer));
-    MergeData::Current().SaveChessDataInMap(_slotId, chess->Data);
+    Tween::LocalMove(item, Vec3(0), kGlideSeconds).OnComplete(Bind(_chess, &ChessBase::ResetSortingLayer));
+    MergeData::Current().SaveChessDataInMap(_slotId, _chess->Data);
 }
 
 void BoardSlot::ChangeChess(int chessId) {
@@ -110,7 +110,7 @@ void BoardSlot::FlyToBoard(const ChessPtr& data, Vec3 startPosition, Action<> on
     _chess->Node().SetLocalScale(kStartScale);
     _flight.Insert(0, Tween::Scale(_chess, kPeakScale, kFlightSeconds / 2))
         .Insert(kFlightSeconds / 2, Tween::Scale(_chess, 1.f, kFlightSeconds / 2))
-        .OnComplete(Bind(this, [this, onLanded] {
+        .OnComplete(Bind(this, [this, onLanded = std::move(onLanded)] {
             Land(onLanded);
             if (const auto battery = _chess.As<BatteryChessItem>()) {
                 battery->SplashCdClock();
@@ -127,7 +127,7 @@ void BoardSlot::FlyToBoardByProduct(const ChessPtr& data, Vec3 startPosition, in
         _chess->SetChessSprite(shownChessId);
         _chess->ShowEffectsInFlight(false);
     }
-    _flight.OnComplete(Bind(this, [=, this] {
+    _flight.OnComplete(Bind(this, [=, this, onLanded = std::move(onLanded)] {
         if (isDisguised) {
             _chess->OnChangeSprite();
             _chess->ShowEffectsInFlight(true);

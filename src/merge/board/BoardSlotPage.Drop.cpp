@@ -180,7 +180,7 @@ void BoardSlotPage::ClearAroundChessHideStatus(int slotId) const {
 
 void BoardSlotPage::DoubleClick(BoardSlot& tarSlot) {
     tarSlot.HidenTip();
-    const Ref<ChessBase> chess = tarSlot.Chess();
+    const Ref<ChessBase>& chess = tarSlot.Chess();
     if (!chess || GuideMainData::Instance().HasMergeGuide(GuideID::MergeWareHouse)) {
         return;
     }

@@ -44,7 +44,7 @@ void BoardSlotPage::SpawnProduct(Vec3 startPosition, int slotId, int drawnChessI
     MergeData& merge = MergeData::Current();
     const bool isNew = merge.GetChessInfoStatus(chessId) < ChessStatus::Created;
     cell->FlyToBoardByProduct(ChessFactory::CreateData(chessId), startPosition, drawnChessId, isNew,
-                              Bind(this, [this, chessId, onLanded] {
+                              Bind(this, [this, chessId, onLanded = std::move(onLanded)] {
                                   SplashOrderStatus(chessId);
                                   onLanded();
                               }));

@@ -97,6 +97,7 @@ BoardSlot* BoardSlotPage::GetClosetWareHouseSlot() const {
 
 std::vector<Vec3> BoardSlotPage::GetRewardPosListBySlotIdList(const std::vector<int>& slotIds, Vec3 rewardBox) const {
     std::vector<Vec3> positions;
+    positions.reserve(slotIds.size());
     for (const int id : slotIds) {
         positions.push_back(id < 0 ? rewardBox : Vec3(ReturnSlotPos(id), 0));
     }

@@ -84,7 +84,7 @@ void ChessBase::RaiseLevel(Action<> onShown) {
     ResetSortingLayer();
     Tween::Scale(Node(), kShrunkScale, kShrinkSeconds / 2).Ease(Ease::OutQuad);
     // The board hears of it even if the item is gone by then.
-    Tween::After(kShrinkSeconds, Bind(&Board(), [self = Ref<ChessBase>(this), onShown] {
+    Tween::After(kShrinkSeconds, Bind(&Board(), [self = Ref<ChessBase>(this), onShown = std::move(onShown)] {
                      if (self && self->IsActiveAndEnabled()) {
                          self->Node().SetLocalScale(1.f);
                          self->PlayProduceAni();

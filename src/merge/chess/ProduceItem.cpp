@@ -178,6 +178,7 @@ void TaskProductItem::OnClolckUpdate() {
     if (IsStillLocked() && Producer().IsHaveUseNum()) {
         ShowReady(false, false);
     } else {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): a chest recharges, so it wants the clock of any producer.
         ProduceItem::OnClolckUpdate();
     }
 }

@@ -135,6 +135,7 @@ void MergeGalleryView::SplashRedPoints() const {
 }
 
 void MergeGalleryView::LeaveFor(const Event<>& request) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may recycle the view, clearing it.
     const Event<> handlers = request;
     _popupStyle = PopupStyle::None;
     OnCloseClicked();

@@ -96,6 +96,7 @@ void BuyEnergyView::FreeBuyEnergy() {
 }
 
 void BuyEnergyView::LeaveFor(const Event<>& request) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may recycle the view, clearing it.
     const Event<> handlers = request;
     _popupStyle = PopupStyle::None;
     OnCloseClicked();

@@ -11,7 +11,7 @@ class EnergyBar;
 /// A screen's way to the energy store. It opens the popup, charges for what is bought there, and flies the energy to
 /// the screen's own counter.
 struct EnergyStore {
-    TAPayScene PayScene;
+    TAPayScene PayScene{};
     Ref<EnergyBar> Bar;
     /// The player would rather play a level.
     Action<> PlayLevel;

@@ -40,7 +40,7 @@ Ref<MergeGuideLayer> MergeGuideLayer::Create() {
 }
 
 Ref<MergeGuideLayer> MergeGuideLayer::Run(MergeGuideCfgPtr config, Callback<Ref<GameObject>(GuideButtonID)> getButton) {
-    const Ref<MergeGuideLayer> layer = Create();
+    Ref<MergeGuideLayer> layer = Create();
     if (!layer) {
         GuideMainData::Instance().EndGuide();
         return nullptr;
@@ -219,7 +219,7 @@ void MergeGuideLayer::ChangeOverGuide(const GuideStepConfig& step) {
     if (step.IsButtonBreath && !button->Get<BreathingEffect>()) {
         const Ref<BreathingEffect> breathing = button->Add<BreathingEffect>();
         breathing->StartBreathEffect();
-        _raisers.push_back(breathing);
+        _raisers.emplace_back(breathing);
     }
     if (!step.IsSkipButtonCallBack) {
         _raisedButton = step.ButtonID;
@@ -274,7 +274,7 @@ void MergeGuideLayer::PlayDismissEndGuide(Action<> callback) {
     _isStepShown = false;
     HiddenShadowLayer(true);
     HiddenGuideContent(true);
-    Tween::After(kFadeSeconds, Bind(this, [this, callback] {
+    Tween::After(kFadeSeconds, Bind(this, [this, callback = std::move(callback)] {
                      EndGuide();
                      callback();
                  }));

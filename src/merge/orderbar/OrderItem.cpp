@@ -315,7 +315,7 @@ void OrderItem::PlayLimitAni() {
 void OrderItem::PlayDestoryAni(Action<> callback) {
     SoundManager::PlayEffect(SoundEffect::Merge_Get);
     ShowRoleBgGlow(false);
-    Play("Ani_Merge_OrderItem_Exit", kExitSeconds, Bind(this, [this, callback] {
+    Play("Ani_Merge_OrderItem_Exit", kExitSeconds, Bind(this, [this, callback = std::move(callback)] {
              callback();
              Node().Destroy();
          }));

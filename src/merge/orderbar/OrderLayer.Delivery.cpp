@@ -92,6 +92,7 @@ void OrderLayer::CheckPopFinishOrderView(const Ref<OrderItem>& card, int slotId)
                              Bind(this, [this, card, slotId] { ProcessFinishOrder(card, slotId); }));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the card leaves `_orderList`, where the caller's may be.
 void OrderLayer::ProcessFinishOrder(Ref<OrderItem> card, int slotId) {
     // Time may have passed while the player was being asked.
     if (std::ranges::count(_orderList, card) == 0) {

@@ -165,7 +165,7 @@ OrderPtr OrderFactory::CreateDailyOrderData() {
 }
 
 OrderPtr OrderFactory::CreateLimitOrderData() {
-    constexpr int64_t kOpenSeconds = 3 * 60 * 60;
+    constexpr int64_t kOpenSeconds = int64_t{3} * 60 * 60;
     const std::vector<int> items = PickLimitItems();
     if (items.empty()) {
         Log::Info("Limit Order Create Failed!!!!");

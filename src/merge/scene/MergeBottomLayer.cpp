@@ -42,7 +42,7 @@ constexpr const char* kPiece = "Checkerboard.Piece";
 constexpr const char* kGenerator = "Checkerboard.Generator";
 
 /// Most descriptions have a second wording for the top of a chain.
-std::string ByLevel(std::string key, const ChessBaseData& item) {
+std::string ByLevel(const std::string& key, const ChessBaseData& item) {
     return BoardFeedback::Text(item.IsMaxLevel() ? key + "max" : key);
 }
 

@@ -67,7 +67,7 @@ void MergeTipRootLayer::Init() {
 
 /// The tip goes after the action, since it would float over whatever that opens.
 void MergeTipRootLayer::OnClick(std::string_view path, Action<> action) {
-    Child<ZDButton>(path)->OnClickedEvent += Bind(this, [this, action] {
+    Child<ZDButton>(path)->OnClickedEvent += Bind(this, [this, action = std::move(action)] {
         action();
         Hide();
     });
@@ -128,7 +128,7 @@ void MergeTipRootLayer::ShowWhitchMergeTip(int slotId) {
 }
 
 float MergeTipRootLayer::ShownWidth() const {
-    const auto shown =
+    const auto* const shown =
         std::ranges::find_if(kTips, [this](std::string_view name) { return Child(name)->IsActiveSelf(); });
     return shown == std::end(kTips) ? 0 : Child<RectTransform>(*shown)->Size().x;
 }

@@ -15,9 +15,9 @@ using Band = OrderChessType;
 
 /// The bands of an order's one or two items, for a percentile roll below `RollBelow`.
 struct OrderShape {
-    OrderDifficulty Difficulty;
-    int RollBelow;
-    Band First;
+    OrderDifficulty Difficulty{};
+    int RollBelow = 0;
+    Band First{};
     Band Second = Band::None;
 };
 

@@ -72,6 +72,7 @@ void MergeData::SaveOrderDataInList(const OrderPtr& order) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an order of `OrderList` itself would change as it is erased.
 void MergeData::DeleteOrderInList(OrderPtr order) {
     SetJustFinishOrder(*order);
     std::erase(OrderList, order);
@@ -154,6 +155,7 @@ MergeData::Orders MergeData::LoadNewBatchOrder() {
     return added;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the order leaves `OrderList`, where the caller's may be.
 MergeData::Orders MergeData::FinishBeginOrder(OrderPtr order) {
     FinishBeginOrderList.push_back(order->OrderId);
     DeleteOrderInList(order);

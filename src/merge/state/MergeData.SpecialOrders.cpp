@@ -158,6 +158,7 @@ void MergeData::AddChessIdCurNewProductOrder(int chessId) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the order leaves `OrderList`, where the caller's may be.
 MergeData::Orders MergeData::FinishNewProductOrder(OrderPtr order) {
     const OrderNewProductConf& table = OrderNewProductConf::Get();
     DeleteOrderInList(order);

@@ -1,9 +1,7 @@
 #pragma once
 
-namespace Game {
-
 /// The names that the merge game posts on the event bus.
-namespace MergeEvents {
+namespace Game::MergeEvents {
 
 /// With the `OrderPtr`.
 inline constexpr const char* kAddOrder = "MergeEvent_AddOrder";
@@ -33,6 +31,4 @@ inline constexpr const char* kSplashBottom = "MergeEvent_SplashBottom";
 inline constexpr const char* kShowBottom = "MergeEvent_ShowBottom";
 inline constexpr const char* kJudgeSplashBottom = "MergeEvent_JudgeSplashBottom";
 
-}  // namespace MergeEvents
-
-}  // namespace Game
+}  // namespace Game::MergeEvents

@@ -7,12 +7,13 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kRows = 3;
+constexpr int kPerSheet = kColumns * kRows;
 
 }  // namespace
 
 void ContactSheets::Add(Engine::Bitmap picture) {
     _pictures.push_back(std::move(picture));
-    if (std::ssize(_pictures) == kColumns * kRows) {
+    if (std::ssize(_pictures) == kPerSheet) {
         Finish();
     }
 }

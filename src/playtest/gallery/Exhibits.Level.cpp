@@ -62,7 +62,7 @@ void AddLooks(Exhibits& exhibits, std::initializer_list<AlertType> looks, auto..
 
 /// A moment of a level that is being played, which `reach` brings about once the board is the player's.
 Exhibit InLevel(std::string name, int level, std::function<void(Driver&)> reach = {}, float settleSeconds = 1) {
-    const auto open = [reach](Driver& driver) {
+    const auto open = [reach = std::move(reach)](Driver& driver) {
         Progress::Enrich();
         StartStreak();
         GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
@@ -116,7 +116,7 @@ void UnfoldSettings(Driver&) {
 
 /// `edit` changes the win before it is shown.
 Exhibit Success(std::string name, std::function<void(Driver&, GameData&)> edit, float settleSeconds = 2) {
-    const auto open = [edit](Driver& driver) {
+    const auto open = [edit = std::move(edit)](Driver& driver) {
         constexpr int kCoins = 120;
         const auto level = GameData::ForCurrentLevel();
         level->AddBonusCoins(kCoins);

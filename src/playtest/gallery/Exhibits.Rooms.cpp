@@ -19,7 +19,7 @@ namespace {
 
 /// Taps these, a moment apart.
 Exhibit Taps(std::string name, std::vector<std::string> paths) {
-    return {std::move(name), [paths](Driver& driver) {
+    return {std::move(name), [paths = std::move(paths)](Driver& driver) {
                 DataManager::GetBagData().Add(PropID::Star, 3);
                 for (const std::string& path : paths) {
                     driver.Tap(path);
@@ -80,7 +80,7 @@ Exhibit Room(StoryBuildingType house, int roomId, int skin) {
 
 /// Taps these in the finished first room, after `then`.
 Exhibit TapsInFinishedRoom(std::string name, std::vector<std::string> paths, std::function<void()> then = [] {}) {
-    return {std::move(name), [paths, then](Driver& driver) {
+    return {std::move(name), [paths = std::move(paths), then = std::move(then)](Driver& driver) {
                 Furnish(driver, StoryBuildingType::Main, 1, 2);
                 DataManager::GetCurRoom().DidClaimReward = true;
                 DataManager::GetCurRoom().Save();

@@ -39,7 +39,7 @@ void StartAds(Driver& driver, const std::string& consent) {
 }
 
 void AddConsentPopup(Exhibits& exhibits, std::string name, AlertType type, std::string consent) {
-    exhibits.push_back({std::move(name), [=](Driver& driver) {
+    exhibits.push_back({std::move(name), [type, consent = std::move(consent)](Driver& driver) {
                             StartAds(driver, consent);
                             AlertManager::Instance().PopView(type);
                         }});
@@ -47,7 +47,7 @@ void AddConsentPopup(Exhibits& exhibits, std::string name, AlertType type, std::
 
 /// What the shop shows after these taps.
 void AddShop(Exhibits& exhibits, std::string name, std::vector<std::string> taps) {
-    exhibits.push_back({std::move(name), [=](Driver& driver) {
+    exhibits.push_back({std::move(name), [taps = std::move(taps)](Driver& driver) {
                             StartAds(driver, "not_required");
                             BuyFlows::OpenShop(kScene);
                             driver.UntilView("ShopView");

@@ -32,7 +32,7 @@ public:
 };
 
 bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == text.npos;
+    return !text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 uint64_t HashOf(const GameData& play) {

@@ -208,8 +208,9 @@ std::optional<MergeMove> MergePlanner::FindMerge() const {
             if (other->Status != status || !isSpare(target, *other)) {
                 continue;
             }
+            const int id = other->Id;
             const Cell twin = FirstCell([&](int cell, const ChessBaseData& item) {
-                return cell != target && item.Id == other->Id && isSpare(cell, item);
+                return cell != target && item.Id == id && isSpare(cell, item);
             });
             if (twin) {
                 return MergeMove{Merge, *twin, target};

@@ -23,7 +23,7 @@ void TownViewBase::Awake() {
 }
 
 void TownViewBase::BindButton(std::string_view path, Action<> action) {
-    ButtonManager::AddListener(Container().Child<ZDButton>(path), Bind(this, [this, action] {
+    ButtonManager::AddListener(Container().Child<ZDButton>(path), Bind(this, [this, action = std::move(action)] {
                                    if (!IsAnimating()) {
                                        action();
                                    }
