@@ -56,8 +56,10 @@ void LivesData::UpdateLivesReal() {
     }
     if (CoolBegin() <= 0) {
         _lives.Fill(MaxLives());
-    } else {
-        _lives.Regenerate(TimeUtil::Now(), DataConstant::LifeRefillTime, MaxLives());
+    } else if (_lives.Regenerate(TimeUtil::Now(), DataConstant::LifeRefillTime, MaxLives()) &&
+               DataManager::IsLoaded() && this == &DataManager::CurrentUser().GetLivesData()) {
+        // The player's own lives; a copy made to be shown leaves the save alone.
+        DataManager::SaveUserData();
     }
 }
 

@@ -34,8 +34,9 @@ int64_t MergeEnergyData::GetDisplayNextEnergyTime() const {
 }
 
 void MergeEnergyData::UpdateEnergyReal() {
-    if (ZDDateOnline::IsUpdated()) {
-        _energy.Regenerate(UtcTimeUtil::Now(), DataConstant::MergeEnergyRefillTime, MaxEnergy);
+    if (ZDDateOnline::IsUpdated() &&
+        _energy.Regenerate(UtcTimeUtil::Now(), DataConstant::MergeEnergyRefillTime, MaxEnergy)) {
+        DataManager::SaveUserData();
     }
 }
 

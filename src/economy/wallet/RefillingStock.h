@@ -14,9 +14,11 @@ struct RefillingStock {
     /// When the running period began.
     int64_t CoolBegin = kIdle;
 
-    /// Credits the periods that have ended. A clock that was set back restarts the running one.
-    void Regenerate(int64_t now, int period, int limit) {
-        CoolBegin = now < CoolBegin ? now : CoolBegin;
+    /// Credits the periods that have ended. A clock that was set back restarts the running one, and answers true: that
+    /// restart must be saved, or each start would make it again, from its own clock, and the stock would never grow.
+    bool Regenerate(int64_t now, int period, int limit) {
+        const bool isSetBack = now < CoolBegin;
+        CoolBegin = isSetBack ? now : CoolBegin;
         const int64_t earned = Engine::SaturatingSub(now, CoolBegin) / period;
         if (Count + earned < limit) {
             Count += static_cast<int>(earned);
@@ -24,6 +26,7 @@ struct RefillingStock {
         } else {
             Fill(limit);
         }
+        return isSetBack;
     }
 
     void Fill(int limit) {

@@ -27,11 +27,14 @@ using namespace Game;
 namespace {
 
 /// What a kill must not take away, nor mix up: whatever a player would miss, as "name=value" facts in a fixed order.
-/// Lives and energy are counted as they stand at this moment, so that one that grew back and was not saved yet, which
-/// the next start grows back again, is not taken for one lost. Energy grows on the server's clock, which a start has
-/// not heard yet: it takes the server to be as far ahead of the device as the killed run heard it was.
+/// Lives and energy are kept as they were taken, and counted as they stand at the moment the text is made, so that one
+/// that grew back and was not saved yet, which the next start grows back again, is not taken for one lost; and so that
+/// holdings taken earlier can be grown on to the moment a later start begins. Energy grows on the server's clock, which
+/// a start has not heard yet: it takes the server to be as far ahead of the device as the killed run heard it was.
 struct Holdings {
     std::vector<std::pair<std::string, std::string>> Facts;
+    LivesData Lives;
+    RefillingStock Energy;
 
     void Add(std::string name, std::string value) { Facts.emplace_back(std::move(name), std::move(value)); }
     template <class Map, class Describe>
@@ -43,7 +46,7 @@ struct Holdings {
         Add(std::move(name), entries.empty() ? "-" : Strings::Join(entries, ","));
     }
 
-    static Holdings Now(double serverAhead) {
+    static Holdings Take() {
         Holdings now;
         const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
         now.Add("level", std::to_string(level));
@@ -57,19 +60,9 @@ struct Holdings {
                 now.Add(EnumName(prop) + "_until", std::to_string(bag.GetPropDeadTime(prop)));
             }
         }
-        LivesData lives = DataManager::CurrentUser().GetLivesData();
-        lives.UpdateLivesReal();
-        now.Add("lives", fmt::format("{}/{}/{}..{}", lives.RealLive(), lives.CoolBegin(), lives.UnLimitBegin(),
-                                     lives.UnLimitEnd()));
+        now.Lives = DataManager::CurrentUser().GetLivesData();
         const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
-        RefillingStock stock{energy.RealMergeEnergy(), energy.CoolBegin()};
-        if (stock.CoolBegin > 0) {
-            const int64_t serverNow = ZDDateOnline::IsUpdated()
-                                          ? UtcTimeUtil::Now()
-                                          : static_cast<int64_t>(ZDDate::Timestamp() + serverAhead);
-            stock.Regenerate(serverNow, DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
-        }
-        now.Add("energy", fmt::format("{}/{}", stock.Count, stock.CoolBegin));
+        now.Energy = {energy.RealMergeEnergy(), energy.CoolBegin()};
         const MergeData& merge = MergeData::Current();
         now.Add("merge", fmt::format("{}/{}", mergeLevel, merge.CurExp));
         const auto item = [](int place, const ChessPtr& chess) {
@@ -89,11 +82,24 @@ struct Holdings {
         return now;
     }
 
-    std::string ToText() const {
+    /// The facts, with lives and energy as they stand now.
+    std::string ToText(double serverAhead) const {
         std::vector<std::string> facts;
         for (const auto& [name, value] : Facts) {
             facts.push_back(name + "=" + value);
         }
+        LivesData lives = Lives;
+        lives.UpdateLivesReal();
+        facts.push_back(fmt::format("lives={}/{}/{}..{}", lives.RealLive(), lives.CoolBegin(), lives.UnLimitBegin(),
+                                    lives.UnLimitEnd()));
+        RefillingStock energy = Energy;
+        if (energy.CoolBegin > 0) {
+            const int64_t serverNow = ZDDateOnline::IsUpdated()
+                                          ? UtcTimeUtil::Now()
+                                          : static_cast<int64_t>(ZDDate::Timestamp() + serverAhead);
+            energy.Regenerate(serverNow, DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
+        }
+        facts.push_back(fmt::format("energy={}/{}", energy.Count, energy.CoolBegin));
         return Strings::Join(facts, " ");
     }
 };
@@ -123,6 +129,9 @@ std::string Differences(const std::string& before, const std::string& after) {
     return Strings::Join(changes, "; ");
 }
 
+/// Parts a "now" line's holdings of the last commit, grown on to this moment, from those of the commit in hand.
+constexpr std::string_view kOrNow = " | ";
+
 /// One line to the parent, in one write, so that a kill cannot cut it.
 void Tell(int pipe, std::string line) {
     std::ranges::replace(line, '\n', ' ');
@@ -142,22 +151,28 @@ void Tell(int pipe, std::string line) {
     int status = EXIT_SUCCESS;
     try {
         Driver driver(options);
-        std::string held = Holdings::Now(serverAhead).ToText();
+        Holdings told = Holdings::Take();
+        std::string held = told.ToText(serverAhead);
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
         // that the save never holds what the parent has not heard of. The clock goes with it, to the last bit, for the
         // next start to begin where this one was killed: a clock rounded up past a life's refill would grow it back.
+        // A kill before this commit is done leaves the last one, which that start grows on to this clock: what was
+        // told last is told again as it stands now, since a life or energy may have grown back in between.
         double toldClock = options.UnixSeconds;
         driver.GetHost().Files.BeforeCommit = [&] {
             const double clock = driver.GetHost().Clock.UnixSeconds();
             if (ZDDateOnline::IsUpdated()) {
                 serverAhead = ZDDateOnline::ServerDate() - ZDDate::Timestamp();
             }
-            if (std::string now = Holdings::Now(serverAhead).ToText(); now != held) {
-                held = std::move(now);
-                Tell(pipe, fmt::format("now {} {} {}", clock, serverAhead, held));
+            Holdings now = Holdings::Take();
+            std::string text = now.ToText(serverAhead);
+            if (std::string before = told.ToText(serverAhead); text != held || before != held) {
+                Tell(pipe, fmt::format("now {} {} {}{}{}", clock, serverAhead, before, kOrNow, text));
+                held = std::move(text);
+                told = std::move(now);
                 toldClock = clock;
             } else if (clock >= toldClock + 1) {
                 Tell(pipe, fmt::format("clock {} {}", clock, serverAhead));
@@ -243,6 +258,136 @@ void StartOver(const std::string& folder, const std::string& from) {
     }
 }
 
+/// Follows one data folder through the lives of its children, and judges what each start finds in it.
+class Witness {
+public:
+    explicit Witness(double unixSeconds) : _clock(unixSeconds) {}
+
+    int Kills() const { return _kills; }
+    bool IsJourneyOver() const { return _isDone; }
+    /// Where the next child's clock starts, and how far ahead of it the server was heard to be.
+    double Clock() const { return _clock; }
+    double ServerAhead() const { return _serverAhead; }
+
+    /// Hears what one child said, and how it ended.
+    void HearLife(const std::vector<std::string>& lines, int status) {
+        const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        _kills += wasKilled;
+        _isStarted = _isDone = _hasActed = false;
+        for (const std::string& line : lines) {
+            Hear(line);
+        }
+        if (!wasKilled && !_isDone && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
+            Fault(fmt::format("the game ended with status {:#x}", status));
+        }
+        if (!_isStarted && lines.empty() && !wasKilled) {
+            Fault("the game did not start");
+        }
+        _starts += _isStarted;
+        _startsThatPlayedOn += _hasActed;
+    }
+
+    /// A new player takes the folder, with the clock where the run began.
+    void StartOver(double unixSeconds) {
+        ++_journeys;
+        _allowed.clear();
+        _held.clear();
+        _deedBegan.clear();
+        _clock = unixSeconds;
+        _serverAhead = 0;
+    }
+
+    /// Prints a line for the whole run, and throws if anything was found.
+    void Report() const {
+        JsonData line = JsonData::NewObject();
+        line.Set("kills", _kills);
+        line.Set("starts", _starts);
+        line.Set("starts_that_played_on", _startsThatPlayedOn);
+        line.Set("journeys_finished", _journeys);
+        line.Set("deeds", _deeds);
+        line.Set("frames_that_changed_the_save", _frames);
+        line.Set("last", _held);
+        line.Set("faults", _faults);
+        std::cout << line.ToJson() << std::endl;
+        if (_faults > 0) {
+            throw std::runtime_error(fmt::format("{} faults in {} kills", _faults, _kills));
+        }
+    }
+
+private:
+    void Hear(const std::string& line) {
+        const size_t space = std::min(line.find(' '), line.size());
+        const std::string word = line.substr(0, space);
+        const std::string rest = line.substr(std::min(space + 1, line.size()));
+        if (word == "start") {
+            HearStart(rest);
+        } else if (word == "deed") {
+            HearDeed(rest);
+        } else if (word == "now" || word == "clock") {
+            HearFrame(rest, word == "now");
+        } else if (word == "done") {
+            _isDone = true;
+        } else {
+            Fault(line);
+        }
+    }
+
+    /// What a start found must be what the save held when the deed in hand began, or after one of its frames.
+    void HearStart(const std::string& holdings) {
+        _isStarted = true;
+        if (!_allowed.empty() && !_allowed.contains(holdings)) {
+            Fault(fmt::format("after \"{}\" the save holds what neither that deed nor its frames did: {}", _deedInHand,
+                              Differences(_deedBegan, holdings)));
+        }
+        _held = _deedBegan = holdings;
+        _allowed = {_held};
+    }
+
+    void HearDeed(const std::string& deed) {
+        _allowed = {_held};
+        _deedBegan = _held;
+        _deedInHand = deed;
+        ++_deeds;
+        _hasActed = true;
+    }
+
+    /// "<clock> <server ahead>", followed, when they changed, by the holdings of the last commit grown on to this
+    /// clock, and those of the commit in hand.
+    void HearFrame(const std::string& rest, bool hasChanged) {
+        const std::vector<std::string> parts = Strings::SplitNonEmpty(rest, ' ');
+        _clock = std::stod(parts.at(0));
+        _serverAhead = std::stod(parts.at(1));
+        if (hasChanged) {
+            const std::string holdings = rest.substr(parts[0].size() + parts[1].size() + 2);
+            const size_t parting = holdings.find(kOrNow);
+            if (parting == std::string::npos) {
+                Fault("a frame told without the holdings it leaves behind: " + rest);
+                return;
+            }
+            _allowed.insert(holdings.substr(0, parting));
+            _held = holdings.substr(parting + kOrNow.size());
+            _allowed.insert(_held);
+            ++_frames;
+        }
+    }
+
+    void Fault(const std::string& what) {
+        JsonData line = JsonData::NewObject();
+        line.Set("kill", _kills);
+        line.Set("fault", what);
+        std::cout << line.ToJson() << std::endl;
+        ++_faults;
+    }
+
+    /// What the next start may find.
+    std::set<std::string> _allowed;
+    std::string _held, _deedBegan, _deedInHand;
+    double _clock;
+    double _serverAhead = 0;
+    bool _isStarted = false, _isDone = false, _hasActed = false;
+    int _kills = 0, _starts = 0, _startsThatPlayedOn = 0, _journeys = 0, _deeds = 0, _frames = 0, _faults = 0;
+};
+
 }  // namespace
 
 void KillRun::Play(const Options& options) const {
@@ -256,94 +401,19 @@ void KillRun::Play(const Options& options) const {
         StartOver(child.DataDirectory, From);
     }
     std::mt19937_64 dice(options.Seed);
-    // What the next start may find: what the save held when the deed in hand began, or after one of its frames.
-    std::set<std::string> allowed;
-    std::string held, deedBegan, deedInHand;
-    double serverAhead = 0;
-    std::vector<std::string> faults;
-    int rounds = 0, kills = 0, deeds = 0, frames = 0, loaded = 0, playedOn = 0;
-    const auto fault = [&](int kill, std::string what) {
-        JsonData line = JsonData::NewObject();
-        line.Set("kill", kill);
-        line.Set("fault", what);
-        std::cout << line.ToJson() << std::endl;
-        faults.push_back(std::move(what));
-    };
-    for (int life = 0; kills < Kills; ++life) {
+    Witness witness(options.UnixSeconds);
+    for (int life = 0; witness.Kills() < Kills; ++life) {
         child.Seed = options.Seed + life;
+        child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
         int status = 0;
-        const std::vector<std::string> lines = Listen(Spawn(child, UntilLevel, serverAhead), seconds, status);
-        const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        kills += wasKilled;
-        bool isStarted = false, isDone = false, hasActed = false;
-        for (const std::string& line : lines) {
-            const size_t space = std::min(line.find(' '), line.size());
-            const std::string word = line.substr(0, space);
-            const std::string rest = line.substr(std::min(space + 1, line.size()));
-            if (word == "start") {
-                isStarted = true;
-                if (!allowed.empty() && !allowed.contains(rest)) {
-                    fault(kills,
-                          fmt::format("after \"{}\" the save holds what neither that deed nor its frames did: {}",
-                                      deedInHand, Differences(deedBegan, rest)));
-                }
-                held = deedBegan = rest;
-                allowed = {held};
-            } else if (word == "deed") {
-                allowed = {held};
-                deedBegan = held;
-                deedInHand = rest;
-                ++deeds;
-                hasActed = true;
-            } else if (word == "now" || word == "clock") {
-                // "<clock> <server ahead>", and the holdings after a "now".
-                const std::vector<std::string> parts = Strings::SplitNonEmpty(rest, ' ');
-                child.UnixSeconds = std::stod(parts.at(0));
-                serverAhead = std::stod(parts.at(1));
-                if (word == "now") {
-                    held = rest.substr(parts[0].size() + parts[1].size() + 2);
-                    allowed.insert(held);
-                    ++frames;
-                }
-            } else if (word == "done") {
-                isDone = true;
-            } else {
-                fault(kills, line);
-            }
-        }
-        if (!wasKilled && !isDone && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
-            fault(kills, fmt::format("the game ended with status {:#x}", status));
-        }
-        if (!isStarted && lines.empty() && !wasKilled) {
-            fault(kills, "the game did not start");
-        }
-        loaded += isStarted;
-        playedOn += hasActed;
-        if (isDone) {
-            // The journey is over: a new player starts.
-            ++rounds;
+        witness.HearLife(Listen(Spawn(child, UntilLevel, witness.ServerAhead()), seconds, status), status);
+        if (witness.IsJourneyOver()) {
             StartOver(child.DataDirectory, From);
-            allowed.clear();
-            held.clear();
-            deedBegan.clear();
-            child.UnixSeconds = options.UnixSeconds;
-            serverAhead = 0;
+            witness.StartOver(options.UnixSeconds);
         }
     }
-    JsonData line = JsonData::NewObject();
-    line.Set("kills", kills);
-    line.Set("starts", loaded);
-    line.Set("starts_that_played_on", playedOn);
-    line.Set("journeys_finished", rounds);
-    line.Set("deeds", deeds);
-    line.Set("frames_that_changed_the_save", frames);
-    line.Set("last", held);
-    line.Set("faults", int(faults.size()));
-    std::cout << line.ToJson() << std::endl;
-    if (!faults.empty()) {
-        throw std::runtime_error(fmt::format("{} faults in {} kills", faults.size(), kills));
-    }
+    witness.Report();
 }
 
 }  // namespace Playtest

@@ -59,6 +59,20 @@ TEST_F(Wallet, LivesGrowBackButNotByTurningTheClock) {
     EXPECT_EQ(lives.RealLive(), 5);
 }
 
+TEST_F(Wallet, ARefillRestartedByAClockSetBackIsSavedAndNotRestartedAgainByTheNextStart) {
+    EXPECT_TRUE(DataManager::CurrentUser().GetLivesData().Use());
+    DataManager::SaveUserData();
+    clock.Now -= 5000;
+    DataManager::CurrentUser().GetLivesData().UpdateLivesReal();
+
+    Restart();
+    clock.Now += 1000;
+    LivesData& lives = DataManager::CurrentUser().GetLivesData();
+    lives.UpdateLivesReal();
+    EXPECT_EQ(lives.RealLive(), 4);
+    EXPECT_EQ(lives.GetDisplayNextLivesTime(), 800);
+}
+
 TEST_F(Wallet, EnergyDoesNotGrowBackOnTheDevicesClock) {
     MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
     energy.Add(-96);
