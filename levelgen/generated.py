@@ -11,7 +11,9 @@ from .terrain import CARPET_GOAL, TERRAINS
 TERRAIN_SHARE = 0.22
 # How often a level invites one of the kinds that are taught by a lesson.
 GUEST_SHARE = 0.16
-LESSON_HEIGHT = 620
+# A lesson's text lies over the boosters, below the tallest board and clear of the goals, so that it hides none of
+# the cells it shows.
+LESSON_HEIGHT = -700
 MOST_GOALS = 4
 # A design that puts something on fewer of the cells than this looks empty, and is drawn again.
 LEAST_FILLED = 0.2

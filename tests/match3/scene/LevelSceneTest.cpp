@@ -12,7 +12,9 @@
 #include "match3/popups/PlayOnView.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/LevelHooks.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
 #include "match3/view/board/TilePageLayer.h"
+#include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
 #include "support/HomeTest.h"
 #include "support/TestBoard.h"
@@ -184,6 +186,49 @@ TEST_F(LevelSceneTest, AShuffleLessonOfTwoStepsLiftsTheBoardAndHandsOverToTheBoo
     EXPECT_FALSE(isLifted());
     UntilPlaying();
 }
+
+// A lesson's text hides neither the cells it shows, nor the goals, nor the arrow that points at a booster. The levels
+// are those whose boards are tallest or whose lessons lie lowest, and one of each kind of step.
+class LessonPlacement : public LevelSceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LessonPlacement, TheTextLeavesTheCellsTheGoalsAndTheArrowInSight) {
+    // Edges may touch: a card's rim over a board's frame hides nothing.
+    constexpr float kTouching = 16;
+    const auto rectOf = [](const Ref<GameObject>& node) {
+        const RectTransform& box = *node->GetRectTransform();
+        const Rect world = box.WorldRect();
+        const Vec2 margin = kTouching * world.Size() / box.Size();
+        return Rect{world.min + margin, world.max - margin};
+    };
+    const auto isPlaying = [] { return LevelPlayer::Scene().IsTakingTouches(); };
+    Playtest::Progress::SkipTo(GetParam());
+    Open();
+    int step = 1;
+    for (; step < 5; ++step) {
+        Play.Until("a step of the lesson", [&] {
+            const Ref<LevelGuideLayer>& guide = LevelPlayer::Scene().GetGuideLayer();
+            return (guide && guide->ShownStep()) || isPlaying();
+        });
+        if (isPlaying()) {
+            break;
+        }
+        Play.Wait(0.6f);
+        SCOPED_TRACE(step);
+        const Rect text = rectOf(Driver::Find("LevelGuideLayer/Container/GuideContent/Bg"));
+        EXPECT_FALSE(text.Overlaps(rectOf(Driver::Find("GoalBg"))));
+        if (const Ref<GameObject> arrow = Driver::Find("LevelGuideLayer/Container/GuideArrow")) {
+            EXPECT_FALSE(text.Overlaps(rectOf(arrow)));
+        }
+        for (const Ref<GameObject>& hole : Driver::Find("LevelGuideLayer/MaskLayer")->Children()) {
+            EXPECT_FALSE(hole->Name() == "Mask" && text.Overlaps(rectOf(hole)));
+        }
+        Player.FollowGuideStep();
+        Play.Wait(0.5f);
+    }
+    EXPECT_GT(step, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LessonPlacement, testing::Values(1, 3, 5, 8, 10, 14, 17, 19, 66, 136, 166, 176));
 
 TEST(IntroLevel, AKillDuringTheRescueComesBackToTheHelpHouse) {
     Driver play;
