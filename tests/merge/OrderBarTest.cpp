@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -129,6 +130,27 @@ TEST_F(OrderBar, ReadyCardsLineUpBehindTheLimitOrderAndLeftoverOffersLapse) {
     EXPECT_EQ(OnBar(), (std::vector{limit, leftover, waiting, wanted}));
     Drag(3, 4);
     EXPECT_EQ(OnBar(), (std::vector{limit, wanted, waiting}));
+}
+
+TEST_F(OrderBar, OrdersThatLeaveWithTheirItemsLookApart) {
+    struct Case {
+        OrderType type;
+        const char* tag;
+        std::string_view tray;
+    };
+    for (const Case& shown : {Case{Normal, nullptr, "merge_bg8"}, Case{Recycle, "Recycle", "merge_tray_recycle"},
+                              Case{Expired, "Expired", "merge_tray_expired"}}) {
+        Merge().OrderList.clear();
+        Order(shown.type, {kMap});
+        Enter();
+        for (const char* tag : {"Recycle", "Expired"}) {
+            EXPECT_EQ(bool(Driver::Find(fmt::format("OrderLayer/{}", tag))), shown.tag && tag == std::string(shown.tag))
+                << tag << " on an order of type " << ToInt(shown.type);
+        }
+        const SpritePtr tray = Driver::Find("OrderLayer/ItemBgroot/ItemBg")->Get<Image>()->GetSprite();
+        EXPECT_THAT(tray->name, testing::HasSubstr(shown.tray));
+        Crash();
+    }
 }
 
 TEST_F(OrderBar, LimitOrdersOpenOnWednesdaysAndSaturdaysAndDailyOnesAfterMidnight) {

@@ -252,6 +252,28 @@ TEST_F(TownTest, ALabelSlidesInFromTheEdgeOfTheScreenAndBackWithItsBuilding) {
     EXPECT_NEAR(label.Position().x, home, 1e-3f);
 }
 
+TEST_F(TownTest, ALabelThatCannotStayWholeFadesRatherThanBeCut) {
+    constexpr float kPlaqueHalfWidth = 1.9f;
+    Enter(1);
+    const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(2);
+    const GameObject& label = building->Child("../CloudLock")->GetInChildren<KeepInView>()->Node();
+    const float half = kPlaqueHalfWidth * label.WorldScale().x;
+    const float home = building->Node().Position().x;
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+    const float halfView = Camera::Main()->WorldRect().Size().x / 2;
+    int faded = 0;
+    for (float x = home - halfView - 4; x <= home; x += 0.5f) {
+        camera->SetCameraPosition({x, Eye().y});
+        Play.Step();
+        const float alpha = CanvasGroup::AlphaAt(label);
+        const float outside = label.Position().x + half - Camera::Main()->WorldRect().max.x;
+        EXPECT_TRUE(outside <= 0 || alpha < 0.5f) << "seen cut, " << outside << " past the edge";
+        faded += alpha < 1;
+    }
+    EXPECT_GT(faded, 0);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(label), 1) << "whole again with its building";
+}
+
 TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     Enter(10);
     Pinch(400, 500);

@@ -1,5 +1,7 @@
 #include "merge/orderbar/OrderItem.h"
 
+#include <tuple>
+
 #include "app/time/TimeUtil.h"
 #include "app/widgets/ClockController.h"
 #include "assets/AddressableRes.h"
@@ -104,6 +106,19 @@ void OrderItem::InitItem() {
     SplashRewards();
     if (IsOfType(OrderType::Limit)) {
         InitLimitParts();
+    }
+    InitLapsingLook();
+}
+
+// Orders that buy back or clear out what the player holds leave again once the items do, so they look apart from the
+// ones that wait.
+void OrderItem::InitLapsingLook() const {
+    for (const auto& [type, name, tray] : {std::tuple(OrderType::Recycle, "Recycle", "merge_tray_recycle"),
+                                           std::tuple(OrderType::Expired, "Expired", "merge_tray_expired")}) {
+        Show(Node(), name, IsOfType(type));
+        if (IsOfType(type)) {
+            Stagecraft::Paint(Node(), "ItemBgroot/ItemBg", Sprite::Load(fmt::format("Merge/MergeGame/{}.bytes", tray)));
+        }
     }
 }
 

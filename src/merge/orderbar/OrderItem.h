@@ -63,6 +63,7 @@ protected:
 private:
     void InitItem();
     void InitLimitParts();
+    void InitLapsingLook() const;
     void InitTimeClock();
     void ShowExtras() const;
     void UpdataTimeTxt();

@@ -14,6 +14,13 @@ public:
         Child<Animation>(".")->Play("Ani_UI_SpecialEnergyView_Open");
     }
 
+    void PlayDismissAnimaton() override {
+        if (!IsAnimating()) {
+            SellingView::PlayDismissAnimaton();
+            Child<Animation>(".")->Play("Ani_UI_SpecialEnergyView_Close");
+        }
+    }
+
 private:
     void StartInit() override {
         SellingView::StartInit();

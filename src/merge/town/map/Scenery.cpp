@@ -6,6 +6,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/config/BuildUnlockConf.h"
 #include "merge/state/MergeData.h"
@@ -30,7 +31,9 @@ void KeepInView::Expose(Fields& fields) {
 void KeepInView::LateUpdate() {
     // Of the screen's width, and of its height under the counters.
     constexpr float kMargin = 0.02f;
-    constexpr float kCounters = 0.08f;
+    constexpr float kCounters = 0.1f;
+    // A label that cannot slide far enough fades out over this share of its half size, so it is never seen cut.
+    constexpr float kFadeShare = 0.3f;
     const Ref<Camera> camera = Camera::Main();
     GameObject& label = Node();
     label.SetLocalPosition(_rest);
@@ -43,13 +46,22 @@ void KeepInView::LateUpdate() {
     const Rect view = camera->WorldRect();
     const Vec2 inset = Vec2(kMargin * view.Size().x, kCounters * view.Size().y) + _halfSize * scale;
     const Vec2 at = label.Position();
-    Vec2 shift{0};
+    Vec2 wanted{0};
     if (view.Size().x > 2 * inset.x) {
-        shift.x = std::clamp(std::clamp(at.x, view.min.x + inset.x, view.max.x - inset.x) - at.x, -_reach * scale.x,
-                             _reach * scale.x);
+        wanted.x = std::clamp(at.x, view.min.x + inset.x, view.max.x - inset.x) - at.x;
     }
-    shift.y = -std::clamp(at.y - (view.max.y - inset.y), 0.0f, _sink * scale.y);
+    wanted.y = -std::max(at.y - (view.max.y - inset.y), 0.0f);
+    const Vec2 shift(std::clamp(wanted.x, -_reach * scale.x, _reach * scale.x), std::max(wanted.y, -_sink * scale.y));
     label.SetLocalPosition(_rest + shift / parentScale);
+
+    const Vec2 left = glm::abs(wanted - shift) / (kFadeShare * _halfSize * scale);
+    const float alpha = std::clamp(1 - std::max(left.x, left.y), 0.0f, 1.0f);
+    if (!_fade && alpha < 1) {
+        _fade = label.GetOrAdd<CanvasGroup>();
+    }
+    if (_fade) {
+        _fade->Alpha = alpha;
+    }
 }
 
 SpritePtr MapChunkNode::CreateSprite() {

@@ -2,6 +2,7 @@
 
 #include "assets/pictures/WebpUtil.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Game {
 
@@ -81,7 +82,8 @@ private:
 };
 
 /// A label over a building, which slides along by up to `reach`, and down by up to `sink`, to stay whole on screen and
-/// clear of the counters at its top while its building stands at the edge. All are in the label's own units.
+/// clear of the counters at its top while its building stands at the edge. All are in the label's own units. Past
+/// that it fades, rather than be cut by the edge or hide under the counters.
 class KeepInView final : public Component {
 public:
     void Expose(Fields& fields) override;
@@ -94,6 +96,7 @@ private:
     float _reach = 3;
     float _sink = 0;
     Vec2 _rest{};
+    Ref<CanvasGroup> _fade;
 };
 
 /// The cloud that covers a building until it is unlocked.
