@@ -103,6 +103,13 @@ void BaseView::DisableKeyboard() {
     }
 }
 
+void BaseView::LeaveFor(const Event<>& request) {
+    const Event<> handlers = request;
+    _popupStyle = PopupStyle::None;
+    OnCloseClicked();
+    handlers.Run();
+}
+
 Ref<GraphicRaycaster> BaseView::GetRaycaster() const {
     return Node().GetInParents<GraphicRaycaster>();
 }

@@ -94,6 +94,9 @@ protected:
     void DisableKeyboard();
     Ref<GraphicRaycaster> GetRaycaster() const;
     bool IsAnimating() const { return _isShowing || _isDismissing; }
+    /// Closes at once, without the dismissal animation, and then runs what `request` held: the view that follows
+    /// opens over no fading one. The handlers are copied first, since closing may clear them.
+    void LeaveFor(const Event<>& request);
 
     /// Slides a bar in from `distance` to the left of its home, which it first takes from where the bar is.
     void MoveBarIn(std::string_view path, std::optional<float>& homeX, int distance);

@@ -134,14 +134,6 @@ void MergeGalleryView::SplashRedPoints() const {
     }
 }
 
-void MergeGalleryView::LeaveFor(const Event<>& request) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may recycle the view, clearing it.
-    const Event<> handlers = request;
-    _popupStyle = PopupStyle::None;
-    OnCloseClicked();
-    handlers.Run();
-}
-
 void MergeGalleryView::OnShowCompleted() {
     BaseView::OnShowCompleted();
     const Tab& tab = _tabs.front();

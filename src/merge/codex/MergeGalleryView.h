@@ -45,7 +45,6 @@ private:
     void UpdateVisibleLists() const;
     void MoveToReward();
     void SplashRedPoints() const;
-    void LeaveFor(const Event<>& request);
 
     std::vector<Tab> _tabs;
     int _showScrollIndex = 0;

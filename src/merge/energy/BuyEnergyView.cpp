@@ -95,14 +95,6 @@ void BuyEnergyView::FreeBuyEnergy() {
     SplashEnergyCost();
 }
 
-void BuyEnergyView::LeaveFor(const Event<>& request) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may recycle the view, clearing it.
-    const Event<> handlers = request;
-    _popupStyle = PopupStyle::None;
-    OnCloseClicked();
-    handlers.Run();
-}
-
 void BuyEnergyView::VideoButtonAction() {
     if (IsButtonEnable()) {
         ShowVideoAd({VideoAdType::EnergyStore});

@@ -41,7 +41,6 @@ private:
     /// Leaves for the shop if the player has fewer coins.
     bool CanPay(int price);
     void OnOpenShop() { LeaveFor(OnOpenShopAction); }
-    void LeaveFor(const Event<>& request);
     bool IsOverHome() const { return _payScene == TAPayScene::PLMainEnergyStore; }
 
     TAPayScene _payScene = TAPayScene::MergeMainEnergyStore;
