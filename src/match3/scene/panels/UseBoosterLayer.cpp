@@ -1,5 +1,6 @@
 #include "match3/scene/panels/UseBoosterLayer.h"
 
+#include "economy/shop/BuyPropConfig.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "match3/scene/LevelPools.h"
@@ -9,30 +10,26 @@ namespace Game {
 
 namespace {
 
-struct BoosterHelp {
+struct BoosterPicture {
     PropID booster;
     std::string_view picture;
-    std::string_view titleKey;
-    std::string_view useKey;
 };
 
-constexpr BoosterHelp kHelp[] = {
-    {PropID::Hammer, "Skill_1", "Prop.Hammer2", "Prop.UseHammer"},
-    {PropID::Darts, "Skill_2", "Prop.Darts2", "Prop.UseDarts"},
-    {PropID::Magnet, "Skill_3", "Prop.Magnet2", "Prop.UseMagnet"},
-    {PropID::Shuffle, "Skill_4", "Prop.Windmill2", "Prop.BuyAndUseWindmill"},
+constexpr BoosterPicture kPictures[] = {
+    {PropID::Hammer, "Skill_1"},
+    {PropID::Darts, "Skill_2"},
+    {PropID::Magnet, "Skill_3"},
+    {PropID::Shuffle, "Skill_4"},
 };
 
 }  // namespace
 
 void UseBoosterUI::Reload(PropID booster) {
-    for (const BoosterHelp& help : kHelp) {
-        Child(help.picture)->SetActive(help.booster == booster);
-        if (help.booster == booster) {
-            Child<ZDLocalizedText>("Name")->SetLocalized(help.titleKey, LocalizedFileTag::Prop);
-            Child<ZDLocalizedText>("Info")->SetLocalized(help.useKey, LocalizedFileTag::Prop);
-        }
+    for (const BoosterPicture& shown : kPictures) {
+        Child(shown.picture)->SetActive(shown.booster == booster);
     }
+    Child<ZDLocalizedText>("Name")->SetLocalized(BuyPropConfig::GetBoosterTitleKey(booster), LocalizedFileTag::Prop);
+    Child<ZDLocalizedText>("Info")->SetLocalized(BuyPropConfig::GetBoosterUseKey(booster), LocalizedFileTag::Prop);
 }
 
 Ref<UseBoosterLayer> UseBoosterLayer::Create(const Ref<GameObject>& parent) {
