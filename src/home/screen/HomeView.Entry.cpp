@@ -23,6 +23,7 @@
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
+#include "merge/codex/MergeGalleryView.h"
 #include "merge/energy/EnergyStore.h"
 #include "merge/state/MergeHelper.h"
 
@@ -126,7 +127,12 @@ void HomeView::ClickMergeCodexBtn() {
         guides.GuideFinish(GuideID::MergeGallery);
         MergeHelper::Flags().MergeGalleryGuideInAlert = true;
     }
-    PopThen(AlertType::MergeGalleryView, Bind(this, &HomeView::InitRewardPlayInfo));
+    const auto codex =
+        PopThen<MergeGalleryView>(AlertType::MergeGalleryView, Bind(this, &HomeView::InitRewardPlayInfo));
+    if (codex) {
+        codex->OnOpenShopAction += Bind(this, [this] { OpenShopView(TAPayScene::MergeGallery); });
+        codex->OnOpenBuyEnergyAction += Bind(this, [this] { OpenBuyEnergyView(TAPayScene::MergeGallery); });
+    }
 }
 
 void HomeView::OpenBuyLifeView(TAPayScene payScene) {
