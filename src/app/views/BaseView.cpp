@@ -104,6 +104,7 @@ void BaseView::DisableKeyboard() {
 }
 
 void BaseView::LeaveFor(const Event<>& request) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may clear or free `request`, a field.
     const Event<> handlers = request;
     _popupStyle = PopupStyle::None;
     OnCloseClicked();
