@@ -48,7 +48,8 @@ GameObject* TopmostAt(Vec2 point) {
 
 /// "04:59", or "2h 10m" and the like.
 bool IsCountdown(std::string_view text) {
-    return text.find_first_not_of("0123456789: dhms") == std::string_view::npos && text.find_first_of(":dhms") != std::string_view::npos;
+    return text.find_first_not_of("0123456789: dhms") == std::string_view::npos &&
+           text.find_first_of(":dhms") != std::string_view::npos;
 }
 
 void Describe(const GameObject& node, int depth, std::string& lines) {

@@ -104,7 +104,7 @@ void BaseView::DisableKeyboard() {
 }
 
 void BaseView::LeaveFor(const Event<>& request) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may clear or free `request`, a field.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): closing may recycle the view, clearing `request`.
     const Event<> handlers = request;
     _popupStyle = PopupStyle::None;
     OnCloseClicked();
