@@ -110,8 +110,9 @@ MergeGuideCfgPtr GuideMainData::MergeGuideUnlockView() {
                          .After(0.4f)
                          .Advance()
                          .Hand()
-                         .Arrow(160),
-                     Step(ClickButton, "TownGuide.Task_1_13", Button::TownMergeBegin).After(1).Arrow(220),
+                         .Arrow(-280),
+                     // Above the building, which has just been opened up.
+                     Step(ClickButton, "TownGuide.Task_1_13", Button::TownMergeBegin).At(0, 480).After(1).Arrow(220),
                  });
 }
 
