@@ -106,6 +106,19 @@ TEST_F(MergeShopping, TheEnergyGiftComesBeforeTheStoreAndEndsWhenBought) {
     EXPECT_FALSE(EnergyGiftData::Current().IsInEnergyGift());
 }
 
+TEST_F(MergeShopping, TheEnergyGiftClosesWithItsOwnClipThePacksGoingFirst) {
+    Enter({{0, 200104}});
+    RunOutOfEnergy();
+    Play.UntilView("SpecialEnergyView");
+    Play.Wait(1);
+    Play.Tap("SpecialEnergyView/Close");
+    Play.Wait(0.18f);
+    const Ref<GameObject> pack = Playtest::Driver::Find("SpecialEnergyView/EnergyItem1root");
+    ASSERT_TRUE(pack) << "the popup is still on its way out";
+    EXPECT_LT(pack->LocalScale().x, 0.5f);
+    Play.UntilView("BuyEnergyView");
+}
+
 TEST(EnergyGiftText, OnlyPairsOfMarksHighlight) {
     EXPECT_EQ(EnergyGiftPanel::Highlighted("a #b# c"), "a <color=#FFF952>b</color> c");
     EXPECT_EQ(EnergyGiftPanel::Highlighted("pack #1"), "pack #1");
