@@ -252,7 +252,7 @@ TEST_F(TownTest, ALabelSlidesInFromTheEdgeOfTheScreenAndBackWithItsBuilding) {
     EXPECT_NEAR(label.Position().x, home, 1e-3f);
 }
 
-TEST_F(TownTest, ALabelThatCannotStayWholeFadesRatherThanBeCut) {
+TEST_F(TownTest, ALabelThatCannotStayWholeHasFadedBeforeTheEdgeCutsIt) {
     constexpr float kPlaqueHalfWidth = 1.9f;
     Enter(1);
     const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(2);
@@ -262,12 +262,12 @@ TEST_F(TownTest, ALabelThatCannotStayWholeFadesRatherThanBeCut) {
     const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
     const float halfView = Camera::Main()->WorldRect().Size().x / 2;
     int faded = 0;
-    for (float x = home - halfView - 4; x <= home; x += 0.5f) {
+    for (float x = home - halfView - 4; x <= home; x += 0.05f) {
         camera->SetCameraPosition({x, Eye().y});
         Play.Step();
         const float alpha = CanvasGroup::AlphaAt(label);
         const float outside = label.Position().x + half - Camera::Main()->WorldRect().max.x;
-        EXPECT_TRUE(outside <= 0 || alpha < 0.5f) << "seen cut, " << outside << " past the edge";
+        EXPECT_TRUE(outside <= 0 || alpha == 0) << "seen cut, " << outside << " past the edge, at " << alpha;
         faded += alpha < 1;
     }
     EXPECT_GT(faded, 0);

@@ -32,7 +32,7 @@ void KeepInView::LateUpdate() {
     // Of the screen's width, and of its height under the counters.
     constexpr float kMargin = 0.02f;
     constexpr float kCounters = 0.1f;
-    // A label that cannot slide far enough fades out over this share of its half size, so it is never seen cut.
+    // A label that cannot stay whole fades out over this share of its half size, so it is never seen cut.
     constexpr float kFadeShare = 0.3f;
     const Ref<Camera> camera = Camera::Main();
     GameObject& label = Node();
@@ -54,8 +54,13 @@ void KeepInView::LateUpdate() {
     const Vec2 shift(std::clamp(wanted.x, -_reach * scale.x, _reach * scale.x), std::max(wanted.y, -_sink * scale.y));
     label.SetLocalPosition(_rest + shift / parentScale);
 
-    const Vec2 left = glm::abs(wanted - shift) / (kFadeShare * _halfSize * scale);
-    const float alpha = std::clamp(1 - std::max(left.x, left.y), 0.0f, 1.0f);
+    // Sideways it fades over the end of its slide and is gone once it can follow no further, before the edge comes;
+    // under the counters it fades past the end of its sink, as they hide it from their line down.
+    const Vec2 fade = kFadeShare * _halfSize * scale;
+    const float roomX = _reach * scale.x - std::abs(wanted.x);
+    const float alphaX = wanted.x == 0 ? 1 : std::clamp(roomX / fade.x, 0.0f, 1.0f);
+    const float alphaY = std::clamp(1 - std::abs(wanted.y - shift.y) / fade.y, 0.0f, 1.0f);
+    const float alpha = std::min(alphaX, alphaY);
     if (!_fade && alpha < 1) {
         _fade = label.GetOrAdd<CanvasGroup>();
     }
