@@ -117,10 +117,14 @@ void ShopView::SlideIn(ShopType shopType) {
     const bool isMerge = shopType == ShopType::Merge;
     const SlideTiming& timing = isMerge ? kMergeSlide : kPlSlide;
     const Ref<GameObject> list = isMerge ? _mergeContent : _plContent;
-    // The layout would put the rows back at once.
+    // The layout would put the rows back at once. While it is off the list's height follows nothing, and the rows
+    // drift with it, so the layout is redone in whole when the rows have arrived.
     const Ref<LayoutGroup> layout = list->Get<LayoutGroup>();
     layout->Enable(false);
-    _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] { layout->Enable(true); }));
+    _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] {
+        layout->Enable(true);
+        LayoutController::ForceRebuildLayoutImmediate(layout->Node());
+    }));
 
     float top = -kTopPadding;
     float place = 0;

@@ -75,7 +75,7 @@ void LevelView::StartInit() {
     WatchAdsBaseView::StartInit();
     BindButton("Container/PlayBtn", Bind(this, &LevelView::OnPlayClicked));
     BindButton("Container/PlayBtn1", Bind(this, &LevelView::OnPlayClicked));
-    BindButton("Container/WinStreakInLevelVeiw/Bg", Bind(this, &LevelView::FinishMagicBoxGuide));
+    BindButton("Container/WinStreakInLevelVeiw/Bg", Bind(this, &LevelView::OnClickHelpWinStreak));
     Child<WatchAdsButton>("Container/WatchAD")->WatchEvent += Bind(this, &LevelView::VideoButtonAction);
     for (size_t i = 0; i < _boosters.size(); ++i) {
         _boosters[i] = Child<BoosterView>(fmt::format("Container/GameObject/Booster{}", i));
@@ -330,6 +330,11 @@ void LevelView::FinishMagicBoxGuide() {
         DataManager::SaveUserData();
         RemoveGuideView();
     }
+}
+
+void LevelView::OnClickHelpWinStreak() {
+    FinishMagicBoxGuide();
+    AlertManager::Instance().PopView(AlertType::HelpWinStreak);
 }
 
 }  // namespace Game

@@ -62,6 +62,7 @@ private:
     void ShowPropUnlockAni();
     void ShowMagicBoxGuide();
     void FinishMagicBoxGuide();
+    void OnClickHelpWinStreak();
 
     std::shared_ptr<GameData> _gameData;
     std::array<Ref<BoosterView>, 3> _boosters;

@@ -6,6 +6,7 @@
 #include "match3/popups/DetainmentTip.h"
 #include "match3/popups/ExtraMovesViews.h"
 #include "match3/popups/GameSuccessView.h"
+#include "match3/popups/HelpWinStreak.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelFailView.h"
 #include "match3/popups/PasueView.h"
@@ -30,9 +31,9 @@ void RegisterLevelScene() {
     RegisterComponents<GameScene, HelpGameScene, HelpGameSelectUI, ElementGuideView>();
     RegisterComponents<GameLeftUI, GoalNode, GoalsNode, GameGoalsNode, GameRightUI, BoosterButton, GameSettings,
                        SkipBonusMoves, UseBoosterLayer, UseBoosterUI>();
-    RegisterComponents<LevelView, BoosterView, LevelFailView, LevelCoinsView, LevelCoinsFailView, LevelCompleteView,
-                       GameSuccessView, OutMoveView, PlayOnView, ExtraMovesViews, DetainmentTip, PasueView,
-                       QuitLevelView>();
+    RegisterComponents<LevelView, HelpWinStreak, BoosterView, LevelFailView, LevelCoinsView, LevelCoinsFailView,
+                       LevelCompleteView, GameSuccessView, OutMoveView, PlayOnView, ExtraMovesViews, DetainmentTip,
+                       PasueView, QuitLevelView>();
 
     BoardFamily::Register<BoardBoosters>();
     BoardFamily::Register<GiftedEffects>();

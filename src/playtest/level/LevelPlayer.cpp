@@ -38,6 +38,8 @@ bool LevelPlayer::IsMyTurn() {
 }
 
 void LevelPlayer::Enter() {
+    // A help page lets go once its clip has said its piece.
+    constexpr float kHelpClipSeconds = 1.5f;
     _driver.Tap("HomeView/LevelBtn");
     _driver.Until("the start view", [] { return Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"); });
     _driver.Wait(1);
@@ -47,6 +49,11 @@ void LevelPlayer::Enter() {
         _driver.Wait(1);
         _driver.Tap("WinStreakInLevelVeiw/Bg");
         _driver.Until("the streak's guide to end", [] { return !Driver::Find("GuideArrow"); });
+        // The tap also opened the streak's help, which lets go once its clip has played.
+        _driver.UntilView("HelpWinStreak");
+        _driver.Wait(kHelpClipSeconds);
+        _driver.Back();
+        _driver.Until("the streak's help to close", [] { return !Driver::Find("HelpWinStreakView"); });
     }
     _driver.Tap(Driver::Find("PlayBtn") ? "PlayBtn" : "PlayBtn1");
     _driver.UntilScene(SceneType::Puzzle);
