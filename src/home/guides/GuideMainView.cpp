@@ -3,6 +3,7 @@
 #include "app/util/Highlight.h"
 #include "app/views/AlertManager.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/GraphicRaycaster.h"
@@ -114,7 +115,20 @@ Routine GuideMainView::ShowFinger(Ref<GameObject> element, bool mirrored) {
         SortApart(*finger, lifted->SortingLayerName(), lifted->SortingOrder() + 1);
     }
     finger->SetLocalScale(Vec2(mirrored ? -1 : 1, 1));
-    finger->SetPosition(Vec2(element->Position()));
+    finger->SetPosition(FingerTip(*element, mirrored));
+}
+
+Vec2 GuideMainView::FingerTip(const GameObject& element, bool mirrored) {
+    // The hand hangs down from its tip, beside the hand's own side of the button, so that the
+    // tip presses the button's face low and off centre and its word stays readable.
+    constexpr Vec2 kPress{0.78f, 0.3f};
+    const Ref<RectTransform> rect = element.Get<RectTransform>();
+    if (!rect) {
+        return Vec2(element.Position());
+    }
+    const Rect world = rect->WorldRect();
+    const float across = mirrored ? 1 - kPress.x : kPress.x;
+    return world.min + world.Size() * Vec2(across, kPress.y);
 }
 
 void GuideMainView::SetGuideBtnWithArrow(const Ref<GameObject>& element, Vec2 offset) {

@@ -58,6 +58,7 @@ private:
     void Point(const Ref<GameObject>& arrow, const Ref<GameObject>& element, Vec2 offset);
     void HidePointers();
     Routine ShowFinger(Ref<GameObject> element, bool mirrored);
+    static Vec2 FingerTip(const GameObject& element, bool mirrored);
 
     std::vector<Ref<GameObject>> _lifted;
     std::vector<Ref<GameObject>> _arrowCopies;
