@@ -20,6 +20,8 @@ class Thing:
     is_furniture: bool = False
     is_shabby: bool = False
     trinkets: list = field(default_factory=list)
+    # Where its bubble stands, when not over its middle: a surface's middle may be taken by whoever is rescued.
+    bubble: tuple | None = None
 
     @property
     def is_surface(self):
@@ -68,10 +70,12 @@ def _lines(text):
 
 
 def _read_thing(furniture, words):
-    """`[~]name x y width trinket...`, where the tilde gives it a shabby look before it is built."""
+    """`[~]name x y width trinket...`, where the tilde gives it a shabby look before it is built; a surface is
+    `name [x y]`, with the place of its bubble."""
     name = words[0].lstrip("~")
     if name in SURFACES:
-        return Thing(name, *SURFACES[name], 0, 0, order=1 + list(SURFACES).index(name))
+        bubble = tuple(map(float, words[1:3])) if len(words) == 3 else None
+        return Thing(name, *SURFACES[name], 0, 0, order=1 + list(SURFACES).index(name), bubble=bubble)
     x, y, width = map(float, words[1:4])
     traits = furniture.get(name, {})
     order = 3 if traits.get("flat") else int(y) // 4 if traits.get("hung") else int(y)

@@ -100,7 +100,7 @@ def _bubbles(room):
     """Each stands as near to its thing as it can without covering a bubble that may be open at the same time."""
     places = []
     for thing in room.tasks:
-        x, y = thing.x, thing.y - thing.height / 2
+        x, y = thing.bubble or (thing.x, thing.y - thing.height / 2)
         taken = [] if room.is_help else places
         nearest = sorted([(x, y), *_BUBBLE_GRID], key=lambda place: math.dist(place, (x, y)))
         places.append(next(place for place in nearest if _is_free(place, taken)))
