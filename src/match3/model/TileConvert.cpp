@@ -11,11 +11,12 @@ using enum TileDirection;
 constexpr std::array kClockwise = {Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft};
 
 TileDirection TurnClockwise(TileDirection direction, int quarters) {
-    const auto found = std::ranges::find(kClockwise, direction);
+    const auto* const found = std::ranges::find(kClockwise, direction);
     if (found == kClockwise.end()) {
         return direction;
     }
-    return kClockwise[(found - kClockwise.begin() + 2 * quarters) % kClockwise.size()];
+    const auto at = static_cast<size_t>(found - kClockwise.begin());
+    return kClockwise[(at + 2 * static_cast<size_t>(quarters)) % kClockwise.size()];
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ void GameSuccessView::FlyReward() {
     RewardsEffect& rewards = RewardsEffect::Instance();
     const auto flight = [this](Action<> onLanded = {}) -> Action<> {
         ++_flights;
-        return Bind(this, [this, onLanded] {
+        return Bind(this, [this, onLanded = std::move(onLanded)] {
             onLanded();
             --_flights;
         });

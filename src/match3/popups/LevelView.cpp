@@ -115,10 +115,12 @@ void LevelView::OnRecycle() {
     Tween::KillOf(this);
 }
 
+// The event is a copy, since leaving recycles the view, which clears its own.
 template <class... Args>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LevelView::LeaveWith(Event<Args...> event, std::type_identity_t<Args>... args) {
     OnDismissCompleted();
-    event.Run(args...);
+    event.Run(std::move(args)...);
 }
 
 void LevelView::OnPlayClicked() {

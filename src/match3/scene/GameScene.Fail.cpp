@@ -88,7 +88,7 @@ void GameScene::ReportPlayOnOffer() {
         once = LevelVideos::IsOncePlayOn(*_gameData);
         VideoAdData& counter =
             once ? LevelVideos::PlayOnCounter(*_gameData) : LevelVideos::ExtraMovesCounter(*_gameData);
-        if (AdData::Current().IsVideoAdsActive() && counter.CanWatchVideoAd()) {
+        if (AdData::IsVideoAdsActive() && counter.CanWatchVideoAd()) {
             free = LevelVideos::IsReady();
             LevelVideos::TryPrepareVideo();
         }

@@ -27,7 +27,7 @@ void GameScene::ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry
                              Bind(this, [this, mainSource] { ShowGameFailAlert(mainSource); }));
 }
 
-void GameScene::OnShowBuyLifeView(MainSource mainSource, std::shared_ptr<GameData> retry) {
+void GameScene::OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<GameData>& retry) {
     BuyFlows::OpenBuyLife({TAPayScene::OutOfLives, *retry},
                           Bind(this, [this, mainSource, retry] { OnShowFailView(mainSource, retry); }));
 }

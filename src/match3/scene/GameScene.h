@@ -171,7 +171,7 @@ private:
     // GameScene.Purchases.cpp
     void ShowBuyBoosterAlert(PropID booster);
     void ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry, PropID booster);
-    void OnShowBuyLifeView(MainSource mainSource, std::shared_ptr<GameData> retry);
+    void OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<GameData>& retry);
     void SetPurchaseStage();
     void PurchaseCompleted(const IAPTransaction& transaction);
     /// Dims all but the boosters, to which the goods fly.

@@ -1,9 +1,7 @@
 #pragma once
 
-namespace Game {
-
 /// The sorting layers of the board, and the orders of the containers in them.
-namespace PuzzleLayerOrder {
+namespace Game::PuzzleLayerOrder {
 
 constexpr const char* Default = "Default";
 constexpr const char* Background = "Background";
@@ -45,6 +43,4 @@ constexpr int Jigsaw = 900;
 constexpr int Generator = 1000;
 }  // namespace CoverLayerOrder
 
-}  // namespace PuzzleLayerOrder
-
-}  // namespace Game
+}  // namespace Game::PuzzleLayerOrder

@@ -7,7 +7,7 @@ namespace {
 
 template <class Feature, class Cells>
 void Fill(CellMap<std::shared_ptr<Feature>>& map, const Cells& cells,
-          std::type_identity_t<std::shared_ptr<Feature>> with) {
+          const std::type_identity_t<std::shared_ptr<Feature>>& with) {
     for (const TilePos cell : cells) {
         map.Set(cell, with);
     }
@@ -58,6 +58,7 @@ void TilePage::SetScarfData(std::shared_ptr<ScarfData> scarf) {
     _scarfDatas.push_back(std::move(scarf));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the caller may pass the entry that this clears.
 void TilePage::RemoveScarfData(std::shared_ptr<ScarfData> scarf) {
     Fill(_scarfCells, scarf->TilePoints, nullptr);
     std::erase(_scarfDatas, scarf);
@@ -68,6 +69,7 @@ void TilePage::SetJigsawData(std::shared_ptr<JigsawData> jigsaw) {
     _jigsawDatas.push_back(std::move(jigsaw));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the caller may pass the entry that this clears.
 void TilePage::RemoveJigsawData(std::shared_ptr<JigsawData> jigsaw) {
     Fill(_jigsawCells, jigsaw->TilePoints(), nullptr);
     std::erase(_jigsawDatas, jigsaw);
@@ -98,6 +100,7 @@ void TilePage::SetCurtainData(std::shared_ptr<CurtainData> curtain) {
     _curtainDatas.push_back(std::move(curtain));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the caller may pass the entry that this clears.
 void TilePage::RemoveCurtainData(std::shared_ptr<CurtainData> curtain) {
     Fill(_curtainCells, curtain->Area(), nullptr);
     std::erase(_curtainDatas, curtain);

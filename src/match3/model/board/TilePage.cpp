@@ -82,6 +82,8 @@ std::vector<ElementPtr> TilePage::Elements() const {
     return elements;
 }
 
+// A copy, since the caller may pass the page's own entry, which growing the page moves.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TilePage::SetElement(ElementPtr element) {
     for (const TilePos cell : element->Points()) {
         _elementDatas.Set(cell, element);

@@ -261,6 +261,7 @@ void ClearController::RetireElement(const Ref<ElementNode>& node) {
     DidClearElementData(node->SharedData());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy keeps the element while the page lets go of it.
 void ClearController::DidClearElementData(ElementPtr element) {
     _page.RemvoeSpecialElement(*element);
     _page.RemoveElement(*element);

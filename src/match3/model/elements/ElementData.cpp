@@ -2,7 +2,8 @@
 
 namespace Game {
 
-ElementData::ElementData(const ElementCfg& cfg) : ElementBase(cfg), Param1(cfg.Param1), _kind(&ElementKind::Of(Type)) {
+ElementData::ElementData(const ElementCfg& cfg)
+    : ElementBase(static_cast<const ElementBase&>(cfg)), Param1(cfg.Param1), _kind(&ElementKind::Of(Type)) {
     if (_kind->Width > 0) {
         Width = _kind->Width;
         Height = _kind->Height;

@@ -27,7 +27,7 @@ struct ElementKind {
         Sized = 1 << 8,
     };
 
-    ElementType Type;
+    ElementType Type = ElementType::None;
     unsigned Traits = 0;
     /// Its urgency as a target when one more hit finishes it.
     EliminatePriority LastHitPriority = EliminatePriority::Lv4;

@@ -45,6 +45,7 @@ SearchTarget::Cells SearchTarget::GetRowColTargetPoints(bool isRow) {
         }
     }
     std::vector<Line> lines;
+    lines.reserve(byNumber.size());
     for (auto& [number, line] : byNumber) {
         lines.push_back(std::move(line));
     }

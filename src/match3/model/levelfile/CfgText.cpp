@@ -6,7 +6,7 @@ namespace Game::CfgText {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
+    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }

@@ -25,8 +25,8 @@ constexpr std::string_view CfgKeyParamArray = "14";
 constexpr int kGivenLevel = -1;
 
 struct SpawnedKind {
-    SpecialElementType Kind;
-    ElementType Type;
+    SpecialElementType Kind = SpecialElementType::None;
+    ElementType Type = ElementType::None;
     int Level = ElementLevel::Lv1;
     ElementColor Color = ElementColor::Random;
     EffectType Effect = EffectType::None;

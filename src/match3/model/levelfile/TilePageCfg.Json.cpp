@@ -72,6 +72,7 @@ std::map<int, Record> ReadByID(const JsonData& array, int Record::* id) {
 template <class Record>
 std::vector<std::string> TextsOf(const std::vector<Record>& records) {
     std::vector<std::string> texts;
+    texts.reserve(records.size());
     for (const Record& record : records) {
         texts.push_back(record.CreateCfgString());
     }
@@ -81,6 +82,7 @@ std::vector<std::string> TextsOf(const std::vector<Record>& records) {
 template <class Record>
 std::vector<std::string> TextsOf(const std::map<int, Record>& records) {
     std::vector<std::string> texts;
+    texts.reserve(records.size());
     for (const auto& [id, record] : records) {
         texts.push_back(record.CreateCfgString());
     }

@@ -18,9 +18,12 @@ bool TilePageCfg::IsEmpty() const {
 }
 
 TileCfg TilePageCfg::TileOrHole(TilePos cell) const {
+    if (const TileCfg* tile = GetTileCfg(cell)) {
+        return *tile;
+    }
     TileCfg hole(TileType::None, cell);
     hole.Gravity = TileGravity::None;
-    return GetTileCfg(cell) ? *GetTileCfg(cell) : hole;
+    return hole;
 }
 
 std::shared_ptr<TileWall> TilePageCfg::GetTileWall(TilePos cell, TileDirection side) const {

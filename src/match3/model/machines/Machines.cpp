@@ -107,7 +107,7 @@ void Machines::CreateFireworksBullet(const ElementNode& fireworks) {
     if (!bullet) {
         return;
     }
-    FlyingEffects& flights = Board().Family<FlyingEffects>();
+    auto& flights = Board().Family<FlyingEffects>();
     const FlyingEffects::Flight ufo =
         flights.NewFlight(bullet->Get<FireworksBullet>(), Page().IsCoveredCarpet(fireworks.Cell()));
     flights.Fly(flights.TrySearchTarget(*ufo), ufo);
@@ -210,7 +210,7 @@ void Machines::ClearSlotMachine(const Ref<ElementSlotMachineNode>& machine) {
 
 bool Machines::TryLockCreatableTile(ElementSlotMachineNode& machine) {
     constexpr float kPrizeScale = 0.8f;
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Production::Cells cells = production.GetIdleTiles(ElementSlotMachineNode::kReels);
     if (cells.size() < ElementSlotMachineNode::kReels) {
         return false;

@@ -10,7 +10,7 @@ using enum EffectType;
 using Indices = std::initializer_list<Index>;
 
 struct Pattern {
-    EffectType Effect;
+    EffectType Effect = None;
     Indices Needed;
     /// The first of these that is alike joins too; for a rainbow, both or neither.
     Indices Extra = {};

@@ -46,6 +46,7 @@ bool RepairController::HasFreeRainbow() const {
 void RepairController::ShuffleElements(bool useBooster) {
     const std::vector<Ref<ElementNode>> pieces = GetShuffleElementNodes(useBooster);
     std::vector<TilePos> homes;
+    homes.reserve(pieces.size());
     for (const Ref<ElementNode>& piece : pieces) {
         homes.push_back(piece->Cell());
     }

@@ -109,7 +109,7 @@ void CrystalBalls::CreateBowtie(const Ball& ball, TilePos cell) {
     constexpr Vec2 kMouth{0, 0.9f};
     constexpr float kBornScale = 0.35f;
     constexpr float kGatherSeconds = 0.3f;
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Ref<ElementNode> bowtie = production.CreateElementAt(ElementFactory::CreateNormal(cell, kBowtieColor),
                                                                ball->Node().ToWorld(kMouth), kBornScale);
     const auto gather = [=, this] {

@@ -43,7 +43,7 @@ std::vector<TilePos> DogFoods::RandomDogFoodPos() const {
 }
 
 std::optional<TilePos> DogFoods::RandomVerticalDogFood() const {
-    const Production& production = Board().Family<Production>();
+    const auto& production = Board().Family<Production>();
     std::vector<TilePos> tops;
     for (const TilePos cell : Page().Window()) {
         if (production.IsReplaceable(cell) && production.IsReplaceable(cell.Step(TileDirection::Down))) {
@@ -54,7 +54,7 @@ std::optional<TilePos> DogFoods::RandomVerticalDogFood() const {
 }
 
 void DogFoods::CreateDogFood(const ElementDogFoodBoxNode& box, TilePos cell) {
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Ref<ElementNode> jar = production.CreateElementFromNode(box, 0, cell);
     production.Place(jar, MatchStatus::Borning);
     production.JumpToPoint(jar, {.PeakScale = 1});
@@ -66,7 +66,7 @@ void DogFoods::ClearDogFood(const Ref<ElementDogFoodNode>& jar) {
 
 void DogFoods::CreateBone2(const ElementDogFoodNode& jar) {
     constexpr int kBones = 2;
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Production::Cells cells = production.GetIdleTilePos(kBones);
     production.Produce(jar, cells.empty() ? jar.Data().Points() : cells, MatchStatus::Borning);
 }

@@ -187,7 +187,7 @@ void Production::JumpToPoint(const Ref<ElementNode>& node, Jump jump) {
                                  popsIn ? node->RunShowAction1() : node->PlayLanding();
                              }))
         .AppendInterval(jump.Pause)
-        .AppendCallback(Bind(this, [this, node, rest, onSettled = jump.OnSettled] {
+        .AppendCallback(Bind(this, [this, node, rest, onSettled = std::move(jump.OnSettled)] {
             Elements().AddElementInLayer(node);
             node->SetPosition2D(rest);
             node->ReOrderNormal();

@@ -29,7 +29,7 @@ void RecordBoxes::CreateRecord3(const ElementRecordBoxNode& box) {
     if (_emitterManager.IsFinish(GoalType::Record)) {
         return;
     }
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Production::Cells cells = production.GetIdleTilePos(kRecords);
     if (cells.empty()) {
         LogHelp::Debug("CreateRecord3: 空喷!!!!!");

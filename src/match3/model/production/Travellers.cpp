@@ -23,7 +23,7 @@ void Travellers::ClearBearBox(const Ref<ElementBearBoxNode>& box) {
 }
 
 void Travellers::CreateBear3(const ElementBearBoxNode& box) {
-    Production& production = Board().Family<Production>();
+    auto& production = Board().Family<Production>();
     const Production::Cells cells = production.GetIdleNormals(ElementColor::None, kBearsInBox);
     CollectBear(box, kBearsInBox - static_cast<int>(cells.size()));
     production.Produce(box, cells, MatchStatus::Actioning);

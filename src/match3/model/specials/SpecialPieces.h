@@ -25,7 +25,7 @@ private:
     void ClearEffect(const Ref<ElementEffectNode>& node);
     void ClearEffectRowColBomb(const Ref<ElementEffectNode>& node);
     void BlastRocket(const Ref<ElementEffectNode>& rocket);
-    void BlastBomb(const Ref<ElementEffectNode>& bomb);
+    void BlastBomb(const Ref<ElementEffectNode>& node);
     void LeaveBoard(const Ref<ElementNode>& node, float delay, float recycleDelay);
 
     void ClearMixEffect(const Ref<ElementEffectNode>& node);

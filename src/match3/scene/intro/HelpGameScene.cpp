@@ -137,7 +137,7 @@ void HelpGameScene::LevelCompleted() {
 Routine HelpGameScene::FinishHelp() {
     constexpr int kHelpHousePage = 1;
     constexpr int kTotalFrames = 404;
-    std::array<int, 16> blows;
+    std::array<int, 16> blows{};
     blows.fill(8);
     blows.front() = 114;
 

@@ -70,7 +70,7 @@ void BaseUIPanel::HiddenUI(bool animated, float delay) {
     }
 }
 
-void BaseUIPanel::Slide(Vec2 from, Tween move, float delay, Action<> onArrival) {
+void BaseUIPanel::Slide(Vec2 from, const Tween& move, float delay, Action<> onArrival) {
     _slide.Kill();
     AllowInput(false);
     Node().SetLocalPosition(from);

@@ -34,7 +34,7 @@ private:
     Vec2 ShownPosition() const;
     Vec2 HiddenPosition() const;
     void AllowInput(bool allowed);
-    void Slide(Vec2 from, Tween move, float delay, Action<> onArrival);
+    void Slide(Vec2 from, const Tween& move, float delay, Action<> onArrival);
 
     UIDirection _direction = UIDirection::None;
     UIStatus _status = UIStatus::Show;

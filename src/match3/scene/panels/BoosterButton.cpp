@@ -29,7 +29,7 @@ void BoosterButton::OnDestroy() {
 }
 
 void BoosterButton::OnPropUpdate(const std::any& prop) {
-    if (const PropID* id = std::any_cast<PropID>(&prop); id && *id == BoosterPropID) {
+    if (const auto* id = std::any_cast<PropID>(&prop); id && *id == BoosterPropID) {
         UpdatedBooster(_isGuide, _isLocked);
     }
 }

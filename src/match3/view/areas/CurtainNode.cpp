@@ -56,7 +56,7 @@ int CurtainNode::GetChainId() const {
 
 Ref<GameObject> CurtainNode::AddChain(std::string_view suffix, const std::string& name) {
     constexpr float kBelowTop = 0.39f;
-    const Ref<GameObject> chain =
+    Ref<GameObject> chain =
         Instantiate(fmt::format("GameScene/Elements/Curtain/CurtainChain0{0}{1}", GetChainId(), suffix));
     if (!chain) {
         return nullptr;

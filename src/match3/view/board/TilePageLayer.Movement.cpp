@@ -196,7 +196,7 @@ void TilePageLayer::ExplodeNextDelayed() {
     if (first == _delayExplodeElements.end() || (*first)->Data().Motion != MoveStatus::None) {
         return;
     }
-    const Ref<ElementNode> node = *first;
+    const Ref<ElementNode> node = std::move(*first);
     const ElementPtr piece = node->SharedData();
     _delayExplodeElements.erase(first);
     Clearing().ExplodeTogether({node});

@@ -100,6 +100,8 @@ std::optional<TilePos> TilePageLayer::CheckExchangeInTile(Vec2 location) const {
     return _beginTouch->Cell + (isSideways ? TilePos{0, drag.x > 0 ? 1 : -1} : TilePos{drag.y > 0 ? -1 : 1, 0});
 }
 
+// The node is a copy, since the caller passes the touch's or the selection's own, which the board drops as it clears.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TilePageLayer::CheckExchangeElement(Ref<ElementNode> node, TilePos target) {
     if (!Page().CheckExchangeable(node->Cell(), target) || Page().IsTileEmpty(target) ||
         !(IsGuideCanTouch(node->Cell()) && IsGuideCanTouch(target))) {
@@ -189,7 +191,7 @@ void TilePageLayer::ExchangeElementNode(const Ref<ElementNode>& node, ElementPtr
     SlidePair(node, toElement);
     BoardFeedback::Play(SoundEffect::Swap);
     BoardFeedback::Pulse();
-    After(TimeExchangeElement, [=, this] { DidExchangeElement(node, toElement); });
+    After(TimeExchangeElement, [=, this, toElement = std::move(toElement)] { DidExchangeElement(node, toElement); });
 }
 
 MatchingGroup TilePageLayer::MatchSpecials(const Ref<ElementNode>& node, const Ref<ElementNode>& partner,
@@ -256,7 +258,8 @@ void TilePageLayer::ExchangeBackElement(const Ref<ElementNode>& node, ElementPtr
         return;
     }
     SlidePair(node, toElement);
-    After(TimeExchangeElement, [=, this] { DidExchangeBackElement(node, toElement); });
+    After(TimeExchangeElement,
+          [=, this, toElement = std::move(toElement)] { DidExchangeBackElement(node, toElement); });
 }
 
 // While the two were away, falling pieces may have come to lie in line with them.
@@ -295,6 +298,8 @@ void TilePageLayer::DidExchangeEffectElement(const Ref<ElementNode>& node, const
     EndMove();
 }
 
+// The node is a copy, since the caller passes the selection's own, which the board drops as it clears.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TilePageLayer::TapClearElement(Ref<ElementNode> node) {
     if (!node->Data().IsStatusExchangeable() || (node->Data().IsEffectRainbow() && !Elements().HasNormalElement())) {
         return;
@@ -339,7 +344,7 @@ void TilePageLayer::JumpToElement(const Ref<ElementNode>& node, ElementPtr toEle
         partner->ReOrderActioning();
         jump.Insert(delay, Tween::LocalMove(partner, GetTilePosition(partner->Cell()), kSeconds).Ease(Ease::Linear));
     }
-    jump.OnComplete(Bind(this, [=, this] { DidJumpToElement(node, toElement); }));
+    jump.OnComplete(Bind(this, [=, this, toElement = std::move(toElement)] { DidJumpToElement(node, toElement); }));
     BoardFeedback::Play(SoundEffect::Swap);
     BoardFeedback::Pulse();
 }

@@ -28,7 +28,10 @@ const Kind& KindOf(TileCoverType type) {
 
 /// The middle of a carpet has three looks, and the upper and lower edges of hay have two each.
 int Variant(TileCoverType type, int index) {
-    constexpr int kCarpetMiddle = 13, kHayTop = 5, kHayBottom = 6, kToSecondLook = 9;
+    constexpr int kCarpetMiddle = 13;
+    constexpr int kHayTop = 5;
+    constexpr int kHayBottom = 6;
+    constexpr int kToSecondLook = 9;
     if (type == TileCoverType::Carpet && index == kCarpetMiddle) {
         return index + Random::Decor().Range(0, 3);
     }

@@ -64,7 +64,7 @@ Ref<GameObject> AnimationLayer::PlayExplodeEx(TileRange block, NodeType type, An
 
 Ref<AnimationNode> AnimationLayer::PlayAnimation(Vec2 position, AnimationType type, AnimationOrder order,
                                                  std::string_view clip, float lifetime) {
-    const Ref<AnimationNode> node = AnimationPools::Instance().Spawn(type);
+    Ref<AnimationNode> node = AnimationPools::Instance().Spawn(type);
     if (!node) {
         return nullptr;
     }

@@ -10,9 +10,9 @@ using enum NodeType;
 /// The keys of a run of types. In `Key`, "{0}" stands for the type's name, "{1}" for that name without its first
 /// `Skip` letters, and "{2}" for the type's number within the run, from 1.
 struct KeyRule {
-    NodeType First;
-    NodeType Last;
-    const char* Key;
+    NodeType First{};
+    NodeType Last{};
+    const char* Key = nullptr;
     size_t Skip = 0;
 };
 

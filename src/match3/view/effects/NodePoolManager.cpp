@@ -128,7 +128,7 @@ void NodePoolManager::RecycleDue(double now) {
     const auto isDue = [=](const RecyleInfo& info) { return info.Due <= now; };
     for (auto due = std::ranges::find_if(_waiting, isDue); due != _waiting.end();
          due = std::ranges::find_if(_waiting, isDue)) {
-        const RecyleInfo info = *due;
+        const RecyleInfo info = std::move(*due);
         _waiting.erase(due);
         Recycle(info.Type, info.RecyleObject);
     }

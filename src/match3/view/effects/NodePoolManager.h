@@ -29,9 +29,9 @@ public:
 
 private:
     struct RecyleInfo {
-        NodeType Type;
+        NodeType Type{};
         Ref<GameObject> RecyleObject;
-        double Due;
+        double Due = 0;
     };
 
     void Update() override;

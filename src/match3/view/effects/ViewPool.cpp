@@ -10,7 +10,7 @@ ViewPool::ViewPool(std::string templateKey, int maxSize, const std::string& name
 }
 
 std::string ViewPool::ForDevice(std::string key, std::string lowKey) {
-    return !lowKey.empty() && Device::IsLowEffect() && Catalogue::Contains(lowKey) ? lowKey : key;
+    return !lowKey.empty() && Device::IsLowEffect() && Catalogue::Contains(lowKey) ? std::move(lowKey) : std::move(key);
 }
 
 Ref<GameObject> ViewPool::Pop() {

@@ -72,7 +72,7 @@ bool ElementObstacleNode::IsPlayCollectFly() const {
 }
 
 void ElementObstacleNode::UpdateElementSprite() {
-    ElementBase look = Data();
+    ElementBase look = static_cast<const ElementBase&>(Data());
     look.Level = std::min(look.Level, ObstacleOf(look.Type).Looks);
     ShowPicture(ElementRes::GetElementAlatsName(look));
 }

@@ -53,8 +53,11 @@ Ref<ConveyorNode> ConveyorNode::Create(const ConveyorCfg& cfg) {
 }
 
 std::array<int, 4> ConveyorNode::ChooseQuarters(const ConveyorCfg& cfg, int index) {
-    constexpr int kOuter[] = {1, 2, 3, 4}, kSide[] = {7, 8, 7, 8}, kEnd[] = {5, 5, 6, 6};
-    constexpr int kInner[] = {11, 13, 12, 10}, kTight[] = {17, 16, 14, 15};
+    constexpr int kOuter[] = {1, 2, 3, 4};
+    constexpr int kSide[] = {7, 8, 7, 8};
+    constexpr int kEnd[] = {5, 5, 6, 6};
+    constexpr int kInner[] = {11, 13, 12, 10};
+    constexpr int kTight[] = {17, 16, 14, 15};
     const TilePos cell = cfg.TilePoints()[index];
     std::array<int, 4> pieces{};
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -32,6 +32,7 @@ bool Conveyors::CanRun(const ConveyorCfg& belt) const {
 bool Conveyors::MoveBelt(const ConveyorCfg& belt, std::vector<Ref<ElementNode>>& moved) {
     const std::vector<TilePos>& cells = belt.TilePoints();
     std::vector<Load> loads;
+    loads.reserve(cells.size());
     for (const TilePos cell : cells) {
         loads.push_back(Lift(cell));
     }

@@ -58,7 +58,7 @@ void TileBGBorder::AddCorners(const TilePageCfg& page, TilePos cell) {
 void TileBGBorder::AddBars(const TilePageCfg& page, TilePos cell) {
     constexpr struct {
         TilePos side, firstEnd, secondEnd;
-        float degrees;
+        float degrees = 0;
     } kBars[] = {
         {{-1, 0}, kUpLeft, kUpRight, 180},
         {{1, 0}, kDownLeft, kDownRight, 0},

@@ -85,6 +85,7 @@ void ElectricCurrentCfg::Parse(const std::vector<std::string>& texts) {
 
 std::vector<std::string> ElectricCurrentCfg::GetArrayList() const {
     std::vector<std::string> texts;
+    texts.reserve(UShapeLists.size());
     for (const UShapeList& line : UShapeLists) {
         texts.push_back(line.CreateCfgString());
     }
