@@ -25,6 +25,7 @@ public:
 
 private:
     void DrawInto(const Engine::DrawList& frame, glm::ivec2 origin, glm::ivec2 target);
+    void Submit(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
     /// Takes the program for a batch into use, compiling it the first time.
     void UseProgram(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
 
