@@ -16,7 +16,7 @@ namespace {
 struct Decoded {
     static constexpr std::string_view kExtension = DataAsset::kExtension;
 
-    static std::shared_ptr<Decoded> Read(AssetFile file) {
+    static std::shared_ptr<Decoded> Read(const AssetFile& file) {
         const std::optional<PixelRect> size = Webp::ReadSize(file.bytes);
         auto decoded = std::make_shared<Decoded>();
         decoded->pixels = size ? Webp::Decode(file.bytes, size->width, size->height) : Bitmap();
@@ -62,7 +62,7 @@ struct Index {
     static constexpr std::string_view kExtension = ".json";
     static constexpr bool kOutlivesRuns = true;
 
-    static std::shared_ptr<Index> Read(AssetFile file) {
+    static std::shared_ptr<Index> Read(const AssetFile& file) {
         auto index = std::make_shared<Index>();
         const JsonData json = JsonData::Parse(file.bytes).value_or(nullptr);
         index->facts.reserve(json.AsObject().size());
@@ -144,7 +144,7 @@ SpritePtr Get(std::string_view name) {
 }
 
 SpritePtr Find(std::string_view name) {
-    Sprites& run = Global<Sprites>();
+    auto& run = Global<Sprites>();
     const std::optional<size_t> found = run.index ? run.index->Find(name) : std::nullopt;
     if (!found) {
         return nullptr;

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -60,7 +60,7 @@ double MillisecondsSinceLaunch() {
 
 /// The processor time that this thread has had, which a busy machine does not stretch.
 double MainThreadMilliseconds() {
-    timespec used;
+    timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }

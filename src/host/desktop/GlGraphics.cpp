@@ -218,7 +218,7 @@ void GlGraphics::DestroyTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }
 
-void GlGraphics::Place(glm::ivec2 origin, glm::ivec2 windowPixels) {
+void GlGraphics::Place(const glm::ivec2& origin, const glm::ivec2& windowPixels) {
     _origin = origin;
     _windowPixels = windowPixels;
 }
@@ -227,7 +227,7 @@ void GlGraphics::Draw(const DrawList& frame) {
     DrawInto(frame, _origin, glm::max(_windowPixels, glm::ivec2(frame.width, frame.height) + _origin));
 }
 
-void GlGraphics::DrawInto(const DrawList& frame, glm::ivec2 origin, glm::ivec2 target) {
+void GlGraphics::DrawInto(const DrawList& frame, const glm::ivec2& origin, const glm::ivec2& target) {
     SetStencil({});
     glStencilMask(UINT8_MAX);
     // The bars around a frame that does not fill the window keep one quiet dark colour whatever the scene, so that a
