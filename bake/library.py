@@ -38,6 +38,10 @@ class Library:
     def all(self, kind):
         return self._entries[kind]
 
+    def place(self, kind, name):
+        """Where a definition was made, as "file:line"."""
+        return self._places[kind, name]
+
     def remember(self, identity, work):
         path = cache.path_of(cache.digest(_CODE, identity))
         if path.exists():

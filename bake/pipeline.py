@@ -51,13 +51,39 @@ def produce(content):
         *_copies(content),
         *strings.documents(tables),
         *(entry for file in files for entry in fonts.jobs(file.sections.get("fonts", {}), characters)),
-        ("pictures.json", _json(library.all("pictures")), "bake"),
+        ("pictures.json", _json(_picture_facts(library)), "bake"),
     ]:
         library.add("files", key, data, where)
 
     results = library.all("files")
     _run([data for data in results.values() if isinstance(data, cache.Job)])
     return {key: data.path if isinstance(data, cache.Job) else data for key, data in results.items()}
+
+
+def _picture_facts(library):
+    """The facts of every picture. Those that the templates of the table `first_frame` show are marked `firstFrame`, so
+    that the game decodes them while its window opens."""
+    facts, files = library.all("pictures"), library.all("files")
+    first = set()
+    for key in library.find("tables", "first_frame") or []:
+        with blame(library.place("tables", "first_frame")):
+            if (template := files.get(f"{key}.template")) is None:
+                raise unknown("template", key, library.all("templates"))
+            first.update(_pictures_shown(json.loads(template), facts))
+    return {name: {**fact, "firstFrame": True} if name in first else fact for name, fact in facts.items()}
+
+
+def _pictures_shown(node, facts):
+    """The names of the pictures that the components of a built node and its children show."""
+    if isinstance(node, list):
+        return {name for each in node for name in _pictures_shown(each, facts)}
+    if not isinstance(node, dict):
+        return set()
+    names = set().union(*(_pictures_shown(value, facts) for value in node.values()))
+    if isinstance(sprite := node.get("sprite"), str):
+        name = sprite.rpartition("/")[2].removesuffix(".bytes")
+        names |= {name} if name in facts else set()
+    return names
 
 
 def _read(path, content, library):

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -34,6 +35,12 @@ Application::Application(const Ports& ports, bool isCatalogueOpen, uint64_t seed
 
 Application::~Application() {
     World::Shutdown();
+}
+
+std::shared_ptr<Catalogue::Shelf> Application::ReadAhead(Catalogue::FileReader catalogue) {
+    std::shared_ptr<Catalogue::Shelf> shelf = Catalogue::MakeShelf(std::move(catalogue), Catalogue::ShelfUse::OneRun);
+    Pictures::ReadAhead(*shelf);
+    return shelf;
 }
 
 void Application::Step(float realSeconds) {

@@ -14,9 +14,14 @@ class Application {
 public:
     /// Throws std::runtime_error when the catalogue cannot be opened.
     Application(const Ports& ports, Catalogue::FileReader catalogue, uint64_t seed);
-    /// The same, on a shelf that runs share.
+    /// The same, on a shelf, which a shelf for many runs shares with them.
     Application(const Ports& ports, std::shared_ptr<Catalogue::Shelf> catalogue, uint64_t seed);
     ~Application();
+
+    /// Reads what a run needs first from the catalogue onto a shelf for one run, on whichever thread calls it, so that
+    /// the host can open its window meanwhile: the list of files, the facts of the pictures, and the pixels of those
+    /// that the first frame shows.
+    static std::shared_ptr<Catalogue::Shelf> ReadAhead(Catalogue::FileReader catalogue);
 
     void Step(float realSeconds);
     void Pause(bool paused);

@@ -10,11 +10,13 @@
 
 namespace Engine {
 
-using AssetMap = std::map<std::pair<const std::string*, std::type_index>, std::shared_ptr<void>>;
+/// A file's path, which the shelf holds, and the class that read it.
+using AssetKey = std::pair<const std::string*, std::type_index>;
+using AssetMap = std::map<AssetKey, std::shared_ptr<void>>;
 
 class Catalogue::Shelf {
 public:
-    explicit Shelf(FileReader read) : reader(std::move(read)) {}
+    Shelf(FileReader read, ShelfUse use) : reader(std::move(read)), outlivesRuns(use == ShelfUse::ManyRuns) {}
 
     /// False if there is no readable "index.json".
     bool ReadPaths() {
@@ -32,26 +34,9 @@ public:
         return true;
     }
 
-    FileReader reader;
-    std::vector<std::string> paths;
-    AssetMap lasting;
-};
-
-namespace {
-
-struct CatalogueState {
-    std::shared_ptr<Catalogue::Shelf> shelf;
-    bool sharesShelf = false;
-    AssetMap loaded;
-    std::vector<Operation> pending;
-
     /// The file of that very path, or else the first that starts so.
     const std::string* First(std::string_view prefix) const {
-        if (!shelf) {
-            return nullptr;
-        }
-        const std::vector<std::string>& paths = shelf->paths;
-        const auto found = std::lower_bound(paths.begin(), paths.end(), prefix);
+        const auto found = std::ranges::lower_bound(paths, prefix);
         return found != paths.end() && found->starts_with(prefix) ? &*found : nullptr;
     }
 
@@ -63,6 +48,45 @@ struct CatalogueState {
             }
         }
         return key.empty() ? nullptr : First(stem + '.');
+    }
+
+    /// Throws on a file that cannot be read or is broken.
+    std::shared_ptr<void> Read(const std::string& path, const Detail::AssetType& type) const {
+        std::optional<std::string> bytes = reader(path);
+        if (!bytes) {
+            throw std::runtime_error("cannot be read");
+        }
+        return type.read({path.substr(0, path.rfind('.')), std::move(*bytes)});
+    }
+
+    /// The asset read ahead under that key, which the shelf gives up; null if there is none.
+    std::shared_ptr<void> TakeReadAhead(const AssetKey& key) {
+        const auto found = readAhead.find(key);
+        if (found == readAhead.end()) {
+            return nullptr;
+        }
+        std::shared_ptr<void> asset = std::move(found->second);
+        readAhead.erase(found);
+        return asset;
+    }
+
+    FileReader reader;
+    bool outlivesRuns;
+    std::vector<std::string> paths;
+    AssetMap lasting;
+    /// Read before a run asked for it, and not taken yet.
+    AssetMap readAhead;
+};
+
+namespace {
+
+struct CatalogueState {
+    std::shared_ptr<Catalogue::Shelf> shelf;
+    AssetMap loaded;
+    std::vector<Operation> pending;
+
+    const std::string* Resolve(std::string_view key, std::string_view extension) const {
+        return shelf ? shelf->Resolve(key, extension) : nullptr;
     }
 };
 
@@ -80,23 +104,19 @@ std::shared_ptr<DataAsset> DataAsset::Load(std::string_view key) {
     return Catalogue::Load<DataAsset>(key);
 }
 
-std::shared_ptr<Catalogue::Shelf> Catalogue::MakeShelf(FileReader reader) {
-    return std::make_shared<Shelf>(std::move(reader));
+std::shared_ptr<Catalogue::Shelf> Catalogue::MakeShelf(FileReader reader, ShelfUse use) {
+    return std::make_shared<Shelf>(std::move(reader), use);
 }
 
 bool Catalogue::Open(FileReader reader) {
-    if (!Open(MakeShelf(std::move(reader)))) {
-        return false;
-    }
-    State().sharesShelf = false;
-    return true;
+    return Open(MakeShelf(std::move(reader), ShelfUse::OneRun));
 }
 
 bool Catalogue::Open(std::shared_ptr<Shelf> shelf) {
     if (!shelf->ReadPaths()) {
         return false;
     }
-    State() = {std::move(shelf), true};
+    State() = {std::move(shelf)};
     return true;
 }
 
@@ -120,6 +140,12 @@ void Catalogue::ReleaseUnused() {
     std::erase_if(State().loaded, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
+void Catalogue::DropReadAhead() {
+    if (const auto& shelf = State().shelf) {
+        shelf->readAhead.clear();
+    }
+}
+
 std::shared_ptr<void> Catalogue::Detail::Load(std::string_view key, const AssetType& type, bool required) {
     CatalogueState& state = State();
     const std::string* path = state.Resolve(key, type.extension);
@@ -129,21 +155,43 @@ std::shared_ptr<void> Catalogue::Detail::Load(std::string_view key, const AssetT
         }
         return nullptr;
     }
-    AssetMap& assets = state.sharesShelf && type.outlivesRuns ? state.shelf->lasting : state.loaded;
-    std::shared_ptr<void>& asset = assets[{path, type.type}];
+    Shelf& shelf = *state.shelf;
+    const AssetKey assetKey{path, type.type};
+    std::shared_ptr<void>& asset = (shelf.outlivesRuns && type.outlivesRuns ? shelf.lasting : state.loaded)[assetKey];
     if (asset) {
         return asset;
     }
+    if ((asset = shelf.TakeReadAhead(assetKey))) {
+        return asset;
+    }
     try {
-        std::optional<std::string> bytes = state.shelf->reader(*path);
-        if (!bytes) {
-            throw std::runtime_error("cannot be read");
-        }
-        asset = type.read({path->substr(0, path->rfind('.')), std::move(*bytes)});
+        asset = shelf.Read(*path, type);
     } catch (const std::exception& exception) {
         Log::ContentError("{}: {}", *path, exception.what());
     }
     return asset;
+}
+
+std::shared_ptr<void> Catalogue::Detail::ReadAhead(Shelf& shelf, std::string_view key, const AssetType& type) {
+    const std::string* path = shelf.ReadPaths() ? shelf.Resolve(key, type.extension) : nullptr;
+    if (!path) {
+        return nullptr;
+    }
+    const AssetKey assetKey{path, type.type};
+    if (const auto found = shelf.readAhead.find(assetKey); found != shelf.readAhead.end()) {
+        return found->second;
+    }
+    try {
+        return shelf.readAhead[assetKey] = shelf.Read(*path, type);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::shared_ptr<void> Catalogue::Detail::TakeReadAhead(std::string_view key, const AssetType& type) {
+    const CatalogueState& state = State();
+    const std::string* path = state.Resolve(key, type.extension);
+    return path ? state.shelf->TakeReadAhead({path, type.type}) : nullptr;
 }
 
 Operation Catalogue::Detail::Enqueue(Action<Operation> load) {

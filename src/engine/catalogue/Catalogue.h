@@ -52,14 +52,15 @@ namespace Catalogue {
 
 using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-/// The list of files and the assets that outlive runs, for a process that plays the game many times from files that
-/// do not change meanwhile: each of them is read once.
+/// The list of files and what has been read of them. A shelf for many runs keeps the assets that outlive runs, for a
+/// process that plays the game many times from files that do not change meanwhile: each of them is read once.
 class Shelf;
-std::shared_ptr<Shelf> MakeShelf(FileReader reader);
+enum class ShelfUse { OneRun, ManyRuns };
+std::shared_ptr<Shelf> MakeShelf(FileReader reader, ShelfUse use = ShelfUse::ManyRuns);
 
 /// For this run alone. False if there is no readable "index.json".
 bool Open(FileReader reader);
-/// Shares what the shelf holds with the runs before and after this one.
+/// A shelf for many runs shares what it holds with the runs before and after this one.
 bool Open(std::shared_ptr<Shelf> shelf);
 /// Every file's path, sorted.
 const std::vector<std::string>& Paths();
@@ -67,6 +68,8 @@ bool Contains(std::string_view key);
 
 void CompleteLoads();
 void ReleaseUnused();
+/// Lets go of what was read ahead and not asked for, once the frames that it was read for are past.
+void DropReadAhead();
 
 namespace Detail {
 struct AssetType {
@@ -84,6 +87,8 @@ AssetType TypeOf() {
 }
 
 std::shared_ptr<void> Load(std::string_view key, const AssetType& type, bool required);
+std::shared_ptr<void> ReadAhead(Shelf& shelf, std::string_view key, const AssetType& type);
+std::shared_ptr<void> TakeReadAhead(std::string_view key, const AssetType& type);
 Operation Enqueue(Action<Operation> load);
 }  // namespace Detail
 
@@ -97,6 +102,22 @@ std::shared_ptr<T> Load(std::string_view key) {
 template <class T>
 std::shared_ptr<T> TryLoad(std::string_view key) {
     return std::static_pointer_cast<T>(Detail::Load(key, Detail::TypeOf<T>(), false));
+}
+
+/// Reads an asset into a shelf that no run has opened yet, on whichever thread calls it, so that a run need not wait
+/// for it: its first `Load` of the key takes it from there. Reads the list of files first if need be. Nothing else may
+/// use the shelf meanwhile. Null for a file that is missing, or broken, which is not reported here: the run reads it
+/// again when it asks, and reports it then.
+template <class T>
+std::shared_ptr<T> ReadAhead(Shelf& shelf, std::string_view key) {
+    return std::static_pointer_cast<T>(Detail::ReadAhead(shelf, key, Detail::TypeOf<T>()));
+}
+
+/// What was read ahead under `key` as a T, which the shelf gives up: for what is used once, as decoded pixels are.
+/// Null if there is none.
+template <class T>
+std::shared_ptr<T> TakeReadAhead(std::string_view key) {
+    return std::static_pointer_cast<T>(Detail::TakeReadAhead(key, Detail::TypeOf<T>()));
 }
 
 /// As `Load`, by the start of the next frame.

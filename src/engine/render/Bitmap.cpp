@@ -49,4 +49,13 @@ Bitmap Bitmap::Halved() const {
     return result;
 }
 
+void Bitmap::MakeSmaller(int levels) {
+    smaller.clear();
+    const Bitmap* level = this;
+    while (std::ssize(smaller) + 1 < levels && level->width > 1 && level->height > 1) {
+        Bitmap next = level->Halved();
+        level = &smaller.emplace_back(std::move(next));
+    }
+}
+
 }  // namespace Engine

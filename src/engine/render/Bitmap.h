@@ -39,6 +39,8 @@ struct Bitmap {
     int height = 0;
     PixelFormat format = PixelFormat::Rgba;
     std::vector<uint8_t> bytes;
+    /// Its smaller mipmap levels, each half the one before, where they were made ahead of its upload.
+    std::vector<Bitmap> smaller;
 
     Bitmap() = default;
     /// A transparent bitmap.
@@ -55,6 +57,8 @@ struct Bitmap {
     Bitmap Extract(PixelRect area) const;
     /// The next smaller mipmap level.
     Bitmap Halved() const;
+    /// Makes the smaller levels ahead, down to `levels` in all or to a side of one pixel.
+    void MakeSmaller(int levels);
 };
 
 }  // namespace Engine

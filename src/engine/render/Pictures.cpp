@@ -6,13 +6,36 @@
 #include "engine/core/Global.h"
 #include "engine/core/JsonData.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Webp.h"
 
 namespace Engine::Pictures {
 namespace {
 
+/// A picture decoded at its own size, with its smaller levels, before the run asked for it.
+struct Decoded {
+    static constexpr std::string_view kExtension = DataAsset::kExtension;
+
+    static std::shared_ptr<Decoded> Read(const AssetFile& file) {
+        const std::optional<PixelRect> size = Webp::ReadSize(file.bytes);
+        auto decoded = std::make_shared<Decoded>();
+        decoded->pixels = size ? Webp::Decode(file.bytes, size->width, size->height) : Bitmap();
+        if (decoded->pixels.IsEmpty()) {
+            throw std::runtime_error("cannot be decoded");
+        }
+        decoded->pixels.MakeSmaller(TextureCache::kLevels);
+        return decoded;
+    }
+
+    Bitmap pixels;
+};
+
 Texture::Source Decoder(std::string key) {
     return [key = std::move(key)](int width, int height) {
+        if (const auto ahead = Catalogue::TakeReadAhead<Decoded>(key);
+            ahead && ahead->pixels.width == width && ahead->pixels.height == height) {
+            return std::move(ahead->pixels);
+        }
         const auto file = Catalogue::Load<DataAsset>(key);
         Bitmap pixels = file ? Webp::Decode(file->Bytes, width, height) : Bitmap();
         if (file && pixels.IsEmpty()) {
@@ -39,7 +62,7 @@ struct Index {
     static constexpr std::string_view kExtension = ".json";
     static constexpr bool kOutlivesRuns = true;
 
-    static std::shared_ptr<Index> Read(AssetFile file) {
+    static std::shared_ptr<Index> Read(const AssetFile& file) {
         auto index = std::make_shared<Index>();
         const JsonData json = JsonData::Parse(file.bytes).value_or(nullptr);
         index->facts.reserve(json.AsObject().size());
@@ -56,6 +79,9 @@ struct Index {
                  Vec2(pivot[0].AsFloat(0.5f), pivot[1].AsFloat(0.5f)),
                  facts["ppu"].AsFloat(kPixelsPerUnit),
                  {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()}});
+            if (facts["firstFrame"].AsBool()) {
+                index->firstFrame.push_back(index->facts.back().key);
+            }
             index->files.push_back(file);
         }
         for (size_t i = 0; i < index->files.size(); ++i) {
@@ -75,6 +101,8 @@ struct Index {
     }
 
     std::vector<Facts> facts;
+    /// The keys of those that the first frame shows.
+    std::vector<std::string> firstFrame;
     std::vector<std::string> files;
     std::unordered_map<std::string_view, size_t> byFile;
 };
@@ -99,6 +127,14 @@ SpritePtr MakeSprite(const Facts& facts) {
 
 }  // namespace
 
+void ReadAhead(Catalogue::Shelf& shelf) {
+    if (const auto index = Catalogue::ReadAhead<Index>(shelf, "pictures.json")) {
+        for (const std::string& key : index->firstFrame) {
+            Catalogue::ReadAhead<Decoded>(shelf, key);
+        }
+    }
+}
+
 SpritePtr Get(std::string_view name) {
     SpritePtr sprite = Find(name);
     if (!sprite && !name.empty()) {
@@ -108,7 +144,7 @@ SpritePtr Get(std::string_view name) {
 }
 
 SpritePtr Find(std::string_view name) {
-    Sprites& run = Global<Sprites>();
+    auto& run = Global<Sprites>();
     const std::optional<size_t> found = run.index ? run.index->Find(name) : std::nullopt;
     if (!found) {
         return nullptr;

@@ -58,10 +58,25 @@ void Texture::Apply() {
 }
 
 Bitmap Texture::Read() const {
-    Bitmap pixels(_width, _height, _format);
+    const PixelRect whole{0, 0, _width, _height};
+    Bitmap pixels;
     for (const Patch& patch : _patches) {
         const PixelRect extent = Extent(patch);
-        pixels.Paste(Realize(patch), extent.x, extent.y);
+        Bitmap part = Realize(patch);
+        // A first write that covers the whole texture gives its pixels as they came, with their smaller levels.
+        if (pixels.IsEmpty() && extent == whole && part.width == _width && part.height == _height &&
+            part.format == _format) {
+            pixels = std::move(part);
+            continue;
+        }
+        if (pixels.IsEmpty()) {
+            pixels = Bitmap(_width, _height, _format);
+        }
+        pixels.smaller.clear();
+        pixels.Paste(part, extent.x, extent.y);
+    }
+    if (pixels.IsEmpty()) {
+        pixels = Bitmap(_width, _height, _format);
     }
     return pixels;
 }

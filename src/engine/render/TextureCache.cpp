@@ -8,7 +8,7 @@ namespace {
 /// Small pages waste little room at the end of the last one and empty sooner, so that they can be given back.
 constexpr int kPageSize = 1024;
 constexpr int kMaxSharedSide = 640;
-constexpr int kLevels = 4;
+constexpr int kLevels = TextureCache::kLevels;
 /// One texel of the smallest level. Cells lie on this grid with this margin, so that no level mixes two pictures.
 constexpr int kGrid = 1 << (kLevels - 1);
 /// Ten seconds: long enough to come back from a popup or a short visit, short enough that the pictures of a scene left
@@ -137,9 +137,11 @@ void TextureCache::Update(const Entry& entry, Texture& texture, bool isNew) {
 }
 
 void TextureCache::UploadLevels(TextureId id, int x, int y, Bitmap pixels, int levels) {
+    std::vector<Bitmap> ready = std::move(pixels.smaller);
     _graphics.Upload(id, 0, x, y, pixels);
     for (int level = 1; level < levels && pixels.width > 1 && pixels.height > 1; ++level) {
-        pixels = pixels.Halved();
+        const auto made = static_cast<size_t>(level - 1);
+        pixels = made < ready.size() ? std::move(ready[made]) : pixels.Halved();
         _graphics.Upload(id, level, x >> level, y >> level, pixels);
     }
 }

@@ -14,6 +14,9 @@ namespace Engine {
 /// hundreds of them; what has not been drawn for a while gives its room back.
 class TextureCache {
 public:
+    /// Mipmap levels of a picture, its own size included.
+    static constexpr int kLevels = 4;
+
     /// Where a texture lies on the device: device coordinates are `offset + uv * scale`.
     struct Placement {
         TextureId id = 0;

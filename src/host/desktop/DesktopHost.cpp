@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -60,7 +60,7 @@ double MillisecondsSinceLaunch() {
 
 /// The processor time that this thread has had, which a busy machine does not stretch.
 double MainThreadMilliseconds() {
-    timespec used;
+    timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
@@ -77,11 +77,13 @@ void KeepLargeBuffersApart() {
 
 DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
+      _catalogue(
+          std::async(std::launch::async, [] { return Application::ReadAhead(Installation::CatalogueReader()); })),
       _disk(dataDirectory),
       _audio(OpenMixerAudio),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _services(_settings, _clock, _network),
-      _application(ConnectPorts(), Installation::CatalogueReader(), std::random_device()()) {
+      _application(ConnectPorts(), _catalogue.get(), std::random_device()()) {
     KeepLargeBuffersApart();
     _services.Phone.Browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
@@ -136,6 +138,7 @@ void DesktopHost::RunFrame(float seconds) {
     if (!std::exchange(_isFirstFrameShown, true)) {
         Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
                   MillisecondsSinceLaunch(), MainThreadMilliseconds());
+        Catalogue::DropReadAhead();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/app/Application.h"
 #include "host/desktop/CurlHttp.h"
 #include "host/desktop/GlGraphics.h"
@@ -34,6 +36,8 @@ private:
     void RunFrame(float seconds);
 
     Engine::Settings _settings;
+    /// Read on a thread of its own while the window opens.
+    std::future<std::shared_ptr<Engine::Catalogue::Shelf>> _catalogue;
     SystemClock _clock;
     DiskFileSystem _disk;
     /// The game's files, which reach the disk at the end of each frame.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Host {
 
@@ -149,6 +150,28 @@ void SetStencil(const StencilState& stencil) {
     glStencilFunc(GL_EQUAL, stencil.value, stencil.testBits);
 }
 
+/// A processor runs every branch of a shader, so that choosing one of eight textures costs as much as reading all
+/// eight, three times the cost of a picture with one. There a batch is drawn as the runs of its triangles that read the
+/// same texture, in their order, each with the program of one texture; its slots then go unread.
+std::vector<DrawBatch> RunsOfOneTexture(const DrawBatch& batch, const DrawList& frame) {
+    constexpr uint32_t kCorners = 3;
+    std::vector<DrawBatch> runs;
+    int runSlot = -1;
+    for (uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += kCorners) {
+        const int slot = frame.vertices[frame.indices[index]].slot;
+        if (slot != runSlot) {
+            runSlot = slot;
+            DrawBatch& run = runs.emplace_back(batch);
+            run.firstIndex = index;
+            run.indexCount = 0;
+            run.textures = {batch.textures[slot]};
+            run.textureCount = 1;
+        }
+        runs.back().indexCount += kCorners;
+    }
+    return runs;
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics() {
@@ -195,7 +218,7 @@ void GlGraphics::DestroyTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }
 
-void GlGraphics::Place(glm::ivec2 origin, glm::ivec2 windowPixels) {
+void GlGraphics::Place(const glm::ivec2& origin, const glm::ivec2& windowPixels) {
     _origin = origin;
     _windowPixels = windowPixels;
 }
@@ -204,7 +227,7 @@ void GlGraphics::Draw(const DrawList& frame) {
     DrawInto(frame, _origin, glm::max(_windowPixels, glm::ivec2(frame.width, frame.height) + _origin));
 }
 
-void GlGraphics::DrawInto(const DrawList& frame, glm::ivec2 origin, glm::ivec2 target) {
+void GlGraphics::DrawInto(const DrawList& frame, const glm::ivec2& origin, const glm::ivec2& target) {
     SetStencil({});
     glStencilMask(UINT8_MAX);
     // The bars around a frame that does not fill the window keep one quiet dark colour whatever the scene, so that a
@@ -223,15 +246,25 @@ void GlGraphics::DrawInto(const DrawList& frame, glm::ivec2 origin, glm::ivec2 t
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(frame.indices) * GLsizeiptr{sizeof(uint32_t)},
                  frame.indices.data(), GL_STREAM_DRAW);
     for (const DrawBatch& batch : frame.batches) {
-        UseProgram(batch, frame);
-        SetStencil(batch.stencil);
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
-            glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, batch.textures[slot]);
+        if (!_isSoftware) {
+            Submit(batch, frame);
+            continue;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        for (const DrawBatch& run : RunsOfOneTexture(batch, frame)) {
+            Submit(run, frame);
+        }
     }
+}
+
+void GlGraphics::Submit(const DrawBatch& batch, const DrawList& frame) {
+    UseProgram(batch, frame);
+    SetStencil(batch.stencil);
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, batch.textures[slot]);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
 Bitmap GlGraphics::Capture(const DrawList& frame) {

@@ -21,10 +21,11 @@ public:
     Engine::Bitmap Capture(const Engine::DrawList& frame) override;
 
     /// Where frames go in the window, in pixels from its bottom left corner; the rest of the window is dark bars.
-    void Place(glm::ivec2 origin, glm::ivec2 windowPixels);
+    void Place(const glm::ivec2& origin, const glm::ivec2& windowPixels);
 
 private:
-    void DrawInto(const Engine::DrawList& frame, glm::ivec2 origin, glm::ivec2 target);
+    void DrawInto(const Engine::DrawList& frame, const glm::ivec2& origin, const glm::ivec2& target);
+    void Submit(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
     /// Takes the program for a batch into use, compiling it the first time.
     void UseProgram(const Engine::DrawBatch& batch, const Engine::DrawList& frame);
 

@@ -46,6 +46,52 @@ TEST_F(Shelves, ARunOfItsOwnKeepsNothingForTheNext) {
     EXPECT_EQ(reads, (std::map<std::string, int>{{"index.json", 2}, {"Ui/Box.template", 4}, {"Levels/One.bytes", 4}}));
 }
 
+TEST_F(Shelves, WhatIsReadAheadIsTheRunsOnceAndGoesIfItIsNotAskedFor) {
+    const auto shelf = Catalogue::MakeShelf(Reader(), Catalogue::ShelfUse::OneRun);
+    ASSERT_TRUE(Catalogue::ReadAhead<Template>(*shelf, "Ui/Box"));
+    ASSERT_TRUE(Catalogue::ReadAhead<DataAsset>(*shelf, "Levels/One"));
+    EXPECT_EQ(Catalogue::ReadAhead<DataAsset>(*shelf, "Levels/One")->Bytes, "level");
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"index.json", 1}, {"Ui/Box.template", 1}, {"Levels/One.bytes", 1}}));
+
+    ASSERT_TRUE(Catalogue::Open(shelf));
+    EXPECT_EQ(Template::Load("Ui/Box")->Root["name"].AsString(), "Box");
+    EXPECT_EQ(reads["Ui/Box.template"], 1);
+    // A shelf for one run keeps nothing beyond it, however lasting the asset.
+    Catalogue::ReleaseUnused();
+    Template::Load("Ui/Box");
+    EXPECT_EQ(reads["Ui/Box.template"], 2);
+
+    // What is taken is given once, and outlasts the load of the first scene; what the run never asked for goes when
+    // the host says that the frames it was for are past.
+    Catalogue::ReadAhead<DataAsset>(*shelf, "Levels/One");
+    Catalogue::ReleaseUnused();
+    EXPECT_TRUE(Catalogue::TakeReadAhead<DataAsset>("Levels/One"));
+    EXPECT_FALSE(Catalogue::TakeReadAhead<DataAsset>("Levels/One"));
+    Catalogue::ReadAhead<DataAsset>(*shelf, "Levels/One");
+    Catalogue::DropReadAhead();
+    EXPECT_FALSE(Catalogue::TakeReadAhead<DataAsset>("Levels/One"));
+    EXPECT_EQ(reads["index.json"], 1);
+}
+
+TEST_F(Shelves, AFileThatCannotBeReadAheadIsReportedWhenTheRunAsksForIt) {
+    const auto shelf = Catalogue::MakeShelf(
+        [](const std::string& path) -> std::optional<std::string> {
+            if (path == "index.json") {
+                return R"(["Ui/Broken.template", "Ui/Gone.template"])";
+            }
+            return path == "Ui/Broken.template" ? std::optional<std::string>("{") : std::nullopt;
+        },
+        Catalogue::ShelfUse::OneRun);
+    EXPECT_FALSE(Catalogue::ReadAhead<Template>(*shelf, "Ui/Broken"));
+    EXPECT_FALSE(Catalogue::ReadAhead<Template>(*shelf, "Ui/Gone"));
+    EXPECT_FALSE(Catalogue::ReadAhead<Template>(*shelf, "Ui/Absent"));
+    EXPECT_EQ(Log::TakeFaults().size(), 0u);
+    ASSERT_TRUE(Catalogue::Open(shelf));
+    EXPECT_FALSE(Template::Load("Ui/Broken"));
+    EXPECT_FALSE(Template::Load("Ui/Gone"));
+    EXPECT_EQ(Log::TakeFaults().size(), 2u);
+}
+
 TEST_F(Shelves, AShelfWithoutAnIndexOpensNothing) {
     const auto shelf = Catalogue::MakeShelf([](const std::string&) { return std::optional<std::string>(); });
     EXPECT_FALSE(Catalogue::Open(shelf));

@@ -1,6 +1,9 @@
+#include "engine/app/Application.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Webp.h"
 #include "engine/render/shapes/LineRenderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
@@ -100,6 +103,36 @@ TEST_F(Rendering, HundredsOfPicturesShareOneDrawCallAndDecodeOnce) {
     EXPECT_EQ(ColorAt(Shoot(), {}), kWhite);
     EXPECT_EQ(decodes, 300);
     EXPECT_EQ(Global<FrameRenderer>().DrawCalls(), 1);
+}
+
+TEST_F(Rendering, TheFirstFramesPicturesAreDecodedAheadAndDrawnAsIfDecodedAtTheirDraw) {
+    constexpr std::string_view kKey = "Splash/splash_bg.bytes";
+    std::map<std::string, int> reads;
+    const auto shelf = Application::ReadAhead([&](const std::string& path) -> std::optional<std::string> {
+        ++reads[path];
+        std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "catalogue" / path);
+        return (std::ostringstream() << file.rdbuf()).str();
+    });
+    EXPECT_EQ(reads[std::string(kKey)], 1);
+    ASSERT_TRUE(Catalogue::Open(shelf));
+    // The first scene loads before the first frame is drawn.
+    Catalogue::ReleaseUnused();
+    // Drawn at a tenth of its size, it shows its smallest levels, which were made ahead too.
+    const auto show = [](const SpritePtr& sprite) {
+        const auto title = GameObject::Create("Title")->Add<SpriteRenderer>();
+        title->SetSprite(sprite);
+        title->Node().SetLocalScale(0.1f);
+        const Bitmap frame = Shoot();
+        title->Node().DestroyNow();
+        return frame;
+    };
+    const Bitmap ahead = show(Pictures::Get("splash_bg"));
+    EXPECT_EQ(reads[std::string(kKey)], 1);
+    const Bitmap atDraw = show(Sprite::Whole(Texture::Create(
+        1080, 2340, [&](int width, int height) { return Webp::Decode(DataAsset::Load(kKey)->Bytes, width, height); })));
+    EXPECT_EQ(reads[std::string(kKey)], 2);
+    EXPECT_NE(ColorAt(ahead, {}), kBlack);
+    EXPECT_EQ(ahead.bytes, atDraw.bytes);
 }
 
 TEST_F(Rendering, TextHasItsTaggedColourInsideItsOutline) {
