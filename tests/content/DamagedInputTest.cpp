@@ -26,7 +26,7 @@ protected:
         constexpr size_t kEnough = 3000;
         const std::string bytes = _read(path).value();
         const size_t rowEnd = bytes.find("},{", kEnough);
-        return bytes.starts_with('[') && rowEnd != bytes.npos ? bytes.substr(0, rowEnd) + "}]" : bytes;
+        return bytes.starts_with('[') && rowEnd != std::string::npos ? bytes.substr(0, rowEnd) + "}]" : bytes;
     }
 
     std::string Damage(std::string bytes) {
@@ -41,7 +41,7 @@ protected:
             default:
                 // A splinter in place of a digit often leaves the syntax whole, and so reaches the reader proper.
                 const size_t digit = bytes.find_first_of("0123456789", anywhere());
-                return bytes.replace(digit != bytes.npos ? digit : anywhere(), 1,
+                return bytes.replace(digit != std::string::npos ? digit : anywhere(), 1,
                                      kSplinters[_dice.Range(0, int(std::size(kSplinters)))]);
         }
     }

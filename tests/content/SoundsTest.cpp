@@ -30,7 +30,7 @@ std::string FolderOf(SoundEffect effect) {
 
 TEST(Content, EverySoundTheGameAsksForIsBaked) {
     Driver game;
-    const std::vector<std::string> paths = Catalogue::Paths();
+    const std::vector<std::string>& paths = Catalogue::Paths();
     const std::set<std::string> baked(paths.begin(), paths.end());
     int silent = 0;
     for (const SoundEffect effect : EnumValues<SoundEffect>()) {

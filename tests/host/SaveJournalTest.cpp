@@ -13,6 +13,7 @@ constexpr const char* kJournal = "/data/saves.journal";
 /// The content of each of these files, or "-" for one that is missing.
 std::vector<std::string> Contents(const Engine::FileSystem& files, const std::vector<std::string>& paths) {
     std::vector<std::string> contents;
+    contents.reserve(paths.size());
     for (const std::string& path : paths) {
         contents.push_back(files.Read(path).value_or("-"));
     }

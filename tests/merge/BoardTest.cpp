@@ -6,6 +6,7 @@
 namespace Game {
 namespace {
 
+using Playtest::Driver;
 using enum ChessItemStatus;
 
 constexpr int kTag = 300101;
@@ -149,7 +150,7 @@ TEST_F(MergeBoard, ATipFloatsAboveItsCellButHangsBelowTheTopRowsClearOfTheOrders
     for (const auto& [cell, isAbove] : {std::pair(3, false), {10, false}, {24, true}, {62, true}}) {
         SCOPED_TRACE(cell);
         Player.TapCell(cell);
-        const std::optional<Vec2> button = Playtest::Inspector::TapPoint(*Play.Find("MergeTipRootLayer/CoinBtn"));
+        const std::optional<Vec2> button = Playtest::Inspector::TapPoint(*Driver::Find("MergeTipRootLayer/CoinBtn"));
         ASSERT_TRUE(button);
         EXPECT_EQ(button->y > Playtest::MergePlayer::PointOf(cell).y, isAbove);
     }
@@ -161,7 +162,7 @@ TEST_F(MergeBoard, APopHitsTheBubbleThatWasAskedAbout) {
     Player.TapCell(22);
     Press("MergeTipRootLayer/PokeBtn");
     Play.Tap("PokeBubbleView/PokeBtn");
-    Play.Until("the dialog to go", [this] { return !Play.Find("PokeBubbleView"); });
+    Play.Until("the dialog to go", [] { return !Driver::Find("PokeBubbleView"); });
     Player.TapCell(26);
     Settle();
     EXPECT_NE(At(22), kCroissant);

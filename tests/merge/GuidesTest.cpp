@@ -7,6 +7,7 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
 using enum GuideID;
 using Texts = std::vector<std::string>;
 
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
     Forget(MergeWareHouse);
-    Player.SetLevel(7);
+    MergePlayer::SetLevel(7);
     Enter({{10, 300305}});
     EXPECT_EQ(Follow(3), (Texts{"Storehouse_1_1", "Storehouse_1_2", "Storehouse_1_3"}));
     EXPECT_EQ(Board(), (Layout{{56, 300305}}));
@@ -40,7 +41,7 @@ TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
 
 TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {
     Forget(MergeWareHouse_Product);
-    Player.SetLevel(30);
+    MergePlayer::SetLevel(30);
     Enter({{10, 200109}});
     EXPECT_EQ(Follow(4), (Texts{"MotherPiece_1_1", "MotherPiece_1_2", "MotherPiece_1_3", "MotherPiece_1_4"}));
     EXPECT_EQ(Board(), (Layout{{0, 200109}}));
@@ -48,7 +49,7 @@ TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {
 
 TEST_F(MergeGuide, ToTheProducersPlacesBeginsAtTheStorehouseWhenTheProducerIsInIt) {
     Forget(MergeWareHouse_Product);
-    Player.SetLevel(30);
+    MergePlayer::SetLevel(30);
     Merge().AddToStore(ChessFactory::CreateData(200109));
     Merge().Save();
     Enter();
@@ -86,7 +87,7 @@ TEST_F(MergeGuide, ToTheScissorsLeavesTheBoardPlayable) {
 TEST_F(MergeGuide, ToTheEnergyBoostOpensOneModeAndLaterTheOther) {
     Forget(MergeEnergyAssist);
     Forget(MergeHighEnergyAssist);
-    Player.SetLevel(10);
+    MergePlayer::SetLevel(10);
     Enter();
     EXPECT_EQ(Follow(2), (Texts{"Energyboost_1_1", "Energyboost_1_2"}));
     EXPECT_EQ(Merge().EnergyAssistType, EnergyAssistType::Double);

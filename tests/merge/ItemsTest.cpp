@@ -5,6 +5,8 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
+
 constexpr int kMiddle = 31;
 /// Where the first product of an item in the middle lands.
 constexpr int kBeside = 23;
@@ -87,7 +89,7 @@ TEST_F(MergeItems, WhatIsUsedUpLeavesItsProducts) {
         if (taps == 0) {
             taps = products = ChessConf::Get().GetChessMaxProduce(item);
         }
-        Player.ClearBoard();
+        MergePlayer::ClearBoard();
         Enter({{kMiddle, item}});
         const int energyBefore = Energy();
         Use(kMiddle, taps);
@@ -142,7 +144,7 @@ TEST_F(MergeItems, AFedProducerWorksAndAChoosyOneChanges) {
     Drag(1, 0);
     EXPECT_EQ(At(0), 312001);
 
-    Player.Put(62, Producer().CurNeedRequirement);
+    MergePlayer::Put(62, Producer().CurNeedRequirement);
     Merge().Save();
     Crash();
     Enter();

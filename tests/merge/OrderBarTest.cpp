@@ -8,6 +8,7 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
 using enum OrderType;
 using Ids = std::vector<int>;
 using Playtest::Driver;
@@ -21,7 +22,7 @@ constexpr int kDay = 24 * 60 * 60;
 class OrderBar : public MergeTest {
 protected:
     OrderBar() {
-        Player.OpenShop();
+        MergePlayer::OpenShop();
         Merge().LastLimitOrderOpenTime = TimeUtil::Now();
         Merge().DailyOrderSplashTime = Merge().ExpiredOrderCheckTime = TimeUtil::Now() + kDay / 2;
     }
@@ -176,7 +177,7 @@ TEST_F(OrderBar, TheRewardBoxHandsOutItemsWhileThereIsRoom) {
     Merge().SaveRewardToTopListB(kMap);
     Merge().SaveRewardToTopListA(kCroissant);
     for (int cell = 1; cell < 63; ++cell) {
-        Player.Put(cell, 300101);
+        MergePlayer::Put(cell, 300101);
     }
     Enter();
     Press("RewardIcon");

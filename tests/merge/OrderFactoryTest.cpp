@@ -12,6 +12,7 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
 using Ids = std::vector<int>;
 using testing::Contains;
 
@@ -21,7 +22,7 @@ class Orders : public MergeTest {
 protected:
     /// With the producers that the scripted orders hand out.
     Orders() {
-        Player.OpenShop();
+        MergePlayer::OpenShop();
         Merge().LastProductList = {200404, 200204, 200104};
     }
 
@@ -84,7 +85,7 @@ TEST_F(Orders, PayByPowerAndLevel) {
     constexpr int kItem = 300106;
     const int power = PowerOf(kItem);
     for (const auto& [level, coefficient] : {std::pair(10, 10), {400, 150}}) {
-        Player.SetLevel(level);
+        MergePlayer::SetLevel(level);
         const int halfPay = 2 * power * coefficient / 20;
         EXPECT_EQ(OrderFactory::CreateRecycleOrder(kItem, 2)->Rewards, (Ids{kBricks, (halfPay + 4) / 5 * 5}));
     }

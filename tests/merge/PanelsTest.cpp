@@ -10,6 +10,7 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
 using testing::IsEmpty;
 
 constexpr int kTag = 300101;
@@ -50,7 +51,7 @@ TEST_F(MergePanels, InformationViewsNestFourDeepAndNoFurther) {
 }
 
 TEST_F(MergePanels, AnOrderLeadsToItsItemWhichCanBeBoughtOnTheSpot) {
-    Player.OpenShop();
+    MergePlayer::OpenShop();
     Give(PropID::Gold, 1000);
     Merge().LastLimitOrderOpenTime = TimeUtil::Now();
     Merge().OrderList = {std::make_shared<OrderData>(OrderType::Normal, std::vector{kCroissant}, std::vector{1001, 5})};
@@ -67,7 +68,7 @@ TEST_F(MergePanels, AnOrderLeadsToItsItemWhichCanBeBoughtOnTheSpot) {
 }
 
 TEST_F(MergePanels, AnAlbumRewardIsSavedWithItsClaim) {
-    Player.SetLevel(10);
+    MergePlayer::SetLevel(10);
     Merge().SaveChessInfo(kTag, ChessStatus::Created);
     Playtest::TownPlayer(Play).Enter();
     Press("MergeCodexBtn");

@@ -9,6 +9,9 @@
 namespace Game {
 namespace {
 
+using Playtest::Driver;
+using Playtest::TownPlayer;
+
 constexpr Vec2i kTallPhone{1080, 2400};
 
 /// A phone of 20:9, which is taller than the design.
@@ -19,8 +22,8 @@ protected:
 
 TEST_F(TallPhone, SeesTheTownAsWideAsTheClassicPhone) {
     constexpr float kClassicWidth = 10.8f;
-    Playtest::TownPlayer town(Play);
-    town.Reach(7);
+    TownPlayer town(Play);
+    TownPlayer::Reach(7);
     town.Enter();
     EXPECT_NEAR(Camera::Main()->WorldRect().Size().x, kClassicWidth / MergeConstant::TownDefaultSize, 1e-3f);
 }
@@ -30,12 +33,12 @@ TEST_F(TallPhone, KeepsTheBoardAndItsBarAtTheBottomAndItsTipsOnTheirCells) {
     constexpr float kCellHeight = 144;
     Put({{24, 300305}}, ChessItemStatus::Bubble);
     Enter();
-    const std::optional<Vec2> home = Playtest::Inspector::TapPoint(*Play.Find("MergeBottomLayer/ReturnHome"));
+    const std::optional<Vec2> home = Playtest::Inspector::TapPoint(*Driver::Find("MergeBottomLayer/ReturnHome"));
     ASSERT_TRUE(home);
     EXPECT_LT(home->y, kBarHeight);
 
     Player.TapCell(24);
-    const std::optional<Vec2> keep = Playtest::Inspector::TapPoint(*Play.Find("MergeTipRootLayer/CoinBtn"));
+    const std::optional<Vec2> keep = Playtest::Inspector::TapPoint(*Driver::Find("MergeTipRootLayer/CoinBtn"));
     ASSERT_TRUE(keep);
     const Vec2 cell = Playtest::MergePlayer::PointOf(24);
     EXPECT_GT(keep->y, cell.y);
@@ -51,8 +54,8 @@ protected:
 TEST_F(ShortPhone, KeepsTheTownUnderTheFinger) {
     constexpr Vec2 kFrom{700, 800};
     constexpr float kTravel = 300;
-    Playtest::TownPlayer town(Play);
-    town.Reach(7);
+    TownPlayer town(Play);
+    TownPlayer::Reach(7);
     town.Enter();
     const float start = Camera::Main()->Node().Position().x;
     Input::PostTouch(0, TouchPhase::Began, kFrom);

@@ -9,6 +9,9 @@
 namespace Game {
 namespace {
 
+using Playtest::Driver;
+using Playtest::MergePlayer;
+
 /// Hasty fingers on a board that is kept stocked with every kind of item, most of which a player meets only late.
 class MergeRandomPlay : public MergeTest, public testing::WithParamInterface<int> {
 protected:
@@ -30,7 +33,7 @@ protected:
 
     void TapAnyOf(std::initializer_list<const char*> paths) {
         for (const char* path : paths) {
-            if (const auto node = Play.Find(path); node && Playtest::Inspector::TapPoint(*node) && _dice.Bool()) {
+            if (const auto node = Driver::Find(path); node && Playtest::Inspector::TapPoint(*node) && _dice.Bool()) {
                 return Play.Tap(*Playtest::Inspector::TapPoint(*node));
             }
         }
@@ -84,7 +87,7 @@ private:
 };
 
 TEST_P(MergeRandomPlay, KeepsTheCellsAndTheRecordsInStep) {
-    Player.OpenShop();
+    MergePlayer::OpenShop();
     Give(PropID::Gold, 100000);
     Give(PropID::MergeEnergy, 1000);
     Enter();

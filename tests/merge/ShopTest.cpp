@@ -7,11 +7,13 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
+
 constexpr int kDay = 24 * 3600;
 
 class MergeShopping : public MergeTest {
 protected:
-    MergeShopping() { Player.OpenShop(); }
+    MergeShopping() { MergePlayer::OpenShop(); }
 
     void RunOutOfEnergy() {
         while (DataManager::CurrentUser().GetMergeEnergyData().Use()) {

@@ -12,6 +12,7 @@
 namespace Game {
 namespace {
 
+using Playtest::MergePlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Ids = std::vector<int>;
@@ -90,7 +91,7 @@ TEST_F(MergeState, TopProducersMoveToTheirOwnPlacesWhenThoseOpen) {
         Merge().AddToStore(ChessFactory::CreateData(chessId));
     }
     EXPECT_FALSE(Merge().IsHaveChessInProductStore(200109));
-    Player.SetLevel(30);
+    MergePlayer::SetLevel(30);
     Merge().CheckUnlockProductStore(30);
     EXPECT_TRUE(Merge().IsHaveChessInProductStore(200109));
     EXPECT_EQ(Merge().StoreChessDic.Keys(), (Ids{1, 2}));

@@ -21,6 +21,7 @@
 namespace Game {
 namespace {
 
+using Playtest::TownPlayer;
 using enum PropID;
 using Playtest::Driver;
 using testing::HasSubstr;
@@ -30,7 +31,7 @@ protected:
     static constexpr Vec2 kMiddle{540, 1100};
 
     void Enter(int newest) {
-        Town.Reach(newest);
+        TownPlayer::Reach(newest);
         Town.Enter();
     }
 
@@ -61,7 +62,7 @@ protected:
         }
     }
 
-    Playtest::TownPlayer Town{Play};
+    TownPlayer Town{Play};
 };
 
 TEST_F(TownTest, MapGrowsThroughThreeSizes) {
@@ -94,7 +95,7 @@ TEST_F(TownTest, EveryBuildingCanBeFinishedAndLeadsToTheNext) {
 }
 
 TEST_F(TownTest, ATaskThatCannotBePaidInFullTakesNothing) {
-    Town.Build(30, 5);
+    TownPlayer::Build(30, 5);
     const int task = NextTask(30);
     const BuildTask::Need bricks = BuildTask::NeedsOf(task).front();
     Give(BuildGold, bricks.Count);
@@ -141,7 +142,7 @@ TEST_F(TownTest, AnUpgradeIsFollowedByItsStoryEachLevelAndEachNewBuilding) {
 }
 
 TEST_F(TownTest, TasksCanBePaidFromWithinTheStory) {
-    Town.Build(8, 1);
+    TownPlayer::Build(8, 1);
     Enter(10);
     Give(BuildGold, 1000);
     Town.Visit(8);
@@ -165,8 +166,8 @@ TEST_F(TownTest, TasksCanBePaidFromWithinTheStory) {
 }
 
 TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
-    Town.Build(2, 2);
-    Town.Build(3, 1);
+    TownPlayer::Build(2, 2);
+    TownPlayer::Build(3, 1);
     Enter(3);
     for (const int id : {2, 3, 2}) {
         Town.Visit(id);
@@ -178,9 +179,9 @@ TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
 TEST_F(TownTest, LockedBuildingsAndTheEndOfAPanOpenNothing) {
     Enter(1);
     Town.LookAt(2);
-    Play.Tap(Town.PointOf(2));
+    Play.Tap(TownPlayer::PointOf(2));
     Town.LookAt(1);
-    Play.Drag(Town.PointOf(1), Town.PointOf(1) + Vec2(40, 0));
+    Play.Drag(TownPlayer::PointOf(1), TownPlayer::PointOf(1) + Vec2(40, 0));
     Settle();
     EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
 

@@ -8,6 +8,7 @@
 namespace Game {
 namespace {
 
+using Playtest::Driver;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -101,8 +102,8 @@ TEST_F(AdsTest, AClaimThatThrowsIsLoggedAndNotPaidAgain) {
         }
     };
     Start();
-    const Ref<BrokenOffer> first = Play.Find("HomeView")->Add<BrokenOffer>();
-    const Ref<BrokenOffer> second = Play.Find("HomeView/BottomNode")->Add<BrokenOffer>();
+    const Ref<BrokenOffer> first = Driver::Find("HomeView")->Add<BrokenOffer>();
+    const Ref<BrokenOffer> second = Driver::Find("HomeView/BottomNode")->Add<BrokenOffer>();
     Play.Step();
     Ads().VideoCompleted({.UserObject = {VideoAdType::PremiumSlot}});
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("half paid")));

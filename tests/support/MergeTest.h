@@ -22,7 +22,7 @@ protected:
         constexpr int kLevelWithVideos = 30;
         Playtest::Progress::SkipTo(kLevelWithVideos);
         Play.UntilScene(SceneType::Room);
-        Player.ClearBoard();
+        Playtest::MergePlayer::ClearBoard();
     }
 
     static MergeData& Merge() { return MergeData::Current(); }
@@ -42,7 +42,7 @@ protected:
     void Put(const Layout& items, ChessItemStatus status = ChessItemStatus::Normal) {
         constexpr int kBubbleSeconds = 30;
         for (const auto& [cell, chessId] : items) {
-            Player.Put(cell, chessId);
+            Playtest::MergePlayer::Put(cell, chessId);
             Merge().GetChessData(cell)->Status = status;
             Merge().GetChessData(cell)->BubbleDeadLine = TimeUtil::Now() + kBubbleSeconds;
         }

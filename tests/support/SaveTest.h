@@ -108,7 +108,8 @@ public:
     std::set<Disk> Survivors() const {
         std::set<Disk> disks;
         for (const auto* names : {&_syncedNames, &_names}) {
-            Disk whole, lost;
+            Disk whole;
+            Disk lost;
             std::vector<std::pair<std::string, const std::string*>> unsynced;
             for (const auto& [path, index] : *names) {
                 const File& file = _files[index];
@@ -169,11 +170,13 @@ protected:
         Restart();
     }
 
+public:
     ~SaveTest() override {
         EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
         World::Shutdown();
     }
 
+protected:
     /// Ends the run without saving, as a kill does.
     static void Restart() {
         World::Shutdown();

@@ -19,9 +19,9 @@ constexpr Vec2 kGoalPanel{-3, 8};
 
 ElementCfg ElementOf(char letter, TilePos cell) {
     ElementCfg element(cell);
-    if (const size_t color = kColors.find(static_cast<char>(std::tolower(letter))); color != kColors.npos) {
+    if (const size_t color = kColors.find(static_cast<char>(std::tolower(letter))); color != std::string_view::npos) {
         element.Color = static_cast<ElementColor>(color);
-    } else if (const size_t effect = kEffects.find(letter); effect != kEffects.npos) {
+    } else if (const size_t effect = kEffects.find(letter); effect != std::string_view::npos) {
         element.Type = ElementType::Effect;
         element.Effect = static_cast<EffectType>(effect);
     } else if (letter == '.') {

@@ -12,11 +12,14 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     WorldTest() { Log::Force(false); }
+
+public:
     ~WorldTest() override {
         EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
         World::Shutdown();
     }
 
+protected:
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             World::Step(kFrame);

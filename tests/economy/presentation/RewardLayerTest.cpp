@@ -175,7 +175,7 @@ TEST_F(RewardLayerTest, FlightsThatOverlapEachKeepTheirOwnCallback) {
     EffectMgr& effects = EffectMgr::Instance();
     const Ref<GameObject> to = GameObject::Create("Icon", GameObject::Create("Bar", screen));
     std::vector<std::string> landed;
-    const auto note = [&](std::string name) { return Bind(this, [&landed, name] { landed.push_back(name); }); };
+    const auto note = [&](const std::string& name) { return Bind(this, [&landed, name] { landed.push_back(name); }); };
     const auto listOf = [&](PropID id) {
         return UIPropViews{PropFactory::NewUIPropView(PropFactory::NewRewardProp(id, screen), id, 1)};
     };

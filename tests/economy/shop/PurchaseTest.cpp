@@ -11,6 +11,7 @@
 namespace Game {
 namespace {
 
+using Playtest::Driver;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -129,7 +130,7 @@ TEST_F(PurchaseTest, EveryProductOfAnOrderIsGrantedAndPresentedInTurn) {
     int endings = 0;
     BuyFlows::OpenShop(TAPayScene::MainCoinStore, SelfContained([&] { ++endings; }));
     for (const char* picture : {"BuySuccessView/CoinImg", "BuySuccessView/LifeImg"}) {
-        Play.Until(picture, [&] { return !!Play.Find(picture); });
+        Play.Until(picture, [&] { return !!Driver::Find(picture); });
         Play.UntilView("BuySuccessView");
         EXPECT_EQ(endings, 0);
         Play.Tap("BuySuccessView/PlayBtn");

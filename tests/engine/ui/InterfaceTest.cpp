@@ -50,7 +50,7 @@ protected:
         }
     }
     static void Finger(TouchPhase phase, Vec2 at) {
-        Input::PostTouch(0, phase, at + Vec2(kSide / 2));
+        Input::PostTouch(0, phase, at + Vec2(kSide) / 2.f);
         Frame();
     }
     static void Tap(Vec2 at = {}) {
@@ -83,7 +83,7 @@ TEST_F(Interface, AClickBubblesFromTheTopmostGraphicAndNeedsItsReleaseThere) {
     Tap({45, 0});
     Drag({}, {90, 90});
     EXPECT_EQ(_clicks, "ba");
-    EXPECT_EQ(EventSystem::RaycastAll(Vec2(kSide / 2)).size(), 3);
+    EXPECT_EQ(EventSystem::RaycastAll(Vec2(kSide) / 2.f).size(), 3);
 }
 
 TEST_F(Interface, ANestedCanvasOrdersBothDrawingAndHits) {

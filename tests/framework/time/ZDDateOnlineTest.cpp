@@ -21,7 +21,7 @@ protected:
     }
 
     /// The endpoints answer with these bodies, in the order in which they are asked.
-    void Ask(std::vector<std::string> bodies) {
+    void Ask(const std::vector<std::string>& bodies) {
         network.Server = [this, bodies](const HttpRequest&) {
             return HttpResponse{200, bodies.at(network.Requests.size() - 1), ""};
         };

@@ -38,7 +38,7 @@ TEST(HotButtons, AColumnScrollsOnlyWhileItOverflowsAndItsButtonsFollowTheirEvent
         HotButtonController::Registry().Add(n, {.Type = Nth(n),
                                                 .IsEnable = [] { return true; },
                                                 .AddressableKey = [] { return "Common/Button/HotButton"; },
-                                                .OnClick = [&](Action<>) { ++clicks; },
+                                                .OnClick = [&](const Action<>&) { ++clicks; },
                                                 .FinishEvent = fmt::format("Finish{}", n)});
     }
     game.UntilScene(SceneType::Room);

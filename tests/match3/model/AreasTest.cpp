@@ -14,10 +14,11 @@ int CountCovers(const TestBoard& game) {
 
 TEST(Spreaders, TheGoalIsLoweredByWhatCouldNotBeSown) {
     const struct {
-        const char* plant;
+        const char* plant = nullptr;
         TilePos cell;
-        GoalType goal;
-        int block, sown;
+        GoalType goal{};
+        int block = 0;
+        int sown = 0;
     } cases[] = {{"22#1=2#2=2", {1, 0}, Grassland, 16, 9}, {"41", {2, 0}, Petal, 9, 4}};
     for (const auto& [plant, cell, goal, block, sown] : cases) {
         SCOPED_TRACE(plant);

@@ -60,10 +60,10 @@ TEST(Covers, AScarfLosesACellWithEachHitAndCountsWhenItIsGone) {
 
 TEST(Carpet, SpreadsOnlyFromCarpet) {
     const struct {
-        const char* board;
+        const char* board = nullptr;
         TilePos carpet;
         Swap move;
-        int laid;
+        int laid = 0;
     } cases[] = {
         {"__r/rrg", {1, 0}, kThirdRed, 2},      {"__r/rrg", {0, 2}, kThirdRed, 3},
         {"__r_/rrgb", {1, 3}, kThirdRed, 0},    {"-gbyp", {0, 2}, {{0, 0}, {0, 0}}, 2},

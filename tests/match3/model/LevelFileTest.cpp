@@ -96,7 +96,7 @@ TEST_F(LevelFile, DamagedFilesReachAStableForm) {
         std::string text = kEveryFeature;
         for (int wound = 0; wound < 3; ++wound) {
             char& victim = random.Pick(text);
-            victim = kDamage.find(victim) == kDamage.npos ? victim : random.Pick(kDamage);
+            victim = kDamage.find(victim) == std::string_view::npos ? victim : random.Pick(kDamage);
         }
         const JsonData written = Read(Read(text)->CreateLevelCfgData().ToJson())->CreateLevelCfgData();
         EXPECT_EQ(Read(written.ToJson())->CreateLevelCfgData().ToJson(), written.ToJson()) << text;

@@ -7,7 +7,7 @@ namespace {
 /// Puts an element, written as in a level file, on the page, and gives the level a goal.
 TestBoard::Edit With(std::vector<std::pair<TilePos, std::string>> elements, GoalType goal = GoalType::Box,
                      int count = 99) {
-    return [=](LevelCfg& level, TilePageCfg& page) {
+    return [elements = std::move(elements), goal, count](LevelCfg& level, TilePageCfg& page) {
         for (const auto& [cell, text] : elements) {
             page.ElementCfgs[cell] = ElementCfg(text, cell);
         }
@@ -46,7 +46,7 @@ int LevelAt(const TestBoard& game, TilePos cell) {
 
 int Count(const TestBoard& game, std::string_view letters) {
     return static_cast<int>(
-        std::ranges::count_if(game.Text(), [=](char each) { return letters.find(each) != letters.npos; }));
+        std::ranges::count_if(game.Text(), [=](char each) { return letters.find(each) != std::string_view::npos; }));
 }
 
 TEST(LargeElements, ThatHangOffTheBoardOrOverAnotherAreLeftOut) {

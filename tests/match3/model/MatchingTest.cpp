@@ -7,9 +7,9 @@ namespace {
 
 TEST(SwapMatching, ShapeDecidesTheSpecialPiece) {
     const struct {
-        const char* Board;
+        const char* Board = nullptr;
         Swap Move;
-        EffectType Made;
+        EffectType Made{};
     } cases[] = {
         {"gbRb/RRgR", {{0, 2}, {1, 2}}, EffectType::Col},
         {"gbRbg/RRgRR", {{0, 2}, {1, 2}}, EffectType::Rainbow},

@@ -13,7 +13,7 @@ std::vector<Ref<GameObject>> Named(const GameObject& node, std::string_view name
     std::vector<Ref<GameObject>> found;
     for (const auto& child : node.ChildList()) {
         if (child->Name() == name && child->IsActiveSelf()) {
-            found.push_back(child.get());
+            found.emplace_back(child.get());
         }
     }
     return found;

@@ -9,8 +9,8 @@ TEST(MissingDecoration, GoalsArriveWithoutEffectsAndIcons) {
     const auto jigsaw = [](TilePageCfg& page) { page.JigsawCfgs = {JigsawCfg::Parse("2:0|1:2,0-2,1")}; };
     const auto curtain = [](TilePageCfg& page) { page.CurtainCfgs.push_back(CurtainCfg::Parse("1:2,0,2,1,1,1")); };
     const struct {
-        const char* name;
-        const char* rows;
+        const char* name = nullptr;
+        const char* rows = nullptr;
         BoardPlan plan;
     } cases[] = {
         {"piece", "-rr", {.Goals = "1=2"}},
