@@ -10,7 +10,7 @@ template <class T>
 class Ordered {
 public:
     void Add(int order, T item) {
-        const auto place = std::upper_bound(_orders.begin(), _orders.end(), order);
+        const auto place = std::ranges::upper_bound(_orders, order);
         _items.insert(_items.begin() + (place - _orders.begin()), std::move(item));
         _orders.insert(place, order);
     }

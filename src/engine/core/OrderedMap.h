@@ -160,9 +160,9 @@ public:
     }
 
     /// A copy of the key's value, or the fallback.
-    Value Get(const Key& key, Value fallback = Value()) const {
+    Value Get(const Key& key, const Value& fallback = Value()) const {
         const Value* value = Find(key);
-        return value ? *value : std::move(fallback);
+        return value ? *value : fallback;
     }
 
     std::vector<Key> Keys() const {
