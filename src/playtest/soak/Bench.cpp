@@ -46,13 +46,14 @@ private:
 };
 
 double CpuMilliseconds() {
-    timespec time;
+    timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 double ResidentMegabytes() {
-    double reservedPages = 0, residentPages = 0;
+    double reservedPages = 0;
+    double residentPages = 0;
     std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
 }

@@ -1,10 +1,10 @@
 #include "playtest/soak/Kills.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -85,8 +85,9 @@ struct Holdings {
     /// The facts, with lives and energy as they stand now.
     std::string ToText(double serverAhead) const {
         std::vector<std::string> facts;
+        facts.reserve(Facts.size() + 2);
         for (const auto& [name, value] : Facts) {
-            facts.push_back(name + "=" + value);
+            facts.push_back(fmt::format("{}={}", name, value));
         }
         LivesData lives = Lives;
         lives.UpdateLivesReal();
@@ -114,7 +115,8 @@ std::string Differences(const std::string& before, const std::string& after) {
         }
         return map;
     };
-    std::map<std::string, std::string> was = facts(before), is = facts(after);
+    const std::map<std::string, std::string> was = facts(before);
+    std::map<std::string, std::string> is = facts(after);
     std::vector<std::string> changes;
     for (const auto& [name, value] : was) {
         if (is[name] != value) {
@@ -239,7 +241,8 @@ std::vector<std::string> Listen(const Child& child, double seconds, int& waitSta
     waitpid(child.Pid, &waitStatus, 0);
     // What it managed to say before it died.
     char buffer[4096];
-    for (ssize_t count; (count = read(child.Pipe, buffer, sizeof buffer)) > 0;) {
+    ssize_t count = 0;
+    while ((count = read(child.Pipe, buffer, sizeof buffer)) > 0) {
         bytes.append(buffer, count);
     }
     close(child.Pipe);
@@ -277,7 +280,8 @@ public:
         for (const std::string& line : lines) {
             Hear(line);
         }
-        if (!wasKilled && !_isDone && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
+        const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        if (!wasKilled && !_isDone && !hasEndedWell) {
             Fault(fmt::format("the game ended with status {:#x}", status));
         }
         if (!_isStarted && lines.empty() && !wasKilled) {
@@ -308,7 +312,7 @@ public:
         line.Set("frames_that_changed_the_save", _frames);
         line.Set("last", _held);
         line.Set("faults", _faults);
-        std::cout << line.ToJson() << std::endl;
+        std::cout << line.ToJson() << '\n';
         if (_faults > 0) {
             throw std::runtime_error(fmt::format("{} faults in {} kills", _faults, _kills));
         }
@@ -375,7 +379,7 @@ private:
         JsonData line = JsonData::NewObject();
         line.Set("kill", _kills);
         line.Set("fault", what);
-        std::cout << line.ToJson() << std::endl;
+        std::cout << line.ToJson() << '\n' << std::flush;
         ++_faults;
     }
 

@@ -6,7 +6,7 @@ namespace Playtest {
 
 /// Plays the journey in a child process and kills it (SIGKILL) at random moments, again and again on one data folder.
 /// Each restart must load, play on, and hold what the save held before the deed in hand, or what one of the frames of
-/// that deed held: never a mixture of two frames, and never less.
+/// that deed held, with the lives and energy that have grown back since: never a mixture of two frames, and never less.
 struct KillRun {
     int Kills = 200;
     /// The journey starts again from an empty folder once it reaches this level.

@@ -79,7 +79,8 @@ void Monkey::DoSomething() {
 }
 
 bool Monkey::Probe() {
-    constexpr int kColumns = 12, kRows = 22;
+    constexpr int kColumns = 12;
+    constexpr int kRows = 22;
     Remember("try everything");
     const size_t before = Inspector::Fingerprint();
     const auto hasChanged = [before] { return Inspector::Fingerprint() != before; };
