@@ -5,7 +5,7 @@
 namespace Game {
 
 std::string Highlighted(std::string_view text, std::string_view color) {
-    const std::string plain = CommonUtil::FilterEmoji(text);
+    std::string plain = CommonUtil::FilterEmoji(text);
     const std::vector<std::string> pieces = Strings::Split(plain, '#');
     if (pieces.size() <= 2) {
         return plain;

@@ -64,7 +64,7 @@ void BaseView::SetEnabled(bool value) {
 
 Action<> BaseView::Guarded(std::string_view btnName, Action<> action) {
     _boundButtons.emplace(btnName);
-    return Bind(this, [this, action] {
+    return Bind(this, [this, action = std::move(action)] {
         if (IsButtonEnable() && !IsAnimating() && action) {
             action();
         }

@@ -9,7 +9,7 @@ using enum AlertType;
 
 /// A popup and the name of its template, where that is not the popup's own name.
 struct AlertFile {
-    AlertType type;
+    AlertType type{};
     const char* file = nullptr;
 };
 

@@ -20,7 +20,7 @@ Ref<BaseView> ViewFactory::CreateView(AlertType alertType) {
     if (!instance) {
         return nullptr;
     }
-    const Ref<BaseView> view = instance->Get<BaseView>();
+    Ref<BaseView> view = instance->Get<BaseView>();
     if (!view) {
         LogHelp::Error(Strings::Format("CreateView not BaseView prefab file => {0}", EnumName(alertType)));
         return nullptr;

@@ -5,7 +5,7 @@
 namespace Game::PaticleHelper {
 
 Ref<GameObject> CreateUIPaticle(const Ref<GameObject>& parent, Vec3 position, std::string_view key, float scale) {
-    const Ref<GameObject> effect = Instantiate(key, parent);
+    Ref<GameObject> effect = Instantiate(key, parent);
     if (!effect) {
         Log::Error("CreatePaticle: {}", key);
         return nullptr;

@@ -27,7 +27,7 @@ protected:
 
     template <class Field>
     void Change(Field& field, Field value) {
-        field = value;
+        field = std::move(value);
         DataChanged();
     }
 

@@ -33,7 +33,7 @@ struct Step : GuideStepConfig {
 
 private:
     template <class Field>
-    Step& Set(Field& field, Field value) {
+    Step& Set(Field& field, const Field& value) {
         field = value;
         return *this;
     }

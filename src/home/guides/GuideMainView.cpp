@@ -175,7 +175,7 @@ void GuideMainView::CloseBreathEffectBtn() {
 }
 
 void GuideMainView::SetTouchEndGuide(Action<> callback) {
-    _onTouch = Bind(this, [this, callback] {
+    _onTouch = Bind(this, [this, callback = std::move(callback)] {
         callback();
         EndGuide();
     });

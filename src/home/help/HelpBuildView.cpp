@@ -17,10 +17,10 @@ constexpr int kOnlySkin = 1;
 
 /// An event that building one of a run of tasks posts. The first row that fits counts.
 struct SceneCue {
-    int room;
-    int firstTask;
-    int lastTask;
-    const char* event;
+    int room{};
+    int firstTask{};
+    int lastTask{};
+    const char* event{};
     float delay = 0;
 };
 

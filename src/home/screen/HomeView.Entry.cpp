@@ -160,11 +160,12 @@ void HomeView::OnClickMergeShop() const {
     BuyFlows::OpenShop({TAPayScene::MainCoinStore, *GameData::ForCurrentLevel()}, {}, ShopType::Merge);
 }
 
-void HomeView::OpenBuyEnergyGift(TAPayScene payScene, Action<> then) const {
+void HomeView::OpenBuyEnergyGift(TAPayScene payScene, const Action<>& then) const {
     if (const auto view = PopThen<SpecialEnergyView>(AlertType::MergeEnergyGiftView, then)) {
         view->Init({payScene, *GameData::ForCurrentLevel()});
         // A purchase ends the gift, and the popup goes without calling back.
-        view->OnPurchaseCompleted += [](IAPTransactionPtr transaction) { BuyFlows::PurchaseCompleted(transaction); };
+        view->OnPurchaseCompleted +=
+            [](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction); };
     }
 }
 

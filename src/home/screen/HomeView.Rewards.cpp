@@ -57,7 +57,7 @@ Ref<GameObject> HomeView::GetMergeFlyEndTF(PropID prop) {
 
 void HomeView::PlayFlyCoin(int rewardNum, Action<> then) {
     EventSystemHelper::SetTouchEnable(false);
-    const auto unlock = [then] {
+    const auto unlock = [then = std::move(then)] {
         EventSystemHelper::SetTouchEnable(true);
         then();
     };
@@ -73,7 +73,7 @@ void HomeView::PlayFlyCoinInTopCanvas(int rewardNum) {
 Action<int> HomeView::CountCoins(int rewardNum, Action<> then) {
     constexpr int kCoins = EffectMgr::kCoinsInFlight;
     ++_coinFlights;
-    return Bind(this, [this, rewardNum, then](int landed) {
+    return Bind(this, [this, rewardNum, then = std::move(then)](int landed) {
         const bool isLast = landed == kCoins;
         DataManager::Instance().GetRuntimeData().DisplayAddCoins(rewardNum / kCoins +
                                                                  (isLast ? rewardNum % kCoins : 0));

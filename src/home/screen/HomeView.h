@@ -53,7 +53,7 @@ public:
     void OnOpenHomeViewShop() const;
     void OnClickMergeShop() const;
     /// `then` runs when the popup has gone without a purchase.
-    void OpenBuyEnergyGift(TAPayScene payScene, Action<> then = {}) const;
+    void OpenBuyEnergyGift(TAPayScene payScene, const Action<>& then = {}) const;
     void OnClickEnergyGiftBtn() const;
     void OpenBuyEnergyView(TAPayScene payScene);
     /// The level's start view opens again afterwards.

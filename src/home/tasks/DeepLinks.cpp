@@ -34,14 +34,14 @@ InAppEventManager& Links() {
 }
 
 /// The target stays pending on the way to the areas page, which centres its list on it.
-void GoToRoom(std::string& target, int roomId, int roomOnShow, const Action<>& then) {
+void GoToRoom(std::string& target, int roomId, int roomOnShow, Action<> then) {
     if (roomId == 0) {
         then();
     } else if (DeepLinks::IsIgnoreInAppAction() || roomId == roomOnShow) {
         target.clear();
         then();
     } else {
-        HomePage::Instance()->TryMoveIn(SelfContained([then] {
+        HomePage::Instance()->TryMoveIn(SelfContained([then = std::move(then)] {
             MainView::Instance()->MoveToAreas();
             then();
         }));
@@ -91,17 +91,17 @@ bool DeepLinks::IsIgnoreInAppAction() {
 
 void DeepLinks::CheckInAppEventRoom(Action<> then) {
     const int onShow = Cache::IsHome() ? DataManager::GetStoryData().RoomID : 0;
-    GoToRoom(Links().EventRoom, Links().GetEventRoomID(), onShow, then);
+    GoToRoom(Links().EventRoom, Links().GetEventRoomID(), onShow, std::move(then));
 }
 
 void DeepLinks::CheckInAppEventHelpRoom(Action<> then) {
     const int onShow = Cache::IsHelpPage() ? DataManager::GetHelpData().RoomID : 0;
-    GoToRoom(Links().EventHelpRoom, Links().GetEventHelpRoomID(), onShow, then);
+    GoToRoom(Links().EventHelpRoom, Links().GetEventHelpRoomID(), onShow, std::move(then));
 }
 
 void DeepLinks::CheckInAppNewEvent(Action<> then) {
     const auto event = Events().find(std::exchange(Links().EventName, {}));
-    event == Events().end() || IsIgnoreInAppAction() ? then() : event->second(then);
+    event == Events().end() || IsIgnoreInAppAction() ? then() : event->second(std::move(then));
 }
 
 void DeepLinks::CheckInAppNewHoliday(Action<> then) {

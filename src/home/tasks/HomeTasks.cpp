@@ -48,7 +48,7 @@ PropID BoosterUnlockedNow() {
     return PropID::None;
 }
 
-void UnlockBooster(Action<> complete) {
+void UnlockBooster(const Action<>& complete) {
     constexpr int kFreeBoosters = 3;
     constexpr float kFlightSeconds = 1.2f;
     const PropID booster = BoosterUnlockedNow();
@@ -72,7 +72,7 @@ bool IsPromptDue() {
 }
 
 void ShowPrompt(Action<> complete) {
-    Tween::After(1, SelfContained([complete] {
+    Tween::After(1, SelfContained([complete = std::move(complete)] {
                      ReleaseTouch();
                      PopThen(AlertType::PromptView, complete);
                  }));
@@ -83,7 +83,7 @@ bool IsConsentDue() {
 }
 
 /// Asks a player who refused personalised advertising to think again.
-void AskForConsent(Action<> complete) {
+void AskForConsent(const Action<>& complete) {
     if (!IsConsentDue()) {
         complete();
         return;
@@ -98,7 +98,7 @@ bool IsPraiseDue() {
            PraiseHelper::IsLevelPassReview(User().CurrentLevelID());
 }
 
-void AskForPraise(Action<> complete) {
+void AskForPraise(const Action<>& complete) {
     if (ZDInAppReview::IsSupportInAppReview()) {
         PraiseHelper::TryShowInAppReview();
     }
@@ -106,7 +106,7 @@ void AskForPraise(Action<> complete) {
 }
 
 /// For a player who left the merge game to play a level.
-void StartLevelShortly(Action<> complete) {
+void StartLevelShortly(const Action<>& complete) {
     constexpr float kPauseSeconds = 0.3f;
     if (!AlertManager::Instance().IsHavePopView() && MainView::Instance()->IsInMain()) {
         const Ref<HomeView> home = HomeView::Instance();
@@ -199,7 +199,7 @@ void RegisterMergeGuideSteps() {
 }  // namespace
 
 void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::function<void()> show) {
-    const auto run = [show](Action<> complete) {
+    const auto run = [show = std::move(show)](const Action<>& complete) {
         ControllerManager::ClearMainTaskQueue();
         show();
         complete();

@@ -76,7 +76,7 @@ void BuildView::ShowRebuildList() {
         PlaceOverTask(marker->Node(), id);
         marker->OnClickedEvent.Add(Bind(this, [this, id] { OnReSelectSkin(id); }));
         marker->ShowAction();
-        _markers.push_back(marker->Node());
+        _markers.emplace_back(marker->Node());
     }
 }
 

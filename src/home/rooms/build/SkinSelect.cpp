@@ -26,7 +26,7 @@ void SkinSelectItem::SetSelect(bool isSelected) {
 
 void SkinSelect::Awake() {
     const auto bind = [this](const Ref<GameObject>& button, Action<> action) {
-        ButtonManager::AddListener(button->Get<ZDButton>(), Bind(this, [this, action] {
+        ButtonManager::AddListener(button->Get<ZDButton>(), Bind(this, [this, action = std::move(action)] {
                                        if (View().IsButtonEnable()) {
                                            action();
                                        }
