@@ -76,8 +76,8 @@ void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>&
              }));
 }
 
-void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int> onCoin) {
-    FlyCoins("Rewards/AddGoldTextOverUI", GetTopTransform(), coinNum, rewardNum, std::move(onCoin));
+void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, const Action<int>& onCoin) {
+    FlyCoins("Rewards/AddGoldTextOverUI", GetTopTransform(), coinNum, rewardNum, onCoin);
     Tap();
 }
 
@@ -142,10 +142,10 @@ Action<> EffectMgr::BeginListFlight(int parts, const Action<>& callBack) {
                     }));
 }
 
-void EffectMgr::RunRewardsFly(const PropViews& propViews, Action<> callBack) {
+void EffectMgr::RunRewardsFly(const PropViews& propViews, const Action<>& callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const Action<> partDone =
-        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), std::move(callBack));
+        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), callBack);
     const Tween props = Tween::Sequence().OnComplete(partDone);
     for (size_t i = 0; i < propViews.size(); ++i) {
         const auto& view = propViews[i];
@@ -163,10 +163,10 @@ void EffectMgr::RunRewardsFly(const PropViews& propViews, Action<> callBack) {
     }
 }
 
-void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack) {
+void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, const Action<>& callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const bool hasCoins = std::ranges::any_of(propViews, isCoins);
-    const Action<> partDone = BeginListFlight(1 + hasCoins, std::move(callBack));
+    const Action<> partDone = BeginListFlight(1 + hasCoins, callBack);
     if (hasCoins) {
         // The caller may have started its coins just before this call.
         const auto running = _isCoinFlightDue ? nullptr : _coinFlight.lock();
