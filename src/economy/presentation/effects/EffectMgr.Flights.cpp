@@ -76,8 +76,8 @@ void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>&
              }));
 }
 
-void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, const Action<int>& onCoin) {
-    FlyCoins("Rewards/AddGoldTextOverUI", GetTopTransform(), coinNum, rewardNum, onCoin);
+void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int> onCoin) {
+    FlyCoins("Rewards/AddGoldTextOverUI", GetTopTransform(), coinNum, rewardNum, std::move(onCoin));
     Tap();
 }
 
@@ -133,19 +133,19 @@ void EffectMgr::FlyCoinsHome(Vec3 startPos, int rewardNum) {
     }
 }
 
-Action<> EffectMgr::BeginListFlight(int parts, const Action<>& callBack) {
+Action<> EffectMgr::BeginListFlight(int parts, Action<> callBack) {
     auto flight = std::make_shared<Flight>();
     _listFlight = flight;
-    return AfterAll(parts, SelfContained([flight, callBack]() mutable {
+    return AfterAll(parts, SelfContained([flight, callBack = std::move(callBack)]() mutable {
                         flight.reset();
                         callBack();
                     }));
 }
 
-void EffectMgr::RunRewardsFly(const PropViews& propViews, const Action<>& callBack) {
+void EffectMgr::RunRewardsFly(const PropViews& propViews, Action<> callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const Action<> partDone =
-        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), callBack);
+        BeginListFlight(1 + static_cast<int>(std::ranges::count_if(propViews, isCoins)), std::move(callBack));
     const Tween props = Tween::Sequence().OnComplete(partDone);
     for (size_t i = 0; i < propViews.size(); ++i) {
         const auto& view = propViews[i];
@@ -163,10 +163,10 @@ void EffectMgr::RunRewardsFly(const PropViews& propViews, const Action<>& callBa
     }
 }
 
-void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, const Action<>& callBack) {
+void EffectMgr::RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack) {
     const auto isCoins = [](const auto& view) { return view && view->Id() == PropID::Gold; };
     const bool hasCoins = std::ranges::any_of(propViews, isCoins);
-    const Action<> partDone = BeginListFlight(1 + hasCoins, callBack);
+    const Action<> partDone = BeginListFlight(1 + hasCoins, std::move(callBack));
     if (hasCoins) {
         // The caller may have started its coins just before this call.
         const auto running = _isCoinFlightDue ? nullptr : _coinFlight.lock();

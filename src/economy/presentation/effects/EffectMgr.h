@@ -38,16 +38,16 @@ public:
     /// Shows "+rewardNum" and flies `coinNum` coins, under the home view or above all popups. `onCoin` hears how many
     /// of this flight's own have landed.
     void PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>& onCoin = {});
-    void PlayCoinRewardFlyOverView(int coinNum, int rewardNum, const Action<int>& onCoin = {});
+    void PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int> onCoin = {});
     /// Counts the coins into the display as they land on `goldBar`.
     void PlayFlyCoinInGame(int rewardNum, const Ref<GameObject>& goldBar, Vec3 topCoinsPos, Vec3 startPos);
     /// Has the home view fly them into its bar; without one the display just catches up.
     void FlyCoinsHome(Vec3 startPos, int rewardNum);
 
     // Rewards. Each calls back once, when the last thing has landed.
-    void RunRewardsFly(const PropViews& propViews, const Action<>& callBack);
+    void RunRewardsFly(const PropViews& propViews, Action<> callBack);
     /// A coin entry is only hidden: the list waits for the coin flight that the caller starts.
-    void RunRewardsUIFly(const UIPropViews& propViews, const Action<>& callBack);
+    void RunRewardsUIFly(const UIPropViews& propViews, Action<> callBack);
     void BigPropFlyToTarget(const Ref<GameObject>& obj, PropID propID, int propNum, const Action<>& callBack);
     bool CheckAllFlyCompleted() const { return !_isCoinFlightDue && _coinFlight.expired() && _listFlight.expired(); }
 
@@ -101,7 +101,7 @@ private:
 
     void FlyCoins(std::string_view textKey, const Ref<GameObject>& parent, int coinNum, int rewardNum,
                   const Action<int>& onCoin);
-    Action<> BeginListFlight(int parts, const Action<>& callBack);
+    Action<> BeginListFlight(int parts, Action<> callBack);
     void PlaySpend(std::string_view pieceKey, const Ref<GameObject>& startGo, const Ref<GameObject>& endGo, int count,
                    Action<> call);
     void LaunchSpentPiece(std::string_view pieceKey, Vec3 start, const Ref<GameObject>& endGo, bool isLast,

@@ -31,8 +31,8 @@ Tween MoveTo(const Ref<GameObject>& item, const Ref<GameObject>& target, Ease ea
 }
 
 /// Runs the arrival, then the caller's callback, and removes the item.
-Action<> Landing(const Ref<GameObject>& item, const Action<>& callback, const Action<>& arrival = {}) {
-    return SelfContained([=] {
+Action<> Landing(const Ref<GameObject>& item, Action<> callback, Action<> arrival = {}) {
+    return SelfContained([item, callback = std::move(callback), arrival = std::move(arrival)] {
         arrival();
         callback();
         item->Destroy();
@@ -59,13 +59,13 @@ Ref<GameObject> RewardsEffect::NewChess(std::string_view key, Vec3 local, int ch
     return item;
 }
 
-void RewardsEffect::FlyToOrder(Vec2 startPos, int chessId, const Ref<GameObject>& endTF, const Action<>& onArrival) {
+void RewardsEffect::FlyToOrder(Vec2 startPos, int chessId, const Ref<GameObject>& endTF, Action<> onArrival) {
     const Ref<GameObject> item = NewChess(kChessKey, GetRewardPanelLocalPos({startPos, 0}), chessId);
     Schedule()
         .Append(Tween::Scale(item, Vec2(1.5f), Frames(10)))
         .Append(Tween::Scale(item, Vec2(1), Frames(10)))
         .Insert(0, Tween::Move(item, PositionOf(endTF), kMoveSeconds).Ease(kChessFlyToOrder))
-        .OnComplete(Landing(item, onArrival));
+        .OnComplete(Landing(item, std::move(onArrival)));
 }
 
 void RewardsEffect::OrderChessFlyToRequire(const std::vector<OrderDelivery>& items, Action<> callBack) {
@@ -87,7 +87,7 @@ void RewardsEffect::RequireChessFlyToProduct(Vec2 startPos, int chessId, const R
 }
 
 void RewardsEffect::OrderRewardChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, float delayTime,
-                                        bool showLight, const Action<>& callback) {
+                                        bool showLight, Action<> callback) {
     const Ref<GameObject> item = NewChess(kShopRewardKey, GetRewardPanelLocalPos({startPos, 0}), chessId);
     item->SetActive(false);
     Schedule()
@@ -95,11 +95,11 @@ void RewardsEffect::OrderRewardChessFly(Vec2 startPos, const Ref<GameObject>& en
         .OnStart(SelfContained([item] { item->SetActive(true); }))
         .InsertCallback(kLightAt, Light(item, showLight))
         .Insert(kLightAt + kShowSeconds, MoveTo(item, endTF, kBuyChessFlyEase))
-        .OnComplete(Landing(item, callback));
+        .OnComplete(Landing(item, std::move(callback)));
 }
 
 void RewardsEffect::PlayMergeChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, int num,
-                                      const Action<>& callback) {
+                                      Action<> callback) {
     const Ref<GameObject> item =
         NewChess("Rewards/MergeActivityReward", GetRewardPanelLocalPos({startPos, 0}), chessId);
     if (num >= 1) {
@@ -108,7 +108,7 @@ void RewardsEffect::PlayMergeChessFly(Vec2 startPos, const Ref<GameObject>& endT
     Schedule()
         .InsertCallback(kLightAt, Light(item))
         .Insert(kLightAt + kShowSeconds, MoveTo(item, endTF, kBuyChessFlyEase))
-        .OnComplete(Landing(item, callback));
+        .OnComplete(Landing(item, std::move(callback)));
 }
 
 void RewardsEffect::ShopChessFly(Vec2 startPos, int chessId) {
@@ -121,11 +121,11 @@ void RewardsEffect::ShopChessFly(Vec2 startPos, int chessId) {
         .OnComplete(Landing(item, {}));
 }
 
-void RewardsEffect::BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback) {
+void RewardsEffect::BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback) {
     const Ref<GameObject> item = NewChess(kShopRewardKey, GetRewardPanelLocalPos({startPos, 0}), chessId);
     Schedule()
         .Insert(kShowSeconds, MoveTo(item, endTF, kBuyChessFlyEase))
-        .OnComplete(Landing(item, callback, Bind(this, [=, this] {
+        .OnComplete(Landing(item, std::move(callback), Bind(this, [=, this] {
                                 Thump(SoundEffect::Merge_BuildTool);
                                 CreateMediumSparks(item);
                             })));
@@ -142,11 +142,11 @@ void RewardsEffect::SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, in
                      }));
 }
 
-void RewardsEffect::WithDrawChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback) {
+void RewardsEffect::WithDrawChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback) {
     const Ref<GameObject> item = NewChess(kChessKey, GetRewardPanelLocalPos({startPos, 0}), chessId);
     Schedule()
         .Insert(Frames(10), MoveTo(item, endTF, kChessFlyToOrder))
-        .OnComplete(Landing(item, callback, [] { Play(SoundEffect::OpenBuildBox); }));
+        .OnComplete(Landing(item, std::move(callback), [] { Play(SoundEffect::OpenBuildBox); }));
 }
 
 void RewardsEffect::ChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObject>& endTF, int chessId,
@@ -160,12 +160,12 @@ void RewardsEffect::ChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObj
 }
 
 void RewardsEffect::RecoilAndFly(Vec2 localStart, const Ref<GameObject>& endTF, int chessId, float recoil,
-                                 bool endSpark, const Action<>& callback) {
+                                 bool endSpark, Action<> callback) {
     const Ref<GameObject> item = NewChess(kShopRewardKey, {localStart, 0}, chessId);
     Schedule()
         .Insert(kShowSeconds, Tween::Move(item, RecoilPoint(*item, endTF, recoil), kRecoilSeconds))
         .Append(MoveTo(item, endTF, kBuyChessFlyEase))
-        .OnComplete(Landing(item, callback, Bind(this, [=, this] {
+        .OnComplete(Landing(item, std::move(callback), Bind(this, [=, this] {
                                 Thump(SoundEffect::OpenBuildBox);
                                 if (endSpark) {
                                     CreateLargeSparks(item);
@@ -174,7 +174,7 @@ void RewardsEffect::RecoilAndFly(Vec2 localStart, const Ref<GameObject>& endTF, 
 }
 
 void RewardsEffect::ActivityChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObject>& endTF, int chessId,
-                                                      const Action<>& callback) {
+                                                      Action<> callback) {
     const Ref<GameObject> item = NewChess("Rewards/FlyActivityChess", {localStart, 0}, chessId);
     const Vec3 end = PositionOf(endTF);
     const Vec3 middle = (item->Position() + end) / 2.f + Vec3(localStart.x < 0 ? 2 : -2, -1, 0);
@@ -183,7 +183,7 @@ void RewardsEffect::ActivityChessRewardFlyToMergeGame(Vec2 localStart, const Ref
         .Append(Tween::Move(item, RecoilPoint(*item, endTF, 5), kRecoilSeconds))
         .Append(Tween::Path(item, {middle, end}, kMoveSeconds, PathType::CatmullRom).Ease(kBuyChessFlyEase))
         .Insert(0.45f, Tween::Scale(item, 1, 0.25f).Ease(Ease::OutBack))
-        .OnComplete(Landing(item, callback, Bind(this, [=, this] {
+        .OnComplete(Landing(item, std::move(callback), Bind(this, [=, this] {
                                 if (endTF) {
                                     Thump(SoundEffect::OpenBuildBox);
                                     CreateLargeSparks(endTF);
@@ -207,7 +207,7 @@ void RewardsEffect::ActivityRewardFlyToTopItem(std::string_view prefabName, Vec3
 }
 
 void RewardsEffect::ActivityRewardFlyAnimation(const Ref<GameObject>& reward, const Ref<GameObject>& endTF,
-                                               bool showLight, float delayTime, const Action<>& callback) {
+                                               bool showLight, float delayTime, Action<> callback) {
     reward->SetLocalScale(0.f);
     Schedule()
         .Delay(delayTime)
@@ -215,10 +215,10 @@ void RewardsEffect::ActivityRewardFlyAnimation(const Ref<GameObject>& reward, co
         .Append(Tween::Scale(reward, 1, 0.3f).Ease(Ease::OutBack))
         .Join(Tween::LocalMoveY(reward, 150, 0.3f).Relative())
         .Append(MoveTo(reward, endTF, kBuyChessFlyEase, 0.8f))
-        .OnComplete(Landing(reward, callback));
+        .OnComplete(Landing(reward, std::move(callback)));
 }
 
-void RewardsEffect::FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int num, const Action<>& callBack) {
+void RewardsEffect::FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int num, Action<> callBack) {
     const Ref<GameObject> reward = Place("Rewards/MergeHamburgerReward", localStart);
     Write(*reward, "Num", fmt::format("+{}", num));
     reward->SetLocalScale(0.5f);
@@ -228,7 +228,7 @@ void RewardsEffect::FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int
         .AppendInterval(0.25f)
         .Append(Tween::LocalMove(reward, localTarget, kMoveSeconds).Ease(Ease::InQuad))
         .Join(Tween::Scale(reward, 0.8f, kMoveSeconds).Ease(Ease::InQuad))
-        .OnComplete(Landing(reward, callBack));
+        .OnComplete(Landing(reward, std::move(callBack)));
 }
 
 void RewardsEffect::FlyHamburgerIcon(Vec3 localStart, Vec3 localTarget, Vec3 endScale, Action<> callBack) {
@@ -244,14 +244,14 @@ void RewardsEffect::FlyHamburgerIcon(Vec3 localStart, Vec3 localTarget, Vec3 end
         .OnComplete(std::move(callBack));
 }
 
-void RewardsEffect::FlyClockToLimitOrder(const Ref<GameObject>& endTF, const Action<>& callBack) {
+void RewardsEffect::FlyClockToLimitOrder(const Ref<GameObject>& endTF, Action<> callBack) {
     constexpr float kRingSeconds = 2.45f;
     constexpr float kFlySeconds = 0.8f;
     const Ref<GameObject> effect = Spawn("Merge/Effects/Merge_AlarmClock", Panel());
     const Ref<GameObject> clock = effect->Find("AlarmClockroot");
     PlayClip(*effect, ".", "Ani_Merge_AlarmClock");
     // The caller holds the input lock until it is called back, so that happens even when the order has gone.
-    const Tween flight = Schedule().OnComplete(Landing(effect, callBack));
+    const Tween flight = Schedule().OnComplete(Landing(effect, std::move(callBack)));
     flight.InsertCallback(
         endTF ? kRingSeconds : 0, SelfContained([=] {
             if (endTF && clock) {
@@ -264,7 +264,7 @@ void RewardsEffect::FlyClockToLimitOrder(const Ref<GameObject>& endTF, const Act
         }));
 }
 
-void RewardsEffect::FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, const Action<>& callBack) {
+void RewardsEffect::FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, Action<> callBack) {
     const Ref<GameObject> icon = Place("Rewards/AirDropGasolineReward", localStart + Vec3(0, 100, 0));
     Write(*icon, "Num", fmt::format("+{}", num));
     SetOpacity(*icon, 0);
@@ -272,7 +272,7 @@ void RewardsEffect::FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, c
         .Append(Tween::Fade(icon, 1, Frames(10)))
         .Append(Tween::Scale(icon, 0.7f, Frames(40)).Ease(Ease::Linear))
         .Join(Tween::LocalMove(icon, localEnd, Frames(40)).Ease(Ease::InQuad))
-        .OnComplete(Landing(icon, callBack));
+        .OnComplete(Landing(icon, std::move(callBack)));
 }
 
 void RewardsEffect::FlyAirDropRewardWithPositions(const std::vector<Vec3>& rewardEndPosList, Vec3 startPos,

@@ -161,9 +161,9 @@ void RewardsEffect::PlayGameCoinFly(int addValue, Action<> callback) {
     PlayGameCoinFlyByNum(addValue, 3, std::move(callback));
 }
 
-void RewardsEffect::PlayGameCoinFlyByNum(int addValue, int coinNum, const Action<>& callback) {
+void RewardsEffect::PlayGameCoinFlyByNum(int addValue, int coinNum, Action<> callback) {
     constexpr SwarmTiming kBrisk{0.1f, 0.5f, 0.5f, 0.75f, Frames(65), Frames(5)};
-    FlyCoinSwarm(addValue, coinNum, BeginPresentation(PlayRewardData::Record_Coin), kBrisk, callback);
+    FlyCoinSwarm(addValue, coinNum, BeginPresentation(PlayRewardData::Record_Coin), kBrisk, std::move(callback));
 }
 
 void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, const Action<>& callBack) {
@@ -228,7 +228,7 @@ void RewardsEffect::FlyIcon(const IconFlight& flight, const Action<>& callback) 
         }));
 }
 
-void RewardsEffect::FlyStar(const Action<>& callback) {
+void RewardsEffect::FlyStar(Action<> callback) {
     const Ref<TopBar> bar = StarTopBar();
     FlyIcon({.key = "Rewards/RewardStar",
              .effectName = kStarEffect,
@@ -237,21 +237,21 @@ void RewardsEffect::FlyStar(const Action<>& callback) {
              .spins = true,
              .linger = 0.3f,
              .onArrival = Bind(bar, &TopBar::UpdateNum)},
-            callback);
+            std::move(callback));
 }
 
-void RewardsEffect::FlyPLCoin(const Action<>& callback) {
+void RewardsEffect::FlyPLCoin(Action<> callback) {
     FlyIcon({.key = "Rewards/RewardCoin",
              .effectName = PlayRewardData::Record_Coin,
              .start = FlyCoinStartPos,
              .target = CoinTopBar()->IconGo(),
              .isLevel = true},
-            callback);
+            std::move(callback));
 }
 
-void RewardsEffect::FlyMergeEnergy(const Action<>& callback) {
+void RewardsEffect::FlyMergeEnergy(Action<> callback) {
     FlyIcon({"Rewards/RewardEnergy", PlayRewardData::Record_MergeEnergy, FlyMergeEnergyPos, GetEnergyBar()->IconGo()},
-            callback);
+            std::move(callback));
 }
 
 void RewardsEffect::FlyMagicStick(int num, const Action<>& callback) {
@@ -285,18 +285,18 @@ void RewardsEffect::PlayBuyMergePropFly(int num) {
 }
 
 void RewardsEffect::PlayMergePropFly(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                                     const Action<>& callback) {
-    PlayCollect({propId, startPos, endTF, rewardNum, false}, callback);
+                                     Action<> callback) {
+    PlayCollect({propId, startPos, endTF, rewardNum, false}, std::move(callback));
 }
 
 void RewardsEffect::PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                                             const Action<>& callback) {
-    PlayCollect({propId, startPos, endTF, rewardNum, true, true}, callback);
+                                             Action<> callback) {
+    PlayCollect({propId, startPos, endTF, rewardNum, true, true}, std::move(callback));
 }
 
 void RewardsEffect::PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                                             bool endSpark, bool parentBounce, const Action<>& callback) {
-    PlayCollect({propId, startPos, endTF, rewardNum, true, false, endSpark, parentBounce}, callback);
+                                             bool endSpark, bool parentBounce, Action<> callback) {
+    PlayCollect({propId, startPos, endTF, rewardNum, true, false, endSpark, parentBounce}, std::move(callback));
 }
 
 void RewardsEffect::PlayCollect(const Collect& collect, const Action<>& callback) {

@@ -65,41 +65,41 @@ void RewardsEffect::PlayMergeMiniPackRewards(const Pairs& rewards, AlertType ale
     PlayMergeEventRewards(rewards, isSailing ? "MergeMiniPack_Sailing" : "MergeMiniPack_Mushroom", refreshBoard);
 }
 
-void RewardsEffect::PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, const Action<>& callBack) {
+void RewardsEffect::PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack) {
     const bool isFilmWeek = type == InfiniteGiftType::FilmWeek;
-    PlayMergeEventRewards(rewards, isFilmWeek ? "InfiniteGift_FilmWeek" : "InfiniteGift_Donut", callBack);
+    PlayMergeEventRewards(rewards, isFilmWeek ? "InfiniteGift_FilmWeek" : "InfiniteGift_Donut", std::move(callBack));
 }
 
-void RewardsEffect::PlayMergeHamburgerRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "Hamburger", callBack);
+void RewardsEffect::PlayMergeHamburgerRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "Hamburger", std::move(callBack));
 }
 
-void RewardsEffect::PlayMergeDessertRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "Dessert", callBack);
+void RewardsEffect::PlayMergeDessertRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "Dessert", std::move(callBack));
 }
 
-void RewardsEffect::PlayMushroomGalleryRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "MushroomGallery", callBack);
+void RewardsEffect::PlayMushroomGalleryRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "MushroomGallery", std::move(callBack));
 }
 
-void RewardsEffect::PlayMushroomGalleryFinalRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "MushroomGallery_Final", callBack);
+void RewardsEffect::PlayMushroomGalleryFinalRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "MushroomGallery_Final", std::move(callBack));
 }
 
-void RewardsEffect::PlaySailingGalleryRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "SailingGallery", callBack);
+void RewardsEffect::PlaySailingGalleryRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "SailingGallery", std::move(callBack));
 }
 
-void RewardsEffect::PlaySailingGalleryFinalRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "SailingGallery_Final", callBack);
+void RewardsEffect::PlaySailingGalleryFinalRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "SailingGallery_Final", std::move(callBack));
 }
 
-void RewardsEffect::PlayMergePassBuyInEndRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "MergePass_1", callBack);
+void RewardsEffect::PlayMergePassBuyInEndRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "MergePass_1", std::move(callBack));
 }
 
-void RewardsEffect::PlayMergePassRemainRewards(const Pairs& rewards, const Action<>& callBack) {
-    PlayMergeEventRewards(rewards, "MergePass_2", callBack);
+void RewardsEffect::PlayMergePassRemainRewards(const Pairs& rewards, Action<> callBack) {
+    PlayMergeEventRewards(rewards, "MergePass_2", std::move(callBack));
 }
 
 void RewardsEffect::PlayPassEndRewards(const Pairs& rewards, PassUIType look, Action<> callBack) {

@@ -138,13 +138,13 @@ void RewardsEffect::PlayJumpRow(const std::string& prefab, Vec3 startPos, const 
 }
 
 void RewardsEffect::PlayGetRewardJump(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,
-                                      float diffx, const Action<>& complete, bool isJump) {
-    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, 0, complete, isJump);
+                                      float diffx, Action<> complete, bool isJump) {
+    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, 0, std::move(complete), isJump);
 }
 
 void RewardsEffect::PlayGetRewardJumpLastCallBack(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo,
-                                                  int keyNum, float diffx, const Action<>& complete, bool isJump) {
-    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, keyNum - 1, complete, isJump);
+                                                  int keyNum, float diffx, Action<> complete, bool isJump) {
+    PlayJumpRow(std::string(prefab), startPos, endGo, keyNum, diffx, keyNum - 1, std::move(complete), isJump);
 }
 
 void RewardsEffect::PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump) {

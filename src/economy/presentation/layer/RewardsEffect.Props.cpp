@@ -152,14 +152,14 @@ Tween RewardsEffect::PropFlight(const Ref<GameObject>& prop, const Ref<GameObjec
         }));
 }
 
-void RewardsEffect::PlayFlyToMiddle(const Ref<GameObject>& flyTF, const Action<>& callBack) {
+void RewardsEffect::PlayFlyToMiddle(const Ref<GameObject>& flyTF, Action<> callBack) {
     if (!flyTF) {
         return callBack();
     }
     const Vec3 start = GetFlyEndPos(flyTF);
     flyTF->SetParent(Panel());
     flyTF->SetLocalPosition(start);
-    PropFlight(flyTF, GetFlyEndTF(PropID::Shuffle), 1.2f, 0.45f, callBack);
+    PropFlight(flyTF, GetFlyEndTF(PropID::Shuffle), 1.2f, 0.45f, std::move(callBack));
 }
 
 Ref<GameObject> RewardsEffect::NewLife(std::string_view key, const Ref<GameObject>& parent, int unlimitedTime) {
@@ -179,9 +179,9 @@ void RewardsEffect::FullLifeFly(Action<> callback) {
     PlayLifeFly(playData, std::move(callback));
 }
 
-void RewardsEffect::PlayLifeFly(const PlayRewardPtr& playData, const Action<>& callback) {
+void RewardsEffect::PlayLifeFly(const PlayRewardPtr& playData, Action<> callback) {
     Schedule().InsertCallback(Frames(8), Bind(this, [this] { Sparkle("Rewards/SparksPopInUI", {}); }));
-    PlayLifePropFly(playData, Frames(36), 1.5f, callback);
+    PlayLifePropFly(playData, Frames(36), 1.5f, std::move(callback));
 }
 
 void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback) {

@@ -113,15 +113,15 @@ public:
 
     // The same panel under an event's own title. Those of the merge game then refresh its reward box.
     void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, const Action<>& callBack);
-    void PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, const Action<>& callBack);
-    void PlayMergeHamburgerRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlayMergeDessertRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlayMushroomGalleryRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlayMushroomGalleryFinalRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlaySailingGalleryRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlaySailingGalleryFinalRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlayMergePassBuyInEndRewards(const Pairs& rewards, const Action<>& callBack);
-    void PlayMergePassRemainRewards(const Pairs& rewards, const Action<>& callBack);
+    void PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack);
+    void PlayMergeHamburgerRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergeDessertRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMushroomGalleryRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMushroomGalleryFinalRewards(const Pairs& rewards, Action<> callBack);
+    void PlaySailingGalleryRewards(const Pairs& rewards, Action<> callBack);
+    void PlaySailingGalleryFinalRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergePassBuyInEndRewards(const Pairs& rewards, Action<> callBack);
+    void PlayMergePassRemainRewards(const Pairs& rewards, Action<> callBack);
     void PlayPassEndRewards(const Pairs& rewards, PassUIType look, Action<> callBack);
     void PlayPoolPartyRewards(const Pairs& rewards, Action<> callBack);
     void PlayReturnRewards(const Pairs& rewards, Action<> callBack);
@@ -133,48 +133,48 @@ public:
     void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue,
                       const Action<>& callBack = {});
     void PlayGameCoinFly(int addValue, Action<> callback = {});
-    void PlayGameCoinFlyByNum(int addValue, int coinNum, const Action<>& callback = {});
+    void PlayGameCoinFlyByNum(int addValue, int coinNum, Action<> callback = {});
     void PlayGoldText(int rewardNum) { ShowPlusText("Rewards/AddGoldText", rewardNum); }
     void PlayGoldTextOverAlert(int rewardNum) { ShowPlusText("Rewards/AddGoldTextOverUI", rewardNum); }
     void PlayGoldTextTop(int rewardNum) { ShowPlusText("Rewards/AddGoldTextTop", rewardNum); }
-    void FlyStar(const Action<>& callback = {});
-    void FlyPLCoin(const Action<>& callback = {});
-    void FlyMergeEnergy(const Action<>& callback = {});
+    void FlyStar(Action<> callback = {});
+    void FlyPLCoin(Action<> callback = {});
+    void FlyMergeEnergy(Action<> callback = {});
     void FlyMagicStick(int num, const Action<>& callback = {});
     void PlayBuyMergePropFly(int num);
     /// Throws up to eight coins, build coins or energy out at `startPos` and counts them into `endTF`.
     void PlayMergePropFly(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                          const Action<>& callback = {});
+                          Action<> callback = {});
     void PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                                  const Action<>& callback = {});
+                                  Action<> callback = {});
     void PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
-                                  bool endSpark, bool parentBounce, const Action<>& callback);
+                                  bool endSpark, bool parentBounce, Action<> callback);
     void PlayExpFly(int addValue, const Ref<GameObject>& endTF, const Action<>& callBack = {});
 
     // Merge items.
     void OrderChessFlyToRequire(const std::vector<OrderDelivery>& items, Action<> callBack);
     void RequireChessFlyToProduct(Vec2 startPos, int chessId, const Ref<GameObject>& endTF, Action<> callBack);
     void OrderRewardChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, float delayTime, bool showLight,
-                             const Action<>& callback);
-    void BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback = {});
+                             Action<> callback);
+    void BuildRewardFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback = {});
     void SellChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback = {});
-    void WithDrawChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, const Action<>& callback = {});
-    void PlayMergeChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, int num, const Action<>& callback = {});
+    void WithDrawChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, Action<> callback = {});
+    void PlayMergeChessFly(Vec2 startPos, const Ref<GameObject>& endTF, int chessId, int num, Action<> callback = {});
     void ShopChessFly(Vec2 startPos, int chessId);
-    void FlyClockToLimitOrder(const Ref<GameObject>& endTF, const Action<>& callBack);
+    void FlyClockToLimitOrder(const Ref<GameObject>& endTF, Action<> callBack);
     // The same, from a local start.
     void ChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObject>& endTF, int chessId, Action<> callback);
     void ChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObject>& endTF, int chessId, bool endSpark,
                                    Action<> callback);
     void ActivityChessRewardFlyToMergeGame(Vec2 localStart, const Ref<GameObject>& endTF, int chessId,
-                                           const Action<>& callback);
+                                           Action<> callback);
     void ActivityRewardChessFly(Vec3 localStart, const Ref<GameObject>& endTF, int chessId, int num, bool showLight,
                                 float delayTime, Action<> callback);
     void ActivityRewardFlyToTopItem(std::string_view prefabName, Vec3 localStart, const Ref<GameObject>& endTF, int num,
                                     bool showLight, float delayTime, Action<> callback);
-    void FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int num, const Action<>& callBack);
+    void FlyHamburgerToTopItem(Vec3 localStart, Vec3 localTarget, int num, Action<> callBack);
     void FlyHamburgerIcon(Vec3 localStart, Vec3 localTarget, Vec3 endScale, Action<> callBack);
-    void FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, const Action<>& callBack);
+    void FlyGasolineReward(Vec3 localStart, Vec3 localEnd, int num, Action<> callBack);
     /// Flies items that the merge state holds already to their cells, or to the reward box for a negative cell.
     void FlyAirDropReward(const std::vector<int>& rewardChessList, const std::vector<int>& slotIdList, Vec3 startPos,
                           const Action<>& callBack);
@@ -185,9 +185,9 @@ public:
 
     // Rows of icons that jump onto a button; the first or the last of them calls back.
     void PlayGetRewardJump(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,
-                           float diffx, const Action<>& complete, bool isJump = true);
+                           float diffx, Action<> complete, bool isJump = true);
     void PlayGetRewardJumpLastCallBack(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,
-                                       float diffx, const Action<>& complete, bool isJump = true);
+                                       float diffx, Action<> complete, bool isJump = true);
     void PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump = true);
     void PlayGetKey(Action<> callBack);
     void PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
@@ -216,7 +216,7 @@ public:
     void ShowFromTopToBottom(const Ref<GameObject>& obj, float duration, Action<> moveInCallBack,
                              Action<> moveOutCallBack);
     /// Flies the object to where the shuffle booster goes, and destroys it.
-    void PlayFlyToMiddle(const Ref<GameObject>& flyTF, const Action<>& callBack);
+    void PlayFlyToMiddle(const Ref<GameObject>& flyTF, Action<> callBack);
 
     // Sparks, which remove themselves.
     void ShowUnlockEffect(Vec3 pos);
@@ -262,7 +262,7 @@ private:
     Tween PropFlight(const Ref<GameObject>& prop, const Ref<GameObject>& target, float peakScale, float endScale,
                      const Action<>& then);
     Ref<GameObject> NewLife(std::string_view key, const Ref<GameObject>& parent, int unlimitedTime);
-    void PlayLifeFly(const PlayRewardPtr& playData, const Action<>& callback);
+    void PlayLifeFly(const PlayRewardPtr& playData, Action<> callback);
     void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback);
 
     std::vector<Ref<GameObject>> LayOutManyRewards(const PlayRewardPtr& playData, const Ref<GameObject>& parent);
@@ -284,11 +284,11 @@ private:
     void LandCollected(const Collect& collect, int landed);
 
     Ref<GameObject> NewChess(std::string_view key, Vec3 local, int chessId);
-    void FlyToOrder(Vec2 startPos, int chessId, const Ref<GameObject>& endTF, const Action<>& onArrival);
+    void FlyToOrder(Vec2 startPos, int chessId, const Ref<GameObject>& endTF, Action<> onArrival);
     void RecoilAndFly(Vec2 localStart, const Ref<GameObject>& endTF, int chessId, float recoil, bool endSpark,
-                      const Action<>& callback);
+                      Action<> callback);
     void ActivityRewardFlyAnimation(const Ref<GameObject>& reward, const Ref<GameObject>& endTF, bool showLight,
-                                    float delayTime, const Action<>& callback);
+                                    float delayTime, Action<> callback);
     void PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
                      int caller, const Action<>& complete, bool isJump);
     void ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos);
