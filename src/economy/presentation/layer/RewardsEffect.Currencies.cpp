@@ -133,9 +133,10 @@ void RewardsEffect::FlySwarm(std::string_view key, int count, Vec3 localStart, V
 }
 
 void RewardsEffect::FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr& playData, const SwarmTiming& timing,
-                                 const Action<>& then) {
+                                 Action<> then) {
     coinNum = std::clamp(coinNum, 1, kLargestSwarm);
-    FlySwarm(Swarm::kCoinKey, coinNum, FlyCoinStartPos, FlyCoinEndPos, timing, Bind(this, [=, this](int landed) {
+    FlySwarm(Swarm::kCoinKey, coinNum, FlyCoinStartPos, FlyCoinEndPos, timing,
+             Bind(this, [=, this, then = std::move(then)](int landed) {
                  if (!playData->IsDropped()) {
                      Displays().DisplayAddCoins(ShareOf(addValue, landed, coinNum));
                  }

@@ -277,7 +277,7 @@ private:
     void FlySwarm(std::string_view key, int count, Vec3 localStart, Vec3 localEnd, const SwarmTiming& timing,
                   const Action<int>& onLanded);
     void FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr& playData, const SwarmTiming& timing,
-                      const Action<>& then);
+                      Action<> then);
     void FlyIcon(const IconFlight& flight, const Action<>& callback);
     void FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callback);
     void PlayCollect(const Collect& collect, const Action<>& callback);
