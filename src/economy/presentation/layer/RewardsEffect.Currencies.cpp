@@ -187,7 +187,7 @@ void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, const Action<>
              }));
 }
 
-void RewardsEffect::FlyIcon(const IconFlight& flight, const Action<>& callback) {
+void RewardsEffect::FlyIcon(const IconFlight& flight, Action<> callback) {
     constexpr float kStarFlyTime = 0.7f;
     constexpr float kStarBoundTime = 0.35f;
     constexpr float kStarTarilAt = 0.22f;
@@ -222,7 +222,7 @@ void RewardsEffect::FlyIcon(const IconFlight& flight, const Action<>& callback) 
                                  Thump(SoundEffect::StarGameFall);
                              }))
         .AppendInterval(flight.linger)
-        .OnComplete(Bind(this, [=, this] {
+        .OnComplete(Bind(this, [=, this, callback = std::move(callback)] {
             icon->Destroy();
             Finish(playData, flight.effectName);
             callback();

@@ -278,7 +278,7 @@ private:
                   const Action<int>& onLanded);
     void FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr& playData, const SwarmTiming& timing,
                       Action<> then);
-    void FlyIcon(const IconFlight& flight, const Action<>& callback);
+    void FlyIcon(const IconFlight& flight, Action<> callback);
     void FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callback);
     void PlayCollect(const Collect& collect, const Action<>& callback);
     void LandCollected(const Collect& collect, int landed);
