@@ -300,7 +300,7 @@ void RewardsEffect::PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const
     PlayCollect({propId, startPos, endTF, rewardNum, true, false, endSpark, parentBounce}, std::move(callback));
 }
 
-void RewardsEffect::PlayCollect(const Collect& collect, const Action<>& callback) {
+void RewardsEffect::PlayCollect(const Collect& collect, Action<> callback) {
     const Currency currency = CurrencyOf(collect.prop);
     const BurstShape shape = BurstOf(collect.prop, collect.amount);
     const int icons = collect.isExact ? std::clamp(collect.amount, 1, shape.icons) : shape.icons;
@@ -323,7 +323,7 @@ void RewardsEffect::PlayCollect(const Collect& collect, const Action<>& callback
     }
     const int variant = shape.icons == 1 || Random::Decor().Bool() ? 1 : 2;
     PlayClip(*burst, ".", fmt::format("Ani_Merge_Collecting0{}_0{}", shape.icons, variant));
-    flight.OnComplete(Bind(this, [=, this] {
+    flight.OnComplete(Bind(this, [=, this, callback = std::move(callback)] {
         burst->Destroy();
         Finish(playData, currency.effectName);
         callback();

@@ -280,7 +280,7 @@ private:
                       Action<> then);
     void FlyIcon(const IconFlight& flight, Action<> callback);
     void FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callback);
-    void PlayCollect(const Collect& collect, const Action<>& callback);
+    void PlayCollect(const Collect& collect, Action<> callback);
     void LandCollected(const Collect& collect, int landed);
 
     Ref<GameObject> NewChess(std::string_view key, Vec3 local, int chessId);
