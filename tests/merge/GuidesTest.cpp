@@ -2,6 +2,7 @@
 #include "home/guides/GuideMainData.h"
 #include "merge/items/ChessFactory.h"
 #include "playtest/merge/MergeBot.h"
+#include "playtest/soak/Monkey.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -72,6 +73,20 @@ TEST_F(MergeGuide, ToBricksMergesTwoAndCollectsThem) {
     Play.Back();
     EXPECT_EQ(Follow(2), (Texts{"CashMerge_1_1", "CashMerge_1_2"}));
     EXPECT_EQ(Held(PropID::BuildGold), 3);
+}
+
+// The guide waits for one drag only, three rows and three columns long; the brick taps that would collect them are
+// refused meanwhile. Trying every control, tap and short drag does not find it; the drag that the hand shows does.
+TEST_F(MergeGuide, ToBricksFarApartIsFoundByTryingEverything) {
+    Forget(MergeBuildCoin);
+    Enter({{22, 100201}, {46, 100201}});
+    Press("WareHouse");
+    Play.Back();
+    Settle();
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeBuildCoin));
+    Playtest::Monkey monkey(Play, 7);
+    EXPECT_TRUE(monkey.Probe());
+    EXPECT_EQ(Board(), (Layout{{46, 100202}}));
 }
 
 TEST_F(MergeGuide, ToTheScissorsLeavesTheBoardPlayable) {

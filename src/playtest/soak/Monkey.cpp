@@ -4,7 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/Screen.h"
+#include "home/guides/MergeGuideCfg.h"
+#include "merge/guides/MergeGuideLayer.h"
 #include "playtest/Inspector.h"
+#include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
 namespace {
@@ -84,6 +87,9 @@ bool Monkey::Probe() {
     Remember("try everything");
     const size_t before = Inspector::Fingerprint();
     const auto hasChanged = [before] { return Inspector::Fingerprint() != before; };
+    if (FollowTheGuideHand() && hasChanged()) {
+        return true;
+    }
     for (const Inspector::Control& control : Inspector::Controls()) {
         _driver.Tap(control.Point);
         _driver.Wait(kLongestRest);
@@ -100,6 +106,22 @@ bool Monkey::Probe() {
         }
     }
     return hasChanged();
+}
+
+bool Monkey::FollowTheGuideHand() {
+    const Ref<GameObject> node = Driver::Find("MergeGuideLayer");
+    const Ref<Game::MergeGuideLayer> layer = node ? node->Get<Game::MergeGuideLayer>() : nullptr;
+    const Game::GuideStepConfig* step = layer ? layer->ShownStep() : nullptr;
+    if (!step || step->OpType != Game::GuideOpType::DragToTarget || !layer->GetCellPosition) {
+        return false;
+    }
+    // The hand shows this drag, however far apart its cells are.
+    const Vec2 from = MergePlayer::PointOf(layer->GetCellPosition(step->BeginCell));
+    const Vec2 to = MergePlayer::PointOf(layer->GetCellPosition(step->TargetCell));
+    Remember(fmt::format("follow the hand {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    _driver.Drag(from, to);
+    _driver.Wait(kLongestRest);
+    return true;
 }
 
 void Monkey::TapAControl() {

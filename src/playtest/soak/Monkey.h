@@ -19,12 +19,14 @@ public:
 
     void Play(float minutes);
     int Inputs() const { return _inputs; }
+    /// Tries everything that a player could, until the screen changes.
+    bool Probe();
 
 private:
     void PlayUntil(double seconds);
     void DoSomething();
-    /// Tries everything that a player could, until the screen changes.
-    bool Probe();
+    /// Makes the drag that a board guide's hand shows, as a player would; false when no guide asks for one.
+    bool FollowTheGuideHand();
 
     void TapAControl();
     void TapAnywhere();
