@@ -24,7 +24,6 @@ struct SlideTiming {
 constexpr SlideTiming kPlSlide{0, 50, 0.1f, 0.16f};
 constexpr SlideTiming kMergeSlide{100, 200, 0.2f, 0.2f};
 constexpr float kLongestSlide = 1;
-constexpr float kTopPadding = 10;
 
 std::string RowName(const ShopCfgItem& item) {
     constexpr int kTreasure = 2;
@@ -117,26 +116,22 @@ void ShopView::SlideIn(ShopType shopType) {
     const bool isMerge = shopType == ShopType::Merge;
     const SlideTiming& timing = isMerge ? kMergeSlide : kPlSlide;
     const Ref<GameObject> list = isMerge ? _mergeContent : _plContent;
-    // The layout would put the rows back at once. While it is off the list's height follows nothing, and the rows
-    // drift with it, so the layout is redone in whole when the rows have arrived.
+    // Rows made or shown this frame have not been placed yet, and would move with the list's middle once it shrinks
+    // with its layout off: the rows start from where the layout puts them. The layout would put them back at once, so
+    // it is off until they have arrived, and switching it on lays the list out again.
     const Ref<LayoutGroup> layout = list->Get<LayoutGroup>();
+    LayoutController::RebuildIfChanged(*list);
     layout->Enable(false);
-    _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] {
-        layout->Enable(true);
-        LayoutController::ForceRebuildLayoutImmediate(layout->Node());
-    }));
+    _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] { layout->Enable(true); }));
 
-    float top = -kTopPadding;
     float place = 0;
     for (const Ref<GameObject>& row : list->Children()) {
         if (!row->IsActiveSelf()) {
             continue;
         }
-        const float height = row->GetRectTransform()->SizeDelta().y;
-        row->SetLocalPosition(Vec2(timing.Offset + timing.OffsetStep * place, top - height / 2));
+        row->SetLocalPosition(Vec2(timing.Offset + timing.OffsetStep * place, row->LocalPosition().y));
         const float seconds = std::min(timing.Seconds + timing.SecondsStep * place, kLongestSlide);
         _slideIn.Insert(Time::kFixedStep * place, Tween::LocalMoveX(row, 0, seconds).Ease(Ease::OutBack));
-        top -= height;
         ++place;
     }
 }

@@ -214,5 +214,36 @@ TEST_F(Interface, NestedLayoutsSettleInOneRebuildAndFollowTheirChildren) {
     EXPECT_EQ(column->GetRectTransform().Height(), 2 * 30);
 }
 
+TEST_F(Interface, ALayoutThatComesBackLaysOutWhatChangedWhileItWasAway) {
+    using Away = void (*)(VerticalLayoutGroup& column, bool away);
+    const std::pair<const char*, Away> cases[] = {
+        {"switched off", [](VerticalLayoutGroup& column, bool away) { column.Enable(!away); }},
+        {"hidden", [](VerticalLayoutGroup& column, bool away) { column.Node().SetActive(!away); }},
+        {"under a hidden object",
+         [](VerticalLayoutGroup& column, bool away) { column.Node().Parent()->SetActive(!away); }},
+    };
+    for (const auto& [name, takeAway] : cases) {
+        const auto column = AddPanel({100, 10}, {}, AddPanel({100, 100}))->Add<VerticalLayoutGroup>();
+        column->Node().Add<ContentSizeFitter>()->FitHeight = true;
+        const auto first = AddPanel({100, 20}, {}, column->Node());
+        Frame();
+        takeAway(*column, true);
+        first->SetLocalPosition(Vec2(500, 0));
+        Frame();
+        takeAway(*column, false);
+        Frame();
+        EXPECT_EQ(Vec2(first->LocalPosition()), Vec2(0, 0)) << name << ": a row moved by hand";
+
+        takeAway(*column, true);
+        first->GetRectTransform()->SetHeight(30);
+        const auto added = AddPanel({100, 40}, {}, column->Node());
+        Frame();
+        takeAway(*column, false);
+        Frame();
+        EXPECT_EQ(column->GetRectTransform().Height(), 30 + 40) << name;
+        EXPECT_EQ(Vec2(added->LocalPosition()), Vec2(0, 35 - 30 - 20)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace Game
