@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "app/data/AppSettings.h"
@@ -191,6 +192,22 @@ TEST_F(RewardLayerTest, FlightsThatOverlapEachKeepTheirOwnCallback) {
     StepSeconds(3);
     EXPECT_EQ(landed.size(), 4);
     EXPECT_TRUE(effects.CheckAllFlyCompleted());
+}
+
+TEST_F(RewardLayerTest, EveryCoinOfACoinFlightIsHeardAsItLands) {
+    EffectMgr& effects = EffectMgr::Instance();
+    using Fly = void (EffectMgr::*)(int, int, Action<int>);
+    for (const Fly fly : {&EffectMgr::PlayCoinRewardFly, &EffectMgr::PlayCoinRewardFlyOverView}) {
+        for (const int coins : {1, EffectMgr::kCoinsInFlight}) {
+            std::vector<int> heard;
+            (effects.*fly)(coins, 100, Bind(this, [&heard](int landed) { heard.push_back(landed); }));
+            StepSeconds(3);
+            std::vector<int> expected(coins);
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(heard, expected) << coins;
+            EXPECT_TRUE(effects.CheckAllFlyCompleted());
+        }
+    }
 }
 
 TEST_F(RewardLayerTest, EachKindOfPropShowsItsCountInItsOwnPlace) {

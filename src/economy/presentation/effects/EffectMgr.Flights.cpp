@@ -69,8 +69,9 @@ void EffectMgr::SetCoinFlyPos(Vec3 topCoinPos, Vec3 flyStartPos) {
     _flyStartPos = flyStartPos;
 }
 
-void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>& onCoin) {
-    FlyCoins("Rewards/AddGoldText", GetHomeViewTF(), coinNum, rewardNum, SelfContained([onCoin](int landed) {
+void EffectMgr::PlayCoinRewardFly(int coinNum, int rewardNum, Action<int> onCoin) {
+    FlyCoins("Rewards/AddGoldText", GetHomeViewTF(), coinNum, rewardNum,
+             SelfContained([onCoin = std::move(onCoin)](int landed) {
                  Tap();
                  onCoin(landed);
              }));
@@ -82,7 +83,7 @@ void EffectMgr::PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int
 }
 
 void EffectMgr::FlyCoins(std::string_view textKey, const Ref<GameObject>& parent, int coinNum, int rewardNum,
-                         const Action<int>& onCoin) {
+                         Action<int> onCoin) {
     if (coinNum < 1) {
         return;
     }
@@ -96,11 +97,13 @@ void EffectMgr::FlyCoins(std::string_view textKey, const Ref<GameObject>& parent
     for (int i = 0; i < coinNum; ++i) {
         const Ref<GameObject> coin = Swarm::SpawnIcon(Swarm::kCoinKey, parent);
         coin->SetPosition(_flyStartPos + Vec3(Random::Decor().Range(-1.f, 1.f), 0, 0));
+        // Each coin calls back; the last one takes the caller's callback, the others a copy of it.
+        Action<int> onLanded = i + 1 < coinNum ? onCoin : std::exchange(onCoin, nullptr);
         swarm.Insert(static_cast<float>(i) * kCoinInterval,
-                     CoinFlight(coin, _topCoinsPos).OnComplete(Bind(this, [=, this] {
+                     CoinFlight(coin, _topCoinsPos).OnComplete(Bind(this, [=, this, onLanded = std::move(onLanded)] {
                          coin->Destroy();
                          OnCoinFlyFinish.Run();
-                         onCoin(i + 1);
+                         onLanded(i + 1);
                      })));
     }
     swarm.OnComplete(SelfContained([flight] { flight->Landed.Run(); }));

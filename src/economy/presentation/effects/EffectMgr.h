@@ -37,7 +37,7 @@ public:
     Vec3 FlyStartPos() const { return _flyStartPos; }
     /// Shows "+rewardNum" and flies `coinNum` coins, under the home view or above all popups. `onCoin` hears how many
     /// of this flight's own have landed.
-    void PlayCoinRewardFly(int coinNum, int rewardNum, const Action<int>& onCoin = {});
+    void PlayCoinRewardFly(int coinNum, int rewardNum, Action<int> onCoin = {});
     void PlayCoinRewardFlyOverView(int coinNum, int rewardNum, Action<int> onCoin = {});
     /// Counts the coins into the display as they land on `goldBar`.
     void PlayFlyCoinInGame(int rewardNum, const Ref<GameObject>& goldBar, Vec3 topCoinsPos, Vec3 startPos);
@@ -100,7 +100,7 @@ private:
     };
 
     void FlyCoins(std::string_view textKey, const Ref<GameObject>& parent, int coinNum, int rewardNum,
-                  const Action<int>& onCoin);
+                  Action<int> onCoin);
     Action<> BeginListFlight(int parts, Action<> callBack);
     void PlaySpend(std::string_view pieceKey, const Ref<GameObject>& startGo, const Ref<GameObject>& endGo, int count,
                    Action<> call);

@@ -49,20 +49,21 @@ void ShowDroppedItem(int slotId) {
 
 }  // namespace
 
-void RewardsEffect::PlayMergeEventRewards(const Pairs& rewards, std::string_view event, const Action<>& callBack) {
-    PlayManyRewards(rewards, TitleKey(event), SelfContained([callBack] {
+void RewardsEffect::PlayMergeEventRewards(const Pairs& rewards, std::string_view event, Action<> callBack) {
+    PlayManyRewards(rewards, TitleKey(event), SelfContained([callBack = std::move(callBack)] {
                         RefreshRewardBox();
                         callBack();
                     }));
 }
 
-void RewardsEffect::PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, const Action<>& callBack) {
-    const Action<> refreshBoard = SelfContained([callBack] {
+void RewardsEffect::PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack) {
+    Action<> refreshBoard = SelfContained([callBack = std::move(callBack)] {
         ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_ActivityMergeSplashRewardChessList);
         callBack();
     });
     const bool isSailing = alertType == AlertType::SailingPackView;
-    PlayMergeEventRewards(rewards, isSailing ? "MergeMiniPack_Sailing" : "MergeMiniPack_Mushroom", refreshBoard);
+    PlayMergeEventRewards(rewards, isSailing ? "MergeMiniPack_Sailing" : "MergeMiniPack_Mushroom",
+                          std::move(refreshBoard));
 }
 
 void RewardsEffect::PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack) {

@@ -121,17 +121,19 @@ void RewardsEffect::ShowFromTopToBottom(const Ref<GameObject>& obj, float durati
 }
 
 void RewardsEffect::PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count,
-                                float diffx, int caller, const Action<>& complete, bool isJump) {
+                                float diffx, int caller, Action<> complete, bool isJump) {
     if (count < 1) {
         return complete();
     }
     const Tween steps = Schedule();
     for (int i = 0; i < count; ++i) {
         const Vec3 start = startPos + Vec3(diffx, 0, 1) * static_cast<float>(i);
-        steps.AppendCallback(Bind(this, [=, this] {
+        // Only the caller's icon calls back, and it takes the callback along.
+        Action<> onLanded = i == caller ? std::exchange(complete, nullptr) : nullptr;
+        steps.AppendCallback(Bind(this, [=, this, onLanded = std::move(onLanded)] {
             const Ref<RewardJump> icon = PlaceAt(prefab, start)->GetOrAdd<RewardJump>();
             icon->SetIsJump(isJump);
-            icon->PlayJumpAni(start, endGo, i == count - 1, i == caller ? complete : nullptr);
+            icon->PlayJumpAni(start, endGo, i == count - 1, onLanded);
         }));
         steps.AppendInterval(0.2f);
     }

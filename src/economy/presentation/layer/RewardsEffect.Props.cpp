@@ -137,13 +137,13 @@ void RewardsEffect::PropFlyTo(int index, const PlayRewardPtr& playData, float sc
 }
 
 Tween RewardsEffect::PropFlight(const Ref<GameObject>& prop, const Ref<GameObject>& target, float peakScale,
-                                float endScale, const Action<>& then) {
+                                float endScale, Action<> then) {
     const Vec3 end = GetFlyEndPos(target);
     return Schedule()
         .Append(Tween::Scale(prop, peakScale, 0.45f))
         .Append(Tween::Scale(prop, endScale, 0.35f))
         .Insert(0, Tween::LocalMove(prop, end, 0.8f).Ease(Ease::InQuart))
-        .OnComplete(Bind(this, [=, this] {
+        .OnComplete(Bind(this, [=, this, then = std::move(then)] {
             prop->Destroy();
             Thump(SoundEffect::BuildSlot);
             EffectMgr::Bounce(target);
@@ -184,7 +184,7 @@ void RewardsEffect::PlayLifeFly(const PlayRewardPtr& playData, Action<> callback
     PlayLifePropFly(playData, Frames(36), 1.5f, std::move(callback));
 }
 
-void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback) {
+void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, Action<> callback) {
     constexpr float kLiftFlyTime = 0.6f;
     constexpr float kLiftZoomInTime = 0.3f;
     constexpr float kLiftZoomOutTime = 0.45f;
@@ -202,7 +202,7 @@ void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, 
         .Join(Tween::Scale(life, zoom, kLiftZoomInTime))
         .InsertCallback(kTrailAt, SelfContained([life] { Show(*life, "StarSparks"); }))
         .Insert(kLiftZoomOutTime, Tween::Scale(life, 0.8f, kLiftFlyTime - kLiftZoomOutTime))
-        .OnComplete(Bind(this, [=, this] {
+        .OnComplete(Bind(this, [=, this, callback = std::move(callback)] {
             CreateMediumSparks(end);
             EffectMgr::Bounce(counter);
             life->Destroy();

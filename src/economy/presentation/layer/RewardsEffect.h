@@ -112,7 +112,7 @@ public:
     bool OnKeyBackClicked() override;
 
     // The same panel under an event's own title. Those of the merge game then refresh its reward box.
-    void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, const Action<>& callBack);
+    void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack);
     void PlayInfiniteGiftRewards(const Pairs& rewards, InfiniteGiftType type, Action<> callBack);
     void PlayMergeHamburgerRewards(const Pairs& rewards, Action<> callBack);
     void PlayMergeDessertRewards(const Pairs& rewards, Action<> callBack);
@@ -260,13 +260,13 @@ private:
     void StartFlyReverse(const PlayRewardPtr& playData);
     void PropFlyTo(int index, const PlayRewardPtr& playData, float scaleSize);
     Tween PropFlight(const Ref<GameObject>& prop, const Ref<GameObject>& target, float peakScale, float endScale,
-                     const Action<>& then);
+                     Action<> then);
     Ref<GameObject> NewLife(std::string_view key, const Ref<GameObject>& parent, int unlimitedTime);
     void PlayLifeFly(const PlayRewardPtr& playData, Action<> callback);
-    void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, const Action<>& callback);
+    void PlayLifePropFly(const PlayRewardPtr& playData, float delay, float zoom, Action<> callback);
 
     std::vector<Ref<GameObject>> LayOutManyRewards(const PlayRewardPtr& playData, const Ref<GameObject>& parent);
-    void PlayMergeEventRewards(const Pairs& rewards, std::string_view event, const Action<>& callBack);
+    void PlayMergeEventRewards(const Pairs& rewards, std::string_view event, Action<> callBack);
     void OpenContinuePrompt();
     void ClosePanel();
     void FlyManyRewards(const PlayRewardPtr& playData);
@@ -290,7 +290,7 @@ private:
     void ActivityRewardFlyAnimation(const Ref<GameObject>& reward, const Ref<GameObject>& endTF, bool showLight,
                                     float delayTime, Action<> callback);
     void PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
-                     int caller, const Action<>& complete, bool isJump);
+                     int caller, Action<> complete, bool isJump);
     void ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos);
 
     Ref<TopBar> _coinTopBar;
