@@ -15,8 +15,15 @@ public:
     explicit DistanceSweep(int longest) : _heights(longest), _starts(longest + 1), _parabolas(longest) {}
 
     void Run(float* line, int length, int stride) {
+        bool isLevel = true;
         for (int i = 0; i < length; ++i) {
             _heights[i] = line[static_cast<ptrdiff_t>(i) * stride];
+            isLevel &= _heights[i] == _heights[0];
+        }
+        // Each cell of a level line is nearest to itself, so it stays as it is: so do the margins, which are most of a
+        // glyph's lines, and the texts of the first frame draw a few milliseconds sooner.
+        if (isLevel) {
+            return;
         }
         int top = 0;
         _parabolas[0] = 0;
