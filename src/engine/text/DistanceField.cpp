@@ -29,10 +29,11 @@ public:
         _parabolas[0] = 0;
         _starts[0] = -kFar;
         for (int i = 1; i < length; ++i) {
-            while (top > 0 && Crossing(_parabolas[top], i) <= _starts[top]) {
-                --top;
+            float start = Crossing(_parabolas[top], i);
+            while (top > 0 && start <= _starts[top]) {
+                start = Crossing(_parabolas[--top], i);
             }
-            _starts[top + 1] = Crossing(_parabolas[top], i);
+            _starts[top + 1] = start;
             _parabolas[++top] = i;
         }
         for (int i = 0, lowest = 0; i < length; ++i) {
