@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -37,11 +40,14 @@ TEST(CurlHttp, CarriesRequestsToAServerAndBringsTheAnswers) {
     std::thread serving([&] { server.listen_after_bind(); });
     const std::string root = "http://127.0.0.1:" + std::to_string(port);
 
-    CurlHttp http;
-    http.Start(1, {HttpRequest::Verb::Get, root + "/time"});
-    http.Start(2, {HttpRequest::Verb::Post, root + "/report", "{\"a\":1}", "application/json"});
-    http.Start(3, {HttpRequest::Verb::Get, root + "/missing"});
-    auto responses = PollUntil(http, 3);
+    std::map<HttpPort::RequestId, Engine::HttpResponse> responses;
+    {
+        CurlHttp http;
+        http.Start(1, {HttpRequest::Verb::Get, root + "/time"});
+        http.Start(2, {HttpRequest::Verb::Post, root + "/report", "{\"a\":1}", "application/json"});
+        http.Start(3, {HttpRequest::Verb::Get, root + "/missing"});
+        responses = PollUntil(http, 3);
+    }
     server.stop();
     serving.join();
 
@@ -54,12 +60,26 @@ TEST(CurlHttp, CarriesRequestsToAServerAndBringsTheAnswers) {
     EXPECT_FALSE(responses[3].Succeeded());
 }
 
+/// A port of the loopback that was free a moment ago, on which nothing listens; 0 when none could be had.
+int ClosedPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool isBound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (socket >= 0) {
+        ::close(socket);
+    }
+    return isBound ? ntohs(address.sin_port) : 0;
+}
+
 TEST(CurlHttp, ReportsEachRequestOnceWhenNoServerAnswers) {
-    httplib::Server server;
-    const int port = server.bind_to_any_port("127.0.0.1");
-    server.stop();
+    const int port = ClosedPort();
+    ASSERT_NE(0, port);
     CurlHttp http;
-    http.Start(4, {HttpRequest::Verb::Get, "http://127.0.0.1:" + std::to_string(port) + "/", "", "", 2});
+    http.Start(4, {HttpRequest::Verb::Get, "http://127.0.0.1:" + std::to_string(port) + "/", "", "", 5});
     auto responses = PollUntil(http, 1);
     ASSERT_EQ(1u, responses.size());
     EXPECT_EQ(0, responses[4].Status);

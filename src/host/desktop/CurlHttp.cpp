@@ -30,8 +30,8 @@ class CurlHttp::Library {
 public:
     /// None when the library or one of its calls is missing, or it does not start.
     static std::unique_ptr<Library> Load(const std::string& name) {
-        // Bound at once, so that the main thread does not resolve the calls later. It stays loaded for the run, since
-        // its TLS libraries leave handlers behind.
+        // Bound at once, so that the main thread resolves none of the calls later. It stays loaded for the run, since
+        // the TLS library that it brings leaves handlers for the end of the process.
         void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             return nullptr;
