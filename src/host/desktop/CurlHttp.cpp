@@ -136,13 +136,19 @@ private:
     std::string _body;
 };
 
-CurlHttp::CurlHttp(const std::string& library)
-    : _loading(std::async(std::launch::async, &Library::Load, library)), _libraryName(library) {}
+CurlHttp::CurlHttp(std::string library) : _libraryName(std::move(library)) {}
 
 // The transfers go before the library, and a loading still under way is waited for.
 CurlHttp::~CurlHttp() = default;
 
+void CurlHttp::Preload() {
+    if (!std::exchange(_isLoading, true)) {
+        _loading = std::async(std::launch::async, &Library::Load, _libraryName);
+    }
+}
+
 const CurlHttp::Library* CurlHttp::Curl() {
+    Preload();
     if (_loading.valid()) {
         _curl = _loading.get();
     }

@@ -9,13 +9,16 @@
 
 namespace Host {
 
-/// Real HTTP and HTTPS, moved along by each Poll. libcurl loads on a thread of its own: it brings some twenty-five
-/// libraries, whose loading before the game started cost the main thread about 10 ms, seconds before the first request.
+/// Real HTTP and HTTPS, moved along by each Poll. libcurl loads on a thread of its own, once the window has shown its
+/// first frame: it brings some twenty-five libraries, whose loading before the game started cost the main thread about
+/// 10 ms, seconds before the first request, and whose loading beside the first frame took a processor from it.
 class CurlHttp final : public Engine::HttpPort {
 public:
-    /// Starts loading the library of that name.
-    explicit CurlHttp(const std::string& library = "libcurl.so.4");
+    explicit CurlHttp(std::string library = "libcurl.so.4");
     ~CurlHttp() override;
+
+    /// Starts loading the library, which the first request otherwise does and waits for.
+    void Preload();
 
     void Start(RequestId id, const Engine::HttpRequest& request) override;
     std::vector<Completion> Poll() override;
@@ -30,6 +33,7 @@ private:
     /// Waits for the loading; none when libcurl cannot be had.
     const Library* Curl();
 
+    bool _isLoading = false;
     std::future<std::unique_ptr<Library>> _loading;
     std::unique_ptr<Library> _curl;
     std::map<void*, std::unique_ptr<Transfer>> _transfers;
