@@ -20,8 +20,8 @@ public:
             _heights[i] = line[static_cast<ptrdiff_t>(i) * stride];
             isLevel &= _heights[i] == _heights[0];
         }
-        // Each cell of a level line is nearest to itself, so it stays as it is: so do the margins, which are most of a
-        // glyph's lines, and the texts of the first frame draw a few milliseconds sooner.
+        // Each cell of a level line is nearest to itself, so the line stays as it is; most lines of a glyph's margins
+        // are level.
         if (isLevel) {
             return;
         }
