@@ -15,17 +15,25 @@ public:
     explicit DistanceSweep(int longest) : _heights(longest), _starts(longest + 1), _parabolas(longest) {}
 
     void Run(float* line, int length, int stride) {
+        bool isLevel = true;
         for (int i = 0; i < length; ++i) {
             _heights[i] = line[static_cast<ptrdiff_t>(i) * stride];
+            isLevel &= _heights[i] == _heights[0];
+        }
+        // Each cell of a level line is nearest to itself, so the line stays as it is; most lines of a glyph's margins
+        // are level.
+        if (isLevel) {
+            return;
         }
         int top = 0;
         _parabolas[0] = 0;
         _starts[0] = -kFar;
         for (int i = 1; i < length; ++i) {
-            while (top > 0 && Crossing(_parabolas[top], i) <= _starts[top]) {
-                --top;
+            float start = Crossing(_parabolas[top], i);
+            while (top > 0 && start <= _starts[top]) {
+                start = Crossing(_parabolas[--top], i);
             }
-            _starts[top + 1] = Crossing(_parabolas[top], i);
+            _starts[top + 1] = start;
             _parabolas[++top] = i;
         }
         for (int i = 0, lowest = 0; i < length; ++i) {

@@ -1,8 +1,12 @@
 #include "host/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace Host {
 namespace {
@@ -21,77 +25,155 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
 
 }  // namespace
 
+/// The calls into libcurl, and its multi handle, which every transfer joins.
+class CurlHttp::Library {
+public:
+    /// None when the library or one of its calls is missing, or it does not start.
+    static std::unique_ptr<Library> Load(const std::string& name) {
+        // Bound at once, so that the main thread resolves none of the calls later. It stays loaded for the run, since
+        // the TLS library that it brings leaves handlers for the end of the process.
+        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            return nullptr;
+        }
+        auto curl = std::make_unique<Library>();
+        if (!curl->Bind(handle) || curl->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            return nullptr;
+        }
+        curl->multi = curl->multiInit();
+        if (!curl->multi) {
+            curl->globalCleanup();
+            return nullptr;
+        }
+        return curl;
+    }
+
+    ~Library() {
+        if (multi) {
+            multiCleanup(multi);
+            globalCleanup();
+        }
+    }
+
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    CURLM* multi = nullptr;
+
+private:
+    bool Bind(void* handle) {
+        const auto find = [handle](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
+            return call != nullptr;
+        };
+        return find(globalInit, "curl_global_init") && find(globalCleanup, "curl_global_cleanup") &&
+               find(multiInit, "curl_multi_init") && find(multiCleanup, "curl_multi_cleanup") &&
+               find(multiAdd, "curl_multi_add_handle") && find(multiRemove, "curl_multi_remove_handle") &&
+               find(multiPerform, "curl_multi_perform") && find(multiInfoRead, "curl_multi_info_read") &&
+               find(easyInit, "curl_easy_init") && find(easyCleanup, "curl_easy_cleanup") &&
+               find(easySetopt, "curl_easy_setopt") && find(easyGetinfo, "curl_easy_getinfo") &&
+               find(easyStrerror, "curl_easy_strerror") && find(slistAppend, "curl_slist_append") &&
+               find(slistFreeAll, "curl_slist_free_all");
+    }
+};
+
 /// One request in flight.
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, RequestId id, const Engine::HttpRequest& request) : _multi(multi), _id(id) {
-        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.TimeoutSeconds * 1000)));
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
+    Transfer(const Library& curl, RequestId id, const Engine::HttpRequest& request)
+        : _curl(curl), _id(id), _easy(curl.easyInit()) {
+        _curl.easySetopt(_easy, CURLOPT_URL, request.Url.c_str());
+        _curl.easySetopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl.easySetopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.easySetopt(_easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        _curl.easySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        _curl.easySetopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.TimeoutSeconds * 1000)));
+        _curl.easySetopt(_easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        _curl.easySetopt(_easy, CURLOPT_WRITEDATA, &_body);
         if (request.Method == Engine::HttpRequest::Verb::Post) {
-            _headers = curl_slist_append(nullptr, ("Content-Type: " + request.ContentType).c_str());
-            curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
-            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body.data());
+            _headers = _curl.slistAppend(nullptr, ("Content-Type: " + request.ContentType).c_str());
+            _curl.easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
+            _curl.easySetopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
+            _curl.easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body.data());
         }
-        curl_multi_add_handle(_multi, _easy);
+        _curl.multiAdd(_curl.multi, _easy);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        _curl.multiRemove(_curl.multi, _easy);
+        _curl.easyCleanup(_easy);
+        _curl.slistFreeAll(_headers);
     }
 
     CURL* Handle() const { return _easy; }
 
     Completion Finish(CURLcode result) {
         if (result != CURLE_OK) {
-            return {_id, {0, "", curl_easy_strerror(result)}};
+            return {_id, {0, "", _curl.easyStrerror(result)}};
         }
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl.easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         return {_id, {static_cast<int>(status), std::move(_body), ""}};
     }
 
 private:
-    CURLM* _multi;
+    const Library& _curl;
     RequestId _id;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy;
     curl_slist* _headers = nullptr;
     std::string _body;
 };
 
-CurlHttp::CurlHttp() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+CurlHttp::CurlHttp(std::string library) : _libraryName(std::move(library)) {}
+
+// The transfers go before the library, and a loading still under way is waited for.
+CurlHttp::~CurlHttp() = default;
+
+void CurlHttp::Preload() {
+    if (!std::exchange(_isLoading, true)) {
+        _loading = std::async(std::launch::async, &Library::Load, _libraryName);
+    }
 }
 
-CurlHttp::~CurlHttp() {
-    _transfers.clear();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+const CurlHttp::Library* CurlHttp::Curl() {
+    Preload();
+    if (_loading.valid()) {
+        _curl = _loading.get();
+    }
+    return _curl.get();
 }
 
 void CurlHttp::Start(RequestId id, const Engine::HttpRequest& request) {
-    auto transfer = std::make_unique<Transfer>(_multi, id, request);
+    const Library* curl = Curl();
+    if (!curl) {
+        _refused.push_back({id, {0, "", _libraryName + " cannot be loaded"}});
+        return;
+    }
+    auto transfer = std::make_unique<Transfer>(*curl, id, request);
     CURL* handle = transfer->Handle();
     _transfers.emplace(handle, std::move(transfer));
 }
 
 std::vector<CurlHttp::Completion> CurlHttp::Poll() {
-    std::vector<Completion> completions;
+    std::vector<Completion> completions = std::exchange(_refused, {});
     if (_transfers.empty()) {
         return completions;
     }
     int remaining = 0;
-    curl_multi_perform(_multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
+    _curl->multiPerform(_curl->multi, &remaining);
+    while (const CURLMsg* message = _curl->multiInfoRead(_curl->multi, &remaining)) {
         if (message->msg == CURLMSG_DONE) {
             const auto finished = _transfers.extract(message->easy_handle);
             completions.push_back(finished.mapped()->Finish(message->data.result));

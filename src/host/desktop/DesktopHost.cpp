@@ -139,6 +139,8 @@ void DesktopHost::RunFrame(float seconds) {
         Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
                   MillisecondsSinceLaunch(), MainThreadMilliseconds());
         Catalogue::DropReadAhead();
+        // Not before: its loading would take a processor from the first frame.
+        _network.Preload();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace Host {
 namespace {
@@ -26,6 +28,27 @@ glm::ivec2 FittingSize() {
 VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // An ES context is what EGL is for. Through GLX, SDL first makes a context of its own to read the extensions and
+    // drops it, which cost the launch some 20 ms of the main thread with a software renderer.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    Start();
+    // SDL keeps the way to GL that it chose when the video started, so going back to GLX where EGL has no display
+    // means starting the video again: here, before another thread uses SDL. Should GLX fail too, the window says so.
+    const bool isX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!LoadGl() && isX11 && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        Start();
+        LoadGl();
+    }
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_GL_UnloadLibrary();
+    SDL_Quit();
+}
+
+void VideoSystem::Start() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string error = SDL_GetError();
         SDL_Quit();
@@ -39,15 +62,15 @@ VideoSystem::VideoSystem() {
     }
 }
 
-VideoSystem::~VideoSystem() {
-    SDL_Quit();
-}
-
-Window::Window() {
+bool VideoSystem::LoadGl() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+Window::Window() {
     const glm::ivec2 size = FittingSize();
     _window = SDL_CreateWindow("Parlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

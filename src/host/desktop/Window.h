@@ -8,7 +8,8 @@ struct SDL_Window;
 
 namespace Host {
 
-/// SDL with its video and events, which the window and the audio device stand on: it starts first and ends last.
+/// SDL with its video, events and GL library, which the window and the audio device stand on: it starts first and
+/// ends last.
 class VideoSystem {
 public:
     /// Throws std::runtime_error when there is no display.
@@ -16,6 +17,11 @@ public:
     ~VideoSystem();
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
+
+private:
+    static void Start();
+    /// For an OpenGL ES 3.0 context.
+    static bool LoadGl();
 };
 
 /// A resizable portrait window with a current OpenGL ES 3.0 context.
