@@ -224,6 +224,9 @@ void LevelView::PlayPopupAnimation() {
     _isShowing = true;
     SoundManager::PlayEffect(SoundEffect::AlertShow);
     _container->Get<Animation>()->Play("Ani_LevelView_Open");
+    // A popup back from the pool starts its first clip from the rest pose, and the lock-break clip noted the
+    // pictures hidden, as they were on the level that unlocks them: show the boosters as they are now.
+    std::ranges::for_each(_boosters, &BoosterView::ChangeStatus);
     const auto mask = _blackMask->Get<Image>();
     mask->SetColor(Color::Clear());
     const Tween opening = Tween::Sequence(this)
