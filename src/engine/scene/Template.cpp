@@ -15,11 +15,11 @@ JsonData ParseTree(const AssetFile& file) {
 }
 }  // namespace
 
-std::shared_ptr<Template> Template::Read(AssetFile file) {
+std::shared_ptr<Template> Template::Read(const AssetFile& file) {
     return std::make_shared<Template>(file.key, ParseTree(file));
 }
 
-std::shared_ptr<SceneFile> SceneFile::Read(AssetFile file) {
+std::shared_ptr<SceneFile> SceneFile::Read(const AssetFile& file) {
     return std::make_shared<SceneFile>(ParseTree(file));
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 struct Template {
     static constexpr std::string_view kExtension = ".template";
     static constexpr bool kOutlivesRuns = true;
-    static std::shared_ptr<Template> Read(AssetFile file);
+    static std::shared_ptr<Template> Read(const AssetFile& file);
     static std::shared_ptr<Template> Load(std::string_view key) { return Catalogue::Load<Template>(key); }
 
     std::string Key;
@@ -23,7 +23,7 @@ using TemplatePtr = std::shared_ptr<Template>;
 struct SceneFile {
     static constexpr std::string_view kExtension = ".scene";
     static constexpr bool kOutlivesRuns = true;
-    static std::shared_ptr<SceneFile> Read(AssetFile file);
+    static std::shared_ptr<SceneFile> Read(const AssetFile& file);
 
     JsonData Root;
 };

@@ -167,11 +167,11 @@ void RewardsEffect::PlayGameCoinFlyByNum(int addValue, int coinNum, Action<> cal
     FlyCoinSwarm(addValue, coinNum, BeginPresentation(PlayRewardData::Record_Coin), kBrisk, std::move(callback));
 }
 
-void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, const Action<>& callBack) {
+void RewardsEffect::PlayExpFly(int, const Ref<GameObject>& endTF, Action<> callBack) {
     constexpr SwarmTiming kTiming{0.1f, 0.75f, 0.75f, 1, Frames(95), Frames(10)};
     const PlayRewardPtr playData = BeginPresentation(PlayRewardData::Record_MergeExp);
     FlySwarm("Common/UI/ExpUI", kLargestSwarm, FlyExpStartPos, GetFlyEndPos(endTF), kTiming,
-             Bind(this, [=, this](int landed) {
+             Bind(this, [=, this, callBack = std::move(callBack)](int landed) {
                  if (endTF) {
                      Spawn(kCounterSparksKey, endTF);
                      EffectMgr::Bounce(endTF);

@@ -149,7 +149,7 @@ public:
                                   Action<> callback = {});
     void PlayMergePropFlyTopLayer(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
                                   bool endSpark, bool parentBounce, Action<> callback);
-    void PlayExpFly(int addValue, const Ref<GameObject>& endTF, const Action<>& callBack = {});
+    void PlayExpFly(int addValue, const Ref<GameObject>& endTF, Action<> callBack = {});
 
     // Merge items.
     void OrderChessFlyToRequire(const std::vector<OrderDelivery>& items, Action<> callBack);

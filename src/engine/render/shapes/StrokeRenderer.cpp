@@ -25,6 +25,7 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
 /// Joins cross-sections into a band.
 class Band {
 public:
+    // NOLINTNEXTLINE(modernize-pass-by-value): a rectangle is four floats, which a move would copy all the same.
     Band(Mesh& mesh, Rect uv) : _mesh(mesh), _uv(uv) {}
 
     void Add(const Section& section, Vec2 left) {

@@ -3,7 +3,7 @@
 namespace Zendal3D {
 
 const AnimationCurvePools& AnimationCurvePools::Instance() {
-    Ref<AnimationCurvePools>& instance = Global<Ref<AnimationCurvePools>>();
+    auto& instance = Global<Ref<AnimationCurvePools>>();
     if (!instance) {
         instance = Instantiate<AnimationCurvePools>("Animations/AnimationCurvePools");
         instance->Node().MakePersistent();

@@ -3,7 +3,7 @@
 namespace Zendal3D {
 
 Action<> ButtonManager::Guarded(Component* button, Action<> callback) {
-    return Bind(button, [callback] {
+    return Bind(button, [callback = std::move(callback)] {
         double& lastClick = Global<ButtonManager>()._clickedBeginTime;
         const double now = Time::RealNow();
         if (now < lastClick + ClickedActionTime) {

@@ -20,7 +20,7 @@ ZDLanguageType Language() {
 }
 
 template <class T>
-T ForLanguage(const std::map<ZDLanguageType, T>& values, T fallback) {
+T ForLanguage(const std::map<ZDLanguageType, T>& values, const T& fallback) {
     const auto found = values.find(Language());
     return found != values.end() ? found->second : fallback;
 }
