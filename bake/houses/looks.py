@@ -10,6 +10,9 @@ _LARGE_SCALE = 0.75
 # The first rescue is shown from closer up, so its objects are made that much smaller.
 _CLOSE_UP = 0.75
 _CLUTTER, _OPENING = 101, 100
+# The side of a task's icon within its picture, and the longest a piece may be across its height and still be shown whole.
+_ICON = 136
+_LONGEST_ICON = 2.2
 # These take their main colour from a later palette, so that the furniture stands out against them.
 _CONTRAST = {"walls": 2, "floor": 2, "window": 1, "rug": 1}
 
@@ -90,7 +93,13 @@ def _icon(room, thing):
     if thing.is_surface:
         swatch = {**_drawing(room, thing, 1), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
         return {"size": 140, "layers": [{"rect": "white", "size": 120, "r": 22, "inside": [swatch]}]}
-    fit = 136 / max(thing.width, thing.height)
+    if thing.width > _LONGEST_ICON * thing.height:
+        # Fitted whole, a fence or a string of bunting would be a hairline: the icon shows its middle from closer up.
+        height = _ICON / _LONGEST_ICON
+        width = thing.width * height / thing.height
+        close_up = {**_drawing(room, thing, 1), "box": [(_ICON - width) / 2, 0, width, height]}
+        return {"size": 140, "layers": [{"size": [_ICON, height], "layers": [close_up], "mask": {"rect": "white"}}]}
+    fit = _ICON / max(thing.width, thing.height)
     return {"size": 140, "layers": [{**_drawing(room, thing, 1), "size": [thing.width * fit, thing.height * fit]}]}
 
 
