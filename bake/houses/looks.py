@@ -93,14 +93,36 @@ def _icon(room, thing):
     if thing.is_surface:
         swatch = {**_drawing(room, thing, 1), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
         return {"size": 140, "layers": [{"rect": "white", "size": 120, "r": 22, "inside": [swatch]}]}
-    if thing.width > _LONGEST_ICON * thing.height:
+    left, top, width, height = part = _icon_part(thing)
+    fit = _ICON / max(width, height)
+    layers = [{**_drawing(room, each, 1), "box": _box(each, left, top)} for each in [thing, *thing.trinkets]]
+    shown = {"size": [width * fit, height * fit], "view": [width, height], "layers": layers}
+    if part != _whole(thing):
+        shown["mask"] = {"rect": "white"}
+    return {"size": 140, "layers": [shown]}
+
+
+def _whole(thing):
+    """The box of a piece and the trinkets on it, on the screen."""
+    boxes = [_box(each, 0, 0) for each in [thing, *thing.trinkets]]
+    left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
+    right, bottom = max(box[0] + box[2] for box in boxes), max(box[1] + box[3] for box in boxes)
+    return [left, top, right - left, bottom - top]
+
+
+def _icon_part(thing):
+    """The box on the screen that a piece's task icon shows: the `icon` of its traits, in the piece's own units, or
+    else all of it with its trinkets, but for the middle of a long one."""
+    if part := thing.traits.get("icon"):
+        unit = thing.width / 100
+        left, top = thing.x - thing.width / 2, thing.y - thing.height
+        return [left + part[0] * unit, top + part[1] * unit, part[2] * unit, part[3] * unit]
+    left, top, width, height = whole = _whole(thing)
+    if width > _LONGEST_ICON * height and not thing.traits.get("flat"):
         # Fitted whole, a fence or a string of bunting would be a hairline: the icon shows its middle from closer up.
-        height = _ICON / _LONGEST_ICON
-        width = thing.width * height / thing.height
-        close_up = {**_drawing(room, thing, 1), "box": [(_ICON - width) / 2, 0, width, height]}
-        return {"size": 140, "layers": [{"size": [_ICON, height], "layers": [close_up], "mask": {"rect": "white"}}]}
-    fit = _ICON / max(thing.width, thing.height)
-    return {"size": 140, "layers": [{**_drawing(room, thing, 1), "size": [thing.width * fit, thing.height * fit]}]}
+        # A rug, seen from above, still reads whole.
+        return [left + (width - _LONGEST_ICON * height) / 2, top, _LONGEST_ICON * height, height]
+    return whole
 
 
 def pictures(room):
