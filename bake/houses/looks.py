@@ -87,15 +87,15 @@ def _postcard(room, is_built):
     return {"size": [720, 560], "layers": [{**_scene(room, things), "box": [-45, -500, 810, 1462]}]}
 
 
-def _icon(room, thing):
+def _icon(room, thing, skin=1):
     if thing.name == "role":
         return {"size": 140, "layers": [{"picture": f"cast_{room.entry['who']}_happy", "size": [110, 140]}]}
     if thing.is_surface:
-        swatch = {**_drawing(room, thing, 1), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
+        swatch = {**_drawing(room, thing, skin), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
         return {"size": 140, "layers": [{"rect": "white", "size": 120, "r": 22, "inside": [swatch]}]}
     left, top, width, height = part = _icon_part(thing)
     fit = _ICON / max(width, height)
-    layers = [{**_drawing(room, each, 1), "box": _box(each, left, top)} for each in [thing, *thing.trinkets]]
+    layers = [{**_drawing(room, each, skin), "box": _box(each, left, top)} for each in [thing, *thing.trinkets]]
     shown = {"size": [width * fit, height * fit], "view": [width, height], "layers": layers}
     if part != _whole(thing):
         shown["mask"] = {"rect": "white"}
@@ -131,6 +131,9 @@ def pictures(room):
         found[f"{room.folder}/SkinIcon/{'help_' * room.is_help}{room.id}_{task}_Icon"] = _icon(room, thing)
         for skin in [0] * thing.is_shabby + list(room.skins) if thing.name != "role" else []:
             found[f"{room.folder}/{_name(room, task, skin)}"] = _cut_out(room, thing, skin)
+        # What the choice of skins shows, framed as the task's icon is.
+        for skin in room.skins if not room.is_help else []:
+            found[f"{room.folder}/SkinIcon/{room.id}_{task}_{skin}_Icon"] = _icon(room, thing, skin)
     if room.is_help:
         found[f"Webp/HelpAreaSmall/HelpArea_{room.id}"] = _postcard(room, False)
         found[f"Webp/HelpAreaSmall/HelpArea_{room.id}_Full"] = _postcard(room, True)
