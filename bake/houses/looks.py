@@ -10,6 +10,9 @@ _LARGE_SCALE = 0.75
 # The first rescue is shown from closer up, so its objects are made that much smaller.
 _CLOSE_UP = 0.75
 _CLUTTER, _OPENING = 101, 100
+# The side of a task's icon within its picture, and the longest a piece may be across its height and still be shown whole.
+_ICON = 136
+_LONGEST_ICON = 2.2
 # These take their main colour from a later palette, so that the furniture stands out against them.
 _CONTRAST = {"walls": 2, "floor": 2, "window": 1, "rug": 1}
 
@@ -84,14 +87,42 @@ def _postcard(room, is_built):
     return {"size": [720, 560], "layers": [{**_scene(room, things), "box": [-45, -500, 810, 1462]}]}
 
 
-def _icon(room, thing):
+def _icon(room, thing, skin=1):
     if thing.name == "role":
         return {"size": 140, "layers": [{"picture": f"cast_{room.entry['who']}_happy", "size": [110, 140]}]}
     if thing.is_surface:
-        swatch = {**_drawing(room, thing, 1), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
+        swatch = {**_drawing(room, thing, skin), "box": [-110, -190 if thing.name == "walls" else -20, 340, 330]}
         return {"size": 140, "layers": [{"rect": "white", "size": 120, "r": 22, "inside": [swatch]}]}
-    fit = 136 / max(thing.width, thing.height)
-    return {"size": 140, "layers": [{**_drawing(room, thing, 1), "size": [thing.width * fit, thing.height * fit]}]}
+    left, top, width, height = part = _icon_part(thing)
+    fit = _ICON / max(width, height)
+    layers = [{**_drawing(room, each, skin), "box": _box(each, left, top)} for each in [thing, *thing.trinkets]]
+    shown = {"size": [width * fit, height * fit], "view": [width, height], "layers": layers}
+    if part != _whole(thing):
+        shown["mask"] = {"rect": "white"}
+    return {"size": 140, "layers": [shown]}
+
+
+def _whole(thing):
+    """The box of a piece and the trinkets on it, on the screen."""
+    boxes = [_box(each, 0, 0) for each in [thing, *thing.trinkets]]
+    left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
+    right, bottom = max(box[0] + box[2] for box in boxes), max(box[1] + box[3] for box in boxes)
+    return [left, top, right - left, bottom - top]
+
+
+def _icon_part(thing):
+    """The box on the screen that a piece's task icon shows: the `icon` of its traits, in the piece's own units, or
+    else all of it with its trinkets, but for the middle of a long one."""
+    if part := thing.traits.get("icon"):
+        unit = thing.width / 100
+        left, top = thing.x - thing.width / 2, thing.y - thing.height
+        return [left + part[0] * unit, top + part[1] * unit, part[2] * unit, part[3] * unit]
+    left, top, width, height = whole = _whole(thing)
+    if width > _LONGEST_ICON * height and not thing.traits.get("flat"):
+        # Fitted whole, a fence or a string of bunting would be a hairline: the icon shows its middle from closer up.
+        # A rug, seen from above, still reads whole.
+        return [left + (width - _LONGEST_ICON * height) / 2, top, _LONGEST_ICON * height, height]
+    return whole
 
 
 def pictures(room):
@@ -100,6 +131,9 @@ def pictures(room):
         found[f"{room.folder}/SkinIcon/{'help_' * room.is_help}{room.id}_{task}_Icon"] = _icon(room, thing)
         for skin in [0] * thing.is_shabby + list(room.skins) if thing.name != "role" else []:
             found[f"{room.folder}/{_name(room, task, skin)}"] = _cut_out(room, thing, skin)
+        # What the choice of skins shows, framed as the task's icon is.
+        for skin in room.skins if not room.is_help else []:
+            found[f"{room.folder}/SkinIcon/{room.id}_{task}_{skin}_Icon"] = _icon(room, thing, skin)
     if room.is_help:
         found[f"Webp/HelpAreaSmall/HelpArea_{room.id}"] = _postcard(room, False)
         found[f"Webp/HelpAreaSmall/HelpArea_{room.id}_Full"] = _postcard(room, True)

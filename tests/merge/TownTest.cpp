@@ -165,6 +165,24 @@ TEST_F(TownTest, TasksCanBePaidFromWithinTheStory) {
     EXPECT_FALSE(Driver::Find("MergePlotView"));
 }
 
+TEST_F(TownTest, TheStoryAfterAnUpgradeIsHeadedWithTheLevelOfTheJobItOffersNext) {
+    const auto jobTitle = [] { return BuildTask::Title(8, MergeBuildingTaskConf::Get().GetLevel(NextTask(8))); };
+    TownPlayer::Build(8, 1);
+    Enter(10);
+    Give(BuildGold, 1000);
+    Town.Visit(8);
+    Press("PlotBtn");
+    const std::string before = jobTitle();
+    EXPECT_THAT(Shown("Image/TitleText"), HasSubstr(before));
+    constexpr int kMostJobsInALevel = 5;
+    for (int job = 0; job < kMostJobsInALevel && jobTitle() == before; ++job) {
+        Press("BuildRoot/FinishBtn");
+        SkipStory();
+    }
+    ASSERT_NE(jobTitle(), before) << "the level's jobs are done";
+    EXPECT_THAT(Shown("Image/TitleText"), HasSubstr(jobTitle()));
+}
+
 TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
     TownPlayer::Build(2, 2);
     TownPlayer::Build(3, 1);

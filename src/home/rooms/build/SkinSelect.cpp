@@ -13,7 +13,7 @@
 namespace Game {
 
 void SkinSelectItem::SetData(const RoomData& room, int taskId, int skinId, bool isLockedPremium) {
-    Child<Image>("Icon")->SetSprite(RoomPictures::Skin(room.RoomID, taskId, skinId));
+    Child<Image>("Icon")->SetSprite(RoomPictures::SkinIcon(room.RoomID, taskId, skinId));
     Child("NormalFrameAds")->SetActive(isLockedPremium);
     Child<Image>("Selected")->SetAlpha(0);
 }

@@ -23,4 +23,9 @@ inline SpritePtr Skin(int roomId, int taskId, int skinId) {
     return Pictures::Get(fmt::format("Room_{0}/room_{0}_{1}_{2}.bytes", roomId, taskId, skinId));
 }
 
+/// A skin as the choice of skins shows it: framed like the task's icon, so that a long piece is not a hairline.
+inline SpritePtr SkinIcon(int roomId, int taskId, int skinId) {
+    return Pictures::Get(fmt::format("Room_{0}/SkinIcon/{0}_{1}_{2}_Icon.bytes", roomId, taskId, skinId));
+}
+
 }  // namespace Game::RoomPictures

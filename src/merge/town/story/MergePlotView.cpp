@@ -131,6 +131,8 @@ void MergePlotView::AddOpenRow() {
         return;
     }
     _nextOrderId = merge.GetCurLastBuildTask(_buildId);
+    // After an upgrade the story was of the level just finished; the job below it is of the next.
+    Write(Node(), kTitle, BuildTask::Title(_buildId, MergeBuildingTaskConf::Get().GetLevel(_nextOrderId)));
     const Ref<MergePlotBuildItem> row = AddRow(List(), _nextOrderId, PlotBuildItemType::Build);
     row->OnClosePlotView += Bind(this, &MergePlotView::OnCloseClicked);
     row->OnContinuePlot += Bind(this, &MergePlotView::EnterNextOrderPlot);
