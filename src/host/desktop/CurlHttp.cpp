@@ -1,12 +1,12 @@
 #include "host/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <utility>
+
+#include "host/desktop/SharedLibrary.h"
 
 namespace Host {
 namespace {
@@ -30,14 +30,11 @@ class CurlHttp::Library {
 public:
     /// None when the library or one of its calls is missing, or it does not start.
     static std::unique_ptr<Library> Load(const std::string& name) {
-        // Bound at once, so that the main thread resolves none of the calls later. It stays loaded for the run, since
-        // the TLS library that it brings leaves handlers for the end of the process.
-        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            return nullptr;
-        }
+        // It must stay loaded for the run in any case: the TLS library that it brings leaves handlers for the end of
+        // the process.
+        const SharedLibrary library(name.c_str());
         auto curl = std::make_unique<Library>();
-        if (!curl->Bind(handle) || curl->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        if (!curl->Bind(library) || curl->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             return nullptr;
         }
         curl->multi = curl->multiInit();
@@ -73,11 +70,8 @@ public:
     CURLM* multi = nullptr;
 
 private:
-    bool Bind(void* handle) {
-        const auto find = [handle](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
-            return call != nullptr;
-        };
+    bool Bind(const SharedLibrary& library) {
+        const auto find = [&library](auto*& call, const char* name) { return library.Find(call, name); };
         return find(globalInit, "curl_global_init") && find(globalCleanup, "curl_global_cleanup") &&
                find(multiInit, "curl_multi_init") && find(multiCleanup, "curl_multi_cleanup") &&
                find(multiAdd, "curl_multi_add_handle") && find(multiRemove, "curl_multi_remove_handle") &&

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -11,7 +10,8 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <type_traits>
+
+#include "host/desktop/SharedLibrary.h"
 
 namespace Host {
 namespace {
@@ -39,9 +39,9 @@ SDL_RWops* OpenMemory(std::string_view bytes) {
 struct Mixer {
     /// None when the library or one of its calls is missing. It stays loaded for the run.
     static std::optional<Mixer> Load() {
-        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        const SharedLibrary library("libSDL2_mixer-2.0.so.0");
         Mixer mixer;
-        if (!handle || !mixer.Bind(handle)) {
+        if (!mixer.Bind(library)) {
             return std::nullopt;
         }
         return mixer;
@@ -69,11 +69,8 @@ struct Mixer {
     decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
 
 private:
-    bool Bind(void* handle) {
-        const auto find = [handle](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
-            return call != nullptr;
-        };
+    bool Bind(const SharedLibrary& library) {
+        const auto find = [&library](auto*& call, const char* name) { return library.Find(call, name); };
         return find(allocateChannels, "Mix_AllocateChannels") && find(closeAudio, "Mix_CloseAudio") &&
                find(freeChunk, "Mix_FreeChunk") && find(freeMusic, "Mix_FreeMusic") &&
                find(groupAvailable, "Mix_GroupAvailable") && find(haltChannel, "Mix_HaltChannel") &&
