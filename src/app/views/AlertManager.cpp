@@ -14,6 +14,10 @@ void AlertManager::SetAlertNode(const Ref<ZDNode>& node) {
 
 Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&)) {
     Ref<BaseView> shown;
+    if (Refuses && Refuses(alertType)) {
+        Log::Info("PopView refused: {}", EnumName(alertType));
+        return shown;
+    }
     try {
         const DynamicAtlasDispose batchedUploads;
         if (const Ref<BaseView> view = ViewFactory::CreateView(alertType); view && isWanted(*view)) {

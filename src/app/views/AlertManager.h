@@ -8,6 +8,10 @@ namespace Game {
 /// Opens popups by type on the current scene's alert layer, and keeps that scene's layers for effects.
 class AlertManager : public Singleton<AlertManager> {
 public:
+    /// Stands for a device that cannot make a view (short of memory, or its template fails to load): the view of a
+    /// type for which it answers true is not made. The driver sets it to check that no flow waits for such a view.
+    std::function<bool(AlertType)> Refuses;
+
     /// Each scene names its layers while it builds itself; none is ignored.
     void SetAlertNode(const Ref<ZDNode>& node);
     void SetTopNode(const Ref<GameObject>& node) { _topTF = node ? node : _topTF; }

@@ -8,6 +8,7 @@
 #include "app/time/TimeUtil.h"
 #include "app/util/LogHelp.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
@@ -29,6 +30,12 @@ void HandToReceiver(PropID id, int value, bool notify) {
     if (const auto receiver = receivers.find(id); receiver != receivers.end()) {
         receiver->second(value, notify);
     }
+}
+
+/// Card packs are drawn into cards while the collection is open, and an event's items go to their event: neither is
+/// kept in the bag.
+bool HandOn(PropID id, int value, bool notify) {
+    return EventRewards::UnpackIfCardPack(id, value) || EventRewards::Deliver(ToInt(id), value, notify);
 }
 
 void AddEnergy(int value, bool notify) {
@@ -64,11 +71,14 @@ void BagData::Add(PropID id, int value, bool notify) {
         case MergeEnergy: return AddEnergy(value, notify);
         case Avatar:
         case Frame:
-        case Merge_DessertShovel:
         case Merge_MiniChess_1:
         case Merge_MiniChess_2:
         case Merge_MiniChess_3: return HandToReceiver(id, value, notify);
-        default: return Store(id, value, notify);
+        default:
+            if (!HandOn(id, value, notify)) {
+                Store(id, value, notify);
+            }
+            return;
     }
 }
 

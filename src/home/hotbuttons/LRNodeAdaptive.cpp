@@ -1,12 +1,9 @@
 #include "home/hotbuttons/LRNodeAdaptive.h"
 
-#include "app/time/SecClock.h"
-#include "app/time/TimeUtil.h"
 #include "assets/Device.h"
-#include "economy/offers/energy/EnergyGiftData.h"
-#include "economy/purchases/IAPManager.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "home/screen/HomeHooks.h"
 
 namespace Game {
 
@@ -47,35 +44,13 @@ void LRNodeAdaptive::OnScrollValueChanged(Vec2 position) const {
     Child("Bottom/Arrow")->SetActive(position.y >= 1 - kNearEnd);
 }
 
-bool RightNodeAdaptive::IsEnergyGiftOpen() {
-    return !IAPManager::IsLimitedPurchase() && EnergyGiftData::Current().IsInEnergyGift();
-}
-
-void RightNodeAdaptive::SetEnergyGiftActive() {
-    if (const auto button = EnergyGiftTF()) {
-        button->SetActive(IsEnergyGiftOpen());
+void RightNodeAdaptive::ShowOfferButtons() {
+    for (const HomeHooks::OfferButton& offer : HomeHooks::Instance().OfferButtons) {
+        if (const auto button = Find(offer.Path)) {
+            button->SetActive(offer.IsShown());
+        }
     }
     CheckScrollView();
-}
-
-int64_t EnergyGiftButton::GetRemainTime() const {
-    return EnergyGiftData::Current().EndDate - TimeUtil::Now();
-}
-
-void EnergyGiftButton::OnEnable() {
-    HotButtonCtrl::OnEnable();
-    SecClock::AddListener(Bind(this, &EnergyGiftButton::CheckEnd));
-}
-
-void EnergyGiftButton::OnDisable() {
-    SecClock::RemoveListener(Bind(this, &EnergyGiftButton::CheckEnd));
-    HotButtonCtrl::OnDisable();
-}
-
-void EnergyGiftButton::CheckEnd() const {
-    if (!RightNodeAdaptive::IsEnergyGiftOpen()) {
-        Node().GetInParents<RightNodeAdaptive>()->SetEnergyGiftActive();
-    }
 }
 
 }  // namespace Game

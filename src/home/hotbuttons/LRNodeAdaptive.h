@@ -27,19 +27,8 @@ private:
 /// The right column, which also holds the offers that are not events: they show while they run.
 class RightNodeAdaptive final : public LRNodeAdaptive {
 public:
-    Ref<GameObject> EnergyGiftTF() const { return Find("Viewport/Content/EnergyGiftBtn"); }
-
-    static bool IsEnergyGiftOpen();
-    void SetEnergyGiftActive();
-};
-
-/// Counts down the energy gift's hour, and takes its button away when the hour is up.
-class EnergyGiftButton final : public HotButtonCtrl {
-private:
-    int64_t GetRemainTime() const override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void CheckEnd() const;
+    /// Shows the buttons of the offers that run, and hides the others.
+    void ShowOfferButtons();
 };
 
 }  // namespace Game

@@ -21,6 +21,7 @@
 #include "home/guides/GuideConstant.h"
 #include "home/help/HelpData.h"
 #include "home/scene/HomePage.h"
+#include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
@@ -64,6 +65,7 @@ void MainScene::AwakeWithData(const SceneParamPtr& param) {
         Cache::Instance().MainSource = room->Source;
         _isBuild = room->IsBuild;
     }
+    HomeHooks::Instance().Entering.Run();
     AppLifeCycle::Instance().CurScene = SceneType::Room;
 }
 

@@ -53,7 +53,7 @@ void RegisterHome() {
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
     RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
-    RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive, EnergyGiftButton>();
+    RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive>();
     RegisterHomeTasks();
     ResManager::Instance().OnListPrefetch.Add(0, &ListPrefetch);
 

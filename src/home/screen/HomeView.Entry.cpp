@@ -5,7 +5,6 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
-#include "economy/offers/energy/SpecialEnergyView.h"
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/shop/BuyFlows.h"
@@ -158,19 +157,6 @@ void HomeView::OnOpenHomeViewShop() const {
 
 void HomeView::OnClickMergeShop() const {
     BuyFlows::OpenShop({TAPayScene::MainCoinStore, *GameData::ForCurrentLevel()}, {}, ShopType::Merge);
-}
-
-void HomeView::OpenBuyEnergyGift(TAPayScene payScene, const Action<>& then) const {
-    if (const auto view = PopThen<SpecialEnergyView>(AlertType::MergeEnergyGiftView, then)) {
-        view->Init({payScene, *GameData::ForCurrentLevel()});
-        // A purchase ends the gift, and the popup goes without calling back.
-        view->OnPurchaseCompleted +=
-            [](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction); };
-    }
-}
-
-void HomeView::OnClickEnergyGiftBtn() const {
-    OpenBuyEnergyGift(TAPayScene::MergeEnergyGift);
 }
 
 void HomeView::OnTopButtonEvent(HomeButtonType type) {

@@ -22,6 +22,7 @@
 #include "home/rooms/HouseFlow.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
+#include "home/screen/HomeHooks.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
 #include "services/ads/AdData.h"
@@ -63,8 +64,10 @@ void HomeView::Awake() {
     _slider.Add(Child("TopRightMaskNode"), {400, 0});
     ShowTopNode(DataManager::CurrentUser().HomePageIndex);
     BindButtons();
-    ButtonManager::AddListener(Child("TopRightMaskNode")->Find<ZDButton>("Viewport/Content/EnergyGiftBtn"),
-                               Bind(this, [this] { OnButtonEvent(EnergyGift); }));
+    for (const HomeHooks::OfferButton& offer : HomeHooks::Instance().OfferButtons) {
+        ButtonManager::AddListener(Child("TopRightMaskNode")->Find<ZDButton>(offer.Path),
+                                   Bind(this, [this, type = offer.Type] { OnButtonEvent(type); }));
+    }
     _hotButtons.emplace(Node(), Bind(this, &HomeView::OnButtonEvent));
 
     ZDEventCenter& bus = ZDEventCenter::Instance();
@@ -72,7 +75,11 @@ void HomeView::Awake() {
     bus.AddListener(DataConstant::UpdateAdsBtnState, Bind(this, &HomeView::UpdateFreeGoldTip));
     bus.AddListener(DataConstant::Event_HomeUIMoveOut, Bind(this, &HomeView::PlayUIMoveOut));
     bus.AddListener(DataConstant::Event_HomeUIMoveIn, Bind(this, &HomeView::PlayUIMoveIn));
-    bus.AddListener(DataConstant::EnergyGiftFinish, Bind(this, &HomeView::JudgeShowEnergyGiftIcon));
+    for (const HomeHooks::OfferButton& offer : HomeHooks::Instance().OfferButtons) {
+        if (!offer.FinishEvent.empty()) {
+            bus.AddListener(offer.FinishEvent, Bind(this, &HomeView::JudgeShowOfferIcons));
+        }
+    }
     AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &HomeView::OnAdsCacheVideoOK));
 }
 
@@ -97,8 +104,8 @@ void HomeView::BindButtons() {
     }
 }
 
-void HomeView::JudgeShowEnergyGiftIcon() const {
-    Child<RightNodeAdaptive>("TopRightMaskNode")->SetEnergyGiftActive();
+void HomeView::JudgeShowOfferIcons() const {
+    Child<RightNodeAdaptive>("TopRightMaskNode")->ShowOfferButtons();
 }
 
 void HomeView::CheckLeftNodeAdaptive() const {
@@ -110,7 +117,7 @@ void HomeView::OnLoadSceneFinished() {
     MergeBtnTF()->Child("Red")->SetActive(IsMergeOpen() && isMergeNew);
     MergeBtnTF()->Child("Lock")->SetActive(!IsMergeOpen());
     ListenToLinks();
-    JudgeShowEnergyGiftIcon();
+    JudgeShowOfferIcons();
     _isInited = true;
 }
 
@@ -133,7 +140,7 @@ void HomeView::OnPageInfoUpdate() {
     UpdateFreeGoldTip();
     UpdateLifeBarTip();
     JudgeShowWhitchBuildBtn();
-    JudgeShowEnergyGiftIcon();
+    JudgeShowOfferIcons();
 }
 
 void HomeView::ShowTopNode(int page) {
@@ -213,8 +220,12 @@ void HomeView::OnButtonEvent(HomeButtonType type) {
         case HomeButtonType::EnergyBar: return OnBarEvent(type);
         case Merge: return EnterMergeGame();
         case MergeCodex: return ClickMergeCodexBtn();
-        case EnergyGift: return OnClickEnergyGiftBtn();
-        default: RemoveGuideView(); return _hotButtons->OnHotButtonEvent(type);
+        default:
+            if (const HomeHooks::OfferButton* offer = HomeHooks::OfferButtonOf(type)) {
+                return offer->Open({});
+            }
+            RemoveGuideView();
+            return _hotButtons->OnHotButtonEvent(type);
     }
 }
 

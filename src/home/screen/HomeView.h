@@ -33,8 +33,11 @@ public:
     void ShowBreathInLevelButton();
     void StopBreathInLevelButton();
     HotButtonController& HotButtons() { return *_hotButtons; }
+    /// The columns are built once the view has started.
+    bool HasHotButtons() const { return _hotButtons.has_value(); }
     /// Shows the energy gift's button while the gift runs and may be bought.
-    void JudgeShowEnergyGiftIcon() const;
+    /// Shows the buttons of the offers that run.
+    void JudgeShowOfferIcons() const;
     void CheckLeftNodeAdaptive() const;
 
     // The buttons and columns slide away by themselves, leaving the bars and tabs.
@@ -53,8 +56,6 @@ public:
     void OnOpenHomeViewShop() const;
     void OnClickMergeShop() const;
     /// `then` runs when the popup has gone without a purchase.
-    void OpenBuyEnergyGift(TAPayScene payScene, const Action<>& then = {}) const;
-    void OnClickEnergyGiftBtn() const;
     void OpenBuyEnergyView(TAPayScene payScene);
     /// The level's start view opens again afterwards.
     void ShowBuyBoosterAlert(const GameData& gameData, PropID booster);

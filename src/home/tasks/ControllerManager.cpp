@@ -1,7 +1,9 @@
 #include "home/tasks/ControllerManager.h"
+
 #include "app/data/DataManager.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/EventRewards.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -68,7 +70,9 @@ std::optional<RewardResult> ControllerManager::OpenClaimRewards(std::vector<int>
     for (size_t pair = 0; pair < rewards.size(); pair += 2) {
         const auto prop = static_cast<PropID>(rewards[pair]);
         const int count = rewards[pair + 1];
-        if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
+        if (EventRewards::IsEvents(ToInt(prop))) {
+            EventRewards::Deliver(ToInt(prop), count, false);
+        } else if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
             for (int each = 0; each < count; ++each) {
                 MergeData::Current().SaveRewardToTopListA(chessId);
             }

@@ -18,6 +18,7 @@
 #include "home/rooms/data/RoomData.h"
 #include "home/rooms/popups/EarnStartsView.h"
 #include "home/scene/Popups.h"
+#include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
@@ -119,6 +120,12 @@ void StartLevelShortly(const Action<>& complete) {
     complete();
 }
 
+/// After a won level, the icons of the events that it fed fly home, and their progress shows.
+void PlayEventsGameBack(Action<> complete) {
+    ReleaseTouch();
+    HomeHooks::PlayGameBacks(std::move(complete));
+}
+
 void PayLevelRewards(Action<> complete) {
     ReleaseTouch();
     HomeView::Instance()->ShowGameBack(std::move(complete));
@@ -218,6 +225,10 @@ void RegisterHomeTasks() {
         {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
     MainTaskFactory::Register({DeepLink, DeepLinks::IsPending, DeepLinks::Follow});
     MainTaskFactory::Register({GameBack, [] { return User().GetPlayData().HasPlayReward(); }, PayLevelRewards});
+    MainTaskFactory::Register({.TaskType = TreasureGameBack,
+                               .IsEnable = [] { return PlayData::IsWinGameBack() && HomeHooks::IsGameBackDue(); },
+                               .Run = PlayEventsGameBack,
+                               .Stage = [](TaskStage) { Cache::Instance().IsWinGameBack = true; }});
     MainTaskFactory::Register({EMainTaskType::AdConsent, IsConsentDue, AskForConsent});
     MainTaskFactory::Register({Praise, IsPraiseDue, AskForPraise});
     RegisterGuideSteps();

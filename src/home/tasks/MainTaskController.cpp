@@ -1,6 +1,7 @@
 #include "home/tasks/MainTaskController.h"
 
 #include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/Device.h"
 
@@ -44,15 +45,43 @@ void MainTaskController::RunTasks() {
     const MainTask task = std::move(_taskQueue.front());
     _taskQueue.pop_front();
     _runningTask = task.TaskType;
+    const int run = ++_runSerial;
     EventSystemHelper::TryStopTouchEnable();
-    task.Run(SelfContained([self, kind = task.TaskType] { self->OnTaskCompleted(kind); }));
     ++_runTaskCount;
+    task.Run(SelfContained([self, run] { self->OnTaskCompleted(run); }));
+    Watch(run, false, 0);
 }
 
-void MainTaskController::OnTaskCompleted(EMainTaskType kind) {
-    if (kind != _runningTask) {
+void MainTaskController::Watch(int run, bool sawView, float quietSeconds) {
+    // A popup may close and the next open a moment later, and a task may fly rewards for a while without any.
+    constexpr float kLookSeconds = 0.5f;
+    constexpr float kAfterViewSeconds = 3;
+    constexpr float kWithoutViewSeconds = 20;
+    if (run != _runSerial || _runningTask == EMainTaskType::None) {
         return;
     }
+    const bool isViewOpen = AlertManager::Instance().IsHavePopView();
+    sawView = sawView || isViewOpen;
+    quietSeconds = isViewOpen ? 0 : quietSeconds;
+    if (quietSeconds >= (sawView ? kAfterViewSeconds : kWithoutViewSeconds)) {
+        Log::Error("MainTask {} did not complete{}", EnumName(_runningTask), sawView ? " when its popup closed" : "");
+        OnTaskCompleted(run);
+        return;
+    }
+    const std::weak_ptr<MainTaskController> self = weak_from_this();
+    Tween::After(kLookSeconds, SelfContained([self, run, sawView, quietSeconds] {
+                     if (const auto queue = self.lock()) {
+                         queue->Watch(run, sawView, quietSeconds + kLookSeconds);
+                     }
+                 }))
+        .Unscaled();
+}
+
+void MainTaskController::OnTaskCompleted(int run) {
+    if (run != _runSerial || _runningTask == EMainTaskType::None) {
+        return;
+    }
+    const EMainTaskType kind = _runningTask;
     for (EMainTaskType* mark : {&_runningTask, &_forceTask, &_mustShowTask}) {
         *mark = *mark == kind ? EMainTaskType::None : *mark;
     }

@@ -27,7 +27,10 @@ private:
     /// So many popups are a long queue.
     static constexpr int DelayRunTaskCount = 3;
 
-    void OnTaskCompleted(EMainTaskType kind);
+    void OnTaskCompleted(int run);
+    /// Completes a task that has let its popup go, or never opened one, without completing: a fault of the task,
+    /// which is logged, and which would otherwise hold the queue and the player's input for good.
+    void Watch(int run, bool sawView, float quietSeconds);
 
     std::deque<MainTask> _taskQueue;
     EMainTaskType _runningTask = EMainTaskType::None;
@@ -35,6 +38,8 @@ private:
     EMainTaskType _forceTask = EMainTaskType::None;
     EMainTaskType _mustShowTask = EMainTaskType::None;
     int _runTaskCount = 0;
+    /// Counts the tasks started, so that a completion can only end the run it was given to.
+    int _runSerial = 0;
 };
 
 }  // namespace Game

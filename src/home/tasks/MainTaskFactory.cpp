@@ -49,4 +49,12 @@ std::vector<MainTask> MainTaskFactory::Create(MainTaskType queue) {
     return tasks;
 }
 
+std::vector<MainTask> MainTaskFactory::Registered() {
+    std::vector<MainTask> tasks;
+    for (const auto& [kind, task] : Global<MainTaskFactory>()._tasks) {
+        tasks.push_back(task);
+    }
+    return tasks;
+}
+
 }  // namespace Game

@@ -4,6 +4,14 @@
 
 namespace Game {
 
+/// How a test or the gallery sets a task up (see `MainTask::Stage`).
+enum class TaskStage {
+    /// Due, as play would make it.
+    Due,
+    /// Due, with nothing to pay: an empty reward list.
+    EmptyRewards,
+};
+
 /// One kind of popup that a feature offers to the queues.
 struct MainTask {
     EMainTaskType TaskType = EMainTaskType::None;
@@ -20,6 +28,9 @@ struct MainTask {
     std::function<bool()> IsDelayRun;
     /// Warms the task up behind the loading screen, when it is the first.
     std::function<void()> Prepare;
+    /// Sets the game up as play would, so that the task is due, for the tests and the gallery. Empty for a task that
+    /// needs nothing set up.
+    std::function<void(TaskStage)> Stage;
 };
 
 /// Knows the registered tasks, and the order in which each queue tries them. What is not registered is off.
@@ -27,6 +38,8 @@ class MainTaskFactory {
 public:
     static void Register(MainTask task);
     static std::vector<MainTask> Create(MainTaskType queue);
+    /// Every task that a feature has registered, queued or not, by kind.
+    static std::vector<MainTask> Registered();
 
 private:
     std::map<EMainTaskType, MainTask> _tasks;

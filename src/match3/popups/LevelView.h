@@ -64,8 +64,14 @@ private:
     void FinishMagicBoxGuide();
     void OnClickHelpWinStreak();
 
+    /// Lays out the panels of the events that run, afresh at each opening.
+    void ShowEventPanels();
+
     std::shared_ptr<GameData> _gameData;
     std::array<Ref<BoosterView>, 3> _boosters;
+    std::vector<Ref<GameObject>> _eventPanels;
+    /// How far they have moved the card up.
+    float _eventLift = 0;
     Ref<GuideMainView> _guideView;
     /// A video was asked for in this opening.
     bool _isVideoPlay = false;

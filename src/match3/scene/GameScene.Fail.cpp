@@ -100,6 +100,9 @@ void GameScene::OnPlayOnAlertDidPlayOn(int moves, const Boosters& boosters, int 
     _gameData->EventLevel.PlayOn();
     _gameData->EventLevel.AddUsedCoins(coins);
     _gameData->PlayOn();
+    if (coins > 0) {
+        LevelHooks::Instance().OnContinuedForCoins.Run(*_gameData, coins);
+    }
     GrantContinue(moves, boosters, kRestAfterBoosters);
 }
 
@@ -182,7 +185,9 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     SoundEngine::Instance().PauseBackground();
     _tilePageLayer->PausedUpdate = true;
     ZDAnimationUtil::ResumeAnimation();
-    ShowGameFailAlert(ending == TALevelEndStatus::Exit ? MainSource::PuzzleQuit : MainSource::PuzzleFailed);
+    const MainSource way = ending == TALevelEndStatus::Exit ? MainSource::PuzzleQuit : MainSource::PuzzleFailed;
+    LevelHooks::RunSteps(LevelHooks::Instance().BeforeFail, _gameData,
+                         Bind(this, [this, way] { ShowGameFailAlert(way); }));
 }
 
 void GameScene::ReportLevelEnd(TALevelEndStatus ending) {

@@ -229,21 +229,27 @@ void GameScene::GameSuccess() {
 void GameScene::ShowGameSuccessAlert() {
     const Goal& goal = _gameData->Goals;
     const bool wasLast = _gameData->IsMainLevel() && _gameData->LevelID() == LevelConstant::MaxLevelCount;
-    const Action<> leave = Bind(
-        this, [this, wasLast] { ReplaceMainScene(wasLast ? MainSource::PassAllLevels : MainSource::PuzzleComplete); });
+    const Action<> leave = Bind(this, [this, wasLast] {
+        LevelHooks::RunSteps(LevelHooks::Instance().AfterSuccess, _gameData, Bind(this, [this, wasLast] {
+                                 ReplaceMainScene(wasLast ? MainSource::PassAllLevels : MainSource::PuzzleComplete);
+                             }));
+    });
     _tilePageLayer->PausedUpdate = true;
     if (_gameData->IsMainLevel() && _gameData->Coins() > 0) {
         const bool coinLevel = goal.IsCoinLevel || goal.IsGoldCoinTarget;
         TAManager::CoinsChanged(
             {coinLevel ? TACoinBonus::MainCoinLevels : TACoinBonus::MainLevels, _gameData->Coins()});
     }
-    if (const auto view = AlertManager::Instance().PopView<GameSuccessView>(AlertType::GameSuccess)) {
-        view->Init(_gameData);
-        view->OnDidDismiss += leave;
-    } else {
-        GameSuccessView::CreditEarnings();
-        leave();
-    }
+    LevelHooks::RunSteps(
+        LevelHooks::Instance().BeforeSuccess, _gameData, Bind(this, [this, leave] {
+            if (const auto view = AlertManager::Instance().PopView<GameSuccessView>(AlertType::GameSuccess)) {
+                view->Init(_gameData);
+                view->OnDidDismiss += leave;
+            } else {
+                GameSuccessView::CreditEarnings();
+                leave();
+            }
+        }));
 }
 
 }  // namespace Game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "framework/Prelude.h"
 #include "framework/runtime/OrderedHooks.h"
 #include "framework/runtime/Singleton.h"
 
@@ -8,8 +12,28 @@ namespace Game {
 class GameData;
 class IAPTransaction;
 
-/// Where live events observe levels. Each runs before the user record is saved.
+/// Where live events take part in levels. The observers run before the user record is saved.
 struct LevelHooks : Singleton<LevelHooks> {
+    /// A view that an event shows in the level's flow.
+    struct Step {
+        /// Asked once, when the flow reaches the step's place.
+        std::function<bool(GameData&)> IsDue;
+        /// Opens the event's view, and calls `done` once when the flow may go on: when the view has gone, or at once
+        /// if it cannot open.
+        std::function<void(GameData&, Action<> done)> Show;
+    };
+
+    /// One event's panel on the level start view and its kin (the coin level's and the fail view's).
+    struct StartPanel {
+        /// The key of its template, which is laid under the view's "Container".
+        std::string TemplateKey;
+        std::function<bool()> IsShown;
+        /// Fills it in, each time the view opens.
+        std::function<void(GameObject& panel, GameData& level)> Init;
+        /// How far the view's card moves up to make room while it shows.
+        float Lift = 0;
+    };
+
     /// A life has been staked.
     OrderedHooks<GameData&> OnStarted;
     /// The goals are met, and the level's own earnings are not recorded yet.
@@ -20,6 +44,19 @@ struct LevelHooks : Singleton<LevelHooks> {
     OrderedHooks<GameData&> OnLost;
     /// A purchase is about to be presented inside the level.
     OrderedHooks<const IAPTransaction&> OnPurchased;
+    /// The player has paid these coins to go on after running out of moves.
+    OrderedHooks<GameData&, int> OnContinuedForCoins;
+
+    /// Each due one in turn, after the level's result is paid and before the success view.
+    Ordered<Step> BeforeSuccess;
+    /// Each due one in turn, once the success view has gone and before the scene is left.
+    Ordered<Step> AfterSuccess;
+    /// Each due one in turn, after a lost level is settled and before the fail view.
+    Ordered<Step> BeforeFail;
+    Ordered<StartPanel> StartPanels;
+
+    /// Shows the due steps of a list one after another, then calls `done` once.
+    static void RunSteps(const Ordered<Step>& steps, const std::shared_ptr<GameData>& level, Action<> done);
 };
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "merge/config/MergeConstant.h"
 #include "merge/energy/BuyEnergyView.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHooks.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -37,6 +38,7 @@ void EnergyStore::Open() const {
         return;
     }
     view->Init(PayScene);
+    MergeHooks::Instance().EnergyStoreOpened.Run();
     // The counter stands still, so that a flight can count it up.
     Bar->DisableEvent();
 

@@ -5,6 +5,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/EventRewards.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/board/BoardFeedback.h"
 #include "merge/board/BoardSlotPage.h"
@@ -51,6 +52,8 @@ void Pay(const std::vector<int>& pairs) {
             DataManager::GetBagData().Add(PropID::BuildGold, count, false);
         } else if (const auto* event = EventRewardOf(id)) {
             event->Pay(id, count);
+        } else if (EventRewards::IsEvents(id)) {
+            EventRewards::Deliver(id, count, false);
         } else {
             auto& list = MergeHelper::IsCardPackChessId(id) ? cardPacks
                          : MergeHelper::IsHairyChessId(id)  ? hairy

@@ -20,6 +20,7 @@
 #include "merge/state/MergeController.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
+#include "merge/state/MergeHooks.h"
 #include "services/ads/AdManager.h"
 
 namespace Game {
@@ -38,8 +39,9 @@ Routine MergeScene::InitResources() {
     // The layers start, and the canvases take their size.
     co_await NextFrame();
 
-    ControllerManager::InitMergeTask();
     Init();
+    MergeHooks::Instance().Entered.Run();
+    ControllerManager::InitMergeTask();
     ZDEventKeyboard::Instance().AddListener(this);
     ControllerManager::RunMergeTask();
 }
@@ -147,6 +149,7 @@ void MergeScene::TransitionDidFinish() {
 
 Routine MergeScene::ReleaseResources() {
     ZDEventKeyboard::TryRemoveListener(this);
+    MergeHooks::Instance().Leaving.Run();
     co_await ResManager::Instance().MergeGameResource.DestoryAsync();
 }
 

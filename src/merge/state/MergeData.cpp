@@ -71,6 +71,12 @@ constexpr const char* CoderKeyTopRewardsListSpecialChess = "44";
 
 }  // namespace
 
+struct MergeRecordRegistry : NestedRecords::Registry {};
+
+NestedRecords::Registry& MergeData::Records() {
+    return Global<MergeRecordRegistry>();
+}
+
 MergeData& MergeData::Current() {
     return DataManager::GetMergeData();
 }
@@ -150,10 +156,12 @@ void MergeData::ForEachField(Self& self, Visit visit) {
 
 void MergeData::EncodeWithCoder(ZDEncoder& coder) const {
     ForEachField(*this, [&](const char* key, const auto& field) { coder.Encode(key, field); });
+    _eventRecords.Encode(coder);
 }
 
 void MergeData::InitWithCoder(const ZDDecoder& decoder) {
     ForEachField(*this, [&](const char* key, auto& field) { Read(decoder, key, field); });
+    _eventRecords.Decode(decoder);
     UnlockNewBuild();
     DisplayMergeLevel = MergeLevel;
     DisplayMaxBuildID = MaxBuildID;

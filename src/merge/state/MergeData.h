@@ -6,6 +6,7 @@
 #include "app/data/DataBase.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/Prelude.h"
+#include "framework/coding/NestedRecords.h"
 #include "framework/util/ZDVersion.h"
 #include "merge/items/ChessBaseData.h"
 #include "merge/orders/OrderData.h"
@@ -40,6 +41,14 @@ public:
     void SaveWithUser() const;
     /// Brings a save from an older release up to date.
     void Migrate(const ZDVersion& from, UserData& user);
+
+    /// Lets a merge-board event nest its record here, under the key its save format gives it:
+    /// `MergeData::Records().Add<SailingMergeData>("35")`, then `Get<SailingMergeData>()`.
+    static NestedRecords::Registry& Records();
+    template <class Record>
+    Record& Get() const {
+        return _eventRecords.Get<Record>();
+    }
 
     std::string DataFileName() const override;
     std::string BackupFileName() const override;
@@ -445,6 +454,7 @@ private:
     /// The customers of the newest buildings, and of all of them.
     Ids _curBuildRolePool;
     Ids _allRolePool;
+    NestedRecords _eventRecords{Records()};
 };
 
 }  // namespace Game

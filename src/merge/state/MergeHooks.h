@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/Prelude.h"
+#include "framework/runtime/OrderedHooks.h"
 
 namespace Game {
 
@@ -18,6 +22,20 @@ struct MergeHooks {
     Event<OrderData*, int> OrderCreated;
     /// Energy has run out. An offer that comes before the energy store answers true, and calls back if it is declined.
     Callback<bool(Action<>)> OfferEnergy;
+
+    /// The merge scene's board and bars are built, behind the loading screen, and its popup queue is not filled yet.
+    OrderedHooks<> Entered;
+    /// The merge scene is about to be left, while its board is still there.
+    OrderedHooks<> Leaving;
+    /// The energy store has opened, from the bar or because energy ran out.
+    OrderedHooks<> EnergyStoreOpened;
+
+    /// An event's picture of one of its items: the key of the sprite for an id of its own, else empty.
+    using Picture = std::function<std::string(int id)>;
+    Ordered<Picture> Pictures;
+
+    /// The key of an event's picture of the item, or empty when no event owns the id.
+    static std::string EventPicture(int id);
 };
 
 }  // namespace Game

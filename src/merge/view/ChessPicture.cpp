@@ -2,6 +2,7 @@
 
 #include "merge/config/ChessConf.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 
@@ -29,6 +30,11 @@ void ChessPicture::SetOpenJboxChessId(int id) {
 
 void ChessPicture::ShowLook(int id, const std::string& key) {
     _chessId = id;
+    // An event's own items are not in the merge game's table.
+    if (const std::string picture = MergeHooks::EventPicture(id); !picture.empty()) {
+        Show(Sprite::Load(picture));
+        return;
+    }
     Show(ChessConf::Get().IsErrorChess(id) ? nullptr : Sprite::Load(key));
 }
 

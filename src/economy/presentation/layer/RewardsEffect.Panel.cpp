@@ -5,6 +5,7 @@
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/EventRewards.h"
 #include "framework/widgets/animation/AnimationClipController.h"
 
 namespace Game {
@@ -92,7 +93,9 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
     const bool scrolls = rewards.size() >= 2 * kFewestPairsThatScroll - 1;
     const PlayRewardPtr playData = _panelData = BeginPresentation(kOnShow);
     playData->Rewards = PropClassify(rewards);
-    playData->OnPlayFinished += std::move(callBack);
+    // Card packs among the rewards were drawn when they were granted; their opening follows the panel.
+    playData->OnPlayFinished +=
+        SelfContained([callBack = std::move(callBack)] { EventRewards::ShowCardPacks(callBack); });
     _isShowProp = true;
     BlackMask()->SetActive(true);
     RewardScrollView()->SetActive(scrolls);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "playtest/gallery/Exhibit.h"
+
+namespace Playtest {
+
+/// What one live event brings to the driver. Each event has one, in `playtest/events/<Event>.cpp`, which
+/// `RegisterEventPlugins` adds; the gallery, `kills`, the monkey, `year` and the script's `event` command walk them.
+struct EventPlugin {
+    /// What `year` hears of the event for one day of play.
+    struct Day {
+        /// Whether the event ran that day.
+        bool Ran = false;
+        /// What it paid that day, as (id, count) pairs.
+        std::vector<int> Paid;
+    };
+
+    /// As scripts name it: `event album stars 120`.
+    std::string Name;
+    /// Counters that a script sets, so that a test need not play for hours to reach a state. Each saves.
+    std::map<std::string, std::function<void(int64_t value)>> Counters;
+    /// Each of the event's popups in each of its looks, staged as the game opens it.
+    Exhibits Popups;
+    /// Facts of the event's saved state that `kills` holds across a kill: each as a name and a value.
+    std::function<void(const std::function<void(std::string name, std::string value)>& add)> Holdings;
+    /// One thing the monkey may do with the event now and then, such as opening its popup from its button.
+    std::function<void(Driver& driver)> Poke;
+    /// Called once a day by `year`, after the day's play; it tells what ran and what was paid since the last call.
+    std::function<Day()> TakeDay;
+    /// The size of the event's records, which `year` checks does not grow without bound.
+    std::function<size_t()> RecordSize;
+};
+
+/// The plug-ins, in the order in which they were added.
+struct EventPlugins {
+    static std::vector<EventPlugin>& All();
+    static void Add(EventPlugin plugin) { All().push_back(std::move(plugin)); }
+    /// Throws std::runtime_error for a name that no plug-in has.
+    static const EventPlugin& Named(const std::string& name);
+};
+
+/// Adds the plug-in of every event that the game has; the playtest's main calls it once.
+void RegisterEventPlugins();
+
+}  // namespace Playtest
