@@ -14,6 +14,7 @@ def parse_arguments():
     parser = argparse.ArgumentParser(prog="bake", description="Turns content/ into the asset catalogue.")
     parser.add_argument("--content", type=Path, default=ROOT / "content")
     parser.add_argument("--out", type=Path, default=ROOT / "build/dev/catalogue")
+    parser.add_argument("--tools", action="store_true", help="with the tools' content too")
     commands = parser.add_subparsers(dest="command")
     sheet = commands.add_parser("sheet", help="bake, then draw a contact sheet of the pictures that match")
     sheet.add_argument("png", type=Path)
@@ -25,13 +26,13 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def bake(content, out):
+def bake(content, out, tools):
     folder = CatalogueFolder(out)
-    stamp = folder.stamp_of(content, ROOT / "bake", ROOT / "package-lock.json")
+    stamp = folder.stamp_of(content, ROOT / "bake", ROOT / "package-lock.json") + ("+tools" if tools else "")
     if not folder.is_current(stamp):
         from .pipeline import produce  # Most runs find nothing to do, and should not pay for the imports.
 
-        folder.update(produce(content), stamp)
+        folder.update(produce(content, tools), stamp)
 
 
 def main():
@@ -42,7 +43,7 @@ def main():
 
             contact.show_emoji(arguments.words, arguments.png)
             return 0
-        bake(arguments.content, arguments.out)
+        bake(arguments.content, arguments.out, arguments.tools)
         if arguments.command == "sheet":
             from .pictures import contact
 

@@ -16,6 +16,9 @@ from .pictures import recipes
 DEFINITIONS = ("tables", "widgets", "parts", "presets")
 PRODUCTS = ("pictures", "templates", "scenes", "strings", "configs", "fonts", "sounds", "music")
 _KEY = re.compile(r"(?!.*\.\.)\w[^\\]*$")
+# The content of parlow-tools, which the game's own catalogue never holds, under keys that show it.
+TOOLS = "tools"
+_TOOLS_KEY = re.compile(r"^Tools/|(^|/)Edit[^/]*$")
 
 
 @dataclass
@@ -26,10 +29,10 @@ class ContentFile:
     sections: dict = field(default_factory=dict)
 
 
-def produce(content):
-    """Every file of the catalogue by key: its bytes, or its place in the cache."""
+def produce(content, tools=False):
+    """Every file of the catalogue by key: its bytes, or its place in the cache; with `tools`, the tools' too."""
     library = Library()
-    files = [_read(path, content, library) for path in sorted(content.rglob("*.yaml"))]
+    files = [_read(path, content, library) for path in _sources(content, "*.yaml", tools)]
     for file in files:
         _define(file, DEFINITIONS, library)
     if derived := merge.sections(library):
@@ -48,7 +51,7 @@ def produce(content):
             library.add("files", key, data, where)
     characters = fonts.rare_characters(file.text for file in files)
     for key, data, where in [
-        *_copies(content),
+        *_copies(content, tools),
         *strings.documents(tables),
         *(entry for file in files for entry in fonts.jobs(file.sections.get("fonts", {}), characters)),
         ("pictures.json", _json(_picture_facts(library)), "bake"),
@@ -84,6 +87,15 @@ def _pictures_shown(node, facts):
         name = sprite.rpartition("/")[2].removesuffix(".bytes")
         names |= {name} if name in facts else set()
     return names
+
+
+def _sources(content, pattern, tools):
+    paths = sorted(content.rglob(pattern))
+    return paths if tools else [path for path in paths if path.relative_to(content).parts[0] != TOOLS]
+
+
+def _is_tools(name):
+    return name.split("/")[1:2] == [TOOLS]
 
 
 def _read(path, content, library):
@@ -130,12 +142,14 @@ def _compile(file, library):
             with blame(where):
                 if not _KEY.match(key):
                     raise ValueError(f"'{key}' is no catalogue key")
+                if _is_tools(file.name) and not _TOOLS_KEY.search(key):
+                    raise ValueError(f"'{key}' is the tools': it goes under Tools/, or its name begins with Edit")
                 yield *compiler(key, value, where), where
 
 
-def _copies(content):
+def _copies(content, tools):
     """Files that are already in the game's formats: the settings, the levels, and what lies in a Configs folder."""
-    for path in sorted(content.rglob("*.*")):
+    for path in _sources(content, "*.*", tools):
         parts, name = path.relative_to(content).parts, path.relative_to(content.parent)
         if path.suffix in (".yaml", ".md") or not path.is_file():
             continue

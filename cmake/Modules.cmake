@@ -5,7 +5,8 @@
 function(parlow_module name)
     cmake_parse_arguments(ARG "FAST" "HEADER;LIKE" "USES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    # A program's main() is its own.
+    list(FILTER sources EXCLUDE REGEX "/(Tools)?Main\\.cpp$")
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources ${CMAKE_BINARY_DIR}/empty.cpp)

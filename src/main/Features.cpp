@@ -48,8 +48,11 @@ void RegisterFeatures() {
     RegisterLevelScene();
 }
 
-void StartGame() {
+void StartGame(void (*registerExtras)()) {
     RegisterFeatures();
+    if (registerExtras) {
+        registerExtras();
+    }
     Engine::World::LoadScene("Splash/Splash");
 }
 

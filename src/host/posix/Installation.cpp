@@ -12,6 +12,11 @@ namespace {
 constexpr const char* kFolderName = "parlow";
 constexpr const char* kSettingsFile = "settings.json";
 
+std::string& CatalogueFolder() {
+    static std::string folder = "catalogue";
+    return folder;
+}
+
 fs::path ExecutableDirectory() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
@@ -26,8 +31,12 @@ fs::path XdgDirectory(const char* variable, const char* belowHome) {
 
 }  // namespace
 
+void ChooseCatalogue(std::string folder) {
+    CatalogueFolder() = std::move(folder);
+}
+
 Engine::Catalogue::FileReader CatalogueReader() {
-    const fs::path directory = ExecutableDirectory() / "catalogue";
+    const fs::path directory = ExecutableDirectory() / CatalogueFolder();
     if (!fs::is_directory(directory)) {
         throw std::runtime_error("no catalogue at " + directory.string() + "; run scripts/build");
     }

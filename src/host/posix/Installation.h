@@ -10,6 +10,9 @@
 /// that is fit to show.
 namespace Host::Installation {
 
+/// Which folder of baked content beside the executable the process reads: "catalogue" unless told otherwise, before the
+/// first read.
+void ChooseCatalogue(std::string folder);
 /// Reads the baked content, which is beside the executable.
 Engine::Catalogue::FileReader CatalogueReader();
 /// The same content on one shelf for the whole process, which every run on it shares.

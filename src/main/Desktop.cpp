@@ -1,0 +1,41 @@
+#include "main/Desktop.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/posix/Installation.h"
+#include "main/Features.h"
+
+namespace Game {
+
+int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
+    // Everything inside, since even the default data folder comes from the environment and can fail.
+    try {
+        std::string dataDirectory = Host::Installation::DefaultDataDirectory();
+        std::string link;
+        bool printsLog = false;
+
+        CLI::App command(program.Description);
+        command.add_option("link", link, "A zendalparlow:// link to open");
+        command.add_option("--data-dir", dataDirectory, "Where the saves are")->capture_default_str();
+        command.add_flag("--log", printsLog, "Prints the engine's log and the stand-ins' journal");
+        CLI11_PARSE(command, argc, argv);
+
+        Host::Installation::ChooseCatalogue(program.Catalogue);
+        Host::DesktopHost host(Host::Installation::PlayerSettings(), dataDirectory);
+        if (printsLog) {
+            Engine::Log::Force(true);
+            host.Services().Stage.Echo = [](const std::string& line) { Engine::Log::Info("{}", line); };
+        }
+        host.Services().Phone.OpenLink(link);
+        StartGame(program.RegisterExtras);
+        host.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", std::filesystem::path(argv[0]).filename().string(), failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "tools/RegisterTools.h"
+
+namespace Game {
+
+void RegisterTools() {}
+
+}  // namespace Game

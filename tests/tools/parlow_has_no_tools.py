@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Fails when parlow holds code of src/tools, or its catalogue content of content/tools.
+Usage: parlow_has_no_tools.py PARLOW CATALOGUE TOOLS_CATALOGUE TOOLS_OBJECT..."""
+
+import json
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+
+def defined_symbols(*files):
+    command = ["nm", "--defined-only", "--extern-only", *files]
+    listing = subprocess.run(command, capture_output=True, text=True, check=True)
+    return {line.split()[-1] for line in listing.stdout.splitlines() if len(line.split()) == 3}
+
+
+# The bake holds the tools' content to keys of this shape.
+TOOLS_KEY = re.compile(r"^Tools/|(^|/)Edit[^/]*$")
+
+
+def keys(catalogue):
+    return set(json.loads((Path(catalogue) / "index.json").read_text()))
+
+
+def main(parlow, catalogue, tools_catalogue, *tools_objects):
+    problems = []
+    tools_code = defined_symbols(*tools_objects)
+    if not tools_code:
+        problems.append("the tools define nothing, so this test would see nothing")
+    if leaked := sorted(tools_code & defined_symbols(parlow)):
+        problems.append(f"parlow holds {len(leaked)} symbols of the tools, such as {leaked[0]}")
+    tools_content = keys(tools_catalogue) - keys(catalogue)
+    if leaked := sorted(key for key in keys(catalogue) if TOOLS_KEY.search(key)):
+        problems.append(f"parlow's catalogue holds {len(leaked)} files of the tools, such as {leaked[0]}")
+    print("\n".join(problems) or f"parlow is free of {len(tools_code)} symbols and {len(tools_content)} files")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
