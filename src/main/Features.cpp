@@ -8,6 +8,7 @@
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "framework/widgets/animation/MotionComponents.h"
+#include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
 #include "home/rooms/RegisterRooms.h"
 #include "home/scene/RegisterHome.h"
@@ -44,6 +45,7 @@ void RegisterFeatures() {
     RegisterEnergyGift();
     RegisterGuideWidgets();
     RegisterHome();
+    RegisterAvatars();
     RegisterRooms();
     RegisterLevelScene();
 }

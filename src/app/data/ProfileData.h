@@ -37,7 +37,8 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
-    static constexpr const char* kFirstAvatar = "avatar_bg_001";
+    // The first free avatar and frame of the avatar catalogue.
+    static constexpr const char* kFirstAvatar = "avatar_bg_002";
     static constexpr const char* kFirstFrame = "avatar_bg_101";
 
     std::string _avatarPath = kFirstAvatar;

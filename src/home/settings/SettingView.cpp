@@ -9,9 +9,11 @@
 #include "app/util/HapticHelper.h"
 #include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/avatars/PlayerAvatarHelper.h"
 #include "home/scene/MainScene.h"
 #include "home/settings/OnOffBar.h"
 
@@ -38,9 +40,8 @@ void OnHapticChange(bool isOn) {
 }
 
 constexpr std::pair<const char*, AlertType> kPopupButtons[] = {
-    {"LanguageBtn", AlertType::LanuageView},
-    {"AboutUsBtn", AlertType::AboutUsView},
-    {"AvatarBg/NameBg", AlertType::NameView},
+    {"LanguageBtn", AlertType::LanuageView},       {"AboutUsBtn", AlertType::AboutUsView},
+    {"AvatarBg/AvatarImg", AlertType::AvatarView}, {"AvatarBg/NameBg", AlertType::NameView},
     {"AvatarBg/NameBtn", AlertType::NameView},
 };
 
@@ -57,7 +58,9 @@ void SettingView::StartInit() {
     }
     BindButton("ContactUsBtn", &ApplicationHelper::ShowContactEmail);
     ZDEventCenter::Instance().AddListener(DataConstant::UpdateName, Bind(this, &SettingView::ChangePlayerName));
+    ZDEventCenter::Instance().AddListener(DataConstant::UpdateAvatar, Bind(this, &SettingView::ChangePlayerAvatar));
     ChangePlayerName();
+    ChangePlayerAvatar();
     Child<Text>("Version")->SetText(ZDAppHelper::AppVersion());
 }
 
@@ -77,6 +80,13 @@ void SettingView::ChangePlayerName() {
     const std::string name = DataManager::CurrentUser().GetProfileData().GetPlayerName();
     Child<Text>("AvatarBg/NameBg/Text")->SetText(name);
     Child("AvatarBg/NameBg/Placeholder")->SetActive(name.empty());
+}
+
+void SettingView::ChangePlayerAvatar() {
+    const ProfileData& profile = DataManager::CurrentUser().GetProfileData();
+    Child<Image>("AvatarBg/AvatarImg")->SetSprite(PlayerAvatarHelper::AvatarSprite(profile.GetPlayerAvatar()));
+    Child<Image>("AvatarBg/AvatarImg/AvatarFrame")
+        ->SetSprite(PlayerAvatarHelper::FrameSprite(profile.GetPlayerFrame()));
 }
 
 }  // namespace Game

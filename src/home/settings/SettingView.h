@@ -14,6 +14,7 @@ protected:
 private:
     void BindSwitch(std::string_view path, bool isOn, Action<bool> onChange);
     void ChangePlayerName();
+    void ChangePlayerAvatar();
 };
 
 }  // namespace Game
