@@ -61,19 +61,19 @@ std::vector<std::string> Keys(const std::optional<std::vector<int>>& ids, std::s
 }  // namespace
 
 void AvatarData::AddAvatar(int avatar) {
-    AddOnce(_myAvatarList, avatar);
+    AddOnce(MyAvataList, avatar);
 }
 
 void AvatarData::AddAvatarFrame(int frameType) {
-    AddOnce(_myFrameList, frameType);
+    AddOnce(MyFrameList, frameType);
 }
 
 bool AvatarData::IsGetAvatarById(int avatar) const {
-    return Holds(_myAvatarList, avatar);
+    return Holds(MyAvataList, avatar);
 }
 
 bool AvatarData::IsGetFrameById(int frame) const {
-    return Holds(_myFrameList, frame);
+    return Holds(MyFrameList, frame);
 }
 
 std::string AvatarData::GetAvatarPathByID(int /*type*/) {
@@ -85,21 +85,21 @@ std::string AvatarData::GetFramePathByID(int type) {
 }
 
 std::vector<std::string> AvatarData::GetAvatarPathList() const {
-    return Keys(_myAvatarList, &GetAvatarPathByID);
+    return Keys(MyAvataList, &GetAvatarPathByID);
 }
 
 std::vector<std::string> AvatarData::GetAvatarFramePathList() const {
-    return Keys(_myFrameList, &GetFramePathByID);
+    return Keys(MyFrameList, &GetFramePathByID);
 }
 
 void AvatarData::EncodeWithCoder(ZDEncoder& coder) const {
-    WriteIds(coder, CoderKeyMyAvatarList, _myAvatarList);
-    WriteIds(coder, CoderKeyMyFrameList, _myFrameList);
+    WriteIds(coder, CoderKeyMyAvatarList, MyAvataList);
+    WriteIds(coder, CoderKeyMyFrameList, MyFrameList);
 }
 
 void AvatarData::InitWithCoder(const ZDDecoder& decoder) {
-    _myAvatarList = ReadIds(decoder.DecodeStringForKey(CoderKeyMyAvatarList));
-    _myFrameList = ReadIds(decoder.DecodeStringForKey(CoderKeyMyFrameList));
+    MyAvataList = ReadIds(decoder.DecodeStringForKey(CoderKeyMyAvatarList));
+    MyFrameList = ReadIds(decoder.DecodeStringForKey(CoderKeyMyFrameList));
 }
 
 }  // namespace Game

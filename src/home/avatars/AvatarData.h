@@ -20,6 +20,10 @@ public:
     static constexpr const char* CoderKeyMyAvatarList = "1";
     static constexpr const char* CoderKeyMyFrameList = "2";
 
+    /// Owned ids in the order won; none until the first arrives, and a record without one writes nothing.
+    std::optional<std::vector<int>> MyAvataList;
+    std::optional<std::vector<int>> MyFrameList;
+
     /// An id already owned is kept once.
     void AddAvatar(int avatar);
     void AddAvatarFrame(int frameType);
@@ -36,11 +40,6 @@ public:
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
-
-private:
-    /// None until the first id arrives; a record without one writes nothing.
-    std::optional<std::vector<int>> _myAvatarList;
-    std::optional<std::vector<int>> _myFrameList;
 };
 
 }  // namespace Game
