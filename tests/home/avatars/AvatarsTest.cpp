@@ -96,6 +96,11 @@ TEST_F(AvatarChooser, APickIsOnlyPreviewedUntilSaved) {
     game.Wait(1);
     EXPECT_EQ(Profile().GetPlayerAvatar(), "avatar_bg_001");
     EXPECT_EQ(Shown("HomeView/TopAvatar/Avatar"), PlayerAvatarHelper::AvatarSprite("avatar_bg_001"));
+
+    game.Kill();
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(Profile().GetPlayerAvatar(), "avatar_bg_001");
 }
 
 TEST_F(AvatarChooser, AWonFaceAndFrameJoinTheChooser) {
@@ -107,6 +112,13 @@ TEST_F(AvatarChooser, AWonFaceAndFrameJoinTheChooser) {
     Open();
     EXPECT_EQ(Cells("AvatarScroll"), 11);
     EXPECT_FLOAT_EQ(Driver::Find("AvatarScroll/Viewport/Content")->GetRectTransform()->Height(), 1140);
+
+    // What is won is kept in the user record.
+    DataManager::SaveUserData();
+    game.Kill();
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(PlayerAvatarHelper::GetAllFramePath().size(), 6U);
 }
 
 }  // namespace
