@@ -90,8 +90,9 @@ TEST_P(CardAlbums, TwelveGroupsOfNineNamedPicturedCards) {
             const std::string& card = cards[i];
             EXPECT_TRUE(names.insert(card).second) << card << " twice in " << album.theme;
             EXPECT_TRUE(texts.HasString(album.textPrefix + card, album.textTable)) << card;
+            const std::string sprite = atlas + "-";
             const SpritePtr picture =
-                WebpAtlasManager::Instance().GetSpriteByGroup(AtlasGroupType::Card, atlas, atlas + "-" + card);
+                WebpAtlasManager::Instance().GetSpriteByGroup(AtlasGroupType::Card, atlas, sprite + card);
             EXPECT_TRUE(picture) << atlas << "-" << card;
             const int grade = stars[i].AsInt();
             EXPECT_TRUE(grade >= 1 && grade <= 5) << card;
