@@ -11,6 +11,7 @@ constexpr std::pair<const char*, Vec2> kChrome[] = {
     {"ViewNodes/HomeView/TopRoot", {0, 550}},
     {"ViewNodes/HomeView/BottomNode", {0, -750}},
     {"ViewNodes/HomeView/TopLeftMaskNode", {-550, 0}},
+    {"ViewNodes/HomeView/TopAvatar", {-550, 0}},
     {"ViewNodes/HomeView/TopRightMaskNode", {550, 0}},
 };
 

@@ -61,6 +61,7 @@ void HomeView::Awake() {
     EffectMgr::Instance().SetHomeViewTF(Node());
     _slider.Add(Child("BottomNode"), {0, -700});
     _slider.Add(Child("TopLeftMaskNode"), {-400, 0});
+    _slider.Add(Child("TopAvatar"), {-400, 0});
     _slider.Add(Child("TopRightMaskNode"), {400, 0});
     ShowTopNode(DataManager::CurrentUser().HomePageIndex);
     BindButtons();
