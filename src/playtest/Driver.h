@@ -37,6 +37,8 @@ public:
     std::function<void(const std::function<void()>& step)> AroundFrame = [](const auto& step) { step(); };
 
     Host::HeadlessHost& GetHost() { return *_host; }
+    /// Where the saves are.
+    const std::string& DataDirectory() const { return _options.DataDirectory; }
     bool IsRunning() const { return _host != nullptr; }
 
     /// Of all the frames that have run, across restarts.

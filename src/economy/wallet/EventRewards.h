@@ -38,6 +38,8 @@ struct EventRewards {
     /// Walked in order; the first route that claims an id takes it.
     Ordered<Route> Routes;
     CardPacks Packs;
+    /// An event's reward that no running event took: its id and count.
+    Event<int, int> Dropped;
 
     static EventRewards& Instance() { return Global<EventRewards>(); }
 

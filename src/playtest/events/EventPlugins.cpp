@@ -3,7 +3,9 @@
 namespace Playtest {
 
 std::vector<EventPlugin>& EventPlugins::All() {
-    return Global<std::vector<EventPlugin>>();
+    // The driver's, not a run's: it outlives each start of the game.
+    static std::vector<EventPlugin> plugins;
+    return plugins;
 }
 
 const EventPlugin& EventPlugins::Named(const std::string& name) {

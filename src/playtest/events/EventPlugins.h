@@ -18,6 +18,8 @@ struct EventPlugin {
         bool Ran = false;
         /// What it paid that day, as (id, count) pairs.
         std::vector<int> Paid;
+        /// What went wrong that the event can tell, such as a reward that it paid twice.
+        std::vector<std::string> Faults;
     };
 
     /// As scripts name it: `event album stars 120`.
