@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
@@ -12,6 +13,8 @@
 #include "economy/wallet/LivesData.h"
 #include "engine/ui/Text.h"
 #include "framework/coding/ZDKeyedArchiver.h"
+#include "framework/time/ZDDate.h"
+#include "framework/time/ZDDateOnline.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -174,20 +177,38 @@ void SetZone(Driver& driver, const Words& words) {
     } else {
         offset = words.Whole(0);
     }
-    driver.GetHost().Clock.Zone = [offset](int64_t) { return offset; };
+    driver.SetZone(offset);
 }
 
 /// Sets the device's clock apart from the time servers', as a player can, or back to theirs.
 void MoveDeviceClock(Driver& driver, const Words& words) {
-    Host::VirtualClock& clock = driver.GetHost().Clock;
-    double& serverAhead = driver.GetHost().Services.Time.ServerAhead;
     if (words.At(0) == "back") {
-        clock.SetUnixSeconds(clock.UnixSeconds() + std::exchange(serverAhead, 0));
+        driver.DeviceClockBack();
+    } else {
+        driver.MoveDeviceClock(words.Number(0));
+    }
+}
+
+/// What the game takes the clocks to be: how far the servers are ahead of the device, and the zone's offset, or that
+/// it has heard no server yet.
+void ExpectClocks(Driver&, const Words& words) {
+    constexpr double kSlackSeconds = 2;
+    if (words.At(0) == "unknown") {
+        if (Zendal3D::ZDDateOnline::IsUpdated()) {
+            throw std::runtime_error("the game has heard the servers");
+        }
         return;
     }
-    const double seconds = words.Number(0);
-    clock.SetUnixSeconds(clock.UnixSeconds() + seconds);
-    serverAhead -= seconds;
+    if (!Zendal3D::ZDDateOnline::IsUpdated()) {
+        throw std::runtime_error("the game has heard no server");
+    }
+    const double ahead = Zendal3D::ZDDateOnline::ServerDate() - Zendal3D::ZDDate::Timestamp();
+    if (std::abs(ahead - words.Number(0)) > kSlackSeconds) {
+        throw std::runtime_error(fmt::format("the servers are {:.0f} s ahead", ahead));
+    }
+    if (words.Count() > 1 && Game::UtcTimeUtil::LocalZone() != words.Whole(1)) {
+        throw std::runtime_error(fmt::format("the zone is {} hours from UTC", Game::UtcTimeUtil::LocalZone()));
+    }
 }
 
 void SetServer(Driver& driver, const Words& words) {
@@ -196,7 +217,7 @@ void SetServer(Driver& driver, const Words& words) {
     if (state == kStates.end()) {
         throw std::runtime_error("cannot make sense of " + words.At(0));
     }
-    driver.GetHost().Services.Time.IsHeld = state->second;
+    driver.HoldServers(state->second);
 }
 
 /// A value of a saved record, by its key, or by keys with "/" between them for a nested one: its text, or its JSON.
@@ -253,6 +274,7 @@ const Command kCommands[] = {
     {"device clock", "+SECONDS | back", MoveDeviceClock},
     {"zone", "+HH:MM | SECONDS", SetZone},
     {"server", "hold | answer", SetServer},
+    {"expect clocks", "unknown | SERVER_AHEAD_SECONDS [ZONE_HOURS]", ExpectClocks},
     {"tap", "PATH | X Y", Tap},
     {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
     {"level enter", "", [](D driver, W) { LevelPlayer(driver).Enter(); }},

@@ -17,7 +17,11 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
 }
 
 void RegisterEventPlugins() {
+    if (!EventPlugins::All().empty()) {
+        return;
+    }
     // Each live event adds its own here, as it lands.
+    EventPlugins::Add(WinStreakPlugin());
 }
 
 }  // namespace Playtest

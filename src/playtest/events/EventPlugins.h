@@ -46,7 +46,10 @@ struct EventPlugins {
     static const EventPlugin& Named(const std::string& name);
 };
 
-/// Adds the plug-in of every event that the game has; the playtest's main calls it once.
+/// Adds the plug-in of every event that the game has, once however often it is called.
 void RegisterEventPlugins();
+
+// One for each event, in playtest/events/<Event>.cpp.
+EventPlugin WinStreakPlugin();
 
 }  // namespace Playtest
