@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/presentation/props/PropFactory.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "merge/state/MergeHelper.h"
@@ -39,6 +40,10 @@ TEST_F(MergeHooksTest, AnEventsItemIsDrawnWithItsOwnPicture) {
     icon->SetChessId(kEventItem);
     ASSERT_TRUE(icon->GetImage()->GetSprite());
     EXPECT_EQ(icon->GetImage()->GetSprite()->name, Sprite::Load(picture)->name);
+
+    const SpritePtr reward = PropFactory::GetPropSprite(static_cast<PropID>(kEventItem));
+    ASSERT_TRUE(reward) << "a reward of the item shows the same picture";
+    EXPECT_EQ(reward->name, Sprite::Load(picture)->name);
 }
 
 }  // namespace

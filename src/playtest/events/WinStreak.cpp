@@ -41,6 +41,12 @@ EventPlugin WinStreakPlugin() {
     plugin.Holdings = [](const auto& add) {
         add("winstreak", std::to_string(DataManager::CurrentUser().ContinuousWin));
     };
+    // The box's help, from the level start view, whenever the monkey finds it there.
+    plugin.Poke = [](Driver& driver) {
+        if (Driver::Find("WinStreakInLevelVeiw/Bg")) {
+            driver.Tap("WinStreakInLevelVeiw/Bg");
+        }
+    };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = WinStreakHelper::IsOpenWinStreak()}; };
     return plugin;
 }
