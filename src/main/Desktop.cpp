@@ -6,6 +6,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/posix/Installation.h"
 #include "host/posix/StartTime.h"
+#include "host/posix/SystemClock.h"
 #include "main/Features.h"
 
 namespace Game {
@@ -28,12 +29,12 @@ int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
         CLI11_PARSE(command, argc, argv);
 
         Host::Installation::ChooseCatalogue(program.Catalogue);
+        const std::optional<double> start = time.empty() ? std::nullopt : Host::ParseStartTime(time, Host::SystemClock());
+        if (!time.empty() && !start) {
+            throw std::runtime_error("--time wants a date such as 2026-12-24T18:30, or Unix seconds: " + time);
+        }
         Host::DesktopHost host(Host::Installation::PlayerSettings(), dataDirectory);
-        if (!time.empty()) {
-            const std::optional<double> start = Host::ParseStartTime(time, host.Clock());
-            if (!start) {
-                throw std::runtime_error("--time wants a date such as 2026-12-24T18:30, or Unix seconds: " + time);
-            }
+        if (start) {
             host.SetClock(*start);
         }
         if (printsLog) {
