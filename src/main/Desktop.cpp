@@ -29,7 +29,8 @@ int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
         CLI11_PARSE(command, argc, argv);
 
         Host::Installation::ChooseCatalogue(program.Catalogue);
-        const std::optional<double> start = time.empty() ? std::nullopt : Host::ParseStartTime(time, Host::SystemClock());
+        const std::optional<double> start =
+            time.empty() ? std::nullopt : Host::ParseStartTime(time, Host::SystemClock());
         if (!time.empty() && !start) {
             throw std::runtime_error("--time wants a date such as 2026-12-24T18:30, or Unix seconds: " + time);
         }

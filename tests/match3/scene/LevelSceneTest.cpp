@@ -9,7 +9,9 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Text.h"
 #include "match3/model/board/GameData.h"
+#include "match3/popups/DetainmentTip.h"
 #include "match3/popups/GameSuccessView.h"
 #include "match3/popups/PlayOnView.h"
 #include "match3/scene/GameScene.h"
@@ -163,6 +165,27 @@ TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGo
     EXPECT_TRUE(seen[0].ends_with(" coins")) << seen[0];
     EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()),
                 ElementsAre("before fail", "before success", "after success after the result"));
+}
+
+TEST_F(LevelSceneTest, GivingUpWarnsOfWhatARunningEventHasAtStakeOnce) {
+    int decorated = 0;
+    Global<Stakes>().TimeLimited.Add(0, SelfContained([&decorated]() -> std::optional<Stake> {
+                                         return Stake{
+                                             .Warning = "Give up now and lose #3 keys#!",
+                                             .Title = "keys",
+                                             .Decorate = SelfContained([&decorated](GameObject&) { ++decorated; })};
+                                     }));
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.Wait(1);
+    ASSERT_TRUE(Driver::Find("DetainmentTip/TipBg/Text"));
+    EXPECT_THAT(Driver::Find("DetainmentTip/TipBg/Text")->Get<Text>()->GetText(), testing::HasSubstr("3 keys"));
+    EXPECT_TRUE(Driver::Find("DetainmentTip/TipBg/RewardRoot/Reward2"));
+    EXPECT_EQ(decorated, 1);
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.UntilView("LevelFailView");
 }
 
 TEST_F(LevelSceneTest, MovesThatFindNoPieceToTurnStillPay) {
