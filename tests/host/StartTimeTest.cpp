@@ -11,7 +11,7 @@ TEST(StartTime, ReadsUnixSecondsOrADateInTheClocksZone) {
     VirtualClock tokyo(0);
     tokyo.Zone = [](int64_t) { return 9 * 3600; };
     const struct {
-        const char* text;
+        const char* text{};
         const VirtualClock& zone;
         std::optional<double> moment;
     } cases[] = {

@@ -45,7 +45,10 @@ std::optional<double> ParseStartTime(std::string_view text, const Engine::ClockP
         hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    const int64_t reading = DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    constexpr int64_t kSecondsPerHour = 3600;
+    constexpr int64_t kSecondsPerMinute = 60;
+    const int64_t reading =
+        DaysFromCivil(year, month, day) * kSecondsPerDay + hour * kSecondsPerHour + minute * kSecondsPerMinute + second;
     // The zone's offset at the reading is the offset at the moment, but for an hour around a change of summer time.
     return static_cast<double>(reading - zone.UtcOffsetAt(reading - zone.UtcOffsetAt(reading)));
 }

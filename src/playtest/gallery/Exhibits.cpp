@@ -34,8 +34,14 @@ Exhibits AllExhibits() {
     for (const EventPlugin& event : EventPlugins::All()) {
         exhibits.insert(exhibits.end(), event.Popups.begin(), event.Popups.end());
     }
+    // A task whose stage does not make it due here (the feedback after a won level, without an event to show) has
+    // nothing to show. The listing runs in a game of its own, which the stages may change.
     for (const MainTask& task : MainTaskFactory::Registered()) {
-        if (task.Stage && MainTaskFactory::QueueOf(task.TaskType) == MainTaskType::Main) {
+        if (!task.Stage || MainTaskFactory::QueueOf(task.TaskType) != MainTaskType::Main) {
+            continue;
+        }
+        task.Stage(TaskStage::Due);
+        if (task.IsEnable()) {
             exhibits.push_back(StagedTask(task));
         }
     }

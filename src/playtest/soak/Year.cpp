@@ -162,7 +162,8 @@ void YearRun::Play(const Options& options) const {
         faults.insert(faults.end(), problems.begin(), problems.end());
         line.Set("seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         line.Set("faults", JsonData::NewArray({faults.begin(), faults.end()}));
-        std::cout << line.ToJson() << std::endl;
+        // Each day as it ends, for whoever watches a long run.
+        std::cout << line.ToJson() << '\n' << std::flush;
         if (!faults.empty()) {
             throw std::runtime_error(fmt::format("day {}: {}", day + 1, Strings::Join(faults, "; ")));
         }

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(HomeHooksTest, AfterAWinTheEventsIconsFlyHomeSideBySideAndTheFirstToLandEndsTheTask) {
     std::vector<std::string> flown;
-    const auto flight = [&flown](std::string name, bool isDue, float seconds) -> HomeHooks::GameBack {
+    const auto flight = [&flown](const std::string& name, bool isDue, float seconds) -> HomeHooks::GameBack {
         return {.IsDue = [isDue] { return isDue; },
                 .Play =
                     [&flown, name, seconds](const Action<>& done) {

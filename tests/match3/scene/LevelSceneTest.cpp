@@ -126,7 +126,7 @@ TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
 
 TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGoOn) {
     std::vector<std::string> seen;
-    const auto step = [&seen](std::string name, bool isDue) -> LevelHooks::Step {
+    const auto step = [&seen](const std::string& name, bool isDue) -> LevelHooks::Step {
         return {.IsDue = [isDue](GameData&) { return isDue; },
                 .Show =
                     [&seen, name](GameData&, const Action<>& done) {
