@@ -80,13 +80,13 @@ void MainTaskController::Watch(int run, bool sawView, float quietSeconds) {
 void MainTaskController::OnTaskCompleted(int run) {
     if (run != _runSerial || _runningTask == EMainTaskType::None) {
         // A task that completes twice may well have paid twice.
-        if (!_completedRuns.insert(run).second) {
-            Log::Error("MainTask completed twice: run {}", run);
+        if (const auto done = _completedRuns.find(run); done != _completedRuns.end()) {
+            Log::Error("MainTask {} completed twice", EnumName(done->second));
         }
         return;
     }
-    _completedRuns.insert(run);
     const EMainTaskType kind = _runningTask;
+    _completedRuns[run] = kind;
     for (EMainTaskType* mark : {&_runningTask, &_forceTask, &_mustShowTask}) {
         *mark = *mark == kind ? EMainTaskType::None : *mark;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "home/tasks/MainTaskFactory.h"
 
@@ -42,7 +42,8 @@ private:
     int _runTaskCount = 0;
     /// Counts the tasks started, so that a completion can only end the run it was given to.
     int _runSerial = 0;
-    std::set<int> _completedRuns;
+    /// The kind of each run that has completed.
+    std::map<int, EMainTaskType> _completedRuns;
 };
 
 }  // namespace Game

@@ -237,5 +237,21 @@ TEST_F(MainTaskPaths, ATaskThatForgetsToCompleteIsFoundAndItsQueueGoesOn) {
     EXPECT_EQ(faults[0], "MainTask SpecialPack did not complete when its popup closed");
 }
 
+TEST_F(MainTaskPaths, ATaskThatCompletesTwiceIsFound) {
+    ReachHome({});
+    MainTaskFactory::Register({.TaskType = EMainTaskType::WeekendGiftBag,
+                               .IsEnable = [] { return true; },
+                               .Run =
+                                   [](const Action<>& complete) {
+                                       complete();
+                                       Tween::After(1, complete);
+                                   }});
+    ControllerManager::ClearMainTask();
+    ControllerManager::InitMainTask();
+    ControllerManager::RunMainTask();
+    game.Wait(2);
+    EXPECT_EQ(TaskFaults(game.TakeErrors()), std::vector<std::string>{"MainTask WeekendGiftBag completed twice"});
+}
+
 }  // namespace
 }  // namespace Game
