@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
 #include "app/util/PraiseHelper.h"
 #include "app/views/EventSystemHelper.h"
@@ -238,7 +239,10 @@ void RegisterHomeTasks() {
                                .IsEnable = [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); },
                                .Run = StartLevelShortly,
                                .Stage = [](TaskStage) { Cache::Instance().IsPopPlGameStart = true; }});
-    MainTaskFactory::Register({DeepLink, DeepLinks::IsPending, DeepLinks::Follow});
+    MainTaskFactory::Register(
+        {.TaskType = DeepLink, .IsEnable = DeepLinks::IsPending, .Run = DeepLinks::Follow, .Stage = [](TaskStage) {
+             InAppEventManager::Instance().EventRoom = "playground";
+         }});
     MainTaskFactory::Register({.TaskType = GameBack,
                                .IsEnable = [] { return User().GetPlayData().HasPlayReward(); },
                                .Run = PayLevelRewards,
