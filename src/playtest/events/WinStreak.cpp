@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "match3/scene/MagicBoxConfig.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -41,10 +42,13 @@ EventPlugin WinStreakPlugin() {
     plugin.Holdings = [](const auto& add) {
         add("winstreak", std::to_string(DataManager::CurrentUser().ContinuousWin));
     };
-    // The box's help, from the level start view, whenever the monkey finds it there.
+    // The box's help, from the level start view, whenever the monkey finds the box there within reach.
     plugin.Poke = [](Driver& driver) {
-        if (Driver::Find("WinStreakInLevelVeiw/Bg")) {
-            driver.Tap("WinStreakInLevelVeiw/Bg");
+        for (const Ref<GameObject>& box : Inspector::Matching("WinStreakInLevelVeiw/Bg")) {
+            if (const std::optional<Vec2> point = Inspector::TapPoint(*box)) {
+                driver.Tap(*point);
+                return;
+            }
         }
     };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = WinStreakHelper::IsOpenWinStreak()}; };
