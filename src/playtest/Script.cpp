@@ -220,11 +220,16 @@ void SetServer(Driver& driver, const Words& words) {
     driver.HoldServers(state->second);
 }
 
-/// A value of a saved record, by its key, or by keys with "/" between them for a nested one: its text, or its JSON.
+/// A value of a saved record, by its key, or by keys with "/" between them for a nested one or an item of a list: its
+/// text, or its JSON.
 void ExpectSave(Driver& driver, const Words& words) {
     const std::string file = driver.DataDirectory() + "/" + words.At(0);
-    const std::optional<JsonData> record =
+    // Most records are enciphered; the analytics' and the advertisements' are plain.
+    std::optional<JsonData> record =
         Zendal3D::ZDKeyedArchiver::UnarchiveJsonDataWithFile(file, Game::FileConfig::GameEncryptKey());
+    if (!record) {
+        record = Zendal3D::ZDKeyedArchiver::UnarchiveJsonDataWithFile(file);
+    }
     if (!record) {
         throw std::runtime_error("cannot read " + words.At(0));
     }
