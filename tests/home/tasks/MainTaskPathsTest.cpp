@@ -65,6 +65,11 @@ void LetPopupsGo(Driver& game, Path path) {
     Ref<BaseView> backedOutOf;
     for (int shown = 0; shown < kMostPopups; ++shown) {
         game.Wait(1);
+        // The store's own sheet, which a purchase opens over the game.
+        if (Driver::Find("StoreSheet/Buy")) {
+            game.Tap("StoreSheet/Buy");
+            continue;
+        }
         const Ref<BaseView> view = TopView();
         if (!view || !IsWhereItBegan(began)) {
             return;
@@ -204,6 +209,7 @@ TEST_F(MainTaskPaths, AnEventsPopupBringsItsButtonAndCompletesOnEveryPath) {
         const MainTask task = EventTask(isRunning);
         ASSERT_FALSE(HomeView::Instance()->HotButtons().GetHotButtonTF(HomeButtonType::SpecialPack));
         EXPECT_EQ(Drive(task, path), 1);
+        EXPECT_EQ(game.GetHost().Services.Stage.Journal("store delivered").size(), path == Path::PurchaseInside);
         EXPECT_TRUE(HomeView::Instance()->HotButtons().GetHotButtonTF(HomeButtonType::SpecialPack));
         EXPECT_EQ(TaskFaults(game.TakeErrors()), std::vector<std::string>());
     }
