@@ -144,8 +144,30 @@ protected:
     Driver game;
 };
 
+/// The game's own tasks that no stage can make due on a seasoned player's home screen: the steps of the tutorials, the
+/// rooms that open when the last task of a room is built, the prompts for consent and for a rating. Every other task,
+/// and every live event's, has a stage.
+constexpr EMainTaskType kUnstaged[] = {
+    EMainTaskType::AdConsent,
+    EMainTaskType::UnlockNewRoom,
+    EMainTaskType::UnlockNewHelpRoom,
+    EMainTaskType::Praise,
+    EMainTaskType::MergeGuide,
+    EMainTaskType::MergeGuideBuild,
+    EMainTaskType::PLPlotOpen,
+    EMainTaskType::PLPlot1Guide,
+    EMainTaskType::HelpPlotOpen,
+    EMainTaskType::HelpGuideEnterBuild,
+    EMainTaskType::FinishHelpBuildGuide,
+    EMainTaskType::HelpToPLPlotGuide,
+    EMainTaskType::HelpToPLPlotGuide2,
+    EMainTaskType::OldPlayerEnterHelp,
+    EMainTaskType::OldPlayerHelpGuidePlotOpen,
+    EMainTaskType::MergeGalleryGuide,
+};
+
 // Every task that a feature registers joins by itself. One that is not due on this home screen and has no stage
-// cannot be driven, and is named in the output: a live event's task gives a stage.
+// cannot be driven, and is named in the output; only the game's own may be so.
 TEST_F(MainTaskPaths, EveryTaskCompletesOnceOnEveryPath) {
     const std::vector<MainTask> tasks = MainTaskFactory::Registered();
     ASSERT_FALSE(tasks.empty());
@@ -165,6 +187,7 @@ TEST_F(MainTaskPaths, EveryTaskCompletesOnceOnEveryPath) {
             }
             if (!completions) {
                 undriven.push_back(name);
+                EXPECT_TRUE(std::ranges::count(kUnstaged, task.TaskType) > 0) << "a live event's task has a stage";
                 break;
             }
             EXPECT_EQ(*completions, 1);
