@@ -1,4 +1,5 @@
 #include "tools/editor/model/EditTilePageCfg.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "tools/editor/model/EditAlert.h"
 
 namespace LevelEditor {
@@ -184,6 +185,14 @@ void EditTilePageCfg::RemoveCurtainPriority(GoalType rmGoalType, int rmIndex) {
             --curtain.Index;
         }
     }
+}
+
+bool EditTilePageCfg::RemoveSlotRule(int id) {
+    if (!TilePageCfg::RemoveSlotRule(id)) {
+        return false;
+    }
+    Zendal3D::ZDEventCenter::Instance().PostEvent(kRemoveSlotMachineRule, std::any(id), 0);
+    return true;
 }
 
 void EditTilePageCfg::Reset() {

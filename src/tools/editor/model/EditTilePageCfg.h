@@ -21,6 +21,8 @@ public:
     static constexpr int kDefaultRows = LevelConstant::MaxTileRowNumOneScreen;
     static constexpr int kDefaultCols = LevelConstant::MaxTileColNumOneScreen;
     static constexpr int kMostGenerators = 11;
+    /// Posted with the number of a slot machine rule that the page has dropped.
+    static constexpr const char* kRemoveSlotMachineRule = "EditorEvent_RMSlotMachineRule";
 
     /// The rows and columns that the editor offers, at least the default board's.
     int EditTileRowNum = kDefaultRows;
@@ -132,6 +134,9 @@ public:
     void RemoveCurtainCfg(const CurtainCfg* curtainCfg);
     /// Moves the curtains that collect the same and came after a removed one up by one.
     void RemoveCurtainPriority(GoalType rmGoalType, int rmIndex);
+
+    /// Drops a slot machine rule, and tells the machines that used it.
+    bool RemoveSlotRule(int id);
 
     /// The default board again, without any page-wide feature but the slot machine and magic hat rules.
     void Reset();
