@@ -83,9 +83,7 @@ void EditElementNode::Init(std::shared_ptr<EditElementCfg> elementCfg) {
     }
     ReOrder();
     UpdateRule();
-    if (IsSlotMachine()) {
-        AddSlotMachineListener();
-    }
+    InitEventListener();
 }
 
 void EditElementNode::ReOrder() {
@@ -110,6 +108,18 @@ void EditElementNode::AddSlotMachineListener() {
 void EditElementNode::RemoveSlotMachineListener() {
     ZDEventCenter::Instance().RemoveListener(EditTilePageCfg::kRemoveSlotMachineRule,
                                              Bind(this, &EditElementNode::OnRemoveSlotMachineRule));
+}
+
+void EditElementNode::InitEventListener() {
+    if (IsSlotMachine()) {
+        AddSlotMachineListener();
+    }
+}
+
+void EditElementNode::RemoveEventListener() {
+    if (IsSlotMachine()) {
+        RemoveSlotMachineListener();
+    }
 }
 
 void EditElementNode::OnRemoveSlotMachineRule(const std::any& param) {
@@ -144,6 +154,20 @@ void EditElementNode::OnDestroy() {
 
 Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create() {
     return Instantiate(kTemplate)->Add<EditTeslaMachineNode>();
+}
+
+Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create(const std::shared_ptr<EditGoalElementCfg>& elementCfg) {
+    Log::Info("EditTeslaMachineNode Create 1111!!!!!!");
+    Ref<EditTeslaMachineNode> node = Create();
+    Log::Info("EditTeslaMachineNode Create 2222!!!!!!");
+    node->Init(elementCfg);
+    return node;
+}
+
+Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create1(const std::shared_ptr<EditElementCfg>& elementCfg) {
+    Ref<EditTeslaMachineNode> node = Create();
+    node->Init(elementCfg);
+    return node;
 }
 
 GameObject& EditTeslaMachineNode::Container() {

@@ -42,6 +42,9 @@ public:
     void UpdateRule();
     void AddSlotMachineListener();
     void RemoveSlotMachineListener();
+    /// The same two, for a slot machine only.
+    void InitEventListener();
+    void RemoveEventListener();
     void Selected();
     void Unselected();
     virtual void Destory();
@@ -71,6 +74,9 @@ public:
     static constexpr const char* kTemplate = "GameScene/Elements/TeslaMachine/EditTeslaMachine";
 
     static Ref<EditTeslaMachineNode> Create();
+    /// The free node of a machine being placed, drawn at once.
+    static Ref<EditTeslaMachineNode> Create(const std::shared_ptr<EditGoalElementCfg>& elementCfg);
+    static Ref<EditTeslaMachineNode> Create1(const std::shared_ptr<EditElementCfg>& elementCfg);
 
     void Init(std::shared_ptr<EditElementCfg> elementCfg) override;
     void UpdatePriority();
