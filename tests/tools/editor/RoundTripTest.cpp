@@ -51,12 +51,13 @@ TEST_F(RoundTrip, EveryFeatureOfTheFileSurvives) {
     EXPECT_EQ(SavedByEditor(1, kEveryFeature), ReadByGame(1, kEveryFeature));
 }
 
-TEST(RoundTripPlay, ABotPlaysTheSavedLevelAsTheShippedOne) {
+/// Lets the bot play every so many shipped levels, and the same levels saved by the editor, on one seed.
+void ExpectTheSamePlay(int every) {
     const Host::TemporaryDirectory folder;
-    for (int number = 1; number <= kShippedLevels; number += kPlayedEvery) {
+    const std::string shipped = folder.Path() + "/shipped.json";
+    const std::string saved = folder.Path() + "/saved.json";
+    for (int number = 1; number <= kShippedLevels; number += every) {
         const std::string text = Shipped(number);
-        const std::string shipped = folder.Path() + "/shipped.json";
-        const std::string saved = folder.Path() + "/saved.json";
         std::ofstream(shipped) << text;
         std::ofstream(saved) << SavedByEditor(number, text);
         const Playtest::LevelRun before({.Seed = 1}, {.Level = shipped});
@@ -65,6 +66,15 @@ TEST(RoundTripPlay, ABotPlaysTheSavedLevelAsTheShippedOne) {
                   std::tuple(before.Result, before.MovesUsed, before.Frames, before.Hash))
             << "level " << number;
     }
+}
+
+TEST(RoundTripPlay, ABotPlaysTheSavedLevelAsTheShippedOne) {
+    ExpectTheSamePlay(kPlayedEvery);
+}
+
+// All of them take some ten minutes: --gtest_also_run_disabled_tests --gtest_filter=RoundTripPlay.*
+TEST(RoundTripPlay, DISABLED_EveryShippedLevel) {
+    ExpectTheSamePlay(1);
 }
 
 }  // namespace

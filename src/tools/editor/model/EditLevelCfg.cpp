@@ -8,8 +8,8 @@ using E = ElementType;
 
 /// How a goal's count follows from the board: so many of each element on it, and of those its generators bring.
 struct ElementGoal {
-    GoalType Goal;
-    ElementType Element;
+    GoalType Goal{};
+    ElementType Element{};
     int PerElement = 1;
     bool CountsSpawned = false;
 };

@@ -15,7 +15,7 @@ public:
     explicit EditTileCfg(const TileCfg& tileCfg) : TileCfg(tileCfg.Clone()) {}
 
     void SetTileType(TileType type) { Type = type; }
-    void SetTileStash(std::optional<TileStash> tileStash) { Stash = std::move(tileStash); }
+    void SetTileStash(std::optional<TileStash> tileStash) { Stash = tileStash; }
     /// A cover with either part `None` takes the cover off.
     void SetTileCover(TileCoverType coverType, int coverLevel) { Cover = MakeCover(coverType, coverLevel); }
     void SetTopCover(TileCoverType coverType, int coverLevel) { TopCover = MakeCover(coverType, coverLevel); }

@@ -52,7 +52,7 @@ TargetPointCfg& EditTilePageCfg::CreateTargetPoints(TargetPointCfgs& lists) {
 }
 
 TargetPointCfg& EditTilePageCfg::CopyCrystalBallTargetPointCfg(const TargetPointCfg& targetPointCfg) {
-    const std::vector<TilePos> cells = targetPointCfg.TargetPoints();
+    const std::vector<TilePos>& cells = targetPointCfg.TargetPoints();
     TargetPointCfg& copy = CreateTargetPoints(CrystalBallTargetPointCfgs);
     for (const TilePos cell : cells) {
         copy.AddPoint(cell);
@@ -61,7 +61,7 @@ TargetPointCfg& EditTilePageCfg::CopyCrystalBallTargetPointCfg(const TargetPoint
 }
 
 TargetPointCfg& EditTilePageCfg::CopyPinataTargetPointCfg(const TargetPointCfg& targetPointCfg) {
-    const std::vector<TilePos> cells = targetPointCfg.TargetPoints();
+    const std::vector<TilePos>& cells = targetPointCfg.TargetPoints();
     TargetPointCfg& copy = CreateTargetPoints(PinataTargetPointCfgs);
     for (const TilePos cell : cells) {
         copy.AddPoint(cell);
@@ -156,7 +156,7 @@ int EditTilePageCfg::GetCreateJigsawPieces() const {
 
 void EditTilePageCfg::AddCurtainCfg(CurtainCfg curtainCfg, GoalType goalType) {
     curtainCfg.Index = GetCurtainCount(goalType);
-    CurtainCfgs.push_back(std::move(curtainCfg));
+    CurtainCfgs.push_back(curtainCfg);
 }
 
 int EditTilePageCfg::GetCurtainCount(GoalType goalType) const {

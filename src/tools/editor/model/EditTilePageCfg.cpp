@@ -20,7 +20,7 @@ void EditTilePageCfg::InitEditCfgs() {
         if (editable->Type == ElementType::None && _elements.contains(editable->Key())) {
             _nothingUnder.emplace(cell.Key(), element);
         } else {
-            SetEditElementCfg(std::move(editable));
+            SetEditElementCfg(editable);
         }
     }
     EditTileRowNum = std::max(Range.Last.Row + 1, kDefaultRows);
@@ -34,32 +34,36 @@ void EditTilePageCfg::InitEditCfgs() {
 }
 
 void EditTilePageCfg::Commit() {
-    TileCfgs.clear();
-    for (const auto& [key, tile] : _tiles) {
-        TileCfgs.emplace(tile->Pos, *tile);
-    }
-    ElementCfgs.clear();
-    for (const auto& [key, element] : _elements) {
-        if (key == element->Key()) {
-            ElementCfgs.emplace(element->Pos, *element);
-        } else if (const auto nothing = _nothingUnder.find(key); nothing != _nothingUnder.end()) {
-            ElementCfgs.emplace(nothing->second.Pos, nothing->second);
-        }
-    }
-    TileGeneratorCfgs.clear();
-    for (const auto& [id, generator] : _generators) {
-        TileGeneratorCfgs.emplace(id, *generator);
-    }
-    ConveyorCfgs.clear();
-    for (const auto& belt : _conveyors) {
-        ConveyorCfgs.push_back(*belt);
-    }
+    WriteInto(*this);
 }
 
 TilePageCfg EditTilePageCfg::Committed() const {
-    EditTilePageCfg copy = *this;
-    copy.Commit();
-    return copy;
+    TilePageCfg page = static_cast<const TilePageCfg&>(*this);
+    WriteInto(page);
+    return page;
+}
+
+void EditTilePageCfg::WriteInto(TilePageCfg& page) const {
+    page.TileCfgs.clear();
+    for (const auto& [key, tile] : _tiles) {
+        page.TileCfgs.emplace(tile->Pos, *tile);
+    }
+    page.ElementCfgs.clear();
+    for (const auto& [key, element] : _elements) {
+        if (key == element->Key()) {
+            page.ElementCfgs.emplace(element->Pos, *element);
+        } else if (const auto nothing = _nothingUnder.find(key); nothing != _nothingUnder.end()) {
+            page.ElementCfgs.emplace(nothing->second.Pos, nothing->second);
+        }
+    }
+    page.TileGeneratorCfgs.clear();
+    for (const auto& [id, generator] : _generators) {
+        page.TileGeneratorCfgs.emplace(id, *generator);
+    }
+    page.ConveyorCfgs.clear();
+    for (const auto& belt : _conveyors) {
+        page.ConveyorCfgs.push_back(*belt);
+    }
 }
 
 std::shared_ptr<EditTileCfg> EditTilePageCfg::GetEditTileCfg(int key) const {
@@ -149,7 +153,7 @@ std::shared_ptr<EditElementCfg> EditTilePageCfg::GetEditElementCfg(int key) cons
     return found == _elements.end() ? nullptr : found->second;
 }
 
-void EditTilePageCfg::SetEditElementCfg(std::shared_ptr<EditElementCfg> elementCfg) {
+void EditTilePageCfg::SetEditElementCfg(const std::shared_ptr<EditElementCfg>& elementCfg) {
     if (!elementCfg) {
         return;
     }

@@ -59,7 +59,7 @@ public:
     /// Every cell with the element that covers it.
     const std::map<int, std::shared_ptr<EditElementCfg>>& EditElementCfgs() const { return _elements; }
     /// Puts the element on every cell that it covers, in place of what those cells held.
-    void SetEditElementCfg(std::shared_ptr<EditElementCfg> elementCfg);
+    void SetEditElementCfg(const std::shared_ptr<EditElementCfg>& elementCfg);
     void RemoveEditElementCfg(const std::shared_ptr<EditElementCfg>& elementCfg);
     void RemoveEditElementCfg(int row, int col) { RemoveEditElementCfg(TilePos::GetKey(row, col)); }
     void RemoveEditElementCfg(int key);
@@ -165,6 +165,7 @@ public:
 
 private:
     void InitEditCfgs();
+    void WriteInto(TilePageCfg& page) const;
     int CountBaseCover(TileCoverType type) const;
     int CountTopCover(TileCoverType type) const;
     /// Calls `count` for every element once, under the cell that anchors it.

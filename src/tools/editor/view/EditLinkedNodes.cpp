@@ -35,17 +35,17 @@ void EditElementShelfNode::Init(std::shared_ptr<EditElementCfg> elementCfg) {
     }
 }
 
-bool EditElementShelfNode::IsSameShelf(int row, int col, const TilePageCfg& page) const {
-    const ElementCfg* other = page.GetElementCfg({row, col});
+bool EditElementShelfNode::IsSameShelf(int row, int col, const TilePageCfg& tilePageCfg) const {
+    const ElementCfg* other = tilePageCfg.GetElementCfg({row, col});
     return other && _elementCfg && other->Type == ElementType::Shelf &&
-           page.ShelfLinkedCfg.IsConnected(_elementCfg->Pos, {row, col});
+           tilePageCfg.ShelfLinkedCfg.IsConnected(_elementCfg->Pos, {row, col});
 }
 
-void EditElementShelfNode::Reload(const TilePageCfg& page) {
+void EditElementShelfNode::Reload(const TilePageCfg& tilePageCfg) {
     bool open[8];
     for (int i = 0; i < 8; ++i) {
         const TilePos cell = TilePos{Row(), Col()} + kAround[i];
-        open[i] = !IsSameShelf(cell.Row, cell.Col, page);
+        open[i] = !IsSameShelf(cell.Row, cell.Col, tilePageCfg);
     }
     Reload(open[0], open[1], open[2], open[3], open[4], open[5], open[6], open[7]);
 }
@@ -78,12 +78,12 @@ void EditElementShelfNode::Reload(bool isEmpty1, bool isEmpty2, bool isEmpty3, b
 }
 
 EditElementShelfNode::Quarter* EditElementShelfNode::QuarterAt(TileDirection direction) {
-    const auto rule = std::ranges::find(kQuarterRules, direction, &QuarterRule::Direction);
+    const auto* const rule = std::ranges::find(kQuarterRules, direction, &QuarterRule::Direction);
     return rule == std::end(kQuarterRules) ? nullptr : &_quarters[rule - std::begin(kQuarterRules)];
 }
 
 int EditElementShelfNode::BlockIndex(TileDirection direction) const {
-    const auto rule = std::ranges::find(kQuarterRules, direction, &QuarterRule::Direction);
+    const auto* const rule = std::ranges::find(kQuarterRules, direction, &QuarterRule::Direction);
     return rule == std::end(kQuarterRules) ? 0 : _quarters[rule - std::begin(kQuarterRules)].Index;
 }
 
@@ -137,19 +137,19 @@ SpritePtr EditElectricCurrentNode::GetSprite(const std::string& spriteName) {
     return Pictures::Find(spriteName);
 }
 
-bool EditElectricCurrentNode::IsConnected(int row, int col, const TilePageCfg& page) const {
-    const ElementCfg* other = page.GetElementCfg({row, col});
+bool EditElectricCurrentNode::IsConnected(int row, int col, const TilePageCfg& tilePageCfg) const {
+    const ElementCfg* other = tilePageCfg.GetElementCfg({row, col});
     return other && _elementCfg && other->Type == ElementType::ElectricCurrent &&
-           page.ElectricCurrents.IsConnected(_elementCfg->Pos, {row, col});
+           tilePageCfg.ElectricCurrents.IsConnected(_elementCfg->Pos, {row, col});
 }
 
-void EditElectricCurrentNode::Reload(const TilePageCfg& page) {
-    const auto open = [&](TilePos offset) { return !IsConnected(Row() + offset.Row, Col() + offset.Col, page); };
+void EditElectricCurrentNode::Reload(const TilePageCfg& tilePageCfg) {
+    const auto open = [&](TilePos offset) { return !IsConnected(Row() + offset.Row, Col() + offset.Col, tilePageCfg); };
     Reload(false, open({-1, 0}), false, open({0, -1}), open({0, 1}), false, open({1, 0}), false);
 }
 
-void EditElectricCurrentNode::Reload(bool, bool isEmpty2, bool, bool isEmpty4, bool isEmpty5, bool, bool isEmpty7,
-                                     bool) {
+void EditElectricCurrentNode::Reload(bool /*isEmpty1*/, bool isEmpty2, bool /*isEmpty3*/, bool isEmpty4, bool isEmpty5,
+                                     bool /*isEmpty6*/, bool isEmpty7, bool /*isEmpty8*/) {
     const bool up = !isEmpty2;
     const bool left = !isEmpty4;
     const bool right = !isEmpty5;

@@ -171,7 +171,7 @@ void EditTilePageLayer::UpdateButtonsLines(const std::vector<TilePos>& linkdedPo
     RemoveButtonsLines(row, col);
     const struct {
         TilePos Offset;
-        float Degrees;
+        float Degrees = 0;
     } kPieces[] = {{{0, 1}, 90},   {{0, -1}, 90}, {{-1, 0}, 0},   {{1, 0}, 0},
                    {{-1, 1}, -45}, {{1, 1}, 45},  {{-1, -1}, 45}, {{1, -1}, -45}};
     const TilePos cell{row, col};
