@@ -126,7 +126,6 @@ TEST_F(EditBoardLayer, DrawsEveryFamilyOfAPage) {
     _layer->UpdateAddPoints({{3, 0}, {3, 3}, {5, 3}});
     Step(2);
     Host::WritePng(testing::TempDir() + "EditedBoardMarks.png", Shoot());
-    Log::TakeFaults();
 }
 
 TEST_F(EditBoardLayer, LabelsWhatItsPictureDoesNotSay) {
@@ -153,7 +152,6 @@ TEST_F(EditBoardLayer, LabelsWhatItsPictureDoesNotSay) {
     EXPECT_EQ(text(3), std::vector<std::string>{"规则2"});
     _page->RemoveSlotRule(2);
     EXPECT_EQ(text(3), std::vector<std::string>{"默认"});
-    Log::TakeFaults();
 }
 
 TEST_F(EditBoardLayer, ShelvesAndCurrentsFitTheirNeighbours) {
@@ -174,7 +172,6 @@ TEST_F(EditBoardLayer, ShelvesAndCurrentsFitTheirNeighbours) {
     EXPECT_EQ(quarters(3, 0), (std::array{1, 5, 3, 6}));
     EXPECT_EQ(quarters(3, 1), (std::array{5, 2, 6, 4}));
     EXPECT_EQ(quarters(0, 0), (std::array{1, 5, 7, 13}));
-    Log::TakeFaults();
 }
 
 TEST_F(EditBoardLayer, NamesTheEditorsSprites) {

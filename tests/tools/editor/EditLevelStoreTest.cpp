@@ -37,7 +37,6 @@ TEST_F(EditLevelStore, SetsAnUnreadableCopyAsideAndSaysSo) {
     ASSERT_EQ(Alerts().size(), 1u);
     EXPECT_TRUE(Alerts()[0].starts_with("错误: 关卡1的文件无法读取")) << Alerts()[0];
     EXPECT_EQ(store.TotalCount(), 1850);
-    Log::TakeFaults();
 }
 
 TEST_F(EditLevelStore, SavesTheCopyAndHandsItOn) {
