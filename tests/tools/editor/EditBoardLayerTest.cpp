@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/RegisterRendering.h"
+#include "engine/render/shapes/LineRenderer.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "host/desktop/Png.h"
 #include "support/DrawingTest.h"
@@ -172,6 +173,38 @@ TEST_F(EditBoardLayer, ShelvesAndCurrentsFitTheirNeighbours) {
     EXPECT_EQ(quarters(3, 0), (std::array{1, 5, 3, 6}));
     EXPECT_EQ(quarters(3, 1), (std::array{5, 2, 6, 4}));
     EXPECT_EQ(quarters(0, 0), (std::array{1, 5, 7, 13}));
+}
+
+// How pieces reach a tile shows in its arrow: the strokes that the arrow draws, and their colour.
+TEST_F(EditBoardLayer, GravityArrowsShowWherePiecesComeFrom) {
+    for (const TilePos cell : TileRange::Block({}, EditTilePageCfg::kDefaultCols, EditTilePageCfg::kDefaultRows)) {
+        if (cell.Row > 0 && (cell.Row < 4 || cell.Row > 6 || cell.Col < 3 || cell.Col > 5)) {
+            _page->RemoveTile(cell);
+        }
+    }
+    _page->GetEditTileCfg(4, 3)->SetTileGravity(TileGravity::Right);  // feeds (4, 4) from its left
+    _page->GetEditTileCfg(6, 5)->SetTileGravity(TileGravity::Up);
+    const auto strokes = [](int row, int col, const EditTilePageCfg& page) {
+        const Ref<EditGravityNode> arrow = EditGravityNode::Create(row, col, page);
+        std::vector<std::pair<size_t, uint32_t>> drawn;
+        for (const auto& line : arrow->Node().GetAllInChildren<LineRenderer>()) {
+            const Color color = line->StartColor;
+            drawn.emplace_back(line->Positions.size() > 2 ? 3 : 2,
+                               (color.r > 0 ? 0xFF0000u : 0) | (color.g > 0 ? 0xFF00u : 0));
+        }
+        arrow->Node().Destroy();
+        return drawn;
+    };
+    using Strokes = std::vector<std::pair<size_t, uint32_t>>;
+    constexpr uint32_t kYellow = 0xFFFF00;
+    constexpr uint32_t kRed = 0xFF0000;
+    // An entry tile is fed from above: shaft and two barbs.
+    EXPECT_EQ(strokes(0, 4, *_page), (Strokes{{2, kYellow}, {2, kYellow}, {2, kYellow}}));
+    // Below a gap, fed by nothing: a red arrow.
+    EXPECT_EQ(strokes(4, 5, *_page), (Strokes{{2, kRed}, {2, kRed}, {2, kRed}}));
+    // Fed from the left by a tile that falls right: a curve and the two barbs.
+    EXPECT_EQ(strokes(4, 4, *_page), (Strokes{{3, kYellow}, {2, kYellow}, {2, kYellow}}));
+    EXPECT_TRUE(strokes(2, 2, *_page).empty());
 }
 
 TEST_F(EditBoardLayer, NamesTheEditorsSprites) {
