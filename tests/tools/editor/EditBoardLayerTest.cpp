@@ -175,6 +175,29 @@ TEST_F(EditBoardLayer, ShelvesAndCurrentsFitTheirNeighbours) {
     EXPECT_EQ(quarters(0, 0), (std::array{1, 5, 7, 13}));
 }
 
+TEST_F(EditBoardLayer, ABuildAgainKeepsItsGridAndDrawsEachThingOnce) {
+    Put(Box, {3, 3}, 2, 2);
+    _page->GetEditTileCfg(3, 4)->SetTileWall(TileWallType::Wall, 1, TileDirection::Right);
+    Draw();
+    _layer->Init(_page, EditTilePageLayer::DefaultContentSize());
+    Step(1);  // What the build took out goes at the end of the frame.
+    const auto named = [&](std::string_view name) {
+        return std::ranges::count_if(_layer->Node().Children(),
+                                     [&](const auto& child) { return child->Name() == name; });
+    };
+    EXPECT_EQ(named("TileLines"), 1);
+    EXPECT_EQ(_layer->Node().Find("TileLines")->ChildCount(), 12 + 10);
+    EXPECT_EQ(_layer->Node().Find("DebugLayer")->ChildCount(), 2);  // "TargetPoints" and "TileInfos"
+    _layer->UpdateElementNode(3, 4);
+    EXPECT_FALSE(_layer->GetEditElementNodeAt(3, 4));
+    EXPECT_TRUE(_layer->GetEditElementNodeAt(3, 3));
+    // The right wall of (3, 4) is the left wall of (3, 5): one node, which either cell redraws.
+    EXPECT_EQ(_layer->Node().Find("TileWalls")->ChildCount(), 1);
+    _layer->UpdateTileWall(3, 5, TileDirection::Left);
+    Step(1);
+    EXPECT_EQ(_layer->Node().Find("TileWalls")->ChildCount(), 1);
+}
+
 // How pieces reach a tile shows in its arrow: the strokes that the arrow draws, and their colour.
 TEST_F(EditBoardLayer, GravityArrowsShowWherePiecesComeFrom) {
     for (const TilePos cell : TileRange::Block({}, EditTilePageCfg::kDefaultCols, EditTilePageCfg::kDefaultRows)) {
