@@ -9,6 +9,19 @@
 
 namespace Game {
 
+/// The names directly in a folder, of a map keyed by full path.
+template <class Map>
+std::vector<std::string> FilesIn(const Map& files, const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string prefix = folder + "/";
+    for (const auto& [path, file] : files) {
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+            names.push_back(path.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
 /// Files in memory, whose changes can be made to fail.
 class MemoryFiles final : public FileSystem {
 public:
@@ -21,6 +34,7 @@ public:
     bool CreateDirectories(const std::string&) override { return true; }
     bool Sync() override { return true; }
     bool Remove(const std::string& path) override { return MayChange() && Contents.erase(path) > 0; }
+    std::vector<std::string> ListFiles(const std::string& folder) const override { return FilesIn(Contents, folder); }
 
     std::optional<std::string> Read(const std::string& path) const override {
         return Exists(path) ? std::optional(Contents.at(path)) : std::nullopt;
@@ -92,6 +106,7 @@ public:
     }
 
     bool Remove(const std::string& path) override { return IsPowered() && _names.erase(path) > 0; }
+    std::vector<std::string> ListFiles(const std::string& folder) const override { return FilesIn(_names, folder); }
 
     bool Sync() override {
         if (!IsPowered()) {
