@@ -24,7 +24,7 @@ def parse_arguments():
     emoji.add_argument("words", nargs="+")
     emoji.add_argument("--png", type=Path, help="also draw them")
     texts = commands.add_parser("texts", help="the texts of a language: what it lacks, all of them, or a sample")
-    texts.add_argument("languages", nargs="*", help="codes such as Ru or Zht; every language for --check")
+    texts.add_argument("languages", nargs="*", help="codes such as Ru or Zht; for --check, every one that is begun")
     texts.add_argument("--check", action="store_true", help="report every missing or damaged translation")
     texts.add_argument("--all", action="store_true", help="every text, translated or not")
     texts.add_argument("--sample", type=int, metavar="COUNT", help="a repeatable draw of translated texts")
@@ -39,7 +39,8 @@ def show_texts(arguments):
 
     started = time.monotonic()
     texts, translated, same = pipeline.texts(arguments.content)
-    languages = arguments.languages or list(translations.LANGUAGES)
+    begun = translations.begun(arguments.content)
+    languages = arguments.languages or (begun if arguments.check else list(translations.LANGUAGES))
     for language in languages:
         if language not in translations.LANGUAGES:
             raise ContentError("command line", f"'{language}' is none of {', '.join(translations.LANGUAGES)}")
@@ -47,6 +48,8 @@ def show_texts(arguments):
         found = [problem for language in languages for problem in translations.problems(texts, translated, same, language)]
         print(*found, sep="\n")
         seconds = time.monotonic() - started
+        if waiting := [language for language in translations.LANGUAGES if language not in begun]:
+            print(f"Not begun, so shown in English: {' '.join(waiting)}")
         print(f"{len(texts)} texts in {len(languages)} languages checked in {seconds:.1f} s: {len(found)} problems")
         return 1 if found else 0
     for language in languages:

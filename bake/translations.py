@@ -70,6 +70,11 @@ def read(content):
     return files
 
 
+def begun(content):
+    """The languages that have a folder of translations, each of which has to be whole."""
+    return [language for language in LANGUAGES if (content / FOLDER / language).is_dir()]
+
+
 def gather(files, english, expand):
     """{(table, language): {key: text}} for every translation. Each table and key must be one of the English."""
     tables = {}
