@@ -154,7 +154,11 @@ def problems(texts, translated, same, language):
             found.append(f"{label}: the # that mark out a highlight are {text.english.count('#')} in English")
         if text.english.count("\n") != mine.count("\n"):
             found.append(f"{label}: {text.english.count(chr(10))} line breaks in English, {mine.count(chr(10))} here")
-        if (text.table, text.key) in same[language] or not _WORD.search(_bare(text.english)):
+        if (text.table, text.key) in same[language]:
+            if mine != text.english:
+                found.append(f"{label}: listed under 'same' but translated")
+            continue
+        if not _WORD.search(_bare(text.english)):
             continue
         if mine == text.english:
             found.append(f"{label}: left in English: {text.english!r}")
