@@ -7,7 +7,8 @@ import tempfile
 from . import packages
 from .cache import Job
 
-# Below the ideographs a font is kept whole; of those there are too many, so only the ones that content uses are.
+# Below the ideographs a font is kept whole; of those there are too many, so only the ones that content uses are, and
+# the blocks that a font names as `whole` (so that a player may type any of them).
 _FIRST_RARE = 0x3100
 _RARE = re.compile(f"[{chr(_FIRST_RARE)}-\uffff]")
 _LICENCES = """Parlow is drawn with:
@@ -45,8 +46,17 @@ def jobs(section, characters):
             yield key, Job(join_typeface, (font["subsets"],), where), where
             yield "Licences.txt", Job(licences, (), where), where
         else:
-            rare = "".join(sorted({*characters, *font.get("text", "")})) if font.get("ideographs") else ""
-            yield key, Job(cut_font, (font["file"], font.get("face", 0), rare), where), where
+            wholes = [_range(text) for text in font.get("whole", [])]
+            rare = {*characters, *font.get("text", "")} if font.get("ideographs") else set()
+            # What a whole block keeps already is left out, so that a new text does not cut the font again.
+            rare = "".join(sorted(c for c in rare if not any(first <= ord(c) <= last for first, last in wholes)))
+            yield key, Job(cut_font, (font["file"], font.get("face", 0), rare, wholes), where), where
+
+
+def _range(text):
+    """"4E00-9FEF" as the pair of its ends."""
+    first, _, last = str(text).partition("-")
+    return int(first, 16), int(last or first, 16)
 
 
 def licences():
@@ -65,7 +75,7 @@ def join_typeface(subsets):
         return _saved(Merger().merge([f"{folder}/{subset}" for subset in subsets]))
 
 
-def cut_font(file, face, rare):
+def cut_font(file, face, rare, wholes=()):
     from fontTools import subset
     from fontTools.ttLib import TTFont
 
@@ -74,7 +84,8 @@ def cut_font(file, face, rare):
     except OSError:
         raise ValueError(f"the font {file} is not installed") from None
     cutter = subset.Subsetter(subset.Options(hinting=False))
-    cutter.populate(unicodes=[*range(_FIRST_RARE), *map(ord, rare)])
+    whole = [code for first, last in wholes for code in range(first, last + 1)]
+    cutter.populate(unicodes=[*range(_FIRST_RARE), *map(ord, rare), *whole])
     cutter.subset(font)
     return _saved(font)
 

@@ -5,7 +5,7 @@ import multiprocessing
 import re
 from dataclasses import dataclass, field
 
-from . import cache, fonts, houses, merge, sound, source, strings
+from . import cache, fonts, houses, merge, sound, source, strings, translations
 from .errors import ContentError, blame, unknown
 from .library import Library
 from .macros import Expander
@@ -32,16 +32,10 @@ class ContentFile:
 def produce(content, tools=False):
     """Every file of the catalogue by key: its bytes, or its place in the cache; with `tools`, the tools' too."""
     library = Library()
-    files = [_read(path, content, library) for path in _sources(content, "*.yaml", tools)]
-    for file in files:
-        _define(file, DEFINITIONS, library)
-    if derived := merge.sections(library):
-        files.append(_parse("content/merge (derived)", json.dumps(derived), library))
-    if derived := houses.sections(library):
-        files.append(_parse("content/home/houses (derived)", json.dumps(derived), library))
-    for file in files:
-        file.sections = library.remember(("expand", file.digest), lambda: _expand(file, library))
+    files = _expanded(content, library, tools)
     tables = strings.gather([file.sections.get("strings", {}) for file in files], library)
+    translated = _translations(content, tables, library)
+    tables.update(translated.tables)
     for file in files:
         _define(file, ["templates"], library)
         recipes.define(file.sections.get("pictures", {}), library)
@@ -49,7 +43,7 @@ def produce(content, tools=False):
     for file in files:
         for key, data, where in library.remember(("compile", file.digest), lambda: list(_compile(file, library))):
             library.add("files", key, data, where)
-    characters = fonts.rare_characters(file.text for file in files)
+    characters = fonts.rare_characters([*(file.text for file in files), *(file.text for file in translated.files)])
     for key, data, where in [
         *_copies(content, tools),
         *strings.documents(tables),
@@ -61,6 +55,48 @@ def produce(content, tools=False):
     results = library.all("files")
     _run([data for data in results.values() if isinstance(data, cache.Job)])
     return {key: data.path if isinstance(data, cache.Job) else data for key, data in results.items()}
+
+
+def _expanded(content, library, tools=False):
+    """Every English content file, with the files that the bake derives, its families expanded."""
+    paths = [path for path in _sources(content, "*.yaml", tools) if not translations.is_translation(path, content)]
+    files = [_read(path, content, library) for path in paths]
+    for file in files:
+        _define(file, DEFINITIONS, library)
+    if derived := merge.sections(library):
+        files.append(_parse("content/merge (derived)", json.dumps(derived), library))
+    if derived := houses.sections(library):
+        files.append(_parse("content/home/houses (derived)", json.dumps(derived), library))
+    for file in files:
+        file.sections = library.remember(("expand", file.digest), lambda: _expand(file, library))
+    return files
+
+
+@dataclass
+class Translated:
+    files: list
+    tables: dict
+
+
+def _translations(content, english, library):
+    files = translations.read(content)
+
+    def expand(file):
+        strings_of = file.sections.get("strings", source.Map())
+        identity = ("expand translation", cache.digest(file.name, file.text))
+        return library.remember(identity, lambda: Expander(library).expand(strings_of, {}))
+
+    return Translated(files, translations.gather(files, english, expand))
+
+
+def texts(content):
+    """The English texts, what each language makes of them, and which are rightly the same: for the checks."""
+    library = Library()
+    files = _expanded(content, library)
+    english = strings.gather([file.sections.get("strings", {}) for file in files], library)
+    translated = _translations(content, english, library)
+    every = translations.english_texts([file.sections.get("strings", {}) for file in files])
+    return every, translated.tables, translations.same_as_english(translated.files)
 
 
 def _picture_facts(library):

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
+#include "framework/language/ZDLanguage.h"
 #include "host/desktop/OffscreenGraphics.h"
 #include "host/desktop/Png.h"
 #include "host/posix/Installation.h"
@@ -23,6 +24,18 @@ constexpr int kFinger = 0;
 constexpr int kPressFrames = 2;
 constexpr int kDragFrames = 12;
 constexpr float kTapPatienceSeconds = 5;
+
+/// The locale of a device that speaks a language of the game.
+std::pair<std::string, std::string> Locale(const std::string& code) {
+    if (code == "Zh" || code == "Zht") {
+        return {"zh", code == "Zh" ? "CN" : "TW"};
+    }
+    std::string language = Strings::ToLower(code);
+    if (code != "En" && Zendal3D::ZDLanguage::FromLocale(language, "") == Zendal3D::ZDLanguageType::English) {
+        throw std::runtime_error("no language of the game has the code " + code);
+    }
+    return {std::move(language), ""};
+}
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds / HeadlessHost::kFrameSeconds);
@@ -45,6 +58,11 @@ void Driver::Boot() {
     }
     Settings settings = Host::Installation::ShippedSettings();
     settings.Merge(_options.Settings);
+    if (!_options.Language.empty()) {
+        const auto [language, country] = Locale(_options.Language);
+        settings.Set("device.language", language);
+        settings.Set("device.country", country);
+    }
     for (const auto& [name, value] : _changedSettings) {
         settings.Set(name, value);
     }

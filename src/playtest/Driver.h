@@ -20,6 +20,8 @@ struct Options {
     Vec2i ScreenSize{1080, 1920};
     /// A JSON object to lay over the shipped settings.
     std::string Settings = "{}";
+    /// The code of the language that the device speaks ("Ru", "Zht"), which a new player plays in; empty for English.
+    std::string Language;
     bool PrintsLog = false;
     /// Plays parlow-tools: the game with the developer's tools, on their catalogue.
     bool Tools = false;

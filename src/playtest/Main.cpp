@@ -213,6 +213,7 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
                                              "The clock at the start: 2026-12-24, 2026-12-24T18:30, or Unix seconds");
     program.add_option_function<std::string>("--size", readSize, "The screen, as WIDTHxHEIGHT");
     program.add_option("--settings", options.Settings, "A JSON object to lay over the shipped settings");
+    program.add_option("--language", options.Language, "The code of the device's language, such as Ru or Zht");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
     program.add_flag("--tools", options.Tools, "Plays parlow-tools: the game with the developer's tools");
 }

@@ -85,20 +85,38 @@ TEST_F(Framework, TheBusKeepsItsTwoKindsApartAndDelaysInRealTime) {
     EXPECT_EQ(listener.Heard, "px");
 }
 
-TEST_F(Framework, StringTablesSkipCommentsAndFallBackToEnglish) {
+TEST_F(Framework, StringTablesEndAtTheirFirstCommentAndFallBackToEnglish) {
     UseCatalogue({
-        {"T/T-En.xml", R"(<strings><s key="a">one</s><!-- note --><s key="b">t<i>w</i>o</s></strings>)"},
-        {"T/T-De.xml", R"(<strings><s key="b">zwei</s></strings>)"},
+        {"T/T-En.xml",
+         R"(<strings><s key="a">one</s><s key="b">t<i>w<!-- x --></i>o</s><!-- note --><s key="c">three</s></strings>)"},
+        {"T/T-De.xml", R"(<strings><s key="b">zwei</s><s key="b">deux</s><s key="">-</s><s key="a"></s></strings>)"},
         {"T/T-Fr.xml", "<strings><s key="},
     });
-    const std::pair<ZDLanguageType, const char*> cases[] = {
-        {ZDLanguageType::English, "two"}, {ZDLanguageType::German, "zwei"}, {ZDLanguageType::Dutch, "zwei"},
-        {ZDLanguageType::Korean, "two"},  {ZDLanguageType::French, "two"},
+    struct Case {
+        ZDLanguageType language;
+        const char* key;
+        const char* text;
     };
-    for (const auto& [language, text] : cases) {
-        ZDLanguageManager::Instance().SetGameLangauge(language);
-        EXPECT_EQ(ZDLocalizedString::Localized("b", "T/T.xml"), text);
+    const Case cases[] = {
+        {ZDLanguageType::English, "b", "two"}, {ZDLanguageType::English, "c", "c"},
+        {ZDLanguageType::German, "b", "deux"}, {ZDLanguageType::German, "a", "a"},
+        {ZDLanguageType::Dutch, "b", "deux"},  {ZDLanguageType::Korean, "b", "two"},
+        {ZDLanguageType::French, "b", "two"},  {ZDLanguageType::French, "", ""},
+    };
+    for (const Case& each : cases) {
+        ZDLanguageManager::Instance().SetGameLangauge(each.language);
+        EXPECT_EQ(ZDLocalizedString::Localized(each.key, "T/T.xml"), each.text) << int(each.language) << each.key;
     }
+    EXPECT_EQ(Log::TakeFaults().size(), 2U);
+}
+
+TEST_F(Framework, AStringTableThatFailedToLoadIsTriedAgainAtTheNextLookup) {
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+    UseCatalogue({});
+    EXPECT_EQ(ZDLocalizedString::Localized("a", "Late/Late.xml"), "a");
+    EXPECT_EQ(Log::TakeFaults().size(), 1U);
+    UseCatalogue({{"Late/Late-En.xml", R"(<strings><s key="a">here</s></strings>)"}});
+    EXPECT_EQ(ZDLocalizedString::Localized("a", "Late/Late.xml"), "here");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/data/DataConstant.h"
+#include "framework/language/LocalizedConstant.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/util/ZDString.h"
 
 namespace Game {
@@ -57,7 +59,9 @@ Vec2 CommonUtil::Vector2FromString(std::string_view text) {
 std::string StringUtil::NumToString(int seconds) {
     const int hours = seconds / kHour;
     const int minutes = seconds % kHour / kMinute;
-    return Strings::Format(minutes == 0 ? "{0}h" : hours == 0 ? "{1}m" : "{0}h{1}m", hours, minutes);
+    const std::string h = ZDLocalizedString::Localized("Hours.Short", LocalizedConstant::ZDDateLocalizedFileName);
+    const std::string m = ZDLocalizedString::Localized("Minutes.Short", LocalizedConstant::ZDDateLocalizedFileName);
+    return Strings::Format(minutes == 0 ? "{0}{2}" : hours == 0 ? "{1}{3}" : "{0}{2}{1}{3}", hours, minutes, h, m);
 }
 
 std::string StringUtil::BytesToString(double length) {

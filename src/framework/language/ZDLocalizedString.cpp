@@ -19,13 +19,16 @@ void ZDLocalizedString::LoadDefaultTextFile() {
 
 const ZDLocalizedTextFile& ZDLocalizedString::Table(std::string_view file) {
     file = file.empty() ? DefaultLocalizedFileName : file;
-    auto table = _tables.find(file);
-    if (table == _tables.end()) {
-        // One that fails to load is kept, empty, so that it is not read again on every lookup.
-        table = _tables.emplace(file, ZDLocalizedTextFile(file)).first;
-        table->second.Load();
+    if (const auto table = _tables.find(file); table != _tables.end()) {
+        return table->second;
     }
-    return table->second;
+    // One that fails to load is not kept, and is tried again at the next lookup.
+    ZDLocalizedTextFile table(file);
+    if (!table.Load()) {
+        _missing = ZDLocalizedTextFile(file);
+        return _missing;
+    }
+    return _tables.emplace(file, std::move(table)).first->second;
 }
 
 }  // namespace Zendal3D

@@ -28,6 +28,8 @@ private:
     const ZDLocalizedTextFile& Table(std::string_view file);
 
     std::map<std::string, ZDLocalizedTextFile, std::less<>> _tables;
+    /// Stands for the table that failed to load last, with no texts.
+    ZDLocalizedTextFile _missing{""};
 };
 
 }  // namespace Zendal3D

@@ -9,12 +9,14 @@ namespace Zendal3D {
 
 namespace {
 
-/// Gathers the text of an element and its descendants.
+/// Gathers the text of an element and its descendants, without their comments.
 struct TextGatherer final : pugi::xml_tree_walker {
     std::string Text;
 
     bool for_each(pugi::xml_node& node) override {
-        Text += node.value();
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            Text += node.value();
+        }
         return true;
     }
 };
@@ -36,13 +38,17 @@ bool ZDLocalizedTextFile::Load() {
 }
 
 bool ZDLocalizedTextFile::Parse(std::string_view xml) {
+    // Comments and instructions are read too: a table ends at the first child that is no entry.
+    constexpr unsigned kOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8) ||
-        !document.child("strings")) {
+    if (!document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8) || !document.child("strings")) {
         return false;
     }
     _texts.clear();
     for (pugi::xml_node entry : document.child("strings")) {
+        if (entry.type() != pugi::node_element) {
+            break;
+        }
         TextGatherer gatherer;
         entry.traverse(gatherer);
         AddString(entry.attribute("key").value(), std::move(gatherer.Text));

@@ -16,7 +16,8 @@ public:
 
     /// Reads the game language's file, or else the English one. Answers whether either was there and parsed.
     bool Load();
-    /// Replaces the entries. A document that is no string table leaves them as they were.
+    /// Replaces the entries with those before the first child that is no element (a comment, bare text). A document
+    /// that is no string table leaves them as they were.
     bool Parse(std::string_view xml);
     void AddString(std::string key, std::string text);
 

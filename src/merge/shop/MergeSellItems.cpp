@@ -68,7 +68,7 @@ void MergeSellItems::Splash() {
 }
 
 void MergeSellItems::SplashAdsBtn() const {
-    constexpr float kBesideVideo = 219.2f;
+    constexpr float kBesideVideo = 179.2f;
     constexpr float kAlone = 350;
     const bool hasVideo = DataManager::SharedAppInfo().IsAdSuccessCached() &&
                           AdData::Current().MergeShopSplashVideoAdData.CanWatchVideoAd();

@@ -1,5 +1,6 @@
 #include "economy/presentation/props/PropView.h"
 
+#include "app/data/DataConstant.h"
 #include "app/util/CommonUtil.h"
 #include "economy/presentation/RewardHome.h"
 #include "economy/presentation/Stagecraft.h"
@@ -106,7 +107,10 @@ void IPropView::SetPropIcon() {
 void IPropView::ShowBadge() {
     constexpr int kHoursAndMinutesFont = 30;
     const std::string text = NumToString();
-    const bool isLong = text.ends_with('m') && text.find('h') != std::string::npos;
+    constexpr int kHour = DataConstant::SecondsPerHour;
+    // Hours and minutes together take a smaller type.
+    const bool isLong =
+        LookOf(_style).wording == Wording::Duration && _num >= kHour && _num % kHour >= DataConstant::SecondsPerMinute;
     Show(*_go, "LimitBg");
     if (!Show(*_go, "Limit") || !Write(*_go, kBadgeText, text)) {
         return;

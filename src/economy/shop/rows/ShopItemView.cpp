@@ -9,6 +9,8 @@
 #include "economy/wallet/BagData.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
+#include "framework/language/LocalizedConstant.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 
 namespace Game {
@@ -21,7 +23,8 @@ constexpr const char* kSevenSlots[] = {"PropList1_1/0", "PropList1_1/1", "PropLi
 
 std::string Hours(int seconds) {
     constexpr int kSecondsPerHour = 3600;
-    return fmt::format("{}h", seconds / kSecondsPerHour);
+    return std::to_string(seconds / kSecondsPerHour) +
+           ZDLocalizedString::Localized("Hours.Short", LocalizedConstant::ZDDateLocalizedFileName);
 }
 
 std::string WithoutZeroCents(std::string price) {
