@@ -15,7 +15,8 @@ _loader.exec_module(check)
 
 SHELL = [
     ("area=$(echo 720 | bc -l)", {"bc"}),
-    ("x=$((720 * 96 / 100)); y=$(( (1280 - x) / 2 ))", set()),
+    ("x=$((720 * 96 / 100)); y=$(( (1280 - x) / 2 )); ((x > 1)) && seq 2", {"seq"}),
+    ("echo $ $x$@ \"$1\"-$? | cut -c 2", {"cut"}),
     ("timeout 60 bash -c 'until grep -q x \"$0\"; do sleep 0.2; done' log", {"timeout", "bash", "grep", "sleep"}),
     ('"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y x', {"env", "apt-get"}),
     ('find src -print0 | xargs -0 -n 64 -P "$(nproc)" clang-format-19 -i', {"find", "xargs", "nproc",
@@ -42,6 +43,8 @@ PYTHON = [
     ("import subprocess\ndef _run(command, data=b''):\n    return subprocess.run(command, input=data)\n"
      "def ogg():\n    return _run(['oggenc', '-'])", {"oggenc"}),
     ('import subprocess\ndef f():\n    command = ["npm", "ci"]\n    subprocess.run(command, cwd=".")', {"npm"}),
+    ('from subprocess import run as go\ngo(["fluidsynth", "-ni"])\ngo("oggenc - | tee x", shell=True)',
+     {"fluidsynth", "oggenc", "tee"}),
     ('import subprocess\ndef play(playtest):\n    command = [playtest, "level"]\n    subprocess.run(command)', set()),
 ]
 
