@@ -2,6 +2,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ports/Ports.h"
 #include "engine/ui/Text.h"
+#include "tools/editor/scene/EditorScenes.h"
 #include "engine/ui/controls/InputField.h"
 
 #include "app/data/DataManager.h"
@@ -92,7 +93,7 @@ void MainMenuLayer::OnStartMergeButtonPressed() {
 }
 
 void MainMenuLayer::OnEditorButtonPressed() {
-    ZDSceneManager::LoadScene("LevelEditor/LevelList");
+    LevelEditor::EnterLevelList();
 }
 
 }  // namespace Game::Tests
