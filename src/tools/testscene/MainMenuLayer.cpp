@@ -2,8 +2,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ports/Ports.h"
 #include "engine/ui/Text.h"
-#include "tools/editor/scene/EditorScenes.h"
 #include "engine/ui/controls/InputField.h"
+#include "tools/editor/scene/EditorScenes.h"
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/SceneParam.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "app/scenes/SceneParam.h"
-#include "match3/model/board/GameData.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
 #include "tools/editor/model/EditLevelManager.h"
 #include "tools/editor/scene/EditorScenes.h"
@@ -152,51 +152,51 @@ void LevelEditorScene::DidTouch(TilePos cell) {
         return;
     }
     switch (_levelMenuLayer->GetMainMenuTag()) {
-    case LevelMenuTag::MainMenuTag::Tile: SetTileType(cell); break;
-    case LevelMenuTag::MainMenuTag::Element: SetElement(cell); break;
-    case LevelMenuTag::MainMenuTag::Lock: SetLock(cell); break;
-    case LevelMenuTag::MainMenuTag::Cover: SetCover(cell); break;
-    default: break;
+        case LevelMenuTag::MainMenuTag::Tile: SetTileType(cell); break;
+        case LevelMenuTag::MainMenuTag::Element: SetElement(cell); break;
+        case LevelMenuTag::MainMenuTag::Lock: SetLock(cell); break;
+        case LevelMenuTag::MainMenuTag::Cover: SetCover(cell); break;
+        default: break;
     }
 }
 
 void LevelEditorScene::SetTileType(TilePos cell) {
     switch (_levelMenuLayer->GetTileTag()) {
-    case LevelMenuTag::TileTag::None: _levelPageLayer->SetTileType(cell, TileType::None); break;
-    case LevelMenuTag::TileTag::Enter: _levelPageLayer->SetTileType(cell, TileType::Enter); break;
-    case LevelMenuTag::TileTag::Exit: _levelPageLayer->SetTileType(cell, TileType::Exit); break;
-    case LevelMenuTag::TileTag::Normal: _levelPageLayer->SetTileType(cell, TileType::Normal); break;
-    case LevelMenuTag::TileTag::Protected: _levelPageLayer->SetTileProtected(cell); break;
-    default: break;
+        case LevelMenuTag::TileTag::None: _levelPageLayer->SetTileType(cell, TileType::None); break;
+        case LevelMenuTag::TileTag::Enter: _levelPageLayer->SetTileType(cell, TileType::Enter); break;
+        case LevelMenuTag::TileTag::Exit: _levelPageLayer->SetTileType(cell, TileType::Exit); break;
+        case LevelMenuTag::TileTag::Normal: _levelPageLayer->SetTileType(cell, TileType::Normal); break;
+        case LevelMenuTag::TileTag::Protected: _levelPageLayer->SetTileProtected(cell); break;
+        default: break;
     }
 }
 
 void LevelEditorScene::SetElement(TilePos cell) {
     const ElementType type = _levelMenuLayer->GetElementType();
     switch (type) {
-    case ElementType::None: _levelPageLayer->SetElementNone(cell); break;
-    case ElementType::Normal: _levelPageLayer->SetElementColor(cell, _levelMenuLayer->NormalElementColor()); break;
-    case ElementType::Effect: _levelPageLayer->SetEffectType(cell, _levelMenuLayer->GetEffectType()); break;
-    case ElementType::Box:
-    case ElementType::Statue:
-    case ElementType::Piggy:
-    case ElementType::Croissant: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->BoxLevel()); break;
-    case ElementType::Speaker:
-    case ElementType::Bear:
-    case ElementType::GoldCoin:
-    case ElementType::Coin:
-    case ElementType::Cup:
-    case ElementType::CookieTube:
-    case ElementType::RecordBox:
-    case ElementType::Octopus: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv1); break;
-    case ElementType::Fireworks:
-    case ElementType::Vase:
-    case ElementType::CandyBox:
-    case ElementType::Hydrangea:
-    case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
-    case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
-    case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
-    default: break;
+        case ElementType::None: _levelPageLayer->SetElementNone(cell); break;
+        case ElementType::Normal: _levelPageLayer->SetElementColor(cell, _levelMenuLayer->NormalElementColor()); break;
+        case ElementType::Effect: _levelPageLayer->SetEffectType(cell, _levelMenuLayer->GetEffectType()); break;
+        case ElementType::Box:
+        case ElementType::Statue:
+        case ElementType::Piggy:
+        case ElementType::Croissant: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->BoxLevel()); break;
+        case ElementType::Speaker:
+        case ElementType::Bear:
+        case ElementType::GoldCoin:
+        case ElementType::Coin:
+        case ElementType::Cup:
+        case ElementType::CookieTube:
+        case ElementType::RecordBox:
+        case ElementType::Octopus: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv1); break;
+        case ElementType::Fireworks:
+        case ElementType::Vase:
+        case ElementType::CandyBox:
+        case ElementType::Hydrangea:
+        case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
+        case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
+        case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
+        default: break;
     }
 }
 
@@ -209,19 +209,19 @@ void LevelEditorScene::SetCover(TilePos cell) {
     const TileCoverType cover = _levelMenuLayer->GetCoverType();
     Log::Info("SetCover: {0}", EnumName(cover));
     switch (cover) {
-    case TileCoverType::None:
-        _levelPageLayer->SetTileCover(cell, TileCoverType::None, TileCoverLevel::None);
-        _levelPageLayer->SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
-        break;
-    case TileCoverType::Petal:
-    case TileCoverType::Grass: _levelPageLayer->SetTileCover(cell, cover, _levelMenuLayer->CoverLevel()); break;
-    case TileCoverType::Carpet:
-    case TileCoverType::Jam: _levelPageLayer->SetTileCover(cell, cover, TileCoverLevel::Lv1); break;
-    case TileCoverType::Ice:
-    case TileCoverType::Wall:
-        _levelPageLayer->SetTopCover(cell.Row, cell.Col, cover, _levelMenuLayer->CoverLevel());
-        break;
-    default: break;
+        case TileCoverType::None:
+            _levelPageLayer->SetTileCover(cell, TileCoverType::None, TileCoverLevel::None);
+            _levelPageLayer->SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
+            break;
+        case TileCoverType::Petal:
+        case TileCoverType::Grass: _levelPageLayer->SetTileCover(cell, cover, _levelMenuLayer->CoverLevel()); break;
+        case TileCoverType::Carpet:
+        case TileCoverType::Jam: _levelPageLayer->SetTileCover(cell, cover, TileCoverLevel::Lv1); break;
+        case TileCoverType::Ice:
+        case TileCoverType::Wall:
+            _levelPageLayer->SetTopCover(cell.Row, cell.Col, cover, _levelMenuLayer->CoverLevel());
+            break;
+        default: break;
     }
 }
 

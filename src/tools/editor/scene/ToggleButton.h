@@ -40,7 +40,9 @@ private:
 #define LEVEL_EDITOR_TOGGLE(NAME, TYPE, PROPERTY, FIELD, DEFAULT) \
     class NAME final : public ToggleButton {                      \
     public:                                                       \
-        TYPE PROPERTY() const { return _value; }                  \
+        TYPE PROPERTY() const {                                   \
+            return _value;                                        \
+        }                                                         \
         void Expose(Fields& fields) override {                    \
             ToggleButton::Expose(fields);                         \
             fields(FIELD, _value);                                \

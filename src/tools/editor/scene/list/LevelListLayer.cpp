@@ -63,17 +63,15 @@ std::pair<std::string, Color> LevelListItemButton::Label(const EditLevelCfg* lev
     std::string label;
     Color color = Color::White();
     switch (level->Difficulty) {
-    case LevelDifficulty::SuperHard:
-        label = EditText("List.SuperHard", level->LevelID);
-        color = kSuperHardColor;
-        break;
-    case LevelDifficulty::Hard:
-        label = EditText("List.Hard", level->LevelID);
-        color = kHardColor;
-        break;
-    default:
-        label = EditText("List.Level", level->LevelID);
-        break;
+        case LevelDifficulty::SuperHard:
+            label = EditText("List.SuperHard", level->LevelID);
+            color = kSuperHardColor;
+            break;
+        case LevelDifficulty::Hard:
+            label = EditText("List.Hard", level->LevelID);
+            color = kHardColor;
+            break;
+        default: label = EditText("List.Level", level->LevelID); break;
     }
     if (level->Empty) {
         return {label + EditText("List.Empty"), kEmptyColor};
@@ -272,8 +270,8 @@ void LevelListLayer::Reload() {
     _pageToggles[open]->IsOnChange(true);
     if (_editLevelID >= 1 && _pageToggles[open]->Table()) {
         const int position = _editLevelID % LevelListTableLayer::kPageSize;
-        _pageToggles[open]->Table()->GetScrollViewNormalizedPosition(
-            position == 0 ? LevelListTableLayer::kPageSize : position);
+        _pageToggles[open]->Table()->GetScrollViewNormalizedPosition(position == 0 ? LevelListTableLayer::kPageSize
+                                                                                   : position);
     }
 }
 

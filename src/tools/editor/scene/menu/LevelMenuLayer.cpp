@@ -9,8 +9,10 @@ struct SubMenu {
 };
 
 constexpr SubMenu kSubMenus[] = {
-    {LevelMenuTag::MainMenuTag::Tile, "TileMenu"},   {LevelMenuTag::MainMenuTag::Element, "ElementMenu"},
-    {LevelMenuTag::MainMenuTag::Lock, "LockMenu"},   {LevelMenuTag::MainMenuTag::Cover, "CoverMenu"},
+    {LevelMenuTag::MainMenuTag::Tile, "TileMenu"},
+    {LevelMenuTag::MainMenuTag::Element, "ElementMenu"},
+    {LevelMenuTag::MainMenuTag::Lock, "LockMenu"},
+    {LevelMenuTag::MainMenuTag::Cover, "CoverMenu"},
 };
 
 }  // namespace

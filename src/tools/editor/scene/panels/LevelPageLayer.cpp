@@ -9,19 +9,19 @@ constexpr TileDirection kSides[] = {TileDirection::Up, TileDirection::Left, Tile
 
 TilePos Across(TilePos cell, TileDirection side) {
     switch (side) {
-    case TileDirection::Up: return {cell.Row - 1, cell.Col};
-    case TileDirection::Down: return {cell.Row + 1, cell.Col};
-    case TileDirection::Left: return {cell.Row, cell.Col - 1};
-    default: return {cell.Row, cell.Col + 1};
+        case TileDirection::Up: return {cell.Row - 1, cell.Col};
+        case TileDirection::Down: return {cell.Row + 1, cell.Col};
+        case TileDirection::Left: return {cell.Row, cell.Col - 1};
+        default: return {cell.Row, cell.Col + 1};
     }
 }
 
 TileDirection Facing(TileDirection side) {
     switch (side) {
-    case TileDirection::Up: return TileDirection::Down;
-    case TileDirection::Down: return TileDirection::Up;
-    case TileDirection::Left: return TileDirection::Right;
-    default: return TileDirection::Left;
+        case TileDirection::Up: return TileDirection::Down;
+        case TileDirection::Down: return TileDirection::Up;
+        case TileDirection::Left: return TileDirection::Right;
+        default: return TileDirection::Left;
     }
 }
 
