@@ -2,6 +2,7 @@
 
 #include "tools/editor/scene/LevelEditorScene.h"
 #include "tools/editor/scene/list/LevelListScene.h"
+#include "tools/editor/scene/panels/EditorOption.h"
 
 namespace LevelEditor {
 
@@ -20,7 +21,7 @@ void EnterLevelEditor(std::shared_ptr<EditLevelCfg> level) {
 
 void RegisterEditorScenes() {
     RegisterComponents<LevelListScene, LevelListLayer, LevelListToogle, LevelListTableLayer, LevelListItemButton>();
-    RegisterComponents<LevelEditorScene, LevelMenuLayer, LevelPageLayer>();
+    RegisterComponents<LevelEditorScene, LevelMenuLayer, LevelPageLayer, EditorOption>();
     RegisterComponents<ToggleActionTag, ToggleBackground, ToggleColor, ToggleDirectionType, ToggleEffect,
                        ToggleElementLevel, ToggleElementType, ToggleEnvelopeType, ToggleGeneratorType, ToggleGoalType,
                        ToggleHideType>();

@@ -4,6 +4,8 @@
 
 #include "app/scenes/GameSceneManager.h"
 #include "app/scenes/SceneParam.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/ports/Ports.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/buttons/ButtonManager.h"
@@ -11,6 +13,7 @@
 #include "match3/scene/GameScene.h"
 #include "tools/editor/model/EditLevelManager.h"
 #include "tools/editor/scene/EditorScenes.h"
+#include "tools/editor/scene/panels/EditorOption.h"
 
 namespace LevelEditor {
 namespace {
@@ -27,6 +30,8 @@ PlayTest& RunningPlayTest() {
 }
 
 constexpr int kMinCrystalBallCapacity = 3;
+/// The stored setting that holds the number of the level copied last.
+constexpr const char* kCopyLevel = "CopyLevel";
 
 }  // namespace
 
@@ -97,6 +102,13 @@ void LevelEditorScene::Start() {
         if (const Ref<GameObject> object = World::Find(path); object && object->Get<ZDButton>()) {
             ButtonManager::AddListener(object->Get<ZDButton>(), Bind(this, action));
         }
+    }
+    if (const Ref<GameObject> option = World::Find("OptionPanel"); option && option->Get<EditorOption>()) {
+        const Ref<EditorOption> panel = option->Get<EditorOption>();
+        panel->OnResetEvent.Add(Bind(this, &LevelEditorScene::ResetAction));
+        panel->OnCopyEvent.Add(Bind(this, &LevelEditorScene::CopyAction));
+        panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
+        panel->OnRevertEvent.Add(Bind(this, &LevelEditorScene::RevertAction));
     }
     if (const Ref<GameObject> title = World::Find("TopUI/Title"); title && title->Get<Text>()) {
         title->Get<Text>()->SetText(EditText("Editor.Title", _levelCfg->LevelID));
@@ -254,6 +266,41 @@ void LevelEditorScene::PlayAction() {
     RunningPlayTest() = {saved, gameData->GetLevelCfg()};
     GameSceneManager::LoadScene(SceneParamPuzzle(gameData));
     _isPlaying = false;
+}
+
+void LevelEditorScene::ResetAction() {
+    _levelCfg->Reset();
+    ClearEditing();
+    _tilePageCfg->Reset();
+    EnterLevelEditor(_levelCfg);
+}
+
+void LevelEditorScene::CopyAction() {
+    PlayerPrefs::SetInt(kCopyLevel, _levelCfg->LevelID);
+}
+
+void LevelEditorScene::PasteAction() {
+    const int source = PlayerPrefs::GetInt(kCopyLevel);
+    if (source == 0 || _isPasting) {
+        return;
+    }
+    _isPasting = true;
+    EditLevelManager& store = EditLevelManager::Instance();
+    const std::optional<std::string> text = Ports::Files().Read(store.GetEditLevelCfgFile(source));
+    if (!text || !Ports::Files().Replace(store.GetEditLevelCfgFile(_levelCfg->LevelID), *text)) {
+        _isPasting = false;
+        return;
+    }
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    _isPasting = false;
+    EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
+}
+
+void LevelEditorScene::RevertAction(LevelType) {
+    EditLevelManager& store = EditLevelManager::Instance();
+    Ports::Files().Remove(store.GetEditLevelCfgFile(_levelCfg->LevelID));
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
 }
 
 void LevelEditorScene::CaptureScreenshot() {}

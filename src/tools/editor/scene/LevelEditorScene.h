@@ -27,6 +27,14 @@ public:
     void BackAction();
     /// Saves the level and plays it in the real level scene, which comes back here when it ends.
     void PlayAction();
+    /// The board back to its default, the tutorial cleared.
+    void ResetAction();
+    /// Remembers this level's number for a paste.
+    void CopyAction();
+    /// The copied level's saved file over this level's, then the level opened again.
+    void PasteAction();
+    /// Deletes the editor's copy, so that the shipped level (or a new one) opens again.
+    void RevertAction(LevelType levelGroupType);
 
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
@@ -65,6 +73,7 @@ private:
     bool _usePreBooster2 = false;
     bool _usePreBooster3 = false;
     bool _isPlaying = false;
+    bool _isPasting = false;
 };
 
 }  // namespace LevelEditor
