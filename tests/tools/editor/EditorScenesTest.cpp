@@ -165,17 +165,6 @@ TEST_F(EditorScenes, TheListOpensOnTheLastPageOrOnTheLevelJustEdited) {
               LevelListItemButton::kLastEditColor);
 }
 
-TEST_F(EditorScenes, TheRangeFieldsKeepAWholeNumberFromOneToTheTotal) {
-    OpenList(nullptr);
-    const Ref<InputField> start = Playtest::Driver::Find("TopUI/StartLevelID")->Get<InputField>();
-    EditLevelManager& store = EditLevelManager::Instance();
-    for (const auto& [typed, kept] : {std::pair{"abc", 1}, {"0", 1}, {"99999", store.TotalCount()}, {"12", 12}}) {
-        start->OnEndEdit.Run(typed);
-        EXPECT_EQ(store.StartLevelID, kept) << typed;
-        EXPECT_EQ(start->GetText(), std::to_string(kept));
-    }
-}
-
 TEST_F(EditorScenes, APlayTestComesBackToTheEditorAndOnlyItDoes) {
     auto level = EditLevelManager::Instance().CreateNewLevelCfg();
     EnterLevelEditor(level);

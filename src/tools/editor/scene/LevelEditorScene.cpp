@@ -8,6 +8,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "framework/platform/ZDSystemAlert.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
@@ -244,7 +245,7 @@ void LevelEditorScene::BackAction() {
 }
 
 void LevelEditorScene::PlayAction() {
-    if (_isPlaying) {
+    if (_isPlaying || !JigsawsAddUp()) {
         return;
     }
     _isPlaying = true;
@@ -266,6 +267,23 @@ void LevelEditorScene::PlayAction() {
     RunningPlayTest() = {saved, gameData->GetLevelCfg()};
     GameSceneManager::LoadScene(SceneParamPuzzle(gameData));
     _isPlaying = false;
+}
+
+bool LevelEditorScene::JigsawsAddUp() const {
+    const int needed = _tilePageCfg->GetTotalJigsawPieces();
+    const int placed = _tilePageCfg->GetElementJigsawPieces() + _tilePageCfg->GetCreateJigsawPieces();
+    const char* fault = nullptr;
+    if (needed > 0 && placed > needed) {
+        fault = "棋盘拼图块和入口拼图块总数大于所需拼图块!!!";
+    } else if (needed > 0 && placed < needed) {
+        fault = "棋盘拼图块和入口拼图块总数小于所需拼图块!!!";
+    } else if (needed <= 0 && placed > 0) {
+        fault = "拼图数量为0，但是配置了棋盘拼图块或入口拼图块!!!";
+    }
+    if (fault) {
+        ZDSystemAlert::ShowAlert("拼图配置错误", fault, "确定");
+    }
+    return fault == nullptr;
 }
 
 void LevelEditorScene::ResetAction() {

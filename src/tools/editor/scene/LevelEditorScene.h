@@ -61,6 +61,8 @@ private:
     void ClearEditing();
     void CaptureScreenshot();
     bool OnBoard(TilePos cell) const;
+    /// The jigsaw pieces on the board and from the entrances make up the pictures; else an alert says how not.
+    bool JigsawsAddUp() const;
 
     std::shared_ptr<EditLevelCfg> _levelCfg;
     std::shared_ptr<EditTilePageCfg> _tilePageCfg;

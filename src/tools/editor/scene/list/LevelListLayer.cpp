@@ -212,8 +212,9 @@ void LevelListLayer::Init(int editLevelID) {
     EditLevelManager& store = EditLevelManager::Instance();
     _topUI = Node().Child("TopUI");
     _totalText = _topUI->Child<Text>("LevelListText");
-    _startIdField = _topUI->Child<InputField>("StartLevelID");
-    _endIdField = _topUI->Child<InputField>("EndLevelID");
+    // The batch range is shown only where the scene lays it out.
+    _startIdField = _topUI->Find<InputField>("StartLevelID");
+    _endIdField = _topUI->Find<InputField>("EndLevelID");
     BindRange(_startIdField, store.StartLevelID);
     BindRange(_endIdField, store.EndLevelID);
     const std::pair<const char*, void (LevelListLayer::*)()> buttons[] = {
@@ -266,6 +267,10 @@ void LevelListLayer::Reload() {
     }
     const int edited = _editLevelID >= 1 ? _editLevelID : total;
     const int open = std::clamp(PageOf(edited), 0, pages - 1);
+    // The tab row shows the open page's tab.
+    if (const Ref<ScrollRect> tabs = _pageToggleGroup->Node().Get<ScrollRect>(); tabs && pages > 1) {
+        tabs->SetHorizontalNormalizedPosition(static_cast<float>(open) / static_cast<float>(pages - 1));
+    }
     _pageToggles[open]->SetIsOn(true);
     _pageToggles[open]->IsOnChange(true);
     if (_editLevelID >= 1 && _pageToggles[open]->Table()) {
