@@ -120,6 +120,9 @@ void GameScene::OnDisable() {
 void GameScene::ReplaceMainScene(MainSource mainSource) {
     StopEverything();
     AppLifeCycle::Instance().ExitGameScene();
+    if (LeaveToEditor && LeaveToEditor(_gameData->GetLevelCfg())) {
+        return;
+    }
     GameSceneManager::LoadScene(SceneParamRoom(mainSource));
 }
 

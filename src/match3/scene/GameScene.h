@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/scenes/MainSource.h"
@@ -30,6 +32,10 @@ enum class TALevelEndStatus : int;
 /// `Completed`, `LevelCompleted`, `BonusEffect`, `Success`, or `Fail`, from which a continue leads back to `Playing`.
 class GameScene : public ZDSceneBase, public IKeyboardEvent {
 public:
+    /// Where a played level leads when it is left, in place of home: parlow-tools sends the levels that its editor
+    /// play-tests back to the editor. Answers whether it took the level.
+    static inline std::function<bool(const std::shared_ptr<LevelCfg>&)> LeaveToEditor;
+
     GameData& GetGameData() const { return *_gameData; }
     const Ref<TilePageLayer>& GetTilePageLayer() const { return _tilePageLayer; }
     const Ref<GameObject>& GameUIContainer() const { return _gameUIContainer; }

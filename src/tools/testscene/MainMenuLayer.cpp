@@ -3,6 +3,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "tools/editor/scene/EditorScenes.h"
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -92,7 +93,7 @@ void MainMenuLayer::OnStartMergeButtonPressed() {
 }
 
 void MainMenuLayer::OnEditorButtonPressed() {
-    ZDSceneManager::LoadScene("LevelEditor/LevelList");
+    LevelEditor::EnterLevelList();
 }
 
 }  // namespace Game::Tests

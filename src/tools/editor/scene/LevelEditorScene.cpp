@@ -1,0 +1,326 @@
+#include "tools/editor/scene/LevelEditorScene.h"
+
+#include <algorithm>
+
+#include "app/scenes/GameSceneManager.h"
+#include "app/scenes/SceneParam.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/ports/Ports.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "framework/platform/ZDSystemAlert.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "match3/model/board/GameData.h"
+#include "match3/scene/GameScene.h"
+#include "tools/editor/model/EditLevelManager.h"
+#include "tools/editor/scene/EditorScenes.h"
+#include "tools/editor/scene/panels/EditorOption.h"
+
+namespace LevelEditor {
+namespace {
+
+/// The editable level whose play-test is running, and the level that it plays.
+struct PlayTest {
+    std::shared_ptr<EditLevelCfg> edited;
+    std::shared_ptr<LevelCfg> played;
+};
+
+PlayTest& RunningPlayTest() {
+    static PlayTest playTest;
+    return playTest;
+}
+
+constexpr int kMinCrystalBallCapacity = 3;
+/// The stored setting that holds the number of the level copied last.
+constexpr const char* kCopyLevel = "CopyLevel";
+
+}  // namespace
+
+void LevelEditorScene::ReturnFromPlayTests() {
+    GameScene::LeaveToEditor = [](const std::shared_ptr<LevelCfg>& level) {
+        PlayTest& playTest = RunningPlayTest();
+        if (!level || level != playTest.played) {
+            return false;
+        }
+        const std::shared_ptr<EditLevelCfg> edited = std::exchange(playTest.edited, nullptr);
+        playTest.played = nullptr;
+        EnterLevelEditor(edited);
+        return true;
+    };
+}
+
+void LevelEditorScene::AwakeWithData(const SceneParamPtr& param) {
+    _levelCfg = HandedLevel(param);
+    if (!_levelCfg) {
+        _levelCfg = EditLevelManager::Instance().GetLevelCfg(1);
+    }
+    // The editor edits the first page, which is the one a level starts on.
+    if (!_levelCfg->EditTilePages().empty()) {
+        _tilePageCfg = _levelCfg->EditTilePages().front();
+    }
+}
+
+void LevelEditorScene::Start() {
+    if (_isInited || !_tilePageCfg) {
+        return;
+    }
+    _isInited = true;
+    // The menu lies on the interface's canvas, the page on the board in the world.
+    _levelMenuLayer = World::Find("LevelMenuLayer")->GetOrAdd<LevelMenuLayer>();
+    _levelMenuLayer->Init(_levelCfg, _tilePageCfg);
+    _levelPageLayer = Node().Child("Board/LevelPageLayer")->GetOrAdd<LevelPageLayer>();
+    _levelPageLayer->Init(_levelCfg, _tilePageCfg);
+
+    // Gravity arrows show when some tile falls otherwise than down.
+    bool gravity = false;
+    for (const TilePos cell : _tilePageCfg->Range) {
+        const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
+        gravity = gravity || (tile && tile->Type != TileType::None && tile->Gravity != TileGravity::Down);
+    }
+    _levelMenuLayer->SetGravityShow(gravity);
+    _levelPageLayer->SetGravityShow(gravity);
+
+    int capacity = kMinCrystalBallCapacity;
+    for (const auto& [key, element] : _tilePageCfg->EditElementCfgs()) {
+        if (element->Type == ElementType::CrystalBall) {
+            capacity = std::max(capacity, element->Capacity);
+        }
+    }
+    _levelMenuLayer->SetCrystalBallCapacity(capacity);
+    _levelMenuLayer->OnSwitchMainMenuTag.Add(Bind(this, [this](LevelMenuTag::MainMenuTag) { ClearEditing(); }));
+    _levelMenuLayer->OnSwitchElementType.Add(Bind(this, [this](ElementType) { ClearEditing(); }));
+
+    const std::pair<const char*, void (LevelEditorScene::*)()> buttons[] = {
+        {"TopUI/BackButton", &LevelEditorScene::BackAction},
+        {"TopUI/PlayButton", &LevelEditorScene::PlayAction},
+        {"TopUI/CoverShow", &LevelEditorScene::SetCoverShow},
+        {"TopUI/GravityShow", &LevelEditorScene::SetGravityShow},
+        {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
+        {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
+        {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
+    };
+    for (const auto& [path, action] : buttons) {
+        if (const Ref<GameObject> object = World::Find(path); object && object->Get<ZDButton>()) {
+            ButtonManager::AddListener(object->Get<ZDButton>(), Bind(this, action));
+        }
+    }
+    if (const Ref<GameObject> option = World::Find("OptionPanel"); option && option->Get<EditorOption>()) {
+        const Ref<EditorOption> panel = option->Get<EditorOption>();
+        panel->OnResetEvent.Add(Bind(this, &LevelEditorScene::ResetAction));
+        panel->OnCopyEvent.Add(Bind(this, &LevelEditorScene::CopyAction));
+        panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
+        panel->OnRevertEvent.Add(Bind(this, &LevelEditorScene::RevertAction));
+    }
+    if (const Ref<GameObject> title = World::Find("TopUI/Title"); title && title->Get<Text>()) {
+        title->Get<Text>()->SetText(EditText("Editor.Title", _levelCfg->LevelID));
+    }
+}
+
+Routine LevelEditorScene::ReleaseResources() {
+    co_return;
+}
+
+void LevelEditorScene::ClearEditing() {
+    _touchTiles.clear();
+}
+
+bool LevelEditorScene::OnBoard(TilePos cell) const {
+    return cell.Row >= 0 && cell.Row < _tilePageCfg->EditTileRowNum && cell.Col >= 0 &&
+           cell.Col < _tilePageCfg->EditTileColNum;
+}
+
+bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
+    if (!_isInited) {
+        return false;
+    }
+    const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
+    if (!OnBoard(cell)) {
+        return false;
+    }
+    _currentTouch = touch;
+    _touchTiles.clear();
+    DidTouch(cell);
+    return true;
+}
+
+void LevelEditorScene::OnTouchMoved(const ZDTouchPtr& touch) {
+    if (!_currentTouch || !_currentTouch->IsSameTouch(touch)) {
+        return;
+    }
+    const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
+    if (OnBoard(cell)) {
+        DidTouch(cell);
+    }
+}
+
+void LevelEditorScene::OnTouchEnded(const ZDTouchPtr& touch) {
+    if (_currentTouch && _currentTouch->IsSameTouch(touch)) {
+        _currentTouch = nullptr;
+        _touchTiles.clear();
+    }
+}
+
+void LevelEditorScene::DidTouch(TilePos cell) {
+    if (!_touchTiles.emplace(cell.Key(), cell).second) {
+        return;
+    }
+    switch (_levelMenuLayer->GetMainMenuTag()) {
+        case LevelMenuTag::MainMenuTag::Tile: SetTileType(cell); break;
+        case LevelMenuTag::MainMenuTag::Element: SetElement(cell); break;
+        case LevelMenuTag::MainMenuTag::Lock: SetLock(cell); break;
+        case LevelMenuTag::MainMenuTag::Cover: SetCover(cell); break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::SetTileType(TilePos cell) {
+    switch (_levelMenuLayer->GetTileTag()) {
+        case LevelMenuTag::TileTag::None: _levelPageLayer->SetTileType(cell, TileType::None); break;
+        case LevelMenuTag::TileTag::Enter: _levelPageLayer->SetTileType(cell, TileType::Enter); break;
+        case LevelMenuTag::TileTag::Exit: _levelPageLayer->SetTileType(cell, TileType::Exit); break;
+        case LevelMenuTag::TileTag::Normal: _levelPageLayer->SetTileType(cell, TileType::Normal); break;
+        case LevelMenuTag::TileTag::Protected: _levelPageLayer->SetTileProtected(cell); break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::SetElement(TilePos cell) {
+    const ElementType type = _levelMenuLayer->GetElementType();
+    switch (type) {
+        case ElementType::None: _levelPageLayer->SetElementNone(cell); break;
+        case ElementType::Normal: _levelPageLayer->SetElementColor(cell, _levelMenuLayer->NormalElementColor()); break;
+        case ElementType::Effect: _levelPageLayer->SetEffectType(cell, _levelMenuLayer->GetEffectType()); break;
+        case ElementType::Box:
+        case ElementType::Statue:
+        case ElementType::Piggy:
+        case ElementType::Croissant: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->BoxLevel()); break;
+        case ElementType::Speaker:
+        case ElementType::Bear:
+        case ElementType::GoldCoin:
+        case ElementType::Coin:
+        case ElementType::Cup:
+        case ElementType::CookieTube:
+        case ElementType::RecordBox:
+        case ElementType::Octopus: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv1); break;
+        case ElementType::Fireworks:
+        case ElementType::Vase:
+        case ElementType::CandyBox:
+        case ElementType::Hydrangea:
+        case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
+        case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
+        case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::SetLock(TilePos cell) {
+    const LockType lock = _levelMenuLayer->GetLockType();
+    _levelPageLayer->SetLock(cell, lock, lock == LockType::None ? LockLevel::None : _levelMenuLayer->LockLevelOf(lock));
+}
+
+void LevelEditorScene::SetCover(TilePos cell) {
+    const TileCoverType cover = _levelMenuLayer->GetCoverType();
+    Log::Info("SetCover: {0}", EnumName(cover));
+    switch (cover) {
+        case TileCoverType::None:
+            _levelPageLayer->SetTileCover(cell, TileCoverType::None, TileCoverLevel::None);
+            _levelPageLayer->SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
+            break;
+        case TileCoverType::Petal:
+        case TileCoverType::Grass: _levelPageLayer->SetTileCover(cell, cover, _levelMenuLayer->CoverLevel()); break;
+        case TileCoverType::Carpet:
+        case TileCoverType::Jam: _levelPageLayer->SetTileCover(cell, cover, TileCoverLevel::Lv1); break;
+        case TileCoverType::Ice:
+        case TileCoverType::Wall:
+            _levelPageLayer->SetTopCover(cell.Row, cell.Col, cover, _levelMenuLayer->CoverLevel());
+            break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::BackAction() {
+    EditLevelManager& store = EditLevelManager::Instance();
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    EnterLevelList(store.GetLevelCfg(_levelCfg->LevelID));
+}
+
+void LevelEditorScene::PlayAction() {
+    if (_isPlaying || !JigsawsAddUp()) {
+        return;
+    }
+    _isPlaying = true;
+    EditLevelManager& store = EditLevelManager::Instance();
+    if (!store.SaveLevelCfg(_levelCfg)) {
+        _isPlaying = false;
+        return;
+    }
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    const std::shared_ptr<EditLevelCfg> saved = store.GetLevelCfg(_levelCfg->LevelID);
+    auto gameData = std::make_shared<GameData>(saved->CreatePlayLevelCfg());
+    const std::pair<bool, PropID> boosters[] = {
+        {_usePreBooster1, PropID::Bomb}, {_usePreBooster2, PropID::RowCol}, {_usePreBooster3, PropID::Rainbow}};
+    for (const auto& [chosen, prop] : boosters) {
+        if (chosen) {
+            gameData->PreProps.push_back(PreProp{.PropId = prop});
+        }
+    }
+    RunningPlayTest() = {saved, gameData->GetLevelCfg()};
+    GameSceneManager::LoadScene(SceneParamPuzzle(gameData));
+    _isPlaying = false;
+}
+
+bool LevelEditorScene::JigsawsAddUp() const {
+    const int needed = _tilePageCfg->GetTotalJigsawPieces();
+    const int placed = _tilePageCfg->GetElementJigsawPieces() + _tilePageCfg->GetCreateJigsawPieces();
+    const char* fault = nullptr;
+    if (needed > 0 && placed > needed) {
+        fault = "棋盘拼图块和入口拼图块总数大于所需拼图块!!!";
+    } else if (needed > 0 && placed < needed) {
+        fault = "棋盘拼图块和入口拼图块总数小于所需拼图块!!!";
+    } else if (needed <= 0 && placed > 0) {
+        fault = "拼图数量为0，但是配置了棋盘拼图块或入口拼图块!!!";
+    }
+    if (fault) {
+        ZDSystemAlert::ShowAlert("拼图配置错误", fault, "确定");
+    }
+    return fault == nullptr;
+}
+
+void LevelEditorScene::ResetAction() {
+    _levelCfg->Reset();
+    ClearEditing();
+    _tilePageCfg->Reset();
+    EnterLevelEditor(_levelCfg);
+}
+
+void LevelEditorScene::CopyAction() {
+    PlayerPrefs::SetInt(kCopyLevel, _levelCfg->LevelID);
+}
+
+void LevelEditorScene::PasteAction() {
+    const int source = PlayerPrefs::GetInt(kCopyLevel);
+    if (source == 0 || _isPasting) {
+        return;
+    }
+    _isPasting = true;
+    EditLevelManager& store = EditLevelManager::Instance();
+    const std::optional<std::string> text = Ports::Files().Read(store.GetEditLevelCfgFile(source));
+    if (!text || !Ports::Files().Replace(store.GetEditLevelCfgFile(_levelCfg->LevelID), *text)) {
+        _isPasting = false;
+        return;
+    }
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    _isPasting = false;
+    EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
+}
+
+void LevelEditorScene::RevertAction(LevelType) {
+    EditLevelManager& store = EditLevelManager::Instance();
+    Ports::Files().Remove(store.GetEditLevelCfgFile(_levelCfg->LevelID));
+    store.ReloadLevelCfg(_levelCfg->LevelID);
+    EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
+}
+
+void LevelEditorScene::CaptureScreenshot() {}
+
+}  // namespace LevelEditor

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "framework/scenes/ZDSceneBase.h"
+#include "tools/editor/model/EditLevelCfg.h"
+#include "tools/editor/scene/menu/LevelMenuLayer.h"
+#include "tools/editor/scene/panels/LevelPageLayer.h"
+
+namespace LevelEditor {
+
+/// The level editor: the first page of one level, edited by touch through the menu's tool. It holds no edit rules:
+/// the menu holds the tool, the page panel makes every edit, and the scene turns touches into calls on them and runs
+/// the level-wide actions.
+class LevelEditorScene final : public ZDSceneBase {
+public:
+    // Bound to the scene's buttons.
+    void SetCoverShow() { _levelPageLayer->SetCoverShow(); }
+    void SetScarfShow() { _levelPageLayer->SetScarfShow(); }
+    void SetJigsawShow() { _levelPageLayer->SetJigsawShow(); }
+    void SetGravityShow() { _levelPageLayer->SetGravityShow(); }
+    void SetUsePrebooster_1() { _usePreBooster1 = !_usePreBooster1; }
+    void SetUsePrebooster_2() { _usePreBooster2 = !_usePreBooster2; }
+    void SetUsePrebooster_3() { _usePreBooster3 = !_usePreBooster3; }
+    /// Drops the unsaved edits and goes back to the list, on this level's page.
+    void BackAction();
+    /// Saves the level and plays it in the real level scene, which comes back here when it ends.
+    void PlayAction();
+    /// The board back to its default, the tutorial cleared.
+    void ResetAction();
+    /// Remembers this level's number for a paste.
+    void CopyAction();
+    /// The copied level's saved file over this level's, then the level opened again.
+    void PasteAction();
+    /// Deletes the editor's copy, so that the shipped level (or a new one) opens again.
+    void RevertAction(LevelType levelGroupType);
+
+    bool OnTouchBegan(const ZDTouchPtr& touch) override;
+    void OnTouchMoved(const ZDTouchPtr& touch) override;
+    void OnTouchEnded(const ZDTouchPtr& touch) override;
+    void onTouchCancelled(const ZDTouchPtr& touch) override { OnTouchEnded(touch); }
+
+    const std::shared_ptr<EditLevelCfg>& Level() const { return _levelCfg; }
+
+    /// Sends the levels that the editor play-tests back to it when the level scene ends; parlow-tools sets it once.
+    static void ReturnFromPlayTests();
+
+protected:
+    void AwakeWithData(const SceneParamPtr& param) override;
+    void Start() override;
+    void Update() override { UpdateInput(); }
+    Routine ReleaseResources() override;
+
+private:
+    void DidTouch(TilePos cell);
+    void SetTileType(TilePos cell);
+    void SetElement(TilePos cell);
+    void SetLock(TilePos cell);
+    void SetCover(TilePos cell);
+    void ClearEditing();
+    void CaptureScreenshot();
+    bool OnBoard(TilePos cell) const;
+    /// The jigsaw pieces on the board and from the entrances make up the pictures; else an alert says how not.
+    bool JigsawsAddUp() const;
+
+    std::shared_ptr<EditLevelCfg> _levelCfg;
+    std::shared_ptr<EditTilePageCfg> _tilePageCfg;
+    bool _isInited = false;
+    Ref<LevelMenuLayer> _levelMenuLayer;
+    Ref<LevelPageLayer> _levelPageLayer;
+    ZDTouchPtr _currentTouch;
+    std::map<int, TilePos> _touchTiles;
+    bool _usePreBooster1 = false;
+    bool _usePreBooster2 = false;
+    bool _usePreBooster3 = false;
+    bool _isPlaying = false;
+    bool _isPasting = false;
+};
+
+}  // namespace LevelEditor

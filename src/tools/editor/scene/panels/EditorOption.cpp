@@ -1,0 +1,33 @@
+#include "tools/editor/scene/panels/EditorOption.h"
+
+#include "framework/widgets/buttons/ButtonManager.h"
+
+namespace LevelEditor {
+
+void EditorOption::Awake() {
+    const std::pair<const char*, Event<>*> buttons[] = {
+        {"List/ResetButton", &OnResetEvent}, {"List/CopyButton", &OnCopyEvent}, {"List/PasteButton", &OnPasteEvent}};
+    for (const auto& [path, event] : buttons) {
+        if (const Ref<ZDButton> button = Node().Find<ZDButton>(path)) {
+            ButtonManager::AddListener(button, Bind(this, [this, event] { Raise(*event); }));
+        }
+    }
+    if (const Ref<ZDButton> revert = Node().Find<ZDButton>("List/RevertButton")) {
+        ButtonManager::AddListener(revert, Bind(this, [this] {
+                                       if (!_actioning) {
+                                           _actioning = true;
+                                           OnRevertEvent.Run(LevelType::Main);
+                                       }
+                                   }));
+    }
+}
+
+void EditorOption::Raise(Event<>& event) {
+    if (_actioning) {
+        return;
+    }
+    _actioning = true;
+    event.Run();
+}
+
+}  // namespace LevelEditor

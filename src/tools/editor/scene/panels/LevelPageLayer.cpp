@@ -1,0 +1,276 @@
+#include "tools/editor/scene/panels/LevelPageLayer.h"
+
+#include <algorithm>
+
+namespace LevelEditor {
+namespace {
+
+constexpr TileDirection kSides[] = {TileDirection::Up, TileDirection::Left, TileDirection::Down, TileDirection::Right};
+
+TilePos Across(TilePos cell, TileDirection side) {
+    switch (side) {
+        case TileDirection::Up: return {cell.Row - 1, cell.Col};
+        case TileDirection::Down: return {cell.Row + 1, cell.Col};
+        case TileDirection::Left: return {cell.Row, cell.Col - 1};
+        default: return {cell.Row, cell.Col + 1};
+    }
+}
+
+TileDirection Facing(TileDirection side) {
+    switch (side) {
+        case TileDirection::Up: return TileDirection::Down;
+        case TileDirection::Down: return TileDirection::Up;
+        case TileDirection::Left: return TileDirection::Right;
+        default: return TileDirection::Left;
+    }
+}
+
+}  // namespace
+
+void LevelPageLayer::Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_ptr<EditTilePageCfg> tilePageCfg) {
+    _levelCfg = std::move(levelCfg);
+    _tilePageCfg = std::move(tilePageCfg);
+    const Ref<GameObject> board = Node().Child("TilePageLayer");
+    _tilePageLayer = board->GetOrAdd<EditTilePageLayer>();
+    ContentSize = kContentSize;
+    _tilePageLayer->Init(_tilePageCfg, kContentSize);
+    Node().SetLocalScale(1.f);
+}
+
+TilePos LevelPageLayer::CellAt(Vec2 worldPosition) const {
+    return TilePos::GetTilePos(_tilePageLayer->Node().ToLocal(worldPosition), _tilePageLayer->ContentSize);
+}
+
+bool LevelPageLayer::IsRealTile(TilePos cell) const {
+    const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
+    return tile && tile->Type != TileType::None;
+}
+
+void LevelPageLayer::SetJigsawShow() {
+    for (const auto& [key, node] : _tilePageLayer->JigsawNodes()) {
+        if (node) {
+            node->SetOpacity(node->Opacity() < 1 ? 1.f : 0.5f);
+        }
+    }
+}
+
+void LevelPageLayer::RedrawTile(int row, int col) {
+    _tilePageLayer->UpdateTile(row, col);
+    _tilePageLayer->UpdateTileBorder(row, col);
+    _tilePageLayer->UpdateTileGravity(row, col, true);
+    _tilePageLayer->UpdateTileGenerator(row, col);
+    _tilePageLayer->UpdateTileExit(row, col);
+}
+
+void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
+    const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
+    if (!tile) {
+        if (tileType == TileType::None) {
+            return;
+        }
+        _tilePageCfg->CreateNewTile(cell, tileType);
+        RedrawTile(cell.Row, cell.Col);
+        ResetElement(cell.Row, cell.Col);
+        return;
+    }
+    if (tile->Type == tileType) {
+        return;
+    }
+    if (tileType != TileType::None) {
+        tile->SetTileType(tileType);
+        if (tileType != TileType::Enter) {
+            tile->SetTileGeneratorID(0);
+        }
+        RedrawTile(cell.Row, cell.Col);
+        return;
+    }
+    // Erasing: a wall on a side of the cell stays with the real tile across it.
+    for (const TileDirection side : kSides) {
+        const TilePos across = Across(cell, side);
+        if (const auto& wall = tile->GetTileWall(side); wall && wall->IsActive() && IsRealTile(across)) {
+            _tilePageCfg->GetEditTileCfg(across.Row, across.Col)
+                ->SetTileWall(wall->WallType, wall->WallLevel, Facing(side));
+            _tilePageLayer->UpdateTileWall(across.Row, across.Col);
+        }
+    }
+    RemoveTileStash(cell);
+    RemoveTileCover(cell);
+    _tilePageCfg->RemoveTile(cell);
+    ResetElement(cell.Row, cell.Col);
+    RemoveElement(cell.Row, cell.Col);
+    RedrawTile(cell.Row, cell.Col);
+    _tilePageLayer->UpdateTopCover(cell.Row, cell.Col);
+    _tilePageLayer->UpdateTileWall(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetTileProtected(TilePos cell) {
+    if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)) {
+        tile->SetProtected(!tile->Protected);
+        _tilePageLayer->UpdateTile(cell.Row, cell.Col);
+    }
+}
+
+void LevelPageLayer::ResetElement(int row, int col) {
+    const auto element = _tilePageCfg->GetEditElementCfg(row, col);
+    if (!element || element->Type == ElementType::None) {
+        const auto fresh = std::make_shared<EditElementCfg>(row, col);
+        fresh->SetElementType(ElementType::Normal);
+        fresh->SetElementColor(ElementColor::Random);
+        _tilePageCfg->SetEditElementCfg(fresh);
+        _tilePageLayer->UpdateElementNode(row, col);
+        return;
+    }
+    const std::vector<TilePos> covered = element->Points();
+    _tilePageCfg->RemoveEditElementCfg(element);
+    for (const TilePos point : covered) {
+        Log::Info("Reset key: {0}", point.Key());
+        const auto fresh = std::make_shared<EditElementCfg>(point.Row, point.Col);
+        fresh->SetElementType(ElementType::Normal);
+        fresh->SetElementColor(ElementColor::Random);
+        _tilePageCfg->SetEditElementCfg(fresh);
+        _tilePageLayer->UpdateElementNode(point.Row, point.Col);
+    }
+}
+
+void LevelPageLayer::RemoveElement(int posKey) {
+    const auto element = _tilePageCfg->GetEditElementCfg(posKey);
+    if (!element) {
+        return;
+    }
+    const std::vector<TilePos> covered = element->Points();
+    _tilePageCfg->RemoveEditElementCfg(element);
+    for (const TilePos point : covered) {
+        _tilePageLayer->UpdateElementNode(point.Row, point.Col);
+    }
+}
+
+std::shared_ptr<EditElementCfg> LevelPageLayer::Replace(TilePos cell, ElementType type, bool keepLock) {
+    const auto current = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    if (current && current->Type == type) {
+        return current;
+    }
+    const LockType lock = current && keepLock ? current->Lock : LockType::None;
+    const int lockLevel = current && keepLock ? current->LockStrength : 0;
+    if (current && current->Type != type) {
+        Log::Info("Remove: {0} ", EnumName(current->Type));
+    }
+    ResetElement(cell.Row, cell.Col);
+    auto fresh = std::make_shared<EditElementCfg>(cell.Row, cell.Col);
+    fresh->SetElementType(type);
+    if (lock != LockType::None) {
+        fresh->SetLock(lock, lockLevel);
+    }
+    return fresh;
+}
+
+void LevelPageLayer::SetElementNone(TilePos cell) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    ResetElement(cell.Row, cell.Col);
+    const auto none = std::make_shared<EditElementCfg>(cell.Row, cell.Col);
+    none->SetElementType(ElementType::None);
+    _tilePageCfg->SetEditElementCfg(none);
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetElementColor(TilePos cell, ElementColor color) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = Replace(cell, ElementType::Normal, false);
+    element->SetElementColor(color);
+    _tilePageCfg->SetEditElementCfg(element);
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetEffectType(TilePos cell, EffectType effectType) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = Replace(cell, ElementType::Effect, true);
+    element->SetEffectType(effectType);
+    _tilePageCfg->SetEditElementCfg(element);
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetElement(TilePos cell, ElementType type, int level) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = Replace(cell, type, true);
+    element->SetElementLevel(level);
+    _tilePageCfg->SetEditElementCfg(element);
+    if (element->IsPermanentAndImmovable()) {
+        RemoveTileStash(cell);
+        RemoveTileCover(cell);
+    }
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetLock(TilePos cell, LockType lockType, int lockLevel) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    if (!element || (element->Type == ElementType::Normal && element->Color == ElementColor::None)) {
+        return;
+    }
+    element->SetLock(lockType, lockLevel);
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetTileCover(TilePos cell, TileCoverType coverType, int coverLevel) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)->SetTileCover(coverType, coverLevel);
+    _tilePageLayer->UpdateTileCover(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetTopCover(int row, int col, TileCoverType coverType, int coverLevel) {
+    if (!IsRealTile({row, col})) {
+        return;
+    }
+    _tilePageCfg->GetEditTileCfg(row, col)->SetTopCover(coverType, coverLevel);
+    _tilePageLayer->UpdateTopCover(row, col);
+}
+
+void LevelPageLayer::RemoveTileCover(TilePos cell) {
+    if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)) {
+        tile->SetTileCover(TileCoverType::None, 0);
+        tile->SetTopCover(TileCoverType::None, 0);
+        _tilePageLayer->UpdateTileCover(cell.Row, cell.Col);
+        _tilePageLayer->UpdateTopCover(cell.Row, cell.Col);
+    }
+}
+
+void LevelPageLayer::RemoveTileStash(TilePos cell) {
+    if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col); tile && tile->Stash) {
+        tile->SetTileStash(std::nullopt);
+        _tilePageLayer->UpdateTileStash(cell.Row, cell.Col);
+    }
+}
+
+void LevelPageLayer::UpdateElementColor(const std::vector<ElementColor>& elementColors) {
+    std::vector<TilePos> reset;
+    for (const auto& [key, element] : _tilePageCfg->EditElementCfgs()) {
+        const bool coloured = element->Type == ElementType::Normal || element->Type == ElementType::CrystalBall ||
+                              element->Type == ElementType::ColoredBox || element->Type == ElementType::Flower ||
+                              element->Type == ElementType::PotionBottle || element->Type == ElementType::LightBulb;
+        if (coloured && element->Color != ElementColor::None && element->Color != ElementColor::Random &&
+            std::ranges::find(elementColors, element->Color) == elementColors.end()) {
+            reset.push_back(element->Pos);
+        }
+    }
+    for (const TilePos cell : reset) {
+        const auto element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+        if (element && element->Type != ElementType::Normal) {
+            ResetElement(cell.Row, cell.Col);
+        } else if (element && element->Color != ElementColor::Random) {
+            ResetElement(cell.Row, cell.Col);
+        }
+    }
+}
+
+}  // namespace LevelEditor

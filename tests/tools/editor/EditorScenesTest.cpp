@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/RegisterRendering.h"
+#include "engine/scene/World.h"
+#include "framework/widgets/animation/MotionComponents.h"
+#include "match3/model/board/GameData.h"
+#include "match3/scene/GameScene.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "support/DrawingTest.h"
+#include "tools/editor/model/EditLevelManager.h"
+#include "tools/editor/scene/EditorScenes.h"
+#include "tools/editor/scene/LevelEditorScene.h"
+#include "tools/editor/scene/list/LevelListLayer.h"
+#include "tools/editor/scene/panels/LevelPageLayer.h"
+
+namespace LevelEditor {
+namespace {
+
+/// Drawn off screen, from the catalogue that parlow-tools reads.
+class ToolsCatalogue : public Game::DrawingTest {
+protected:
+    ToolsCatalogue() {
+        Catalogue::Open([](const std::string& path) -> std::optional<std::string> {
+            const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "catalogue-tools";
+            std::ifstream file(folder / path, std::ios::binary);
+            return (std::ostringstream() << file.rdbuf()).str();
+        });
+        RegisterRendering();
+        RegisterMotion();
+    }
+};
+
+// The page panel's edits, on a board of plain tiles.
+class PagePanel : public ToolsCatalogue {
+protected:
+    PagePanel() {
+        const Ref<GameObject> root = GameObject::Create("LevelPageLayer");
+        GameObject::Create("TilePageLayer", root);
+        _panel = root->Add<LevelPageLayer>();
+        for (const TilePos cell : TileRange::Block({}, EditTilePageCfg::kDefaultCols, EditTilePageCfg::kDefaultRows)) {
+            _page->CreateNewTile(cell, TileType::Normal);
+        }
+        _panel->Init(_level, _page);
+    }
+
+    std::shared_ptr<EditLevelCfg> _level = std::make_shared<EditLevelCfg>(1);
+    std::shared_ptr<EditTilePageCfg> _page = _level->EditTilePages().front();
+    Ref<LevelPageLayer> _panel;
+};
+
+TEST_F(PagePanel, ErasingATileHandsItsWallToTheTileAcrossAndLeavesNoPiece) {
+    _page->GetEditTileCfg(4, 4)->SetTileWall(TileWallType::Wall, 1, TileDirection::Right);
+    _panel->SetTileType({4, 4}, TileType::None);
+
+    EXPECT_EQ(_page->GetEditTileCfg(4, 4), nullptr);
+    EXPECT_EQ(_page->GetEditElementCfg(4, 4), nullptr);
+    const auto& moved = _page->GetEditTileCfg(4, 5)->GetTileWall(TileDirection::Left);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->IsActive());
+
+    // Painting the hole again gives it a tile and a random piece.
+    _panel->SetTileType({4, 4}, TileType::Normal);
+    ASSERT_NE(_page->GetEditElementCfg(4, 4), nullptr);
+    EXPECT_EQ(_page->GetEditElementCfg(4, 4)->Type, ElementType::Normal);
+    EXPECT_EQ(_page->GetEditElementCfg(4, 4)->Color, ElementColor::Random);
+}
+
+TEST_F(PagePanel, APieceKeepsItsRopeOnlyWhereTheTableSays) {
+    _panel->SetElement({2, 2}, ElementType::Box, ElementLevel::Lv2);
+    _panel->SetLock({2, 2}, LockType::Rope_1, LockLevel::Lv1);
+    const LockType boxLock = _page->GetEditElementCfg(2, 2)->Lock;
+
+    // A colour replaces the box with a plain piece and drops any lock.
+    _panel->SetElementColor({2, 2}, ElementColor::Red);
+    const auto piece = _page->GetEditElementCfg(2, 2);
+    EXPECT_EQ(piece->Type, ElementType::Normal);
+    EXPECT_EQ(piece->Color, ElementColor::Red);
+    EXPECT_EQ(piece->Lock, LockType::None) << "the box had " << EnumName(boxLock);
+
+    // On a roped piece a colour only recolours it.
+    _panel->SetLock({2, 2}, LockType::Rope_1, LockLevel::Lv1);
+    _panel->SetElementColor({2, 2}, ElementColor::Blue);
+    EXPECT_EQ(_page->GetEditElementCfg(2, 2)->Lock, LockType::Rope_1);
+    EXPECT_EQ(_page->GetEditElementCfg(2, 2)->Color, ElementColor::Blue);
+}
+
+TEST_F(PagePanel, EditsOffTheBoardOrOnAHoleChangeNothing) {
+    _panel->SetTileType({4, 4}, TileType::None);
+    for (const TilePos cell : {TilePos{4, 4}, TilePos{30, 30}}) {
+        _panel->SetElementColor(cell, ElementColor::Red);
+        _panel->SetElement(cell, ElementType::Box, ElementLevel::Lv1);
+        _panel->SetTileCover(cell, TileCoverType::Carpet, 1);
+        EXPECT_EQ(_page->GetEditElementCfg(cell.Row, cell.Col), nullptr);
+        EXPECT_EQ(_page->GetEditTileCfg(cell.Row, cell.Col), nullptr);
+    }
+}
+
+using LevelListLabel = ToolsCatalogue;
+
+TEST_F(LevelListLabel, TellsDifficultyAndWhetherALevelIsEmptyOrEdited) {
+    struct Case {
+        LevelDifficulty difficulty;
+        bool empty;
+        bool fromBundle;
+        std::string label;
+        Color color;
+    };
+    constexpr Color kSuperHard{212 / 255.f, 32 / 255.f, 96 / 255.f, 1};
+    constexpr Color kHard{179 / 255.f, 72 / 255.f, 1, 1};
+    const Case cases[] = {
+        {LevelDifficulty::Normal, false, true, "关卡7", Color::White()},
+        {LevelDifficulty::Hard, false, true, "困难关卡7", kHard},
+        {LevelDifficulty::SuperHard, false, false, "超难关卡7(改)", kSuperHard},
+        {LevelDifficulty::Hard, true, false, "困难关卡7(空)", {1, 0, 1, 1}},
+    };
+    for (const Case& each : cases) {
+        EditLevelCfg level(7);
+        level.SetDifficulty(each.difficulty);
+        level.Empty = each.empty;
+        level.LoadFromBundle = each.fromBundle;
+        const auto [label, color] = LevelListItemButton::Label(&level);
+        EXPECT_EQ(label, each.label);
+        EXPECT_EQ(color, each.color) << each.label;
+    }
+    EXPECT_EQ(LevelListItemButton::Label(nullptr).first, "");
+}
+
+// The scenes, in parlow-tools.
+class EditorScenes : public testing::Test {
+protected:
+    EditorScenes() : Play(Playtest::Options{.Tools = true}) {
+        constexpr int kSomeLevel = 23;
+        Playtest::Progress::SkipTo(kSomeLevel);
+        Play.UntilScene(Game::SceneType::Room);
+    }
+
+    void OpenList(std::shared_ptr<EditLevelCfg> level) {
+        EnterLevelList(std::move(level));
+        Play.Until("the level list", [] { return Playtest::Driver::Find("LevelListLayer/TopUI") != nullptr; });
+        Play.Wait(1);
+    }
+    static LevelListLayer& List() { return *Playtest::Driver::Find("LevelListLayer")->Get<LevelListLayer>(); }
+
+    Playtest::Driver Play;
+};
+
+TEST_F(EditorScenes, TheListOpensOnTheLastPageOrOnTheLevelJustEdited) {
+    OpenList(nullptr);
+    ASSERT_EQ(List().PageToggles().size(), 19u);
+    EXPECT_TRUE(List().PageToggles().back()->IsOn());
+    EXPECT_EQ(Playtest::Driver::Find("Table_19/Viewport/Content")->ChildCount(), 50);
+
+    OpenList(EditLevelManager::Instance().GetLevelCfg(300));
+    EXPECT_TRUE(List().PageToggles()[2]->IsOn());
+    const Ref<GameObject> content = Playtest::Driver::Find("Table_3/Viewport/Content");
+    ASSERT_EQ(content->ChildCount(), 100);
+    EXPECT_EQ(content->ChildAt(99)->Get<LevelListItemButton>()->GetText()->GetColor(),
+              LevelListItemButton::kLastEditColor);
+    EXPECT_NE(content->ChildAt(36)->Get<LevelListItemButton>()->GetText()->GetColor(),
+              LevelListItemButton::kLastEditColor);
+}
+
+TEST_F(EditorScenes, APlayTestComesBackToTheEditorAndOnlyItDoes) {
+    auto level = EditLevelManager::Instance().CreateNewLevelCfg();
+    EnterLevelEditor(level);
+    Play.Until("the editor", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
+    Play.Wait(1);
+    ASSERT_TRUE(Game::GameScene::LeaveToEditor);
+    // A level that the editor did not hand over goes home as ever.
+    EXPECT_FALSE(Game::GameScene::LeaveToEditor(std::make_shared<Game::LevelCfg>(1)));
+
+    Playtest::Driver::Find("LevelEditor")->Get<LevelEditorScene>()->PlayAction();
+    Play.UntilScene(Game::SceneType::Puzzle);
+    const auto played = Playtest::Driver::Find("GameScene")->Get<Game::GameScene>()->GetGameData().GetLevelCfg();
+    EXPECT_TRUE(Game::GameScene::LeaveToEditor(played));
+    Play.Until("the editor again", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
+    // The play-test saved the level: it is the editor's copy now.
+    EXPECT_FALSE(EditLevelManager::Instance().GetLevelCfg(level->LevelID)->Empty);
+}
+
+}  // namespace
+}  // namespace LevelEditor
