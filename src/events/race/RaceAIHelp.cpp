@@ -66,11 +66,11 @@ const RaceConf& RaceAIHelp::Table() {
 }
 
 int RaceAIHelp::GetRaceStartLevel() {
-    return Strings::ParseInt(Table().GetNum("13")).value_or(0);
+    return Strings::ParseInt(Table().GetNum(RaceConfig::RaceStartLevel)).value_or(0);
 }
 
 int64_t RaceAIHelp::GetTablePlayLevelMinTime() {
-    return Strings::ParseInt64(Table().GetNum("1")).value_or(0);
+    return Strings::ParseInt64(Table().GetNum(RaceConfig::PlayLevelMinTime)).value_or(0);
 }
 
 int64_t RaceAIHelp::GetPlayLevelMinTime() {
@@ -80,11 +80,11 @@ int64_t RaceAIHelp::GetPlayLevelMinTime() {
 }
 
 float RaceAIHelp::GetAutoPlayStartMinTimeEarly() {
-    return Number("2");
+    return Number(RaceConfig::AutoPlayStartMinTimeEarly);
 }
 
 float RaceAIHelp::GetAutoPlayStartMinTime() {
-    return Number("3");
+    return Number(RaceConfig::AutoPlayStartMinTime);
 }
 
 std::vector<RacePlayerAbility> RaceAIHelp::CreatePlayerAbility(RaceChallengeType type, int winNum, int loseNum) {
@@ -133,12 +133,13 @@ int RaceAIHelp::GetLevelNumFromEndedTime(double levelEndedTime, RacePlayerAbilit
     if (passed <= (early ? GetAutoPlayStartMinTimeEarly() : GetAutoPlayStartMinTime())) {
         return 0;
     }
-    const std::vector<int>* late = Table().GetArray("5");
+    const std::vector<int>* late = Table().GetArray(RaceConfig::AutoPlayLevelTime);
     if (!late || static_cast<size_t>(ability) >= late->size()) {
         return 0;
     }
-    const int levelTime = early ? At("4", ability) : At("5", ability);
-    const int maxNum = At("6", ability);
+    const int levelTime =
+        early ? At(RaceConfig::AutoPlayLevelTimeEarly, ability) : At(RaceConfig::AutoPlayLevelTime, ability);
+    const int maxNum = At(RaceConfig::AutoPlayLevelMaxNum, ability);
     Log::Info("passedTime:{}, LevelTime:{}", passed, levelTime);
     if (levelTime <= 0) {
         return 0;
@@ -147,15 +148,15 @@ int RaceAIHelp::GetLevelNumFromEndedTime(double levelEndedTime, RacePlayerAbilit
 }
 
 int RaceAIHelp::GetLevelFailRate(RaceChallengeType type, RacePlayerAbility ability) {
-    return Rate(type, ability, "7", "10");
+    return Rate(type, ability, RaceConfig::LevelFailRateForBalloon, RaceConfig::LevelFailRateForAirship);
 }
 
 int RaceAIHelp::GetLevelMissRate(RaceChallengeType type, RacePlayerAbility ability) {
-    return Rate(type, ability, "8", "11");
+    return Rate(type, ability, RaceConfig::LevelMissRateForBalloon, RaceConfig::LevelMissRateForAirship);
 }
 
 int RaceAIHelp::GetLevelConsecutiveRate(RaceChallengeType type, RacePlayerAbility ability) {
-    return Rate(type, ability, "9", "12");
+    return Rate(type, ability, RaceConfig::LevelConsecutiveRateForBalloon, RaceConfig::LevelConsecutiveRateForAirship);
 }
 
 std::string RaceAIHelp::GetRewardKey(const RacePlayer& racePlayer) {

@@ -152,45 +152,45 @@ void RacePlayer::GmSetLevelEndTime(int64_t seconds) {
 }
 
 void RacePlayer::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.Encode("1", RaceType);
-    coder.Encode("2", RoundId);
-    coder.Encode("3", Type);
-    coder.Encode("4", RaceTrackID);
-    coder.Encode("5", AvatarID);
-    coder.Encode("6", FrameID);
-    coder.Encode("7", IsFinished);
-    coder.Encode("8", Levels);
-    coder.Encode("9", LevelsFailbackAlert);
-    coder.Encode("10", LevelsDisplayAlert);
-    coder.Encode("11", LevelsDisplayItem);
-    coder.Encode("12", Ranking);
-    coder.Encode("13", RankingDisplayAlert);
-    coder.Encode("14", RankingDisplayItem);
-    coder.Encode("15", Ability);
-    coder.Encode("16", LevelEndedTime);
-    coder.Encode("17", LevelEndedTimeLocal);
-    coder.Encode("18", MissLevelNum);
+    coder.Encode(CoderKeyRaceType, RaceType);
+    coder.Encode(CoderKeyRoundId, RoundId);
+    coder.Encode(CoderKeyPlayerType, Type);
+    coder.Encode(CoderKeyRaceTrackID, RaceTrackID);
+    coder.Encode(CoderKeyAvatarID, AvatarID);
+    coder.Encode(CoderKeyFrameID, FrameID);
+    coder.Encode(CoderKeyIsFinished, IsFinished);
+    coder.Encode(CoderKeyLevels, Levels);
+    coder.Encode(CoderKeyLevelsFailbackAlert, LevelsFailbackAlert);
+    coder.Encode(CoderKeyLevelsDisplayAlert, LevelsDisplayAlert);
+    coder.Encode(CoderKeyLevelsDisplayItem, LevelsDisplayItem);
+    coder.Encode(CoderKeyRanking, Ranking);
+    coder.Encode(CoderKeyRankingDisplayAlert, RankingDisplayAlert);
+    coder.Encode(CoderKeyRankingDisplayItem, RankingDisplayItem);
+    coder.Encode(CoderKeyAbility, Ability);
+    coder.Encode(CoderKeyLevelEndedTime, LevelEndedTime);
+    coder.Encode(CoderKeyLevelEndedTimeLocal, LevelEndedTimeLocal);
+    coder.Encode(CoderKeyMissLevelNum, MissLevelNum);
 }
 
 void RacePlayer::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode("1", RaceType);
-    decoder.Decode("2", RoundId);
-    decoder.Decode("3", Type);
-    decoder.Decode("4", RaceTrackID);
-    decoder.Decode("5", AvatarID);
-    decoder.Decode("6", FrameID);
-    decoder.Decode("7", IsFinished);
-    decoder.Decode("8", Levels);
-    decoder.Decode("9", LevelsFailbackAlert);
-    decoder.Decode("10", LevelsDisplayAlert);
-    decoder.Decode("11", LevelsDisplayItem);
-    decoder.Decode("12", Ranking);
-    decoder.Decode("13", RankingDisplayAlert);
-    decoder.Decode("14", RankingDisplayItem);
-    decoder.Decode("15", Ability);
-    decoder.Decode("16", LevelEndedTime);
-    decoder.Decode("17", LevelEndedTimeLocal);
-    decoder.Decode("18", MissLevelNum);
+    decoder.Decode(CoderKeyRaceType, RaceType);
+    decoder.Decode(CoderKeyRoundId, RoundId);
+    decoder.Decode(CoderKeyPlayerType, Type);
+    decoder.Decode(CoderKeyRaceTrackID, RaceTrackID);
+    decoder.Decode(CoderKeyAvatarID, AvatarID);
+    decoder.Decode(CoderKeyFrameID, FrameID);
+    decoder.Decode(CoderKeyIsFinished, IsFinished);
+    decoder.Decode(CoderKeyLevels, Levels);
+    decoder.Decode(CoderKeyLevelsFailbackAlert, LevelsFailbackAlert);
+    decoder.Decode(CoderKeyLevelsDisplayAlert, LevelsDisplayAlert);
+    decoder.Decode(CoderKeyLevelsDisplayItem, LevelsDisplayItem);
+    decoder.Decode(CoderKeyRanking, Ranking);
+    decoder.Decode(CoderKeyRankingDisplayAlert, RankingDisplayAlert);
+    decoder.Decode(CoderKeyRankingDisplayItem, RankingDisplayItem);
+    decoder.Decode(CoderKeyAbility, Ability);
+    decoder.Decode(CoderKeyLevelEndedTime, LevelEndedTime);
+    decoder.Decode(CoderKeyLevelEndedTimeLocal, LevelEndedTimeLocal);
+    decoder.Decode(CoderKeyMissLevelNum, MissLevelNum);
 }
 
 RaceRound::RaceRound(RaceChallengeType type, int roundId, int winNum, int loseNum) : Type(type), RoundId(roundId) {
@@ -223,12 +223,12 @@ int RaceRound::GetLevels() const {
     }
     const char* key = nullptr;
     if (Type == RaceChallengeType::Balloon) {
-        key = "17";
+        key = RaceConfig::EveryRoundLevelsInBalloon;
     } else if (Type == RaceChallengeType::AirShip) {
         switch (DataManager::CurrentUser().Get<RaceModule>().GetAirShipLevelConfig()) {
-            case RaceAirShipLevelConfig::AirShipLevel_A: key = "40"; break;
-            case RaceAirShipLevelConfig::AirShipLevel_B: key = "41"; break;
-            default: key = "16"; break;
+            case RaceAirShipLevelConfig::AirShipLevel_A: key = RaceConfig::EveryRoundLevelsInAirShip_A; break;
+            case RaceAirShipLevelConfig::AirShipLevel_B: key = RaceConfig::EveryRoundLevelsInAirShip_B; break;
+            default: key = RaceConfig::EveryRoundLevelsInAirShip; break;
         }
     } else {
         return 0;
@@ -325,9 +325,7 @@ std::vector<RacePlayer*> RaceRound::RandomPlayers(std::vector<RacePlayer*> playe
 }
 
 void RaceRound::CheckPlayerRankings(std::vector<RacePlayer*> players, int rankingBegin) {
-    std::ranges::stable_sort(players, [](const RacePlayer* x, const RacePlayer* y) {
-        return x->GetLevels() != y->GetLevels() ? x->GetLevels() > y->GetLevels() : x->GetRanking() < y->GetRanking();
-    });
+    std::ranges::stable_sort(players, RacePlayerComParer{});
     for (RacePlayer* racer : players) {
         racer->SetRanking(rankingBegin++);
     }
@@ -357,7 +355,7 @@ std::vector<const RacePlayer*> RaceRound::GetRankingPlayers() const {
     for (const RacePlayer& racer : RacePlayers) {
         players.push_back(&racer);
     }
-    std::ranges::stable_sort(players, {}, &RacePlayer::GetRanking);
+    std::ranges::stable_sort(players, GetRankingPlayersComParer{});
     return players;
 }
 
@@ -414,19 +412,19 @@ void RaceRound::GmLastAILevelEnded() {
 }
 
 void RaceRound::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.Encode("1", IsClaimedRewards);
-    coder.Encode("2", Type);
-    coder.Encode("3", RoundId);
-    coder.Encode("4", RacePlayers);
+    coder.Encode(CoderKeyIsClaimedRewards, IsClaimedRewards);
+    coder.Encode(CoderKeyType, Type);
+    coder.Encode(CoderKeyRoundId, RoundId);
+    coder.Encode(CoderKeyRacePlayers, RacePlayers);
 }
 
 void RaceRound::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode("1", IsClaimedRewards);
-    decoder.Decode("2", Type);
-    decoder.Decode("3", RoundId);
-    if (decoder.GetDecoderForKey("4")) {
+    decoder.Decode(CoderKeyIsClaimedRewards, IsClaimedRewards);
+    decoder.Decode(CoderKeyType, Type);
+    decoder.Decode(CoderKeyRoundId, RoundId);
+    if (decoder.GetDecoderForKey(CoderKeyRacePlayers)) {
         RacePlayers.clear();
-        for (const ZDDecoder& item : decoder.GetDecoderArray("4")) {
+        for (const ZDDecoder& item : decoder.GetDecoderArray(CoderKeyRacePlayers)) {
             RacePlayers.emplace_back().InitWithCoder(item);
         }
     }

@@ -16,6 +16,25 @@ enum class RaceAirShipLevelConfig { None = 0, AirShipLevel_A = 1, AirShipLevel_B
 /// the home button ("Item"), and for a simulated racer its strength and clocks.
 class RacePlayer final : public IZDCoding {
 public:
+    static constexpr const char* CoderKeyRaceType = "1";
+    static constexpr const char* CoderKeyRoundId = "2";
+    static constexpr const char* CoderKeyPlayerType = "3";
+    static constexpr const char* CoderKeyRaceTrackID = "4";
+    static constexpr const char* CoderKeyAvatarID = "5";
+    static constexpr const char* CoderKeyFrameID = "6";
+    static constexpr const char* CoderKeyIsFinished = "7";
+    static constexpr const char* CoderKeyLevels = "8";
+    static constexpr const char* CoderKeyLevelsFailbackAlert = "9";
+    static constexpr const char* CoderKeyLevelsDisplayAlert = "10";
+    static constexpr const char* CoderKeyLevelsDisplayItem = "11";
+    static constexpr const char* CoderKeyRanking = "12";
+    static constexpr const char* CoderKeyRankingDisplayAlert = "13";
+    static constexpr const char* CoderKeyRankingDisplayItem = "14";
+    static constexpr const char* CoderKeyAbility = "15";
+    static constexpr const char* CoderKeyLevelEndedTime = "16";
+    static constexpr const char* CoderKeyLevelEndedTimeLocal = "17";
+    static constexpr const char* CoderKeyMissLevelNum = "18";
+
     RacePlayer() = default;
     RacePlayer(RaceChallengeType raceType, int roundId, PlayerType playerType);
 
@@ -93,6 +112,21 @@ private:
 class RaceRound final : public IZDCoding {
 public:
     static constexpr int kMaxPlayers = 5;
+    static constexpr const char* CoderKeyIsClaimedRewards = "1";
+    static constexpr const char* CoderKeyType = "2";
+    static constexpr const char* CoderKeyRoundId = "3";
+    static constexpr const char* CoderKeyRacePlayers = "4";
+
+    /// More levels first; among equal counts the better previous place.
+    struct RacePlayerComParer {
+        bool operator()(const RacePlayer* x, const RacePlayer* y) const {
+            return x->GetLevels() != y->GetLevels() ? x->GetLevels() > y->GetLevels()
+                                                    : x->GetRanking() < y->GetRanking();
+        }
+    };
+    struct GetRankingPlayersComParer {
+        bool operator()(const RacePlayer* x, const RacePlayer* y) const { return x->GetRanking() < y->GetRanking(); }
+    };
 
     RaceRound() = default;
     RaceRound(RaceChallengeType type, int roundId, int winNum, int loseNum);
