@@ -7,6 +7,7 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
+#include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -48,6 +49,7 @@ void RegisterFeatures() {
     RegisterAvatars();
     RegisterRooms();
     RegisterLevelScene();
+    RegisterRace();
 }
 
 void StartGame(void (*registerExtras)()) {
