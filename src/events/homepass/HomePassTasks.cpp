@@ -155,12 +155,14 @@ void StageStart(TaskStage) {
 }
 
 /// A season past its end, at level 45 and bought, so that the end, the bank and the rewards all show; with nothing to
-/// pay, at level 3 with every reward taken.
+/// pay, at level 3 with every reward taken. Its window counts as played, so that no new season follows in this one.
 void StageEnd(TaskStage stage) {
     StageStart(stage);
     PassData& pass = Pass();
     pass.PassOpen();
     PassRound& round = *pass.Round;
+    pass.FinishPassEndTimeList.push_back(round.EndDate);
+    pass.FinishPassList.push_back(PassHelper::GetSeasonKey(round.BeginDate));
     round.EndDate = round.BeginDate - 1;
     if (stage == TaskStage::EmptyRewards) {
         round.PassLevel = 3;

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/LayoutController.h"
 #include "events/homepass/HomePassConf.h"
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/PassData.h"
@@ -558,7 +559,7 @@ void PassBonusBank::ShowWhitchTxt() {
     const char* key = unlocked ? (bought ? "HomePass.banktext_4" : "HomePass.banktext_3")
                                : (bought ? "HomePass.banktext_2" : "HomePass.banktext_1");
     if (const Ref<Text> text = Find<Text>(unlocked ? "UnlockRoot/ShowTxt" : "LockRoot/ShowTxt")) {
-        text->SetText(HomePassHelper::TitledText(key, Pass().UIType));
+        text->SetText(HomePassHelper::TitledText(key, Pass().UIType, "#FE7314"));
     }
 }
 
@@ -643,12 +644,22 @@ Ref<PassRewardItem> PassMainView::GetPassRewardItem(int level) const {
     return level >= 0 && level < static_cast<int>(_passRewardItems.size()) ? _passRewardItems[level] : nullptr;
 }
 
-float PassMainView::GetScrollPosition(int level) {
-    return level >= U ? 0 : 1 - (RowHeight * static_cast<float>(level) + RowTop) / PassItemCount;
+float PassMainView::ScrollRange() const {
+    if (_scroll && _scroll->Content) {
+        const float range = _scroll->Content->LocalRect().Height() - _scroll->ViewRect().LocalRect().Height();
+        if (range > RowHeight) {
+            return range;
+        }
+    }
+    return PassItemCount;
 }
 
-int PassMainView::VisibleLevelAt(float y) {
-    const auto level = static_cast<int>(((1 - y) * PassItemCount - RowTop) / RowHeight);
+float PassMainView::GetScrollPosition(int level) const {
+    return level >= U ? 0 : 1 - (RowHeight * static_cast<float>(level) + RowTop) / ScrollRange();
+}
+
+int PassMainView::VisibleLevelAt(float y) const {
+    const auto level = static_cast<int>(((1 - y) * ScrollRange() - RowTop) / RowHeight);
     return std::clamp(level, 0, U);
 }
 
@@ -729,6 +740,8 @@ void PassMainView::InitScrollView() {
         if (!row) {
             continue;
         }
+        // Named by level, so that a row can be found.
+        row->Node().SetName(fmt::format("PassRewardItem{}", level));
         row->Init(level, this);
         if (level == 0) {
             row->OpenBuyPassView += Bind(this, &PassMainView::OnBuyClicked);
@@ -758,11 +771,16 @@ void PassMainView::InitScrollPos() {
         return;
     }
     _scroll->Enable(true);
+    LayoutController::ForceRebuildLayoutImmediate(*_content);
     const int level = DisplayLevel();
     _scroll->SetVerticalNormalizedPosition(level >= U ? 0 : std::clamp(GetScrollPosition(level), 0.0f, 1.0f));
 }
 
 void PassMainView::OnShowCompleted() {
+    // The list is laid out by now, so the row of the shown level can be brought to the top.
+    if (!Cache::Instance().IsShowPassGuide && !_isShowAni) {
+        InitScrollPos();
+    }
     if (Cache::Instance().IsShowPassGuide) {
         EventSystemHelper::SetTouchEnable(false, 10);
         ShowGuide1();

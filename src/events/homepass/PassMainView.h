@@ -136,8 +136,9 @@ public:
 
     void Init(const Ref<HomeView>& homeView, TAPayScene payScene);
     Ref<PassRewardItem> GetPassRewardItem(int level) const;
-    static float GetScrollPosition(int level);
-    static int VisibleLevelAt(float y);
+    /// The position that puts the row's top at the top of the viewport; the end of the list for the bank's levels.
+    float GetScrollPosition(int level) const;
+    int VisibleLevelAt(float y) const;
     int GetCurrentVisibleItemLevel() const;
     void SmoothScrollTo(float target, float duration);
     void SplashItemButton(int startLevel, int endLevel);
@@ -162,6 +163,8 @@ protected:
 
 private:
     void InitScrollView();
+    /// How far the content moves: its height less the viewport's, or the list's own measure before it is laid out.
+    float ScrollRange() const;
     void InitScrollPos();
     void SetBar(float progress);
     void SetCount(float count, int need);

@@ -35,8 +35,9 @@ PassData& Pass() {
     return PassData::Current();
 }
 
+/// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.
 void SetTitled(const Component& view, std::string_view path, const std::string& key,
-               const std::string& color = "#FFE96C") {
+               const std::string& color = "#FE7314") {
     if (const Ref<Text> text = view.Find<Text>(path)) {
         text->SetText(HomePassHelper::TitledText(key, Pass().UIType, color));
     }
@@ -122,7 +123,7 @@ void PassEndView::StartInit() {
 
 void HelpPassView::StartInit() {
     HelpView::StartInit();
-    SetTitled(*this, "ShowTxt/Txt", "HomePass.illustrate_4");
+    SetTitled(*this, "ShowTxt/Txt", "HomePass.illustrate_4", "#FFE96C");
 }
 
 void BuyPassView::Init(const PayOrigin& origin) {
@@ -315,7 +316,11 @@ void PassSpecialRewardView::Init(const std::vector<int>& propList) {
     std::vector<Ref<GameObject>> slots;
     for (size_t k = 1; k <= count; ++k) {
         const Ref<GameObject> slot = root->Child(fmt::format("Prop{}", k));
-        auto view = PropFactory::NewUIPropView(slot, static_cast<PropID>(propList[2 * k - 2]), propList[2 * k - 1]);
+        const auto id = static_cast<PropID>(propList[2 * k - 2]);
+        const bool isAvatar = id == PropID::Avatar || id == PropID::Frame || id == PropID::AvatarAndFrame;
+        const Ref<GameObject> prop =
+            Stagecraft::Spawn(isAvatar ? "Other/PropAvatarFrame" : "Other/PassPropReward", slot);
+        auto view = PropFactory::NewUIPropView(prop, id, propList[2 * k - 1]);
         view->SetActive(true);
         view->SetParentTransform(EffectMgr::GetTopTransform());
         _uiPropList.push_back(std::move(view));

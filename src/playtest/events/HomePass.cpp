@@ -1,5 +1,6 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "events/homepass/HomePassConf.h"
 #include "events/homepass/HomePassHelper.h"
@@ -20,17 +21,19 @@ PassData& Pass() {
     return PassData::Current();
 }
 
+/// Where the pass is offered from.
+constexpr int kOpenLevel = 40;
 constexpr std::pair<PassUIType, const char*> kLooks[] = {{PassUIType::Normal, ""},
                                                          {PassUIType::Christmas, "_Christmas"}};
 
 /// A season of this look, open now, at a level with its medals, shown as it stands.
 void StagePass(PassUIType look, int level, bool bought) {
     PassData& pass = Pass();
-    if (!pass.PassIsOpenAndActive()) {
-        pass.PassOpen();
-    }
+    pass.IsOpen = false;
+    pass.PassOpen();
     pass.UIType = look;
     pass.IsFinishGuide = true;
+    Cache::Instance().IsShowPassGuide = false;
     PassRound& round = *pass.Round;
     round = PassRound(round.BeginDate, round.EndDate);
     round.PassLevel = level;
@@ -47,10 +50,13 @@ void StagePass(PassUIType look, int level, bool bought) {
 void AddPopups(Exhibits& popups) {
     for (const auto& [look, suffix] : kLooks) {
         const auto add = [&popups, look](std::string name, int level, bool bought, std::function<void()> open) {
-            popups.push_back({std::move(name), [look, level, bought, open](Driver&) {
-                                  StagePass(look, level, bought);
-                                  open();
-                              }});
+            popups.push_back({.Name = std::move(name),
+                              .Open =
+                                  [look, level, bought, open](Driver&) {
+                                      StagePass(look, level, bought);
+                                      open();
+                                  },
+                              .Level = kOpenLevel});
         };
         const std::string tail = suffix;
         const auto pop = [](AlertType type) { return [type] { AlertManager::Instance().PopView(type); }; };
@@ -66,23 +72,43 @@ void AddPopups(Exhibits& popups) {
         add("PassMainView" + tail, 6, false, pop(HomePassHelper::GetPassMainAlertType(look)));
         add("PassMainView_Bought" + tail, 12, true, pop(HomePassHelper::GetPassMainAlertType(look)));
         add("PassMainView_Bank" + tail, 45, true, pop(HomePassHelper::GetPassMainAlertType(look)));
+        // The first season's guide, from the list's end scrolling up to its first row.
+        popups.push_back({.Name = "PassMainView_Guide" + tail,
+                          .Open =
+                              [look](Driver&) {
+                                  StagePass(look, 0, false);
+                                  Cache::Instance().IsShowPassGuide = true;
+                                  AlertManager::Instance().PopView(HomePassHelper::GetPassMainAlertType(look));
+                              },
+                          .Level = kOpenLevel,
+                          .SettleSeconds = 6});
         // Medals won since the last visit play into the bar and the rows.
-        add("PassMainView_Progress" + tail, 4, true, [look] {
-            Pass().Round->PassMedalNum += 26;
-            Pass().Round->PassLevel = HomePassHelper::Table()->GetLevelByMedalNum(Pass().Round->PassMedalNum);
-            AlertManager::Instance().PopView(HomePassHelper::GetPassMainAlertType(look));
-        });
+        popups.push_back({.Name = "PassMainView_Progress" + tail,
+                          .Open =
+                              [look](Driver&) {
+                                  StagePass(look, 4, true);
+                                  Pass().AddPassMedalNum(26);
+                                  AlertManager::Instance().PopView(HomePassHelper::GetPassMainAlertType(look));
+                              },
+                          .Level = kOpenLevel,
+                          .SettleSeconds = 8});
     }
-    popups.push_back({"PassBonusBankView", [](Driver&) {
-                          StagePass(PassUIType::Normal, 45, true);
-                          AlertManager::Instance().PopView(AlertType::PassBonusBankView);
-                      }});
-    popups.push_back({"PassSpecialRewardView", [](Driver&) {
-                          StagePass(PassUIType::Normal, 2, true);
-                          AlertManager::Instance()
-                              .PopView<PassSpecialRewardView>(AlertType::PassSpecialRewardView)
-                              ->Init(Pass().GetDisplaySpecialRewardsList());
-                      }});
+    popups.push_back({.Name = "PassBonusBankView",
+                      .Open =
+                          [](Driver&) {
+                              StagePass(PassUIType::Normal, 45, true);
+                              AlertManager::Instance().PopView(AlertType::PassBonusBankView);
+                          },
+                      .Level = kOpenLevel});
+    popups.push_back({.Name = "PassSpecialRewardView",
+                      .Open =
+                          [](Driver&) {
+                              StagePass(PassUIType::Normal, 2, true);
+                              AlertManager::Instance()
+                                  .PopView<PassSpecialRewardView>(AlertType::PassSpecialRewardView)
+                                  ->Init(Pass().GetDisplaySpecialRewardsList());
+                          },
+                      .Level = kOpenLevel});
 }
 
 std::vector<int>& Paid() {
