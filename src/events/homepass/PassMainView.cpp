@@ -553,6 +553,11 @@ void PassBonusBank::InitTopProgress() {
     Place(_displayCoinNum);
 }
 
+void PassBonusBank::SetDisplayCoins(float coins) {
+    _displayCoinNum = coins;
+    Place(coins);
+}
+
 void PassBonusBank::ShowWhitchTxt() {
     const bool unlocked = Pass().IsUnlockDisplayBonusBank();
     const bool bought = Pass().IsBuyPass();
@@ -893,12 +898,18 @@ void PassMainView::UpdateProgress() {
         return;
     }
     EventSystemHelper::SetTouchEnable(false, 30);
+    const auto bankAt = [](int level) {
+        return static_cast<float>(std::max(0, level - U) * HomePassHelper::PassBonusBankEachLevelCoinNum);
+    };
+    if (Pass().IsUnlockDisplayBonusBank()) {
+        JudgeBonusBankOpen();
+        if (_passBonusBank) {
+            _passBonusBank->SetDisplayCoins(bankAt(fromLevel));
+        }
+    }
     if (bankBefore) {
         PlayBank(fromLevel, toLevel);
         return;
-    }
-    if (Pass().IsUnlockDisplayBonusBank()) {
-        JudgeBonusBankOpen();
     }
     PlayLevels(fromLevel, std::min(toLevel, U), startProgress, fromMedals, endProgress, toMedals);
 }
@@ -907,6 +918,8 @@ void PassMainView::PlayLevels(int from, int to, float startProgress, int startMe
                               int endMedals) {
     const int s = from + 1;
     const int e = to + 1;
+    // Many levels at once play faster, so that the whole stays within its touch lock.
+    const float step = std::min(kStep, 6.0f / static_cast<float>(std::max(1, e - s + 1)));
     Tween sequence = Tween::Sequence(this);
     for (int i = s; i <= e; ++i) {
         const int need = Pass().GetNextMedalNumByLevel(i);
@@ -923,14 +936,14 @@ void PassMainView::PlayLevels(int from, int to, float startProgress, int startMe
             }));
             continue;
         }
-        sequence.Append(Tween::Value(this, 0, 1, kStep, [=, this](float t) {
+        sequence.Append(Tween::Value(this, 0, 1, step, [=, this](float t) {
             SetBar(std::lerp(p0, p1, t));
             SetCount(std::lerp(c0, c1, t), need);
         }));
         sequence.AppendCallback(Bind(this, [this, target] {
             Stagecraft::Write(Node(), "Container/TopBg/PassProgress/Target/Num", std::to_string(target));
         }));
-        sequence.AppendInterval(kStep);
+        sequence.AppendInterval(step);
         if (p1 >= 1) {
             sequence.AppendCallback(Bind(this, [this] {
                 Stagecraft::PlayClip(Node(), "Container/TopBg/PassProgress", "Ani_Pass_PassProgress");
@@ -955,13 +968,13 @@ void PassMainView::PlayLevels(int from, int to, float startProgress, int startMe
         if (!row) {
             continue;
         }
-        float step = kRowStep;
+        float rowStep = kRowStep;
         if (e - s >= 4) {
-            step = level - s < first ? 0.4f * scroll / static_cast<float>(first)
-                                     : 0.6f * scroll / static_cast<float>(std::max(1, rows - first));
+            rowStep = level - s < first ? 0.4f * scroll / static_cast<float>(first)
+                                        : 0.6f * scroll / static_cast<float>(std::max(1, rows - first));
         }
-        sequence.AppendCallback(Bind(this, [row, step] { row->ShowProgressUpdate(step); }));
-        sequence.AppendInterval(step);
+        sequence.AppendCallback(Bind(this, [row, rowStep] { row->ShowProgressUpdate(rowStep); }));
+        sequence.AppendInterval(rowStep);
     }
     if (const Ref<PassRewardItem> next = GetPassRewardItem(e)) {
         sequence.AppendCallback(Bind(this, [next] { next->ShowLineAni(); }));

@@ -109,6 +109,8 @@ public:
     void PlayPassBoxShake();
     void PlayLockShake();
     void SplashRewardTip();
+    /// What the bar shows before an animation counts it up.
+    void SetDisplayCoins(float coins);
 
 protected:
     void Start() override;

@@ -368,12 +368,19 @@ void PassSpecialRewardView::OnCloseClicked() {
     EventSystemHelper::SetTouchEnable(false, 30);
     // The popup is gone before the props land, so the flight carries the callback itself.
     Log::Info("PassSpecialRewardView InvokeCallBack");
-    EffectMgr::Instance().RunRewardsUIFly(_uiPropList, SelfContained([callBack = std::exchange(_callBack, {})] {
-                                              EventSystemHelper::SetTouchEnable(true);
-                                              if (callBack) {
-                                                  callBack();
-                                              }
-                                          }));
+    EffectMgr& effects = EffectMgr::Instance();
+    effects.RunRewardsUIFly(_uiPropList, SelfContained([callBack = std::exchange(_callBack, {})] {
+                                EventSystemHelper::SetTouchEnable(true);
+                                if (callBack) {
+                                    callBack();
+                                }
+                            }));
+    // The coins among them fly as coins do, into the bar.
+    for (const auto& view : _uiPropList) {
+        if (view && view->Id() == PropID::Gold) {
+            effects.FlyCoinsHome(Stagecraft::PositionOf(view->Go()), view->Num());
+        }
+    }
     BaseView::OnCloseClicked();
 }
 
