@@ -121,6 +121,15 @@ std::string HomePassHelper::GetPassTitle(PassUIType look) {
     return ZDLocalizedString::Localized(GetPassTitleKey(look), TextFile);
 }
 
+void HomePassHelper::UpdateWinstreakTxtContent(const Ref<Text>& text, const std::string& contentKey,
+                                               std::string_view fileXml, const std::string& parm,
+                                               const std::string& color) {
+    if (contentKey.empty() || !text) {
+        return;
+    }
+    text->SetText(FormatColoured(Strings::Format(ZDLocalizedString::Localized(contentKey, fileXml), parm), color));
+}
+
 std::string HomePassHelper::TitledText(const std::string& key, PassUIType look, const std::string& color) {
     const std::string text = ZDLocalizedString::Localized(key, TextFile);
     return FormatColoured(Strings::Format(text, GetPassTitle(look)), color);

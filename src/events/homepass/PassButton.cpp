@@ -39,7 +39,7 @@ void PassButton::Start() {
 
 void PassButton::OnEnable() {
     if (!std::exchange(_isAddListener, true)) {
-        SecClock::AddListener(Bind(this, &PassButton::UpdataTimeTxt));
+        SecClock::AddListener(Bind(this, &PassButton::TimeClick));
     }
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(kProgressUpdate, Bind(this, &PassButton::UpdateProgress));
@@ -50,7 +50,7 @@ void PassButton::OnEnable() {
 
 void PassButton::OnDisable() {
     if (std::exchange(_isAddListener, false)) {
-        SecClock::RemoveListener(Bind(this, &PassButton::UpdataTimeTxt));
+        SecClock::RemoveListener(Bind(this, &PassButton::TimeClick));
     }
     ZDEventCenter::Instance().RemoveListeners(*this);
     StopAllRoutines();
@@ -112,7 +112,7 @@ void PassButton::UpdataTimeTxt() {
         Stagecraft::Show(Node(), "ShowTime", false);
     }
     if (std::exchange(_isAddListener, false)) {
-        SecClock::RemoveListener(Bind(this, &PassButton::UpdataTimeTxt));
+        SecClock::RemoveListener(Bind(this, &PassButton::TimeClick));
     }
 }
 

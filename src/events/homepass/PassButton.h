@@ -31,6 +31,7 @@ protected:
 
 private:
     void SetFill(float fill);
+    void TimeClick() { UpdataTimeTxt(); }
     Routine LightLoop();
 
     bool _isAddListener = false;

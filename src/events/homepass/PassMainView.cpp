@@ -135,18 +135,26 @@ void PassLevelRewardItem::Listen() {
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.RemoveListeners(*this);
     if (_passRewardType == PassRewardType::Paid) {
-        bus.AddListener(kBuyPassSuccess, Bind(this, [this] {
-                            SplashCliamBtn();
-                            DestroyTip();
-                        }));
+        bus.AddListener(kBuyPassSuccess, Bind(this, &PassLevelRewardItem::SplashPaidUnLock));
     }
-    bus.AddListener(kCheckPassTip, Bind(this, [this] { HideGiftView(); }));
+    bus.AddListener(kCheckPassTip, Bind(this, &PassLevelRewardItem::CheckPassTip));
     bus.AddListener(kLanguage, Bind(this, [this] { DestroyTip(); }));
-    bus.AddListener(kCardPackOpen, Bind(this, [this] {
-                        Child("RewardRoot")->DestroyChildren();
-                        DestroyTip();
-                        InitProp();
-                    }));
+    bus.AddListener(kCardPackOpen, Bind(this, &PassLevelRewardItem::SplashCardPackReward));
+}
+
+void PassLevelRewardItem::SplashPaidUnLock() {
+    SplashCliamBtn();
+    DestroyTip();
+}
+
+void PassLevelRewardItem::CheckPassTip() {
+    HideGiftView();
+}
+
+void PassLevelRewardItem::SplashCardPackReward() {
+    Child("RewardRoot")->DestroyChildren();
+    DestroyTip();
+    InitProp();
 }
 
 void PassLevelRewardItem::OnDestroy() {
@@ -233,24 +241,31 @@ void PassLevelRewardItem::ShowClaimBtnAni() {
 }
 
 void PassLevelRewardItem::OnClaimReward() {
-    const bool isPaid = _passRewardType == PassRewardType::Paid;
-    if (isPaid) {
-        if (Pass().IsBuyPass() && !Pass().IsPaidRewardClaimed(_passLevel) && HomePassHelper::Table()) {
-            Log::Info("ClaimPaidReward");
-            const std::vector<int> rewards = Rewards();
-            Pass().ClaimPaidReward(_passLevel);
-            Claim(rewards);
-        }
-    } else if (Pass().IsFreeRewardClaimed(_passLevel)) {
+    _passRewardType == PassRewardType::Paid ? OnClaimPaidReward() : OnClaimFreeReward();
+    SplashCliamBtn();
+    ZDEventCenter::Instance().PostEvent(kButtonSplashTip);
+}
+
+void PassLevelRewardItem::OnClaimFreeReward() {
+    if (Pass().IsFreeRewardClaimed(_passLevel)) {
         Log::Error("FreeRewardAlreadyClaimed");
-    } else if (HomePassHelper::Table()) {
+        return;
+    }
+    if (HomePassHelper::Table()) {
         Log::Info("ClaimFreeReward");
         const std::vector<int> rewards = Rewards();
         Pass().ClaimFreeReward(_passLevel);
         Claim(rewards);
     }
-    SplashCliamBtn();
-    ZDEventCenter::Instance().PostEvent(kButtonSplashTip);
+}
+
+void PassLevelRewardItem::OnClaimPaidReward() {
+    if (Pass().IsBuyPass() && !Pass().IsPaidRewardClaimed(_passLevel) && HomePassHelper::Table()) {
+        Log::Info("ClaimPaidReward");
+        const std::vector<int> rewards = Rewards();
+        Pass().ClaimPaidReward(_passLevel);
+        Claim(rewards);
+    }
 }
 
 void PassLevelRewardItem::Claim(const std::vector<int>& rewards) {
@@ -356,8 +371,11 @@ void PassLevelRewardItem::DestroyTip() {
         _rewardTipGo->Destroy();
         _rewardTipGo = nullptr;
     }
-    if (const Ref<UIPropTipView_Pass> list = Find<UIPropTipView_Pass>(".")) {
-        list->ClearTip();
+    for (const Ref<UIPropTipView>& list : {Ref<UIPropTipView>(Find<UIPropTipView_PassFree>(".")),
+                                           Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))}) {
+        if (list) {
+            list->ClearTip();
+        }
     }
     _tipRootType = TipRootType::None;
 }
@@ -373,7 +391,7 @@ Ref<GameObject> PassLevelRewardItem::TextTip(std::string_view key, bool titled) 
         text->SetText(titled ? HomePassHelper::TitledText(std::string(key), Pass().UIType, "#FE7314")
                              : ZDLocalizedString::Localized(key, HomePassHelper::TextFile));
     }
-    CatchAnyTap(tip, Bind(this, [this] { OnGiftBtnClick(); }));
+    CatchAnyTap(tip, Bind(this, &PassLevelRewardItem::OnGiftBlankClicked));
     return tip;
 }
 
@@ -400,18 +418,19 @@ Ref<GameObject> PassLevelRewardItem::GetRewardTipGo() {
             _rewardTipGo = TextTip("HomePass.click_1", false);
         }
     } else {
-        Ref<UIPropTipView_Pass> list = Find<UIPropTipView_Pass>(".");
+        Ref<UIPropTipView> list = isPaid ? Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))
+                                         : Ref<UIPropTipView>(Find<UIPropTipView_PassFree>("."));
         if (!list) {
-            list = Node().Add<UIPropTipView_Pass>();
+            list = isPaid ? Ref<UIPropTipView>(Node().Add<UIPropTipView_PassPay>())
+                          : Ref<UIPropTipView>(Node().Add<UIPropTipView_PassFree>());
         }
-        list->IsPaid = isPaid;
         list->SetRewards(Rewards());
         list->SetTipType(down ? UIPropTipType::Down : UIPropTipType::Up);
         list->ClearTip();
         _rewardTipGo = list->GetTip();
         if (_rewardTipGo) {
             _rewardTipGo->SetParent(_tipRoot);
-            CatchAnyTap(_rewardTipGo, Bind(this, [this] { OnGiftBtnClick(); }));
+            CatchAnyTap(_rewardTipGo, Bind(this, &PassLevelRewardItem::OnGiftBlankClicked));
         }
     }
     return _rewardTipGo;
@@ -908,14 +927,14 @@ void PassMainView::UpdateProgress() {
         }
     }
     if (bankBefore) {
-        PlayBank(fromLevel, toLevel);
+        ShowTopProgressUpdateInBonusBank(fromLevel, toLevel);
         return;
     }
-    PlayLevels(fromLevel, std::min(toLevel, U), startProgress, fromMedals, endProgress, toMedals);
+    ShowTopProgressUpdate(fromLevel, std::min(toLevel, U), startProgress, fromMedals, endProgress, toMedals);
 }
 
-void PassMainView::PlayLevels(int from, int to, float startProgress, int startMedals, float endProgress,
-                              int endMedals) {
+void PassMainView::ShowTopProgressUpdate(int from, int to, float startProgress, int startMedals, float endProgress,
+                                         int endMedals) {
     const int s = from + 1;
     const int e = to + 1;
     // Many levels at once play faster, so that the whole stays within its touch lock.
@@ -984,13 +1003,13 @@ void PassMainView::PlayLevels(int from, int to, float startProgress, int startMe
     sequence.AppendInterval(kStep);
     const int real = DisplayLevel();
     if (real > U) {
-        sequence.AppendCallback(Bind(this, [this, real] { PlayBank(U, real); }));
+        sequence.AppendCallback(Bind(this, [this, real] { ShowTopProgressUpdateInBonusBank(U, real); }));
         return;
     }
     sequence.OnComplete(Bind(this, &PassMainView::EndAni));
 }
 
-void PassMainView::PlayBank(int from, int to) {
+void PassMainView::ShowTopProgressUpdateInBonusBank(int from, int to) {
     Tween sequence = Tween::Sequence(this);
     sequence.AppendCallback(Bind(this, [this] { SmoothScrollTo(0, kRowStep); }));
     sequence.AppendInterval(kRowStep);

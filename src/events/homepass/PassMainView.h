@@ -15,7 +15,8 @@ class PassMainView;
 /// A prop list tip beside a reward cell: right of a free cell, left of a paid one. The cell opens and closes it.
 class UIPropTipView_Pass : public UIPropTipView {
 public:
-    bool IsPaid = false;
+    explicit UIPropTipView_Pass(bool isPaid) : IsPaid(isPaid) {}
+    const bool IsPaid;
 
 protected:
     Vec3 GetRewardTipPos() const override;
@@ -24,6 +25,16 @@ protected:
 
 private:
     float Width() const;
+};
+
+class UIPropTipView_PassFree final : public UIPropTipView_Pass {
+public:
+    UIPropTipView_PassFree() : UIPropTipView_Pass(false) {}
+};
+
+class UIPropTipView_PassPay final : public UIPropTipView_Pass {
+public:
+    UIPropTipView_PassPay() : UIPropTipView_Pass(true) {}
 };
 
 /// One reward cell of a level row, on the free or the paid track: its icon, its state (locked, claimable, claimed),
@@ -55,7 +66,13 @@ private:
     bool IsReached() const;
     void InitItem();
     void InitProp();
+    void OnClaimFreeReward();
+    void OnClaimPaidReward();
     void Claim(const std::vector<int>& rewards);
+    void SplashPaidUnLock();
+    void CheckPassTip();
+    void SplashCardPackReward();
+    void OnGiftBlankClicked() { OnGiftBtnClick(); }
     void OnGiftBtnClick();
     void HideGiftView();
     Ref<GameObject> GetRewardTipGo();
@@ -138,6 +155,7 @@ public:
 
     void Init(const Ref<HomeView>& homeView, TAPayScene payScene);
     Ref<PassRewardItem> GetPassRewardItem(int level) const;
+    Ref<PassRewardItem> GetNextPassRewardItem(int level) const { return GetPassRewardItem(level + 1); }
     /// The position that puts the row's top at the top of the viewport; the end of the list for the bank's levels.
     float GetScrollPosition(int level) const;
     int VisibleLevelAt(float y) const;
@@ -170,8 +188,10 @@ private:
     void InitScrollPos();
     void SetBar(float progress);
     void SetCount(float count, int need);
-    void PlayLevels(int from, int to, float startProgress, int startMedals, float endProgress, int endMedals);
-    void PlayBank(int from, int to);
+    /// The bar level by level up to level 30, then the rows reached; and past level 30 the bank's steps.
+    void ShowTopProgressUpdate(int from, int to, float startProgress, int startMedals, float endProgress,
+                               int endMedals);
+    void ShowTopProgressUpdateInBonusBank(int from, int to);
     void EndAni();
     void ShowGuide1();
     void ShowGuide2();

@@ -38,9 +38,8 @@ PassData& Pass() {
 /// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.
 void SetTitled(const Component& view, std::string_view path, const std::string& key,
                const std::string& color = "#FE7314") {
-    if (const Ref<Text> text = view.Find<Text>(path)) {
-        text->SetText(HomePassHelper::TitledText(key, Pass().UIType, color));
-    }
+    HomePassHelper::UpdateWinstreakTxtContent(view.Find<Text>(path), key, HomePassHelper::TextFile,
+                                              HomePassHelper::GetPassTitle(Pass().UIType), color);
 }
 
 void WritePrice(const Component& view) {
@@ -51,7 +50,7 @@ void WritePrice(const Component& view) {
         return;
     }
     std::string price = product->Price();
-    const int size = PassPriceFontSize(price);
+    const int size = InitBuyTxtSize(price);
     text->SetText(price);
     if (const Ref<ZDLocalizedText> localized = view.Find<ZDLocalizedText>("Container/BuyBtn/Text")) {
         localized->SetDesignFontSize(size);
@@ -60,7 +59,7 @@ void WritePrice(const Component& view) {
 
 }  // namespace
 
-int PassPriceFontSize(std::string& price) {
+int InitBuyTxtSize(std::string& price) {
     for (const std::string_view ending : {".00", ",00"}) {
         if (const size_t at = price.find(ending); at != std::string::npos && at + ending.size() == price.size()) {
             price.erase(at);
@@ -135,7 +134,7 @@ void BuyPassView::Init(const PayOrigin& origin) {
 void BuyPassView::StartInit() {
     SellingView::StartInit();
     _popupStyle = PopupStyle::Bounce;
-    BindButton("Container/BuyBtn", Bind(this, [this] { Buy(HomePassHelper::GetPassProductID()); }));
+    BindButton("Container/BuyBtn", Bind(this, &BuyPassView::OnBuyPassClick));
     _clock.Bind(*this);
 }
 
@@ -173,10 +172,7 @@ void BuyPassInEndView::InitRewards(std::vector<int> pairs) {
 void BuyPassInEndView::StartInit() {
     SellingView::StartInit();
     _popupStyle = PopupStyle::Bounce;
-    BindButton("Container/BuyBtn", Bind(this, [this] {
-                   ControllerManager::ClearMainTaskQueue();
-                   Buy(HomePassHelper::GetPassProductID());
-               }));
+    BindButton("Container/BuyBtn", Bind(this, &BuyPassInEndView::OnBuyPassClick));
     SetTitled(*this, "Container/Info", "HomePass.LastChanceInfo");
     _clock.Bind(*this);
 }
@@ -188,6 +184,15 @@ void BuyPassInEndView::OnShowCompleted() {
 
 void BuyPassInEndView::UpdateShopPrice() {
     WritePrice(*this);
+}
+
+void BuyPassView::OnBuyPassClick() {
+    Buy(HomePassHelper::GetPassProductID());
+}
+
+void BuyPassInEndView::OnBuyPassClick() {
+    ControllerManager::ClearMainTaskQueue();
+    Buy(HomePassHelper::GetPassProductID());
 }
 
 bool BuyPassInEndView::Takes(const IAPTransaction& transaction) const {
@@ -213,8 +218,8 @@ void PassBonusBankView::OnShowCompleted() {
 }
 
 void PassBonusBankView::After(float seconds, Action<> step) {
-    _delay.Kill();
-    _delay = Tween::Sequence(this).AppendInterval(seconds).OnComplete(std::move(step));
+    _delayCoroutine.Kill();
+    _delayCoroutine = Tween::Sequence(this).AppendInterval(seconds).OnComplete(std::move(step));
 }
 
 void PassBonusBankView::PlayBonusBankPopUp() {
@@ -244,7 +249,7 @@ void PassBonusBankView::OnCloseClicked() {
 }
 
 void PassBonusBankView::PlayBonusBankOpen() {
-    _delay.Kill();
+    _delayCoroutine.Kill();
     const Ref<Animation> animation = _box->Get<Animation>();
     if (!animation || _giftStatus == GiftType::Opening || _giftStatus == GiftType::Opened ||
         _giftStatus == GiftType::Geting) {
@@ -261,7 +266,7 @@ void PassBonusBankView::PlayBonusBankOpen() {
 }
 
 void PassBonusBankView::PlayBonusBankClose() {
-    _delay.Kill();
+    _delayCoroutine.Kill();
     const Ref<Animation> animation = _box->Get<Animation>();
     if (!animation || _isDismissing) {
         return;

@@ -65,6 +65,7 @@ protected:
 
 private:
     void UpdateShopPrice();
+    void OnBuyPassClick();
 
     PassClock _clock;
 };
@@ -83,6 +84,7 @@ protected:
 
 private:
     void UpdateShopPrice();
+    void OnBuyPassClick();
 
     std::vector<int> _rewards;
     PassClock _clock;
@@ -114,7 +116,7 @@ private:
     Ref<GameObject> _box;
     GiftType _giftStatus = GiftType::None;
     Action<> _callBack;
-    Tween _delay;
+    Tween _delayCoroutine;
 };
 
 /// Level 0's paid rewards, just granted by buying the pass during its season, in a staged show; they fly to their
@@ -150,6 +152,6 @@ private:
 };
 
 /// Cuts a trailing ".00" or ",00" off a price, and answers the font size for its length.
-int PassPriceFontSize(std::string& price);
+int InitBuyTxtSize(std::string& price);
 
 }  // namespace Game
