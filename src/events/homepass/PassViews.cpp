@@ -411,6 +411,9 @@ void PassSpecialRewardView::InvokeCallBack() {
 
 void PlayOnPassUp::Start() {
     _isInit = true;
+    const bool christmas = Pass().UIType == PassUIType::Christmas;
+    Stagecraft::Show(Node(), "Looknormal", !christmas);
+    Stagecraft::Show(Node(), "Lookchristmas", christmas);
     Stagecraft::Show(Node(), PassHelper::IsGetSpecialFrame() ? "Reward2" : "Reward3");
 }
 

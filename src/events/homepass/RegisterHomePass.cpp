@@ -159,6 +159,9 @@ protected:
         if (const Ref<Text> title = Find<Text>("Name")) {
             title->SetText(HomePassHelper::GetPassTitle(Pass().UIType));
         }
+        const bool christmas = Pass().UIType == PassUIType::Christmas;
+        Stagecraft::Show(Node(), "Looknormal", !christmas);
+        Stagecraft::Show(Node(), "Lookchristmas", christmas);
     }
 };
 

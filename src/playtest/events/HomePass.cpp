@@ -2,6 +2,7 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "economy/shop/BuyFlows.h"
 #include "events/homepass/HomePassConf.h"
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/PassData.h"
@@ -72,6 +73,8 @@ void AddPopups(Exhibits& popups) {
         add("PassMainView" + tail, 6, false, pop(HomePassHelper::GetPassMainAlertType(look)));
         add("PassMainView_Bought" + tail, 12, true, pop(HomePassHelper::GetPassMainAlertType(look)));
         add("PassMainView_Bank" + tail, 45, true, pop(HomePassHelper::GetPassMainAlertType(look)));
+        // The shop with the pass's row.
+        add("ShopView_Pass" + tail, 6, false, [] { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
         // The first season's guide, from the list's end scrolling up to its first row.
         popups.push_back({.Name = "PassMainView_Guide" + tail,
                           .Open =
