@@ -7,6 +7,7 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
+#include "events/homepass/RegisterHomePass.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -46,6 +47,7 @@ void RegisterFeatures() {
     RegisterGuideWidgets();
     RegisterHome();
     RegisterAvatars();
+    RegisterHomePass();
     RegisterRooms();
     RegisterLevelScene();
 }

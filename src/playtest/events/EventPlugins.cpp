@@ -22,6 +22,7 @@ void RegisterEventPlugins() {
     }
     // Each live event adds its own here, as it lands.
     EventPlugins::Add(WinStreakPlugin());
+    EventPlugins::Add(HomePassPlugin());
 }
 
 }  // namespace Playtest

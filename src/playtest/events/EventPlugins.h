@@ -51,5 +51,6 @@ void RegisterEventPlugins();
 
 // One for each event, in playtest/events/<Event>.cpp.
 EventPlugin WinStreakPlugin();
+EventPlugin HomePassPlugin();
 
 }  // namespace Playtest
