@@ -7,6 +7,7 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
+#include "events/album/RegisterAlbum.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
     RegisterPresentation();
     RegisterShop();
     RegisterEnergyGift();
+    RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterAvatars();
