@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Animation.h"
+#include "engine/ui/Text.h"
 #include "framework/Prelude.h"
 
 namespace Game {

@@ -2,11 +2,11 @@
 
 #include "app/views/BaseView.h"
 #include "economy/presentation/props/PropView.h"
+#include "economy/wallet/Prop.h"
 #include "events/album/CardHelper.h"
 
 namespace Game {
 
-class AnimationClipController;
 class CardRewardConf;
 
 /// Celebrates one finished group: its picture and name come in, its rewards appear, and closing flies them to their

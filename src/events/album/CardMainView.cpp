@@ -293,11 +293,11 @@ void CardMainView::ShowGuide2() {
     guide.SetGuideBtnWithArrow(&tile->Node(), kArrowOffset);
     Tween::Sequence(this)
         .AppendInterval(kGuideStepSeconds)
-        .AppendCallback([this] {
+        .AppendCallback(Bind(this, [this] {
             if (_guideView) {
                 _guideView->SetTouchToNextStep(Bind(this, &CardMainView::GuideFinish));
             }
-        });
+        }));
 }
 
 void CardMainView::GuideFinish() {

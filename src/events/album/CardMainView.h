@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "app/views/BaseView.h"
 #include "events/album/CardSeasonViews.h"
 

@@ -19,7 +19,6 @@
 namespace Game {
 namespace {
 
-constexpr int kGrades = 5;
 constexpr float kNewLeaveSeconds = 1.0f;
 constexpr float kStarFlightSeconds = 1.1f;
 constexpr float kStarFlightDelay = 1.0f / 6;
@@ -44,6 +43,8 @@ void SetShown(const Ref<GameObject>& node, bool shown) {
 }  // namespace
 
 // A card.
+
+namespace CardViews {
 
 const CardRewardConf& CardRewardItem::GetCardRewardConf() {
     if (!_cardRewardConf || _cardRewardConf->GetCardType() != _cardType) {
@@ -139,7 +140,7 @@ void CardRewardItem::HideFlyEndTF() {
         return;
     }
     animation->Play("ani_CardPackOpenView_ShopBtn_Close");
-    _delayCloseSeq = Tween::After(kShopButtonCloseSeconds, [target] { SetShown(target, false); });
+    _delayCloseSeq = Tween::After(kShopButtonCloseSeconds, SelfContained([target] { SetShown(target, false); }));
 }
 
 void CardRewardItem::OnDisable() {
@@ -150,7 +151,13 @@ void CardRewardItem::OnDisable() {
     _spriteName.clear();
 }
 
+}  // namespace CardViews
+
 // The view.
+
+std::function<Ref<GameObject>()> CardPackOpenView::FlyEnd() const {
+    return [view = Ref<const CardPackOpenView>(this)] { return view ? view->GetCardFlyEndTF() : nullptr; };
+}
 
 void CardPackOpenView::StartInit() {
     BaseView::StartInit();
@@ -209,12 +216,12 @@ void CardPackOpenView::InitCardRewards() {
     std::vector<int> shownNew;
     for (const CardItemData& card : _cardItemDataList) {
         const Ref<GameObject> row = ResManager::PrefabInstantiate("Card/CardRewardItem", rows);
-        const Ref<CardRewardItem> item = row ? row->Get<CardRewardItem>() : nullptr;
+        const Ref<CardViews::CardRewardItem> item = row ? row->Get<CardViews::CardRewardItem>() : nullptr;
         if (!item) {
             continue;
         }
         row->SetActive(false);
-        item->GetFlyEndTF = Bind(this, &CardPackOpenView::GetCardFlyEndTF);
+        item->GetFlyEndTF = FlyEnd();
         item->InitCardRewardItem(card.CardId);
         // A card drawn twice in one pack is new the first time only.
         const bool isNew = card.IsNew && std::ranges::find(shownNew, card.CardId) == shownNew.end();
@@ -240,7 +247,7 @@ void CardPackOpenView::ShowOpenCardPack() {
                            .AppendInterval(kRevealCardsSeconds)
                            .AppendCallback(Bind(this,
                                                 [this] {
-                                                    for (const Ref<CardRewardItem>& item : _cardRewardItemList) {
+                                                    for (const Ref<CardViews::CardRewardItem>& item : _cardRewardItemList) {
                                                         item->Node().SetActive(true);
                                                         item->PlayShowAnimation();
                                                     }
@@ -293,7 +300,7 @@ void CardPackOpenView::ShowNextCardPack() {
     _isInShowAni = true;
     bool allNew = true;
     float longest = 0;
-    for (const Ref<CardRewardItem>& item : _cardRewardItemList) {
+    for (const Ref<CardViews::CardRewardItem>& item : _cardRewardItemList) {
         allNew = allNew && item->IsNewCard();
         longest = std::max(longest, item->PlayClaimAnimation());
     }
@@ -351,11 +358,11 @@ void CardPackOpenView::ShowAllCard() {
     const bool isLight = cards.size() >= kFewSummaryCards && Device::ISLow();
     for (const CardItemData& card : cards) {
         const Ref<GameObject> row = ResManager::PrefabInstantiate("Card/CardRewardItem_Mask", rows);
-        const Ref<CardRewardItem> item = row ? row->Get<CardRewardItem>() : nullptr;
+        const Ref<CardViews::CardRewardItem> item = row ? row->Get<CardViews::CardRewardItem>() : nullptr;
         if (!item) {
             continue;
         }
-        item->GetFlyEndTF = Bind(this, &CardPackOpenView::GetCardFlyEndTF);
+        item->GetFlyEndTF = FlyEnd();
         item->InitCardRewardItem(card.CardId);
         item->InitIsNewCard(card.IsNew);
         row->SetActive(true);

@@ -7,6 +7,9 @@ namespace Game {
 
 class CardRewardConf;
 
+// The name of the card table's row is taken, so the row of the opening view lives apart.
+namespace CardViews {
+
 /// One card of an opened pack: its picture, name, grade and frame, a mark when it is new, and for a duplicate the
 /// flight of its stars to the shop button.
 class CardRewardItem final : public Component {
@@ -41,6 +44,8 @@ private:
     Tween _delayCloseSeq;
 };
 
+}  // namespace CardViews
+
 /// Presents packs that have just been opened into the album, one pack at a time: the pack bursts, its cards come in
 /// with a mark on each new one, and a tap lets them go while duplicates send their stars to the shop button. A skip
 /// lays out the cards of every pack left at once. It changes nothing in the record.
@@ -67,6 +72,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::function<Ref<GameObject>()> FlyEnd() const;
     void PresentFirst();
     void NextCardPack();
     void InitCardRewards();
@@ -78,7 +84,7 @@ private:
     std::vector<CardPackRewards> _cardPackRewardsList;
     int _curCardPackId = 0;
     std::vector<CardItemData> _cardItemDataList;
-    std::vector<Ref<CardRewardItem>> _cardRewardItemList;
+    std::vector<Ref<CardViews::CardRewardItem>> _cardRewardItemList;
     bool _isInShowAni = false;
     int _showCardPackAniNum = 0;
     bool _isOutSideClose = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/HelpView.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 

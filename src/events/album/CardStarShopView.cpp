@@ -119,7 +119,7 @@ void CardStarShopView::PopCardGroupFinishView(std::vector<int> cardGroupList, Ac
     const int group = cardGroupList.front();
     cardGroupList.erase(cardGroupList.begin());
     const Game::CardType cardType = Album().CardType;
-    const auto next = Bind(this, [this, rest = std::move(cardGroupList), onFinishCallBack] {
+    const Action<> next = Bind(this, [this, rest = std::move(cardGroupList), onFinishCallBack] {
         PopCardGroupFinishView(rest, onFinishCallBack);
     });
     const Ref<CardGroupFinishView> view =
