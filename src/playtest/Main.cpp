@@ -5,6 +5,7 @@
 
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/level/LevelRun.h"
 #include "playtest/merge/MergeRun.h"
@@ -208,6 +209,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+        Playtest::RegisterEventPlugins();
         return Playtest::Run(argc, argv);
     } catch (const std::exception& failure) {
         // Plain stdio, since nothing may throw on the way out.

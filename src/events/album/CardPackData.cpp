@@ -49,6 +49,11 @@ void Post(std::string_view name) {
     ZDEventCenter::Instance().PostEvent(name);
 }
 
+/// What the album has paid, for the driver's reports.
+struct PaidJournal {
+    std::vector<int> Pairs;
+};
+
 std::unique_ptr<CardPackData>& Slot() {
     return Global<std::unique_ptr<CardPackData>>();
 }
@@ -118,6 +123,10 @@ CardPackData& CardPackData::Current() {
         record = LoadData<CardPackData>();
     }
     return *record;
+}
+
+std::vector<int> CardPackData::TakePaid() {
+    return std::exchange(Global<PaidJournal>().Pairs, {});
 }
 
 void CardPackData::Unload() {
@@ -565,6 +574,8 @@ void CardPackData::PayRewards(const Pairs& rewards) {
     }
     DataManager::SaveUserData();
     DataManager::SaveMergeData();
+    std::vector<int>& paid = Global<PaidJournal>().Pairs;
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
 }
 
 void CardPackData::ReportCoins(const Pairs& rewards) {

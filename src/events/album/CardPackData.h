@@ -104,6 +104,8 @@ public:
 
     /// The record of this run: read on first use, and kept.
     static CardPackData& Current();
+    /// What the album has paid since the last call, as (prop id, count) pairs.
+    static std::vector<int> TakePaid();
     /// Forgets the record of this run, so that the next use reads it again.
     static void Unload();
 

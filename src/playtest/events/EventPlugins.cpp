@@ -1,5 +1,7 @@
 #include "playtest/events/EventPlugins.h"
 
+#include "playtest/events/Album.h"
+
 namespace Playtest {
 
 std::vector<EventPlugin>& EventPlugins::All() {
@@ -16,6 +18,7 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
 
 void RegisterEventPlugins() {
     // Each live event adds its own here, as it lands.
+    RegisterAlbumPlugin();
 }
 
 }  // namespace Playtest

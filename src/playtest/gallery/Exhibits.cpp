@@ -1,4 +1,5 @@
 #include "app/views/PrefabFile.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Exhibit.h"
 
 namespace Playtest {
@@ -13,6 +14,9 @@ Exhibits AllExhibits() {
     AddRoomExhibits(exhibits);
     AddShopExhibits(exhibits);
     AddTownExhibits(exhibits);
+    for (const EventPlugin& plugin : EventPlugins::All()) {
+        exhibits.insert(exhibits.end(), plugin.Popups.begin(), plugin.Popups.end());
+    }
 
     for (const AlertType type : EnumValues<AlertType>()) {
         const bool isStaged = std::ranges::count(exhibits, EnumName(type), &Exhibit::Name) > 0;
