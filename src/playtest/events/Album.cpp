@@ -32,6 +32,7 @@ void StageAlbum(CardType theme) {
         album.OpenCardPack();
     }
     album.CardType = theme;
+    album.IsFinishGuide = true;
     for (const int card : {1, 2, 3, 5, 8, 12, 13, 20, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 55, 64, 90, 100}) {
         album.AddGroupCardData(card);
         album.AddStarCardData(card);
@@ -44,7 +45,7 @@ void StageAlbum(CardType theme) {
 std::vector<CardPackRewards> StagedPacks(int count) {
     std::vector<CardPackRewards> packs;
     for (int pack = 0; pack < count; ++pack) {
-        packs.emplace_back(3 + pack % 3, std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45, true}});
+        packs.emplace_back(3 + pack % 3, std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
     }
     return packs;
 }
@@ -64,6 +65,11 @@ void AddPopups(Exhibits& popups) {
             add(type, [type](Driver&) { AlertManager::Instance().PopView(type); });
         }
         const std::string suffix = std::string("_") + name;
+        popups.push_back({"CardMainView_Guide" + suffix, [stage, theme](Driver& driver) {
+                              stage(driver);
+                              Album().IsFinishGuide = false;
+                              AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(theme));
+                          }});
         popups.push_back({"CardPageView" + suffix, [stage, theme](Driver& driver) {
                               stage(driver);
                               const auto pages = AlertManager::Instance().PopView<CardPageView>(AlertType::CardPageView);
