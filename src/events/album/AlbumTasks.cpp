@@ -26,15 +26,25 @@ CardPackData& Album() {
     return CardPackData::Current();
 }
 
-void Begin(std::string_view name) {
+/// What a task writes when it runs and when it ends.
+struct TaskLog {
+    const char* Run;
+    const char* Dismiss;
+};
+
+constexpr TaskLog kStartLog{"MainTaskCardPackStart Run!!!!!", "MainTaskCardPackStart OnDiss!!!!!"};
+constexpr TaskLog kNewRoundLog{"MainTaskCardPackNewRound Run!!!!!", "MainTaskCardPackNewRound OnDiss!!!!!"};
+constexpr TaskLog kRewardsLog{"MainTaskCardPackRewards Run!!!!!", "MainTaskCardPackRewards OnDiss!!!!!"};
+
+void Begin(const TaskLog& log) {
     EventSystemHelper::SetTouchEnable(true, kTouchRelease);
-    Log::Info("{} Run!!!!!", name);
+    Log::Info("{}", log.Run);
 }
 
 /// Ends a task once, whatever path gets there first.
-Action<> Ending(std::string_view name, Action<> complete) {
-    return EventPopups::Once(SelfContained([name = std::string(name), complete = std::move(complete)] {
-        Log::Info("{} OnDiss!!!!!", name);
+Action<> Ending(const TaskLog& log, Action<> complete) {
+    return EventPopups::Once(SelfContained([dismiss = log.Dismiss, complete = std::move(complete)] {
+        Log::Info("{}", dismiss);
         complete();
     }));
 }
@@ -72,8 +82,6 @@ void StageFinishedGroup() {
 /// The start of a season, and the end of the one before.
 class MainTaskCardPackStart {
 public:
-    static constexpr std::string_view kName = "MainTaskCardPackStart";
-
     bool IsEnable() {
         _freeCardPackRewardsList.clear();
         _popCloseView = false;
@@ -99,8 +107,8 @@ public:
     }
 
     void Run(Action<> complete) {
-        Begin(kName);
-        _onDismiss = Ending(kName, std::move(complete));
+        Begin(kStartLog);
+        _onDismiss = Ending(kStartLog, std::move(complete));
         EventPopups::ShowButton(HomeButtonType::Card);
         if (std::exchange(_popCloseView, false)) {
             PopThen(CardHelper::GetCardEndAlertType(_cardType), SelfContained([this] { PopStartView(); }));
@@ -144,8 +152,6 @@ private:
 /// A new round's free pack.
 class MainTaskCardPackNewRound {
 public:
-    static constexpr std::string_view kName = "MainTaskCardPackNewRound";
-
     bool IsEnable() {
         if (!Album().IsOpen || Album().IsClaimedNewCardPack || Album().GetCurAllCardNum() != 0) {
             return false;
@@ -155,8 +161,8 @@ public:
     }
 
     void Run(Action<> complete) {
-        Begin(kName);
-        const Action<> done = Ending(kName, std::move(complete));
+        Begin(kNewRoundLog);
+        const Action<> done = Ending(kNewRoundLog, std::move(complete));
         if (_cardType != Album().CardType) {
             done();
             return;
@@ -179,8 +185,6 @@ private:
 /// The rewards of finished groups and of a finished album.
 class MainTaskCardPackRewards {
 public:
-    static constexpr std::string_view kName = "MainTaskCardPackRewards";
-
     bool IsEnable() {
         _waitClaimRewardCardGroupList.clear();
         _finalRewards.clear();
@@ -201,11 +205,11 @@ public:
     }
 
     void Run(Action<> complete) {
-        Begin(kName);
+        Begin(kRewardsLog);
         // The bars wait while the rewards fly to them; set here, so that a queue cleared before this runs leaves
         // them alone.
         Cache::Instance().StopUpdateTopBar = true;
-        _onDismiss = Ending(kName, SelfContained([complete = std::move(complete)] {
+        _onDismiss = Ending(kRewardsLog, SelfContained([complete = std::move(complete)] {
                                 Cache::Instance().StopUpdateTopBar = false;
                                 complete();
                             }));

@@ -181,7 +181,7 @@ void CardPackData::OpenCardPack() {
     EndDate = end;
     ++TriggerNum;
     CardType = GetCardType(TriggerNum, now);
-    ClearAlbum();
+    InitCardPackData();
     RoundId = 1;
     TAManager::CardCollectionStart(TriggerNum, RoundId);
     Save();
@@ -213,7 +213,7 @@ void CardPackData::CloseCardPack() {
 
 void CardPackData::NextRoundCardPackData() {
     const int round = RoundId + 1;
-    ClearAlbum();
+    InitCardPackData();
     RoundId = round;
     RemovePacksFromMergeBoard();
     Post(DataConstant::MergeEvent_SplashTopRewards);
@@ -230,7 +230,7 @@ void CardPackData::ResetCardType() {
     }
 }
 
-void CardPackData::ClearAlbum() {
+void CardPackData::InitCardPackData() {
     _cardGroupDic.clear();
     _cardStarDic.clear();
     StarNum = 0;

@@ -184,8 +184,8 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
-    /// Empties the album for a new season or round.
-    void ClearAlbum();
+    /// A fresh album for a new season or round.
+    void InitCardPackData();
     static Game::CardType GetCardType(int triggerNum, int64_t now);
     static void PayRewards(const Pairs& rewards);
     static void ReportCoins(const Pairs& rewards);

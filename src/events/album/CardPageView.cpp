@@ -36,16 +36,16 @@ void SwipeDetector::Init() {
         return;
     }
     Reset();
-    _card1StartPosition = Flat(_cardLeft->LocalPosition());
-    _card2StartPosition = Flat(_cardMiddle->LocalPosition());
-    _card3StartPosition = Flat(_cardRight->LocalPosition());
+    _card1StartPosition = Flat(_cardTF1->LocalPosition());
+    _card2StartPosition = Flat(_cardTF2->LocalPosition());
+    _card3StartPosition = Flat(_cardTF3->LocalPosition());
     Log::Info("StartInit: {} {} {}", _card1StartPosition.x, _card2StartPosition.x, _card3StartPosition.x);
 }
 
 void SwipeDetector::Reset() {
-    _cardLeft = Child(kPages[0]);
-    _cardMiddle = Child(kPages[1]);
-    _cardRight = Child(kPages[2]);
+    _cardTF1 = Child(kPages[0]);
+    _cardTF2 = Child(kPages[1]);
+    _cardTF3 = Child(kPages[2]);
 }
 
 void SwipeDetector::Update() {
@@ -56,7 +56,7 @@ void SwipeDetector::Update() {
 
 // A finger's travel is taken in the pages' own units, so that they follow it one to one.
 Vec2 SwipeDetector::Where(const ZDTouchPtr& touch) const {
-    const Ref<GameObject> container = _cardMiddle ? _cardMiddle->Parent() : nullptr;
+    const Ref<GameObject> container = _cardTF2 ? _cardTF2->Parent() : nullptr;
     return Flat(container ? container->ToLocal(touch->Location()) : touch->Location());
 }
 
@@ -100,24 +100,24 @@ bool SwipeDetector::CheckSwipe() {
 }
 
 void SwipeDetector::StopTouch() {
-    if (!_cardMiddle) {
+    if (!_cardTF2) {
         return;
     }
-    const float dx = _cardMiddle->LocalPosition().x - _card2StartPosition.x;
+    const float dx = _cardTF2->LocalPosition().x - _card2StartPosition.x;
     if (std::abs(dx) >= _vailSwipeDistance) {
         dx > 0 ? HandleSwipeRight() : HandleSwipeLeft();
         return;
     }
     StopTweens();
-    SlideTo(_cardLeft, _card1StartPosition, kSnapBackSeconds);
-    SlideTo(_cardMiddle, _card2StartPosition, kSnapBackSeconds);
-    SlideTo(_cardRight, _card3StartPosition, kSnapBackSeconds);
+    SlideTo(_cardTF1, _card1StartPosition, kSnapBackSeconds);
+    SlideTo(_cardTF2, _card2StartPosition, kSnapBackSeconds);
+    SlideTo(_cardTF3, _card3StartPosition, kSnapBackSeconds);
     _isLeftMoving = _isRightMoving = _isWaitMoveLeft = _isWaitMoveRight = false;
 }
 
 void SwipeDetector::UpdateCardPosition(Vec2 delta) const {
     for (const auto& [card, start] :
-         {std::pair{_cardLeft, _card1StartPosition}, {_cardMiddle, _card2StartPosition}, {_cardRight, _card3StartPosition}}) {
+         {std::pair{_cardTF1, _card1StartPosition}, {_cardTF2, _card2StartPosition}, {_cardTF3, _card3StartPosition}}) {
         card->SetLocalPosition(Vec3(start.x + delta.x, start.y, 0));
     }
 }
@@ -129,7 +129,7 @@ void SwipeDetector::HandleSwipeLeft() {
     if (!_isLeftMoving) {
         _isLeftMoving = true;
         _startMoveTime = Time::RealNow();
-        Place(_cardLeft, _card3StartPosition);
+        Place(_cardTF1, _card3StartPosition);
         RunMoveLeft(_defaultMoveTime);
     } else if (!_isWaitMoveLeft) {
         RunMoveLeftNext();
@@ -163,17 +163,17 @@ void SwipeDetector::RunMoveRightNext() {
 
 void SwipeDetector::RunMoveLeft(float moveTime) {
     StopTweens();
-    Place(_cardLeft, _card3StartPosition);
-    OnMoveToMiddle(_cardRight);
-    SlideTo(_cardMiddle, _card1StartPosition, moveTime);
-    SlideTo(_cardRight, _card2StartPosition, moveTime).OnComplete(Bind(this, [this] {
+    Place(_cardTF1, _card3StartPosition);
+    OnMoveToMiddle(_cardTF3);
+    SlideTo(_cardTF2, _card1StartPosition, moveTime);
+    SlideTo(_cardTF3, _card2StartPosition, moveTime).OnComplete(Bind(this, [this] {
         _isLeftMoving = false;
-        const Ref<GameObject> formerLeft = _cardLeft;
-        _cardLeft = _cardMiddle;
-        _cardMiddle = _cardRight;
-        _cardRight = formerLeft;
-        OnCardStyleChanged(_cardRight, 3);
-        OnCardLeaveMiddle(_cardLeft);
+        const Ref<GameObject> formerLeft = _cardTF1;
+        _cardTF1 = _cardTF2;
+        _cardTF2 = _cardTF3;
+        _cardTF3 = formerLeft;
+        OnCardStyleChanged(_cardTF3, 3);
+        OnCardLeaveMiddle(_cardTF1);
         if (std::exchange(_isWaitMoveLeft, false)) {
             _isLeftMoving = true;
             _startMoveTime = Time::RealNow();
@@ -184,17 +184,17 @@ void SwipeDetector::RunMoveLeft(float moveTime) {
 
 void SwipeDetector::RunMoveRight(float moveTime) {
     StopTweens();
-    Place(_cardRight, _card1StartPosition);
-    OnMoveToMiddle(_cardLeft);
-    SlideTo(_cardLeft, _card2StartPosition, moveTime);
-    SlideTo(_cardMiddle, _card3StartPosition, moveTime).OnComplete(Bind(this, [this] {
+    Place(_cardTF3, _card1StartPosition);
+    OnMoveToMiddle(_cardTF1);
+    SlideTo(_cardTF1, _card2StartPosition, moveTime);
+    SlideTo(_cardTF2, _card3StartPosition, moveTime).OnComplete(Bind(this, [this] {
         _isRightMoving = false;
-        const Ref<GameObject> formerRight = _cardRight;
-        _cardRight = _cardMiddle;
-        _cardMiddle = _cardLeft;
-        _cardLeft = formerRight;
-        OnCardStyleChanged(_cardLeft, -3);
-        OnCardLeaveMiddle(_cardRight);
+        const Ref<GameObject> formerRight = _cardTF3;
+        _cardTF3 = _cardTF2;
+        _cardTF2 = _cardTF1;
+        _cardTF1 = formerRight;
+        OnCardStyleChanged(_cardTF1, -3);
+        OnCardLeaveMiddle(_cardTF3);
         if (std::exchange(_isWaitMoveRight, false)) {
             _isRightMoving = true;
             _startMoveTime = Time::RealNow();
@@ -208,7 +208,7 @@ void SwipeDetector::Place(const Ref<GameObject>& card, Vec2 place) const {
 }
 
 void SwipeDetector::StopTweens() const {
-    for (const Ref<GameObject>& card : {_cardLeft, _cardMiddle, _cardRight}) {
+    for (const Ref<GameObject>& card : {_cardTF1, _cardTF2, _cardTF3}) {
         Tween::KillOf(card);
     }
 }

@@ -32,7 +32,7 @@ public:
     Vec2 Card1StartPosition() const { return _card1StartPosition; }
     Vec2 Card2StartPosition() const { return _card2StartPosition; }
     Vec2 Card3StartPosition() const { return _card3StartPosition; }
-    Ref<GameObject> MiddleCard() const { return _cardMiddle; }
+    Ref<GameObject> MiddleCard() const { return _cardTF2; }
 
     void Expose(Fields& fields) override;
 
@@ -64,9 +64,9 @@ private:
     bool _isRightMoving = false;
     bool _isWaitMoveLeft = false;
     bool _isWaitMoveRight = false;
-    Ref<GameObject> _cardLeft;
-    Ref<GameObject> _cardMiddle;
-    Ref<GameObject> _cardRight;
+    Ref<GameObject> _cardTF1;
+    Ref<GameObject> _cardTF2;
+    Ref<GameObject> _cardTF3;
     Vec2 _card1StartPosition{};
     Vec2 _card2StartPosition{};
     Vec2 _card3StartPosition{};

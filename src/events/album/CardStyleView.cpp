@@ -59,8 +59,9 @@ void CardCollectItem::Init() {
     if (std::exchange(_isInited, true)) {
         return;
     }
-    _lockRootGo = Child("LockRoot");
-    _normalRootGo = Child("NormalRoot");
+    _lockRootGo = Find("LockRoot");
+    _normalRootGo = Find("NormalRoot");
+    _cardImage = Find<Image>("NormalRoot/Icon");
 }
 
 bool CardCollectItem::IsCardCollected() const {
@@ -78,19 +79,34 @@ void CardCollectItem::JudgeRemoveNew() const {
     }
 }
 
-void CardCollectItem::InitCard() {
-    const bool collected = IsCardCollected();
-    _lockRootGo->SetActive(!collected);
-    _normalRootGo->SetActive(collected);
-    const CardRewardConf& table = GetCardRewardConf();
-    if (collected) {
-        CardArt::Show(Child("NormalRoot/Icon"), CardArt::CardSprite(CardHelper::GetCardStyleAtlasName(_cardType, _groupId),
-                                                                  table.GetCardName(_groupId, _cardIndex)));
-        CardArt::Show(Child("NormalRoot/Frame"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_017"));
-        InitNewCard();
-    } else {
-        CardArt::Show(Child("LockRoot/Bg"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_022"));
+void CardCollectItem::SetLockRootActive(bool active) const {
+    if (_lockRootGo) {
+        _lockRootGo->SetActive(active);
     }
+}
+
+void CardCollectItem::SetNormalRootActive(bool active) const {
+    if (_normalRootGo) {
+        _normalRootGo->SetActive(active);
+    }
+}
+
+void CardCollectItem::SetCardImage(const std::string& cardName) {
+    const SpritePtr sprite = CardArt::CardSprite(CardHelper::GetCardStyleAtlasName(_cardType, _groupId), cardName);
+    if (sprite && _cardImage) {
+        _cardImage->SetSprite(sprite);
+    }
+}
+
+void CardCollectItem::InitFrame() const {
+    CardArt::Show(Find("NormalRoot/Frame"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_017"));
+}
+
+void CardCollectItem::InitUnlockBg() const {
+    CardArt::Show(Find("LockRoot/Bg"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_022"));
+}
+
+void CardCollectItem::HideStar() const {
     for (int grade = 1; grade <= kGrades; ++grade) {
         for (const char* face : {"NormalRoot", "LockRoot"}) {
             if (const Ref<GameObject> badge = Find(fmt::format("{}/{}Star", face, grade))) {
@@ -98,19 +114,40 @@ void CardCollectItem::InitCard() {
             }
         }
     }
-    const int star = table.GetCardStar(_groupId, _cardIndex);
-    if (const Ref<GameObject> badge = Find(fmt::format("{}/{}Star", collected ? "NormalRoot" : "LockRoot", star))) {
+}
+
+void CardCollectItem::SetStarNum(int starNum, bool isCollected) const {
+    HideStar();
+    if (const Ref<GameObject> badge = Find(fmt::format("{}/{}Star", isCollected ? "NormalRoot" : "LockRoot", starNum))) {
         badge->SetActive(true);
     }
+}
+
+void CardCollectItem::InitName(bool isCollected) {
     const std::string name = CardHelper::GetCardZDlocalizedName(_cardType, _groupId, _cardIndex);
-    if (!collected) {
+    if (!isCollected) {
         Child<Text>("LockRoot/Name")->SetText(name);
         return;
     }
-    const int ui = table.GetCardUIId(_groupId);
+    const int ui = GetCardRewardConf().GetCardUIId(_groupId);
     CardArt::SetOutline(Child("NormalRoot/Name"), CardHelper::GetGroupNameOutLineStr(ui));
     Child<Text>("NormalRoot/Name")->SetText(name);
     CardArt::Show(Find("NormalRoot/NameBg"), CardArt::PageSprite(CardHelper::GetCardNameBgStr(ui)));
+}
+
+void CardCollectItem::InitCard() {
+    const bool collected = IsCardCollected();
+    SetLockRootActive(!collected);
+    SetNormalRootActive(collected);
+    if (collected) {
+        SetCardImage(GetCardRewardConf().GetCardName(_groupId, _cardIndex));
+        InitFrame();
+        InitNewCard();
+    } else {
+        InitUnlockBg();
+    }
+    SetStarNum(GetCardRewardConf().GetCardStar(_groupId, _cardIndex), collected);
+    InitName(collected);
 }
 
 // A page.
@@ -164,11 +201,7 @@ void CardStyleView::UnloadAtlas() const {
 
 void CardStyleView::Init() {
     if (std::exchange(_isInited, true)) {
-        for (int index = 0; index < CardHelper::CardNumEachGroup; ++index) {
-            if (const Ref<CardCollectItem> slot = Find<CardCollectItem>(SlotPath(index))) {
-                slot->SetCardStyle(_cardType, _groupId, index);
-            }
-        }
+        SplashCardItem();
         return;
     }
     _cardCollectItems.clear();
@@ -178,8 +211,21 @@ void CardStyleView::Init() {
             _cardCollectItems.push_back(slot);
         }
     }
+    _bgImage = Find<Image>("Bg");
+    _bg1Image = Find<Image>("Bg1");
+    _title1Image = Find<Image>("Title");
+    _title2Image = Find<Image>("Title/Image1");
+    _title3Image = Find<Image>("Title/Image2");
     if (const Ref<ZDButton> rewards = Find<ZDButton>("Rewards")) {
         rewards->OnClickedEvent += Bind(this, &CardStyleView::OnRewardClick);
+    }
+}
+
+void CardStyleView::SplashCardItem() const {
+    for (int index = 0; index < CardHelper::CardNumEachGroup; ++index) {
+        if (const Ref<CardCollectItem> slot = Find<CardCollectItem>(SlotPath(index))) {
+            slot->SetCardStyle(_cardType, _groupId, index);
+        }
     }
 }
 
@@ -189,11 +235,16 @@ void CardStyleView::UpdateStyleImage() const {
         return;
     }
     const int ui = table.GetCardUIId(_groupId);
-    CardArt::Show(Child("Bg"), CardArt::PageSprite(CardHelper::GetCollectCardViewBg(ui)));
-    CardArt::Show(Child("Bg1"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_002"));
-    CardArt::Show(Child("Title"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_007"));
-    CardArt::Show(Child("Title/Image1"), CardArt::PageSprite("CardPageAtlas-cardcommon_bg_007"));
-    CardArt::Show(Child("Title/Image2"), CardArt::PageSprite(CardHelper::GetCollectCardTitleBg(ui)));
+    const auto show = [](const Ref<Image>& image, const std::string& sprite) {
+        if (const SpritePtr found = CardArt::PageSprite(sprite); image && found) {
+            image->SetSprite(found);
+        }
+    };
+    show(_bgImage, CardHelper::GetCollectCardViewBg(ui));
+    show(_bg1Image, "CardPageAtlas-cardcommon_bg_002");
+    show(_title1Image, "CardPageAtlas-cardcommon_bg_007");
+    show(_title2Image, "CardPageAtlas-cardcommon_bg_007");
+    show(_title3Image, CardHelper::GetCollectCardTitleBg(ui));
 }
 
 void CardStyleView::InitTitle() const {

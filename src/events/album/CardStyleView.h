@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "events/album/CardHelper.h"
 #include "framework/Prelude.h"
 
@@ -20,6 +21,16 @@ public:
     void JudgeRemoveNew() const;
     const CardRewardConf& GetCardRewardConf();
 
+    // The steps of drawing the slot.
+    void SetLockRootActive(bool active) const;
+    void SetNormalRootActive(bool active) const;
+    void SetCardImage(const std::string& cardName);
+    void InitFrame() const;
+    void InitUnlockBg() const;
+    void SetStarNum(int starNum, bool isCollected) const;
+    void HideStar() const;
+    void InitName(bool isCollected);
+
 private:
     void Init();
     void InitCard();
@@ -30,6 +41,7 @@ private:
     bool _isInited = false;
     Ref<GameObject> _lockRootGo;
     Ref<GameObject> _normalRootGo;
+    Ref<Image> _cardImage;
     const CardRewardConf* _cardRewardConf = nullptr;
 };
 
@@ -51,6 +63,8 @@ private:
     void LoadAtlas() const;
     void UnloadAtlas() const;
     void Init();
+    /// Draws the nine slots again for the group.
+    void SplashCardItem() const;
     void UpdateStyleImage() const;
     void InitTitle() const;
     void InitProgress() const;
@@ -61,6 +75,11 @@ private:
     int _groupId = 0;
     bool _isInited = false;
     std::vector<Ref<CardCollectItem>> _cardCollectItems;
+    Ref<Image> _bgImage;
+    Ref<Image> _bg1Image;
+    Ref<Image> _title1Image;
+    Ref<Image> _title2Image;
+    Ref<Image> _title3Image;
 };
 
 }  // namespace Game
