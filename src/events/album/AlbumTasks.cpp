@@ -1,5 +1,6 @@
 #include "events/album/AlbumTasks.h"
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
@@ -14,7 +15,6 @@
 #include "home/screen/HomeView.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
-#include "app/data/DataConstant.h"
 
 namespace Game {
 namespace {
@@ -269,8 +269,8 @@ MainTask Describe(EMainTaskType type, std::function<void(TaskStage)> stage) {
 }  // namespace
 
 void RegisterAlbumTasks() {
-    MainTaskFactory::Register(Describe<MainTaskCardPackRewards>(EMainTaskType::CardPackRewards,
-                                                                [](TaskStage) { StageFinishedGroup(); }));
+    MainTaskFactory::Register(
+        Describe<MainTaskCardPackRewards>(EMainTaskType::CardPackRewards, [](TaskStage) { StageFinishedGroup(); }));
     MainTaskFactory::Register(Describe<MainTaskCardPackNewRound>(EMainTaskType::CardPackNewRound, [](TaskStage) {
         if (!Album().IsOpen) {
             StageNewSeason();

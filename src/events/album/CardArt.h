@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/album/CardHelper.h"
 #include "engine/render/Sprite.h"
+#include "events/album/CardHelper.h"
 #include "framework/Prelude.h"
 
 namespace Game {

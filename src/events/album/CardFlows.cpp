@@ -22,18 +22,19 @@ void CompleteAlbum(Game::CardType cardType, Action<> done) {
     const std::vector<int> rewards = FinishAlbum(cardType);
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
-    layer.PlayCardFinalRewards(rewards, SelfContained([cardType, done = std::move(done)] {
-        std::vector<CardPackRewards> free = DrawFreePack();
-        const Ref<BaseView> start =
-            AlertManager::Instance().PopView(CardHelper::GetCardStartAlertType(Album().CardType));
-        if (!start) {
-            done();
-            return;
-        }
-        start->OnAlertDidDismiss += SelfContained([cardType, free = std::move(free), done](BaseView*) mutable {
-            ShowCardPackOpen(cardType, std::move(free), done);
-        });
-    }));
+    layer.PlayCardFinalRewards(
+        rewards, SelfContained([cardType, done = std::move(done)] {
+            std::vector<CardPackRewards> free = DrawFreePack();
+            const Ref<BaseView> start =
+                AlertManager::Instance().PopView(CardHelper::GetCardStartAlertType(Album().CardType));
+            if (!start) {
+                done();
+                return;
+            }
+            start->OnAlertDidDismiss += SelfContained([cardType, free = std::move(free), done](BaseView*) mutable {
+                ShowCardPackOpen(cardType, std::move(free), done);
+            });
+        }));
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ void CardGroupFinishView::InitView() {
 }
 
 void CardGroupFinishView::InitIcon() {
-    CardArt::Show(Find("Container/CardGroup/GroupImg"),
-                  CardArt::CardSprite(CardHelper::GetCardMainAtlasName(_cardType),
-                                      GetCardRewardConf().GetGroupName(_groupId)));
+    CardArt::Show(
+        Find("Container/CardGroup/GroupImg"),
+        CardArt::CardSprite(CardHelper::GetCardMainAtlasName(_cardType), GetCardRewardConf().GetGroupName(_groupId)));
 }
 
 void CardGroupFinishView::InitName() {

@@ -291,13 +291,11 @@ void CardMainView::ShowGuide2() {
     Child<ScrollRect>("Container/CardScrollRect")->SetVerticalNormalizedPosition(group < kFirstLowerGroup ? 1.f : 0.f);
     guide.SetBlackBg();
     guide.SetGuideBtnWithArrow(&tile->Node(), kArrowOffset);
-    Tween::Sequence(this)
-        .AppendInterval(kGuideStepSeconds)
-        .AppendCallback(Bind(this, [this] {
-            if (_guideView) {
-                _guideView->SetTouchToNextStep(Bind(this, &CardMainView::GuideFinish));
-            }
-        }));
+    Tween::Sequence(this).AppendInterval(kGuideStepSeconds).AppendCallback(Bind(this, [this] {
+        if (_guideView) {
+            _guideView->SetTouchToNextStep(Bind(this, &CardMainView::GuideFinish));
+        }
+    }));
 }
 
 void CardMainView::GuideFinish() {

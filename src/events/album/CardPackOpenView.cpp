@@ -191,8 +191,8 @@ void CardPackOpenView::PresentFirst() {
     const CardPackRewards& pack = _cardPackRewardsList.front();
     _curCardPackId = pack.CardPackId;
     _cardItemDataList = pack.CardItemDataList;
-    if (const SpritePtr icon = ResManager::GetWebpSprite(
-            fmt::format("CardCollection/CardCommon/card_icon0{}.bytes", _curCardPackId))) {
+    if (const SpritePtr icon =
+            ResManager::GetWebpSprite(fmt::format("CardCollection/CardCommon/card_icon0{}.bytes", _curCardPackId))) {
         CardArt::Show(Find("Container/CardPack"), icon);
     }
     InitCardRewards();
@@ -243,21 +243,22 @@ void CardPackOpenView::ShowOpenCardPack() {
         animation->Play(_showCardPackAniNum == 0 ? "ani_CardPackOpenView" : "ani_CardPackOpenViewAg");
     }
     ++_showCardPackAniNum;
-    _showCardPackCor = Tween::Sequence(this)
-                           .AppendInterval(kRevealCardsSeconds)
-                           .AppendCallback(Bind(this,
-                                                [this] {
-                                                    for (const Ref<CardViews::CardRewardItem>& item : _cardRewardItemList) {
-                                                        item->Node().SetActive(true);
-                                                        item->PlayShowAnimation();
-                                                    }
-                                                }))
-                           .AppendInterval(kRevealEndSeconds - kRevealCardsSeconds)
-                           .AppendCallback(Bind(this, [this] {
-                               _isInShowAni = false;
-                               ShowContinue();
-                               SetShown(Find("Container/SkipBtn"), _cardPackRewardsList.size() > 1);
-                           }));
+    _showCardPackCor =
+        Tween::Sequence(this)
+            .AppendInterval(kRevealCardsSeconds)
+            .AppendCallback(Bind(this,
+                                 [this] {
+                                     for (const Ref<CardViews::CardRewardItem>& item : _cardRewardItemList) {
+                                         item->Node().SetActive(true);
+                                         item->PlayShowAnimation();
+                                     }
+                                 }))
+            .AppendInterval(kRevealEndSeconds - kRevealCardsSeconds)
+            .AppendCallback(Bind(this, [this] {
+                _isInShowAni = false;
+                ShowContinue();
+                SetShown(Find("Container/SkipBtn"), _cardPackRewardsList.size() > 1);
+            }));
 }
 
 void CardPackOpenView::ShowContinue() {

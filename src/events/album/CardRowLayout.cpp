@@ -31,8 +31,8 @@ void CardRowLayout::Layout() const {
     }
     const std::vector<int> rows = RowLengths(static_cast<int>(items.size()));
     const auto count = static_cast<float>(rows.size());
-    const float startY = (spacingY * (count - 1) + cellHeight * count + Pad(2) + Pad(3)) * 0.5f - Pad(2) -
-                         cellHeight * 0.5f;
+    const float startY =
+        (spacingY * (count - 1) + cellHeight * count + Pad(2) + Pad(3)) * 0.5f - Pad(2) - cellHeight * 0.5f;
     int start = 0;
     for (size_t row = 0; row < rows.size(); ++row) {
         SetRow(items, start, rows[row], static_cast<int>(row), startY);
@@ -40,11 +40,10 @@ void CardRowLayout::Layout() const {
     }
 }
 
-void CardRowLayout::SetRow(const std::vector<Ref<GameObject>>& items, int start, int num, int row,
-                           float startY) const {
+void CardRowLayout::SetRow(const std::vector<Ref<GameObject>>& items, int start, int num, int row, float startY) const {
     const auto count = static_cast<float>(num);
-    const float startX = Pad(0) - (spacingX * (count - 1) + cellWidth * count + Pad(0) + Pad(1)) * 0.5f +
-                         cellWidth * 0.5f;
+    const float startX =
+        Pad(0) - (spacingX * (count - 1) + cellWidth * count + Pad(0) + Pad(1)) * 0.5f + cellWidth * 0.5f;
     for (int k = 0; k < num && start + k < static_cast<int>(items.size()); ++k) {
         const Vec2 place{startX + (cellWidth + spacingX) * static_cast<float>(k),
                          startY - (cellHeight + spacingY) * static_cast<float>(row)};

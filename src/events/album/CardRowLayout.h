@@ -24,7 +24,6 @@ private:
     float Pad(size_t side) const { return side < padding.size() ? static_cast<float>(padding[side]) : 0.f; }
 
 public:
-
     void Expose(Fields& fields) override;
     void OnFieldsChanged() override { Layout(); }
 };

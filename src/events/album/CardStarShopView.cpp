@@ -43,7 +43,8 @@ void CardStarShopView::StartInit() {
         _grayButtonTFs[index - 1] = Child(OfferPath(index, "GrayButton"));
         _buyButtonTFs[index - 1]->Get<ZDButton>()->OnClickedEvent += Bind(this, [this, index] { BuyCardPack(index); });
         _grayButtonTFs[index - 1]->Get<ZDButton>()->OnClickedEvent += Bind(this, &CardStarShopView::ClickGrayButton);
-        BindButton(fmt::format("Container/BuyRoot/Card{}/HelpBtn", index), Bind(this, &CardStarShopView::OnHelpBtnClick));
+        BindButton(fmt::format("Container/BuyRoot/Card{}/HelpBtn", index),
+                   Bind(this, &CardStarShopView::OnHelpBtnClick));
     }
     InitPrice();
     _popupStyle = PopupStyle::Bounce;
@@ -142,17 +143,20 @@ void CardStarShopView::FinishAlbum(Action<> onFinishCallBack) {
     CardFlows::ReleaseAlbumViews(cardType);
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
-    layer.PlayCardFinalRewards(rewards, SelfContained([cardType, onFinishCallBack = std::move(onFinishCallBack)] {
-        std::vector<CardPackRewards> free = CardFlows::DrawFreePack();
-        const Ref<BaseView> start =
-            AlertManager::Instance().PopView(CardHelper::GetCardStartAlertType(Album().CardType));
-        if (!start) {
-            return;
-        }
-        start->OnAlertDidDismiss += SelfContained([cardType, free = std::move(free), onFinishCallBack](BaseView*) mutable {
-            CardFlows::ShowCardPackOpen(cardType, std::move(free), onFinishCallBack ? onFinishCallBack : Action<>([] {}));
-        });
-    }));
+    layer.PlayCardFinalRewards(
+        rewards, SelfContained([cardType, onFinishCallBack = std::move(onFinishCallBack)] {
+            std::vector<CardPackRewards> free = CardFlows::DrawFreePack();
+            const Ref<BaseView> start =
+                AlertManager::Instance().PopView(CardHelper::GetCardStartAlertType(Album().CardType));
+            if (!start) {
+                return;
+            }
+            start->OnAlertDidDismiss +=
+                SelfContained([cardType, free = std::move(free), onFinishCallBack](BaseView*) mutable {
+                    CardFlows::ShowCardPackOpen(cardType, std::move(free),
+                                                onFinishCallBack ? onFinishCallBack : Action<>([] {}));
+                });
+        }));
 }
 
 void CardStarShopView::OnHelpBtnClick() const {

@@ -118,7 +118,8 @@ void CardCollectItem::HideStar() const {
 
 void CardCollectItem::SetStarNum(int starNum, bool isCollected) const {
     HideStar();
-    if (const Ref<GameObject> badge = Find(fmt::format("{}/{}Star", isCollected ? "NormalRoot" : "LockRoot", starNum))) {
+    if (const Ref<GameObject> badge =
+            Find(fmt::format("{}/{}Star", isCollected ? "NormalRoot" : "LockRoot", starNum))) {
         badge->SetActive(true);
     }
 }
@@ -190,7 +191,8 @@ void CardStyleView::ChangeCardStyle(int offset) {
 }
 
 void CardStyleView::LoadAtlas() const {
-    WebpAtlasManager::Instance().InitAtlas(CardHelper::GetCardStyleAtlasName(_cardType, _groupId), AtlasGroupType::Card);
+    WebpAtlasManager::Instance().InitAtlas(CardHelper::GetCardStyleAtlasName(_cardType, _groupId),
+                                           AtlasGroupType::Card);
 }
 
 void CardStyleView::UnloadAtlas() const {

@@ -121,10 +121,10 @@ void RegisterPacks() {
 }  // namespace
 
 void RegisterAlbum() {
-    RegisterComponents<CardStartView, CardEndView, HelpCardView, CardCollectView, CardPackInformationView,
-                       CardMainView, CardGroupItem, CardPageView, SwipeDetector, CardStyleView, CardCollectItem,
-                       CardGroupFinishView, CardPackOpenView, CardRowLayout, CardStarShopView,
-                       CardButton, CardButton_Europe, CardButton_Christmas>();
+    RegisterComponents<CardStartView, CardEndView, HelpCardView, CardCollectView, CardPackInformationView, CardMainView,
+                       CardGroupItem, CardPageView, SwipeDetector, CardStyleView, CardCollectItem, CardGroupFinishView,
+                       CardPackOpenView, CardRowLayout, CardStarShopView, CardButton, CardButton_Europe,
+                       CardButton_Christmas>();
     Global<ComponentRegistry>().Add<CardViews::CardRewardItem>("CardRewardItem");
     RegisterRecord();
     RegisterAlbumTasks();

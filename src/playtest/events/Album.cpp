@@ -45,7 +45,8 @@ void StageAlbum(CardType theme) {
 std::vector<CardPackRewards> StagedPacks(int count) {
     std::vector<CardPackRewards> packs;
     for (int pack = 0; pack < count; ++pack) {
-        packs.emplace_back(3 + pack % 3, std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
+        packs.emplace_back(3 + pack % 3,
+                           std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
     }
     return packs;
 }
@@ -72,16 +73,17 @@ void AddPopups(Exhibits& popups) {
                           }});
         popups.push_back({"CardPageView" + suffix, [stage, theme](Driver& driver) {
                               stage(driver);
-                              const auto pages = AlertManager::Instance().PopView<CardPageView>(AlertType::CardPageView);
+                              const auto pages =
+                                  AlertManager::Instance().PopView<CardPageView>(AlertType::CardPageView);
                               pages->SetCardStyle(theme, 4);
                           }});
-        popups.push_back({"CardGroupFinishView" + suffix, [stage, theme](Driver& driver) {
-                              stage(driver);
-                              AlertManager::Instance()
-                                  .PopView<CardGroupFinishView>(AlertType::CardGroupFinishView)
-                                  ->Init(4, theme);
-                          },
-                          24, 3.5f});
+        popups.push_back(
+            {"CardGroupFinishView" + suffix,
+             [stage, theme](Driver& driver) {
+                 stage(driver);
+                 AlertManager::Instance().PopView<CardGroupFinishView>(AlertType::CardGroupFinishView)->Init(4, theme);
+             },
+             24, 3.5f});
         popups.push_back({"CardPackOpenView" + suffix, [stage](Driver& driver) {
                               stage(driver);
                               AlertManager::Instance()
@@ -90,7 +92,8 @@ void AddPopups(Exhibits& popups) {
                           }});
         popups.push_back({"CardPackOpenView_Summary" + suffix, [stage](Driver& driver) {
                               stage(driver);
-                              const auto view = AlertManager::Instance().PopView<CardPackOpenView>(AlertType::CardPackOpenView);
+                              const auto view =
+                                  AlertManager::Instance().PopView<CardPackOpenView>(AlertType::CardPackOpenView);
                               view->InitCardPackRewardsData(StagedPacks(3));
                               driver.Wait(2);
                               view->OnSkipBtnClicked();
@@ -107,19 +110,22 @@ void AddPopups(Exhibits& popups) {
 void RegisterAlbumPlugin() {
     EventPlugin plugin{.Name = "album"};
     plugin.Counters = {
-        {"stars", [](int64_t value) {
+        {"stars",
+         [](int64_t value) {
              Album().StarNum = static_cast<int>(value);
              Album().Save();
          }},
         // Owns every card of that group, whose reward the next visit home pays.
-        {"group", [](int64_t value) {
+        {"group",
+         [](int64_t value) {
              for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
                  Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
              }
              Album().Save();
          }},
         // Owns every card of the album but the last one of each group up to that one.
-        {"almost", [](int64_t value) {
+        {"almost",
+         [](int64_t value) {
              for (int group = 1; group <= static_cast<int>(value); ++group) {
                  for (int index = 1; index < CardHelper::CardNumEachGroup; ++index) {
                      Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(group, index));
@@ -127,7 +133,8 @@ void RegisterAlbumPlugin() {
              }
              Album().Save();
          }},
-        {"pity", [](int64_t value) {
+        {"pity",
+         [](int64_t value) {
              Album().CardPackOpenNum.assign(CardHelper::CardPackTypeNum, static_cast<int>(value));
              Album().Save();
          }},
@@ -145,8 +152,9 @@ void RegisterAlbumPlugin() {
             pity += std::to_string(count) + " ";
         }
         add("album pity", pity);
-        add("album groups paid", std::to_string(std::ranges::count_if(
-                                     album.CardGroupDic(), [](const auto& entry) { return entry.second.IsClaimedReward; })));
+        add("album groups paid", std::to_string(std::ranges::count_if(album.CardGroupDic(), [](const auto& entry) {
+                return entry.second.IsClaimedReward;
+            })));
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {
