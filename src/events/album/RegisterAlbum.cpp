@@ -71,12 +71,13 @@ void OpenAlbum(const Action<>& closed) {
     });
 }
 
-void RegisterButton() {
-    HotButtonController::Registry().Add(kButtonOrder, {.Type = HomeButtonType::Card,
-                                                       .Side = HotButton::Column::Left,
-                                                       .IsEnable = [] { return Album().IsOpen; },
-                                                       .AddressableKey = ButtonTemplate,
-                                                       .OnClick = OpenAlbum});
+/// The album's button in the left column, there while a season is open.
+HotButton CardHotButton() {
+    return {.Type = HomeButtonType::Card,
+            .Side = HotButton::Column::Left,
+            .IsEnable = [] { return Album().IsOpen; },
+            .AddressableKey = ButtonTemplate,
+            .OnClick = OpenAlbum};
 }
 
 /// Packs drawn by grants since they were last shown.
@@ -128,7 +129,7 @@ void RegisterAlbum() {
     Global<ComponentRegistry>().Add<CardViews::CardRewardItem>("CardRewardItem");
     RegisterRecord();
     RegisterAlbumTasks();
-    RegisterButton();
+    HotButtonController::Registry().Add(kButtonOrder, CardHotButton());
     RegisterPacks();
 }
 
