@@ -1,5 +1,8 @@
 #include "events/album/AlbumTasks.h"
 
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
+#include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -61,20 +64,35 @@ void PopThen(AlertType type, Action<> then) {
 
 /// Sets the album up so that a season may open now: unlocked, closed, and this window not played yet.
 void StageNewSeason() {
+    if (!CardHelper::IsConfigOpen()) {
+        const std::vector<int> unlock =
+            ConfigManager::GetConfig<GlobalConf>().GetArray(GlobalConfig::CardPackOpenLevel);
+        UserData& user = DataManager::CurrentUser();
+        user.UnlockedLevelID = std::max(user.UnlockedLevelID, unlock.empty() ? 1 : unlock[0]);
+        DataManager::SaveUserData();
+    }
     Album().IsOpen = false;
     Album().FinishCardEndTimeList.clear();
     Album().FinishCardList.clear();
     Album().Save();
 }
 
-/// Owns every card of the first group, whose reward is then due.
+/// Owns every card of the first group not paid yet, whose reward is then due.
 void StageFinishedGroup() {
     if (!Album().IsOpen) {
         StageNewSeason();
         Album().OpenCardPack();
     }
+    int group = 1;
+    while (group <= CardHelper::CardGroupNum && Album().IsClaimedRewardCardGroup(group)) {
+        ++group;
+    }
+    if (group > CardHelper::CardGroupNum) {
+        Album().NextRoundCardPackData();
+        group = 1;
+    }
     for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
-        Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(1, index));
+        Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(group, index));
     }
     Album().Save();
 }
