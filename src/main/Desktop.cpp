@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/posix/Installation.h"
+#include "host/posix/StartTime.h"
+#include "host/posix/SystemClock.h"
 #include "main/Features.h"
 
 namespace Game {
@@ -14,16 +16,28 @@ int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
     try {
         std::string dataDirectory = Host::Installation::DefaultDataDirectory();
         std::string link;
+        std::string time;
         bool printsLog = false;
 
         CLI::App command(program.Description);
         command.add_option("link", link, "A zendalparlow:// link to open");
         command.add_option("--data-dir", dataDirectory, "Where the saves are")->capture_default_str();
         command.add_flag("--log", printsLog, "Prints the engine's log and the stand-ins' journal");
+        command.add_option("--time", time,
+                           "Sets the device's date, as a phone's settings do: 2026-12-24, 2026-12-24T18:30, or Unix "
+                           "seconds; the time servers agree");
         CLI11_PARSE(command, argc, argv);
 
         Host::Installation::ChooseCatalogue(program.Catalogue);
+        const std::optional<double> start =
+            time.empty() ? std::nullopt : Host::ParseStartTime(time, Host::SystemClock());
+        if (!time.empty() && !start) {
+            throw std::runtime_error("--time wants a date such as 2026-12-24T18:30, or Unix seconds: " + time);
+        }
         Host::DesktopHost host(Host::Installation::PlayerSettings(), dataDirectory);
+        if (start) {
+            host.SetClock(*start);
+        }
         if (printsLog) {
             Engine::Log::Force(true);
             host.Services().Stage.Echo = [](const std::string& line) { Engine::Log::Info("{}", line); };

@@ -46,6 +46,9 @@ void Driver::Boot() {
     }
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
     _host->Faults.Failure = _diskFault;
+    _host->Clock.Zone = [zone = _zone](int64_t) { return zone; };
+    _host->Services.Time.ServerAhead = _serverAhead;
+    _host->Services.Time.IsHeld = _areServersHeld;
     _errorListener = std::make_unique<Listener>();
     Log::OnMessage() += Bind(_errorListener.get(), [this](Log::Level level, std::string_view message) {
         if (level >= Log::Level::Error) {
@@ -67,6 +70,24 @@ void Driver::SetDiskFault(Host::FaultyDisk::Fault fault) {
     if (_host) {
         _host->Faults.Failure = fault;
     }
+}
+
+void Driver::SetZone(int secondsAhead) {
+    _zone = secondsAhead;
+    _host->Clock.Zone = [secondsAhead](int64_t) { return secondsAhead; };
+}
+
+void Driver::MoveDeviceClock(double seconds) {
+    _host->Clock.SetUnixSeconds(_host->Clock.UnixSeconds() + seconds);
+    _host->Services.Time.ServerAhead = _serverAhead -= seconds;
+}
+
+void Driver::DeviceClockBack() {
+    MoveDeviceClock(_serverAhead);
+}
+
+void Driver::HoldServers(bool held) {
+    _areServersHeld = _host->Services.Time.IsHeld = held;
 }
 
 void Driver::ThrowFaults() {

@@ -37,6 +37,8 @@ public:
     std::function<void(const std::function<void()>& step)> AroundFrame = [](const auto& step) { step(); };
 
     Host::HeadlessHost& GetHost() { return *_host; }
+    /// Where the saves are.
+    const std::string& DataDirectory() const { return _options.DataDirectory; }
     bool IsRunning() const { return _host != nullptr; }
 
     /// Of all the frames that have run, across restarts.
@@ -72,6 +74,16 @@ public:
     /// Makes the disk refuse changes, or take them again, for this run and the later ones.
     void SetDiskFault(Host::FaultyDisk::Fault fault);
 
+    // The clocks, set apart for this run and the later ones.
+    /// The device's time zone: seconds ahead of UTC.
+    void SetZone(int secondsAhead);
+    /// Sets the device's clock ahead (or back) as a player can, while the time servers keep the world's time.
+    void MoveDeviceClock(double seconds);
+    /// Sets the device's clock to the servers' again.
+    void DeviceClockBack();
+    /// The servers answer no request while held; what was asked waits for them.
+    void HoldServers(bool held);
+
     /// Leaves as closing the window does.
     void Quit();
     /// Leaves without any hook, as a kill between two frames does.
@@ -86,6 +98,9 @@ private:
     Options _options;
     Settings::Table _changedSettings;
     Host::FaultyDisk::Fault _diskFault = Host::FaultyDisk::Fault::None;
+    int _zone = 0;
+    double _serverAhead = 0;
+    bool _areServersHeld = false;
     std::vector<std::string> _errors;
     /// Hears the log of one run, whose end takes the log's listeners with it.
     struct Listener : Trackable {};

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include "host/headless/VirtualClock.h"
+#include "host/posix/StartTime.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
@@ -13,6 +15,7 @@
 #include "playtest/soak/Journey.h"
 #include "playtest/soak/Kills.h"
 #include "playtest/soak/Monkey.h"
+#include "playtest/soak/Year.h"
 
 namespace Playtest {
 namespace {
@@ -104,6 +107,21 @@ Job DeclareJourney(CLI::App& command) {
     };
 }
 
+Job DeclareYear(CLI::App& command) {
+    auto run = std::make_shared<YearRun>();
+    const auto readFrom = [run](const std::string& text) {
+        const std::optional<double> from = Host::ParseStartTime(text, Host::VirtualClock(0));
+        if (!from) {
+            throw CLI::ValidationError("--from", "wants a date such as 2026-01-01");
+        }
+        run->From = *from;
+    };
+    command.add_option_function<std::string>("--from", readFrom, "The first day, as 2026-01-01")->required();
+    command.add_option("--days", run->Days, "How many")->capture_default_str();
+    command.add_option("--minutes", run->MinutesADay, "Of game time a day")->capture_default_str();
+    return [run](const Options& options) { run->Play(options); };
+}
+
 Job DeclareKills(CLI::App& command) {
     const auto run = std::make_shared<KillRun>();
     command.add_option("--kills", run->Kills, "How many")->capture_default_str();
@@ -166,6 +184,7 @@ constexpr Subcommand kSubcommands[] = {
     {"gallery", "Opens, checks and draws every popup (on the --size alone, if one is given)", DeclareGallery},
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
+    {"year", "Plays a player through the days of a year, and prints a line of JSON a day", DeclareYear},
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
@@ -182,7 +201,16 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     };
     program.add_option("--data-dir", options.DataDirectory, "Where the saves are (default: a temporary folder)");
     program.add_option("--seed", options.Seed, "Seeds every random draw");
-    program.add_option("--time", options.UnixSeconds, "The clock at the start, in Unix seconds");
+    const auto readTime = [&options](const std::string& text) {
+        // The headless device keeps UTC, unless a script sets its zone.
+        const std::optional<double> start = Host::ParseStartTime(text, Host::VirtualClock(0));
+        if (!start) {
+            throw CLI::ValidationError("--time", "wants a date such as 2026-12-24T18:30, or Unix seconds");
+        }
+        options.UnixSeconds = *start;
+    };
+    program.add_option_function<std::string>("--time", readTime,
+                                             "The clock at the start: 2026-12-24, 2026-12-24T18:30, or Unix seconds");
     program.add_option_function<std::string>("--size", readSize, "The screen, as WIDTHxHEIGHT");
     program.add_option("--settings", options.Settings, "A JSON object to lay over the shipped settings");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
@@ -190,6 +218,7 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
 
 /// Reads the command line and runs its subcommand; what fails throws.
 int Run(int argc, char** argv) {
+    RegisterEventPlugins();
     CLI::App program("Plays Parlow without a window.");
     program.require_subcommand(1)->fallthrough();
     Options options;
@@ -209,7 +238,6 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        Playtest::RegisterEventPlugins();
         return Playtest::Run(argc, argv);
     } catch (const std::exception& failure) {
         // Plain stdio, since nothing may throw on the way out.

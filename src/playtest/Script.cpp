@@ -3,15 +3,21 @@
 #include <span>
 
 #include "app/data/DataManager.h"
+#include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/LivesData.h"
 #include "engine/ui/Text.h"
+#include "framework/coding/ZDKeyedArchiver.h"
+#include "framework/time/ZDDate.h"
+#include "framework/time/ZDDateOnline.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
@@ -161,6 +167,94 @@ void SetDisk(Driver& driver, const Words& words) {
     driver.SetDiskFault(state->second);
 }
 
+/// "+05:30", "-08:00" or seconds ahead of UTC.
+void SetZone(Driver& driver, const Words& words) {
+    const std::string& text = words.At(0);
+    int offset = 0;
+    if (const std::vector<std::string> parts = Strings::Split(text, ':'); parts.size() == 2) {
+        const int hours = std::abs(Strings::ParseInt(parts[0]).value_or(0));
+        offset = (text.starts_with('-') ? -1 : 1) * (hours * 3600 + Strings::ParseInt(parts[1]).value_or(0) * 60);
+    } else {
+        offset = words.Whole(0);
+    }
+    driver.SetZone(offset);
+}
+
+/// Sets the device's clock apart from the time servers', as a player can, or back to theirs.
+void MoveDeviceClock(Driver& driver, const Words& words) {
+    if (words.At(0) == "back") {
+        driver.DeviceClockBack();
+    } else {
+        driver.MoveDeviceClock(words.Number(0));
+    }
+}
+
+/// What the game takes the clocks to be: how far the servers are ahead of the device, and the zone's offset, or that
+/// it has heard no server yet.
+void ExpectClocks(Driver&, const Words& words) {
+    constexpr double kSlackSeconds = 2;
+    if (words.At(0) == "unknown") {
+        if (Zendal3D::ZDDateOnline::IsUpdated()) {
+            throw std::runtime_error("the game has heard the servers");
+        }
+        return;
+    }
+    if (!Zendal3D::ZDDateOnline::IsUpdated()) {
+        throw std::runtime_error("the game has heard no server");
+    }
+    const double ahead = Zendal3D::ZDDateOnline::ServerDate() - Zendal3D::ZDDate::Timestamp();
+    if (std::abs(ahead - words.Number(0)) > kSlackSeconds) {
+        throw std::runtime_error(fmt::format("the servers are {:.0f} s ahead", ahead));
+    }
+    if (words.Count() > 1 && Game::UtcTimeUtil::LocalZone() != words.Whole(1)) {
+        throw std::runtime_error(fmt::format("the zone is {} hours from UTC", Game::UtcTimeUtil::LocalZone()));
+    }
+}
+
+void SetServer(Driver& driver, const Words& words) {
+    static const std::map<std::string, bool> kStates{{"hold", true}, {"answer", false}};
+    const auto state = kStates.find(words.At(0));
+    if (state == kStates.end()) {
+        throw std::runtime_error("cannot make sense of " + words.At(0));
+    }
+    driver.HoldServers(state->second);
+}
+
+/// A value of a saved record, by its key, or by keys with "/" between them for a nested one or an item of a list: its
+/// text, or its JSON.
+void ExpectSave(Driver& driver, const Words& words) {
+    const std::string file = driver.DataDirectory() + "/" + words.At(0);
+    // Most records are enciphered; the analytics' and the advertisements' are plain.
+    std::optional<JsonData> record =
+        Zendal3D::ZDKeyedArchiver::UnarchiveJsonDataWithFile(file, Game::FileConfig::GameEncryptKey());
+    if (!record) {
+        record = Zendal3D::ZDKeyedArchiver::UnarchiveJsonDataWithFile(file);
+    }
+    if (!record) {
+        throw std::runtime_error("cannot read " + words.At(0));
+    }
+    const JsonData* value = &*record;
+    for (const std::string& key : Strings::SplitNonEmpty(words.At(1), '/')) {
+        value = value->IsArray() && Strings::ParseInt(key) ? &(*value)[*Strings::ParseInt(key)] : value->Find(key);
+        if (!value) {
+            throw std::runtime_error(fmt::format("{} holds no {}", words.At(0), words.At(1)));
+        }
+    }
+    const std::string text = value->IsString() ? value->AsString() : value->ToJson();
+    if (text != words.From(2)) {
+        throw std::runtime_error(fmt::format("{} {} is {}", words.At(0), words.At(1), text));
+    }
+}
+
+void SetEventCounter(Driver&, const Words& words) {
+    const EventPlugin& event = EventPlugins::Named(words.At(0));
+    const auto counter = event.Counters.find(words.At(1));
+    if (counter == event.Counters.end()) {
+        throw std::runtime_error(fmt::format("{} has no counter {}", words.At(0), words.At(1)));
+    }
+    counter->second(static_cast<int64_t>(words.Number(2)));
+}
+
 void SpendLives(Driver&, const Words&) {
     Game::LivesData& lives = Game::DataManager::CurrentUser().GetLivesData();
     for (int left = lives.RealLive(); left > 0; --left) {
@@ -182,6 +276,10 @@ const Command kCommands[] = {
      [](D driver, W words) { driver.Until(words.All + " to go", [&] { return !Driver::Find(words.All); }); }},
     {"until text", "PATH TEXT", UntilText},
     {"clock", "+SECONDS", [](D driver, W words) { driver.GetHost().Clock.Advance(words.Number(0)); }},
+    {"device clock", "+SECONDS | back", MoveDeviceClock},
+    {"zone", "+HH:MM | SECONDS", SetZone},
+    {"server", "hold | answer", SetServer},
+    {"expect clocks", "unknown | SERVER_AHEAD_SECONDS [ZONE_HOURS]", ExpectClocks},
     {"tap", "PATH | X Y", Tap},
     {"drag", "X1 Y1 X2 Y2", [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2)); }},
     {"level enter", "", [](D driver, W) { LevelPlayer(driver).Enter(); }},
@@ -232,6 +330,8 @@ const Command kCommands[] = {
          ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1));
      }},
     {"expect journal", "COUNT PREFIX", ExpectJournal},
+    {"expect save", "FILE KEY[/KEY...] VALUE", ExpectSave},
+    {"event", "NAME COUNTER VALUE", SetEventCounter},
     {"sounds", "[PART]", PrintSounds},
     {"expect sound", "PART", ExpectSound},
     {"expect music", "PART", ExpectMusic},

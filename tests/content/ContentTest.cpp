@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
 #include "engine/scene/Assembly.h"
+#include "framework/time/DateTime.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
@@ -34,6 +37,26 @@ TEST(Content, EveryTemplateAndSceneAssembles) {
         ++assembled;
     }
     EXPECT_GT(assembled, 0);
+}
+
+// Some keys of the global table are lists, and the treasure's end is a date, each read as the features read them.
+TEST(Content, TheGlobalKeysThatAreListsOrADateReadSo) {
+    const Driver game;
+    const Game::GlobalConf& global = Game::ConfigManager::GetConfig<Game::GlobalConf>();
+    const struct {
+        const char* key;
+        size_t fewest;
+    } lists[] = {{"23", 2}, {"25", 2}, {"53", 2}, {"55", 2}, {"56", 2}, {"66", 2},
+                 {"67", 2}, {"68", 2}, {"69", 2}, {"70", 2}, {"71", 2}};
+    for (const auto& [key, fewest] : lists) {
+        SCOPED_TRACE(key);
+        const std::vector<int> values = global.GetArray(key);
+        EXPECT_GE(values.size(), fewest);
+        EXPECT_GT(values.front(), 0);
+    }
+    const std::optional<int64_t> end = Strings::ParseInt64(global.GetString("26"));
+    ASSERT_TRUE(end) << global.GetString("26");
+    EXPECT_EQ(Zendal3D::DateTime::FromSeconds(*end), (Zendal3D::DateTime{2027, 1, 1}));
 }
 
 }  // namespace

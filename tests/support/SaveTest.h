@@ -9,6 +9,19 @@
 
 namespace Game {
 
+/// The names of the files directly in a folder, of a map from paths.
+template <class Paths>
+std::vector<std::string> FilesIn(const Paths& paths, const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string prefix = folder + "/";
+    for (const auto& [path, content] : paths) {
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+            names.push_back(path.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
 /// Files in memory, whose changes can be made to fail.
 class MemoryFiles final : public FileSystem {
 public:
@@ -25,6 +38,8 @@ public:
     std::optional<std::string> Read(const std::string& path) const override {
         return Exists(path) ? std::optional(Contents.at(path)) : std::nullopt;
     }
+
+    std::vector<std::string> List(const std::string& folder) const override { return FilesIn(Contents, folder); }
 
     bool Write(const std::string& path, std::string_view bytes) override {
         const bool whole = MayChange();
@@ -64,6 +79,8 @@ public:
     std::string DataDirectory() const override { return "/data"; }
     bool Exists(const std::string& path) const override { return _names.contains(path); }
     bool CreateDirectories(const std::string&) override { return true; }
+
+    std::vector<std::string> List(const std::string& folder) const override { return FilesIn(_names, folder); }
 
     std::optional<std::string> Read(const std::string& path) const override {
         const auto name = _names.find(path);

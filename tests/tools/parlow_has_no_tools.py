@@ -12,7 +12,9 @@ from pathlib import Path
 def defined_symbols(*files):
     command = ["nm", "--defined-only", "--extern-only", *files]
     listing = subprocess.run(command, capture_output=True, text=True, check=True)
-    return {line.split()[-1] for line in listing.stdout.splitlines() if len(line.split()) == 3}
+    # Weak symbols are the instances of templates and inline functions, which every object may hold a copy of.
+    symbols = [line.split() for line in listing.stdout.splitlines()]
+    return {fields[2] for fields in symbols if len(fields) == 3 and fields[1] in "TDBR"}
 
 
 # The bake holds the tools' content to keys of this shape.

@@ -29,6 +29,7 @@ bool EventRewards::Deliver(int id, int count, bool notify) {
     }
     if (IsEventId(id)) {
         Log::Warning("No running event takes reward {} x{}; it is dropped", id, count);
+        Instance().Dropped.Run(id, count);
         return true;
     }
     return false;

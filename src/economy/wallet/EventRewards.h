@@ -12,7 +12,7 @@ namespace Game {
 /// rewards, a popup's gift, an order, a purchase) asks here before it puts anything into the bag or over the merge
 /// board, so that an event's item never lands in either.
 struct EventRewards {
-    /// Ids above this are the items of an event's own board.
+    /// The first id of the items of events' own boards, which lie above 1000000.
     static constexpr int kFirstEventItem = 1000001;
 
     /// One event's claim on rewards.
@@ -38,6 +38,8 @@ struct EventRewards {
     /// Walked in order; the first route that claims an id takes it.
     Ordered<Route> Routes;
     CardPacks Packs;
+    /// An event's reward that no running event took: its id and count.
+    Event<int, int> Dropped;
 
     static EventRewards& Instance() { return Global<EventRewards>(); }
 

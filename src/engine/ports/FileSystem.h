@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ public:
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// The names of the files directly in a folder, in ascending order; none when there is no such folder.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
     /// Creates or truncates the file. Anything worth keeping is written with Replace instead.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;

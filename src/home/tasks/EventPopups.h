@@ -13,11 +13,14 @@ struct EventPopups {
     /// screen.
     static void ShowButton(HomeButtonType button);
     /// Shows the button, then opens the event's popup, and runs `complete` exactly once: when the popup has gone by
-    /// whatever way (closed, backed out, after a purchase inside it), or at once when it cannot open.
+    /// whatever way (closed, backed out), after a purchase inside it once what the purchase shows has gone too, or at
+    /// once when it cannot open.
     static Ref<BaseView> Pop(AlertType type, HomeButtonType button, Action<> complete);
 
     /// A completion that runs at most once, however often it is called.
     static Action<> Once(Action<> complete);
+    /// Runs `then` once no popup is open.
+    static void AfterPopups(Action<> then);
 };
 
 }  // namespace Game

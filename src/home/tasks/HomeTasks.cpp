@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
 #include "app/util/PraiseHelper.h"
 #include "app/views/EventSystemHelper.h"
@@ -216,15 +217,40 @@ void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::fun
 
 void RegisterHomeTasks() {
     using enum EMainTaskType;
+    constexpr int kHammerLevel = 8;
+    constexpr int kPromptLevel = 3;
+    constexpr int kCoinsOfALevel = 120;
     MainTaskFactory::Register({.TaskType = UnlockedProp,
                                .IsEnable = [] { return BoosterUnlockedNow() != PropID::None; },
                                .Run = UnlockBooster,
-                               .IsForce = true});
-    MainTaskFactory::Register({.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true});
+                               .IsForce = true,
+                               .Stage =
+                                   [](TaskStage) {
+                                       User().UnlockedLevelID = kHammerLevel;
+                                       User().GetGuideData().SetUnlockedLevel(0);
+                                   }});
     MainTaskFactory::Register(
-        {PopPLGameStart, [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); }, StartLevelShortly});
-    MainTaskFactory::Register({DeepLink, DeepLinks::IsPending, DeepLinks::Follow});
-    MainTaskFactory::Register({GameBack, [] { return User().GetPlayData().HasPlayReward(); }, PayLevelRewards});
+        {.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true, .Stage = [](TaskStage) {
+             User().UnlockedLevelID = kPromptLevel;
+             User().IsAcceptPrompt = false;
+         }});
+    // Asked once, since it is a one-shot flag; the stage raises it again for the ask.
+    MainTaskFactory::Register({.TaskType = PopPLGameStart,
+                               .IsEnable = [] { return std::exchange(Cache::Instance().IsPopPlGameStart, false); },
+                               .Run = StartLevelShortly,
+                               .Stage = [](TaskStage) { Cache::Instance().IsPopPlGameStart = true; }});
+    MainTaskFactory::Register(
+        {.TaskType = DeepLink, .IsEnable = DeepLinks::IsPending, .Run = DeepLinks::Follow, .Stage = [](TaskStage) {
+             InAppEventManager::Instance().EventRoom = "playground";
+         }});
+    MainTaskFactory::Register({.TaskType = GameBack,
+                               .IsEnable = [] { return User().GetPlayData().HasPlayReward(); },
+                               .Run = PayLevelRewards,
+                               .Stage =
+                                   [](TaskStage stage) {
+                                       User().GetPlayData().SetMainSuccess(stage == TaskStage::Due ? kCoinsOfALevel
+                                                                                                   : 0);
+                                   }});
     MainTaskFactory::Register({.TaskType = TreasureGameBack,
                                .IsEnable = [] { return PlayData::IsWinGameBack() && HomeHooks::IsGameBackDue(); },
                                .Run = PlayEventsGameBack,

@@ -79,9 +79,14 @@ void MainTaskController::Watch(int run, bool sawView, float quietSeconds) {
 
 void MainTaskController::OnTaskCompleted(int run) {
     if (run != _runSerial || _runningTask == EMainTaskType::None) {
+        // A task that completes twice may well have paid twice.
+        if (const auto done = _completedRuns.find(run); done != _completedRuns.end()) {
+            Log::Error("MainTask {} completed twice", EnumName(done->second));
+        }
         return;
     }
     const EMainTaskType kind = _runningTask;
+    _completedRuns[run] = kind;
     for (EMainTaskType* mark : {&_runningTask, &_forceTask, &_mustShowTask}) {
         *mark = *mark == kind ? EMainTaskType::None : *mark;
     }

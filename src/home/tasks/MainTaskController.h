@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "home/tasks/MainTaskFactory.h"
 
 namespace Game {
@@ -40,6 +42,8 @@ private:
     int _runTaskCount = 0;
     /// Counts the tasks started, so that a completion can only end the run it was given to.
     int _runSerial = 0;
+    /// The kind of each run that has completed.
+    std::map<int, EMainTaskType> _completedRuns;
 };
 
 }  // namespace Game

@@ -49,6 +49,15 @@ std::vector<MainTask> MainTaskFactory::Create(MainTaskType queue) {
     return tasks;
 }
 
+std::optional<MainTaskType> MainTaskFactory::QueueOf(EMainTaskType kind) {
+    for (const MainTaskType queue : {MainTaskType::Main, MainTaskType::Change, MainTaskType::Merge}) {
+        if (std::ranges::count(kOrders[ToInt(queue)], kind) > 0) {
+            return queue;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<MainTask> MainTaskFactory::Registered() {
     std::vector<MainTask> tasks;
     for (const auto& [kind, task] : Global<MainTaskFactory>()._tasks) {

@@ -40,6 +40,8 @@ public:
     static std::vector<MainTask> Create(MainTaskType queue);
     /// Every task that a feature has registered, queued or not, by kind.
     static std::vector<MainTask> Registered();
+    /// The first queue whose order holds the kind; none for a kind that no queue runs.
+    static std::optional<MainTaskType> QueueOf(EMainTaskType kind);
 
 private:
     std::map<EMainTaskType, MainTask> _tasks;

@@ -22,6 +22,9 @@ public:
     DesktopHost(Engine::Settings settings, const std::string& dataDirectory);
 
     StandIns& Services() { return _services; }
+    /// Sets the wall clock to a moment, which then runs on; the boot clock takes no notice.
+    void SetClock(double unixSeconds) { _clock.Shift = unixSeconds - (_clock.UnixSeconds() - _clock.Shift); }
+    const Engine::ClockPort& Clock() const { return _clock; }
 
     /// Returns once the game has been closed.
     void Run();

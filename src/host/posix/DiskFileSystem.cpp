@@ -73,6 +73,18 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
     return ReadWholeFile(path);
 }
 
+std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

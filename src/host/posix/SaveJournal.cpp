@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -56,6 +57,25 @@ bool SaveJournal::Exists(const std::string& path) const {
 std::optional<std::string> SaveJournal::Read(const std::string& path) const {
     const auto change = _changes.find(path);
     return change != _changes.end() ? change->second : _disk.Read(path);
+}
+
+std::vector<std::string> SaveJournal::List(const std::string& folder) const {
+    std::set<std::string> names;
+    for (const std::string& name : _disk.List(folder)) {
+        names.insert(name);
+    }
+    const std::string prefix = folder + "/";
+    for (const auto& [path, bytes] : _changes) {
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+            const std::string name = path.substr(prefix.size());
+            if (bytes) {
+                names.insert(name);
+            } else {
+                names.erase(name);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 bool SaveJournal::Write(const std::string& path, std::string_view bytes) {

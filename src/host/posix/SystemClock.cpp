@@ -15,7 +15,7 @@ double Read(clockid_t clock) {
 }  // namespace
 
 double SystemClock::UnixSeconds() const {
-    return Read(CLOCK_REALTIME);
+    return Read(CLOCK_REALTIME) + Shift;
 }
 
 double SystemClock::BootSeconds() const {

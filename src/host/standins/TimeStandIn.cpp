@@ -32,8 +32,11 @@ void TimeStandIn::Start(RequestId id, const Engine::HttpRequest& request) {
 
 std::vector<TimeStandIn::Completion> TimeStandIn::Poll() {
     std::vector<Completion> completions = _network.Poll();
+    if (IsHeld) {
+        return completions;
+    }
     for (const RequestId id : std::exchange(_asked, {})) {
-        const auto milliseconds = static_cast<int64_t>(_clock.UnixSeconds() * 1000);
+        const auto milliseconds = static_cast<int64_t>((_clock.UnixSeconds() + ServerAhead) * 1000);
         completions.push_back({id, {kStatusOk, "{\"servertimestamp\":" + std::to_string(milliseconds) + "}", ""}});
     }
     return completions;

@@ -13,6 +13,12 @@ public:
     /// Points the time endpoints here unless at least one of them is set.
     TimeStandIn(Engine::HttpPort& network, const Engine::ClockPort& clock, Engine::Settings& settings);
 
+    /// How far the time servers are ahead of the device's clock. A player who set the device's clock ahead of the
+    /// world's makes this negative.
+    double ServerAhead = 0;
+    /// While set, the servers do not answer; the questions wait for them.
+    bool IsHeld = false;
+
     void Start(RequestId id, const Engine::HttpRequest& request) override;
     std::vector<Completion> Poll() override;
     bool IsReachable() const override { return _network.IsReachable(); }

@@ -15,6 +15,7 @@ void LevelCoinsView::StartInit() {
 void LevelCoinsView::Init(std::shared_ptr<GameData> gameData) {
     _gameData = std::move(gameData);
     ShowLevelNumber(*Child("Container/Title/Text"), *_gameData);
+    _eventPanels.LayOut(*Child("Container"), *_gameData);
 }
 
 void LevelCoinsView::OnPlayClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/BaseView.h"
+#include "match3/scene/LevelHooks.h"
 
 namespace Game {
 
@@ -21,6 +22,7 @@ private:
     void OnPlayClicked();
 
     std::shared_ptr<GameData> _gameData;
+    LevelHooks::ShownPanels _eventPanels;
 };
 
 /// The same over a coin level that was left: playing tries again, and closing goes home.

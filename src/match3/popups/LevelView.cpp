@@ -10,7 +10,6 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/animation/Animation.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
@@ -105,31 +104,7 @@ void LevelView::Init(std::shared_ptr<GameData> gameData) {
     ShowLevelNumber(*Child("Container/Title/Text"), *_gameData);
     Child("Container/Hard")->SetActive(_gameData->Difficulty() == LevelDifficulty::Hard);
     Child("Container/SuperHard")->SetActive(_gameData->Difficulty() == LevelDifficulty::SuperHard);
-    ShowEventPanels();
-}
-
-void LevelView::ShowEventPanels() {
-    for (const Ref<GameObject>& panel : std::exchange(_eventPanels, {})) {
-        if (panel) {
-            panel->Destroy();
-        }
-    }
-    const Ref<GameObject> container = Child("Container");
-    float lift = 0;
-    for (const LevelHooks::StartPanel& panel : LevelHooks::Instance().StartPanels) {
-        if (!panel.IsShown()) {
-            continue;
-        }
-        if (const Ref<GameObject> node = Instantiate(panel.TemplateKey, container)) {
-            panel.Init(*node, *_gameData);
-            _eventPanels.push_back(node);
-            lift = std::max(lift, panel.Lift);
-        }
-    }
-    if (const Ref<RectTransform> card = container->Get<RectTransform>()) {
-        const Vec2 place = card->AnchoredPosition();
-        card->SetAnchoredPosition({place.x, place.y - std::exchange(_eventLift, lift) + lift});
-    }
+    _eventPanels.LayOut(*Child("Container"), *_gameData);
 }
 
 void LevelView::OnRecycle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/wallet/PropID.h"
+#include "match3/scene/LevelHooks.h"
 #include "services/ads/views/WatchAdsBaseView.h"
 
 namespace Game {
@@ -64,14 +65,9 @@ private:
     void FinishMagicBoxGuide();
     void OnClickHelpWinStreak();
 
-    /// Lays out the panels of the events that run, afresh at each opening.
-    void ShowEventPanels();
-
     std::shared_ptr<GameData> _gameData;
     std::array<Ref<BoosterView>, 3> _boosters;
-    std::vector<Ref<GameObject>> _eventPanels;
-    /// How far they have moved the card up.
-    float _eventLift = 0;
+    LevelHooks::ShownPanels _eventPanels;
     Ref<GuideMainView> _guideView;
     /// A video was asked for in this opening.
     bool _isVideoPlay = false;

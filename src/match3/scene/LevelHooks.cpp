@@ -1,5 +1,8 @@
 #include "match3/scene/LevelHooks.h"
 
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+
 namespace Game {
 namespace {
 
@@ -28,6 +31,29 @@ void RunNext(const std::shared_ptr<StepRun>& run) {
 }
 
 }  // namespace
+
+void LevelHooks::ShownPanels::LayOut(GameObject& card, GameData& level) {
+    for (const Ref<GameObject>& panel : std::exchange(_panels, {})) {
+        if (panel) {
+            panel->Destroy();
+        }
+    }
+    float lift = 0;
+    for (const StartPanel& panel : Instance().StartPanels) {
+        if (!panel.IsShown()) {
+            continue;
+        }
+        if (const Ref<GameObject> node = Instantiate(panel.TemplateKey, &card)) {
+            panel.Init(*node, level);
+            _panels.push_back(node);
+            lift = std::max(lift, panel.Lift);
+        }
+    }
+    if (const Ref<RectTransform> place = card.Get<RectTransform>()) {
+        const Vec2 at = place->AnchoredPosition();
+        place->SetAnchoredPosition({at.x, at.y - std::exchange(_lift, lift) + lift});
+    }
+}
 
 void LevelHooks::RunSteps(const Ordered<Step>& steps, const std::shared_ptr<GameData>& level, Action<> done) {
     auto run = std::make_shared<StepRun>();

@@ -57,6 +57,17 @@ struct LevelHooks : Singleton<LevelHooks> {
 
     /// Shows the due steps of a list one after another, then calls `done` once.
     static void RunSteps(const Ordered<Step>& steps, const std::shared_ptr<GameData>& level, Action<> done);
+
+    /// The panels that a level start view shows, laid afresh under its card at each opening.
+    class ShownPanels {
+    public:
+        void LayOut(GameObject& card, GameData& level);
+
+    private:
+        std::vector<Ref<GameObject>> _panels;
+        /// How far they have moved the card up.
+        float _lift = 0;
+    };
 };
 
 }  // namespace Game

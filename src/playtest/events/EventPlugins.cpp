@@ -5,7 +5,9 @@
 namespace Playtest {
 
 std::vector<EventPlugin>& EventPlugins::All() {
-    return Global<std::vector<EventPlugin>>();
+    // The driver's, not a run's: it outlives each start of the game.
+    static std::vector<EventPlugin> plugins;
+    return plugins;
 }
 
 const EventPlugin& EventPlugins::Named(const std::string& name) {
@@ -17,7 +19,11 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
 }
 
 void RegisterEventPlugins() {
+    if (!EventPlugins::All().empty()) {
+        return;
+    }
     // Each live event adds its own here, as it lands.
+    EventPlugins::Add(WinStreakPlugin());
     RegisterAlbumPlugin();
 }
 

@@ -18,6 +18,8 @@ struct EventPlugin {
         bool Ran = false;
         /// What it paid that day, as (id, count) pairs.
         std::vector<int> Paid;
+        /// What went wrong that the event can tell, such as a reward that it paid twice.
+        std::vector<std::string> Faults;
     };
 
     /// As scripts name it: `event album stars 120`.
@@ -44,7 +46,10 @@ struct EventPlugins {
     static const EventPlugin& Named(const std::string& name);
 };
 
-/// Adds the plug-in of every event that the game has; the playtest's main calls it once.
+/// Adds the plug-in of every event that the game has, once however often it is called.
 void RegisterEventPlugins();
+
+// One for each event, in playtest/events/<Event>.cpp.
+EventPlugin WinStreakPlugin();
 
 }  // namespace Playtest

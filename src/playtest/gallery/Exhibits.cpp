@@ -1,9 +1,26 @@
 #include "app/views/PrefabFile.h"
+#include "home/tasks/ControllerManager.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Exhibit.h"
 
 namespace Playtest {
 using namespace Game;
+namespace {
+
+/// A popup task of the home screen, set up as play would make it due, and shown by the queue as on entering home.
+Exhibit StagedTask(const MainTask& task) {
+    return {.Name = "Task_" + std::string(EnumName(task.TaskType)), .Open = [kind = task.TaskType](Driver& driver) {
+                const auto tasks = MainTaskFactory::Registered();
+                std::ranges::find(tasks, kind, &MainTask::TaskType)->Stage(TaskStage::Due);
+                ControllerManager::ClearMainTask();
+                ControllerManager::InitMainTask();
+                ControllerManager::RunMainTask();
+                driver.Wait(1);
+            }};
+}
+
+}  // namespace
 
 Exhibits AllExhibits() {
     Exhibits exhibits;
@@ -14,8 +31,19 @@ Exhibits AllExhibits() {
     AddRoomExhibits(exhibits);
     AddShopExhibits(exhibits);
     AddTownExhibits(exhibits);
-    for (const EventPlugin& plugin : EventPlugins::All()) {
-        exhibits.insert(exhibits.end(), plugin.Popups.begin(), plugin.Popups.end());
+    for (const EventPlugin& event : EventPlugins::All()) {
+        exhibits.insert(exhibits.end(), event.Popups.begin(), event.Popups.end());
+    }
+    // A task whose stage does not make it due here (the feedback after a won level, without an event to show) has
+    // nothing to show. The listing runs in a game of its own, which the stages may change.
+    for (const MainTask& task : MainTaskFactory::Registered()) {
+        if (!task.Stage || MainTaskFactory::QueueOf(task.TaskType) != MainTaskType::Main) {
+            continue;
+        }
+        task.Stage(TaskStage::Due);
+        if (task.IsEnable()) {
+            exhibits.push_back(StagedTask(task));
+        }
     }
 
     for (const AlertType type : EnumValues<AlertType>()) {

@@ -81,8 +81,17 @@ Journey::Journey(Driver& driver, uint64_t seed) : _driver(driver), _mergeBot(dri
 }
 
 void Journey::PlayUntil(int level) {
+    PlayWhile([level] { return Standing::Now().Level >= level; });
+}
+
+void Journey::PlayFor(double seconds) {
+    const double end = _driver.SecondsPlayed() + seconds;
+    PlayWhile([this, end] { return _driver.SecondsPlayed() >= end; });
+}
+
+void Journey::PlayWhile(const std::function<bool()>& isDone) {
     Standing standing = Standing::Now();
-    for (double advancedAt = _driver.SecondsPlayed(); standing.Level < level && !_isStuck;) {
+    for (double advancedAt = _driver.SecondsPlayed(); !isDone() && !_isStuck;) {
         try {
             Act();
             _driver.Wait(kGlanceSeconds);

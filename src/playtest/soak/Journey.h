@@ -26,11 +26,17 @@ public:
 
     /// Until that level is the next to play, or the player is stuck.
     void PlayUntil(int level);
+    /// For so many seconds of game time, or until the player is stuck.
+    void PlayFor(double seconds);
 
     bool IsSound() const { return !_isStuck && _errors.empty(); }
+    /// The errors met since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::string ToJson() const;
 
 private:
+    /// Plays until `isDone` holds, or the player is stuck or meets a failure.
+    void PlayWhile(const std::function<bool()>& isDone);
     void Act();
     void PlayLevel(Game::GameScene& scene);
     void FollowHomeGuide(const Ref<GameObject>& target);

@@ -20,6 +20,7 @@
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/soak/Journey.h"
 
 namespace Playtest {
@@ -79,6 +80,12 @@ struct Holdings {
         now.AddList("town", merge.BuildTaskDic, [](int building, const BuildingTaskData& tasks) {
             return fmt::format("{}:{}/{}", building, tasks.BuildLevel, tasks.FinishTaskLists.size());
         });
+        for (const EventPlugin& event : EventPlugins::All()) {
+            if (event.Holdings) {
+                event.Holdings(
+                    [&now](std::string name, std::string value) { now.Add(std::move(name), std::move(value)); });
+            }
+        }
         return now;
     }
 

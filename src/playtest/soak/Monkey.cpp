@@ -7,6 +7,7 @@
 #include "home/guides/MergeGuideCfg.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "playtest/Inspector.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
@@ -66,10 +67,10 @@ void Monkey::PlayUntil(double seconds) {
 
 void Monkey::DoSomething() {
     static constexpr std::pair<float, void (Monkey::*)()> kDeeds[] = {
-        {40, &Monkey::TapAControl},     {17.9, &Monkey::TapAnywhere}, {24, &Monkey::Swipe},
+        {40, &Monkey::TapAControl},     {17.4, &Monkey::TapAnywhere}, {24, &Monkey::Swipe},
         {11, &Monkey::DragAnywhere},    {4, &Monkey::PressBack},      {1, &Monkey::TypeSomething},
         {1, &Monkey::LeaveForAMoment},  {0.9, &Monkey::JumpTheClock}, {0.1, &Monkey::Restart},
-        {0.1, &Monkey::TroubleTheDisk},
+        {0.1, &Monkey::TroubleTheDisk}, {0.5, &Monkey::PokeAnEvent},
     };
     float percent = Roll(0, 100);
     for (const auto& [share, deed] : kDeeds) {
@@ -171,6 +172,20 @@ void Monkey::LeaveForAMoment() {
     _driver.GetHost().Pause(true);
     _driver.GetHost().Clock.Advance(Roll(0, kLongestAbsence));
     _driver.GetHost().Pause(false);
+}
+
+void Monkey::PokeAnEvent() {
+    std::vector<const EventPlugin*> events;
+    for (const EventPlugin& event : EventPlugins::All()) {
+        if (event.Poke) {
+            events.push_back(&event);
+        }
+    }
+    if (!events.empty()) {
+        const EventPlugin& event = *events[std::uniform_int_distribution<size_t>(0, events.size() - 1)(_dice)];
+        Remember("poke " + event.Name);
+        event.Poke(_driver);
+    }
 }
 
 void Monkey::JumpTheClock() {

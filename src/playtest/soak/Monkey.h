@@ -36,6 +36,8 @@ private:
     void TypeSomething();
     void LeaveForAMoment();
     void JumpTheClock();
+    /// Does what an event's plug-in offers, such as opening its popup from its button.
+    void PokeAnEvent();
     void TroubleTheDisk();
     void Restart();
 

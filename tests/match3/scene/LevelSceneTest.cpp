@@ -5,9 +5,13 @@
 #include "app/views/PrefabFile.h"
 #include "assets/ResManager.h"
 #include "economy/purchases/OfferRegistry.h"
+#include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Text.h"
 #include "match3/model/board/GameData.h"
+#include "match3/popups/DetainmentTip.h"
 #include "match3/popups/GameSuccessView.h"
 #include "match3/popups/PlayOnView.h"
 #include "match3/scene/GameScene.h"
@@ -118,6 +122,70 @@ TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
     Win();
     Play.UntilView("GameSuccessView");
     EXPECT_THAT(heard, ElementsAre("started", "lost", "started", "won", "settled"));
+}
+
+TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGoOn) {
+    std::vector<std::string> seen;
+    const auto step = [&seen](const std::string& name, bool isDue) -> LevelHooks::Step {
+        return {.IsDue = [isDue](GameData&) { return isDue; },
+                .Show =
+                    [&seen, name](GameData&, const Action<>& done) {
+                        const bool isLate = Driver::Find("GameSuccessView") || Driver::Find("LevelFailView");
+                        seen.push_back(name + (isLate ? " after the result" : ""));
+                        Tween::After(0.5f, done);
+                    }};
+    };
+    LevelHooks& hooks = LevelHooks::Instance();
+    hooks.BeforeSuccess.Add(0, step("before success", true));
+    hooks.BeforeSuccess.Add(1, step("not due", false));
+    hooks.AfterSuccess.Add(0, step("after success", true));
+    hooks.BeforeFail.Add(0, step("before fail", true));
+    hooks.OnContinuedForCoins.Add(0, [&seen](GameData&, int coins) { seen.push_back(fmt::format("{} coins", coins)); });
+    DataManager::GetBagData().Add(PropID::Gold, 5000);
+
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    Play.Tap("AdsPlayOnRoot/BuyBtn");
+    UntilPlaying();
+    LevelPlayer::SetMoves(1);
+    Player.Move();
+    Play.UntilView("PlayOnView");
+    Play.Wait(1);
+    AlertManager::Instance().AlertTransform()->Children().back()->Get<BaseView>()->OnCloseClicked();
+    Play.UntilView("LevelFailView");
+
+    Open();
+    Win();
+    Play.UntilView("GameSuccessView");
+    Play.Wait(2);
+    Play.Tap(Screen::Size() / 2.f);
+    Play.UntilScene(SceneType::Room);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_TRUE(seen[0].ends_with(" coins")) << seen[0];
+    EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()),
+                ElementsAre("before fail", "before success", "after success after the result"));
+}
+
+TEST_F(LevelSceneTest, GivingUpWarnsOfWhatARunningEventHasAtStakeOnce) {
+    int decorated = 0;
+    Global<Stakes>().TimeLimited.Add(0, SelfContained([&decorated]() -> std::optional<Stake> {
+                                         return Stake{
+                                             .Warning = "Give up now and lose #3 keys#!",
+                                             .Title = "keys",
+                                             .Decorate = SelfContained([&decorated](GameObject&) { ++decorated; })};
+                                     }));
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.Wait(1);
+    ASSERT_TRUE(Driver::Find("DetainmentTip/TipBg/Text"));
+    EXPECT_THAT(Driver::Find("DetainmentTip/TipBg/Text")->Get<Text>()->GetText(), testing::HasSubstr("3 keys"));
+    EXPECT_TRUE(Driver::Find("DetainmentTip/TipBg/RewardRoot/Reward2"));
+    EXPECT_EQ(decorated, 1);
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.UntilView("LevelFailView");
 }
 
 TEST_F(LevelSceneTest, MovesThatFindNoPieceToTurnStillPay) {

@@ -7,6 +7,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "engine/core/Saturate.h"
 #include "engine/render/Pictures.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game::PropFactory {
 namespace {
@@ -86,6 +87,9 @@ const PropInfo& GetPropInfo(PropID id, int num) {
     if (const PropCfgItem* row = ConfigManager::GetConfig<PropConfig>().GetItemConfig(id)) {
         const std::string_view icon = IsAvatarOrFrame(id) ? GetAvatarOrFramePropSpriteName(id, num) : row->Icon;
         entry->second = {row->Type, GetPropSprite(icon), row->BigIcon};
+    } else if (const std::string picture = MergeHooks::EventPicture(ToInt(id)); !picture.empty()) {
+        // An event's own items are pictured by their event.
+        entry->second.Sprite = Sprite::Load(picture);
     } else {
         Log::ContentError("the props table has no row for {}", EnumName(id));
     }

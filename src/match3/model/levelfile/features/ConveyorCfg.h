@@ -23,7 +23,7 @@ public:
     /// The box around the belt, which must have cells.
     TileRange Bounds() const { return TileRange::Bounding(_cells); }
 
-private:
+protected:
     void Lay(TilePos from, TilePos to);
 
     bool _loop = false;
