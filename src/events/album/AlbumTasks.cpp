@@ -77,6 +77,18 @@ void StageNewSeason() {
     Album().Save();
 }
 
+/// A season running, with no reward due.
+void StageRunningSeason() {
+    if (!Album().IsOpen) {
+        StageNewSeason();
+        Album().OpenCardPack();
+    }
+    for (const int group : Album().GetWaitClaimRewardCardGroupList()) {
+        Album().ClaimCardGroupReward(group);
+    }
+    Album().Save();
+}
+
 /// Owns every card of the first group not paid yet, whose reward is then due.
 void StageFinishedGroup() {
     if (!Album().IsOpen) {
@@ -287,8 +299,15 @@ MainTask Describe(EMainTaskType type, std::function<void(TaskStage)> stage) {
 }  // namespace
 
 void RegisterAlbumTasks() {
-    MainTaskFactory::Register(
-        Describe<MainTaskCardPackRewards>(EMainTaskType::CardPackRewards, [](TaskStage) { StageFinishedGroup(); }));
+    MainTaskFactory::Register(Describe<MainTaskCardPackRewards>(EMainTaskType::CardPackRewards, [](TaskStage stage) {
+        // With nothing to pay, a running season whose finished sets are all paid: a set finished here would be
+        // left for the next visit home to pay.
+        if (stage == TaskStage::EmptyRewards) {
+            StageRunningSeason();
+        } else {
+            StageFinishedGroup();
+        }
+    }));
     MainTaskFactory::Register(Describe<MainTaskCardPackNewRound>(EMainTaskType::CardPackNewRound, [](TaskStage) {
         if (!Album().IsOpen) {
             StageNewSeason();
