@@ -110,6 +110,20 @@ void AddPopups(Exhibits& popups) {
 void RegisterAlbumPlugin() {
     EventPlugin plugin{.Name = "album"};
     plugin.Counters = {
+        // A season running in that round, its start and free pack behind the player: one who has played through
+        // the season's popups, as any player well past the unlock level has.
+        {"round",
+         [](int64_t value) {
+             CardPackData& album = Album();
+             if (!album.IsOpen) {
+                 album.OpenCardPack();
+             }
+             while (album.RoundId < value) {
+                 album.NextRoundCardPackData();
+             }
+             album.IsFinishGuide = true;
+             album.ClaimNewCardPack();
+         }},
         {"stars",
          [](int64_t value) {
              Album().StarNum = static_cast<int>(value);
