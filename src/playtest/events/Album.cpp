@@ -66,25 +66,28 @@ void AddPopups(Exhibits& popups) {
             add(type, [type](Driver&) { AlertManager::Instance().PopView(type); });
         }
         const std::string suffix = std::string("_") + name;
+        // The views that every theme shares go by their own name in Asia's look, which any other theme falls back to,
+        // so that the gallery does not also open them bare.
+        const std::string shared = theme == CardType::Asia ? "" : suffix;
         popups.push_back({"CardMainView_Guide" + suffix, [stage, theme](Driver& driver) {
                               stage(driver);
                               Album().IsFinishGuide = false;
                               AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(theme));
                           }});
-        popups.push_back({"CardPageView" + suffix, [stage, theme](Driver& driver) {
+        popups.push_back({"CardPageView" + shared, [stage, theme](Driver& driver) {
                               stage(driver);
                               const auto pages =
                                   AlertManager::Instance().PopView<CardPageView>(AlertType::CardPageView);
                               pages->SetCardStyle(theme, 4);
                           }});
         popups.push_back(
-            {"CardGroupFinishView" + suffix,
+            {"CardGroupFinishView" + shared,
              [stage, theme](Driver& driver) {
                  stage(driver);
                  AlertManager::Instance().PopView<CardGroupFinishView>(AlertType::CardGroupFinishView)->Init(4, theme);
              },
              24, 3.5f});
-        popups.push_back({"CardPackOpenView" + suffix, [stage](Driver& driver) {
+        popups.push_back({"CardPackOpenView" + shared, [stage](Driver& driver) {
                               stage(driver);
                               AlertManager::Instance()
                                   .PopView<CardPackOpenView>(AlertType::CardPackOpenView)
