@@ -13,6 +13,7 @@
 #include "host/posix/Installation.h"
 #include "main/Features.h"
 #include "playtest/Inspector.h"
+#include "tools/RegisterTools.h"
 
 namespace Playtest {
 using Host::HeadlessHost;
@@ -39,6 +40,9 @@ Driver::Driver(Options options) : _options(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::Boot() {
+    if (_options.Tools) {
+        Host::Installation::ChooseCatalogue("catalogue-tools");
+    }
     Settings settings = Host::Installation::ShippedSettings();
     settings.Merge(_options.Settings);
     for (const auto& [name, value] : _changedSettings) {
@@ -57,7 +61,7 @@ void Driver::Boot() {
     });
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
-    Game::StartGame();
+    Game::StartGame(_options.Tools ? &Game::RegisterTools : nullptr);
 }
 
 void Driver::Set(const std::string& name, const std::string& value) {

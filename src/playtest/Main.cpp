@@ -214,6 +214,7 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     program.add_option_function<std::string>("--size", readSize, "The screen, as WIDTHxHEIGHT");
     program.add_option("--settings", options.Settings, "A JSON object to lay over the shipped settings");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
+    program.add_flag("--tools", options.Tools, "Plays parlow-tools: the game with the developer's tools");
 }
 
 /// Reads the command line and runs its subcommand; what fails throws.

@@ -1,0 +1,178 @@
+#include "tools/testscene/TestMainScene.h"
+
+#include <gmock/gmock.h>
+
+#include "app/data/AppSettings.h"
+#include "app/data/DataManager.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/AlertManager.h"
+#include "engine/app/PlayerPrefs.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "tools/LevelServer.h"
+#include "tools/testscene/MergeUIMgr.h"
+#include "tools/testscene/ObjectPoolTest.h"
+#include "tools/testscene/ResoulutionMgr.h"
+#include "tools/testscene/TestAlertLayer.h"
+
+namespace Game {
+namespace {
+
+using Tests::TestAlertLayer;
+using Tests::TestMainScene;
+
+/// parlow-tools, with the test scene entered from the developer's button on home.
+class TestScene : public testing::Test {
+protected:
+    TestScene() : Play(Playtest::Options{.Tools = true}) {
+        constexpr int kSomeLevel = 23;
+        Playtest::Progress::SkipTo(kSomeLevel);
+        Play.UntilScene(SceneType::Room);
+        Play.Tap("TestMainBtn");
+        Play.Until("the test scene", [] { return Playtest::Driver::Find("TestMain/Root/MainMenuLayer") != nullptr; });
+        Play.Wait(1);
+    }
+
+    static TestMainScene& Scene() { return *Playtest::Driver::Find("TestMain")->Get<TestMainScene>(); }
+    static bool BackShown() { return Playtest::Driver::Find("Root/TopUI/BackButton") != nullptr; }
+
+    void CloseViews() {
+        for (int tries = 0; tries < 5 && AlertManager::Instance().IsHavePopView(); ++tries) {
+            Play.Back();
+            Play.Wait(1);
+        }
+    }
+
+    Playtest::Driver Play;
+};
+
+TEST_F(TestScene, TheMenuStaysAtTheBottomAndOnlyAPanelAboveItShowsTheBackButton) {
+    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::TestEditor);
+    ASSERT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_FALSE(BackShown());
+
+    Play.Tap("Buttons/SystemTestLayer");
+    Play.Wait(0.5);
+    EXPECT_EQ(Scene().DisplayStack().size(), 2u);
+    EXPECT_TRUE(BackShown());
+    EXPECT_FALSE(Scene().DisplayStack().front()->Node().IsActive());
+
+    Play.Tap("Root/TopUI/BackButton");
+    Play.Wait(0.5);
+    EXPECT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_TRUE(Scene().DisplayStack().front()->Node().IsActive());
+    Play.Back();
+    Play.Back();
+    EXPECT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_FALSE(BackShown());
+    EXPECT_TRUE(Play.IsRunning());
+}
+
+TEST_F(TestScene, TheNameIsKeptAtEveryKeystrokeAndTheLanguageOnceChosen) {
+    Play.Tap("NameField");
+    Play.Type("ab");
+    EXPECT_EQ(PlayerPrefs::GetString("EditorName"), "ab");
+
+    const auto language = Playtest::Driver::Find("Root/TopUI/Language")->Get<DropDown>();
+    Play.Tap("Root/TopUI/Language");
+    Play.Wait(0.5);
+    Play.Tap("Root/TopUI/Language/List/Item2");
+    Play.Wait(0.5);
+    EXPECT_EQ(language->Value(), 2);
+    EXPECT_EQ(DataManager::SharedAppSettings().LanguageSetting(), ZDLanguageManager::Instance().SupportLanguages[2]);
+    EXPECT_EQ(ZDLanguageManager::CurrentGameLanguage(), ZDLanguageManager::Instance().SupportLanguages[2]);
+}
+
+TEST_F(TestScene, EveryListedPopupOpensWithItsTestDataAndTheContinuesCycle) {
+    Play.Tap("Buttons/TestAlertLayer");
+    TestAlertLayer& alerts = *Playtest::Driver::Find("Root/TestAlertLayer")->Get<TestAlertLayer>();
+    for (const int type : TestAlertLayer::Listed()) {
+        SCOPED_TRACE(type);
+        alerts.OnTestAlertButtonPressed(static_cast<AlertType>(type));
+        Play.Wait(1);
+        EXPECT_TRUE(AlertManager::Instance().IsHavePopView());
+        CloseViews();
+    }
+    EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>());
+    // Eleven continue offers were opened: the count of continues taken went round twice and on by one.
+    EXPECT_EQ(alerts.PlayOnNum(), 11 % 5);
+}
+
+TEST_F(TestScene, TheItemPanelOffersTheRewardsAndEightGroupsOfFiveProducers) {
+    Play.Tap("Buttons/MergeItemGmLayer");
+    Play.Wait(0.5);
+    Tests::MergeUIMgr& items = *Tests::MergeUIMgr::Instance();
+    EXPECT_EQ(items.GetChessTypeGroupNum(), 9);
+    EXPECT_FALSE(items.GetChessTypeGroupIndexList(0));
+    EXPECT_EQ(items.GetChessTypeGroupIndexList(8), (std::vector<int>{35, 36, 37, 38, 39}));
+
+    items.ShowCurChessTypeGM(0);
+    ASSERT_EQ(items.OfferedTypes().size(), 24u);
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(items.OfferedTypes().front()), "无");
+    items.ShowCurChessTypeGM(8);
+    EXPECT_EQ(items.OfferedTypes()[1], EChessType::Bathtub);
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(static_cast<EChessType>(2040)), "婚礼牌");
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(static_cast<EChessType>(4321)), "未知");
+
+    items.SetChessLevel(0);
+    EXPECT_EQ(items.ChosenLevel(), 1);
+    items.SetChessLevel(10);
+    items.SetChessLevel(11);
+    EXPECT_EQ(items.ChosenLevel(), 10);
+}
+
+TEST_F(TestScene, TheLevelServerIsOffUntilAPlainHostIsSet) {
+    EXPECT_FALSE(LevelServer::UploadUrl());
+    EXPECT_FALSE(LevelServer::Upload({"runtime", "anna", "log"}));
+    for (const std::string host : {"evil.example/path?x=", "a b", "host#frag", "user@host"}) {
+        Play.Set("level_server.host", host);
+        EXPECT_FALSE(LevelServer::UploadUrl()) << host;
+    }
+    Play.Set("level_server.host", "192.168.1.20");
+    EXPECT_EQ(LevelServer::UploadUrl(), "http://192.168.1.20:8002/file");
+    Play.Set("level_server.host", "fe80::1");
+    EXPECT_EQ(LevelServer::UploadUrl(), "http://[fe80::1]:8002/file");
+    Play.Set("level_server.token", "abc\r\nX-Other: 1");
+    EXPECT_FALSE(LevelServer::Upload({"runtime", "anna", "log"}));
+
+    const std::optional<JsonData> sent = JsonData::Parse(LevelPost{"runtime", "an\"na", "line 1\nline 2"}.ToJson());
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["name"].AsString(), "an\"na");
+    EXPECT_EQ((*sent)["content"].AsString(), "line 1\nline 2");
+}
+
+TEST_F(TestScene, ThePoolParksTenAndReleasesTheEleventh) {
+    Play.Tap("Buttons/DeviceToysLayer");
+    Play.Wait(0.5);
+    Tests::ObjectPoolTest& pool = *Playtest::Driver::Find("Pool")->Get<Tests::ObjectPoolTest>();
+    pool.Recycle();
+    for (int i = 0; i < 11; ++i) {
+        pool.Spawn();
+    }
+    EXPECT_EQ(pool.OutCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        pool.Recycle();
+    }
+    EXPECT_EQ(pool.ParkedCount(), Tests::ObjectPoolTest::kMaxParked);
+    EXPECT_EQ(pool.OutCount(), 0);
+    pool.Spawn();
+    EXPECT_EQ(pool.ParkedCount(), Tests::ObjectPoolTest::kMaxParked - 1);
+    EXPECT_TRUE(Playtest::Driver::Find("Pool/parentTrans/Obj: 11"));
+}
+
+TEST(Resolution, ATargetNarrowsTheViewportToItsShapeAndPicksTheCanvasMatch) {
+    const Rect tall = Tests::ResolutionAdapter::ViewportFor(480, 800, {1080, 2340});
+    EXPECT_FLOAT_EQ(tall.Width(), 1);
+    EXPECT_NEAR(tall.Height(), 1800.0f / 2340, 1e-5);
+    EXPECT_NEAR(tall.min.y, (1 - 1800.0f / 2340) / 2, 1e-5);
+    const Rect wide = Tests::ResolutionAdapter::ViewportFor(1080, 1920, {1080, 1080});
+    EXPECT_FLOAT_EQ(wide.Height(), 1);
+    EXPECT_NEAR(wide.Width(), 0.5625f, 1e-5);
+    const Rect same = Tests::ResolutionAdapter::ViewportFor(540, 960, {1080, 1920});
+    EXPECT_EQ(same.min, Vec2(0));
+    EXPECT_EQ(same.max, Vec2(1));
+}
+
+}  // namespace
+}  // namespace Game
