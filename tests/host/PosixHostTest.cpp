@@ -37,10 +37,10 @@ TEST(DataFolder, ListsOnlyTheFilesDirectlyInAFolder) {
     files.Write(scratch.Path() + "/b.bin", "b");
     files.Write(scratch.Path() + "/a.bin", "a");
     files.Write(scratch.Path() + "/Backup/anna/c.bin", "c");
-    EXPECT_THAT(files.ListFiles(scratch.Path()), testing::IsSupersetOf({"a.bin", "b.bin"}));
-    EXPECT_THAT(files.ListFiles(scratch.Path()), testing::Not(testing::Contains("Backup")));
-    EXPECT_EQ(files.ListFiles(scratch.Path() + "/Backup/anna"), std::vector<std::string>{"c.bin"});
-    EXPECT_EQ(files.ListFiles(scratch.Path() + "/absent"), std::vector<std::string>());
+    EXPECT_THAT(files.List(scratch.Path()), testing::IsSupersetOf({"a.bin", "b.bin"}));
+    EXPECT_THAT(files.List(scratch.Path()), testing::Not(testing::Contains("Backup")));
+    EXPECT_EQ(files.List(scratch.Path() + "/Backup/anna"), std::vector<std::string>{"c.bin"});
+    EXPECT_EQ(files.List(scratch.Path() + "/absent"), std::vector<std::string>());
 }
 
 TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {

@@ -27,9 +27,9 @@ TEST(SaveJournal, ListsTheDisksFilesWithTheFramesChangesLaidOver) {
     journal.Remove("/data/a.bin");
     journal.Write("/data/d.bin", "d");
     journal.Write("/data/Backup/x/e.bin", "e");
-    EXPECT_EQ(journal.ListFiles("/data"), (std::vector<std::string>{"b.bin", "d.bin"}));
-    EXPECT_EQ(journal.ListFiles("/data/Backup/x"), (std::vector<std::string>{"c.bin", "e.bin"}));
-    EXPECT_EQ(journal.ListFiles("/data/none"), std::vector<std::string>());
+    EXPECT_EQ(journal.List("/data"), (std::vector<std::string>{"b.bin", "d.bin"}));
+    EXPECT_EQ(journal.List("/data/Backup/x"), (std::vector<std::string>{"c.bin", "e.bin"}));
+    EXPECT_EQ(journal.List("/data/none"), std::vector<std::string>());
 }
 
 TEST(SaveJournal, AKillAtAnyPointLeavesAllOrNoneOfAFramesChanges) {

@@ -34,7 +34,6 @@ public:
     bool CreateDirectories(const std::string&) override { return true; }
     bool Sync() override { return true; }
     bool Remove(const std::string& path) override { return MayChange() && Contents.erase(path) > 0; }
-    std::vector<std::string> ListFiles(const std::string& folder) const override { return FilesIn(Contents, folder); }
 
     std::optional<std::string> Read(const std::string& path) const override {
         return Exists(path) ? std::optional(Contents.at(path)) : std::nullopt;
@@ -110,7 +109,6 @@ public:
     }
 
     bool Remove(const std::string& path) override { return IsPowered() && _names.erase(path) > 0; }
-    std::vector<std::string> ListFiles(const std::string& folder) const override { return FilesIn(_names, folder); }
 
     bool Sync() override {
         if (!IsPowered()) {

@@ -27,8 +27,6 @@ public:
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
 
     virtual bool Remove(const std::string& path) = 0;
-    /// The names of the files that lie directly in a folder, in order of name; none for a folder that is missing.
-    virtual std::vector<std::string> ListFiles(const std::string& folder) const = 0;
     virtual bool CreateDirectories(const std::string& path) = 0;
 
     /// Returns once everything written so far would survive a power cut. Slow: not for every save.

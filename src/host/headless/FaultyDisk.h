@@ -38,7 +38,6 @@ public:
         return Failure != Fault::ReadOnly && _disk.Rename(from, to);
     }
     bool Remove(const std::string& path) override { return Failure != Fault::ReadOnly && _disk.Remove(path); }
-    std::vector<std::string> ListFiles(const std::string& folder) const override { return _disk.ListFiles(folder); }
     bool CreateDirectories(const std::string& path) override {
         return Failure == Fault::None && _disk.CreateDirectories(path);
     }

@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -68,18 +67,6 @@ DiskFileSystem::~DiskFileSystem() {
 bool DiskFileSystem::Exists(const std::string& path) const {
     std::error_code error;
     return fs::exists(path, error);
-}
-
-std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder) const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error)) {
-            names.push_back(entry->path().filename().string());
-        }
-    }
-    std::ranges::sort(names);
-    return names;
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {

@@ -23,7 +23,6 @@ public:
     bool Write(const std::string& path, std::string_view bytes) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
-    std::vector<std::string> ListFiles(const std::string& folder) const override;
     bool CreateDirectories(const std::string& path) override;
     bool Sync() override;
 

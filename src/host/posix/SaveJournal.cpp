@@ -49,25 +49,6 @@ SaveJournal::SaveJournal(Engine::FileSystem& disk) : _disk(disk) {
     Recover();
 }
 
-std::vector<std::string> SaveJournal::ListFiles(const std::string& folder) const {
-    std::set<std::string> names;
-    for (const std::string& name : _disk.ListFiles(folder)) {
-        names.insert(name);
-    }
-    const std::string prefix = folder + "/";
-    for (const auto& [path, bytes] : _changes) {
-        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
-            const std::string name = path.substr(prefix.size());
-            if (bytes) {
-                names.insert(name);
-            } else {
-                names.erase(name);
-            }
-        }
-    }
-    return {names.begin(), names.end()};
-}
-
 bool SaveJournal::Exists(const std::string& path) const {
     const auto change = _changes.find(path);
     return change != _changes.end() ? change->second.has_value() : _disk.Exists(path);

@@ -42,8 +42,6 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
-    /// The disk's files with this frame's changes laid over them.
-    std::vector<std::string> ListFiles(const std::string& folder) const override;
     /// Commits, and then syncs the disk.
     bool Sync() override;
 

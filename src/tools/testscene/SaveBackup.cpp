@@ -18,11 +18,18 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
+}
+
 void Copy(const std::string& fromFolder, const std::string& toFolder, const std::vector<std::string>& names) {
     FileSystem& files = Ports::Files();
     for (const std::string& name : names) {
-        if (const auto bytes = files.Read(fromFolder + "/" + name)) {
-            files.Write(toFolder + "/" + name, *bytes);
+        if (const auto bytes = files.Read(PathIn(fromFolder, name))) {
+            files.Write(PathIn(toFolder, name), *bytes);
         }
     }
 }
@@ -43,7 +50,7 @@ std::string SaveBackup::FolderOf(std::string_view name) {
 }
 
 std::vector<std::string> SaveBackup::SaveFiles() {
-    std::vector<std::string> names = Ports::Files().ListFiles(ZDFileHelper::DocumentPath());
+    std::vector<std::string> names = Ports::Files().List(ZDFileHelper::DocumentPath());
     std::erase_if(names, [](const std::string& name) { return std::ranges::find(kNotSaves, name) != kNotSaves.end(); });
     return names;
 }
@@ -56,8 +63,8 @@ bool SaveBackup::Backup(std::string_view name) {
     FileSystem& files = Ports::Files();
     const std::string folder = FolderOf(name);
     files.CreateDirectories(folder);
-    for (const std::string& old : files.ListFiles(folder)) {
-        files.Remove(folder + "/" + old);
+    for (const std::string& old : files.List(folder)) {
+        files.Remove(PathIn(folder, old));
     }
     DataManager::SaveDataManager();
     Copy(ZDFileHelper::DocumentPath(), folder, SaveFiles());
@@ -70,7 +77,7 @@ bool SaveBackup::Restore(std::string_view name) {
         return false;
     }
     const std::string folder = FolderOf(name);
-    const std::vector<std::string> backup = Ports::Files().ListFiles(folder);
+    const std::vector<std::string> backup = Ports::Files().List(folder);
     if (backup.empty()) {
         Refuse("no backup named " + std::string(name));
         return false;
@@ -84,7 +91,7 @@ void SaveBackup::Clear() {
     DataManager::ForgetRecords();
     FileSystem& files = Ports::Files();
     for (const std::string& name : SaveFiles()) {
-        files.Remove(ZDFileHelper::DocumentPath() + "/" + name);
+        files.Remove(PathIn(ZDFileHelper::DocumentPath(), name));
     }
 }
 

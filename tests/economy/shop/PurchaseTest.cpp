@@ -37,7 +37,6 @@ public:
         return !Refuses(to) && _disk.Rename(from, to);
     }
     bool Remove(const std::string& path) override { return _disk.Remove(path); }
-    std::vector<std::string> ListFiles(const std::string& folder) const override { return _disk.ListFiles(folder); }
     bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
     bool Sync() override { return true; }
 

@@ -18,9 +18,7 @@ protected:
 
     static FileSystem& Files() { return Ports::Files(); }
     static std::string Save(std::string_view name) { return ZDFileHelper::DocumentPath() + "/" + std::string(name); }
-    static std::vector<std::string> InBackup(std::string_view name) {
-        return Files().ListFiles(SaveBackup::FolderOf(name));
-    }
+    static std::vector<std::string> InBackup(std::string_view name) { return Files().List(SaveBackup::FolderOf(name)); }
 };
 
 TEST_F(Backups, ANameIsOneFolderOfLettersDigitsAndDashes) {
