@@ -8,6 +8,7 @@
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/album/RegisterAlbum.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -44,6 +45,7 @@ void RegisterFeatures() {
     RegisterPresentation();
     RegisterShop();
     RegisterEnergyGift();
+    RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterAvatars();
