@@ -7,6 +7,8 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
+#include "events/album/RegisterAlbum.h"
+#include "events/homepass/RegisterHomePass.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -44,9 +46,11 @@ void RegisterFeatures() {
     RegisterPresentation();
     RegisterShop();
     RegisterEnergyGift();
+    RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();
     RegisterAvatars();
+    RegisterHomePass();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();

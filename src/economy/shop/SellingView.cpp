@@ -47,14 +47,21 @@ void SellingView::Buy(IAPProductID id) {
 }
 
 void SellingView::CheckPendingTransactions() {
-    if (const auto& pending = DataManager::SharedAppPurchase().PendingTransactions; _isIAPInited && !pending.empty()) {
-        PurchaseCompleted(pending.front());
+    if (!_isIAPInited) {
+        return;
+    }
+    const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
+    const auto own = std::ranges::find_if(pending, [this](const IAPTransactionPtr& t) { return t && Takes(*t); });
+    if (own != pending.end()) {
+        const IAPTransactionPtr transaction = *own;
+        PurchaseCompleted(transaction);
     }
 }
 
 void SellingView::PurchaseCompleted(const IAPTransactionPtr& transaction) {
     // One that is not taken here stays pending, for the next view that sells.
-    if (IsAnimating() || !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
+    if (IsAnimating() || !transaction || !Takes(*transaction) ||
+        !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
         return;
     }
     ClearOnAlertDidDismiss();

@@ -29,6 +29,8 @@ public:
 
 protected:
     virtual void RequestPricesCompleted() {}
+    /// Whether a completed purchase is this view's to present; one that is not stays pending for its own view.
+    virtual bool Takes(const IAPTransaction& /*transaction*/) const { return true; }
     /// Gets out of the way of a purchase's presentation.
     virtual void Leave() { PlayDismissAnimaton(); }
 

@@ -4,6 +4,7 @@
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/Device.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 
 namespace Game {
 
@@ -60,7 +61,8 @@ void MainTaskController::Watch(int run, bool sawView, float quietSeconds) {
     if (run != _runSerial || _runningTask == EMainTaskType::None) {
         return;
     }
-    const bool isViewOpen = AlertManager::Instance().IsHavePopView();
+    // A panel of rewards that waits for the player's tap holds the screen as a popup does.
+    const bool isViewOpen = AlertManager::Instance().IsHavePopView() || RewardsEffect::IsBusy();
     sawView = sawView || isViewOpen;
     quietSeconds = isViewOpen ? 0 : quietSeconds;
     if (quietSeconds >= (sawView ? kAfterViewSeconds : kWithoutViewSeconds)) {

@@ -1,5 +1,7 @@
 #include "playtest/events/EventPlugins.h"
 
+#include "playtest/events/Album.h"
+
 namespace Playtest {
 
 std::vector<EventPlugin>& EventPlugins::All() {
@@ -23,6 +25,8 @@ void RegisterEventPlugins() {
     // Each live event adds its own here, as it lands.
     EventPlugins::Add(WinStreakPlugin());
     EventPlugins::Add(RacePlugin());
+    EventPlugins::Add(HomePassPlugin());
+    RegisterAlbumPlugin();
 }
 
 }  // namespace Playtest

@@ -52,5 +52,6 @@ void RegisterEventPlugins();
 // One for each event, in playtest/events/<Event>.cpp.
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
+EventPlugin HomePassPlugin();
 
 }  // namespace Playtest

@@ -29,9 +29,20 @@ bool IsRaw(const std::string& text) {
     return std::regex_search(text, raw);
 }
 
+/// Whether the node, or one above it, is a page of a carousel, which waits beside the screen until it is swiped in.
+bool IsCarouselPage(const GameObject& node) {
+    for (const GameObject* step = &node; step; step = step->Parent()) {
+        if (step->Tag == "CarouselPage") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsOffScreen(const GameObject& button) {
     const bool isScrolled = button.GetInParents<ScrollRect>() && !button.Get<ScrollRect>();
-    return !isScrolled && !Rect::FromSize({}, Screen::Size()).Contains(RectUtility::ScreenBounds(button).Center());
+    return !isScrolled && !IsCarouselPage(button) &&
+           !Rect::FromSize({}, Screen::Size()).Contains(RectUtility::ScreenBounds(button).Center());
 }
 
 }  // namespace

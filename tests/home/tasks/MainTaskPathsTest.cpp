@@ -6,6 +6,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/SellingView.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/scene/Popups.h"
@@ -61,7 +62,9 @@ bool IsWhereItBegan(SceneType began) {
 /// Lets the popups that the task shows go, by the path, until none is left or the task has led the player away.
 void LetPopupsGo(Driver& game, Path path) {
     const SceneType began = AppLifeCycle::Instance().CurScene;
+    constexpr int kQuietSeconds = 4;
     bool hasBought = false;
+    int quiet = 0;
     Ref<BaseView> backedOutOf;
     for (int shown = 0; shown < kMostPopups; ++shown) {
         game.Wait(1);
@@ -70,10 +73,25 @@ void LetPopupsGo(Driver& game, Path path) {
             game.Tap("StoreSheet/Buy");
             continue;
         }
+        // A panel of rewards that waits for the player's tap before they fly.
+        if (RewardsEffect::Instance().BlackMask()->IsActive()) {
+            game.Back();
+            --shown;
+            continue;
+        }
         const Ref<BaseView> view = TopView();
-        if (!view || !IsWhereItBegan(began)) {
+        if (!IsWhereItBegan(began)) {
             return;
         }
+        // What a closed popup leads to may come a moment later, after a flight.
+        if (!view) {
+            if (++quiet > kQuietSeconds) {
+                return;
+            }
+            --shown;
+            continue;
+        }
+        quiet = 0;
         if (path == Path::PurchaseInside && !hasBought && PressBuy(game, *view)) {
             hasBought = true;
         } else if (path == Path::BackedOut && view != backedOutOf) {
@@ -110,7 +128,13 @@ protected:
         const auto isIdle = [](const ControllerManager::Queue& queue) {
             return (!queue || queue->IsCompletedAllTasks()) && !AlertManager::Instance().IsHavePopView();
         };
-        game.Until("the home queue to finish", [&] { return isIdle(ControllerManager::GetMainTaskController()); });
+        // What the entry itself shows, such as a season that starts now, the player has seen and closes.
+        game.Until("the home queue to finish", [&] {
+            if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
+                view->OnCloseClicked();
+            }
+            return isIdle(ControllerManager::GetMainTaskController());
+        });
         if (MainTaskFactory::QueueOf(task.TaskType) == MainTaskType::Merge) {
             Playtest::MergePlayer(game).Enter();
             game.Until("the merge queue to finish", [&] { return isIdle(ControllerManager::MergeTaskController()); });

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/views/HelpView.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ClockController;
+
+/// The countdown of a season's popup: "Container/Time" with its "Text" and, once the season is over, "FinishedTxt".
+class CardSeasonClock {
+public:
+    void Bind(Component& view);
+    void Update() const;
+
+private:
+    Ref<GameObject> _timeClockTF;
+    Ref<Text> _timeText;
+    Ref<GameObject> _timeTxtTF;
+    Ref<GameObject> _finishedTF;
+    Ref<ClockController> _clockController;
+};
+
+/// Opens a season, with its theme and the time it has; "Container/PlayBtn" closes it.
+class CardStartView final : public BaseView {
+protected:
+    void StartInit() override;
+    bool IsNeedRecycle() const override { return false; }
+
+private:
+    void OnPlayBtnClicked() { OnCloseClicked(); }
+
+    CardSeasonClock _clock;
+};
+
+/// Closes a season.
+class CardEndView final : public BaseView {
+protected:
+    void StartInit() override;
+    bool IsNeedRecycle() const override { return false; }
+};
+
+/// The album's rules in three pictures.
+class HelpCardView final : public HelpView {
+protected:
+    std::string HelpAniName() const override { return "ani_HelpCardView"; }
+};
+
+/// A template of the collection that nothing opens.
+class CardCollectView final : public BaseView {};
+
+/// What a star-shop pack holds; its link opens the collection's page on the web.
+class CardPackInformationView final : public BaseView {
+public:
+    void PlayPopupAnimation() override;
+
+protected:
+    void StartInit() override;
+    bool IsOutSideClose() const override { return true; }
+
+private:
+    void OnClickInfo();
+};
+
+}  // namespace Game

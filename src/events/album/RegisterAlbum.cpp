@@ -1,0 +1,136 @@
+#include "events/album/RegisterAlbum.h"
+
+#include "app/data/DataHooks.h"
+#include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
+#include "economy/wallet/EventRewards.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "events/album/AlbumTasks.h"
+#include "events/album/CardButton.h"
+#include "events/album/CardConfigs.h"
+#include "events/album/CardFlows.h"
+#include "events/album/CardGroupFinishView.h"
+#include "events/album/CardMainView.h"
+#include "events/album/CardPackOpenView.h"
+#include "events/album/CardPageView.h"
+#include "events/album/CardRowLayout.h"
+#include "events/album/CardStarShopView.h"
+#include "events/album/CardStyleView.h"
+#include "framework/util/ZDVersion.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "merge/orderbar/OrderBarHooks.h"
+#include "merge/orders/OrderData.h"
+#include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
+
+namespace Game {
+namespace {
+
+constexpr int kOrder = 0;
+/// Below the events that end sooner, in the left column.
+constexpr int kButtonOrder = 450;
+
+CardPackData& Album() {
+    return CardPackData::Current();
+}
+
+void RegisterRecord() {
+    DataHooks& hooks = DataHooks::Instance();
+    hooks.Saved.Add(kOrder, [](DataManager&) { Album().Save(); });
+    hooks.WasReset.Add(kOrder, [](DataManager&) {
+        CardPackData::Unload();
+        Album().Save();
+    });
+    // Older versions ran Christmas out of the alternation of themes.
+    hooks.Migrating.Add(kOrder, [](DataManager&, const ZDVersion& from) {
+        if (from.IsSmallerThan(ZDVersion(1, 30, 0))) {
+            Album().ResetCardType();
+        }
+    });
+}
+
+std::string ButtonTemplate() {
+    switch (Album().CardType) {
+        case CardType::Europe: return "Common/Button/CardButton_Europe";
+        case CardType::Christmas: return "Common/Button/CardButton_Christmas";
+        default: return "Common/Button/CardButton";
+    }
+}
+
+void OpenAlbum(const Action<>& closed) {
+    const Ref<BaseView> album = AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(Album().CardType));
+    if (!album) {
+        closed();
+        return;
+    }
+    album->OnAlertDidDismiss += SelfContained([closed](BaseView*) {
+        if (Action<> guided = std::exchange(Cache::Instance().CardGuideCallBack, {})) {
+            guided();
+        }
+        closed();
+    });
+}
+
+/// The album's button in the left column, there while a season is open.
+HotButton CardHotButton() {
+    return {.Type = HomeButtonType::Card,
+            .Side = HotButton::Column::Left,
+            .IsEnable = [] { return Album().IsOpen; },
+            .AddressableKey = ButtonTemplate,
+            .OnClick = OpenAlbum};
+}
+
+/// Packs drawn by grants since they were last shown.
+std::vector<CardPackRewards>& Waiting() {
+    return Global<std::vector<CardPackRewards>>();
+}
+
+void RegisterPacks() {
+    EventRewards::Instance().Packs = {
+        .IsOpen = [] { return Album().IsOpen; },
+        .Unpack =
+            [](int stars, int count) {
+                for (int pack = 0; pack < count; ++pack) {
+                    if (auto cards = Album().UnpackCardPack(stars, CardPackSource::Match)) {
+                        Waiting().emplace_back(stars, std::move(*cards));
+                    }
+                }
+            },
+        .Show =
+            [](Action<> done) {
+                CardFlows::ShowCardPackOpen(Album().CardType, std::exchange(Waiting(), {}), std::move(done));
+            },
+    };
+    // Packs in the merge board's reward box open as they are taken.
+    OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& chessIds) {
+        std::vector<int> packs;
+        for (const int chess : chessIds) {
+            packs.push_back(MergeHelper::GetCardPackId(chess));
+        }
+        CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {});
+    };
+    MergeHooks::Instance().OrderCreated += [](OrderData* order, int power) {
+        if (!order || !Album().IsOpen || !CardHelper::IsConfigOpen() || !order->CouldAddCardPackReward()) {
+            return;
+        }
+        if (const int chess = MergeOrderCardPackConf::Get().GetCardPackChessId(power); chess > 0) {
+            order->CardPackRewardChessId = chess;
+        }
+    };
+}
+
+}  // namespace
+
+void RegisterAlbum() {
+    RegisterComponents<CardStartView, CardEndView, HelpCardView, CardCollectView, CardPackInformationView, CardMainView,
+                       CardGroupItem, CardPageView, SwipeDetector, CardStyleView, CardCollectItem, CardGroupFinishView,
+                       CardPackOpenView, CardRowLayout, CardStarShopView, CardButton, CardButton_Europe,
+                       CardButton_Christmas>();
+    Global<ComponentRegistry>().Add<CardViews::CardRewardItem>("CardRewardItem");
+    RegisterRecord();
+    RegisterAlbumTasks();
+    HotButtonController::Registry().Add(kButtonOrder, CardHotButton());
+    RegisterPacks();
+}
+
+}  // namespace Game

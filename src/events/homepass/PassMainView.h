@@ -1,0 +1,213 @@
+#pragma once
+
+#include <array>
+
+#include "app/views/BaseView.h"
+#include "economy/presentation/tips/UIPropTipView.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "services/analytics/TAEnums.h"
+
+namespace Game {
+
+class HomeView;
+class PassMainView;
+
+/// A prop list tip beside a reward cell: right of a free cell, left of a paid one. The cell opens and closes it.
+class UIPropTipView_Pass : public UIPropTipView {
+public:
+    explicit UIPropTipView_Pass(bool isPaid) : IsPaid(isPaid) {}
+    const bool IsPaid;
+
+protected:
+    Vec3 GetRewardTipPos() const override;
+    Vec3 GetRewardTipImgPos() const override;
+    bool IsClickShowTip() const override { return false; }
+
+private:
+    float Width() const;
+};
+
+class UIPropTipView_PassFree final : public UIPropTipView_Pass {
+public:
+    UIPropTipView_PassFree() : UIPropTipView_Pass(false) {}
+};
+
+class UIPropTipView_PassPay final : public UIPropTipView_Pass {
+public:
+    UIPropTipView_PassPay() : UIPropTipView_Pass(true) {}
+};
+
+/// One reward cell of a level row, on the free or the paid track: its icon, its state (locked, claimable, claimed),
+/// the claim, and a tip that tells what it holds. Claiming saves at once.
+class PassLevelRewardItem final : public Component {
+public:
+    enum class PassRewardType { Free, Paid };
+    enum class TipRootType { None, Up, Down };
+
+    /// Raised by the paid cell of level 0, which sells the pass while it is not bought.
+    Event<> OpenBuyPassView;
+
+    void Init(int passLevel, PassRewardType type, PassMainView* mainView);
+    void SplashCliamBtn();
+    void ShowClaimBtnAni();
+    void OnClaimReward();
+    void ClickRewardItem();
+    void PlayLockShake();
+    bool IsShowDownTip() const;
+    int GetFinishRewardsCount() const { return static_cast<int>(Rewards().size() / 2); }
+    bool IsClaimable() const;
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<int> Rewards() const;
+    bool IsReached() const;
+    void InitItem();
+    void InitProp();
+    void OnClaimFreeReward();
+    void OnClaimPaidReward();
+    void Claim(const std::vector<int>& rewards);
+    void SplashPaidUnLock();
+    void CheckPassTip();
+    void SplashCardPackReward();
+    void OnGiftBlankClicked() { OnGiftBtnClick(); }
+    void OnGiftBtnClick();
+    void HideGiftView();
+    Ref<GameObject> GetRewardTipGo();
+    Ref<GameObject> TextTip(std::string_view key, bool titled);
+    void DestroyTip();
+    void Listen();
+
+    int _passLevel = 0;
+    PassRewardType _passRewardType = PassRewardType::Free;
+    bool _isInit = false;
+    Ref<GameObject> _rewardTipGo;
+    Ref<GameObject> _tipRoot;
+    TipRootType _tipRootType = TipRootType::None;
+    PassMainView* _passMainView = nullptr;
+    std::string _boxSpriteName;
+};
+
+/// One row of the pass list: the level on the progress column, the highlight of the next level, and its two cells.
+class PassRewardItem final : public Component {
+public:
+    Event<> OpenBuyPassView;
+
+    void Init(int passLevel, PassMainView* mainView);
+    void InitItem();
+    void InitProp();
+    void ShowLine();
+    void HideLine();
+    void ShowLineAni();
+    void HideLineAni();
+    void ShowProgressUpdate(float duration);
+    void ShowClaimBtnAni();
+    void SplashSpecialRewardBtn();
+
+private:
+    void SetFill(float fill);
+
+    int _passLevel = 0;
+    Ref<PassLevelRewardItem> _freeRewardItem;
+    Ref<PassLevelRewardItem> _paidRewardItem;
+    PassMainView* _passMainView = nullptr;
+};
+
+/// The bank block at the end of the list: locked below level 30, then a coin bar out of 5000, a text by purchase and
+/// state, and a preview tip.
+class PassBonusBank final : public Component {
+public:
+    void JudgeBonusBankOpen();
+    void InitTopProgress();
+    void ShowWhitchTxt();
+    void ShowProgressUpAni();
+    void PlayPassBoxShake();
+    void PlayLockShake();
+    void SplashRewardTip();
+    /// What the bar shows before an animation counts it up.
+    void SetDisplayCoins(float coins);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Init();
+    void Place(float coins);
+    void OnGiftBtnClick();
+    void HideGiftView();
+
+    float _displayCoinNum = 0;
+    Ref<GameObject> _tipRoot;
+    Ref<GameObject> _tip;
+    bool _isInit = false;
+};
+
+/// The home pass: its time, the bar toward the next level or the bank, the buy and help buttons, the 31 level rows
+/// and the bank; medals won since the last visit are played into it.
+class PassMainView final : public BaseView {
+public:
+    static constexpr float PassItemCount = 10724;
+    static constexpr float RowHeight = 346;
+    static constexpr float RowTop = 180;
+
+    void Init(const Ref<HomeView>& homeView, TAPayScene payScene);
+    Ref<PassRewardItem> GetPassRewardItem(int level) const;
+    Ref<PassRewardItem> GetNextPassRewardItem(int level) const { return GetPassRewardItem(level + 1); }
+    /// The position that puts the row's top at the top of the viewport; the end of the list for the bank's levels.
+    float GetScrollPosition(int level) const;
+    int VisibleLevelAt(float y) const;
+    int GetCurrentVisibleItemLevel() const;
+    void SmoothScrollTo(float target, float duration);
+    void SplashItemButton(int startLevel, int endLevel);
+    void SplashTopItem();
+    void JudgeBonusBankOpen();
+    void SplashPassSpecialRewardBtn();
+    void OnBuyClicked();
+    void OnHelpClicked();
+    void UpdateProgress();
+    void SplashTopProgress();
+    bool IsShowAni() const { return _isShowAni; }
+    bool OnKeyBackClicked() override;
+    void ReinvokeInOnEnable() override;
+
+protected:
+    void StartInit() override;
+    bool IsNeedRecycle() const override { return true; }
+    bool IsNeedEscClick() const override;
+    bool IsCameraMoveOut() const override { return true; }
+    void OnShowCompleted() override;
+    void OnDestroy() override;
+
+private:
+    void InitScrollView();
+    /// How far the content moves: its height less the viewport's, or the list's own measure before it is laid out.
+    float ScrollRange() const;
+    void InitScrollPos();
+    void SetBar(float progress);
+    void SetCount(float count, int need);
+    /// The bar level by level up to level 30, then the rows reached; and past level 30 the bank's steps.
+    void ShowTopProgressUpdate(int from, int to, float startProgress, int startMedals, float endProgress,
+                               int endMedals);
+    void ShowTopProgressUpdateInBonusBank(int from, int to);
+    void EndAni();
+    void ShowGuide1();
+    void ShowGuide2();
+    void ShowGuide3();
+    void ShowGuide4();
+    void FinishGuide();
+    void UpdataTimeTxt();
+
+    std::array<Ref<PassRewardItem>, 31> _passRewardItems;
+    Ref<PassBonusBank> _passBonusBank;
+    Ref<GameObject> _content;
+    Ref<ScrollRect> _scroll;
+    Ref<HomeView> _homeView;
+    TAPayScene _payScene = TAPayScene::HomePass;
+    bool _isShowAni = false;
+    bool _isGuideShow = false;
+};
+
+}  // namespace Game

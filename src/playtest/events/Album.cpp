@@ -1,0 +1,190 @@
+#include "playtest/events/Album.h"
+
+#include "app/views/AlertManager.h"
+#include "events/album/CardConfigs.h"
+#include "events/album/CardFlows.h"
+#include "events/album/CardGroupFinishView.h"
+#include "events/album/CardPackData.h"
+#include "events/album/CardPackOpenView.h"
+#include "events/album/CardPageView.h"
+#include "framework/coding/ZDEncoder.h"
+#include "home/screen/HomeView.h"
+#include "playtest/events/EventPlugins.h"
+
+namespace Playtest {
+
+using namespace Game;
+
+namespace {
+
+CardPackData& Album() {
+    return CardPackData::Current();
+}
+
+constexpr std::pair<CardType, const char*> kThemes[] = {
+    {CardType::Asia, "Asia"}, {CardType::Europe, "Europe"}, {CardType::Christmas, "Christmas"}};
+
+/// A season of this theme, open now, with a few cards, some of them new, and stars for the shop.
+void StageAlbum(CardType theme) {
+    CardPackData& album = Album();
+    if (!album.IsOpen) {
+        album.FinishCardEndTimeList.clear();
+        album.OpenCardPack();
+    }
+    album.CardType = theme;
+    album.IsFinishGuide = true;
+    for (const int card : {1, 2, 3, 5, 8, 12, 13, 20, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 55, 64, 90, 100}) {
+        album.AddGroupCardData(card);
+        album.AddStarCardData(card);
+    }
+    album.AddStarNum(260);
+    album.Save();
+}
+
+/// Some cards of the pack, one of them new and one a duplicate of each grade.
+std::vector<CardPackRewards> StagedPacks(int count) {
+    std::vector<CardPackRewards> packs;
+    for (int pack = 0; pack < count; ++pack) {
+        packs.emplace_back(3 + pack % 3,
+                           std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
+    }
+    return packs;
+}
+
+void AddPopups(Exhibits& popups) {
+    for (const auto& [theme, name] : kThemes) {
+        const auto stage = [theme](Driver&) { StageAlbum(theme); };
+        const auto add = [&](AlertType type, std::function<void(Driver&)> open) {
+            popups.push_back({EnumName(type), [stage, open](Driver& driver) {
+                                  stage(driver);
+                                  open(driver);
+                              }});
+        };
+        for (const AlertType type : {CardHelper::GetCardStartAlertType(theme), CardHelper::GetCardEndAlertType(theme),
+                                     CardHelper::GetCardHelpAlertType(theme), CardHelper::GetCardMainAlertType(theme),
+                                     CardHelper::GetCardStarShopAlertType(theme)}) {
+            add(type, [type](Driver&) { AlertManager::Instance().PopView(type); });
+        }
+        const std::string suffix = std::string("_") + name;
+        // The views that every theme shares go by their own name in Asia's look, which any other theme falls back to,
+        // so that the gallery does not also open them bare.
+        const std::string shared = theme == CardType::Asia ? "" : suffix;
+        popups.push_back({"CardMainView_Guide" + suffix, [stage, theme](Driver& driver) {
+                              stage(driver);
+                              Album().IsFinishGuide = false;
+                              AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(theme));
+                          }});
+        popups.push_back({"CardPageView" + shared, [stage, theme](Driver& driver) {
+                              stage(driver);
+                              const auto pages =
+                                  AlertManager::Instance().PopView<CardPageView>(AlertType::CardPageView);
+                              pages->SetCardStyle(theme, 4);
+                          }});
+        popups.push_back(
+            {"CardGroupFinishView" + shared,
+             [stage, theme](Driver& driver) {
+                 stage(driver);
+                 AlertManager::Instance().PopView<CardGroupFinishView>(AlertType::CardGroupFinishView)->Init(4, theme);
+             },
+             24, 3.5f});
+        popups.push_back({"CardPackOpenView" + shared, [stage](Driver& driver) {
+                              stage(driver);
+                              AlertManager::Instance()
+                                  .PopView<CardPackOpenView>(AlertType::CardPackOpenView)
+                                  ->InitCardPackRewardsData(StagedPacks(3));
+                          }});
+        popups.push_back({"CardPackOpenView_Summary" + suffix, [stage](Driver& driver) {
+                              stage(driver);
+                              const auto view =
+                                  AlertManager::Instance().PopView<CardPackOpenView>(AlertType::CardPackOpenView);
+                              view->InitCardPackRewardsData(StagedPacks(3));
+                              driver.Wait(2);
+                              view->OnSkipBtnClicked();
+                          }});
+    }
+    popups.push_back({EnumName(AlertType::CardPackInformationView),
+                      [](Driver&) { AlertManager::Instance().PopView(AlertType::CardPackInformationView); }});
+    popups.push_back({EnumName(AlertType::CardCollectView),
+                      [](Driver&) { AlertManager::Instance().PopView(AlertType::CardCollectView); }});
+}
+
+}  // namespace
+
+void RegisterAlbumPlugin() {
+    EventPlugin plugin{.Name = "album"};
+    plugin.Counters = {
+        // A season running in that round, its start and free pack behind the player: one who has played through
+        // the season's popups, as any player well past the unlock level has.
+        {"round",
+         [](int64_t value) {
+             CardPackData& album = Album();
+             if (!album.IsOpen) {
+                 album.OpenCardPack();
+             }
+             while (album.RoundId < value) {
+                 album.NextRoundCardPackData();
+             }
+             album.IsFinishGuide = true;
+             album.ClaimNewCardPack();
+         }},
+        {"stars",
+         [](int64_t value) {
+             Album().StarNum = static_cast<int>(value);
+             Album().Save();
+         }},
+        // Owns every card of that group, whose reward the next visit home pays.
+        {"group",
+         [](int64_t value) {
+             for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
+                 Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
+             }
+             Album().Save();
+         }},
+        // Owns every card of the album but the last one of each group up to that one.
+        {"almost",
+         [](int64_t value) {
+             for (int group = 1; group <= static_cast<int>(value); ++group) {
+                 for (int index = 1; index < CardHelper::CardNumEachGroup; ++index) {
+                     Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(group, index));
+                 }
+             }
+             Album().Save();
+         }},
+        {"pity",
+         [](int64_t value) {
+             Album().CardPackOpenNum.assign(CardHelper::CardPackTypeNum, static_cast<int>(value));
+             Album().Save();
+         }},
+    };
+    AddPopups(plugin.Popups);
+    plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
+        const CardPackData& album = Album();
+        add("album open", std::to_string(album.IsOpen));
+        add("album season", std::to_string(album.TriggerNum) + "/" + std::to_string(album.RoundId));
+        add("album cards", std::to_string(album.GetCurAllCardNum()));
+        add("album stars", std::to_string(album.StarNum));
+        add("album new", std::to_string(album.GetNewCardNum()));
+        std::string pity;
+        for (const int count : album.CardPackOpenNum) {
+            pity += std::to_string(count) + " ";
+        }
+        add("album pity", pity);
+        add("album groups paid", std::to_string(std::ranges::count_if(album.CardGroupDic(), [](const auto& entry) {
+                return entry.second.IsClaimedReward;
+            })));
+    };
+    plugin.Poke = [](Driver&) {
+        if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
+        }
+    };
+    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Album().IsOpen, .Paid = CardPackData::TakePaid()}; };
+    plugin.RecordSize = [] {
+        ZDEncoder coder;
+        Album().EncodeWithCoder(coder);
+        return coder.Text().size();
+    };
+    EventPlugins::Add(std::move(plugin));
+}
+
+}  // namespace Playtest

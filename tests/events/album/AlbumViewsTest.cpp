@@ -1,0 +1,172 @@
+#include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
+#include "events/album/CardPackOpenView.h"
+#include "events/album/CardPageView.h"
+#include "events/album/CardRowLayout.h"
+#include "events/album/CardStarShopView.h"
+#include "events/album/CardStyleView.h"
+#include "framework/time/ZDDateOnline.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "support/HomeTest.h"
+#include "support/WorldTest.h"
+
+namespace Game {
+namespace {
+
+CardPackData& Album() {
+    return CardPackData::Current();
+}
+
+using RowLayout = Engine::WorldTest;
+
+TEST_F(RowLayout, BalancesSmallCountsAndFillsRowsOfThree) {
+    struct Case {
+        int Count;
+        std::vector<Vec2> Places;
+    };
+    const Case cases[] = {
+        {1, {{0, 0}}},
+        {2, {{-60, 0}, {60, 0}}},
+        {5, {{-120, 60}, {0, 60}, {120, 60}, {-60, -60}, {60, -60}}},
+        {7, {{-120, 120}, {0, 120}, {120, 120}, {-120, 0}, {0, 0}, {120, 0}, {0, -120}}},
+    };
+    for (const Case& test : cases) {
+        const Ref<GameObject> node = GameObject::CreateRect("Cards");
+        const Ref<CardRowLayout> layout = node->Add<CardRowLayout>();
+        for (int card = 0; card < test.Count; ++card) {
+            GameObject::CreateRect("Card", node);
+        }
+        layout->Layout();
+        std::vector<Vec2> places;
+        for (const Ref<GameObject>& card : node->Children()) {
+            places.push_back(card->Get<RectTransform>()->AnchoredPosition());
+        }
+        EXPECT_EQ(places, test.Places) << test.Count;
+        node->Destroy();
+    }
+}
+
+/// The home screen of a player for whom a Christmas season is open, with the server's time known.
+class AlbumViews : public HomeTest {
+protected:
+    void SetUp() override {
+        Start();
+        Play.Until("the server's time", [] { return ZDDateOnline::IsUpdated(); });
+        Album().FinishCardEndTimeList.clear();
+        Album().IsOpen = false;
+        Album().OpenCardPack();
+        Album().IsFinishGuide = true;
+    }
+
+    template <class View>
+    Ref<View> Open(AlertType type) {
+        const Ref<View> view = AlertManager::Instance().PopView<View>(type);
+        Play.Wait(0.5f);
+        return view;
+    }
+};
+
+TEST_F(AlbumViews, APackOfNewCardsLeavesHalfASecondAfterTheTapAndOneWithADuplicateLater) {
+    for (const bool hasDuplicate : {false, true}) {
+        std::vector<CardItemData> cards{{10, true}, {11, true}};
+        if (hasDuplicate) {
+            cards.emplace_back(10, false);
+        }
+        const Ref<CardPackOpenView> view = Open<CardPackOpenView>(AlertType::CardPackOpenView);
+        view->InitCardPackRewardsData({CardPackRewards(3, cards)});
+        Play.Wait(1.0f);
+        view->OnCloseClicked();
+        EXPECT_TRUE(view->Node().IsActiveSelf()) << "taps wait for the cards to come in";
+        Play.Wait(0.7f);
+        view->OnCloseClicked();
+        Play.Wait(0.6f);
+        EXPECT_EQ(!view || !view->Node().IsActiveSelf(), !hasDuplicate) << hasDuplicate;
+        Play.Wait(1.5f);
+        EXPECT_FALSE(view && view->Node().IsActiveSelf()) << hasDuplicate;
+    }
+}
+
+TEST_F(AlbumViews, TheSummaryShowsNewCardsFirstThenByGradeAndCardOfThePacksLeft) {
+    const Ref<CardPackOpenView> view = Open<CardPackOpenView>(AlertType::CardPackOpenView);
+    view->InitCardPackRewardsData({CardPackRewards(2, {{1, true}}), CardPackRewards(3, {{2, false}, {9, true}}),
+                                   CardPackRewards(4, {{4, true}, {3, false}})});
+    Play.Wait(2);
+    EXPECT_TRUE(view->Find("Container/SkipBtn")->IsActiveSelf());
+    view->OnCloseClicked();
+    Play.Wait(2);
+    view->OnSkipBtnClicked();
+    std::vector<int> shown;
+    for (const Ref<GameObject>& row : view->Child("Container/AllCardScrollRect/Viewport/Content")->Children()) {
+        shown.push_back(row->Get<CardViews::CardRewardItem>()->IsNewCard() ? 1 : 0);
+    }
+    // Packs two and three: cards 9 and 4 are new, then 2 and 3.
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 0, 0}));
+    view->OnCloseClicked();
+    Play.Wait(1);
+    EXPECT_FALSE(view && view->Node().IsActiveSelf());
+}
+
+TEST_F(AlbumViews, TheShopDrawsThePackBeforeItTakesTheStars) {
+    Album().StarNum = 401;
+    const Ref<CardStarShopView> shop = Open<CardStarShopView>(CardHelper::GetCardStarShopAlertType(Album().CardType));
+    const int before = Album().GetCurAllCardNum();
+    shop->BuyCardPack(3);
+    EXPECT_GE(Album().StarNum, 1);
+    EXPECT_GT(Album().GetCurAllCardNum(), before);
+    EXPECT_TRUE(shop->Find("Container/BuyRoot/BuyRoot3/GrayButton")->IsActiveSelf() || Album().StarNum >= 400);
+    Play.UntilView("CardPackOpenView");
+}
+
+TEST_F(AlbumViews, PagesLeafThroughTheRingAndTheMiddleGroupLosesItsNewMarks) {
+    for (const int card : {1, 100, 108}) {
+        Album().AddGroupCardData(card);
+    }
+    const Ref<CardPageView> pages = Open<CardPageView>(AlertType::CardPageView);
+    pages->SetCardStyle(Album().CardType, 12);
+    Play.Wait(1);
+    EXPECT_FALSE(Album().IsNewCard(100));
+    EXPECT_FALSE(Album().IsNewCard(108));
+    EXPECT_TRUE(Album().IsNewCard(1));
+    pages->OnButtonLeft();
+    Play.Wait(1);
+    EXPECT_EQ(pages->CardIndex(), 1);
+    EXPECT_FALSE(Album().IsNewCard(1));
+    // A second move asked for in the first half of one is dropped; asked for later, it follows.
+    pages->OnButtonRight();
+    Play.Wait(0.05f);
+    pages->OnButtonRight();
+    Play.Wait(1.5f);
+    EXPECT_EQ(pages->CardIndex(), 12);
+    pages->OnButtonRight();
+    Play.Wait(0.25f);
+    pages->OnButtonRight();
+    Play.Wait(1.5f);
+    EXPECT_EQ(pages->CardIndex(), 10);
+}
+
+TEST_F(AlbumViews, TheRewardsTaskHoldsTheBarsOnlyWhileItRuns) {
+    MainTask rewards;
+    for (const MainTask& task : MainTaskFactory::Registered()) {
+        if (task.TaskType == EMainTaskType::CardPackRewards) {
+            rewards = task;
+        }
+    }
+    ASSERT_TRUE(rewards.Stage);
+    rewards.Stage(TaskStage::Due);
+    ASSERT_TRUE(rewards.IsEnable());
+    EXPECT_FALSE(Cache::Instance().StopUpdateTopBar) << "a queue cleared before the task runs leaves the bars alone";
+    int completed = 0;
+    rewards.Run(SelfContained([&completed] { ++completed; }));
+    EXPECT_TRUE(Cache::Instance().StopUpdateTopBar);
+    Play.UntilView("CardGroupFinishView");
+    Play.Wait(3);
+    Play.Tap("CardGroupFInishView/BlackMask");
+    Play.Until("the task's end", [&completed] { return completed > 0; });
+    Play.Wait(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Cache::Instance().StopUpdateTopBar);
+    EXPECT_TRUE(Album().IsClaimedRewardCardGroup(1));
+}
+
+}  // namespace
+}  // namespace Game
