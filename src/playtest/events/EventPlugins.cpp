@@ -18,6 +18,14 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
     return *found;
 }
 
+void EventPlugins::SettleAll() {
+    for (const EventPlugin& plugin : All()) {
+        if (plugin.Settle) {
+            plugin.Settle();
+        }
+    }
+}
+
 void RegisterEventPlugins() {
     if (!EventPlugins::All().empty()) {
         return;

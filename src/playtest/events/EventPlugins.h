@@ -34,6 +34,9 @@ struct EventPlugin {
     std::function<void(Driver& driver)> Poke;
     /// Called once a day by `year`, after the day's play; it tells what ran and what was paid since the last call.
     std::function<Day()> TakeDay;
+    /// Puts the event's first-time popups behind the player (its start, its guide), as for one who has played
+    /// through them, so that what another event shows finds the home screen free. Empty for an event without any.
+    std::function<void()> Settle;
     /// The size of the event's records, which `year` checks does not grow without bound.
     std::function<size_t()> RecordSize;
 };
@@ -42,6 +45,8 @@ struct EventPlugin {
 struct EventPlugins {
     static std::vector<EventPlugin>& All();
     static void Add(EventPlugin plugin) { All().push_back(std::move(plugin)); }
+    /// Settles every event that can be settled.
+    static void SettleAll();
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
 };

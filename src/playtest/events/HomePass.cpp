@@ -158,6 +158,20 @@ EventPlugin HomePassPlugin() {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Pass);
         }
     };
+    // A player past the unlock level has seen the season open and its guide.
+    plugin.Settle = [] {
+        PassData& pass = Pass();
+        if (DataManager::CurrentUser().CurrentLevelID() < HomePassHelper::GetPassOpenLevel()) {
+            return;
+        }
+        // Before the home screen, the server's time may not be known yet, which the season's own opening waits for.
+        if (!pass.IsOpen) {
+            pass.PassOpen();
+        }
+        pass.SetFinishGuide(true);
+        Cache::Instance().IsShowPassGuide = false;
+        DataManager::SaveUserData();
+    };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = std::exchange(Paid(), {})}; };
     plugin.RecordSize = [] {
         ZDEncoder coder;

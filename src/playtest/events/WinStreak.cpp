@@ -28,7 +28,9 @@ Exhibit StartViewWith(int wins) {
                     driver.Tap("HomeView/LevelBtn");
                     driver.UntilView("LevelView");
                 },
-            .Level = kOpenLevel};
+            .Level = kOpenLevel,
+            // The level start view is reached through the home screen, where other events would greet the player.
+            .Prepare = &EventPlugins::SettleAll};
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct Exhibit {
     float SettleSeconds = 2;
     /// Whether it is also staged on the tall phone and the tablet, or only drawn on the classic phone.
     bool IsOnEveryScreen = true;
+    /// Sets the game up before the home screen opens, such as what the player has already seen of other events.
+    std::function<void()> Prepare;
 };
 
 using Exhibits = std::vector<Exhibit>;

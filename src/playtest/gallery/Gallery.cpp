@@ -27,6 +27,9 @@ Exhibits Listed(const Options& options, const std::string& filter) {
 
 void Stage(Driver& driver, const Exhibit& exhibit) {
     Progress::SkipTo(exhibit.Level);
+    if (exhibit.Prepare) {
+        exhibit.Prepare();
+    }
     driver.UntilScene(Game::SceneType::Room);
     driver.Step(10);
     exhibit.Open(driver);
