@@ -172,6 +172,7 @@ EventPlugin HomePassPlugin() {
         Cache::Instance().IsShowPassGuide = false;
         DataManager::SaveUserData();
     };
+    plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = std::exchange(Paid(), {})}; };
     plugin.RecordSize = [] {
         ZDEncoder coder;
