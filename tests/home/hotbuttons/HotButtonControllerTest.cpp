@@ -25,14 +25,25 @@ struct Countdown final : HotButtonCtrl {
     int GetRedTipNum() const override { return 2; }
 };
 
-HomeButtonType Nth(int n) {
-    return static_cast<HomeButtonType>(ToInt(HomeButtonType::PatrickGift) + n);
+/// Buttons that no feature has registered, so that the test's own never meet an event's.
+std::vector<HomeButtonType> FreeButtons(int count) {
+    std::vector<HomeButtonType> free;
+    for (int type = ToInt(HomeButtonType::PatrickGift); static_cast<int>(free.size()) < count; ++type) {
+        const auto kind = static_cast<HomeButtonType>(type);
+        if (std::ranges::none_of(HotButtonController::Registry(),
+                                 [kind](const HotButton& button) { return button.Type == kind; })) {
+            free.push_back(kind);
+        }
+    }
+    return free;
 }
 
 TEST(HotButtons, AColumnScrollsOnlyWhileItOverflowsAndItsButtonsFollowTheirEvents) {
     Driver game;
     Playtest::Progress::SkipTo(5);
     const int fitting = Device::GetHotButtonCount();
+    const std::vector<HomeButtonType> types = FreeButtons(fitting + 1);
+    const auto Nth = [&types](int n) { return types[n]; };
     int clicks = 0;
     for (int n = 0; n <= fitting; ++n) {
         HotButtonController::Registry().Add(n, {.Type = Nth(n),
@@ -64,6 +75,8 @@ TEST(HotButtons, AGuideFindsAButtonThatHasJustCome) {
     Playtest::Progress::SkipTo(5);
     game.UntilScene(SceneType::Room);
     HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    const std::vector<HomeButtonType> types = FreeButtons(3);
+    const auto Nth = [&types](int n) { return types[n]; };
     for (int n = 0; n < 3; ++n) {
         HotButtonController::Registry().Add(n, {.Type = Nth(n),
                                                 .IsEnable = [] { return true; },

@@ -265,7 +265,8 @@ TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
 }
 
 TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
-    constexpr int kLevel = 37;
+    // Below the home pass's level, whose season would greet the player first.
+    constexpr int kLevel = 36;
     Driver game;
     Playtest::Progress::SkipTo(kLevel);
     Catalogue::Open([read = Host::Installation::CatalogueReader(), kLevel](const std::string& path) {
