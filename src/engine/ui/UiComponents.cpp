@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
@@ -23,7 +24,7 @@ namespace Engine {
 void RegisterUi() {
     RegisterComponents<Canvas, CanvasGroup, CanvasScaler, EventSystem, GraphicRaycaster>();
     RegisterComponents<Image, RawImage, Text, Shadow, Outline, Mask, RectMask2D>();
-    RegisterComponents<Button, Toggle, ToggleGroup, InputField, ScrollRect>();
+    RegisterComponents<Button, Toggle, ToggleGroup, InputField, ScrollRect, DropDown>();
     RegisterComponents<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, LayoutElement>();
 }
 

@@ -2,7 +2,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
@@ -191,6 +193,46 @@ TEST_F(Interface, AFieldTakesTextOnlyWhenFocusedAndCountsCharactersNotBytes) {
     Frame();
     EXPECT_EQ(field->GetText(), "añz");
     EXPECT_FALSE(field->IsFocused());
+}
+
+/// A drop-down of 100 by 40 at the centre whose list opens below it, entries of 40 from y = -60 down.
+TEST_F(Interface, ADropDownListsItsOptionsAndTellsOnlyOfAChosenChange) {
+    RegisterUi();
+    const auto dropDown = AddPanel({100, 40})->Add<DropDown>();
+    dropDown->CaptionText = GameObject::CreateRect("Caption", dropDown->Node())->Add<Text>();
+    dropDown->Template = AddPanel({100, 120}, {0, -100}, dropDown->Node());
+    dropDown->Template->Add<VerticalLayoutGroup>();
+    GameObject::CreateRect("Label", AddPanel({100, 40}, {}, dropDown->Template))->Add<Text>();
+    dropDown->Template->ChildAt(0)->SetName("Item");
+    dropDown->Template->SetActive(false);
+    std::vector<int> told;
+    dropDown->OnValueChanged += Bind(dropDown, [&told](int value) { told.push_back(value); });
+    dropDown->AddOptions({"red", "green", "blue"});
+    EXPECT_EQ(dropDown->CaptionText->GetText(), "red");
+
+    Tap();
+    ASSERT_TRUE(dropDown->IsShown());
+    EXPECT_EQ(dropDown->Template->Find<Text>("Item2/Label")->GetText(), "blue");
+    Tap({0, -100});
+    EXPECT_FALSE(dropDown->IsShown());
+    EXPECT_EQ(dropDown->Value(), 1);
+    EXPECT_EQ(dropDown->CaptionText->GetText(), "green");
+    EXPECT_EQ(dropDown->Template->ChildCount(), 1);
+
+    // A press outside closes the list and chooses nothing; choosing the shown option tells nobody.
+    Tap();
+    Tap({0, 300});
+    EXPECT_FALSE(dropDown->IsShown());
+    Tap();
+    Tap({0, -100});
+    dropDown->SetValueWithoutNotify(2);
+    dropDown->SetValue(7);
+    EXPECT_EQ(dropDown->Value(), 2);
+    EXPECT_EQ(told, std::vector<int>{1});
+
+    dropDown->ClearOptions();
+    EXPECT_EQ(dropDown->Value(), 0);
+    EXPECT_EQ(dropDown->CaptionText->GetText(), "");
 }
 
 TEST_F(Interface, NestedLayoutsSettleInOneRebuildAndFollowTheirChildren) {
