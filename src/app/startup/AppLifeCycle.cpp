@@ -8,6 +8,7 @@
 #include "assets/atlases/DynamicAtlasMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "framework/scenes/ZDSceneManager.h"
 
 namespace Game {
 
@@ -45,6 +46,15 @@ void AppLifeCycle::ReadyExitTown() {
 
 void AppLifeCycle::ReadyExitMerge() {
     DataManager::Instance().GetRuntimeData().UpdateDisPlayBuildCoins();
+}
+
+void AppLifeCycle::EnterTestMain() {
+    constexpr const char* kTestScene = "TestMain";
+    if (CurScene == SceneType::Room) {
+        ReadyExitRoom();
+    }
+    ZDSceneManager::LoadScene(kTestScene, nullptr);
+    CurScene = SceneType::TestEditor;
 }
 
 void AppLifeCycle::EnterGameScene() {

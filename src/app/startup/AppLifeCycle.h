@@ -36,6 +36,10 @@ public:
     void ReadyExitGame() { OnReadyExitGame.Run(); }
     void ReadyExitMerge();
 
+    /// Leaves for the developer's test scene, which a build with the tools has, directly and without the loading
+    /// screen.
+    void EnterTestMain();
+
     // The level scene calls these as it loads and unloads.
     void EnterGameScene();
     void ExitGameScene();

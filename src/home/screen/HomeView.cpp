@@ -22,6 +22,7 @@
 #include "home/rooms/HouseFlow.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
+#include "home/screen/DeveloperEntry.h"
 #include "home/screen/HomeHooks.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
@@ -70,6 +71,7 @@ void HomeView::Awake() {
                                    Bind(this, [this, type = offer.Type] { OnButtonEvent(type); }));
     }
     _hotButtons.emplace(Node(), Bind(this, &HomeView::OnButtonEvent));
+    DeveloperEntry::PlaceOn(Node());
 
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::UpdateLifeBar, Bind(this, &HomeView::UpdateLifeBarTip));
