@@ -8,10 +8,8 @@
 #include "merge/state/MergeData.h"
 #include "tools/simulator/MergeSimulator.h"
 
-namespace Tools {
+namespace Game::Tests {
 namespace {
-
-using namespace Game;
 
 constexpr int kSmallBuildBox = 100701;
 constexpr int kBigBuildBox = 100802;
@@ -418,4 +416,4 @@ int MergeSimulator::RandomOrderProduct() {
     return Random::Rules().Pick(_lastProductList);
 }
 
-}  // namespace Tools
+}  // namespace Game::Tests

@@ -5,10 +5,8 @@
 #include "merge/config/MergeExpConf.h"
 #include "merge/config/WarehouseStorageConf.h"
 
-namespace Tools {
+namespace Game::Tests {
 namespace {
-
-using namespace Game;
 
 /// Units of one kind that make one building prop.
 constexpr int kUnitsPerProp = 16;
@@ -238,4 +236,4 @@ void MergeSimulator::ClaimRewards(int level) {
     }
 }
 
-}  // namespace Tools
+}  // namespace Game::Tests

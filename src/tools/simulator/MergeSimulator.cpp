@@ -5,10 +5,8 @@
 #include "merge/config/OrderBeginnerConf.h"
 #include "merge/state/MergeHelper.h"
 
-namespace Tools {
+namespace Game::Tests {
 namespace {
-
-using namespace Game;
 
 constexpr int kFirstProducer = 200104;
 constexpr const char* kChessNames = "ChessNameText/ChessNameText.xml";
@@ -299,4 +297,4 @@ std::string MergeSimulator::Report2(const RunTotals& totals) const {
     return text;
 }
 
-}  // namespace Tools
+}  // namespace Game::Tests

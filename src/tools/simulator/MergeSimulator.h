@@ -10,7 +10,7 @@
 #include "merge/config/EChessType.h"
 #include "merge/config/MergeEnums.h"
 
-namespace Tools {
+namespace Game::Tests {
 
 using Game::EChessType;
 using Game::OrderChessType;
@@ -159,4 +159,4 @@ private:
     bool _zeroExpReported = false;
 };
 
-}  // namespace Tools
+}  // namespace Game::Tests

@@ -8,7 +8,7 @@
 namespace Game {
 namespace {
 
-using Tools::MergeSimulator;
+using Tests::MergeSimulator;
 
 /// The simulator on the game's own tables.
 class Simulator : public MergeTest {

@@ -1,0 +1,33 @@
+#include "tools/testscene/RegisterTestScene.h"
+
+#include "app/startup/AppLifeCycle.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "home/screen/DeveloperEntry.h"
+#include "tools/simulator/MergeGameTestHelper.h"
+#include "tools/testscene/MainMenuLayer.h"
+#include "tools/testscene/SystemTestLayer.h"
+#include "tools/testscene/TestMainScene.h"
+#include "tools/testscene/TestTime.h"
+
+namespace Game::Tests {
+namespace {
+
+constexpr const char* kButtonTemplate = "Tests/TestMainBtn";
+
+void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
+    const Ref<ZDButton> button = Instantiate<ZDButton>(kButtonTemplate, homeView);
+    if (!button) {
+        return;
+    }
+    button->Node().SetName("TestMainBtn");
+    ButtonManager::AddListener(button, Bind(button, [] { Game::AppLifeCycle::Instance().EnterTestMain(); }));
+}
+
+}  // namespace
+
+void RegisterTestScene() {
+    RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
+    Game::DeveloperEntry::Set(&PlaceDeveloperButton);
+}
+
+}  // namespace Game::Tests

@@ -1,0 +1,138 @@
+#include "tools/testscene/TestMainScene.h"
+
+#include "app/data/AppSettings.h"
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/startup/ApplicationHelper.h"
+#include "app/views/AlertManager.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+
+namespace Game::Tests {
+namespace {
+
+constexpr float kServerTimeTimeout = 20;
+
+}  // namespace
+
+void TestMainScene::AwakeWithData(const SceneParamPtr&) {
+    AppLifeCycle::Instance().Initialized();
+    _backButton = Child("Root/TopUI/BackButton");
+    ButtonManager::AddListener(_backButton->Get<ZDButton>(), Bind(this, &TestMainScene::OnBackButtonPressed));
+    _backButton->SetActive(false);
+    _language = Child<DropDown>("Root/TopUI/Language");
+    _language->OnValueChanged += Bind(this, [this](int) { SetLanguageType(); });
+    InitLanguage();
+
+    _mainMenu = Child<ZDNode>("Root/MainMenuLayer");
+    for (const char* path : kPanelPaths) {
+        const Ref<ZDNode> panel = Child<ZDNode>(path);
+        _panels.push_back(panel);
+        const std::string_view name = std::string_view(path).substr(std::string_view("Root/").size());
+        ButtonManager::AddListener(_mainMenu->Child<ZDButton>("Buttons/" + std::string(name)),
+                                   Bind(this, [this, panel] { Push(panel); }));
+    }
+    AlertManager::Instance().SetAlertNode(Child<ZDNode>("TestAlertContainer"));
+
+    _mainMenu->Node().SetActive(false);
+    for (const Ref<ZDNode>& panel : _panels) {
+        panel->Node().SetActive(false);
+    }
+    Push(_mainMenu);
+
+    DataManager::Instance();
+    DataManager::CurrentUser();
+    DataManager::SharedAppSettings();
+    DataManager::Instance().InitFinished();
+    ZDDateOnline::UpdateServerTime(kServerTimeTimeout);
+    LoadingScene::HideLoading();
+}
+
+void TestMainScene::Push(const Ref<ZDNode>& layer) {
+    if (layer) {
+        if (!_displayStack.empty()) {
+            _displayStack.back()->Node().SetActive(false);
+        }
+        layer->Node().SetActive(true);
+        _displayStack.push_back(layer);
+    }
+    ShowBackButton();
+}
+
+void TestMainScene::Pop() {
+    if (_displayStack.size() > 1) {
+        _displayStack.back()->Node().SetActive(false);
+        _displayStack.pop_back();
+        _displayStack.back()->Node().SetActive(true);
+    }
+    ShowBackButton();
+}
+
+void TestMainScene::ShowBackButton() {
+    if (_backButton) {
+        _backButton->SetActive(_displayStack.size() > 1);
+    }
+}
+
+bool TestMainScene::OnKeyBackClicked() {
+    if (_displayStack.empty()) {
+        DataManager::SaveDataManager();
+        ApplicationHelper::Quit();
+    } else {
+        Pop();
+    }
+    return true;
+}
+
+void TestMainScene::EnableKeyboard() {
+    if (!_keyboardEnabled) {
+        _keyboardEnabled = true;
+        ZDEventKeyboard::Instance().AddListener(this);
+    }
+}
+
+void TestMainScene::DisableKeyboard() {
+    if (_keyboardEnabled) {
+        _keyboardEnabled = false;
+        ZDEventKeyboard::TryRemoveListener(this);
+    }
+}
+
+void TestMainScene::InitLanguage() {
+    ZDLanguageManager& languages = ZDLanguageManager::Instance();
+    if (const ZDLanguageType saved = DataManager::SharedAppSettings().LanguageSetting();
+        saved != ZDLanguageType::None) {
+        languages.SetGameLangauge(saved);
+    }
+    _supportLanguages = languages.SupportLanguages;
+    _currentLanguage = languages.GameLangauge();
+    std::vector<std::string> names;
+    int current = 0;
+    for (const ZDLanguageType language : _supportLanguages) {
+        if (language == _currentLanguage) {
+            current = static_cast<int>(names.size());
+        }
+        names.emplace_back(ApplicationHelper::GetNameCN(language));
+    }
+    _language->ClearOptions();
+    _language->AddOptions(names);
+    _language->SetValueWithoutNotify(current);
+}
+
+void TestMainScene::SetLanguageType() {
+    const int index = _language->Value();
+    if (index >= static_cast<int>(_supportLanguages.size())) {
+        return;
+    }
+    _currentLanguage = _supportLanguages[index];
+    ZDLanguageManager::Instance().SetGameLangauge(_currentLanguage);
+    DataManager::SharedAppSettings().SetLanguageSetting(_currentLanguage);
+    DataManager::SaveAppData();
+    ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_UpdatedLanguage);
+}
+
+}  // namespace Game::Tests

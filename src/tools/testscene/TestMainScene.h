@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+#include "engine/ui/controls/DropDown.h"
+
+#include "framework/language/ZDLanguage.h"
+#include "framework/scenes/ZDSceneBase.h"
+#include "framework/widgets/input/ZDEventKeyboard.h"
+
+namespace Game::Tests {
+
+/// The developers' hub: a top bar with a back button and a language drop-down over a stack of panels, the main menu
+/// at the bottom and one developer panel above it at a time.
+class TestMainScene final : public ZDSceneBase, public IKeyboardEvent {
+public:
+    /// The panels that the main menu's buttons show, by their child path under the scene.
+    static constexpr std::array kPanelPaths{"Root/SystemTestLayer", "Root/MergeTestHelper", "Root/TestTimeLayer"};
+
+    void Push(const Ref<ZDNode>& layer);
+    void Pop();
+    void OnBackButtonPressed() { Pop(); }
+    bool OnKeyBackClicked() override;
+    void EnableKeyboard();
+    void DisableKeyboard();
+    void SetLanguageType();
+    void TestSlotAction() {}
+
+    const std::vector<Ref<ZDNode>>& DisplayStack() const { return _displayStack; }
+
+protected:
+    void AwakeWithData(const SceneParamPtr& param) override;
+    void OnEnable() override { EnableKeyboard(); }
+    void OnDisable() override { DisableKeyboard(); }
+
+private:
+    void InitLanguage();
+    void ShowBackButton();
+
+    std::vector<Ref<ZDNode>> _displayStack;
+    Ref<GameObject> _backButton;
+    Ref<DropDown> _language;
+    std::vector<ZDLanguageType> _supportLanguages;
+    ZDLanguageType _currentLanguage = ZDLanguageType::None;
+    Ref<ZDNode> _mainMenu;
+    std::vector<Ref<ZDNode>> _panels;
+    bool _keyboardEnabled = false;
+};
+
+}  // namespace Game::Tests
