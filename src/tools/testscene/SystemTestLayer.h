@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "framework/widgets/ZDNode.h"
 
 namespace Game::Tests {
