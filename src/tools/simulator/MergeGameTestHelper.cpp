@@ -3,6 +3,7 @@
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "tools/testscene/TestFields.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
@@ -44,7 +45,7 @@ void MergeGameTestHelper::StartTest2() {
 }
 
 void MergeGameTestHelper::Show(const std::optional<std::string>& report) {
-    _report->SetText(report ? *report : "请输入开始建筑ID和最终建筑ID / 初始化目标任务失败");
+    _report->SetText(report ? *report : TestText("SimulatorRefused"));
 }
 
 }  // namespace Game::Tests

@@ -4,6 +4,7 @@
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/OrderBeginnerConf.h"
 #include "merge/state/MergeHelper.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
@@ -12,15 +13,8 @@ constexpr int kFirstProducer = 200104;
 constexpr const char* kChessNames = "ChessNameText/ChessNameText.xml";
 constexpr std::array kStockProps{PropID::BuildGold, PropID::Build_Wood, PropID::Build_Saw, PropID::Build_Color,
                                  PropID::Build_Hammer};
-constexpr std::array<const char*, kStockProps.size()> kSpentLabels{
-    "平均消耗建造币:", "平均消耗木材:", "平均消耗锯子:", "平均消耗颜料:", "平均消耗锤子:"};
-constexpr std::array<const char*, kStockProps.size()> kLeftLabels{
-    ", 平均剩余建造币:", ", 平均剩余木材:", ", 平均剩余锯子:", ", 平均剩余颜料:", ", 平均剩余锤子:"};
-constexpr std::array<const char*, 12> kPowerBandLabels{"体力消耗0 - 50",    "体力消耗51 - 100",  "体力消耗101 - 150",
-                                                       "体力消耗151 - 200", "体力消耗201 - 250", "体力消耗251 - 300",
-                                                       "体力消耗301 - 400", "体力消耗401 - 500", "体力消耗501 - 600",
-                                                       "体力消耗601 - 700", "体力消耗701 - 800", "体力消耗801 - 1500"};
-constexpr const char* kOverview = "***************测试数据总览***************";
+constexpr std::array<const char*, kStockProps.size()> kStockNames{"BuildGold", "Wood", "Saw", "Color", "Hammer"};
+constexpr int kPowerBands = 12;
 constexpr const char* kTargetFailed = "初始化目标任务失败";
 
 std::string DifficultyName(OrderDifficulty difficulty) {
@@ -34,7 +28,7 @@ std::string DifficultyName(OrderDifficulty difficulty) {
 }
 
 std::string PowerBandLabel(int band) {
-    return band >= 1 && band <= static_cast<int>(kPowerBandLabels.size()) ? kPowerBandLabels[band - 1] : "区间";
+    return TestText(band >= 1 && band <= kPowerBands ? "Report.Band." + std::to_string(band) : "Report.Band.Other");
 }
 
 template <class Key>
@@ -225,75 +219,73 @@ std::optional<std::string> MergeSimulator::StartTest2() {
 std::string MergeSimulator::ProducerLines() const {
     std::string lines;
     for (const int producer : _lastProductList) {
-        lines += Strings::Format("最终生成器棋子棋子:{0}{1}\n", producer,
-                                 ZDLocalizedString::Localized(MergeHelper::GetNameKey(producer), kChessNames));
+        lines += TestText("Report.Producer", producer,
+                          ZDLocalizedString::Localized(MergeHelper::GetNameKey(producer), kChessNames)) +
+                 "\n";
     }
     return lines;
 }
 
 std::string MergeSimulator::Report1(const RunTotals& totals) const {
-    std::string text = std::string(kOverview) + "\n";
-    text +=
-        Strings::Format("输入建筑ID:{0}, 输入建筑等级:{1}，测试轮数:{2}\n", _testBuildId, _testBuildLevel, _testRound);
-    text += Strings::Format("小镇等级:{0}\n", _townLevel);
-    text += Strings::Format("平均消耗体力:{0}\n", totals.energy / totals.rounds);
-    text += "平均低价值订单次数:" + totals.Average(_testLowPower) + "\n";
+    std::string text = TestText("Report.Overview") + "\n";
+    text += TestText("Report.Inputs1", _testBuildId, _testBuildLevel, _testRound) + "\n";
+    text += TestText("Report.TownLevel", _townLevel) + "\n";
+    text += TestText("Report.Energy", totals.energy / totals.rounds) + "\n";
+    text += TestText("Report.LowValue1") + totals.Average(_testLowPower) + "\n";
     for (size_t i = 0; i < kStockProps.size(); ++i) {
-        text +=
-            kSpentLabels[i] + totals.Average(totals.spent[i]) + kLeftLabels[i] + totals.Average(totals.left[i]) + "\n";
+        text += TestText(std::string("Report.Spent.") + kStockNames[i]) + totals.Average(totals.spent[i]) +
+                TestText(std::string("Report.Left.") + kStockNames[i]) + totals.Average(totals.left[i]) + "\n";
     }
-    text += "合成小游戏奖励统计:\n";
+    text += TestText("Report.MiniGame1") + "\n";
     for (const auto& [item, count] : totals.miniGameItems) {
-        text += Strings::Format("平均获得合成小游戏棋子{0}: 数量{1}\n", item, totals.Average(count));
+        text += TestText("Report.MiniGameItem", item, totals.Average(count)) + "\n";
     }
-    text += "卡包奖励统计:\n";
+    text += TestText("Report.CardPacks1") + "\n";
     for (const auto& [grade, count] : totals.cardPacks) {
-        text += Strings::Format("平均获得卡包等级{0}: 数量{1}\n", grade, totals.Average(count));
+        text += TestText("Report.CardPack", grade, totals.Average(count)) + "\n";
     }
-    text += "订单难度统计:\n";
+    text += TestText("Report.Difficulties1") + "\n";
     for (const auto& [difficulty, count] : totals.difficulties) {
-        text += Strings::Format("订单难度{0}: 数量{1}\n", DifficultyName(difficulty), totals.Average(count));
+        text += TestText("Report.Difficulty", DifficultyName(difficulty), totals.Average(count)) + "\n";
     }
-    text += "订单体力消耗统计:\n";
+    text += TestText("Report.PowerBands1") + "\n";
     for (const auto& [band, count] : totals.powerBands) {
-        text += PowerBandLabel(band) + ": 数量" + totals.Average(count) + "\n";
+        text += PowerBandLabel(band) + TestText("Report.Count") + totals.Average(count) + "\n";
     }
     return text + ProducerLines();
 }
 
 std::string MergeSimulator::Report2(const RunTotals& totals) const {
-    std::string text = std::string(kOverview) + "\n";
-    text += Strings::Format("输入开始建筑:{0}, 输入最终建筑:{1}，测试轮数:{2}\n", _testStartBuildId, _testFinalBuildId,
-                            _testRound);
-    text += Strings::Format("小镇等级:{0}\n", _townLevel);
-    text += Strings::Format("平均消耗体力:{0}\n", totals.energy / totals.rounds);
-    text += "平均最终建筑ID:" + totals.Average(totals.finalBuildId) +
-            ", 平均最终建筑等级:" + totals.Average(totals.finalBuildLevel) + "\n";
+    std::string text = TestText("Report.Overview") + "\n";
+    text += TestText("Report.Inputs2", _testStartBuildId, _testFinalBuildId, _testRound) + "\n";
+    text += TestText("Report.TownLevel", _townLevel) + "\n";
+    text += TestText("Report.Energy", totals.energy / totals.rounds) + "\n";
+    text += TestText("Report.FinalBuilding") + totals.Average(totals.finalBuildId) + TestText("Report.FinalLevel") +
+            totals.Average(totals.finalBuildLevel) + "\n";
     for (size_t i = 0; i < kStockProps.size(); ++i) {
-        text +=
-            kSpentLabels[i] + totals.Average(totals.spent[i]) + kLeftLabels[i] + totals.Average(totals.left[i]) + "\n";
+        text += TestText(std::string("Report.Spent.") + kStockNames[i]) + totals.Average(totals.spent[i]) +
+                TestText(std::string("Report.Left.") + kStockNames[i]) + totals.Average(totals.left[i]) + "\n";
     }
-    text += "***************合成小游戏奖励统计***************\n";
+    text += TestText("Report.MiniGame2") + "\n";
     for (const int item : Ascending(totals.miniGameItems)) {
-        text += Strings::Format("平均获得合成小游戏棋子{0}: 数量{1}\n", item,
-                                totals.Average(totals.miniGameItems.Get(item)));
+        text += TestText("Report.MiniGameItem", item, totals.Average(totals.miniGameItems.Get(item))) + "\n";
     }
-    text += "***************卡包奖励统计***************\n";
+    text += TestText("Report.CardPacks2") + "\n";
     for (const int grade : Ascending(totals.cardPacks)) {
-        text += Strings::Format("平均获得卡包等级{0}: 数量{1}\n", grade, totals.Average(totals.cardPacks.Get(grade)));
+        text += TestText("Report.CardPack", grade, totals.Average(totals.cardPacks.Get(grade))) + "\n";
     }
-    text += "***************订单体力消耗统计***************\n";
+    text += TestText("Report.PowerBands2") + "\n";
     for (const int band : Ascending(totals.powerBands)) {
-        text += PowerBandLabel(band) + ": 数量" + totals.Average(totals.powerBands.Get(band)) + "\n";
+        text += PowerBandLabel(band) + TestText("Report.Count") + totals.Average(totals.powerBands.Get(band)) + "\n";
     }
-    text += "***************最终生成器棋子统计***************\n" + ProducerLines();
-    text += "***************订单难度统计***************\n";
+    text += TestText("Report.Producers2") + "\n" + ProducerLines();
+    text += TestText("Report.Difficulties2") + "\n";
     for (const auto& [difficulty, count] : totals.difficulties) {
-        text += Strings::Format("订单难度{0}: 数量{1}\n", DifficultyName(difficulty), totals.Average(count));
+        text += TestText("Report.Difficulty", DifficultyName(difficulty), totals.Average(count)) + "\n";
     }
-    text += "***************完成订单数量统计***************\n";
-    text += "平均完成订单数量: " + totals.Average(totals.finishedOrders) + "\n";
-    text += "平均低价值订单数量: " + totals.Average(totals.lowValueOrders) + "\n";
+    text += TestText("Report.Orders2") + "\n";
+    text += TestText("Report.FinishedOrders") + totals.Average(totals.finishedOrders) + "\n";
+    text += TestText("Report.LowValue2") + totals.Average(totals.lowValueOrders) + "\n";
     return text;
 }
 

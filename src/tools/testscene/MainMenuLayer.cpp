@@ -11,9 +11,9 @@
 #include "app/util/Cache.h"
 #include "engine/app/PlayerPrefs.h"
 #include "framework/language/ZDLanguageManager.h"
-#include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/help/HelpData.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
@@ -58,14 +58,15 @@ void MainMenuLayer::ShowDeviceInfo() {
     const DeviceFacts& device = Ports::Device();
     const Rect safe = Screen::SafeArea();
     show("SystemLanguage",
-         Line("SystemLanguage", ApplicationHelper::GetNameCN(ZDLanguageManager::CurrentSystemLanguage())));
-    show("SystemResolution", Line("SystemResolution", width, height));
+         TestText("SystemLanguage", ApplicationHelper::GetNameCN(ZDLanguageManager::CurrentSystemLanguage())));
+    show("SystemResolution", TestText("SystemResolution", width, height));
     show("FitResolution",
-         Line("FitResolution", kDesignHeight * static_cast<float>(width) / static_cast<float>(height), kDesignHeight));
+         TestText("FitResolution", kDesignHeight * static_cast<float>(width) / static_cast<float>(height),
+                  kDesignHeight));
     // The host tells no processor type, graphics memory or sub-group size: they show as 0.
-    show("SystemMemory", Line("SystemMemory", 0, device.MemoryMegabytes));
-    show("GPU", Line("GPU", 1, 0, 0));
-    show("Area", Line("Area", safe.min.x, safe.max.x, safe.min.y, safe.max.y));
+    show("SystemMemory", TestText("SystemMemory", 0, device.MemoryMegabytes));
+    show("GPU", TestText("GPU", 1, 0, 0));
+    show("Area", TestText("Area", safe.min.x, safe.max.x, safe.min.y, safe.max.y));
 }
 
 void MainMenuLayer::OnEditNameChange(const std::string& text) {

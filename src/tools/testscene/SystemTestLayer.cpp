@@ -13,6 +13,7 @@
 #include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/testscene/TestFields.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
@@ -26,39 +27,31 @@ constexpr const char* kLerpTime = "Merge:LerpTime";
 struct Flag {
     const char* toggle;
     const char* key;
-    const char* onText;
-    const char* offText;
 };
+/// The label texts are "<toggle>.On" and "<toggle>.Off" in the tools' table.
 constexpr std::array kSystemFlags{
-    Flag{"CloseGM", "PL:CloseGM", "GM(开)", "GM(关)"},
-    Flag{"OncePlayOn", "Gm:OncePlayOn", "多次接关", "单次接关"},
-    Flag{"CloseUpdateTip", "Gm:CloseUpdateTip", "更新提示(开)", "更新提示(关)"},
-    Flag{"CloseWinStreak", "Gm:CloseWinStreak", "连胜(开)", "连胜(关)"},
-    Flag{"IsPurchaseArea", "Gm:IsPurchaseArea", "充值地区", "非充值地区"},
+    Flag{"CloseGM", "PL:CloseGM"},
+    Flag{"OncePlayOn", "Gm:OncePlayOn"},
+    Flag{"CloseUpdateTip", "Gm:CloseUpdateTip"},
+    Flag{"CloseWinStreak", "Gm:CloseWinStreak"},
+    Flag{"IsPurchaseArea", "Gm:IsPurchaseArea"},
 };
 
 std::string TagName(ABTestTag tag) {
-    return tag == ABTestTag::AirDrop_A ? "空投活动(A)" : tag == ABTestTag::AirDrop_B ? "空投活动(B)" : "未知";
+    return TestText(tag == ABTestTag::AirDrop_A ? "ABTag.29" : tag == ABTestTag::AirDrop_B ? "ABTag.30" : "Unknown");
 }
 
 std::string FuncName(ABTestFunc func) {
-    return func == ABTestFunc::MergeSailingConf_A   ? "航海活动(A)"
-           : func == ABTestFunc::MergeSailingConf_B ? "航海活动(B)"
-                                                    : "未知";
+    return TestText(func == ABTestFunc::MergeSailingConf_A   ? "ABFunc.15"
+                    : func == ABTestFunc::MergeSailingConf_B ? "ABFunc.16"
+                                                             : "Unknown");
 }
 
 std::string Func3Name(ABTestFunc3 func) {
-    switch (static_cast<int>(func)) {
-        case 3: return "超级灯球(A)";
-        case 4: return "超级灯球(B)";
-        case 5: return "泳池派对(A)";
-        case 6: return "泳池派对(B)";
-        case 7: return "周任务(A)";
-        case 8: return "周任务(B)";
-        case 9: return "周任务奖励(A)";
-        case 10: return "周任务奖励(B)";
-        default: return "未知";
-    }
+    constexpr int kFirstNamed = 3, kLastNamed = 10;
+    const int value = static_cast<int>(func);
+    return value >= kFirstNamed && value <= kLastNamed ? TestText("ABFunc3." + std::to_string(value))
+                                                       : TestText("Unknown");
 }
 
 }  // namespace
@@ -86,7 +79,8 @@ void SystemTestLayer::BindSystemGroup() {
     TestFields::BindNumber(*this, system->Child<InputField>("SetWinStreak/Count"), _winStreakId, 0, 5);
     for (const Flag& flag : kSystemFlags) {
         TestFields::BindFlag(*this, system->Child<ZDButton>(flag.toggle), flag.key,
-                             system->Child<Text>(std::string(flag.toggle) + "/Text"), flag.onText, flag.offText);
+                             system->Child<Text>(std::string(flag.toggle) + "/Text"),
+                             TestText(std::string(flag.toggle) + ".On"), TestText(std::string(flag.toggle) + ".Off"));
     }
     ButtonManager::AddListener(system->Child<ZDButton>("ABTestGm"), Bind(this, [this] {
                                    ABTestData& groups = DataManager::CurrentUser().GetABTestData();
@@ -128,20 +122,23 @@ void SystemTestLayer::ShowABLabels() {
 void SystemTestLayer::BindHelpGroup() {
     const Ref<GameObject> help = _content->Child("Help");
     TestFields::BindFlag(*this, help->Child<ZDButton>("CloseCG"), "PL:CGFlag", help->Child<Text>("CloseCG/Text"),
-                         "CG(开)", "CG(关)");
+                         TestText("CloseCG.On"), TestText("CloseCG.Off"));
     ButtonManager::AddListener(help->Child<ZDButton>("PlayCG"),
                                Bind(this, [] { GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart)); }));
     TestFields::BindNumber(*this, help->Child<InputField>("AddMagic/Count"), _testMagic, 1, 1000);
 }
 
 void SystemTestLayer::BindMusic() {
-    static const std::vector<std::string> kMainTitles{"主音乐", "主音乐1", "主音乐2", "主音乐3", "主页参考"};
-    static const std::vector<std::string> kGameTitles{"游戏音", "游戏音1", "游戏音2", "游戏音3", "游戏参考"};
-    for (const auto& [path, key, titles] : {std::tuple{"Music/MainType", "PL:MusicMainId", &kMainTitles},
-                                            std::tuple{"Music/GameType", "PL:MusicGameId", &kGameTitles}}) {
+    constexpr int kTitles = 5;
+    for (const auto& [path, key, titles] : {std::tuple{"Music/MainType", "PL:MusicMainId", "MusicMain."},
+                                            std::tuple{"Music/GameType", "PL:MusicGameId", "MusicGame."}}) {
+        std::vector<std::string> options;
+        for (int index = 0; index < kTitles; ++index) {
+            options.push_back(TestText(titles + std::to_string(index)));
+        }
         const auto choice = _content->Child<DropDown>(path);
         choice->ClearOptions();
-        choice->AddOptions(*titles);
+        choice->AddOptions(options);
         choice->SetValueWithoutNotify(PlayerPrefs::GetInt(key));
         choice->OnValueChanged += Bind(this, [key](int index) { PlayerPrefs::SetInt(key, index); });
     }
@@ -160,7 +157,7 @@ void SystemTestLayer::ShowClocks() {
         return;
     }
     if (!ZDDateOnline::IsUpdated()) {
-        _timeLabel->SetText("无法获取服务器时间");
+        _timeLabel->SetText(TestText("NoServerTime"));
         return;
     }
     const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(UtcTimeUtil::Now()));

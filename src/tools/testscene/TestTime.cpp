@@ -5,6 +5,7 @@
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 
@@ -33,7 +34,7 @@ void TestTime::UpdateServerTime() {
         return;
     }
     if (!ZDDateOnline::IsUpdated()) {
-        _timeText->SetText("无法获取服务器时间");
+        _timeText->SetText(TestText("NoServerTime"));
         return;
     }
     const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(Game::UtcTimeUtil::Now()));
