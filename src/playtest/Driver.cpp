@@ -13,6 +13,7 @@
 #include "host/posix/Installation.h"
 #include "main/Features.h"
 #include "playtest/Inspector.h"
+#include "tools/RegisterTools.h"
 
 namespace Playtest {
 using Host::HeadlessHost;
@@ -57,7 +58,7 @@ void Driver::Boot() {
     });
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
-    Game::StartGame();
+    Game::StartGame(_options.Tools ? &Game::RegisterTools : nullptr);
 }
 
 void Driver::Set(const std::string& name, const std::string& value) {

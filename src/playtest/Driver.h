@@ -21,6 +21,8 @@ struct Options {
     /// A JSON object to lay over the shipped settings.
     std::string Settings = "{}";
     bool PrintsLog = false;
+    /// Plays parlow-tools: the game with the developer's tools, on their catalogue.
+    bool Tools = false;
 };
 
 /// Plays the real game on the headless host, through real input. Whatever goes wrong, in the game or with a step that

@@ -5,6 +5,7 @@
 
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
+#include "host/posix/Installation.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
@@ -214,6 +215,7 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     program.add_option_function<std::string>("--size", readSize, "The screen, as WIDTHxHEIGHT");
     program.add_option("--settings", options.Settings, "A JSON object to lay over the shipped settings");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
+    program.add_flag("--tools", options.Tools, "Plays parlow-tools: the game with the developer's tools");
 }
 
 /// Reads the command line and runs its subcommand; what fails throws.
@@ -229,6 +231,9 @@ int Run(int argc, char** argv) {
         jobs[command] = subcommand.Declare(*command);
     }
     CLI11_PARSE(program, argc, argv);
+    if (options.Tools) {
+        Host::Installation::ChooseCatalogue("catalogue-tools");
+    }
     jobs.at(program.get_subcommands().front())(options);
     return EXIT_SUCCESS;
 }

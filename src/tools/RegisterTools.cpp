@@ -1,7 +1,11 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/testscene/RegisterTestScene.h"
+
 namespace Game {
 
-void RegisterTools() {}
+void RegisterTools() {
+    Tests::RegisterTestScene();
+}
 
 }  // namespace Game

@@ -49,7 +49,7 @@ void AppLifeCycle::ReadyExitMerge() {
 }
 
 void AppLifeCycle::EnterTestMain() {
-    constexpr const char* kTestScene = "TestMain";
+    constexpr const char* kTestScene = "Tools/TestMain";
     if (CurScene == SceneType::Room) {
         ReadyExitRoom();
     }

@@ -6,13 +6,15 @@
 #include "tools/simulator/MergeGameTestHelper.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SystemTestLayer.h"
+#include "tools/testscene/TestAdsLayer.h"
 #include "tools/testscene/TestMainScene.h"
 #include "tools/testscene/TestTime.h"
+#include "tools/testscene/TestViewRemote.h"
 
 namespace Game::Tests {
 namespace {
 
-constexpr const char* kButtonTemplate = "Tests/TestMainBtn";
+constexpr const char* kButtonTemplate = "Tools/TestMainBtn";
 
 void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
     const Ref<ZDButton> button = Instantiate<ZDButton>(kButtonTemplate, homeView);
@@ -26,7 +28,8 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 }  // namespace
 
 void RegisterTestScene() {
-    RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
+    RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
+                       TestViewRemote>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 
