@@ -30,6 +30,19 @@ TEST(DataFolder, ReportsAFullDiskAndAMissingFile) {
     EXPECT_FALSE(files.Rename(scratch.Path() + "/absent", scratch.Path() + "/other"));
 }
 
+TEST(DataFolder, ListsOnlyTheFilesDirectlyInAFolder) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    files.CreateDirectories(scratch.Path() + "/Backup/anna");
+    files.Write(scratch.Path() + "/b.bin", "b");
+    files.Write(scratch.Path() + "/a.bin", "a");
+    files.Write(scratch.Path() + "/Backup/anna/c.bin", "c");
+    EXPECT_THAT(files.List(scratch.Path()), testing::IsSupersetOf({"a.bin", "b.bin"}));
+    EXPECT_THAT(files.List(scratch.Path()), testing::Not(testing::Contains("Backup")));
+    EXPECT_EQ(files.List(scratch.Path() + "/Backup/anna"), std::vector<std::string>{"c.bin"});
+    EXPECT_EQ(files.List(scratch.Path() + "/absent"), std::vector<std::string>());
+}
+
 TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {
     const TemporaryDirectory scratch;
     DiskFileSystem files(scratch.Path());

@@ -20,6 +20,18 @@ std::vector<std::string> Contents(const Engine::FileSystem& files, const std::ve
     return contents;
 }
 
+TEST(SaveJournal, ListsTheDisksFilesWithTheFramesChangesLaidOver) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a.bin", "a"}, {"/data/b.bin", "b"}, {"/data/Backup/x/c.bin", "c"}};
+    SaveJournal journal(files);
+    journal.Remove("/data/a.bin");
+    journal.Write("/data/d.bin", "d");
+    journal.Write("/data/Backup/x/e.bin", "e");
+    EXPECT_EQ(journal.List("/data"), (std::vector<std::string>{"b.bin", "d.bin"}));
+    EXPECT_EQ(journal.List("/data/Backup/x"), (std::vector<std::string>{"c.bin", "e.bin"}));
+    EXPECT_EQ(journal.List("/data/none"), std::vector<std::string>());
+}
+
 TEST(SaveJournal, AKillAtAnyPointLeavesAllOrNoneOfAFramesChanges) {
     const std::vector<std::string> paths = {"/data/a", "/data/b", "/data/c", "/data/d"};
     const std::vector<std::string> before = {"old a", "old b", "old c", "-"};

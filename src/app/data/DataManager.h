@@ -59,6 +59,9 @@ public:
     static void SaveMergeData();
     /// Saves every main record, and waits until the disk has them.
     static void SaveDataManager();
+    /// For a save folder that is about to be cleared or replaced: from now on the records in memory are saved no
+    /// more, so that the save on the way out leaves the new files as they are.
+    static void ForgetRecords() { Global<DataManager>()._isLoaded = false; }
 
     /// A new player's record when none could be read.
     UserData& GetUserData();

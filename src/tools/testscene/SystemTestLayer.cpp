@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
+#include "app/startup/ApplicationHelper.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/FileLog.h"
 #include "engine/app/PlayerPrefs.h"
@@ -12,6 +13,8 @@
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/testscene/MainMenuLayer.h"
+#include "tools/testscene/SaveBackup.h"
 #include "tools/testscene/TestFields.h"
 #include "tools/testscene/TestText.h"
 
@@ -22,6 +25,7 @@ constexpr int kMaxLevelCount = 1850;
 constexpr float kClockInterval = 1;
 constexpr const char* kProtectFlag = "PL:GameProtectFlag";
 constexpr const char* kLerpTime = "Merge:LerpTime";
+constexpr const char* kDoClear = "PL:DoClear";
 
 /// A stored flag, its toggle and the label's two texts.
 struct Flag {
@@ -65,6 +69,8 @@ void SystemTestLayer::Awake() {
     if (const auto command = _content->Find<ZDButton>("AppCmd/CmdTest")) {
         ButtonManager::AddListener(command, Bind(this, &SystemTestLayer::OnCommand));
     }
+    ButtonManager::AddListener(_content->Child<ZDButton>("AppCmd/CmdBackup"), Bind(this, &SystemTestLayer::OnBackup));
+    ButtonManager::AddListener(_content->Child<ZDButton>("AppCmd/CmdRestore"), Bind(this, &SystemTestLayer::OnRestore));
     _timeLabel = _content->Find<Text>("System/ShowUtcTime");
 }
 
@@ -172,7 +178,9 @@ void SystemTestLayer::OnCommand() {
 }
 
 void SystemTestLayer::RunCommand(const std::string& command) {
-    if (command == "rmlog") {
+    if (command == "clear") {
+        ClearAllData();
+    } else if (command == "rmlog") {
         FileLog::ClearLog();
     } else if (command == "f5" || command == "f8" || command == "f10") {
         PlayerPrefs::SetInt(kProtectFlag, 1);
@@ -182,6 +190,26 @@ void SystemTestLayer::RunCommand(const std::string& command) {
     } else if (const std::vector<std::string> pieces = Strings::Split(command, ',');
                pieces.size() == 2 && pieces[0] == "z") {
         PlayerPrefs::SetInt(kLerpTime, ZDString::IntValue(pieces[1], 0));
+    }
+}
+
+void SystemTestLayer::ClearAllData() {
+    SaveBackup::Clear();
+    PlayerPrefs::SetInt(kDoClear, 1);
+    ApplicationHelper::Quit();
+}
+
+void SystemTestLayer::OnBackup() {
+    if (const std::string name = PlayerPrefs::GetString(MainMenuLayer::kEditorName); !name.empty()) {
+        SaveBackup::Backup(name);
+    }
+}
+
+void SystemTestLayer::OnRestore() {
+    const std::string name = PlayerPrefs::GetString(MainMenuLayer::kEditorName);
+    if (!name.empty() && SaveBackup::Restore(name)) {
+        PlayerPrefs::SetInt(kDoClear, 1);
+        ApplicationHelper::Quit();
     }
 }
 

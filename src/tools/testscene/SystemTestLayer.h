@@ -16,6 +16,10 @@ public:
 
     void OnCommand();
     void OnUpLog();
+    /// Deletes the save files and quits.
+    static void ClearAllData();
+    void OnBackup();
+    void OnRestore();
 
 private:
     void Awake() override;
