@@ -7,6 +7,8 @@
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SystemTestLayer.h"
 #include "tools/testscene/TestAdsLayer.h"
+#include "tools/testscene/TestAlertLayer.h"
+#include "tools/testscene/TestEditButton.h"
 #include "tools/testscene/TestMainScene.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestViewRemote.h"
@@ -29,7 +31,7 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 
 void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
-                       TestViewRemote>();
+                       TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

@@ -15,7 +15,7 @@ class TestMainScene final : public ZDSceneBase, public IKeyboardEvent {
 public:
     /// The panels that the main menu's buttons show, by their child path under the scene.
     static constexpr std::array kPanelPaths{"Root/SystemTestLayer", "Root/MergeTestHelper", "Root/TestTimeLayer",
-                                            "Root/TestAdsLayer", "Root/TestViewRemote"};
+                                            "Root/TestAdsLayer",    "Root/TestViewRemote",  "Root/TestAlertLayer"};
 
     void Push(const Ref<ZDNode>& layer);
     void Pop();
