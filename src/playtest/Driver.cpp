@@ -40,6 +40,9 @@ Driver::Driver(Options options) : _options(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::Boot() {
+    if (_options.Tools) {
+        Host::Installation::ChooseCatalogue("catalogue-tools");
+    }
     Settings settings = Host::Installation::ShippedSettings();
     settings.Merge(_options.Settings);
     for (const auto& [name, value] : _changedSettings) {

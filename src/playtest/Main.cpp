@@ -5,7 +5,6 @@
 
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
-#include "host/posix/Installation.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
@@ -231,9 +230,6 @@ int Run(int argc, char** argv) {
         jobs[command] = subcommand.Declare(*command);
     }
     CLI11_PARSE(program, argc, argv);
-    if (options.Tools) {
-        Host::Installation::ChooseCatalogue("catalogue-tools");
-    }
     jobs.at(program.get_subcommands().front())(options);
     return EXIT_SUCCESS;
 }

@@ -205,6 +205,9 @@ TEST_F(Interface, ADropDownListsItsOptionsAndTellsOnlyOfAChosenChange) {
     GameObject::CreateRect("Label", AddPanel({100, 40}, {}, dropDown->Template))->Add<Text>();
     dropDown->Template->ChildAt(0)->SetName("Item");
     dropDown->Template->SetActive(false);
+    // A panel drawn after it covers where the list opens, on a canvas of a layer other than the default one.
+    _root->Get<Canvas>()->SetSortingLayerName("TopLayer");
+    MakeButton(AddPanel({200, 200}, {0, -100}, nullptr, kRed), 'c');
     std::vector<int> told;
     dropDown->OnValueChanged += Bind(dropDown, [&told](int value) { told.push_back(value); });
     dropDown->AddOptions({"red", "green", "blue"});
@@ -213,6 +216,7 @@ TEST_F(Interface, ADropDownListsItsOptionsAndTellsOnlyOfAChosenChange) {
     Tap();
     ASSERT_TRUE(dropDown->IsShown());
     EXPECT_EQ(dropDown->Template->Find<Text>("Item2/Label")->GetText(), "blue");
+    EXPECT_EQ(ShownAt({0, -100}), kWhite);
     Tap({0, -100});
     EXPECT_FALSE(dropDown->IsShown());
     EXPECT_EQ(dropDown->Value(), 1);
@@ -229,6 +233,7 @@ TEST_F(Interface, ADropDownListsItsOptionsAndTellsOnlyOfAChosenChange) {
     dropDown->SetValue(7);
     EXPECT_EQ(dropDown->Value(), 2);
     EXPECT_EQ(told, std::vector<int>{1});
+    EXPECT_EQ(_clicks, "");
 
     dropDown->ClearOptions();
     EXPECT_EQ(dropDown->Value(), 0);

@@ -67,8 +67,11 @@ void DropDown::Show() {
         return;
     }
     _shown = true;
+    // On the layer of the canvas that the drop-down lies in, above all else there.
+    const std::string layer = Canvas::Of(Node())->Root().SortingLayerName();
     const auto canvas = Template->GetOrAdd<Canvas>();
     canvas->OverrideSorting = true;
+    canvas->SetSortingLayerName(layer);
     canvas->SetSortingOrder(kListSortingOrder);
     Template->GetOrAdd<GraphicRaycaster>();
     item->SetActive(false);

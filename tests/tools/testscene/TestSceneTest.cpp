@@ -1,0 +1,99 @@
+#include "tools/testscene/TestMainScene.h"
+
+#include <gmock/gmock.h>
+
+#include "app/data/AppSettings.h"
+#include "app/data/DataManager.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/AlertManager.h"
+#include "engine/app/PlayerPrefs.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "tools/testscene/TestAlertLayer.h"
+
+namespace Game {
+namespace {
+
+using Tests::TestAlertLayer;
+using Tests::TestMainScene;
+
+/// parlow-tools, with the test scene entered from the developer's button on home.
+class TestScene : public testing::Test {
+protected:
+    TestScene() : Play(Playtest::Options{.Tools = true}) {
+        constexpr int kSomeLevel = 23;
+        Playtest::Progress::SkipTo(kSomeLevel);
+        Play.UntilScene(SceneType::Room);
+        Play.Tap("TestMainBtn");
+        Play.Until("the test scene", [] { return Playtest::Driver::Find("TestMain/Root/MainMenuLayer") != nullptr; });
+        Play.Wait(1);
+    }
+
+    static TestMainScene& Scene() { return *Playtest::Driver::Find("TestMain")->Get<TestMainScene>(); }
+    static bool BackShown() { return Playtest::Driver::Find("Root/TopUI/BackButton") != nullptr; }
+
+    void CloseViews() {
+        for (int tries = 0; tries < 5 && AlertManager::Instance().IsHavePopView(); ++tries) {
+            Play.Back();
+            Play.Wait(1);
+        }
+    }
+
+    Playtest::Driver Play;
+};
+
+TEST_F(TestScene, TheMenuStaysAtTheBottomAndOnlyAPanelAboveItShowsTheBackButton) {
+    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::TestEditor);
+    ASSERT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_FALSE(BackShown());
+
+    Play.Tap("Buttons/SystemTestLayer");
+    Play.Wait(0.5);
+    EXPECT_EQ(Scene().DisplayStack().size(), 2u);
+    EXPECT_TRUE(BackShown());
+    EXPECT_FALSE(Scene().DisplayStack().front()->Node().IsActive());
+
+    Play.Tap("Root/TopUI/BackButton");
+    Play.Wait(0.5);
+    EXPECT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_TRUE(Scene().DisplayStack().front()->Node().IsActive());
+    Play.Back();
+    Play.Back();
+    EXPECT_EQ(Scene().DisplayStack().size(), 1u);
+    EXPECT_FALSE(BackShown());
+    EXPECT_TRUE(Play.IsRunning());
+}
+
+TEST_F(TestScene, TheNameIsKeptAtEveryKeystrokeAndTheLanguageOnceChosen) {
+    Play.Tap("NameField");
+    Play.Type("ab");
+    EXPECT_EQ(PlayerPrefs::GetString("EditorName"), "ab");
+
+    const auto language = Playtest::Driver::Find("Root/TopUI/Language")->Get<DropDown>();
+    Play.Tap("Root/TopUI/Language");
+    Play.Wait(0.5);
+    Play.Tap("Root/TopUI/Language/List/Item2");
+    Play.Wait(0.5);
+    EXPECT_EQ(language->Value(), 2);
+    EXPECT_EQ(DataManager::SharedAppSettings().LanguageSetting(), ZDLanguageManager::Instance().SupportLanguages[2]);
+    EXPECT_EQ(ZDLanguageManager::CurrentGameLanguage(), ZDLanguageManager::Instance().SupportLanguages[2]);
+}
+
+TEST_F(TestScene, EveryListedPopupOpensWithItsTestDataAndTheContinuesCycle) {
+    Play.Tap("Buttons/TestAlertLayer");
+    TestAlertLayer& alerts = *Playtest::Driver::Find("Root/TestAlertLayer")->Get<TestAlertLayer>();
+    for (const int type : TestAlertLayer::Listed()) {
+        SCOPED_TRACE(type);
+        alerts.OnTestAlertButtonPressed(static_cast<AlertType>(type));
+        Play.Wait(1);
+        EXPECT_TRUE(AlertManager::Instance().IsHavePopView());
+        CloseViews();
+    }
+    EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>());
+    // Eleven continue offers were opened: the count of continues taken went round twice and on by one.
+    EXPECT_EQ(alerts.PlayOnNum(), 11 % 5);
+}
+
+}  // namespace
+}  // namespace Game
