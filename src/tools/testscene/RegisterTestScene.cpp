@@ -5,6 +5,9 @@
 #include "home/screen/DeveloperEntry.h"
 #include "tools/simulator/MergeGameTestHelper.h"
 #include "tools/testscene/MainMenuLayer.h"
+#include "tools/testscene/MergeGuideGmLayer.h"
+#include "tools/testscene/MergeTestLayer.h"
+#include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/SystemTestLayer.h"
 #include "tools/testscene/TestAdsLayer.h"
 #include "tools/testscene/TestAlertLayer.h"
@@ -31,7 +34,8 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 
 void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
-                       TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
+                       TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton, MergeTestLayer, MergeUIMgr,
+                       MergeGuideGmLayer>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

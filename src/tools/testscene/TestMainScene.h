@@ -15,7 +15,8 @@ class TestMainScene final : public ZDSceneBase, public IKeyboardEvent {
 public:
     /// The panels that the main menu's buttons show, by their child path under the scene.
     static constexpr std::array kPanelPaths{"Root/SystemTestLayer", "Root/MergeTestHelper", "Root/TestTimeLayer",
-                                            "Root/TestAdsLayer",    "Root/TestViewRemote",  "Root/TestAlertLayer"};
+                                            "Root/TestAdsLayer",    "Root/TestViewRemote",  "Root/TestAlertLayer",
+                                            "Root/MergeGmLayer",    "Root/MergeItemGmLayer"};
 
     void Push(const Ref<ZDNode>& layer);
     void Pop();

@@ -10,6 +10,7 @@
 #include "framework/language/ZDLanguageManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
+#include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
 
 namespace Game {
@@ -93,6 +94,29 @@ TEST_F(TestScene, EveryListedPopupOpensWithItsTestDataAndTheContinuesCycle) {
     EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>());
     // Eleven continue offers were opened: the count of continues taken went round twice and on by one.
     EXPECT_EQ(alerts.PlayOnNum(), 11 % 5);
+}
+
+TEST_F(TestScene, TheItemPanelOffersTheRewardsAndEightGroupsOfFiveProducers) {
+    Play.Tap("Buttons/MergeItemGmLayer");
+    Play.Wait(0.5);
+    Tests::MergeUIMgr& items = *Tests::MergeUIMgr::Instance();
+    EXPECT_EQ(items.GetChessTypeGroupNum(), 9);
+    EXPECT_FALSE(items.GetChessTypeGroupIndexList(0));
+    EXPECT_EQ(items.GetChessTypeGroupIndexList(8), (std::vector<int>{35, 36, 37, 38, 39}));
+
+    items.ShowCurChessTypeGM(0);
+    ASSERT_EQ(items.OfferedTypes().size(), 24u);
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(items.OfferedTypes().front()), "无");
+    items.ShowCurChessTypeGM(8);
+    EXPECT_EQ(items.OfferedTypes()[1], EChessType::Bathtub);
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(static_cast<EChessType>(2040)), "婚礼牌");
+    EXPECT_EQ(Tests::MergeUIMgr::GetChessNameByType(static_cast<EChessType>(4321)), "未知");
+
+    items.SetChessLevel(0);
+    EXPECT_EQ(items.ChosenLevel(), 1);
+    items.SetChessLevel(10);
+    items.SetChessLevel(11);
+    EXPECT_EQ(items.ChosenLevel(), 10);
 }
 
 }  // namespace
