@@ -12,7 +12,10 @@
 #include "tools/testscene/TestAdsLayer.h"
 #include "tools/testscene/TestAlertLayer.h"
 #include "tools/testscene/TestEditButton.h"
+#include "tools/testscene/TestGuideLayer.h"
+#include "tools/testscene/TestHelpOpenLayer.h"
 #include "tools/testscene/TestMainScene.h"
+#include "tools/testscene/TestPlotLayer.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestViewRemote.h"
 
@@ -35,7 +38,8 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
                        TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton, MergeTestLayer, MergeUIMgr,
-                       MergeGuideGmLayer>();
+                       MergeGuideGmLayer, TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton,
+                       TestGuideLayer, TestGuideButton>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

@@ -14,9 +14,11 @@ namespace Game::Tests {
 class TestMainScene final : public ZDSceneBase, public IKeyboardEvent {
 public:
     /// The panels that the main menu's buttons show, by their child path under the scene.
-    static constexpr std::array kPanelPaths{"Root/SystemTestLayer", "Root/MergeTestHelper", "Root/TestTimeLayer",
-                                            "Root/TestAdsLayer",    "Root/TestViewRemote",  "Root/TestAlertLayer",
-                                            "Root/MergeGmLayer",    "Root/MergeItemGmLayer"};
+    static constexpr std::array kPanelPaths{
+        "Root/SystemTestLayer", "Root/MergeTestHelper",   "Root/TestTimeLayer",  "Root/TestAdsLayer",
+        "Root/TestViewRemote",  "Root/TestAlertLayer",    "Root/MergeGmLayer",   "Root/MergeItemGmLayer",
+        "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer",
+    };
 
     void Push(const Ref<ZDNode>& layer);
     void Pop();
