@@ -34,7 +34,9 @@ TEST(CurlHttp, CarriesRequestsToAServerAndBringsTheAnswers) {
     });
     server.Post("/report", [](const httplib::Request& asked, httplib::Response& answer) {
         answer.status = 201;
-        answer.set_content(asked.get_header_value("Content-Type") + " " + asked.body, "text/plain");
+        answer.set_content(
+            asked.get_header_value("Content-Type") + " " + asked.get_header_value("X-Token") + " " + asked.body,
+            "text/plain");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
@@ -44,7 +46,8 @@ TEST(CurlHttp, CarriesRequestsToAServerAndBringsTheAnswers) {
     {
         CurlHttp http;
         http.Start(1, {HttpRequest::Verb::Get, root + "/time"});
-        http.Start(2, {HttpRequest::Verb::Post, root + "/report", "{\"a\":1}", "application/json"});
+        http.Start(2,
+                   {HttpRequest::Verb::Post, root + "/report", "{\"a\":1}", "application/json", 20, {"X-Token: t1"}});
         http.Start(3, {HttpRequest::Verb::Get, root + "/missing"});
         responses = PollUntil(http, 3);
     }
@@ -55,7 +58,7 @@ TEST(CurlHttp, CarriesRequestsToAServerAndBringsTheAnswers) {
     EXPECT_EQ(200, responses[1].Status);
     EXPECT_EQ(R"({"servertimestamp":1})", responses[1].Body);
     EXPECT_EQ(201, responses[2].Status);
-    EXPECT_EQ("application/json {\"a\":1}", responses[2].Body);
+    EXPECT_EQ("application/json t1 {\"a\":1}", responses[2].Body);
     EXPECT_EQ(404, responses[3].Status);
     EXPECT_FALSE(responses[3].Succeeded());
 }

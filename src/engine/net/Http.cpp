@@ -25,6 +25,11 @@ void Http::Post(std::string url, std::string body, std::string contentType, floa
          std::move(done));
 }
 
+void Http::Post(HttpRequest request, Done done) {
+    request.Method = HttpRequest::Verb::Post;
+    Send(request, std::move(done));
+}
+
 bool Http::IsReachable() {
     return Ports::Get<HttpPort>().IsReachable();
 }

@@ -12,6 +12,8 @@ public:
 
     static void Get(std::string url, float timeoutSeconds, Done done);
     static void Post(std::string url, std::string body, std::string contentType, float timeoutSeconds, Done done = {});
+    /// A post with header lines of its own.
+    static void Post(HttpRequest request, Done done = {});
     static bool IsReachable();
 
     /// Hands out the answers that have arrived.

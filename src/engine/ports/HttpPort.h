@@ -14,6 +14,8 @@ struct HttpRequest {
     std::string Body;
     std::string ContentType;
     float TimeoutSeconds = 20;
+    /// Further header lines of a post, each "Name: value".
+    std::vector<std::string> Headers;
 };
 
 struct HttpResponse {

@@ -98,6 +98,9 @@ public:
         _curl.easySetopt(_easy, CURLOPT_WRITEDATA, &_body);
         if (request.Method == Engine::HttpRequest::Verb::Post) {
             _headers = _curl.slistAppend(nullptr, ("Content-Type: " + request.ContentType).c_str());
+            for (const std::string& header : request.Headers) {
+                _headers = _curl.slistAppend(_headers, header.c_str());
+            }
             _curl.easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
             _curl.easySetopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
             _curl.easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body.data());

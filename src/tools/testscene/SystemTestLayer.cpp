@@ -13,6 +13,7 @@
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/LevelServer.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SaveBackup.h"
 #include "tools/testscene/TestFields.h"
@@ -214,7 +215,20 @@ void SystemTestLayer::OnRestore() {
 }
 
 void SystemTestLayer::OnUpLog() {
-    // The log goes to the developers' level server, which is off until the settings name its host: nothing is sent.
+    StartRoutine(UploadLog());
+}
+
+Routine SystemTestLayer::UploadLog() {
+    const std::optional<std::string> log = FileLog::GetLog();
+    if (!log) {
+        co_return;
+    }
+    const std::string name = PlayerPrefs::GetString(MainMenuLayer::kEditorName);
+    auto answered = std::make_shared<bool>(false);
+    const LevelPost post{"runtime", name.empty() ? ApplicationHelper::GetDeviceID() : name, *log};
+    if (LevelServer::Upload(post, Bind(this, [answered](const HttpResponse&) { *answered = true; }))) {
+        co_await Until([answered] { return *answered; });
+    }
 }
 
 }  // namespace Game::Tests

@@ -29,6 +29,7 @@ private:
     void BindMusic();
     void ShowABLabels();
     void ShowClocks();
+    Routine UploadLog();
 
     Ref<GameObject> _content;
     int _unlockLevelId = 0;

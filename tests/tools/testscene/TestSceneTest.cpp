@@ -10,6 +10,7 @@
 #include "framework/language/ZDLanguageManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
+#include "tools/LevelServer.h"
 #include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
 
@@ -117,6 +118,26 @@ TEST_F(TestScene, TheItemPanelOffersTheRewardsAndEightGroupsOfFiveProducers) {
     items.SetChessLevel(10);
     items.SetChessLevel(11);
     EXPECT_EQ(items.ChosenLevel(), 10);
+}
+
+TEST_F(TestScene, TheLevelServerIsOffUntilAPlainHostIsSet) {
+    EXPECT_FALSE(LevelServer::UploadUrl());
+    EXPECT_FALSE(LevelServer::Upload({"runtime", "anna", "log"}));
+    for (const std::string host : {"evil.example/path?x=", "a b", "host#frag", "user@host"}) {
+        Play.Set("level_server.host", host);
+        EXPECT_FALSE(LevelServer::UploadUrl()) << host;
+    }
+    Play.Set("level_server.host", "192.168.1.20");
+    EXPECT_EQ(LevelServer::UploadUrl(), "http://192.168.1.20:8002/file");
+    Play.Set("level_server.host", "fe80::1");
+    EXPECT_EQ(LevelServer::UploadUrl(), "http://[fe80::1]:8002/file");
+    Play.Set("level_server.token", "abc\r\nX-Other: 1");
+    EXPECT_FALSE(LevelServer::Upload({"runtime", "anna", "log"}));
+
+    const std::optional<JsonData> sent = JsonData::Parse(LevelPost{"runtime", "an\"na", "line 1\nline 2"}.ToJson());
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["name"].AsString(), "an\"na");
+    EXPECT_EQ((*sent)["content"].AsString(), "line 1\nline 2");
 }
 
 }  // namespace
