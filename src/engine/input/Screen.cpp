@@ -12,6 +12,7 @@ struct Metrics {
     int Height = 1920;
     int TopInset = 0;
     int BottomInset = 0;
+    std::function<void(int, int, bool)> OnResolutionRequested;
 };
 
 }  // namespace
@@ -33,6 +34,18 @@ Rect Screen::SafeArea() {
 void Screen::Resize(int width, int height) {
     Global<Metrics>().Width = std::max(1, width);
     Global<Metrics>().Height = std::max(1, height);
+}
+
+void Screen::RequestResolution(int width, int height, bool fullScreen) {
+    if (const auto& handler = Global<Metrics>().OnResolutionRequested) {
+        handler(width, height, fullScreen);
+    } else {
+        Resize(width, height);
+    }
+}
+
+void Screen::SetResolutionHandler(std::function<void(int width, int height, bool fullScreen)> handler) {
+    Global<Metrics>().OnResolutionRequested = std::move(handler);
 }
 
 void Screen::SetInsets(int top, int bottom) {

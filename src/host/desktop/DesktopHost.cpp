@@ -89,7 +89,15 @@ DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
     Global<FrameRenderer>().Attach(_graphics);
+    Screen::SetResolutionHandler([this](int width, int height, bool fullScreen) {
+        _window.SetMode({width, height}, fullScreen);
+        FitScreenToWindow();
+    });
     FitScreenToWindow();
+}
+
+DesktopHost::~DesktopHost() {
+    Screen::SetResolutionHandler({});
 }
 
 const Ports& DesktopHost::ConnectPorts() {

@@ -20,6 +20,9 @@ class DesktopHost {
 public:
     /// Throws std::runtime_error, with a line fit to show, when something that the game needs is missing.
     DesktopHost(Engine::Settings settings, const std::string& dataDirectory);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
 
     StandIns& Services() { return _services; }
     /// Sets the wall clock to a moment, which then runs on; the boot clock takes no notice.

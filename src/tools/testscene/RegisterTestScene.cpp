@@ -8,10 +8,13 @@
 #include "tools/testscene/MergeGuideGmLayer.h"
 #include "tools/testscene/MergeTestLayer.h"
 #include "tools/testscene/MergeUIMgr.h"
+#include "tools/testscene/ObjectPoolTest.h"
+#include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/SystemTestLayer.h"
 #include "tools/testscene/TestAdsLayer.h"
 #include "tools/testscene/TestAlertLayer.h"
 #include "tools/testscene/TestEditButton.h"
+#include "tools/testscene/TestExplode.h"
 #include "tools/testscene/TestGuideLayer.h"
 #include "tools/testscene/TestHelpOpenLayer.h"
 #include "tools/testscene/TestMainScene.h"
@@ -39,7 +42,8 @@ void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
                        TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton, MergeTestLayer, MergeUIMgr,
                        MergeGuideGmLayer, TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton,
-                       TestGuideLayer, TestGuideButton>();
+                       TestGuideLayer, TestGuideButton, ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest,
+                       TestExplode>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

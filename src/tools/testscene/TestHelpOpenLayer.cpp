@@ -42,11 +42,18 @@ void TestHelpOpenLayer::ShowHelpOpen(TestHelpOpenButton& button) {
         return;
     }
     // A newer press takes the place of an opening that still plays.
+    StopOpening();
+    _roomOpenCor = StartRoutine(ShowOpen(_roomId));
+}
+
+void TestHelpOpenLayer::StopOpening() {
     _roomOpenCor.Stop();
     if (_holder) {
         _holder->Destroy();
     }
-    _roomOpenCor = StartRoutine(ShowOpen(_roomId));
+    if (const auto backdrop = Find("../../Bg")) {
+        backdrop->SetActive(true);
+    }
 }
 
 Routine TestHelpOpenLayer::ShowOpen(int roomId) {

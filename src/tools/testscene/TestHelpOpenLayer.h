@@ -22,6 +22,9 @@ public:
 
 private:
     void Awake() override { InitTestButtons(); }
+    /// A panel put away takes its opening with it.
+    void OnDisable() override { StopOpening(); }
+    void StopOpening();
     Routine ShowOpen(int roomId);
 
     int _roomId = 1;

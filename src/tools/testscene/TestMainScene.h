@@ -17,7 +17,8 @@ public:
     static constexpr std::array kPanelPaths{
         "Root/SystemTestLayer", "Root/MergeTestHelper",   "Root/TestTimeLayer",  "Root/TestAdsLayer",
         "Root/TestViewRemote",  "Root/TestAlertLayer",    "Root/MergeGmLayer",   "Root/MergeItemGmLayer",
-        "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer",
+        "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer", "Root/ResolutionLayer",
+        "Root/DeviceToysLayer",
     };
 
     void Push(const Ref<ZDNode>& layer);

@@ -12,6 +12,8 @@
 #include "playtest/Progress.h"
 #include "tools/LevelServer.h"
 #include "tools/testscene/MergeUIMgr.h"
+#include "tools/testscene/ObjectPoolTest.h"
+#include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
 
 namespace Game {
@@ -138,6 +140,38 @@ TEST_F(TestScene, TheLevelServerIsOffUntilAPlainHostIsSet) {
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["name"].AsString(), "an\"na");
     EXPECT_EQ((*sent)["content"].AsString(), "line 1\nline 2");
+}
+
+TEST_F(TestScene, ThePoolParksTenAndReleasesTheEleventh) {
+    Play.Tap("Buttons/DeviceToysLayer");
+    Play.Wait(0.5);
+    Tests::ObjectPoolTest& pool = *Playtest::Driver::Find("Pool")->Get<Tests::ObjectPoolTest>();
+    pool.Recycle();
+    for (int i = 0; i < 11; ++i) {
+        pool.Spawn();
+    }
+    EXPECT_EQ(pool.OutCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        pool.Recycle();
+    }
+    EXPECT_EQ(pool.ParkedCount(), Tests::ObjectPoolTest::kMaxParked);
+    EXPECT_EQ(pool.OutCount(), 0);
+    pool.Spawn();
+    EXPECT_EQ(pool.ParkedCount(), Tests::ObjectPoolTest::kMaxParked - 1);
+    EXPECT_TRUE(Playtest::Driver::Find("Pool/parentTrans/Obj: 11"));
+}
+
+TEST(Resolution, ATargetNarrowsTheViewportToItsShapeAndPicksTheCanvasMatch) {
+    const Rect tall = Tests::ResolutionAdapter::ViewportFor(480, 800, {1080, 2340});
+    EXPECT_FLOAT_EQ(tall.Width(), 1);
+    EXPECT_NEAR(tall.Height(), 1800.0f / 2340, 1e-5);
+    EXPECT_NEAR(tall.min.y, (1 - 1800.0f / 2340) / 2, 1e-5);
+    const Rect wide = Tests::ResolutionAdapter::ViewportFor(1080, 1920, {1080, 1080});
+    EXPECT_FLOAT_EQ(wide.Height(), 1);
+    EXPECT_NEAR(wide.Width(), 0.5625f, 1e-5);
+    const Rect same = Tests::ResolutionAdapter::ViewportFor(540, 960, {1080, 1920});
+    EXPECT_EQ(same.min, Vec2(0));
+    EXPECT_EQ(same.max, Vec2(1));
 }
 
 }  // namespace
