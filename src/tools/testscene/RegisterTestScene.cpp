@@ -4,6 +4,7 @@
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/screen/DeveloperEntry.h"
 #include "tools/simulator/MergeGameTestHelper.h"
+#include "tools/testscene/GMAlert.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/MergeGuideGmLayer.h"
 #include "tools/testscene/MergeTestLayer.h"
@@ -39,11 +40,13 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 }  // namespace
 
 void RegisterTestScene() {
-    RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime, TestAdsLayer,
-                       TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton, MergeTestLayer, MergeUIMgr,
-                       MergeGuideGmLayer, TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton,
-                       TestGuideLayer, TestGuideButton, ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest,
-                       TestExplode>();
+    RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
+    RegisterComponents<TestAdsLayer, TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
+    RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer>();
+    RegisterComponents<TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton, TestGuideLayer,
+                       TestGuideButton>();
+    RegisterComponents<ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest, TestExplode>();
+    RegisterComponents<GMAlert, GmPlayInfo, GmViewInfo, TestInfoLayer, TestSplash>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

@@ -18,7 +18,7 @@ public:
         "Root/SystemTestLayer", "Root/MergeTestHelper",   "Root/TestTimeLayer",  "Root/TestAdsLayer",
         "Root/TestViewRemote",  "Root/TestAlertLayer",    "Root/MergeGmLayer",   "Root/MergeItemGmLayer",
         "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer", "Root/ResolutionLayer",
-        "Root/DeviceToysLayer",
+        "Root/DeviceToysLayer", "Root/DeviceInfoLayer",
     };
 
     void Push(const Ref<ZDNode>& layer);
