@@ -13,8 +13,9 @@ namespace {
 
 const std::vector<std::string> kNothing;
 
+// The tools' templates too, in parlow-tools.
 TEST(Content, EveryTemplateAndSceneAssembles) {
-    Driver game;
+    Driver game(Options{.Tools = true});
     Progress::SkipTo(24);
     game.UntilScene(Game::SceneType::Room);
     // Under an inactive object nothing wakes, so that no template misses the scene that it is meant for.

@@ -57,8 +57,7 @@ void MainMenuLayer::ShowDeviceInfo() {
     const int height = Screen::Height();
     const DeviceFacts& device = Ports::Device();
     const Rect safe = Screen::SafeArea();
-    show("SystemLanguage",
-         TestText("SystemLanguage", ApplicationHelper::GetNameCN(ZDLanguageManager::CurrentSystemLanguage())));
+    show("SystemLanguage", TestText("SystemLanguage", LanguageName(ZDLanguageManager::CurrentSystemLanguage())));
     show("SystemResolution", TestText("SystemResolution", width, height));
     show("FitResolution",
          TestText("FitResolution", kDesignHeight * static_cast<float>(width) / static_cast<float>(height),

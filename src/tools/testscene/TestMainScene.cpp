@@ -11,6 +11,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
@@ -116,7 +117,7 @@ void TestMainScene::InitLanguage() {
         if (language == _currentLanguage) {
             current = static_cast<int>(names.size());
         }
-        names.emplace_back(ApplicationHelper::GetNameCN(language));
+        names.push_back(LanguageName(language));
     }
     _language->ClearOptions();
     _language->AddOptions(names);

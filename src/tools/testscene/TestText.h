@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/language/ZDLanguage.h"
 #include "framework/language/ZDLocalizedString.h"
 
 namespace Game::Tests {
@@ -16,6 +17,13 @@ inline std::string TestText(std::string_view key) {
 template <class... Values>
 std::string TestText(std::string_view key, const Values&... values) {
     return Strings::Format(TestText(key), values...);
+}
+
+/// A language's Chinese name, as the tools label it.
+inline std::string LanguageName(ZDLanguageType language) {
+    constexpr auto kNames = 25;
+    const int value = static_cast<int>(language);
+    return value >= 1 && value <= kNames ? TestText("Language." + std::to_string(value)) : std::string();
 }
 
 }  // namespace Game::Tests
