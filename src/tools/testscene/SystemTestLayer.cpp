@@ -3,16 +3,22 @@
 
 #include "app/data/ABTestData.h"
 #include "app/data/DataManager.h"
+#include "app/data/GameStats.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/startup/ApplicationHelper.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/FileLog.h"
+#include "app/util/HapticHelper.h"
+#include "economy/wallet/BagData.h"
+#include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "home/rooms/data/RoomListConfig.h"
+#include "services/ads/AdData.h"
 #include "tools/LevelServer.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SaveBackup.h"
@@ -27,6 +33,17 @@ constexpr float kClockInterval = 1;
 constexpr const char* kProtectFlag = "PL:GameProtectFlag";
 constexpr const char* kLerpTime = "Merge:LerpTime";
 constexpr const char* kDoClear = "PL:DoClear";
+constexpr int kBoosterTitles = 8;
+constexpr int kRoomTitles = 10;
+constexpr int kOfferTitles = 4;
+constexpr int kPiggyTitles = 4;
+constexpr int kFirstOffer = 501;
+constexpr int kCardGroups = 12;
+constexpr int kCardsPerGroup = 9;
+/// Eleven values for eight names: the last three are never chosen.
+constexpr std::array kBoosterValues{PropID::None,          PropID::RowCol,      PropID::Bomb,           PropID::Rainbow,
+                                    PropID::Hammer,        PropID::Darts,       PropID::Magnet,         PropID::Shuffle,
+                                    PropID::InfiniteScrew, PropID::InfiniteTNT, PropID::InfiniteRainbow};
 
 /// A stored flag, its toggle and the label's two texts.
 struct Flag {
@@ -67,12 +84,159 @@ void SystemTestLayer::Awake() {
     BindSystemGroup();
     BindHelpGroup();
     BindMusic();
+    BindFeatureValues();
+    BindValueFields();
+    BindRace();
     if (const auto command = _content->Find<ZDButton>("AppCmd/CmdTest")) {
         ButtonManager::AddListener(command, Bind(this, &SystemTestLayer::OnCommand));
     }
     ButtonManager::AddListener(_content->Child<ZDButton>("AppCmd/CmdBackup"), Bind(this, &SystemTestLayer::OnBackup));
     ButtonManager::AddListener(_content->Child<ZDButton>("AppCmd/CmdRestore"), Bind(this, &SystemTestLayer::OnRestore));
-    _timeLabel = _content->Find<Text>("System/ShowUtcTime");
+    _timeLabel = _content->Find<Text>("Return/ShowUtcTime");
+    _cardTimeLabel = _content->Find<Text>("CardPack/ShowUtcTime");
+    _content->Child<Text>("Return/ShowReturnMoves")
+        ->SetText(TestText("ReturnMoves", DataManager::GetBagData().GetPropCount(PropID::ReturnMoves)));
+}
+
+void SystemTestLayer::BindFeatureValues() {
+    const auto fill = [this](std::string_view path, std::string_view textPrefix, int count) {
+        std::vector<std::string> options;
+        for (int index = 0; index < count; ++index) {
+            options.push_back(TestText(std::string(textPrefix) + std::to_string(index)));
+        }
+        const auto choice = _content->Child<DropDown>(path);
+        choice->ClearOptions();
+        choice->AddOptions(options);
+        return choice;
+    };
+    fill("Boosters/BoosterType", "Booster.", kBoosterTitles)->OnValueChanged +=
+        Bind(this, [this](int) { SetBoosterType(); });
+    fill("Buildings/RoomIds", "Room.", kRoomTitles)->OnValueChanged += Bind(this, [this](int) { SetRoomID(); });
+    fill("Offer/ProductID", "Offer.", kOfferTitles)->OnValueChanged += Bind(this, [this](int) { SetOfferName(); });
+    fill("PiggyBank/PiggyID", "Piggy.", kPiggyTitles);
+    _selectedRoom = TestText("Room.0");
+    _selectedOffer = kFirstOffer;
+
+    const auto params = _content->Find<InputField>("App/HapticParams");
+    ButtonManager::AddListener(_content->Child<ZDButton>("App/Haptic1"), Bind(this, [params] {
+                                   if (params) {
+                                       HapticHelper::LoopVibrate(ZDString::IntValue(params->GetText(), 0));
+                                   }
+                               }));
+    ButtonManager::AddListener(_content->Child<ZDButton>("App/Haptic2"),
+                               Bind(this, [] { HapticHelper::Vibrate(ZDHapticStyle::Light); }));
+    ButtonManager::AddListener(_content->Child<ZDButton>("App/HapticTest"), Bind(this, [params] {
+                                   if (params) {
+                                       std::vector<int> pauses;
+                                       for (const std::string& piece : Strings::Split(params->GetText(), ',')) {
+                                           pauses.push_back(ZDString::IntValue(piece, 0));
+                                       }
+                                       HapticHelper::QueueVibrate(pauses);
+                                   }
+                               }));
+}
+
+void SystemTestLayer::BindValueFields() {
+    struct Field {
+        const char* path;
+        int initial;
+        int min;
+        int max;
+    };
+    const AdData& ads = DataManager::CurrentUser().GetAdData();
+    const Field fields[] = {
+        {"Boosters/AddCount/Count", 10, 1, 100},
+        {"TreasureChallenge/AddKey/Count", 10, 1, 200},
+        {"TreasureChallenge/BoxID/BoxID", 1, 1, 100},
+        {"VideoSpin/Progress/Progress", ads.SpinVideoAdData.WatchedCount(), 0, 5},
+        {"FreeCoins/Progress/Progress", ads.FreeCoinsAdData.WatchedCount(), 0, 3},
+        {"Collect/AddCollect_Red/Count", 100, 1, 100000},
+        {"Collect/AddCollect_Bomb/Count", 100, 1, 100000},
+        {"Collect/AddCollect_Top/Count", 100, 1, 100000},
+        {"Collect/AddCollect_Rainbow/Count", 100, 1, 100000},
+        {"Collect/FinishCollectInTime/Count", 15, 1, 1000},
+        {"Return/SetReturnDay/Count", 7, 1, 100},
+        {"Return/AddUtcDayTime/Count", 86400, -1000000, 1000000},
+        {"CardPack/OpenCardPack/Count", 1, 1, 5},
+        {"CardPack/OpenCardPackNum/Count", 1, 1, 100},
+        {"CardPack/AddUtcDayTime/Count", 86400, -9999999, 9999999},
+        {"CardPack/CardGroupId/Count", 1, 1, kCardGroups},
+        {"CardPack/CardGroupCardNum/Count", 1, 1, kCardsPerGroup},
+        {"CardPack/SetCardType/Count", 1, 1, 2},
+        {"CardPack/AddCardStar/Count", 100, 1, 100000},
+    };
+    // Every entry first, since the map may move its values while it grows.
+    for (const Field& field : fields) {
+        _values[field.path] = field.initial;
+    }
+    for (const Field& field : fields) {
+        TestFields::BindNumber(*this, _content->Child<InputField>(field.path), _values[field.path], field.min,
+                               field.max);
+    }
+
+    const DailyStats today = DataManager::Instance().GetGameStats().TodayStats.value_or(DailyStats());
+    _mergeEnergyCost = today.MergeEnergyCost;
+    _mergeOrderCount = today.MergeOrderCount;
+    _levelTryCount = today.LevelTryCount;
+    constexpr int kMostStats = 100000;
+    TestFields::BindNumber(*this, _content->Child<InputField>("GameStats/MergeEnergyCost/Count"), _mergeEnergyCost, 0,
+                           kMostStats);
+    TestFields::BindNumber(*this, _content->Child<InputField>("GameStats/MergeOrderCount/Count"), _mergeOrderCount, 0,
+                           kMostStats);
+    TestFields::BindNumber(*this, _content->Child<InputField>("GameStats/LevelTryCount/Count"), _levelTryCount, 0,
+                           kMostStats);
+    ButtonManager::AddListener(_content->Child<ZDButton>("GameStats/MergeEnergyCost/Apply"),
+                               Bind(this, &SystemTestLayer::GameStatsMergeEnergyCost));
+    ButtonManager::AddListener(_content->Child<ZDButton>("GameStats/MergeOrderCount/Apply"),
+                               Bind(this, &SystemTestLayer::GameStatsMergeOrderCount));
+    ButtonManager::AddListener(_content->Child<ZDButton>("GameStats/LevelTryCount/Apply"),
+                               Bind(this, &SystemTestLayer::GameStatsLevelTryCount));
+}
+
+void SystemTestLayer::BindRace() {
+    for (const auto& [path, key] : {std::pair{"Race/SetGmMinTime/LevelID", "Gm:PlayLevelMinTime"},
+                                    std::pair{"Race/SetGmMinAfterTime/LevelID", "Gm:PlayLevelMinTimeAfter"}}) {
+        const auto field = _content->Child<InputField>(path);
+        field->SetText(ZDString::ToString(PlayerPrefs::GetInt(key)));
+        field->OnEndEdit += Bind(this, [field, key](const std::string& text) {
+            PlayerPrefs::SetInt(key, ZDString::IntValue(text, 0));
+            field->SetText(ZDString::ToString(PlayerPrefs::GetInt(key)));
+        });
+    }
+    // The race of the live events is not in this game yet, so it is never open.
+    _content->Child<Text>("Race/ShowCurLevelMinTime/Text")->SetText(TestText("RaceClosed"));
+}
+
+void SystemTestLayer::SetBoosterType() {
+    const int index = _content->Child<DropDown>("Boosters/BoosterType")->Value();
+    if (index >= 0 && index < static_cast<int>(kBoosterValues.size())) {
+        _selectedBooster = kBoosterValues[index];
+    }
+}
+
+void SystemTestLayer::SetRoomID() {
+    _selectedRoom = TestText("Room." + std::to_string(_content->Child<DropDown>("Buildings/RoomIds")->Value()));
+}
+
+void SystemTestLayer::SetOfferName() {
+    _selectedOffer = kFirstOffer + _content->Child<DropDown>("Offer/ProductID")->Value();
+}
+
+void SystemTestLayer::GameStatsMergeEnergyCost() {
+    DataManager::Instance().GetGameStats().Save();
+}
+
+void SystemTestLayer::GameStatsMergeOrderCount() {
+    DataManager::Instance().GetGameStats().Save();
+}
+
+void SystemTestLayer::GameStatsLevelTryCount() {
+    DataManager::Instance().GetGameStats().Save();
+}
+
+void SystemTestLayer::ShowRoomListLabel() {
+    _content->Child<Text>("System/MatchRoomNum/Text")
+        ->SetText(TestText("MatchRoomNum", RoomListConfig::Of(StoryBuildingType::Main).Count()));
 }
 
 void SystemTestLayer::BindSystemGroup() {
@@ -116,6 +280,31 @@ void SystemTestLayer::BindSystemGroup() {
     DataManager::CurrentUser().GetABTestData().GetABLevel();
     ShowABLabels();
     ButtonManager::AddListener(system->Child<ZDButton>("UpLog"), Bind(this, &SystemTestLayer::OnUpLog));
+    ButtonManager::AddListener(system->Child<ZDButton>("ShowInterstitial"), Bind(this, [] {}));
+    ButtonManager::AddListener(system->Child<ZDButton>("ResetWinStreakGuide"),
+                               Bind(this, &SystemTestLayer::ResetMagicBoxGuide));
+    ButtonManager::AddListener(system->Child<ZDButton>("MatchRoomNum"), Bind(this, [this] {
+                                   PlayerPrefs::SetInt("PL:RoomListNum",
+                                                       (PlayerPrefs::GetInt("PL:RoomListNum") + 1) % 2);
+                                   ShowRoomListLabel();
+                               }));
+    ShowRoomListLabel();
+
+    const auto abLevel = system->Child<DropDown>("ABTestLevel");
+    abLevel->ClearOptions();
+    abLevel->AddOptions({TestText("ABLevel.1"), TestText("ABLevel.2")});
+    abLevel->SetValueWithoutNotify(
+        DataManager::CurrentUser().GetABTestData().GetABLevel() == ABTestLevel::LevelB_New ? 1 : 0);
+
+    // Storing the level ends the application at once, with no save of its own.
+    const auto gmLevel = system->Child<InputField>("SetGmLevel/Count");
+    gmLevel->SetText(ZDString::ToString(kMaxLevelCount));
+    gmLevel->OnEndEdit += Bind(this, [this, gmLevel](const std::string& text) {
+        PlayerPrefs::SetInt("Gm:Level", ZDString::IntValue(text, 0));
+        _unlockLevelId = std::clamp(ZDString::IntValue(text, 0), 1, kMaxLevelCount + 1);
+        gmLevel->SetText(ZDString::ToString(PlayerPrefs::GetInt("Gm:Level")));
+        Application::Quit();
+    });
 }
 
 void SystemTestLayer::ShowABLabels() {
@@ -133,6 +322,10 @@ void SystemTestLayer::BindHelpGroup() {
     ButtonManager::AddListener(help->Child<ZDButton>("PlayCG"),
                                Bind(this, [] { GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart)); }));
     TestFields::BindNumber(*this, help->Child<InputField>("AddMagic/Count"), _testMagic, 1, 1000);
+    ButtonManager::AddListener(help->Child<ZDButton>("SkipHelpGuide"), Bind(this, [] {
+                                   DataManager::SaveUserData();
+                                   DataManager::CurrentUser().SetPageIndex(1);
+                               }));
 }
 
 void SystemTestLayer::BindMusic() {
@@ -160,16 +353,17 @@ void SystemTestLayer::Update() {
 }
 
 void SystemTestLayer::ShowClocks() {
-    if (!_timeLabel) {
-        return;
+    std::string text = TestText("NoServerTime");
+    if (ZDDateOnline::IsUpdated()) {
+        const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(UtcTimeUtil::Now()));
+        text = Strings::Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", local.Year, local.Month, local.Day, local.Hour,
+                               local.Minute, local.Second);
     }
-    if (!ZDDateOnline::IsUpdated()) {
-        _timeLabel->SetText(TestText("NoServerTime"));
-        return;
+    for (const Ref<Text>& label : {_timeLabel, _cardTimeLabel}) {
+        if (label) {
+            label->SetText(text);
+        }
     }
-    const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(UtcTimeUtil::Now()));
-    _timeLabel->SetText(Strings::Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", local.Year, local.Month, local.Day,
-                                        local.Hour, local.Minute, local.Second));
 }
 
 void SystemTestLayer::OnCommand() {

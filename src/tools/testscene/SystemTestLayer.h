@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/wallet/PropID.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/ZDNode.h"
 
@@ -20,6 +21,33 @@ public:
     static void ClearAllData();
     void OnBackup();
     void OnRestore();
+    void SetBoosterType();
+    void SetRoomID();
+    void SetOfferName();
+    void GameStatsMergeEnergyCost();
+    void GameStatsMergeOrderCount();
+    void GameStatsLevelTryCount();
+
+    PropID SelectedBooster() const { return _selectedBooster; }
+    const std::string& SelectedRoom() const { return _selectedRoom; }
+    int SelectedOffer() const { return _selectedOffer; }
+    /// The panel's value of a value-only number field, by its path under the content.
+    int ValueOf(std::string_view path) const { return _values.Get(std::string(path)); }
+
+    // The feature operations that the panel keeps buttons for; none of them changes anything in this game.
+    void UnlockAllLevels() {}
+    void AddCoins() {}
+    void ClearCoins() {}
+    void RefillLives() {}
+    void CostLives() {}
+    void AddStars() {}
+    void ClearStars() {}
+    void AddBoosters() {}
+    void ClearBoosters() {}
+    void ClearUserData() {}
+    void ResetMagicBoxGuide() {}
+    void AddMagic() {}
+    void ClearMagic() {}
 
 private:
     void Awake() override;
@@ -27,6 +55,10 @@ private:
     void BindSystemGroup();
     void BindHelpGroup();
     void BindMusic();
+    void BindFeatureValues();
+    void BindValueFields();
+    void BindRace();
+    void ShowRoomListLabel();
     void ShowABLabels();
     void ShowClocks();
     Routine UploadLog();
@@ -41,6 +73,16 @@ private:
     int _testMagic = 100;
     float _timer = 0;
     Ref<Text> _timeLabel;
+    Ref<Text> _cardTimeLabel;
+    PropID _selectedBooster = PropID::None;
+    std::string _selectedRoom;
+    int _selectedOffer = 0;
+    int _gmLevel = 0;
+    int _mergeEnergyCost = 0;
+    int _mergeOrderCount = 0;
+    int _levelTryCount = 0;
+    /// The value-only number fields, which feed operations that change nothing here.
+    OrderedMap<std::string, int> _values;
 };
 
 }  // namespace Game::Tests
