@@ -20,6 +20,7 @@
 #include "tools/testscene/TestHelpOpenLayer.h"
 #include "tools/testscene/TestMainScene.h"
 #include "tools/testscene/TestPlotLayer.h"
+#include "tools/testscene/TestRoomLayer.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestViewRemote.h"
 
@@ -46,7 +47,7 @@ void RegisterTestScene() {
     RegisterComponents<TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton, TestGuideLayer,
                        TestGuideButton>();
     RegisterComponents<ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest, TestExplode>();
-    RegisterComponents<GMAlert, GmPlayInfo, GmViewInfo, TestInfoLayer, TestSplash>();
+    RegisterComponents<GMAlert, GmPlayInfo, GmViewInfo, TestInfoLayer, TestSplash, TestRoomLayer, TestRoom>();
     Game::DeveloperEntry::Set(&PlaceDeveloperButton);
 }
 

@@ -7,16 +7,19 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/ApplicationHelper.h"
 #include "app/views/AlertManager.h"
+#include "engine/scene/World.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/testscene/TestRoomLayer.h"
 #include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
 
 constexpr float kServerTimeTimeout = 20;
+constexpr const char* kRoomCanvas = "RoomCanvas";
 
 }  // namespace
 
@@ -38,6 +41,16 @@ void TestMainScene::AwakeWithData(const SceneParamPtr&) {
                                    Bind(this, [this, panel] { Push(panel); }));
     }
     AlertManager::Instance().SetAlertNode(Child<ZDNode>("TestAlertContainer"));
+    for (const auto& root : World::Roots()) {
+        if (root->Name() == kRoomCanvas) {
+            _roomCanvas = root.get();
+        }
+    }
+    if (_roomCanvas) {
+        if (const auto viewer = _roomCanvas->Find<TestRoom>("TestRoom")) {
+            viewer->TestMainGo = &Node();
+        }
+    }
 
     _mainMenu->Node().SetActive(false);
     for (const Ref<ZDNode>& panel : _panels) {
@@ -51,6 +64,17 @@ void TestMainScene::AwakeWithData(const SceneParamPtr&) {
     DataManager::Instance().InitFinished();
     ZDDateOnline::UpdateServerTime(kServerTimeTimeout);
     LoadingScene::HideLoading();
+}
+
+void TestMainScene::ShowRoomCanvas() {
+    if (!_roomCanvas || !Node().IsActive()) {
+        return;
+    }
+    Node().SetActive(false);
+    _roomCanvas->SetActive(true);
+    if (const auto viewer = _roomCanvas->Find<TestRoom>("TestRoom")) {
+        viewer->LoadRoom();
+    }
 }
 
 void TestMainScene::Push(const Ref<ZDNode>& layer) {

@@ -18,7 +18,7 @@ public:
         "Root/SystemTestLayer", "Root/MergeTestHelper",   "Root/TestTimeLayer",  "Root/TestAdsLayer",
         "Root/TestViewRemote",  "Root/TestAlertLayer",    "Root/MergeGmLayer",   "Root/MergeItemGmLayer",
         "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer", "Root/ResolutionLayer",
-        "Root/DeviceToysLayer", "Root/DeviceInfoLayer",
+        "Root/DeviceToysLayer", "Root/DeviceInfoLayer",   "Root/TestRoomLayer",
     };
 
     void Push(const Ref<ZDNode>& layer);
@@ -29,6 +29,8 @@ public:
     void DisableKeyboard();
     void SetLanguageType();
     void TestSlotAction() {}
+    /// Hides the scene and shows the room viewer on its own canvas, which loads the room chosen last.
+    void ShowRoomCanvas();
 
     const std::vector<Ref<ZDNode>>& DisplayStack() const { return _displayStack; }
 
@@ -49,6 +51,8 @@ private:
     Ref<ZDNode> _mainMenu;
     std::vector<Ref<ZDNode>> _panels;
     bool _keyboardEnabled = false;
+    /// The canvas of the room viewer, a root of the scene beside this one; optional.
+    Ref<GameObject> _roomCanvas;
 };
 
 }  // namespace Game::Tests
