@@ -23,6 +23,7 @@
 #include "tools/testscene/TestRoomLayer.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestViewRemote.h"
+#include "tools/testscene/TownTest.h"
 
 namespace Game::Tests {
 namespace {
@@ -43,7 +44,7 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
     RegisterComponents<TestAdsLayer, TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
-    RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer>();
+    RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer, TownTest>();
     RegisterComponents<TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton, TestGuideLayer,
                        TestGuideButton>();
     RegisterComponents<ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest, TestExplode>();

@@ -34,18 +34,88 @@ public:
     /// The panel's value of a value-only number field, by its path under the content.
     int ValueOf(std::string_view path) const { return _values.Get(std::string(path)); }
 
-    // The feature operations that the panel keeps buttons for; none of them changes anything in this game.
+    // The feature operations that a template may bind; they belong to features that this game does not have, or
+    // that keep no developer hook, and change nothing.
     void UnlockAllLevels() {}
+    void FinishCurrentAreasExcludeLast() {}
+    void FinishCurrentHelpAreasExcludeLast() {}
+    void UnlockAreas() {}
+    void UnlockHelpAreas() {}
     void AddCoins() {}
     void ClearCoins() {}
     void RefillLives() {}
     void CostLives() {}
+    void AddUnlimitedLives() {}
+    void ClearLives() {}
+    void ClearUnlimitedLives() {}
     void AddStars() {}
     void ClearStars() {}
+    void SetABTestLevel() {}
+    void SetTestAdMediation() {}
     void AddBoosters() {}
+    void AddUnlimitedBoosters() {}
     void ClearBoosters() {}
+    void ClearAvatarAndFrame() {}
     void ClearUserData() {}
+    void UnlockRoom() {}
+    void DesignRoom() {}
+    void ClearRoomData() {}
+    void TreasureChallengeReset() {}
+    void TreasureChallengeAddKey() {}
+    void TreasureChallengeBoxID() {}
+    void TreasureChallengeLimitedTime() {}
+    void VideoSpinReset() {}
+    void VideoSpinProgress() {}
+    void VideoSpinWatchTime() {}
+    void FreeCoinsReset() {}
+    void FreeCoinsProgress() {}
+    void FreeCoinsWatchTime() {}
+    void TurnTableSubCd() {}
+    void TurnTableResetNum() {}
+    void VersionUpdateTipResetTime() {}
+    void VersionSetRewardVersion() {}
+    void SetMagicBoxLevel() {}
     void ResetMagicBoxGuide() {}
+    void RaceOpenAirShipRace() {}
+    void RaceOpenBalloonRace() {}
+    void RaceResetData() {}
+    void RaceLevelEnd() {}
+    void RaceAddRaceLevel() {}
+    void RaceAddRaceAllLevel() {}
+    void RaceAddRaceLevelLastNpc() {}
+    void RaceIn15sCloseRace() {}
+    void RaceSetTimeBack1Day() {}
+    void RaceSetTimeBack12h() {}
+    void CollectReset() {}
+    void CollectResetGuide() {}
+    void CollectOpen() {}
+    void CollectClose() {}
+    void CollectAddCollectNum_Red() {}
+    void CollectAddCollectNum_Bomb() {}
+    void CollectAddCollectNum_Top() {}
+    void CollectAddCollectNum_Rainbow() {}
+    void CollectFinishInTime() {}
+    void CollectSplashGmText() {}
+    void ReturnRewardsSetReturnDays() {}
+    void ReturnRewardsAddUtcTime() {}
+    void ReturnRewardsResetReturnDays() {}
+    void ReturnRewardsResetAllData() {}
+    void ReturnRewardsClearMove() {}
+    void ReturnResetUtcTime() {}
+    void CardPackOpen() {}
+    void CardPackClose() {}
+    void CardPackResetGuide() {}
+    void CardPackResetAllData1() {}
+    void CardPackResetAllData2() {}
+    void CardPackUnpackCardPack() {}
+    void CardPackUnpackCardPackNum() {}
+    void CardPackAddUtcTime() {}
+    void CardPackResetUtcTime() {}
+    void CardPackSetCardGroupData() {}
+    void CardPackSetCardType() {}
+    void CardPackAddCardStar() {}
+    void CardPackClearCardStar() {}
+    void CardPackShowPity() {}
     void AddMagic() {}
     void ClearMagic() {}
 

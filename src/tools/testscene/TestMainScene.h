@@ -29,6 +29,15 @@ public:
     void DisableKeyboard();
     void SetLanguageType();
     void TestSlotAction() {}
+    // The show operations of the panel slots.
+    void SystemTestAction() { Show("Root/SystemTestLayer"); }
+    void TestAdsAction() { Show("Root/TestAdsLayer"); }
+    void TestPlotAction() { Show("Root/TestPlotLayer"); }
+    void TestGuideAction() { Show("Root/TestGuideLayer"); }
+    void TestAlertAction() { Show("Root/TestAlertLayer"); }
+    void TestRoomAction() { Show("Root/TestRoomLayer"); }
+    void TestMergeAction() { Show("Root/MergeGmLayer"); }
+    void TestHelpOpenAction() { Show("Root/TestHelpOpenLayer"); }
     /// Hides the scene and shows the room viewer on its own canvas, which loads the room chosen last.
     void ShowRoomCanvas();
 
@@ -41,6 +50,7 @@ protected:
 
 private:
     void InitLanguage();
+    void Show(std::string_view path) { Push(Find<ZDNode>(path)); }
     void ShowBackButton();
 
     std::vector<Ref<ZDNode>> _displayStack;
