@@ -103,7 +103,7 @@ glm::ivec2 Window::PixelSize() const {
     return size;
 }
 
-void Window::SetMode(glm::ivec2 size, bool fullScreen) {
+void Window::SetMode(const glm::ivec2& size, bool fullScreen) {
     SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullScreen) {
         SDL_SetWindowSize(_window, size.x, size.y);

@@ -37,7 +37,7 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 PixelSize() const;
     /// A window of this size in points, or the whole desktop.
-    void SetMode(glm::ivec2 size, bool fullScreen);
+    void SetMode(const glm::ivec2& size, bool fullScreen);
     void Present();
 
     /// Blocks until a button is pressed, and returns its index; -1 when the box is closed.

@@ -240,7 +240,10 @@ int MergeSimulator::PowerBandOf(int power) {
 }
 
 OrderChessType MergeSimulator::ItemClassOf(int power) {
-    constexpr int kSimpleFrom = 5, kNormalFrom = 41, kHardFrom = 201, kHardTo = 1099;
+    constexpr int kSimpleFrom = 5;
+    constexpr int kNormalFrom = 41;
+    constexpr int kHardFrom = 201;
+    constexpr int kHardTo = 1099;
     if (power >= kHardFrom && power <= kHardTo) {
         return OrderChessType::Hard;
     }

@@ -18,7 +18,8 @@ bool IsBuildObjKind(EChessType type) {
 }
 
 bool IsBuildBox(int chessId) {
-    constexpr int kSmallBuildBox = 100701, kBigBuildBox = 100802;
+    constexpr int kSmallBuildBox = 100701;
+    constexpr int kBigBuildBox = 100802;
     return chessId == kSmallBuildBox || chessId == kBigBuildBox;
 }
 

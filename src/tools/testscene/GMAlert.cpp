@@ -54,6 +54,7 @@ void GMAlert::Init() {
     _abTestLevel->OnValueChanged += Bind(this, [this](int) { SetABTestLevel(); });
 
     std::vector<std::string> boosters;
+    boosters.reserve(kBoosterTitles);
     for (int index = 0; index < kBoosterTitles; ++index) {
         boosters.push_back(TestText("GMAlert.Booster." + std::to_string(index)));
     }

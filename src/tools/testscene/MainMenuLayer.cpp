@@ -50,8 +50,8 @@ void MainMenuLayer::Awake() {
 
 void MainMenuLayer::ShowDeviceInfo() {
     const Ref<GameObject> bar = Child("BottomUI");
-    const auto show = [&bar](std::string_view label, std::string text) {
-        bar->Child<Text>(label)->SetText(std::move(text));
+    const auto show = [&bar](std::string_view label, const std::string& text) {
+        bar->Child<Text>(label)->SetText(text);
     };
     const int width = Screen::Width();
     const int height = Screen::Height();

@@ -100,6 +100,7 @@ void MergeUIMgr::ShowCurChessTypeGM(int groupIndex) {
         title->Child<Text>(".")->SetText(heading);
     }
     std::vector<std::string> names;
+    names.reserve(_curChessTypeList.size());
     for (const EChessType type : _curChessTypeList) {
         names.push_back(GetChessNameByType(type));
     }

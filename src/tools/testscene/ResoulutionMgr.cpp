@@ -138,13 +138,15 @@ void ButtonMgr::Start() {
 }
 
 void ButtonMgr::SetResolution1() {
-    constexpr int kWidth = 480, kHeight = 800;
+    constexpr int kWidth = 480;
+    constexpr int kHeight = 800;
     Log::Info("SetResolution1");
     Screen::RequestResolution(kWidth, kHeight, false);
 }
 
 void ButtonMgr::SetResolution2() {
-    constexpr int kWidth = 1080, kHeight = 1920;
+    constexpr int kWidth = 1080;
+    constexpr int kHeight = 1920;
     Screen::RequestResolution(kWidth, kHeight, true);
 }
 

@@ -18,11 +18,18 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
+}
+
 void Copy(const std::string& fromFolder, const std::string& toFolder, const std::vector<std::string>& names) {
     FileSystem& files = Ports::Files();
     for (const std::string& name : names) {
-        if (const auto bytes = files.Read(fromFolder + "/" + name)) {
-            files.Write(toFolder + "/" + name, *bytes);
+        if (const auto bytes = files.Read(PathIn(fromFolder, name))) {
+            files.Write(PathIn(toFolder, name), *bytes);
         }
     }
 }
@@ -57,7 +64,7 @@ bool SaveBackup::Backup(std::string_view name) {
     const std::string folder = FolderOf(name);
     files.CreateDirectories(folder);
     for (const std::string& old : files.List(folder)) {
-        files.Remove(folder + "/" + old);
+        files.Remove(PathIn(folder, old));
     }
     DataManager::SaveDataManager();
     Copy(ZDFileHelper::DocumentPath(), folder, SaveFiles());
@@ -84,7 +91,7 @@ void SaveBackup::Clear() {
     DataManager::ForgetRecords();
     FileSystem& files = Ports::Files();
     for (const std::string& name : SaveFiles()) {
-        files.Remove(ZDFileHelper::DocumentPath() + "/" + name);
+        files.Remove(PathIn(ZDFileHelper::DocumentPath(), name));
     }
 }
 

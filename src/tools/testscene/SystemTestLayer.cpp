@@ -70,7 +70,8 @@ std::string FuncName(ABTestFunc func) {
 }
 
 std::string Func3Name(ABTestFunc3 func) {
-    constexpr int kFirstNamed = 3, kLastNamed = 10;
+    constexpr int kFirstNamed = 3;
+    constexpr int kLastNamed = 10;
     const int value = static_cast<int>(func);
     return value >= kFirstNamed && value <= kLastNamed ? TestText("ABFunc3." + std::to_string(value))
                                                        : TestText("Unknown");
@@ -101,6 +102,7 @@ void SystemTestLayer::Awake() {
 void SystemTestLayer::BindFeatureValues() {
     const auto fill = [this](std::string_view path, std::string_view textPrefix, int count) {
         std::vector<std::string> options;
+        options.reserve(count);
         for (int index = 0; index < count; ++index) {
             options.push_back(TestText(std::string(textPrefix) + std::to_string(index)));
         }
@@ -270,7 +272,8 @@ void SystemTestLayer::BindSystemGroup() {
                                }));
     ButtonManager::AddListener(
         system->Child<ZDButton>("ABFunc3"), Bind(this, [this] {
-            constexpr int kOldReward = 9, kNewReward = 10;
+            constexpr int kOldReward = 9;
+            constexpr int kNewReward = 10;
             ABTestData& groups = DataManager::CurrentUser().GetABTestData();
             groups.Func3 = static_cast<ABTestFunc3>(
                 static_cast<int>(groups.GetABTestFunc3()) == kNewReward ? kOldReward : kNewReward);
@@ -333,6 +336,7 @@ void SystemTestLayer::BindMusic() {
     for (const auto& [path, key, titles] : {std::tuple{"Music/MainType", "PL:MusicMainId", "MusicMain."},
                                             std::tuple{"Music/GameType", "PL:MusicGameId", "MusicGame."}}) {
         std::vector<std::string> options;
+        options.reserve(kTitles);
         for (int index = 0; index < kTitles; ++index) {
             options.push_back(TestText(titles + std::to_string(index)));
         }

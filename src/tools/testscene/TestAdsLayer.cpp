@@ -8,14 +8,14 @@
 namespace Game::Tests {
 
 void TestAdsLayer::Start() {
-    _GDPRButton = Child("GDPRTestBtn");
+    _gdprButton = Child("GDPRTestBtn");
     _ironSourceButton = Child("IronSourceBtn");
     _videoButton = Child("VideoBtn");
     _videoText = _videoButton->Child<Text>("Text");
     _interstitialButton = Child("InterstitialBtn");
     _interstitialText = _interstitialButton->Child<Text>("Text");
     ButtonManager::AddListener(_ironSourceButton->Get<ZDButton>(), Bind(this, &TestAdsLayer::OnShowIronSouceTestSuite));
-    ButtonManager::AddListener(_GDPRButton->Get<ZDButton>(), Bind(this, &TestAdsLayer::OnGDPRTestButtonPressed));
+    ButtonManager::AddListener(_gdprButton->Get<ZDButton>(), Bind(this, &TestAdsLayer::OnGDPRTestButtonPressed));
     ButtonManager::AddListener(_videoButton->Get<ZDButton>(), Bind(this, &TestAdsLayer::OnVideoClicked));
     ButtonManager::AddListener(_interstitialButton->Get<ZDButton>(), Bind(this, &TestAdsLayer::OnInterstitialClicked));
     AddAdListener();

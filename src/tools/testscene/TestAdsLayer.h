@@ -35,7 +35,7 @@ private:
     void OnEnable() override { AddAdListener(); }
     void OnDisable() override { RemoveAdListener(); }
 
-    Ref<GameObject> _GDPRButton;
+    Ref<GameObject> _gdprButton;
     Ref<GameObject> _ironSourceButton;
     Ref<GameObject> _videoButton;
     Ref<Text> _videoText;

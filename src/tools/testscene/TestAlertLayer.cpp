@@ -208,7 +208,7 @@ void TestAlertLayer::OnTestAlertButtonPressed(Game::AlertType alertType) {
 }
 
 void TestAlertLayer::OpenElementGuide() {
-    const auto topic = std::ranges::find(kGuideOfTopic, testGuildType, &std::pair<ElementGuideType, int>::first);
+    const auto* const topic = std::ranges::find(kGuideOfTopic, testGuildType, &std::pair<ElementGuideType, int>::first);
     GuideStepCfg step;
     step.GuideID = topic != kGuideOfTopic.end() ? topic->second : kOtherGuide;
     step.StepID = 1;

@@ -27,8 +27,8 @@ void TestFields::ShowFlag(const Ref<Text>& label, std::string_view key, std::str
     }
 }
 
-void TestFields::BindFlag(Component& owner, const Ref<ZDButton>& button, std::string key, const Ref<Text>& label,
-                          std::string onText, std::string offText) {
+void TestFields::BindFlag(Component& owner, const Ref<ZDButton>& button, const std::string& key, const Ref<Text>& label,
+                          const std::string& onText, const std::string& offText) {
     ShowFlag(label, key, onText, offText);
     ButtonManager::AddListener(button, Bind(&owner, [key, label, onText, offText] {
                                    PlayerPrefs::SetInt(key, (PlayerPrefs::GetInt(key) + 1) % 2);

@@ -18,8 +18,8 @@ public:
     /// kept in `value` and shown again, so that the field always shows what was kept.
     static void BindNumber(Component& owner, const Ref<InputField>& field, int& value, int min, int max);
     /// A stored integer that each press flips between 0 and 1; the label shows `onText` while it is 0.
-    static void BindFlag(Component& owner, const Ref<ZDButton>& button, std::string key, const Ref<Text>& label,
-                         std::string onText, std::string offText);
+    static void BindFlag(Component& owner, const Ref<ZDButton>& button, const std::string& key, const Ref<Text>& label,
+                         const std::string& onText, const std::string& offText);
     static void ShowFlag(const Ref<Text>& label, std::string_view key, std::string_view onText,
                          std::string_view offText);
     static int Clamped(std::string_view text, int min, int max);

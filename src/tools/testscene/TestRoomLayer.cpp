@@ -45,6 +45,7 @@ void TestRoom::Start() {
     _roomNode = Node().Find("RoomNode");
     _selectDropdown = Node().Child<DropDown>("TopNode/SelectSkin");
     std::vector<std::string> looks;
+    looks.reserve(kSkins);
     for (int index = 0; index < kSkins; ++index) {
         looks.push_back(TestText("RoomLook." + std::to_string(index)));
     }

@@ -9,7 +9,8 @@ namespace {
 
 /// Opaque red below, opaque blue above, and a half-transparent green corner at the top right.
 Bitmap Sample() {
-    constexpr int kWidth = 6, kHeight = 4;
+    constexpr int kWidth = 6;
+    constexpr int kHeight = 4;
     Bitmap pixels(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
