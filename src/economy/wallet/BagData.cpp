@@ -1,4 +1,5 @@
 #include "economy/wallet/BagData.h"
+#include "app/data/MissionProgress.h"
 
 #include <algorithm>
 
@@ -131,6 +132,7 @@ bool BagData::Sub(PropID id, int value, bool notify) {
     }
     if (id == PropID::Gold) {
         WalletHooks::Instance().CoinsSpent.Run(value);
+        WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::ConsumeCoin, value);
     }
     return prop != nullptr;
 }

@@ -1,4 +1,5 @@
 #include "economy/wallet/MergeEnergyData.h"
+#include "app/data/MissionProgress.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ bool MergeEnergyData::Use(EnergyAssistType assist) {
         data.GameStatsSave();
         DataManager::SaveUserData();
         WalletHooks::Instance().EnergySpent.Run(cost);
+        WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::ConsumeEnergy, cost);
         ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_EnergyConsumed);
     }
     return paid;

@@ -7,6 +7,7 @@
 #include "app/data/FileConfig.h"
 #include "app/data/GameStats.h"
 #include "app/data/LoadData.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/RandomHelper.h"
@@ -372,6 +373,8 @@ std::optional<std::vector<CardItemData>> CardPackData::UnpackCardPack(int cardPa
     }
     Save();
     Log::Info("收集卡牌: {}", drawn.size());
+    WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CollectCard,
+                                           static_cast<int>(drawn.size()));
     Post(DataConstant::CardPackSplashButtonRedPoint);
     return drawn;
 }

@@ -1,6 +1,7 @@
 #include "events/album/RegisterAlbum.h"
 
 #include "app/data/DataHooks.h"
+#include "app/data/MissionProgress.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "economy/wallet/EventRewards.h"
@@ -122,6 +123,7 @@ void RegisterPacks() {
 }  // namespace
 
 void RegisterAlbum() {
+    WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CollectCard);
     RegisterComponents<CardStartView, CardEndView, HelpCardView, CardCollectView, CardPackInformationView, CardMainView,
                        CardGroupItem, CardPageView, SwipeDetector, CardStyleView, CardCollectItem, CardGroupFinishView,
                        CardPackOpenView, CardRowLayout, CardStarShopView, CardButton, CardButton_Europe,

@@ -1,6 +1,7 @@
 #include "events/race/RaceModule.h"
 
 #include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "events/race/RaceAIHelp.h"
@@ -183,6 +184,8 @@ void RaceModule::TARaceRoundEnd() const {
     if (you.GetIsFinished()) {
         Log::Info("TARaceRoundEnd!!!!");
         TAManager::RaceEnd(OpenType, Round, you.GetRanking(), you.GetLevels());
+        using enum WeeklyMission::WeeklyMissionTaskType;
+        WeeklyMission::MissionProgress::Report(OpenType == RaceChallengeType::Balloon ? CompleteBalloon : CompleteShip);
     } else {
         Log::Info("TARaceRoundEnd!!!! Player No Finished");
         TAManager::RaceEnd(OpenType, Round, 0, you.GetLevels());

@@ -5,6 +5,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/util/HapticHelper.h"
 #include "app/views/AlertManager.h"
@@ -51,6 +52,7 @@ void GameScene::LevelCompleted() {
         stats.AddFirstTryWins();
     }
     DataManager::Instance().GameStatsSave();
+    ReportWinToMissions();
 
     user.AddContinuousWinNum();
     if (_gameData->IsMainLevel()) {
@@ -60,6 +62,18 @@ void GameScene::LevelCompleted() {
     }
     DataManager::SaveUserData();
     After(_gameData->IsMainLevel() ? kBannerDelay : 0, Bind(this, &GameScene::ShowLevelCompleted));
+}
+
+void GameScene::ReportWinToMissions() const {
+    using WeeklyMission::MissionProgress;
+    using enum WeeklyMission::WeeklyMissionTaskType;
+    if (_gameData->IsFirstChallenge) {
+        MissionProgress::Report(FirstPassLevel);
+    }
+    if (_gameData->Difficulty() == LevelDifficulty::SuperHard) {
+        MissionProgress::Report(PassHardLevel);
+    }
+    MissionProgress::Report(PassLevel);
 }
 
 void GameScene::RecordMainWin() {

@@ -143,6 +143,8 @@ private:
 
     // GameScene.Win.cpp
     void RecordMainWin();
+    /// Won levels count for the weekly mission's level tasks.
+    void ReportWinToMissions() const;
     void ShowLevelCompleted();
     void StartBonusEffect();
     void BonusEffect();

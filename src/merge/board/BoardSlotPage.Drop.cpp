@@ -1,4 +1,5 @@
 #include "merge/board/BoardSlotPage.h"
+#include "app/data/MissionProgress.h"
 
 #include "app/views/AlertManager.h"
 #include "home/guides/GuideMainData.h"
@@ -160,6 +161,7 @@ void BoardSlotPage::MergeChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
             }));
     MergeGuides::OnMerged(tarSlot);
     MergeHooks::Instance().Merged.Run(newId, tarSlot.SlotId());
+    WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::MergeCount);
 }
 
 void BoardSlotPage::LevelUp(BoardSlot& cell, Action<> onShown) {

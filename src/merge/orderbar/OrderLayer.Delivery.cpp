@@ -1,4 +1,5 @@
 #include "merge/orderbar/OrderLayer.h"
+#include "app/data/MissionProgress.h"
 
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
@@ -125,6 +126,7 @@ void OrderLayer::ProcessFinishOrder(Ref<OrderItem> card, int slotId) {
     DataManager::Instance().GameStatsSave();
     merge.SaveWithUser();
     OrderBarHooks::Instance().Delivered.Run(order.get());
+    WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CompleteOrder);
 }
 
 void OrderLayer::TakeRequirements(const OrderData& order, const std::vector<int>& slots) {

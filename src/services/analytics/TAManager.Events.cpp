@@ -208,7 +208,8 @@ void TAManager::MergeHamburgerEnd(int round, int ranking) {
         .Track(TA_EVENT_MERGE_HAMBURGER_END);
 }
 
-void TAManager::WeeklyMissionStart(WeeklyMissionType missionType, int joinNum, const std::array<int, 5>& taskTypes) {
+void TAManager::WeeklyMissionStart(WeeklyMission::WeeklyMissionType missionType, int joinNum,
+                                   const std::array<int, 5>& taskTypes) {
     TAReport()
         .With(TA_EVENT_PROPERTY_JOIN_NUM, joinNum)
         .With(TA_EVENT_PROPERTY_MISSION_TYPE, missionType)
@@ -220,7 +221,8 @@ void TAManager::WeeklyMissionStart(WeeklyMissionType missionType, int joinNum, c
         .Track(TA_EVENT_WEEKLY_MISSION_START);
 }
 
-void TAManager::WeeklyMissionTaskFinish(WeeklyMissionType missionType, WeeklyMissionTaskType taskType, int stage) {
+void TAManager::WeeklyMissionTaskFinish(WeeklyMission::WeeklyMissionType missionType,
+                                        WeeklyMission::WeeklyMissionTaskType taskType, int stage) {
     TAReport()
         .With(TA_EVENT_PROPERTY_MISSION_TYPE, missionType)
         .With(TA_EVENT_PROPERTY_MISSION_TASK_TYPE, taskType)
@@ -228,7 +230,7 @@ void TAManager::WeeklyMissionTaskFinish(WeeklyMissionType missionType, WeeklyMis
         .Track(TA_EVENT_WEEKLY_MISSION_TASK_FINISH);
 }
 
-void TAManager::WeeklyMissionRewardClaim(WeeklyMissionType missionType, int rewardId) {
+void TAManager::WeeklyMissionRewardClaim(WeeklyMission::WeeklyMissionType missionType, int rewardId) {
     TAReport()
         .With(TA_EVENT_PROPERTY_MISSION_TYPE, missionType)
         .With(TA_EVENT_PROPERTY_ACTIVITY_LEVEL, rewardId)

@@ -13,8 +13,10 @@ namespace Game {
 
 enum class CollectTargetType : int;
 enum class CollectType : int;
+namespace WeeklyMission {
 enum class WeeklyMissionType : int;
 enum class WeeklyMissionTaskType : int;
+}  // namespace WeeklyMission
 
 /// The one place through which the game reports analytics. Whatever is reported before the launch, or by a test
 /// player, is dropped. A fact about the player is sent only when it has changed.
@@ -64,9 +66,11 @@ public:
     static void MergeDessertLevelUp(int level);
     static void MergeHamburgerStart(int round);
     static void MergeHamburgerEnd(int round, int ranking);
-    static void WeeklyMissionStart(WeeklyMissionType missionType, int joinNum, const std::array<int, 5>& taskTypes);
-    static void WeeklyMissionTaskFinish(WeeklyMissionType missionType, WeeklyMissionTaskType taskType, int stage);
-    static void WeeklyMissionRewardClaim(WeeklyMissionType missionType, int rewardId);
+    static void WeeklyMissionStart(WeeklyMission::WeeklyMissionType missionType, int joinNum,
+                                   const std::array<int, 5>& taskTypes);
+    static void WeeklyMissionTaskFinish(WeeklyMission::WeeklyMissionType missionType,
+                                        WeeklyMission::WeeklyMissionTaskType taskType, int stage);
+    static void WeeklyMissionRewardClaim(WeeklyMission::WeeklyMissionType missionType, int rewardId);
     static void HairyRewardClaim(int level, int joinNum);
     static void AirDropStart(int type, int joinNum);
     static void AirDropClaimReward(int type, int rewardLevel);
