@@ -209,7 +209,10 @@ std::pair<std::string, int> FitPrice(std::string price) {
     // In characters: a byte that continues a character is not counted.
     const auto length =
         std::ranges::count_if(price, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    constexpr int kLongSize = 36, kTwelveSize = 41, kShortSize = 60, kMiddleSize = 50;
+    constexpr int kLongSize = 36;
+    constexpr int kTwelveSize = 41;
+    constexpr int kShortSize = 60;
+    constexpr int kMiddleSize = 50;
     const int size = length > 12 ? kLongSize : length == 12 ? kTwelveSize : length < 10 ? kShortSize : kMiddleSize;
     return {price, size};
 }

@@ -211,12 +211,6 @@ void Gift1Add1BaseData::ClaimFree(int pack) {
     }
 }
 
-void Gift1Add1BaseData::FinishFestivalGift() {
-    if (!(IsBuyGift && !IsGetGift)) {
-        FestivalGiftData::FinishFestivalGift();
-    }
-}
-
 int Gift1Add1BaseData::ReturnGiftLevelByPurchase() const {
     constexpr size_t kLooked = 4;
     return Row.Rule == TierRule::FirstFour ? FirstDearer(GetAllProductIds(), kLooked, kLooked)
@@ -271,12 +265,6 @@ void Gift1Add2BaseData::ClaimFree(int pack) {
     JudgeFinish();
 }
 
-void Gift1Add2BaseData::FinishFestivalGift() {
-    if (!(IsBuyGift1 && (!IsGetGift2 || !IsGetGift3))) {
-        FestivalGiftData::FinishFestivalGift();
-    }
-}
-
 void Gift1Add2BaseData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.EncodeIntForKey(GiftLevel, CoderKeyGiftLevel);
     coder.EncodeBoolForKey(IsBuyGift1, CoderKeyIsBuyGift1);
@@ -315,13 +303,6 @@ bool Gift1Add3DiffBaseData::IsFreeClaimed(int pack) const {
 void Gift1Add3DiffBaseData::ClaimFree(int pack) {
     (pack == 2 ? IsGetGift2 : pack == 3 ? IsGetGift3 : IsGetGift4) = true;
     JudgeFinish();
-}
-
-void Gift1Add3DiffBaseData::FinishFestivalGift() {
-    if (!IsBuyGift1 || IsAllClaimed()) {
-        NextPopTime = 0;
-        IsInGiftTime = false;
-    }
 }
 
 std::vector<int> Gift1Add3DiffBaseData::FreeRewards(int pack) const {
@@ -374,7 +355,7 @@ int GiftBuyAllBaseData::ReturnGiftLevelByPurchase() const {
         return paid < PriceOf(Row.Distinction) ? 1 : 2;
     }
     constexpr float kThresholds[] = {4.99f, 12.99f, 19.99f, 29.99f};
-    const auto below = std::ranges::find_if(kThresholds, [paid](float threshold) { return paid < threshold; });
+    const auto* const below = std::ranges::find_if(kThresholds, [paid](float threshold) { return paid < threshold; });
     return static_cast<int>(below - std::begin(kThresholds)) + 1;
 }
 

@@ -96,7 +96,6 @@ public:
     void MarkBought() override;
     bool IsFreeClaimed(int pack) const override { return pack == 2 && IsGetGift; }
     void ClaimFree(int pack) override;
-    void FinishFestivalGift() override;
     int ReturnGiftLevelByPurchase() const override;
     std::vector<IAPProductID> GetAllProductIds() const override;
 
@@ -126,7 +125,6 @@ public:
     void MarkBought() override;
     bool IsFreeClaimed(int pack) const override;
     void ClaimFree(int pack) override;
-    void FinishFestivalGift() override;
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
@@ -155,7 +153,6 @@ public:
     void MarkBought() override;
     bool IsFreeClaimed(int pack) const override;
     void ClaimFree(int pack) override;
-    void FinishFestivalGift() override;
     int FreeCoins(int /*pack*/) const override { return 0; }
     std::vector<int> FreeRewards(int pack) const override;
 

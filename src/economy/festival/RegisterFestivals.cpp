@@ -147,7 +147,7 @@ void RegisterButton(const Festival& festival, int order) {
          .Side = HotButton::Column::Right,
          .IsEnable = [&festival] { return !IAPManager::IsLimitedPurchase() && FestivalRecord(festival).IsInGiftTime; },
          .AddressableKey = [&festival] { return festival.ButtonKey(); },
-         .OnClick = [&festival](Action<> closed) { PopFestivalGift(festival, festival.ButtonPayScene, closed); },
+         .OnClick = [&festival](const Action<>& closed) { PopFestivalGift(festival, festival.ButtonPayScene, closed); },
          .FinishEvent = festival.FinishEvent});
 }
 

@@ -44,7 +44,7 @@ void Stage(const Festival& festival, bool bought) {
 
 void AddPopups(Exhibits& popups) {
     for (const Festival& festival : FestivalTable()) {
-        const auto add = [&popups, &festival](std::string name, bool bought, std::function<void(Driver&)> open) {
+        const auto add = [&popups, &festival](std::string name, bool bought, const std::function<void(Driver&)>& open) {
             popups.push_back({.Name = std::move(name),
                               .Open =
                                   [&festival, bought, open](Driver& driver) {

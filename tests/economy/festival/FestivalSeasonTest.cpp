@@ -17,7 +17,7 @@ namespace {
 
 using Playtest::Driver;
 
-constexpr int64_t kMorning = 9 * 3600;
+constexpr int64_t kMorning = int64_t{9} * 3600;
 
 std::string FestivalName(const testing::TestParamInfo<int>& info) {
     std::string name = FestivalTable()[info.param].Name;
