@@ -3,6 +3,7 @@
 #include "app/startup/RegisterApp.h"
 #include "app/views/Views.h"
 #include "assets/pictures/RegisterPictures.h"
+#include "economy/festival/RegisterFestivals.h"
 #include "economy/offers/energy/RegisterEnergyGift.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
@@ -46,6 +47,7 @@ void RegisterFeatures() {
     RegisterPresentation();
     RegisterShop();
     RegisterEnergyGift();
+    RegisterFestivals();
     RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();

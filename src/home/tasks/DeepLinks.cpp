@@ -107,7 +107,7 @@ void DeepLinks::CheckInAppNewEvent(Action<> then) {
 void DeepLinks::CheckInAppNewHoliday(Action<> then) {
     const std::string name = std::exchange(Links().EventHoliday, {});
     for (const auto& [holiday, button] : kHolidays) {
-        if (holiday == name && !IsIgnoreInAppAction()) {
+        if (holiday == name && !IsIgnoreInAppAction() && IsHolidayRunning() && IsHolidayRunning()(button)) {
             HomeView::Instance()->HotButtons().OnHotButtonEvent(button, std::move(then));
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "home/screen/HomeButtonType.h"
 
 namespace Game {
 
@@ -12,6 +13,8 @@ public:
 
     /// Each event that can be linked to registers itself under its name.
     static std::map<std::string, Opener>& Events() { return Global<DeepLinks>()._events; }
+    /// Whether the sale of a holiday link runs now; without an answer, none does.
+    static std::function<bool(HomeButtonType)>& IsHolidayRunning() { return Global<DeepLinks>()._isHolidayRunning; }
 
     /// Whether there is something for the queue's task to do. Holidays do not count.
     static bool IsPending();
@@ -29,6 +32,7 @@ public:
 
 private:
     std::map<std::string, Opener> _events;
+    std::function<bool(HomeButtonType)> _isHolidayRunning;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "playtest/events/EventPlugins.h"
 
 #include "playtest/events/Album.h"
+#include "playtest/events/Festival.h"
 
 namespace Playtest {
 
@@ -35,6 +36,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(RacePlugin());
     EventPlugins::Add(HomePassPlugin());
     RegisterAlbumPlugin();
+    RegisterFestivalPlugin();
 }
 
 }  // namespace Playtest

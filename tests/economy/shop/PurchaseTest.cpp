@@ -6,6 +6,7 @@
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/ShopOffers.h"
+#include "support/FailingDisk.h"
 #include "support/HomeTest.h"
 
 namespace Game {
@@ -20,29 +21,6 @@ using testing::SizeIs;
 
 constexpr const char* kCoinsSku = "parlow.coins.1";
 constexpr int kCoins = 2400;
-
-/// The real disk, but for the files that `Refuses` to let be replaced.
-class FailingDisk final : public FileSystem {
-public:
-    std::function<bool(const std::string& path)> Refuses;
-
-    explicit FailingDisk(Host::HeadlessHost& host) : _disk(host.Files) { host.Provide<FileSystem>(*this); }
-
-    std::string DataDirectory() const override { return _disk.DataDirectory(); }
-    bool Exists(const std::string& path) const override { return _disk.Exists(path); }
-    std::optional<std::string> Read(const std::string& path) const override { return _disk.Read(path); }
-    std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
-    bool Write(const std::string& path, std::string_view bytes) override { return _disk.Write(path, bytes); }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return !Refuses(to) && _disk.Rename(from, to);
-    }
-    bool Remove(const std::string& path) override { return _disk.Remove(path); }
-    bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
-    bool Sync() override { return true; }
-
-private:
-    FileSystem& _disk;
-};
 
 class PurchaseTest : public HomeTest {
 protected:
@@ -151,28 +129,29 @@ TEST_F(PurchaseTest, APassWithoutASeasonPaysItsCoinsOnce) {
 
 TEST_F(PurchaseTest, ASharedSkuPaysThePackThatWasPressed) {
     using enum IAPProductID;
+    // A family that no offer of the game sells yet.
     ConfigManager::GetConfig<ShopConfig>().Parse(*JsonData::Parse(R"([
-        {"ID": 2001, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
-        {"ID": 2002, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
-    IAPProductID tier = EasterGift_1;
-    OfferRegistry::Instance().Add(0, {.Products = {EasterGift_1, 2},
+        {"ID": 1401, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
+        {"ID": 1402, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
+    IAPProductID tier = WeekendNormalGift1_1;
+    OfferRegistry::Instance().Add(0, {.Products = {WeekendNormalGift1_1, 2},
                                       .CurrentTier = [&] { return std::vector{tier}; },
                                       .ShopProduct = [&] { return tier; },
                                       .ShopRowName = "BuyGoldItem"});
     IAPManager& store = IAPManager::Instance();
     store.UpdateOfferConfig();
-    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(EasterGift_1, Package_1, Coins_1));
+    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(WeekendNormalGift1_1, Package_1, Coins_1));
 
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     Play.UntilView("ShopView");
-    Play.Tap("Product2001/BuyBtn");
-    tier = EasterGift_2;
+    Play.Tap("Product1401/BuyBtn");
+    tier = WeekendNormalGift1_2;
     store.UpdateOfferConfig();
-    EXPECT_FALSE(store.GetProduct(EasterGift_1));
+    EXPECT_FALSE(store.GetProduct(WeekendNormalGift1_1));
     Play.Tap("StoreSheet/Buy");
     Play.UntilView("BuySuccessView");
     EXPECT_EQ(Held(PropID::Gold), 100);
-    EXPECT_TRUE(store.GetProduct(EasterGift_2));
+    EXPECT_TRUE(store.GetProduct(WeekendNormalGift1_2));
     EXPECT_THAT(DataManager::SharedAppPurchase().HolidayIDs(), IsEmpty());
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <span>
+
+#include "app/views/AlertType.h"
+#include "economy/purchases/IAPProductID.h"
+#include "home/screen/HomeButtonType.h"
+#include "home/tasks/EMainTaskType.h"
+#include "services/analytics/TAEnums.h"
+
+namespace Game {
+
+/// The four kinds of seasonal pack: one paid pack that unlocks one, two or three free ones, or three discounted packs
+/// and their bundle, of which buying any ends the offer.
+enum class GiftTemplate { Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll };
+
+/// How a festival chooses its price tier from the most that the player has paid at once.
+enum class TierRule {
+    /// The cheapest of the first four ids that costs more, else the fourth.
+    FirstFour,
+    /// The cheapest of all ids that costs more, else the dearest.
+    WholeList,
+    /// Tier 2 from the price of the distinguishing product on.
+    TwoTier,
+    /// Five tiers parted at 4.99, 12.99, 19.99 and 29.99 dollars.
+    PriceThresholds,
+};
+
+/// What a row of the shop or a panel of the continue offer shows of the pack beside its countdown.
+enum class PackLook {
+    Nothing,
+    /// The picture of the tier's pack.
+    TierRewards,
+    /// The picture of the gift type's tier, and the pack's discount.
+    GiftTypeTier,
+    /// The bundle's discount.
+    BundleDiscount,
+};
+
+/// A window of the calendar: from `Begin` up to, not including, `Limit`, in Unix seconds of the device's clock.
+struct FestivalWindow {
+    int64_t Begin = 0;
+    int64_t Limit = 0;
+
+    bool Contains(int64_t now) const { return Begin <= now && now < Limit; }
+};
+
+/// One festival: a row of the festival table. Everything that tells one festival from another lies here and in its
+/// content (`content/economy/festival/`, keyed by `Name`); the four templates do the rest.
+struct Festival {
+    /// The content's and the driver's name: its templates are "Alert/Common/<Name>GiftView" and so on.
+    const char* Name = "";
+    GiftTemplate Template{};
+    /// The record's key inside the pay record.
+    const char* PayKey = "";
+    FestivalWindow Window;
+    /// The global key of its unlock level; a list whose first entry is the level for `IsUnlockList`.
+    const char* UnlockKey = "";
+    bool IsUnlockList = false;
+    /// Every product of the festival, for the product factory.
+    ProductRange Family;
+    /// The 1-plus packs by tier, dearer each. The buy-all festivals have four products to a tier, in `Family` order.
+    std::vector<IAPProductID> Tiers;
+    /// The tiers of a record whose gift type is not 1.
+    std::vector<IAPProductID> OtherTypeTiers;
+    TierRule Rule{};
+    /// The product that parts tier 1 from tier 2 under the two-tier rule.
+    IAPProductID Distinction = IAPProductID::None;
+    /// Posted when the pack closes for the player, and, for the 1-plus packs, when the paid pack or a free one is in.
+    const char* FinishEvent = "";
+    const char* UpdateEvent = "";
+
+    AlertType Popup{};
+    HomeButtonType Button{};
+    EMainTaskType Task{};
+    /// The report's scene for a popup opened from the button.
+    TAPayScene ButtonPayScene = TAPayScene::FestivalGift;
+    /// Its task opens the popup as a tap on its button does.
+    bool IsTaskThroughButton = false;
+    /// Its task gives way to a long queue.
+    bool IsDelayRun = false;
+    /// The home screen opens the popup again once a purchase of it has been shown, for the free packs.
+    bool IsReopenedAfterPurchase = false;
+    /// A tap on a locked free pack shows this (1-plus), or the bundle's button reads it (buy-all): key and table.
+    const char* TextKey = "";
+    const char* TextTable = "";
+    PackLook ShopLook = PackLook::Nothing;
+    PackLook PanelLook = PackLook::Nothing;
+    /// The idle clip of the button's icon, and the icon that it moves.
+    const char* IdleClip = "Ani_UI_IconBtnIdle";
+    const char* IconName = "Icon";
+    /// A record closed in a version before this one (major × 100 + minor) starts afresh after the update; 0 never.
+    int ResetBefore = 0;
+
+    bool IsBuyAll() const { return Template == GiftTemplate::GiftBuyAll; }
+    /// The free packs that follow the paid one.
+    int FreePacks() const;
+    /// The buy-all festivals' tiers.
+    int BuyAllTiers() const { return Family.Count / 4; }
+    std::string PopupKey() const;
+    std::string ButtonKey() const;
+    std::string ShopRowName() const;
+    std::string PanelName() const;
+};
+
+/// The nineteen festivals, in the order of the calendar.
+std::span<const Festival> FestivalTable();
+/// Null for a name that no festival has.
+const Festival* FindFestival(std::string_view name);
+const Festival* FestivalOf(IAPProductID id);
+
+}  // namespace Game

@@ -1,0 +1,119 @@
+#include "economy/festival/FestivalDisplay.h"
+
+#include "app/data/DataManager.h"
+#include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
+#include "app/widgets/ClockController.h"
+#include "economy/festival/FestivalViews.h"
+#include "economy/presentation/Stagecraft.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/shop/BuyFlows.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "framework/language/LocalizedConstant.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "home/scene/Popups.h"
+#include "match3/model/board/GameData.h"
+
+namespace Game {
+
+void FestivalCountdown::Bind(const Festival& festival, const Ref<GameObject>& time, bool postsFinish) {
+    _festival = &festival;
+    _time = time;
+    _postsFinish = postsFinish;
+}
+
+int64_t FestivalCountdown::Remaining() const {
+    return FestivalRecord(*_festival).EndDate - TimeUtil::Now();
+}
+
+bool FestivalCountdown::Refresh() {
+    if (!_festival || !_time) {
+        return false;
+    }
+    const int64_t remaining = Remaining();
+    Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
+    const bool isOver = remaining < 0;
+    Stagecraft::Show(*_time, "Text", !isOver);
+    Stagecraft::Show(*_time, "FinishedTxt", isOver);
+    if (isOver && !std::exchange(_hasEnded, true)) {
+        FestivalGiftData& record = FestivalRecord(*_festival);
+        record.FinishFestivalGift();
+        if (_postsFinish) {
+            record.PostEventGiftFinish();
+        }
+        DataManager::SaveUserData();
+        if (const Ref<ClockController> clock = _time->Find<ClockController>(".")) {
+            clock->ResetClock();
+        }
+    }
+    return !isOver;
+}
+
+void GiftContents::Show(const GameObject& slots, int coins, const std::vector<int>& rewards) {
+    std::vector<Prop> props = PropFactory::ToProps(rewards);
+    if (coins > 0) {
+        props.insert(props.begin(), Prop{PropID::Gold, coins});
+    }
+    for (int at = 1;; ++at) {
+        const Ref<GameObject> slot = slots.Find(fmt::format("Slot{}", at));
+        if (!slot) {
+            break;
+        }
+        const bool isUsed = at <= static_cast<int>(props.size());
+        slot->SetActive(isUsed);
+        if (!isUsed) {
+            continue;
+        }
+        const Prop& prop = props[at - 1];
+        const PropInfo& info = PropFactory::GetPropInfo(prop.Id, prop.Num);
+        if (const Ref<Image> icon = slot->Find<Image>("Icon")) {
+            icon->SetSprite(info.Sprite);
+        }
+        const bool isTimed = info.Type == PropType::InfiniteProp || prop.Id == PropID::InfiniteLife;
+        constexpr int kSecondsPerHour = 3600;
+        constexpr int kSecondsPerMinute = 60;
+        const auto unit = [](const char* key) {
+            return ZDLocalizedString::Localized(key, LocalizedConstant::ZDDateLocalizedFileName);
+        };
+        const std::string duration = prop.Num < kSecondsPerHour
+                                         ? std::to_string(prop.Num / kSecondsPerMinute) + unit("Minutes.Short")
+                                         : std::to_string(prop.Num / kSecondsPerHour) + unit("Hours.Short");
+        Stagecraft::Write(*slot, "NumTxt",
+                          isTimed                   ? duration
+                          : prop.Id == PropID::Gold ? CommonUtil::NumberFormatting(prop.Num)
+                                                    : fmt::format("x{}", prop.Num));
+    }
+}
+
+void ShowNumbered(const GameObject& root, std::string_view prefix, int shown, int count) {
+    for (int at = 1; at <= count; ++at) {
+        Stagecraft::Show(root, fmt::format("{}{}", prefix, at), at == shown);
+    }
+}
+
+std::string HighlightMarked(const std::string& text) {
+    const std::vector<std::string> pieces = Strings::Split(text, '#');
+    if (pieces.size() < 3) {
+        return text;
+    }
+    std::string marked;
+    for (size_t at = 0; at < pieces.size(); ++at) {
+        marked += at % 2 == 1 ? "<color=#FFF952>" + pieces[at] + "</color>" : pieces[at];
+    }
+    return marked;
+}
+
+Ref<BaseView> PopFestivalGift(const Festival& festival, TAPayScene scene, const Action<>& closed) {
+    const Ref<FestivalGiftView> view = PopThen<FestivalGiftView>(festival.Popup, closed);
+    if (view) {
+        view->Init({scene, *GameData::ForCurrentLevel()});
+        // A purchase lets the popup go without calling back: the opener goes on once the goods have been shown.
+        view->OnPurchaseCompleted += SelfContained(
+            [closed](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction, closed); });
+    }
+    return view;
+}
+
+}  // namespace Game

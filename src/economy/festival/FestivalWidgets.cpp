@@ -1,0 +1,220 @@
+#include "economy/festival/FestivalWidgets.h"
+
+#include "app/time/SecClock.h"
+#include "app/widgets/ClockController.h"
+#include "economy/presentation/Stagecraft.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/shop/ShopView.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ZDButton.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kShortestIdle = 3;
+constexpr float kLongestIdle = 10;
+
+/// Lets the clock on "Time" drive the countdown, as it ticks and as it is shown.
+void DriveByClock(Component& owner, FestivalCountdown& countdown) {
+    if (const Ref<ClockController> clock = owner.Find<ClockController>("Time")) {
+        clock->OnReload = clock->OnSecTickCallback = Bind(&owner, [&countdown] { countdown.Refresh(); });
+    }
+}
+
+}  // namespace
+
+const Festival& FestivalPiece::Row() const {
+    if (!_row) {
+        _row = FindFestival(_festival);
+        if (!_row) {
+            throw std::logic_error(fmt::format("{} names no festival", _festival));
+        }
+    }
+    return *_row;
+}
+
+void FestivalPiece::ExposeFestival(Fields& fields) {
+    fields("festival", _festival);
+}
+
+// ---- The home button ----
+
+void FestivalBaseButton::Start() {
+    _countdown.Bind(Row(), Child("ShowTxt"));
+    OnClolkUpdate();
+    if (!std::exchange(_isAddListener, true)) {
+        SecClock::AddListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
+    }
+    StartRoutine(IdleLoop());
+    if (Row().FreePacks() > 0) {
+        SplashRedPoint();
+        ZDEventCenter::Instance().AddListener(Row().UpdateEvent, Bind(this, &FestivalBaseButton::SplashRedPoint));
+    }
+    _isStart = true;
+}
+
+void FestivalBaseButton::OnEnable() {
+    if (!_isStart) {
+        return;
+    }
+    if (const Ref<GameObject> icon = Find(Row().IconName)) {
+        icon->SetLocalScale(Vec3(1, 1, 1));
+    }
+    StartRoutine(IdleLoop());
+    _countdown.Rewind();
+    OnClolkUpdate();
+    if (!std::exchange(_isAddListener, true)) {
+        SecClock::AddListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
+    }
+}
+
+void FestivalBaseButton::OnDisable() {
+    StopAllRoutines();
+    if (std::exchange(_isAddListener, false)) {
+        SecClock::RemoveListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
+    }
+}
+
+void FestivalBaseButton::OnDestroy() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+void FestivalBaseButton::OnClolkUpdate() {
+    // Once the time is up the button has said so, and has nothing more to count.
+    if (!_countdown.Refresh() && std::exchange(_isAddListener, false)) {
+        SecClock::RemoveListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
+    }
+}
+
+void FestivalBaseButton::SplashRedPoint() const {
+    Stagecraft::Show(Node(), "GameObject/RedPoint", Record().HaveRemainFreeRewards());
+}
+
+Routine FestivalBaseButton::IdleLoop() {
+    for (;;) {
+        co_await Seconds(Random::Decor().Range(kShortestIdle, kLongestIdle));
+        if (const Ref<Animation> animation = Find<Animation>(".")) {
+            animation->Play(Row().IdleClip);
+        }
+        co_await Seconds(1);
+    }
+}
+
+// ---- The continue offer's panel ----
+
+void FestivalPlayOnPanel::Start() {
+    _countdown.Bind(Row(), Child("Time"), !Row().IsBuyAll());
+    DriveByClock(*this, _countdown);
+    _countdown.Refresh();
+    ShowGiftType();
+    _isStart = true;
+}
+
+void FestivalPlayOnPanel::OnEnable() {
+    if (_isStart) {
+        _countdown.Rewind();
+        _countdown.Refresh();
+    }
+}
+
+void FestivalPlayOnPanel::ShowGiftType() const {
+    ShowPackLook(Node(), Record(), Row().PanelLook);
+}
+
+// ---- The shop's row ----
+
+void FestivalShopRow::Init() {
+    if (const Ref<ZDButton> buy = Find<ZDButton>("BuyBtn")) {
+        buy->OnClickedEvent += Bind(this, &FestivalShopRow::OnBuyClick);
+    }
+    _countdown.Bind(Row(), Child("Time"), !Row().IsBuyAll());
+    DriveByClock(*this, _countdown);
+    _countdown.Refresh();
+    UpdatePrice();
+    ShowGiftType();
+}
+
+void FestivalShopRow::OnEnable() {
+    _countdown.Rewind();
+    _countdown.Refresh();
+}
+
+void FestivalShopRow::UpdatePrice() {
+    if (Row().IsBuyAll() || !ProductConf) {
+        return;
+    }
+    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(ProductConf->ID)) {
+        const auto [price, size] = FitPrice(product->Price());
+        if (const Ref<Text> text = Find<Text>("BuyBtn/Text")) {
+            text->SetText(price);
+            text->SetFontSize(size);
+        }
+    }
+}
+
+void FestivalShopRow::OnBuyClick() {
+    if (Row().IsBuyAll()) {
+        PopFestivalGift(Row(), TAPayScene::MainCoinStore, {});
+        return;
+    }
+    if (_shopView && ProductConf) {
+        _shopView->Buy(ProductConf->ID);
+    }
+}
+
+void FestivalShopRow::ShowGiftType() const {
+    ShowPackLook(Node(), Record(), Row().ShopLook);
+}
+
+// ---- Shared ----
+
+void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLook look) {
+    const IAPProductID product = record.Row.IsBuyAll() ? record.GetBuyGiftProductId(4) : record.GetBuyProductId();
+    const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(product);
+    switch (look) {
+        case PackLook::Nothing: break;
+        case PackLook::TierRewards: Stagecraft::Show(root, fmt::format("Reward{}", record.GiftLevel)); break;
+        case PackLook::GiftTypeTier: {
+            const int type = record.Row.Template == GiftTemplate::Gift1Add1
+                                 ? static_cast<const Gift1Add1BaseData&>(record).GiftType
+                                 : 1;
+            const std::string typeRoot = fmt::format("RewardRoot{}", type);
+            if (Stagecraft::Show(root, typeRoot) &&
+                Stagecraft::Show(root, fmt::format("{}/Reward{}", typeRoot, record.GiftLevel)) && row) {
+                Stagecraft::Write(root, "Discount/DiscountNum", fmt::format("{}%", row->Discount));
+            }
+            break;
+        }
+        case PackLook::BundleDiscount:
+            if (row) {
+                Stagecraft::Write(root, "Text1", std::to_string(row->Discount));
+            }
+            break;
+    }
+}
+
+std::pair<std::string, int> FitPrice(std::string price) {
+    for (const std::string_view zeros : {".00", ",00"}) {
+        if (const size_t first = price.find(zeros); first != std::string::npos) {
+            if (first + zeros.size() == price.size()) {
+                price.resize(first);
+            }
+            break;
+        }
+    }
+    // In characters: a byte that continues a character is not counted.
+    const auto length =
+        std::ranges::count_if(price, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    constexpr int kLongSize = 36;
+    constexpr int kTwelveSize = 41;
+    constexpr int kShortSize = 60;
+    constexpr int kMiddleSize = 50;
+    const int size = length > 12 ? kLongSize : length == 12 ? kTwelveSize : length < 10 ? kShortSize : kMiddleSize;
+    return {price, size};
+}
+
+}  // namespace Game

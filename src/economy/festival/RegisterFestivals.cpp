@@ -1,0 +1,229 @@
+#include "economy/festival/RegisterFestivals.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/festival/FestivalViews.h"
+#include "economy/festival/FestivalWidgets.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/shop/ShopView.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/tasks/DeepLinks.h"
+#include "home/tasks/EventPopups.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "match3/popups/PlayOnView.h"
+
+namespace Game {
+
+namespace {
+
+/// After the season pass, which runs all year, the festivals take the right column in the calendar's order.
+constexpr int kButtonOrder = 100;
+/// The shop features the pack of the festival that runs, before the other offers.
+constexpr int kOfferOrder = -1;
+/// The continue offer shows the festivals before the other packs, the latest in the year first.
+constexpr int kPanelOrder = -100;
+
+/// The paid pack of a 1-plus festival is marked bought by its own purchase, and only its own.
+class FestivalIAPProduct final : public IAPProduct {
+public:
+    FestivalIAPProduct(const ShopCfgItem& row, const Festival& festival) : IAPProduct(row), _festival(festival) {}
+
+    void OnCliamReward() override {
+        FestivalRecord(_festival).MarkBought();
+        DataManager::SaveUserData();
+        if (!_festival.IsBuyAll()) {
+            ZDEventCenter::Instance().PostEvent(_festival.UpdateEvent);
+        }
+    }
+
+private:
+    const Festival& _festival;
+};
+
+bool IsUnlocked(const Festival& festival) {
+    const GlobalConf& global = ConfigManager::GetConfig<GlobalConf>();
+    int level = global.GetInt(festival.UnlockKey);
+    if (festival.IsUnlockList) {
+        const std::vector<int> list = global.GetArray(festival.UnlockKey);
+        if (list.size() < 2) {
+            return false;
+        }
+        if (list.front() < 1) {
+            Log::Error("{}GiftOpenLevel is not set", festival.Name);
+            return false;
+        }
+        level = list.front();
+    }
+    return DataManager::CurrentUser().CurrentLevelID() >= level;
+}
+
+bool IsFullyClaimed(const FestivalGiftData& record) {
+    return !record.Row.IsBuyAll() && record.IsBought() && !record.HaveRemainFreeRewards();
+}
+
+/// Asked once as the home queue is built: it may open the festival for the player, and save.
+bool IsTaskDue(const Festival& festival) {
+    if (IAPManager::IsLimitedPurchase() || !IsUnlocked(festival)) {
+        return false;
+    }
+    FestivalGiftData& record = FestivalRecord(festival);
+    if (record.IsInGiftTime) {
+        if (IsFullyClaimed(record)) {
+            return false;
+        }
+        // Free packs still owed come at every visit, the rest once a start of the game.
+        return record.HaveRemainFreeRewards() || AppLifeCycle::Instance().EnterHomePageCount < 2;
+    }
+    if (!FestiveGiftHelper::IsInWindow(festival) || FestiveGiftHelper::IsHaveFestiveGift() || IsFullyClaimed(record) ||
+        record.IsJoin) {
+        return false;
+    }
+    // A pack that the content cannot sell or pay does not open.
+    if (const std::vector<std::string> faults = FestivalContentFaults(festival); !faults.empty()) {
+        for (const std::string& fault : faults) {
+            Log::Error("{}", fault);
+        }
+        return false;
+    }
+    record.OpenFestivalGift();
+    DataManager::SaveUserData();
+    return true;
+}
+
+void RunTask(const Festival& festival, Action<> complete) {
+    const FestivalGiftData& record = FestivalRecord(festival);
+    Log::Info("MainTask{}Gift Run!!!", festival.Name);
+    EventSystemHelper::SetTouchEnable(true, 30);
+    // An unbought pack whose time is up has nothing to show.
+    if (record.IsOverTime() && (festival.IsBuyAll() || !record.IsBought())) {
+        complete();
+        return;
+    }
+    // The home screen built its buttons before the task opened the pack.
+    EventPopups::ShowButton(festival.Button);
+    const TAPayScene scene = festival.IsTaskThroughButton ? festival.ButtonPayScene : TAPayScene::FestivalGift;
+    PopFestivalGift(festival, scene, EventPopups::Once(std::move(complete)));
+    DataManager::SaveUserData();
+}
+
+/// A pack on sale now, as a first visit home after a start finds it.
+void StageTask(const Festival& festival, TaskStage stage) {
+    FestivalGiftData& record = FestivalRecord(festival);
+    for (const Festival& other : FestivalTable()) {
+        FestivalRecord(other).IsInGiftTime = false;
+    }
+    record.IsInGiftTime = false;
+    record.ResetFestivalData();
+    record.OpenFestivalGift();
+    if (stage == TaskStage::EmptyRewards) {
+        // Its time is up unbought: there is nothing to show.
+        record.EndDate = record.BeginDate - 1;
+    }
+    AppLifeCycle::Instance().EnterHomePageCount = 1;
+    DataManager::SaveUserData();
+}
+
+void RegisterTask(const Festival& festival) {
+    MainTaskFactory::Register({.TaskType = festival.Task,
+                               .IsEnable = [&festival] { return IsTaskDue(festival); },
+                               .Run = [&festival](Action<> complete) { RunTask(festival, std::move(complete)); },
+                               .IsForce = true,
+                               .IsDelayRun = [&festival] { return festival.IsDelayRun; },
+                               .Stage = [&festival](TaskStage stage) { StageTask(festival, stage); }});
+}
+
+void RegisterButton(const Festival& festival, int order) {
+    HotButtonController::Registry().Add(
+        kButtonOrder + order,
+        {.Type = festival.Button,
+         .Side = HotButton::Column::Right,
+         .IsEnable = [&festival] { return !IAPManager::IsLimitedPurchase() && FestivalRecord(festival).IsInGiftTime; },
+         .AddressableKey = [&festival] { return festival.ButtonKey(); },
+         .OnClick = [&festival](const Action<>& closed) { PopFestivalGift(festival, festival.ButtonPayScene, closed); },
+         .FinishEvent = festival.FinishEvent});
+}
+
+bool IsOnSale(const Festival& festival) {
+    const FestivalGiftData& record = FestivalRecord(festival);
+    return !IAPManager::IsLimitedPurchase() && record.IsInGiftTime && (festival.IsBuyAll() || !record.IsBought());
+}
+
+void RegisterProducts(const Festival& festival) {
+    OfferRegistry::Instance().Add(
+        kOfferOrder,
+        {.Products = festival.Family,
+         .NewProduct =
+             [&festival](const ShopCfgItem& row) { return std::make_shared<FestivalIAPProduct>(row, festival); },
+         .CurrentTier = [&festival] { return FestivalRecord(festival).CurrentTier(); },
+         .ShopProduct =
+             [&festival] {
+                 const FestivalGiftData& record = FestivalRecord(festival);
+                 return !IsOnSale(festival)   ? IAPProductID::None
+                        : festival.IsBuyAll() ? record.GetBuyGiftProductId(4)
+                                              : record.GetBuyProductId();
+             },
+         .ShopRowName = festival.ShopRowName(),
+         // Once the paid pack is in, its free packs wait in the popup.
+         .FollowUp =
+             [&festival](IAPProductID, const Action<>& done) {
+                 if (festival.IsReopenedAfterPurchase && FestivalRecord(festival).HaveRemainFreeRewards()) {
+                     PopFestivalGift(festival, festival.ButtonPayScene, done);
+                 } else {
+                     done();
+                 }
+             }});
+}
+
+void RegisterPanel(const Festival& festival, int order) {
+    Global<PlayOnPacks>().Add(kPanelOrder - order,
+                              {.Name = festival.PanelName(),
+                               .IsOnSale = SelfContained([&festival] { return IsOnSale(festival); }),
+                               .Refresh = SelfContained([&festival](GameObject& panel) {
+                                   if (festival.IsBuyAll()) {
+                                       return;
+                                   }
+                                   if (const IAPProductPtr product = IAPManager::Instance().GetProduct(
+                                           FestivalRecord(festival).GetBuyProductId())) {
+                                       if (const Ref<Text> text = panel.Find<Text>("BuyBtn/Text")) {
+                                           text->SetText(product->Price());
+                                       }
+                                   }
+                               }),
+                               .Buy = SelfContained([&festival](PlayOnView& offer) {
+                                   if (festival.IsBuyAll()) {
+                                       PopFestivalGift(festival, offer.PayScene(), {});
+                                   } else {
+                                       offer.Buy(FestivalRecord(festival).GetBuyProductId());
+                                   }
+                               })});
+}
+
+}  // namespace
+
+void RegisterFestivals() {
+    RegisterComponents<GiftClaimView, GiftBuyAllBaseView, FestivalBaseButton, FestivalPlayOnPanel, FestivalShopRow>();
+    RegisterFestivalRecords();
+    const auto table = FestivalTable();
+    for (size_t order = 0; order < table.size(); ++order) {
+        const Festival& festival = table[order];
+        RegisterTask(festival);
+        RegisterButton(festival, static_cast<int>(order));
+        RegisterProducts(festival);
+        RegisterPanel(festival, static_cast<int>(order));
+    }
+    // A link to a festival's sale is good while its window runs.
+    DeepLinks::IsHolidayRunning() = [](HomeButtonType button) {
+        const auto festival = std::ranges::find(FestivalTable(), button, &Festival::Button);
+        return festival != FestivalTable().end() && FestiveGiftHelper::IsInWindow(*festival);
+    };
+}
+
+}  // namespace Game

@@ -1,0 +1,172 @@
+#include "playtest/events/Festival.h"
+
+#include "app/data/DataManager.h"
+#include "app/scenes/GameSceneManager.h"
+#include "app/scenes/SceneParam.h"
+#include "app/views/AlertManager.h"
+#include "economy/festival/FestivalDisplay.h"
+#include "economy/shop/BuyFlows.h"
+#include "framework/coding/ZDEncoder.h"
+#include "home/screen/HomeView.h"
+#include "match3/model/board/GameData.h"
+#include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
+#include "playtest/level/LevelPlayer.h"
+
+namespace Playtest {
+
+using namespace Game;
+
+namespace {
+
+/// Every festival's unlock level lies below this.
+constexpr int kPlayerLevel = 40;
+
+/// Closes every pack, so that one festival's shows alone.
+void CloseAll() {
+    for (const Festival& festival : FestivalTable()) {
+        FestivalGiftData& record = FestivalRecord(festival);
+        record.IsInGiftTime = false;
+        record.ResetFestivalData();
+    }
+}
+
+/// The festival's pack open now, as its popup task opens it; bought, with its free packs waiting, if `bought`.
+void Stage(const Festival& festival, bool bought) {
+    CloseAll();
+    FestivalGiftData& record = FestivalRecord(festival);
+    record.OpenFestivalGift();
+    if (bought) {
+        record.MarkBought();
+    }
+    DataManager::SaveUserData();
+}
+
+void AddPopups(Exhibits& popups) {
+    for (const Festival& festival : FestivalTable()) {
+        const auto add = [&popups, &festival](std::string name, bool bought, const std::function<void(Driver&)>& open) {
+            popups.push_back({.Name = std::move(name),
+                              .Open =
+                                  [&festival, bought, open](Driver& driver) {
+                                      Stage(festival, bought);
+                                      open(driver);
+                                  },
+                              .Level = kPlayerLevel,
+                              .Prepare = &EventPlugins::SettleAll});
+        };
+        const auto pop = [&festival](Driver&) { PopFestivalGift(festival, festival.ButtonPayScene, {}); };
+        add(festival.PopupKey(), false, pop);
+        if (!festival.IsBuyAll()) {
+            add(festival.PopupKey() + "_Bought", true, pop);
+        }
+        // The shop with the festival's row, and the home screen with its button.
+        add(fmt::format("ShopView_{}", festival.Name), false,
+            [](Driver&) { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
+        add(fmt::format("HomeView_{}", festival.Name), false, [](Driver& driver) {
+            GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
+            driver.UntilScene(SceneType::Room);
+            driver.Wait(1);
+            // Its popup greets the first visit; the button stays once it has gone.
+            driver.Until("the popups to go", [&driver] {
+                const Ref<GameObject>& layer = AlertManager::Instance().AlertTransform();
+                if (!layer || layer->Children().empty()) {
+                    return true;
+                }
+                if (const Ref<BaseView> view = layer->Children().back()->Get<BaseView>();
+                    view && !view->IsShowing() && !view->IsDismissing()) {
+                    view->OnCloseClicked();
+                }
+                driver.Wait(0.5f);
+                return false;
+            });
+        });
+        // The continue offer of a level that ran out of moves, with the pack's panel in its strip.
+        add(fmt::format("PlayOnView_{}", festival.Name), false, [](Driver& driver) {
+            Progress::Enrich();
+            GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
+            driver.UntilScene(SceneType::Puzzle);
+            LevelPlayer(driver).FollowGuide();
+            LevelPlayer::SetMoves(1);
+            LevelPlayer(driver).Move();
+            driver.UntilView("PlayOnView");
+        });
+    }
+}
+
+std::vector<int>& Paid() {
+    return Global<std::vector<int>>();
+}
+
+}  // namespace
+
+void RegisterFestivalPlugin() {
+    EventPlugin plugin{.Name = "festival"};
+    for (const Festival& festival : FestivalTable()) {
+        // `event festival Easter 1` opens the Easter pack now, as its task does; 0 closes it; 2 also marks it bought.
+        plugin.Counters[festival.Name] = [&festival](int64_t value) {
+            if (value == 0) {
+                CloseAll();
+                DataManager::SaveUserData();
+            } else {
+                Stage(festival, value == 2);
+            }
+        };
+    }
+    AddPopups(plugin.Popups);
+    plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
+        for (const Festival& festival : FestivalTable()) {
+            const FestivalGiftData& record = FestivalRecord(festival);
+            std::string claims;
+            for (int pack = 2; pack <= festival.FreePacks() + 1; ++pack) {
+                claims += record.IsFreeClaimed(pack) ? '1' : '0';
+            }
+            add(fmt::format("festival {}", festival.Name),
+                fmt::format("open {} joined {} bought {} claimed {} tier {}", record.IsInGiftTime, record.IsJoin,
+                            record.IsBought(), claims, record.GiftLevel));
+        }
+    };
+    plugin.Poke = [](Driver&) {
+        const Ref<HomeView> home = HomeView::Instance();
+        if (!home || !home->HasHotButtons()) {
+            return;
+        }
+        for (const Festival& festival : FestivalTable()) {
+            if (FestivalRecord(festival).IsInGiftTime && home->HotButtons().GetHotButtonTF(festival.Button)) {
+                home->HotButtons().OnHotButtonEvent(festival.Button);
+                return;
+            }
+        }
+    };
+    // A player in a festival's window has seen its pack open; the flows that came before the festivals find home
+    // free of it.
+    plugin.Settle = [] {
+        for (const Festival& festival : FestivalTable()) {
+            FestivalGiftData& record = FestivalRecord(festival);
+            if (!record.IsJoin && FestiveGiftHelper::IsInWindow(festival)) {
+                record.IsJoin = true;
+            }
+            record.IsInGiftTime = false;
+        }
+        DataManager::SaveUserData();
+    };
+    plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
+    plugin.TakeDay = [] {
+        bool ran = false;
+        for (const Festival& festival : FestivalTable()) {
+            ran = ran || FestivalRecord(festival).IsInGiftTime;
+        }
+        return EventPlugin::Day{.Ran = ran, .Paid = std::exchange(Paid(), {})};
+    };
+    plugin.RecordSize = [] {
+        size_t size = 0;
+        for (const Festival& festival : FestivalTable()) {
+            ZDEncoder coder;
+            FestivalRecord(festival).EncodeWithCoder(coder);
+            size += coder.Text().size();
+        }
+        return size;
+    };
+    EventPlugins::Add(std::move(plugin));
+}
+
+}  // namespace Playtest

@@ -1,0 +1,222 @@
+#include "app/config/ConfigManager.h"
+#include "app/views/AlertManager.h"
+#include "economy/festival/FestivalDisplay.h"
+#include "economy/festival/FestivalTest.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "economy/purchases/PayData.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/runtime/ZDEventCenter.h"
+
+namespace Game {
+namespace {
+
+using Playtest::Driver;
+
+FestivalGiftData& Record(std::string_view name) {
+    return *FestivalRecord(name);
+}
+
+TEST(FestivalCalendar, EachWindowHoldsItsLastMidnightAndMeetsTheNextAtMostThere) {
+    std::vector<FestivalWindow> windows;
+    for (const Festival& festival : FestivalTable()) {
+        windows.push_back(festival.Window);
+    }
+    for (const FestivalWindow window : {FestiveGiftHelper::Halloween, FestiveGiftHelper::Christmas24,
+                                        FestiveGiftHelper::GoldChristmas, FestiveGiftHelper::NewYear}) {
+        windows.push_back(window);
+    }
+    std::ranges::sort(windows, {}, &FestivalWindow::Begin);
+    constexpr int64_t kDay = 86400;
+    for (size_t at = 0; at < windows.size(); ++at) {
+        const FestivalWindow& window = windows[at];
+        EXPECT_EQ(window.Begin % kDay, 0);
+        EXPECT_EQ(window.Limit % kDay, 1) << "the last day's midnight is in, its next second out";
+        EXPECT_TRUE(window.Contains(window.Begin) && window.Contains(window.Limit - 1));
+        EXPECT_FALSE(window.Contains(window.Begin - 1) || window.Contains(window.Limit));
+        if (at + 1 < windows.size()) {
+            EXPECT_GE(windows[at + 1].Begin, window.Limit - 1) << "windows meet at one second at most";
+        }
+    }
+}
+
+class FestivalRules : public testing::Test {
+protected:
+    FestivalRules() { game.Start(); }
+
+    static void PaidAtMost(float price) {
+        PayData& pay = DataManager::CurrentUser().GetPayData();
+        pay.Reset();
+        pay.CompleteTransaction(price, 1);
+    }
+
+    FestivalGame game{1767787200};
+};
+
+TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
+    struct Case {
+        const char* festival;
+        float paid;
+        int tier;
+    };
+    const Case cases[] = {
+        {"Christmas", 0, 1},       {"Christmas", 1.99f, 2},    {"Christmas", 2, 2},        {"Christmas", 99.99f, 7},
+        {"Christmas", 500, 7},     {"LunarNY", 500, 4},        {"MotherFestival", 500, 4}, {"July", 500, 4},
+        {"Camping", 500, 7},       {"WinterSale", 49.99f, 7},  {"Valentine", 1.98f, 1},    {"Valentine", 1.99f, 2},
+        {"Anniversary", 80, 2},    {"Spring", 4.98f, 1},       {"Spring", 4.99f, 2},       {"Autumn", 12.99f, 3},
+        {"SurfSeason", 29.98f, 4}, {"BlackFriday", 29.99f, 5},
+    };
+    for (const Case& c : cases) {
+        PaidAtMost(c.paid);
+        EXPECT_EQ(Record(c.festival).ReturnGiftLevelByPurchase(), c.tier) << c.festival << " " << c.paid;
+    }
+}
+
+TEST_F(FestivalRules, EveryProductHasARowAndTheTiersRiseInPrice) {
+    for (const Festival& festival : FestivalTable()) {
+        EXPECT_THAT(FestivalContentFaults(festival), testing::IsEmpty());
+        const auto price = [](IAPProductID id) { return ShopConfig::Get().GetItemConfig(id)->PriceUSD; };
+        const auto rises = [&](const std::vector<IAPProductID>& ids) {
+            return std::ranges::is_sorted(ids, std::less_equal<>(), price) && ids.size() > 1;
+        };
+        if (!festival.IsBuyAll()) {
+            EXPECT_TRUE(rises(festival.Tiers)) << festival.Name;
+            continue;
+        }
+        std::vector<IAPProductID> bundles;
+        for (int tier = 0; tier < festival.BuyAllTiers(); ++tier) {
+            bundles.push_back(festival.Family[tier * 4 + 3]);
+            float packs = 0;
+            for (int pack = 0; pack < 3; ++pack) {
+                packs += price(festival.Family[tier * 4 + pack]);
+            }
+            EXPECT_LT(price(bundles.back()), packs) << festival.Name << " the bundle costs less than its packs";
+        }
+        EXPECT_TRUE(rises(bundles)) << festival.Name;
+    }
+}
+
+TEST_F(FestivalRules, ARecordKeepsItsFlagsUnderItsTemplatesKeys) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"WinterSale", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"Christmas", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"Harvest", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"Valentine", {"1", "2", "3", "4", "5", "6"}},
+    };
+    for (const auto& [name, keys] : cases) {
+        FestivalGiftData& record = Record(name);
+        record.OpenFestivalGift();
+        record.MarkBought();
+        const bool isOpen = record.IsInGiftTime;
+        ZDEncoder coder;
+        record.EncodeWithCoder(coder);
+        const JsonData saved = *JsonData::Parse(coder.Text());
+        for (const char* key : keys) {
+            EXPECT_TRUE(saved.Has(key)) << name << " " << key;
+        }
+        record.IsInGiftTime = false;
+        record.ResetFestivalData();
+        EXPECT_FALSE(record.IsBought() || record.IsJoin) << name;
+        record.InitWithCoder(ZDDecoder(saved));
+        EXPECT_TRUE(record.IsBought() && record.IsJoin) << name;
+        EXPECT_EQ(record.IsInGiftTime, isOpen) << name << ": a buy-all pack ends with its purchase";
+    }
+}
+
+TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {
+    FestivalGiftData& christmas = Record("Christmas");
+    christmas.OpenFestivalGift();
+    const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(christmas.GetBuyProductId());
+    EXPECT_EQ(christmas.GetRemainFreeCoins(), 0) << "nothing is owed before the purchase";
+    christmas.MarkBought();
+    EXPECT_EQ(christmas.GetRemainFreeCoins(), 2 * row.Coins);
+    EXPECT_EQ(christmas.GetRemainFreeRewards()[1], 2 * row.Rewards[1]);
+    christmas.FinishFestivalGift();
+    EXPECT_TRUE(christmas.IsInGiftTime) << "a pack that owes free packs stays open";
+    christmas.ClaimFree(2);
+    EXPECT_EQ(christmas.GetRemainFreeRewards(), row.Rewards);
+    christmas.ClaimFree(3);
+    EXPECT_FALSE(christmas.IsInGiftTime);
+    EXPECT_TRUE(christmas.IsJoin);
+
+    FestivalGiftData& harvest = Record("Harvest");
+    harvest.OpenFestivalGift();
+    harvest.MarkBought();
+    const int id = ToInt(harvest.GetBuyProductId());
+    std::vector<int> all;
+    for (int pack = 2; pack <= 4; ++pack) {
+        const std::vector<int> own = GiftAdd3Conf::Get().GetRewards(id, pack);
+        all.insert(all.end(), own.begin(), own.end());
+    }
+    EXPECT_EQ(harvest.GetRemainFreeRewards(), all);
+    EXPECT_EQ(harvest.GetRemainFreeCoins(), 0);
+}
+
+TEST_F(FestivalRules, APackWhoseFreePacksCannotBePaidIsClosed) {
+    FestivalGiftData& harvest = Record("Harvest");
+    harvest.OpenFestivalGift();
+    harvest.MarkBought();
+    ConfigManager::GetConfig<GiftAdd3Conf>().Parse(JsonData::NewArray());
+    EXPECT_THAT(FestivalContentFaults(*FindFestival("Harvest")), testing::SizeIs(7));
+    CloseUnpayableFestivals();
+    game.Play.TakeErrors();
+    EXPECT_FALSE(harvest.IsInGiftTime);
+    EXPECT_FALSE(FestiveGiftHelper::IsHaveFestiveGift()) << "the next festival may open";
+}
+
+TEST_F(FestivalRules, EveryProductMarksTheRecordThatSoldItAndNoOther) {
+    const auto bought = [] {
+        std::vector<bool> marks;
+        for (const Festival& festival : FestivalTable()) {
+            marks.push_back(FestivalRecord(festival).IsBought());
+        }
+        return marks;
+    };
+    for (const Festival& festival : FestivalTable()) {
+        for (int at = 0; at < festival.Family.Count; ++at) {
+            for (const Festival& other : FestivalTable()) {
+                FestivalRecord(other).ResetFestivalData();
+            }
+            const IAPProductID id = festival.Family[at];
+            const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(id);
+            OfferRegistry::Instance().Of(id)->NewProduct(row)->OnCliamReward();
+            const std::vector<bool> marks = bought();
+            const size_t own = &festival - FestivalTable().data();
+            EXPECT_EQ(std::ranges::count(marks, true), 1) << ToInt(id);
+            EXPECT_TRUE(marks[own]) << ToInt(id);
+        }
+    }
+}
+
+TEST_F(FestivalRules, APackWhoseSkuHasPassedToAnotherIsNeitherRememberedNorBought) {
+    Record("Christmas").OpenFestivalGift();
+    PopFestivalGift(*FindFestival("Christmas"), TAPayScene::FestivalGift, {});
+    game.Play.UntilView("GiftClaimView");
+    game.Play.Wait(1);
+    // The winter sale's packs take the SKUs of the same prices.
+    IAPManager::Instance().UpdateProducts(FindFestival("WinterSale")->Tiers);
+    game.Play.Tap("ChristmasGiftView/Container/BuyBtn");
+    game.Play.Wait(1);
+    EXPECT_FALSE(Driver::Find("StoreSheet"));
+    EXPECT_THAT(DataManager::SharedAppPurchase().HolidayIDs(), testing::IsEmpty());
+    game.Play.TakeErrors();
+}
+
+TEST_F(FestivalRules, AnEndedPackIsFinishedAndAnnouncedOnceHoweverLongItsPopupStaysOpen) {
+    FestivalGiftData& christmas = Record("Christmas");
+    christmas.OpenFestivalGift();
+    christmas.EndDate = christmas.BeginDate - 1;
+    int finished = 0;
+    ZDEventCenter::Instance().AddListener("Christmas_Gift_Finish", SelfContained([&finished] { ++finished; }));
+    PopFestivalGift(*FindFestival("Christmas"), TAPayScene::FestivalGift, {});
+    game.Play.UntilView("GiftClaimView");
+    game.Play.Wait(5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(christmas.IsInGiftTime);
+    EXPECT_TRUE(Driver::Find("ChristmasGiftView/Container/Time/FinishedTxt")->IsActive());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,229 @@
+// Every festival of the table, played through its window by real taps: the home queue opens its pack, the button
+// counts down, the shop and the continue offer sell it, the store's stand-in takes the money, the free packs are
+// claimed, and seven days later, or at the second after its window, nothing is left of it.
+#include "app/views/AlertManager.h"
+#include "economy/festival/FestivalTest.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/shop/BuyFlows.h"
+#include "engine/ui/Text.h"
+#include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
+#include "playtest/Inspector.h"
+#include "support/FailingDisk.h"
+
+namespace Game {
+namespace {
+
+using Playtest::Driver;
+
+constexpr int64_t kMorning = int64_t{9} * 3600;
+
+std::string FestivalName(const testing::TestParamInfo<int>& info) {
+    std::string name = FestivalTable()[info.param].Name;
+    std::erase(name, '_');
+    return name;
+}
+
+class FestivalSeason : public testing::TestWithParam<int> {
+protected:
+    const Festival& Row() const { return FestivalTable()[GetParam()]; }
+    FestivalGiftData& Record() const { return FestivalRecord(Row()); }
+    std::string Popup() const { return Row().PopupKey(); }
+
+    static Ref<GameObject> Button(const Festival& festival) {
+        const Ref<HomeView> home = HomeView::Instance();
+        const Ref<GameObject> button =
+            home && home->HasHotButtons() ? home->HotButtons().GetHotButtonTF(festival.Button) : nullptr;
+        return button && button->IsActive() ? button : nullptr;
+    }
+
+    void UntilPopup(Driver& play) const {
+        play.Until(Popup(), [&] { return !!Driver::Find(Popup() + "/Container/Time"); });
+        play.Wait(1.5f);
+    }
+
+    void TapButton(Driver& play) const {
+        const Ref<GameObject> button = Button(Row());
+        ASSERT_TRUE(button);
+        // A button scrolled out of its column's sight is clicked as the column would.
+        if (const std::optional<Vec2> point = Playtest::Inspector::TapPoint(*button)) {
+            play.Tap(*point);
+        } else {
+            HomeView::Instance()->HotButtons().OnHotButtonEvent(Row().Button);
+        }
+        UntilPopup(play);
+    }
+};
+
+TEST_P(FestivalSeason, OpensFromTheQueueIsBoughtItsFreePacksClaimedAndEnds) {
+    const Festival& festival = Row();
+    FestivalGame game(festival.Window.Begin + kMorning);
+    Driver& play = game.Play;
+    game.FirstStart();
+    UntilPopup(play);
+    ASSERT_TRUE(Record().IsInGiftTime && Record().IsJoin);
+    EXPECT_FALSE(Record().IsBought());
+
+    // The button came with the pack, and counts its seven days.
+    const Ref<GameObject> button = Button(festival);
+    ASSERT_TRUE(button) << "the task adds the button that the home screen built without";
+    EXPECT_EQ(button->Child<Text>("ShowTxt/Text")->GetText(), "6d 23h");
+    play.Tap(Popup() + "/Container/Close");
+    play.Until("the popup to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
+
+    // The shop lists it.
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+    play.UntilView("ShopView");
+    const std::string row =
+        fmt::format("Product{}/Time/Text",
+                    ToInt(festival.IsBuyAll() ? Record().GetBuyGiftProductId(4) : Record().GetBuyProductId()));
+    play.Until("its row", [&] { return !!Driver::Find(row); });
+    EXPECT_EQ(Driver::Find(row)->Get<Text>()->GetText(), "6d 23h");
+    play.Back();
+    play.Until("the shop to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
+
+    // Bought through the store's stand-in.
+    TapButton(play);
+    const int coinsBefore = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    const IAPProductID paid = festival.IsBuyAll() ? Record().GetBuyGiftProductId(1) : Record().GetBuyProductId();
+    play.Tap(Popup() + (festival.IsBuyAll() ? "/Container/BuyRoot1/BuyBtn" : "/Container/BuyBtn"));
+    play.Tap("StoreSheet/Buy");
+    play.UntilView("BuySuccessView");
+    play.Tap("BuySuccessView/PlayBtn");
+    play.Until("the goods to land", [] { return !Driver::Find("BuySuccessView"); });
+    EXPECT_TRUE(Record().IsBought());
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold),
+              coinsBefore + ShopConfig::Get().GetItemConfig(paid)->Coins);
+
+    // The free packs, one opening each; some packs open again by themselves once the goods have landed.
+    if (festival.IsReopenedAfterPurchase) {
+        UntilPopup(play);
+    }
+    for (int pack = 1; pack <= festival.FreePacks(); ++pack) {
+        play.Wait(2);
+        if (!Driver::Find(Popup() + "/Container/Time")) {
+            TapButton(play);
+        }
+        EXPECT_TRUE(Driver::Find(Popup() + "/Container/FreeBtn" + std::to_string(pack) + "/GetBtn")->IsActive());
+        play.Tap(Popup() + "/Container/FreeBtn" + std::to_string(pack) + "/GetBtn");
+        play.Until("the popup to go", [&] { return !Driver::Find(Popup() + "/Container/Time"); });
+        EXPECT_TRUE(Record().IsFreeClaimed(pack + 1)) << pack;
+    }
+    play.Wait(3);
+    EXPECT_FALSE(Record().IsInGiftTime) << "everything bought and claimed ends the pack";
+    EXPECT_FALSE(Button(festival)) << "and its button";
+    EXPECT_FALSE(FestiveGiftHelper::IsHaveFestiveGift());
+}
+
+TEST_P(FestivalSeason, AnUnboughtPackClosesWhenItsSevenDaysPassAndNeverOpensAgain) {
+    const Festival& festival = Row();
+    FestivalGame game(festival.Window.Begin + kMorning);
+    Driver& play = game.Play;
+    game.FirstStart();
+    UntilPopup(play);
+    play.Tap(Popup() + "/Container/Close");
+    play.GetHost().Clock.Advance(double(FestivalGiftData::kSaleSeconds) + 1);
+    game.Start();
+    play.Wait(4);
+    EXPECT_FALSE(Record().IsInGiftTime);
+    EXPECT_FALSE(Driver::Find(Popup() + "/Container/Time")) << "its task has nothing to show";
+    EXPECT_FALSE(Button(festival));
+    game.Start();
+    play.Wait(3);
+    EXPECT_FALSE(Record().IsInGiftTime) << "a festival opens once for a player";
+}
+
+TEST_P(FestivalSeason, TheSecondAfterItsWindowItDoesNotOpen) {
+    FestivalGame game(Row().Window.Limit);
+    game.FirstStart();
+    game.Play.Wait(4);
+    EXPECT_FALSE(Record().IsJoin);
+}
+
+/// A purchase inside the popup that the task opened: the task completes once the goods have been shown, and the
+/// queue goes on.
+TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown) {
+    const Festival& festival = Row();
+    FestivalGame game(festival.Window.Begin + kMorning);
+    Driver& play = game.Play;
+    game.FirstStart();
+    UntilPopup(play);
+    play.Tap(Popup() + (festival.IsBuyAll() ? "/Container/BuyRoot2/BuyBtn" : "/Container/BuyBtn"));
+    play.Tap("StoreSheet/Buy");
+    play.UntilView("BuySuccessView");
+    const auto queue = ControllerManager::GetMainTaskController();
+    ASSERT_TRUE(queue);
+    EXPECT_FALSE(queue->IsCompletedAllTasks());
+    play.Tap("BuySuccessView/PlayBtn");
+    // A pack reopened for its free packs is the purchase's own, and goes with the player's close.
+    if (festival.IsReopenedAfterPurchase) {
+        UntilPopup(play);
+        EXPECT_FALSE(queue->IsCompletedAllTasks());
+        play.Tap(Popup() + "/Container/Close");
+    }
+    play.Until("the queue to finish", [&] { return queue->IsCompletedAllTasks(); });
+    EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, 19), FestivalName);
+
+/// The parameter: the festival, and how many files are saved between the payment and the kill.
+class KilledFestivalPurchase : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
+    const auto [row, step] = GetParam();
+    const Festival& festival = FestivalTable()[row];
+    FestivalGame game(festival.Window.Begin + kMorning);
+    game.FirstStart();
+    FestivalGiftData& record = FestivalRecord(festival);
+    ASSERT_TRUE(record.IsInGiftTime);
+    const IAPProductID id = festival.IsBuyAll() ? record.GetBuyGiftProductId(4) : record.GetBuyProductId();
+    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
+    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    // With the popup closed no view sells, and the store holds the order until one does.
+    const std::string popup = festival.PopupKey();
+    game.Play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    game.Play.Wait(1.5f);
+    game.Play.Tap(popup + "/Container/Close");
+    game.Play.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    IAPManager& store = IAPManager::Instance();
+    // As its buy button does, the pack that was pressed is remembered before the store is asked.
+    DataManager::SharedAppPurchase().RememberPress(id);
+    DataManager::SaveAppData();
+    game.Pay(id);
+    std::vector<std::string> saved;
+    FailingDisk disk(game.Play.GetHost());
+    disk.Refuses = [&](const std::string& path) {
+        const bool isDead = std::ssize(saved) == step;
+        if (!isDead) {
+            saved.push_back(path);
+        }
+        return isDead;
+    };
+    store.Register();
+    const auto wasSaved = [&](const char* name) {
+        return testing::Value(saved, testing::Contains(testing::EndsWith(name)));
+    };
+    const bool hasGoods = wasSaved("/userdata.bin");
+    const bool hasLedger = wasSaved("/appdata.bin");
+
+    game.Start();
+    IAPManager::Instance().Register();
+    game.Play.Wait(0.5f);
+    const FestivalGiftData& after = FestivalRecord(festival);
+    EXPECT_TRUE(after.IsBought());
+    for (const Festival& other : FestivalTable()) {
+        EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought()) << other.Name;
+    }
+    // Between the two saves the doubt goes in the player's favour.
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before,
+              hasGoods && !hasLedger ? 2 * coins : coins);
+    game.Play.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledFestivalPurchase,
+                         testing::Combine(testing::Range(0, 19), testing::Range(0, 5)));
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "economy/festival/FestivalRecords.h"
+#include "economy/purchases/ShopConfig.h"
+#include "playtest/events/EventPlugins.h"
+#include "support/HomeTest.h"
+
+namespace Game {
+
+/// The whole game at a moment of the calendar, for a player past every festival's unlock level whose other events'
+/// first popups are behind them.
+class FestivalGame {
+public:
+    static constexpr int kLevel = 40;
+
+    explicit FestivalGame(int64_t unixSeconds) : Play(Playtest::Options{.UnixSeconds = double(unixSeconds)}) {
+        Playtest::Progress::SkipTo(kLevel);
+    }
+
+    /// Home, as after a start of the game.
+    void Start() {
+        if (Play.IsRunning()) {
+            Play.Kill();
+        }
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+    }
+
+    /// The first start, with the album's and the passes' openings seen.
+    void FirstStart() {
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+        Playtest::RegisterEventPlugins();
+        for (const Playtest::EventPlugin& plugin : Playtest::EventPlugins::All()) {
+            if (plugin.Name != "festival" && plugin.Settle) {
+                plugin.Settle();
+            }
+        }
+        Start();
+    }
+
+    /// Pays for `id` at the store's stand-in, with a view that sells attached.
+    void Pay(IAPProductID id) {
+        const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+        Play.GetHost().Services.Store.Pay({row->ProductID});
+        Play.Wait(0.2f);
+    }
+
+    Playtest::Driver Play;
+};
+
+}  // namespace Game
