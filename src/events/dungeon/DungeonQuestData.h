@@ -75,6 +75,9 @@ public:
     void FinishGuide() { IsFinishGuide = true; }
     void ClearQuestRound() { QuestRound.reset(); }
     double CheckEndDate();
+    /// Sets a round up as play would have left it, for the tests, the gallery and the driver.
+    void StageRound(std::unique_ptr<DungeonQuestRound> round) { QuestRound = std::move(round); }
+    void StageGuide(bool seen) { IsFinishGuide = seen; }
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
