@@ -255,6 +255,7 @@ void DungeonQuestView::ShowJumpAni() {
     }
     if (!quest.GetIsFinishGuide()) {
         quest.FinishGuide();
+        DataManager::SaveUserData();
         _isInGuide = true;
         Cache::Instance().DungeonQuestGuideId = 1;
         ShowGuide1();

@@ -156,7 +156,7 @@ std::optional<Stake> RoundStake() {
     const int passed = quest.GetQuestRound()->GetLevelPassed();
     return Stake{.Picture = Sprite::Load(AddressableRes::DungeonQuestRetention),
                  .Warning = ZDLocalizedString::Localized("TempleQuest.Lose", kQuestTexts),
-                 .Title = ZDLocalizedString::Localized("TempleQuest.Title", kQuestTexts),
+                 .Title = ZDLocalizedString::Localized("TempleQuest.Stake", kQuestTexts),
                  .Decorate = SelfContained([passed](GameObject& picture) {
                      const Ref<GameObject> badge =
                          Stagecraft::Spawn("Common/Item/DungeonQuestStakeNum", Ref<GameObject>(&picture));
