@@ -6,7 +6,6 @@
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
-#include "economy/presentation/Stagecraft.h"
 #include "engine/ui/Image.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
@@ -124,8 +123,18 @@ void DungeonQuestButton::ShowProgress(float value) {
 }
 
 void DungeonQuestButton::ShowFireMask(bool flag) {
-    Stagecraft::Show(Node(), "Fire", !flag);
-    Stagecraft::Show(Node(), "FireMask", flag);
+    if (!_fireTF) {
+        _fireTF = Find("Fire");
+    }
+    if (!_fireMaskTF) {
+        _fireMaskTF = Find("FireMask");
+    }
+    if (_fireTF) {
+        _fireTF->SetActive(!flag);
+    }
+    if (_fireMaskTF) {
+        _fireMaskTF->SetActive(flag);
+    }
 }
 
 void DungeonQuestButton::UpdataTimeTxt() {

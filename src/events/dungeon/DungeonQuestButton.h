@@ -35,6 +35,8 @@ private:
     Ref<GameObject> _showTimeTF;
     Ref<GameObject> _showCdTF;
     Ref<GameObject> _showFinishTF;
+    Ref<GameObject> _fireTF;
+    Ref<GameObject> _fireMaskTF;
     Ref<Text> _timeTxt;
     bool _isInited = false;
     bool _isAddListener = false;

@@ -33,8 +33,6 @@ using H = DungeonQuestHelp;
 constexpr int kPillars = 6;
 constexpr int kAvatarPositions = 14;
 constexpr int kTips = H::TotalLevelNum + 2;
-/// Where players who drop out are shown, 1-based, in the order they are used.
-constexpr std::array<int, 3> kFailAvatarId = {7, 6, 4};
 /// The player's own place among the standing.
 constexpr int kPlayerPosition = 11;
 constexpr float kInfoDrop = 800;
@@ -110,6 +108,10 @@ void DungeonQuestView::InitView() {
     if (std::exchange(_isInitView, true)) {
         return;
     }
+    _leapAni = Child<Animation>("Container");
+    _avatarAni = Child<Animation>("Container/AvatarRoot");
+    _continue = Child("Container/Continueroot");
+    _continueAni = _continue->Get<Animation>();
     _infoTF = Child("Container/Info");
     _defaultInfoPosY = _infoTF->LocalPosition().y;
     _infoTF->SetLocalPosition({_infoTF->LocalPosition().x, _defaultInfoPosY + kInfoDrop, 0});
@@ -146,7 +148,7 @@ void DungeonQuestView::ResetTemp() {
     _popupStyle = PopupStyle::Bounce;
     SetIsBlankClick(false);
     _isInJumpAni = false;
-    Stagecraft::Show(Node(), "Container/Continueroot", false);
+    _continue->SetActive(false);
 }
 
 void DungeonQuestView::SetIsBlankClick(bool flag) {
@@ -187,7 +189,7 @@ void DungeonQuestView::InitAvatar() {
         if (static_cast<size_t>(j) < pool.size()) {
             item->Init(*pool[static_cast<size_t>(j)]);
         }
-        const bool fallPosition = std::ranges::find(kFailAvatarId, j + 1) != kFailAvatarId.end();
+        const bool fallPosition = std::ranges::find(_failAvatarId, j + 1) != _failAvatarId.end();
         if (fallPosition || j + 1 == kPlayerPosition) {
             continue;
         }
@@ -198,14 +200,14 @@ void DungeonQuestView::InitAvatar() {
     }
     const bool failed = round->GetIsLevelFailed();
     const Ref<DungeonQuestAvatarItem>& mine =
-        _avatarItems[static_cast<size_t>((failed ? kFailAvatarId[0] : kPlayerPosition) - 1)];
+        _avatarItems[static_cast<size_t>((failed ? _failAvatarId[0] : kPlayerPosition) - 1)];
     mine->ShowPlayer();
     mine->Node().SetActive(!failed);
     if (round->GetIsSyneded() || (round->IsWin() && round->IsClaimedRewards())) {
         return;
     }
-    for (int k = 0; k < lost && k < static_cast<int>(kFailAvatarId.size()); ++k) {
-        const int index = kFailAvatarId[static_cast<size_t>(k)] - 1;
+    for (int k = 0; k < lost && k < static_cast<int>(_failAvatarId.size()); ++k) {
+        const int index = _failAvatarId[static_cast<size_t>(k)] - 1;
         _avatarItems[static_cast<size_t>(index)]->Node().SetActive(true);
         if (static_cast<size_t>(index) < pool.size()) {
             round->OtherPlayerAvatarPoolsRemoveAvatar(pool[static_cast<size_t>(index)]);
@@ -217,9 +219,7 @@ void DungeonQuestView::InitAvatar() {
 void DungeonQuestView::InitAvatarPos() {
     const DungeonQuestRound* round = Quest().GetQuestRound();
     const int shown = round ? round->GetLevelPassedDisplay() : 0;
-    if (const Ref<Animation> clips = Find<Animation>("Container/AvatarRoot")) {
-        clips->Play(fmt::format("Ani_RuinsQusetView_Init0{}", shown + 1));
-    }
+    _avatarAni->Play(fmt::format("Ani_RuinsQusetView_Init0{}", shown + 1));
 }
 
 void DungeonQuestView::ShowWhicthTypeView() {
@@ -351,11 +351,10 @@ void DungeonQuestView::CommitLevelEnd() {
 }
 
 void DungeonQuestView::ShowContinue() {
-    const Ref<GameObject> prompt = Child("Container/Continueroot");
-    prompt->SetActive(true);
-    if (const Ref<Animation> clips = prompt->Get<Animation>()) {
-        clips->Play("Ani_Continue_Open");
-        clips->PlayQueued("Ani_Continue_Standby");
+    _continue->SetActive(true);
+    if (_continueAni) {
+        _continueAni->Play("Ani_Continue_Open");
+        _continueAni->PlayQueued("Ani_Continue_Standby");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/views/BaseView.h"
+#include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -75,7 +76,14 @@ private:
     void PointAtTip(int index);
     void ArmNextStep();
 
+    /// Where the players who drop out are shown, 1-based, in the order they are used.
+    static constexpr std::array<int, 3> _failAvatarId = {7, 6, 4};
+
     QuestViewType _viewType = QuestViewType::Main;
+    Ref<Animation> _leapAni;
+    Ref<Animation> _avatarAni;
+    Ref<GameObject> _continue;
+    Ref<Animation> _continueAni;
     Ref<GameObject> _infoTF;
     float _defaultInfoPosY = 0;
     Ref<Text> _levelTxt;

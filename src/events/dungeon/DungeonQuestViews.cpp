@@ -73,13 +73,14 @@ void PlayClip(const Component& view, std::string_view path, std::string_view cli
 
 }  // namespace
 
-void QuestClock::Bind(Component& view, bool atZero, Action<> onFinished) {
+void QuestClock::Bind(Component& view, bool atZero, Action<> onFinished, bool coolOnly) {
     const Ref<GameObject> clock = view.Child("Container/Time");
     _timeTF = clock->Child("Text");
     _timeText = _timeTF->Get<Text>();
     _finishedTF = clock->Child("FinishedTxt");
     _clockController = clock->Get<ClockController>();
     _atZero = atZero;
+    _coolOnly = coolOnly;
     _onFinished = std::move(onFinished);
     if (_clockController) {
         _clockController->OnReload = _clockController->OnSecTickCallback = Game::Bind(&view, [this] { Update(); });
@@ -90,7 +91,7 @@ void QuestClock::Bind(Component& view, bool atZero, Action<> onFinished) {
 void QuestClock::Update() const {
     DungeonQuestData& quest = Quest();
     const int64_t left = quest.IsOpen() ? static_cast<int64_t>(std::trunc(quest.GetEndDate())) - TimeUtil::Now() : -1;
-    const bool running = _atZero ? left >= 0 : left > 0;
+    const bool running = (_atZero ? left >= 0 : left > 0) && (!_coolOnly || quest.IsOpenAndInCoolTime());
     _timeTF->SetActive(running);
     _finishedTF->SetActive(!running);
     if (running) {
@@ -204,6 +205,9 @@ void DungeonQuestMatchingView::OnDestroy() {
 void DungeonQuestGetRewardView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Custom;
+    _viewAni = Find<Animation>("Container");
+    _rewardTF = Find("Container/Reward");
+    _myAvatarItem = Find<DungeonQuestAvatarItem>("Container/AvatarRoot/2");
     _topNode = Find("Top/TopNode");
     if (_topNode) {
         _defaultY = _topNode->LocalPosition().y;
@@ -220,8 +224,8 @@ int DungeonQuestGetRewardView::RewardCoins() const {
 }
 
 void DungeonQuestGetRewardView::InitAvatars() {
-    if (const Ref<DungeonQuestAvatarItem> mine = Find<DungeonQuestAvatarItem>("Container/AvatarRoot/2")) {
-        mine->ShowPlayer();
+    if (_myAvatarItem) {
+        _myAvatarItem->ShowPlayer();
     }
     const DungeonQuestRound* round = Quest().GetQuestRound();
     const int others = round ? round->GetFinalOtherPlayers() : 0;
@@ -272,7 +276,9 @@ void DungeonQuestGetRewardView::TopNodeInit() {
 
 void DungeonQuestGetRewardView::PlayPopupAnimation() {
     _isShowing = true;
-    PlayClip(*this, "Container", "Ani_RuinsQusetHelpView_Open");
+    if (_viewAni) {
+        _viewAni->Play("Ani_RuinsQusetHelpView_Open");
+    }
     Tween::Sequence(this).AppendInterval(kRewardShowSeconds).AppendCallback(Bind(this, [this] {
         OnShowCompleted();
         ShowContinue(*this);
@@ -286,13 +292,12 @@ void DungeonQuestGetRewardView::PlayDismissAnimaton() {
     _isDismissing = true;
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
-    const Ref<GameObject> reward = Find("Container/Reward");
-    if (reward) {
-        layer.SetFlyCoinStart(reward->Position());
+    if (_rewardTF) {
+        layer.SetFlyCoinStart(_rewardTF->Position());
     }
     const int coins = RewardCoins();
     PlayClip(*this, "Container/Continueroot", "Ani_Continue_Push");
-    Tween::Sequence(this).Append(Tween::Scale(reward, Vec3(0), 1.0f / 6)).AppendCallback(Bind(this, [this, coins] {
+    Tween::Sequence(this).Append(Tween::Scale(_rewardTF, Vec3(0), 1.0f / 6)).AppendCallback(Bind(this, [this, coins] {
         RewardsEffect& flights = RewardsEffect::Instance();
         flights.PlayGoldTextTop(coins);
         flights.PlayGameCoinFlyByNum(coins, kFlyingCoins, Bind(this, [this] {
@@ -316,7 +321,7 @@ void DungeonQuestGetRewardView::OnDismissCompleted() {
 void DungeonQuestCdView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
-    _clock.Bind(*this, false);
+    _clock.Bind(*this, false, {}, true);
 }
 
 void DungeonQuestCdView::ReinvokeInOnEnable() {

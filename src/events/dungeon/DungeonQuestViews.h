@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/HelpView.h"
+#include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
@@ -12,8 +13,9 @@ class DungeonQuestAvatarItem;
 /// The quest's countdown on a popup: "Container/Time" with its "Text", its "FinishedTxt" and the ticking "Clock".
 class QuestClock {
 public:
-    /// `atZero` tells whether a count of exactly 0 still shows as time left.
-    void Bind(Component& view, bool atZero, Action<> onFinished = {});
+    /// `atZero` tells whether a count of exactly 0 still shows as time left; `coolOnly` counts only the cool time,
+    /// and shows it over once the quest has left it, whoever ended it.
+    void Bind(Component& view, bool atZero, Action<> onFinished = {}, bool coolOnly = false);
     void Update() const;
 
 private:
@@ -22,6 +24,7 @@ private:
     Ref<GameObject> _finishedTF;
     Ref<ClockController> _clockController;
     bool _atZero = true;
+    bool _coolOnly = false;
     Action<> _onFinished;
 };
 
@@ -76,8 +79,11 @@ private:
     void TopNodeInit();
     int RewardCoins() const;
 
+    Ref<Animation> _viewAni;
     Ref<GameObject> _topNode;
     float _defaultY = 0;
+    Ref<GameObject> _rewardTF;
+    Ref<DungeonQuestAvatarItem> _myAvatarItem;
 };
 
 /// The quest's rules.

@@ -54,17 +54,17 @@ void DungeonRoundProgress::DrawFinalOtherPlayers(int userLevel, int winNum) {
         const float r = ZDRandom::Random0_1();
         if (r <= H::DefaultUltimatePrizeRate) {
             FinalOtherPlayers = ZDRandom::RandomIntBetween(0, H::MinFinalOtherPlayers - 1);
-            Log::Info("Final: rare prize band!");
+            Log::Info("最终：稀有奖励区!");
         } else if (r <= lowRate + H::DefaultUltimatePrizeRate) {
             FinalOtherPlayers = ZDRandom::RandomIntBetween(H::LowPrizeFinalOtherPlayers, H::MaxFinalOtherPlayers);
-            Log::Info("Final: low prize band!");
+            Log::Info("最终：低奖励区!");
         } else if (r <= highRate + lowRate + H::DefaultUltimatePrizeRate) {
             FinalOtherPlayers = ZDRandom::RandomIntBetween(H::MinFinalOtherPlayers, H::HighPrizeFinalOtherPlayers - 1);
-            Log::Info("Final: high prize band!");
+            Log::Info("最终：高奖励区!");
         } else {
             FinalOtherPlayers =
                 ZDRandom::RandomIntBetween(H::HighPrizeFinalOtherPlayers, H::LowPrizeFinalOtherPlayers - 1);
-            Log::Info("Final: normal prize band!");
+            Log::Info("最终：普通奖励区!");
         }
     }
     InitFinalOtherPlayers = FinalOtherPlayers;
