@@ -55,16 +55,14 @@ DungeonQuestRound& StageRound(int passed, bool failed, bool shown) {
     return round;
 }
 
-/// Plays levels of the running round: positive counts are won, a negative one loses the next.
+/// Plays levels of the running round: a positive count wins so many, a negative one loses the next. The last level's
+/// end is left for the climb to show, as after a level played without looking at the quest.
 void PlayLevels(int64_t count) {
     DungeonQuestData& quest = Quest();
-    if (!quest.IsOpenAndActive()) {
-        return;
-    }
-    for (int64_t played = 0; played < std::abs(count) && quest.GetQuestRound()->IsActive(); ++played) {
+    for (int64_t played = 0; played < std::abs(count) && quest.IsOpenAndActive(); ++played) {
+        quest.GetQuestRound()->Syn();
         quest.LevelStart();
         count > 0 ? quest.LevelSuccess() : quest.LevelFail();
-        quest.GetQuestRound()->Syn();
     }
     DataManager::SaveUserData();
 }
