@@ -6,12 +6,14 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "engine/core/Random.h"
+#include "events/dungeon/DungeonQuestButton.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeHooks.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -284,6 +286,48 @@ TEST_F(DungeonTest, SpendingTooSmallToBuyARemovalIsKeptForTheNextPlayOn) {
     EXPECT_EQ(progress.GetPlayOnUsedCoinsWithExtraRewards(), 50);
     EXPECT_EQ(progress.GetPlayonCoins(), 50);
     EXPECT_EQ(progress.GetFinalOtherPlayers(), 10);
+}
+
+MainTask TaskOf(EMainTaskType kind) {
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    return *std::ranges::find(tasks, kind, &MainTask::TaskType);
+}
+
+TEST_F(DungeonTest, TheStartPopupComesOnceALocalDayAndAgainAsSoonAsACoolTimeEnds) {
+    const MainTask start = TaskOf(EMainTaskType::DungeonQuestStart);
+    ASSERT_TRUE(start.IsEnable()) << "opened, its first window started, and due";
+    EXPECT_TRUE(Quest().IsOpen());
+    Quest().SetNextPopTime();
+    EXPECT_FALSE(start.IsEnable());
+    clock.Now += 13 * kHour;
+    EXPECT_FALSE(start.IsEnable()) << "still the same local day";
+    EXPECT_TRUE(Quest().StartChallenge(60));
+    Play({true, false});
+    Quest().EnterCoolTime();
+    EXPECT_FALSE(start.IsEnable());
+    clock.Now += 1800;
+    EXPECT_TRUE(start.IsEnable()) << "the cool time is over, and the popup is due at once";
+    EXPECT_FALSE(Quest().IsInCoolTime());
+}
+
+TEST_F(DungeonTest, TheRewardTaskBringsAWonRoundThatWasNotShown) {
+    const MainTask reward = TaskOf(EMainTaskType::DungeonQuestReward);
+    StartRound();
+    Play({true, true, true, true, true, true});
+    EXPECT_FALSE(reward.IsEnable());
+    Quest().LevelStart();
+    Quest().LevelSuccess();
+    EXPECT_TRUE(reward.IsEnable());
+    Quest().GetQuestRound()->DidClaimFinalRewards();
+    EXPECT_FALSE(reward.IsEnable());
+}
+
+TEST(DungeonButton, TheRingShowsAFirstLevelAndANearlyDoneRound) {
+    const std::vector<std::pair<int, float>> table = {{0, 0},        {1, 0.2f},     {2, 2.0f / 7}, {3, 3.0f / 7},
+                                                      {4, 4.0f / 7}, {5, 5.0f / 7}, {6, 0.8f},     {7, 1}};
+    for (const auto& [passed, fill] : table) {
+        EXPECT_FLOAT_EQ(DungeonQuestButton::ProgressFill(static_cast<float>(passed) / 7), fill) << passed;
+    }
 }
 
 /// A round started and played at fixed times, written down in full.
