@@ -9,6 +9,7 @@
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "events/album/RegisterAlbum.h"
+#include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
     RegisterGuideWidgets();
     RegisterHome();
     RegisterAvatars();
+    RegisterDungeon();
     RegisterHomePass();
     RegisterRooms();
     RegisterLevelScene();

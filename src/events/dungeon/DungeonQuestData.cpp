@@ -1,0 +1,298 @@
+#include "events/dungeon/DungeonQuestData.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "events/dungeon/DungeonQuestHelp.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDate.h"
+#include "framework/util/ZDMath.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+namespace {
+
+using H = DungeonQuestHelp;
+
+/// Whether two moments fall on the same day of the device's own calendar.
+bool IsSameLocalDate(double a, double b) {
+    const DateTime first = ZDDate::DateLocalFromTimestamp(a);
+    const DateTime second = ZDDate::DateLocalFromTimestamp(b);
+    return first.Year == second.Year && first.Month == second.Month && first.Day == second.Day;
+}
+
+}  // namespace
+
+DungeonQuestData& DungeonQuestData::Current() {
+    return DataManager::CurrentUser().Get<DungeonQuestData>();
+}
+
+bool DungeonQuestData::IsInCoolTime() const {
+    return !ZDNumber::IsDoubleEqual(0, CoolBeginDate);
+}
+
+bool DungeonQuestData::IsOpenAndActive() const {
+    if (!Isopen || !QuestRound || IsInCoolTime()) {
+        return false;
+    }
+    return QuestRound->IsActive() ||
+           (!QuestRound->GetIsSyneded() && !(QuestRound->IsWin() && QuestRound->IsClaimedRewards()));
+}
+
+bool DungeonQuestData::IsOpenQuestRoundAndLevelPlaying() const {
+    return QuestRound && IsOpenAndActive() && QuestRound->GetIsLevelPlaying();
+}
+
+bool DungeonQuestData::IsExpired() {
+    const double now = ZDDate::Timestamp();
+    if (IsOpenAndInCoolTime() || !IsOpenAndActive()) {
+        return now >= GetEndDate();
+    }
+    return QuestRound->IsWin() || now > QuestRound->GetEndDate();
+}
+
+double DungeonQuestData::GetEndDate() {
+    if (!Isopen) {
+        return 0;
+    }
+    if (!IsInCoolTime()) {
+        return IsOpenAndActive() ? QuestRound->GetEndDate() : EndDate;
+    }
+    CoolBeginDate = std::min(CoolBeginDate, ZDDate::Timestamp());
+    return CoolBeginDate + H::ChallengeCoolTime;
+}
+
+bool DungeonQuestData::IsLevelReadyToOpen() const {
+    return DataManager::CurrentUser().CurrentLevelID() >= H::UnlockLevelID;
+}
+
+bool DungeonQuestData::IsReadyToOpen() const {
+    if (Isopen || !IsLevelReadyToOpen()) {
+        return false;
+    }
+    if (!QuestRound || !QuestRound->IsWin()) {
+        return true;
+    }
+    // After a won round, not again on the local day on which it began.
+    return !IsSameLocalDate(ZDDate::Timestamp(), QuestRound->GetBeginDate());
+}
+
+bool DungeonQuestData::IsReadyToClose() const {
+    return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() &&
+           IsSameLocalDate(BeginDate, QuestRound->GetBeginDate());
+}
+
+bool DungeonQuestData::ShouldAutoPopup() {
+    if (!Isopen || IsInCoolTime() || QuestRound || IsExpired()) {
+        return false;
+    }
+    return ZDNumber::IsDoubleEqual(0, LastAutoPopupDate) || !IsSameLocalDate(LastAutoPopupDate, ZDDate::Timestamp());
+}
+
+bool DungeonQuestData::ShouldDisplayRemainder() {
+    UpdateStatus();
+    if (!Isopen) {
+        return false;
+    }
+    if (IsReadyToClose()) {
+        return true;
+    }
+    if (IsInCoolTime()) {
+        return false;
+    }
+    return !QuestRound || QuestRound->HasRewardsToClaim();
+}
+
+bool DungeonQuestData::CheckDisplay() const {
+    return Isopen || (DataManager::CurrentUser().CurrentLevelID() >= H::DisplayLevelID && JoinNum < 1);
+}
+
+void DungeonQuestData::ResetQuestRound() {
+    CoolBeginDate = 0;
+    DisplayNumToClose = 0;
+    BeginDate = ZDDate::Timestamp();
+    LastAutoPopupDate = 0;
+    EndDate = static_cast<double>(TimeUtil::Tomorrow());
+    JoinNum = SaturatingAdd(JoinNum, 1);
+}
+
+void DungeonQuestData::CheckOpen() {
+    if (!IsReadyToOpen()) {
+        return;
+    }
+    Isopen = true;
+    // The very first opening has no round: its window starts when the quest is first found expired.
+    if (QuestRound) {
+        ResetQuestRound();
+    }
+}
+
+void DungeonQuestData::CheckClose() {
+    if (!IsReadyToClose()) {
+        return;
+    }
+    if (QuestRound->IsWin()) {
+        WinNum = SaturatingAdd(WinNum, 1);
+    }
+    Isopen = false;
+    ResetQuestRound();
+    Log::Info("Close Quest!!!!");
+}
+
+void DungeonQuestData::UpdateStatus() {
+    if (!Isopen) {
+        return;
+    }
+    if (DisplayNumToClose >= 2) {
+        CheckClose();
+        if (!Isopen) {
+            return;
+        }
+    }
+    if (!IsReadyToClose() && IsOpenAndInCoolTime() && IsExpired()) {
+        ResetQuestRound();
+    }
+}
+
+void DungeonQuestData::EnterCoolTime() {
+    if (!Isopen || IsReadyToClose() || IsInCoolTime() || !QuestRound || !QuestRound->IsFailed() ||
+        !QuestRound->GetIsSyneded()) {
+        return;
+    }
+    const double now = ZDDate::Timestamp();
+    const double end = QuestRound->GetEndDate();
+    CoolBeginDate = now > end ? end : now;
+}
+
+void DungeonQuestData::CheckCoolTimeFinish() {
+    if (!Isopen || IsReadyToClose() || !IsInCoolTime() || !IsExpired()) {
+        return;
+    }
+    ResetQuestRound();
+    NextPopTime = TimeUtil::Now();
+    DataManager::SaveUserData();
+}
+
+void DungeonQuestData::CheckResetQuest() {
+    if (!Isopen || IsReadyToClose() || !IsExpired()) {
+        return;
+    }
+    ResetQuestRound();
+    if (QuestRound && !QuestRound->GetIsExpiredTA()) {
+        TAManager::DungeonQuestEnd(TADungeonStatus::Expired, QuestRound->GetBeginUserLevel(),
+                                   QuestRound->GetPlayonCoins(), QuestRound->GetPlayeronPurchaseUSD(), 0);
+        QuestRound->SetIsExpiredTA();
+    }
+}
+
+bool DungeonQuestData::StartChallenge(int userLevel) {
+    if (!Isopen) {
+        return false;
+    }
+    UpdateStatus();
+    if (IsReadyToClose() || IsInCoolTime() || IsOpenAndActive() || IsExpired()) {
+        return false;
+    }
+    QuestRound = std::make_unique<DungeonQuestRound>(userLevel, JoinNum, WinNum);
+    return true;
+}
+
+void DungeonQuestData::LevelStart() {
+    if (QuestRound) {
+        Log::Info("LevelStart!!!!");
+        QuestRound->LevelStart();
+    }
+}
+
+void DungeonQuestData::LevelSuccess() {
+    if (QuestRound) {
+        Log::Info("LevelSuccess!!!!");
+        QuestRound->LevelSuccess();
+    }
+}
+
+void DungeonQuestData::LevelFail() {
+    if (QuestRound) {
+        Log::Info("LevelFail!!!!");
+        QuestRound->LevelFail();
+    }
+}
+
+void DungeonQuestData::CheckLevelFailed() {
+    if (QuestRound) {
+        QuestRound->CheckLevelFailed();
+    }
+}
+
+void DungeonQuestData::AddPlayOnCoin(int coinNum) {
+    if (QuestRound) {
+        Log::Info("AddPlayOnCoin!!!! {0}", coinNum);
+        QuestRound->AddPlayonCoins(coinNum);
+    }
+}
+
+void DungeonQuestData::AddPlayonPurchaseUSD(float payNum) {
+    if (QuestRound) {
+        Log::Info("AddPlayonPurchaseUSD!!!! {0}", payNum);
+        QuestRound->AddPlayonPurchaseUSD(payNum);
+    }
+}
+
+void DungeonQuestData::SetNextPopTime() {
+    NextPopTime = TimeUtil::Tomorrow();
+}
+
+void DungeonQuestData::SetNextPopTimeToNow() {
+    NextPopTime = TimeUtil::Now();
+}
+
+void DungeonQuestData::DidAutoPopup() {
+    LastAutoPopupDate = ZDDate::Timestamp();
+}
+
+void DungeonQuestData::AddDisplayNumToClose() {
+    if (IsReadyToClose()) {
+        ++DisplayNumToClose;
+    }
+}
+
+double DungeonQuestData::CheckEndDate() {
+    const double now = ZDDate::Timestamp();
+    if (BeginDate > now) {
+        BeginDate = now;
+        EndDate = static_cast<double>(TimeUtil::Tomorrow());
+    }
+    return EndDate;
+}
+
+void DungeonQuestData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyIsopen, Isopen);
+    coder.Encode(CoderKeyDisplayNumToClose, DisplayNumToClose);
+    coder.Encode(CoderKeyQuestRound, QuestRound);
+    coder.Encode(CoderKeyBeginDate, BeginDate);
+    coder.Encode(CoderKeyEndDate, EndDate);
+    coder.Encode(CoderKeyCoolBeginDate, CoolBeginDate);
+    coder.Encode(CoderKeyLastAutoPopupDate, LastAutoPopupDate);
+    coder.Encode(CoderKeyWinNum, WinNum);
+    coder.Encode(CoderKeyJoinNum, JoinNum);
+    coder.Encode(CoderKeyIsFinishGuide, IsFinishGuide);
+    coder.Encode(CoderKeyNextPopTime, NextPopTime);
+}
+
+void DungeonQuestData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyIsopen, Isopen);
+    decoder.Decode(CoderKeyDisplayNumToClose, DisplayNumToClose);
+    decoder.Decode(CoderKeyQuestRound, QuestRound);
+    decoder.Decode(CoderKeyBeginDate, BeginDate);
+    decoder.Decode(CoderKeyEndDate, EndDate);
+    decoder.Decode(CoderKeyCoolBeginDate, CoolBeginDate);
+    decoder.Decode(CoderKeyLastAutoPopupDate, LastAutoPopupDate);
+    decoder.Decode(CoderKeyWinNum, WinNum);
+    decoder.Decode(CoderKeyJoinNum, JoinNum);
+    decoder.Decode(CoderKeyIsFinishGuide, IsFinishGuide);
+    decoder.Decode(CoderKeyNextPopTime, NextPopTime);
+}
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+
+#include "events/dungeon/DungeonQuestRound.h"
+#include "framework/coding/IZDCoding.h"
+
+namespace Game {
+
+/// The dungeon quest's saved state in the user record: whether it is open, its day window, the cool time after a
+/// lost round, and the current round. It decides when the quest opens, cools, expires and closes; its callers post
+/// the quest's bus events and save the user record after each change. Every time is the device's.
+class DungeonQuestData final : public IZDCoding {
+public:
+    static constexpr const char* CoderDungeonQuestData = "36";
+    static constexpr const char* CoderKeyIsopen = "1";
+    static constexpr const char* CoderKeyDisplayNumToClose = "2";
+    static constexpr const char* CoderKeyQuestRound = "3";
+    static constexpr const char* CoderKeyBeginDate = "4";
+    static constexpr const char* CoderKeyEndDate = "5";
+    static constexpr const char* CoderKeyCoolBeginDate = "6";
+    static constexpr const char* CoderKeyLastAutoPopupDate = "7";
+    static constexpr const char* CoderKeyWinNum = "8";
+    static constexpr const char* CoderKeyJoinNum = "9";
+    static constexpr const char* CoderKeyIsFinishGuide = "10";
+    static constexpr const char* CoderKeyNextPopTime = "11";
+
+    /// The current player's.
+    static DungeonQuestData& Current();
+
+    bool IsOpen() const { return Isopen; }
+    bool IsInCoolTime() const;
+    bool IsOpenAndInCoolTime() const { return Isopen && IsInCoolTime(); }
+    bool IsOpenAndChallenging() const { return Isopen && QuestRound && !IsInCoolTime(); }
+    bool IsOpenAndActive() const;
+    bool IsOpenQuestRoundAndLevelPlaying() const;
+    bool GetIsLevelFailed() const { return QuestRound && QuestRound->GetIsLevelFailed(); }
+    bool IsExpired();
+    double GetEndDate();
+    bool IsLevelReadyToOpen() const;
+    bool IsReadyToOpen() const;
+    bool IsReadyToClose() const;
+    bool ShouldAutoPopup();
+    bool ShouldDisplayRemainder();
+    bool CheckDisplay() const;
+    bool IsConfigEnable() const { return true; }
+    DungeonQuestRound* GetQuestRound() { return QuestRound.get(); }
+    const DungeonQuestRound* GetQuestRound() const { return QuestRound.get(); }
+    int GetWinNum() const { return WinNum; }
+    int GetJoinNum() const { return JoinNum; }
+    int GetFinalRewardCoins() const { return QuestRound ? QuestRound->GetFinalRewardCoins() : 0; }
+    bool GetIsFinishGuide() const { return IsFinishGuide; }
+    int64_t GetNextPopTime() const { return NextPopTime; }
+    double GetCoolBeginDate() const { return CoolBeginDate; }
+    double GetLastAutoPopupDate() const { return LastAutoPopupDate; }
+    int GetDisplayNumToClose() const { return DisplayNumToClose; }
+
+    void CheckOpen();
+    void CheckClose();
+    void UpdateStatus();
+    void EnterCoolTime();
+    void CheckCoolTimeFinish();
+    void CheckResetQuest();
+    bool StartChallenge(int userLevel);
+    void LevelStart();
+    void LevelSuccess();
+    void LevelFail();
+    void CheckLevelFailed();
+    void AddPlayOnCoin(int coinNum);
+    void AddPlayonPurchaseUSD(float payNum);
+    void SetNextPopTime();
+    void SetNextPopTimeToNow();
+    void DidAutoPopup();
+    void AddDisplayNumToClose();
+    void FinishGuide() { IsFinishGuide = true; }
+    void ClearQuestRound() { QuestRound.reset(); }
+    double CheckEndDate();
+    /// Sets a round up as play would have left it, for the tests, the gallery and the driver.
+    void StageRound(std::unique_ptr<DungeonQuestRound> round) { QuestRound = std::move(round); }
+    void StageGuide(bool seen) { IsFinishGuide = seen; }
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// Starts a new day window; the round stays.
+    void ResetQuestRound();
+
+    bool Isopen = false;
+    int DisplayNumToClose = 0;
+    std::unique_ptr<DungeonQuestRound> QuestRound;
+    double BeginDate = 0;
+    double EndDate = 0;
+    double CoolBeginDate = 0;
+    double LastAutoPopupDate = 0;
+    int WinNum = 0;
+    int JoinNum = 0;
+    bool IsFinishGuide = false;
+    int64_t NextPopTime = 0;
+};
+
+}  // namespace Game

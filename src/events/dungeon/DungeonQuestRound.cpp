@@ -1,0 +1,251 @@
+#include "events/dungeon/DungeonQuestRound.h"
+
+#include <algorithm>
+
+#include "events/dungeon/DungeonQuestHelp.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDate.h"
+#include "framework/util/ZDRandom.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+namespace {
+
+using H = DungeonQuestHelp;
+constexpr int kRivals = H::TotalPlayerNum - 1;
+
+}  // namespace
+
+DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
+    : BeginUserLevel(userLevel),
+      BeginDate(ZDDate::Timestamp()),
+      RoundProgress(std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum)) {
+    for (int i = 0; i < H::SearchOtherPlayerAvatarNum; ++i) {
+        OtherPlayersAvatarPools.push_back(DungeonQuestAvatar::Random());
+    }
+}
+
+double DungeonQuestRound::PulledBeginDate() const {
+    BeginDate = std::min(BeginDate, ZDDate::Timestamp());
+    return BeginDate;
+}
+
+bool DungeonQuestRound::IsWin() const {
+    return !IsLevelFailed && LevelPassed >= H::TotalLevelNum;
+}
+
+bool DungeonQuestRound::IsFailed() const {
+    if (IsLevelFailed) {
+        return true;
+    }
+    return !IsWin() && ZDDate::Timestamp() > GetEndDate();
+}
+
+bool DungeonQuestRound::IsExpired() const {
+    return ZDDate::Timestamp() > GetEndDate();
+}
+
+double DungeonQuestRound::GetEndDate() const {
+    if (IsWin() && IsClaimedReward) {
+        return 0;
+    }
+    return PulledBeginDate() + H::ChallengeDuration;
+}
+
+double DungeonQuestRound::GetLeftTime() const {
+    return std::max(0.0, PulledBeginDate() + H::ChallengeDuration - ZDDate::Timestamp());
+}
+
+void DungeonQuestRound::CheckLevelFailed() {
+    if (IsLevelPlaying) {
+        IsLevelPlaying = false;
+        LevelFail();
+    }
+}
+
+void DungeonQuestRound::LevelSuccess() {
+    IsLevelPlaying = false;
+    if (IsWin() || IsLevelFailed) {
+        return;
+    }
+    IsSyneded = false;
+    ++LevelPassed;
+    if (IsWin()) {
+        TAManager::DungeonQuestEnd(TADungeonStatus::Win, BeginUserLevel, GetPlayonCoins(), GetPlayeronPurchaseUSD(),
+                                   GetFinalRewardCoins());
+    }
+}
+
+void DungeonQuestRound::LevelFail() {
+    IsLevelPlaying = false;
+    if (IsWin() || IsLevelFailed) {
+        return;
+    }
+    IsLevelFailed = true;
+    IsSyneded = false;
+    ++LevelPassed;
+    TAManager::DungeonQuestEnd(TADungeonStatus::Lose, BeginUserLevel, GetPlayonCoins(), GetPlayeronPurchaseUSD(), 0);
+}
+
+void DungeonQuestRound::AddPlayonCoins(int coins) {
+    if (!IsWin() && !IsFailed() && RoundProgress) {
+        RoundProgress->AddPlayonCoins(coins, LevelPassed);
+    }
+}
+
+void DungeonQuestRound::AddPlayonPurchaseUSD(float usdPrice) {
+    if (!IsWin() && !IsFailed() && RoundProgress) {
+        RoundProgress->AddPlayonPurchaseUSD(usdPrice, LevelPassed);
+    }
+}
+
+int DungeonQuestRound::GetPlayonCoins() const {
+    return RoundProgress ? RoundProgress->GetPlayonCoins() : 0;
+}
+
+float DungeonQuestRound::GetPlayeronPurchaseUSD() const {
+    return RoundProgress ? RoundProgress->GetPlayonPurchaseUSD() : 0;
+}
+
+int DungeonQuestRound::GetFinalRewardCoins() const {
+    return RoundProgress ? RoundProgress->GetFinalRewardCoins() : 0;
+}
+
+int DungeonQuestRound::GetFinalOtherPlayers() const {
+    return RoundProgress ? RoundProgress->GetFinalOtherPlayers() : kRivals;
+}
+
+int DungeonQuestRound::GetCurrentOtherPlayers() const {
+    return RoundProgress ? RoundProgress->GetRemainOtherPlayerNum(LevelPassed) : kRivals;
+}
+
+int DungeonQuestRound::GetCurrentTotalPlayers() const {
+    return GetCurrentOtherPlayers() + (IsLevelFailed ? 0 : 1);
+}
+
+int DungeonQuestRound::ShownLevel() const {
+    return IsSyneded ? LevelPassed : std::max(LevelPassed - 1, 0);
+}
+
+int DungeonQuestRound::GetLevelPassedDisplay() const {
+    return ShownLevel();
+}
+
+int DungeonQuestRound::GetCurrentOtherPlayersDisplay() const {
+    if (IsSyneded) {
+        return GetCurrentOtherPlayers();
+    }
+    return RoundProgress ? std::max(0, RoundProgress->GetRemainOtherPlayerNum(ShownLevel())) : kRivals;
+}
+
+int DungeonQuestRound::GetCurrentTotalPlayersDisplay() const {
+    if (!IsSyneded) {
+        return GetCurrentOtherPlayersDisplay() + 1;
+    }
+    return GetCurrentTotalPlayers();
+}
+
+int DungeonQuestRound::GetFailOtherPlayerNum(int level) const {
+    return RoundProgress ? RoundProgress->GetFailOtherPlayerNumForLevel(level) : 0;
+}
+
+void DungeonQuestRound::OtherPlayerAvatarPoolsRemoveAvatar(const DungeonQuestAvatarPtr& avatar) {
+    Log::Info("OtherPlayerAvatarPoolsRemoveAvatar!!!!!");
+    const auto at = std::ranges::find(OtherPlayersAvatarPools, avatar);
+    if (at == OtherPlayersAvatarPools.end()) {
+        Log::Info("No Find AvatarData!!!");
+        return;
+    }
+    OtherPlayersAvatarPools.erase(at);
+}
+
+int DungeonQuestRound::GetCurrentMaxShowAvatarNum() const {
+    const int level = std::clamp(ShownLevel(), 0, H::TotalLevelNum);
+    return std::min(H::MaxShowAvatarNums[static_cast<size_t>(level)], GetCurrentOtherPlayers());
+}
+
+int DungeonQuestRound::GetCurrentLostAvatarNum() const {
+    const int lost = GetFailOtherPlayerNum(LevelPassed) + (IsLevelFailed ? 1 : 0);
+    return std::min(lost, H::MaxLostAvatarNum);
+}
+
+int DungeonQuestRound::GetCurrentMaxOtherAvatars(int level) {
+    return H::DisplayMaxOtherPlayerAvatarNum - std::max(0, 4 - std::max(0, H::TotalLevelNum - level));
+}
+
+void DungeonQuestRound::AddAvatarToCurrent() {
+    if (OtherPlayersAvatarPools.empty()) {
+        CurrentOtherPlayerAvatars.push_back(DungeonQuestAvatar::Random());
+        return;
+    }
+    const int pick = ZDRandom::RandomIntBetween(0, static_cast<int>(OtherPlayersAvatarPools.size()) - 1);
+    const auto at = OtherPlayersAvatarPools.begin() + pick;
+    CurrentOtherPlayerAvatars.push_back(*at);
+    OtherPlayersAvatarPools.erase(at);
+}
+
+const std::vector<DungeonQuestAvatarPtr>& DungeonQuestRound::GetCurrentOtherPlayerAvatars() {
+    if (LevelPassed == 0) {
+        if (CurrentAvatarLevel != 0) {
+            CurrentAvatarLevel = 0;
+            CurrentOtherPlayerAvatars.clear();
+        }
+        if (CurrentOtherPlayerAvatars.empty()) {
+            for (int i = 0; i < H::DisplayMaxOtherPlayerAvatarNum; ++i) {
+                AddAvatarToCurrent();
+            }
+        }
+        return CurrentOtherPlayerAvatars;
+    }
+    const int level = ShownLevel();
+    const auto target =
+        static_cast<size_t>(std::min(GetCurrentOtherPlayersDisplay(), GetCurrentMaxOtherAvatars(level)));
+    CurrentAvatarLevel = level;
+    while (CurrentOtherPlayerAvatars.size() > target) {
+        const int pick = ZDRandom::RandomIntBetween(0, static_cast<int>(CurrentOtherPlayerAvatars.size()) - 1);
+        CurrentOtherPlayerAvatars.erase(CurrentOtherPlayerAvatars.begin() + pick);
+    }
+    while (CurrentOtherPlayerAvatars.size() < target) {
+        AddAvatarToCurrent();
+    }
+    return CurrentOtherPlayerAvatars;
+}
+
+void DungeonQuestRound::RemoveCurrentFallOtherPlayerAvatars() {
+    std::erase_if(CurrentOtherPlayerAvatars,
+                  [](const DungeonQuestAvatarPtr& avatar) { return avatar->GetIsChallengeFail(); });
+}
+
+void DungeonQuestRound::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyBeginUserLevel, BeginUserLevel);
+    coder.Encode(CoderKeyBeginDate, BeginDate);
+    coder.Encode(CoderKeyIsLevelPlaying, IsLevelPlaying);
+    coder.Encode(CoderKeyIsLevelFailed, IsLevelFailed);
+    coder.Encode(CoderKeyLevelPassed, LevelPassed);
+    coder.Encode(CoderKeyRoundProgress, RoundProgress);
+    coder.Encode(CoderKeyIsClaimedRewards, IsClaimedReward);
+    coder.Encode(CoderKeyOtherPlayersAvatarPools, OtherPlayersAvatarPools);
+    coder.Encode(CoderKeyCurrentAvatarLevel, CurrentAvatarLevel);
+    coder.Encode(CoderKeyCurrentOtherPlayerAvatars, CurrentOtherPlayerAvatars);
+    coder.Encode(CoderKeyIsSyneded, IsSyneded);
+    coder.Encode(CoderKeyIsExpiredTA, IsExpiredTA);
+}
+
+void DungeonQuestRound::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyBeginUserLevel, BeginUserLevel);
+    decoder.Decode(CoderKeyBeginDate, BeginDate);
+    decoder.Decode(CoderKeyIsLevelPlaying, IsLevelPlaying);
+    decoder.Decode(CoderKeyIsLevelFailed, IsLevelFailed);
+    decoder.Decode(CoderKeyLevelPassed, LevelPassed);
+    decoder.Decode(CoderKeyRoundProgress, RoundProgress);
+    decoder.Decode(CoderKeyIsClaimedRewards, IsClaimedReward);
+    decoder.Decode(CoderKeyOtherPlayersAvatarPools, OtherPlayersAvatarPools);
+    decoder.Decode(CoderKeyCurrentAvatarLevel, CurrentAvatarLevel);
+    decoder.Decode(CoderKeyCurrentOtherPlayerAvatars, CurrentOtherPlayerAvatars);
+    decoder.Decode(CoderKeyIsSyneded, IsSyneded);
+    decoder.Decode(CoderKeyIsExpiredTA, IsExpiredTA);
+}
+
+}  // namespace Game

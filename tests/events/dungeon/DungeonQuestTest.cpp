@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "engine/core/Random.h"
+#include "events/dungeon/DungeonQuestButton.h"
+#include "events/dungeon/DungeonQuestData.h"
+#include "events/dungeon/DungeonQuestHelp.h"
+#include "events/dungeon/RegisterDungeon.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "home/screen/HomeHooks.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
+/// 2027-01-04 00:00 UTC, a Monday.
+constexpr int64_t kMonday = 1798934400;
+constexpr int64_t kTokyo = 9 * kHour;
+
+int Sum(const std::vector<int>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+class DungeonTest : public SaveTest {
+protected:
+    DungeonTest() {
+        UseCatalogue({{"Configs/Game/Global.json", "[]"}, {"Configs/Game/BuildUnlockConf.json", "[]"}});
+        RegisterDungeon();
+        DataManager::Instance().InitFinished();
+        DataManager::CurrentUser().UnlockedLevelID = 60;
+        At(kMonday + 10 * kHour, 0);
+    }
+
+    static DungeonQuestData& Quest() { return DungeonQuestData::Current(); }
+
+    /// Sets the device clock to a local time in the given zone.
+    void At(int64_t local, int64_t zone) {
+        clock.Zone = [zone](int64_t) { return static_cast<int>(zone); };
+        clock.Now = static_cast<double>(local - zone);
+    }
+
+    /// Opens the quest as the start task does, and starts a round.
+    static DungeonQuestRound& StartRound() {
+        Quest().CheckOpen();
+        Quest().CheckResetQuest();
+        EXPECT_TRUE(Quest().StartChallenge(DataManager::CurrentUser().CurrentLevelID()));
+        return *Quest().GetQuestRound();
+    }
+
+    /// Plays levels of the round: true for a win.
+    static void Play(std::initializer_list<bool> results) {
+        for (const bool won : results) {
+            Quest().LevelStart();
+            won ? Quest().LevelSuccess() : Quest().LevelFail();
+            Quest().GetQuestRound()->Syn();
+        }
+    }
+
+    static std::string Saved(const IZDCoding& record) {
+        ZDEncoder coder;
+        record.EncodeWithCoder(coder);
+        return coder.Text();
+    }
+};
+
+TEST(DungeonPrize, ThePotIsSharedInTensRoundedUp) {
+    const std::vector<std::pair<int, int>> table = {{0, 0},    {1, 10000}, {2, 5000}, {3, 3340}, {6, 1670},
+                                                    {7, 1430}, {11, 910},  {21, 480}, {25, 400}, {100, 100}};
+    for (const auto& [players, coins] : table) {
+        EXPECT_EQ(DungeonRoundProgress::GetRewardCoinsWithPlayers(players), coins) << players << " players";
+    }
+}
+
+TEST_F(DungeonTest, EveryFieldAddsUpToTheNinetyNineRivals) {
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        Engine::Random::SeedAll(seed);
+        const int level = 56 + static_cast<int>(seed) * 3;
+        const DungeonRoundProgress progress(level, 1, static_cast<int>(seed % 3));
+        ASSERT_EQ(progress.GetFailPlayersWithLevels().size(), 7U);
+        EXPECT_EQ(progress.GetFinalOtherPlayers() + Sum(progress.GetFailPlayersWithLevels()), 99) << seed;
+        EXPECT_LE(progress.GetFinalOtherPlayers(), DungeonQuestHelp::MaxFinalOtherPlayers);
+        EXPECT_EQ(progress.GetRemainOtherPlayerNum(0), 99);
+        EXPECT_EQ(progress.GetRemainOtherPlayerNum(7), progress.GetFinalOtherPlayers());
+        EXPECT_EQ(progress.GetRemainOtherPlayerNum(9), progress.GetFinalOtherPlayers());
+        if (seed % 3 == 0) {
+            // Before the first win the player meets six to ten finishers, so the prize lies between 1430 and 910.
+            EXPECT_GE(progress.GetFinalOtherPlayers(), 6);
+            EXPECT_LE(progress.GetFinalOtherPlayers(), 10);
+            EXPECT_GE(progress.GetFinalRewardCoins(), 910);
+            EXPECT_LE(progress.GetFinalRewardCoins(), 1430);
+        }
+    }
+}
+
+TEST_F(DungeonTest, NoRivalFallsAtTheRoundsGoldLevel) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Engine::Random::SeedAll(seed);
+        // Round levels 1 to 7 are levels 96 to 102; level 100 is the fifth.
+        const DungeonRoundProgress progress(96, 1, 0);
+        EXPECT_EQ(progress.GetFailOtherPlayerNumForLevel(5), 0) << seed;
+        EXPECT_EQ(progress.GetFinalOtherPlayers() + Sum(progress.GetFailPlayersWithLevels()), 99);
+    }
+}
+
+TEST_F(DungeonTest, TheScheduleIsSavedAsBarredTextAndReadLoosely) {
+    DungeonRoundProgress progress;
+    progress.SetFieldForTest(15, {12, 30, 20, 9, 6, 5, 2});
+    const std::string text = Saved(progress);
+    EXPECT_NE(text.find(R"("3":"12|30|20|9|6|5|2")"), std::string::npos) << text;
+
+    const JsonData loose = *JsonData::Parse(R"({"1": 20, "3": "10|x|30"})");
+    DungeonRoundProgress read;
+    read.InitWithCoder(ZDDecoder(loose));
+    EXPECT_EQ(read.GetFailPlayersWithLevels(), (std::vector<int>{10, 0, 30}));
+    EXPECT_EQ(read.GetFailOtherPlayerNumForLevel(4), 0);
+    EXPECT_EQ(read.GetRemainOtherPlayerNum(3), 59);
+}
+
+TEST_F(DungeonTest, ANewPlayerAtLevel56FindsTheQuestOpenAndDueAtOnce) {
+    DataManager::CurrentUser().UnlockedLevelID = 55;
+    Quest().CheckOpen();
+    EXPECT_FALSE(Quest().IsOpen());
+    DataManager::CurrentUser().UnlockedLevelID = 56;
+    Quest().CheckOpen();
+    ASSERT_TRUE(Quest().IsOpen());
+    EXPECT_TRUE(Quest().IsExpired()) << "the first window starts when it is found expired";
+    Quest().CheckResetQuest();
+    EXPECT_EQ(Quest().GetJoinNum(), 1);
+    EXPECT_FALSE(Quest().IsExpired());
+    EXPECT_EQ(Quest().GetEndDate(), static_cast<double>(TimeUtil::Tomorrow()));
+    EXPECT_TRUE(Quest().ShouldAutoPopup());
+}
+
+TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
+    DungeonQuestRound& round = StartRound();
+    EXPECT_FALSE(Quest().StartChallenge(60)) << "one round at a time";
+    Play({true, true, true, true, true, true});
+    EXPECT_EQ(round.GetCurrentTotalPlayers(), round.GetCurrentOtherPlayers() + 1);
+    Quest().LevelStart();
+    Quest().LevelSuccess();
+    EXPECT_TRUE(round.IsWin());
+    EXPECT_TRUE(round.HasRewardsToClaim());
+    EXPECT_TRUE(Quest().IsOpenAndActive()) << "the win still has to be shown";
+    EXPECT_EQ(Quest().GetWinNum(), 0);
+    round.Syn();
+    round.DidClaimFinalRewards();
+    EXPECT_EQ(round.GetEndDate(), 0);
+    ASSERT_TRUE(Quest().IsReadyToClose());
+    Quest().CheckClose();
+    EXPECT_FALSE(Quest().IsOpen());
+    EXPECT_EQ(Quest().GetWinNum(), 1);
+    Quest().CheckOpen();
+    EXPECT_FALSE(Quest().IsOpen()) << "not again on the same day";
+}
+
+TEST_F(DungeonTest, ALostLevelEndsTheRoundAndAnyLaterResultChangesNothing) {
+    DungeonQuestRound& round = StartRound();
+    Play({true, true, false});
+    EXPECT_EQ(round.GetLevelPassed(), 3);
+    EXPECT_TRUE(round.GetIsLevelFailed());
+    EXPECT_EQ(round.GetCurrentTotalPlayers(), round.GetCurrentOtherPlayers());
+    const std::string before = Saved(round);
+    Quest().LevelSuccess();
+    Quest().LevelFail();
+    EXPECT_EQ(Saved(round), before);
+}
+
+TEST_F(DungeonTest, TheShownValuesLagOneLevelUntilTheRoundIsMarkedShown) {
+    DungeonQuestRound& round = StartRound();
+    Play({true, true});
+    Quest().LevelStart();
+    Quest().LevelSuccess();
+    EXPECT_EQ(round.GetLevelPassedDisplay(), 2);
+    EXPECT_EQ(round.GetCurrentOtherPlayersDisplay(), round.GetRoundProgress()->GetRemainOtherPlayerNum(2));
+    EXPECT_EQ(round.GetCurrentTotalPlayersDisplay(), round.GetCurrentOtherPlayersDisplay() + 1);
+    round.Syn();
+    EXPECT_EQ(round.GetLevelPassedDisplay(), 3);
+    EXPECT_EQ(round.GetCurrentTotalPlayersDisplay(), round.GetCurrentOtherPlayers() + 1);
+}
+
+TEST_F(DungeonTest, ALossCoolsForHalfAnHourAndThenTheStartPopupIsDueAtOnce) {
+    StartRound();
+    Play({true, false});
+    Quest().EnterCoolTime();
+    ASSERT_TRUE(Quest().IsOpenAndInCoolTime());
+    EXPECT_EQ(Quest().GetEndDate(), clock.Now + 1800);
+    EXPECT_FALSE(Quest().StartChallenge(60));
+    clock.Now += 1799;
+    Quest().CheckCoolTimeFinish();
+    EXPECT_TRUE(Quest().IsOpenAndInCoolTime());
+    clock.Now += 1;
+    Quest().CheckCoolTimeFinish();
+    EXPECT_FALSE(Quest().IsInCoolTime());
+    EXPECT_EQ(Quest().GetNextPopTime(), TimeUtil::Now());
+    EXPECT_TRUE(Quest().StartChallenge(60));
+}
+
+TEST_F(DungeonTest, ALevelLeftByAKillLosesTheRoundOnTheNextHomeEntry) {
+    StartRound();
+    Play({true});
+    Quest().LevelStart();
+    HomeHooks::Instance().Entering.Run();
+    EXPECT_TRUE(Quest().GetIsLevelFailed());
+    EXPECT_TRUE(Quest().GetQuestRound()->GetIsSyneded());
+    EXPECT_TRUE(Quest().IsOpenAndInCoolTime());
+}
+
+TEST_F(DungeonTest, ALossShownLateIsCooledFromTheRoundsEnd) {
+    DungeonQuestRound& round = StartRound();
+    const double end = round.GetEndDate();
+    clock.Now = end - 10 * kMinute;
+    Quest().LevelStart();
+    Quest().LevelFail();
+    clock.Now = end + 2 * kHour - 10 * kMinute;
+    HomeHooks::Instance().Entering.Run();
+    EXPECT_EQ(Quest().GetCoolBeginDate(), end);
+    EXPECT_TRUE(Quest().IsExpired()) << "the cool time has already run out";
+    Quest().CheckCoolTimeFinish();
+    EXPECT_FALSE(Quest().IsInCoolTime());
+}
+
+// The day of a won round and of the last automatic popup is the player's own calendar day, in every zone: just after
+// local midnight in Tokyo the UTC date is still the day before.
+TEST_F(DungeonTest, TheQuestReopensOnTheNextLocalDayEvenWhileUtcIsStillOnTheOldOne) {
+    At(kMonday + 23 * kHour, kTokyo);
+    DungeonQuestRound& round = StartRound();
+    Play({true, true, true, true, true, true, true});
+    round.DidClaimFinalRewards();
+    Quest().CheckClose();
+    ASSERT_FALSE(Quest().IsOpen());
+    At(kMonday + 23 * kHour + 50 * kMinute, kTokyo);
+    EXPECT_FALSE(Quest().IsReadyToOpen());
+    At(kMonday + 25 * kHour, kTokyo);
+    EXPECT_TRUE(Quest().IsReadyToOpen()) << "local Tuesday 01:00, UTC Monday 16:00";
+}
+
+TEST_F(DungeonTest, TheAutomaticPopupComesOncePerLocalDay) {
+    At(kMonday + 23 * kHour, kTokyo);
+    Quest().CheckOpen();
+    Quest().CheckResetQuest();
+    ASSERT_TRUE(Quest().ShouldAutoPopup());
+    Quest().DidAutoPopup();
+    At(kMonday + 23 * kHour + 30 * kMinute, kTokyo);
+    EXPECT_FALSE(Quest().ShouldAutoPopup());
+    At(kMonday + 24 * kHour + 30 * kMinute, kTokyo);
+    Quest().CheckResetQuest();
+    EXPECT_TRUE(Quest().ShouldAutoPopup()) << "local Tuesday 00:30, UTC Monday 15:30";
+}
+
+TEST_F(DungeonTest, PlayOnSpendingPushesRivalsOutWithoutBreakingTheField) {
+    Engine::Random::SeedAll(5);
+    DungeonQuestRound& round = StartRound();
+    DungeonRoundProgress& progress = *round.GetRoundProgress();
+    progress.SetFieldForTest(10, {30, 20, 15, 10, 8, 4, 2});
+    Play({true, true, true, true, true, true});
+    // In round level 7 every removed rival falls at level 7.
+    for (int purchase = 0; purchase < 6; ++purchase) {
+        Quest().LevelStart();
+        Quest().AddPlayonPurchaseUSD(1.99f);
+    }
+    EXPECT_LT(progress.GetFinalOtherPlayers(), 10);
+    EXPECT_GE(progress.GetFinalOtherPlayers(), 1) << "spending never leaves the player alone at the end";
+    EXPECT_EQ(progress.GetFailOtherPlayerNumForLevel(7), 2 + 10 - progress.GetFinalOtherPlayers());
+    EXPECT_EQ(progress.GetFinalOtherPlayers() + Sum(progress.GetFailPlayersWithLevels()), 99);
+    EXPECT_EQ(progress.GetPlayOnPaidTimes(), 6);
+    Quest().LevelSuccess();
+    const int paid = progress.GetPlayOnPaidTimes();
+    Quest().AddPlayonPurchaseUSD(1.99f);
+    EXPECT_EQ(progress.GetPlayOnPaidTimes(), paid) << "nothing is counted after the seventh level";
+}
+
+TEST_F(DungeonTest, SpendingTooSmallToBuyARemovalIsKeptForTheNextPlayOn) {
+    DungeonRoundProgress progress;
+    progress.SetFieldForTest(10, {30, 20, 15, 10, 8, 4, 2});
+    // With ten rivals at the end each finisher takes 910 coins, and one rival fewer makes it 1000.
+    progress.AddPlayonCoins(50, 1);
+    EXPECT_EQ(progress.GetPlayOnUsedCoinsWithExtraRewards(), 50);
+    EXPECT_EQ(progress.GetPlayonCoins(), 50);
+    EXPECT_EQ(progress.GetFinalOtherPlayers(), 10);
+}
+
+MainTask TaskOf(EMainTaskType kind) {
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    return *std::ranges::find(tasks, kind, &MainTask::TaskType);
+}
+
+TEST_F(DungeonTest, TheStartPopupComesOnceALocalDayAndAgainAsSoonAsACoolTimeEnds) {
+    const MainTask start = TaskOf(EMainTaskType::DungeonQuestStart);
+    ASSERT_TRUE(start.IsEnable()) << "opened, its first window started, and due";
+    EXPECT_TRUE(Quest().IsOpen());
+    Quest().SetNextPopTime();
+    EXPECT_FALSE(start.IsEnable());
+    clock.Now += 13 * kHour;
+    EXPECT_FALSE(start.IsEnable()) << "still the same local day";
+    EXPECT_TRUE(Quest().StartChallenge(60));
+    Play({true, false});
+    Quest().EnterCoolTime();
+    EXPECT_FALSE(start.IsEnable());
+    clock.Now += 1800;
+    EXPECT_TRUE(start.IsEnable()) << "the cool time is over, and the popup is due at once";
+    EXPECT_FALSE(Quest().IsInCoolTime());
+}
+
+TEST_F(DungeonTest, TheRewardTaskBringsAWonRoundThatWasNotShown) {
+    const MainTask reward = TaskOf(EMainTaskType::DungeonQuestReward);
+    StartRound();
+    Play({true, true, true, true, true, true});
+    EXPECT_FALSE(reward.IsEnable());
+    Quest().LevelStart();
+    Quest().LevelSuccess();
+    EXPECT_TRUE(reward.IsEnable());
+    Quest().GetQuestRound()->DidClaimFinalRewards();
+    EXPECT_FALSE(reward.IsEnable());
+}
+
+TEST(DungeonButton, TheRingShowsAFirstLevelAndANearlyDoneRound) {
+    const std::vector<std::pair<int, float>> table = {{0, 0},        {1, 0.2f},     {2, 2.0f / 7}, {3, 3.0f / 7},
+                                                      {4, 4.0f / 7}, {5, 5.0f / 7}, {6, 0.8f},     {7, 1}};
+    for (const auto& [passed, fill] : table) {
+        EXPECT_FLOAT_EQ(DungeonQuestButton::ProgressFill(static_cast<float>(passed) / 7), fill) << passed;
+    }
+}
+
+/// A round started and played at fixed times, written down in full.
+std::string PlayedRound(uint64_t seed) {
+    Engine::Random::SeedAll(seed);
+    DungeonQuestData::Current().ClearQuestRound();
+    DungeonQuestData::Current().StartChallenge(70);
+    DungeonQuestRound& round = *DungeonQuestData::Current().GetQuestRound();
+    round.LevelSuccess();
+    round.AddPlayonCoins(900);
+    round.GetCurrentOtherPlayerAvatars();
+    ZDEncoder coder;
+    round.EncodeWithCoder(coder);
+    return coder.Text();
+}
+
+TEST_F(DungeonTest, TheSameSeedAndTimesGiveTheSameDungeonTwice) {
+    Quest().CheckOpen();
+    Quest().CheckResetQuest();
+    const std::string first = PlayedRound(21);
+    EXPECT_EQ(first, PlayedRound(21));
+    EXPECT_NE(first, PlayedRound(22));
+}
+
+}  // namespace
+
+}  // namespace Game
