@@ -168,6 +168,32 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown)
 
 INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, 19), FestivalName);
 
+/// A link to a festival's sale opens it while the festival's window runs, and not once the window is over, though the
+/// pack may still be on sale for some of its seven days.
+TEST(FestivalLinks, OpenTheSaleOnlyInsideTheFestivalsWindow) {
+    const Festival& winter = *FindFestival("WinterSale");
+    FestivalGame game(winter.Window.Limit - 2 * 3600);
+    Driver& play = game.Play;
+    game.FirstStart();
+    const std::string popup = winter.PopupKey() + "/Container/Time";
+    play.Until("the sale", [&] { return !!Driver::Find(popup); });
+    play.Wait(1.5f);
+    play.Tap(winter.PopupKey() + "/Container/Close");
+    play.Until("the sale to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    const auto follow = [&play] {
+        play.GetHost().Services.Phone.OpenLink("zendalparlow://event?holiday=wintersale");
+        play.Wait(3);
+    };
+    follow();
+    EXPECT_TRUE(Driver::Find(popup)) << "inside the window";
+    play.Tap(winter.PopupKey() + "/Container/Close");
+    play.Until("the sale to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    play.GetHost().Clock.Advance(3 * 3600);
+    follow();
+    EXPECT_TRUE(FestivalRecord(winter).IsInGiftTime);
+    EXPECT_FALSE(Driver::Find(popup)) << "after the window";
+}
+
 /// The parameter: the festival, and how many files are saved between the payment and the kill.
 class KilledFestivalPurchase : public testing::TestWithParam<std::tuple<int, int>> {};
 
