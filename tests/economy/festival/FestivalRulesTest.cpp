@@ -1,4 +1,5 @@
 #include "app/config/ConfigManager.h"
+#include "app/data/DataHooks.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
@@ -152,6 +153,30 @@ TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {
     }
     EXPECT_EQ(harvest.GetRemainFreeRewards(), all);
     EXPECT_EQ(harvest.GetRemainFreeCoins(), 0);
+}
+
+TEST_F(FestivalRules, AnUpdateFromAnOlderVersionLetsTheFestivalsThatComeBackOpenAgain) {
+    const std::pair<const char*, ZDVersion> cases[] = {
+        {"WinterSale", {1, 26, 9}}, {"Valentine", {1, 27, 0}}, {"Spring", {1, 28, 3}},
+        {"Patrick", {1, 28, 0}},    {"Easter", {1, 29, 5}},
+    };
+    for (const auto& [name, from] : cases) {
+        FestivalGiftData& record = Record(name);
+        record.OpenFestivalGift();
+        record.FinishFestivalGift();
+        FestivalGiftData& christmas = Record("Christmas");
+        christmas.OpenFestivalGift();
+        christmas.FinishFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), from);
+        EXPECT_FALSE(record.IsJoin) << name;
+        EXPECT_TRUE(christmas.IsJoin) << "no other record is reset";
+        record.OpenFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), from);
+        EXPECT_TRUE(record.IsJoin && record.IsInGiftTime) << name << ": an open pack is left as it is";
+        record.FinishFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), ZDVersion(1, 30, 0));
+        EXPECT_TRUE(record.IsJoin) << name << ": not from a version as new";
+    }
 }
 
 TEST_F(FestivalRules, APackWhoseFreePacksCannotBePaidIsClosed) {
