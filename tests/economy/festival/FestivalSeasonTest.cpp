@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, 19), F
 /// pack may still be on sale for some of its seven days.
 TEST(FestivalLinks, OpenTheSaleOnlyInsideTheFestivalsWindow) {
     const Festival& winter = *FindFestival("WinterSale");
-    FestivalGame game(winter.Window.Limit - 2 * 3600);
+    FestivalGame game(winter.Window.Limit - int64_t{2} * 3600);
     Driver& play = game.Play;
     game.FirstStart();
     const std::string popup = winter.PopupKey() + "/Container/Time";
