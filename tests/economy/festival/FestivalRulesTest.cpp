@@ -243,5 +243,24 @@ TEST_F(FestivalRules, AnEndedPackIsFinishedAndAnnouncedOnceHoweverLongItsPopupSt
     EXPECT_TRUE(Driver::Find("ChristmasGiftView/Container/Time/FinishedTxt")->IsActive());
 }
 
+TEST_F(FestivalRules, ABoughtPackWhoseTimeIsUpPaysAllItOwesAtOnceAndOnce) {
+    FestivalGiftData& christmas = Record("Christmas");
+    christmas.OpenFestivalGift();
+    christmas.MarkBought();
+    christmas.ClaimFree(2);
+    christmas.EndDate = christmas.BeginDate - 1;
+    const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(christmas.GetBuyProductId());
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    PopFestivalGift(*FindFestival("Christmas"), TAPayScene::FestivalGift, {});
+    game.Play.UntilView("GiftClaimView");
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + row.Coins) << "the one pack still owed";
+    EXPECT_FALSE(christmas.IsInGiftTime);
+    EXPECT_FALSE(christmas.HaveRemainFreeRewards());
+    game.Play.Wait(1.5f);
+    game.Play.Back();
+    game.Play.Wait(4);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + row.Coins) << "paid once";
+}
+
 }  // namespace
 }  // namespace Game
