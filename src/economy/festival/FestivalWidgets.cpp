@@ -158,7 +158,12 @@ void FestivalShopRow::UpdatePrice() {
 
 void FestivalShopRow::OnBuyClick() {
     if (Row().IsBuyAll()) {
-        PopFestivalGift(Row(), TAPayScene::MainCoinStore, {});
+        // Its packs are sold in the festival's popup, and a purchase there closes the shop too.
+        const Ref<BaseView> view = PopFestivalGift(Row(), TAPayScene::MainCoinStore, {});
+        if (auto* popup = dynamic_cast<SellingView*>(view.Get()); popup && _shopView) {
+            popup->OnPurchaseCompleted +=
+                Bind(_shopView, [shop = _shopView](const IAPTransactionPtr&) { shop->OnCloseClicked(); });
+        }
         return;
     }
     if (_shopView && ProductConf) {

@@ -225,30 +225,6 @@ void Gift1Add1BaseData::InitGiftType() {
     GiftType = 1;
 }
 
-void Gift1Add1BaseData::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.EncodeIntForKey(GiftLevel, CoderKeyGiftLevel);
-    coder.EncodeBoolForKey(IsBuyGift, CoderKeyIsBuyGift);
-    coder.EncodeBoolForKey(IsGetGift, CoderKeyIsGetGift);
-    coder.EncodeInt64ForKey(BeginDate, CoderKeyBeginDate);
-    coder.EncodeInt64ForKey(EndDate, CoderKeyEndDate);
-    coder.EncodeInt64ForKey(NextPopTime, CoderKeyNextPopTime);
-    coder.EncodeBoolForKey(IsInGiftTime, CoderKeyIsInGiftTime);
-    coder.EncodeBoolForKey(IsJoin, CoderIsJoin);
-    coder.EncodeIntForKey(GiftType, CoderKeyGiftType);
-}
-
-void Gift1Add1BaseData::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode(CoderKeyGiftLevel, GiftLevel);
-    decoder.Decode(CoderKeyIsBuyGift, IsBuyGift);
-    decoder.Decode(CoderKeyIsGetGift, IsGetGift);
-    decoder.Decode(CoderKeyBeginDate, BeginDate);
-    decoder.Decode(CoderKeyEndDate, EndDate);
-    decoder.Decode(CoderKeyNextPopTime, NextPopTime);
-    decoder.Decode(CoderKeyIsInGiftTime, IsInGiftTime);
-    decoder.Decode(CoderIsJoin, IsJoin);
-    decoder.Decode(CoderKeyGiftType, GiftType);
-}
-
 // ---- One paid, two free ----
 
 void Gift1Add2BaseData::MarkBought() {
@@ -263,30 +239,6 @@ bool Gift1Add2BaseData::IsFreeClaimed(int pack) const {
 void Gift1Add2BaseData::ClaimFree(int pack) {
     (pack == 2 ? IsGetGift2 : IsGetGift3) = true;
     JudgeFinish();
-}
-
-void Gift1Add2BaseData::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.EncodeIntForKey(GiftLevel, CoderKeyGiftLevel);
-    coder.EncodeBoolForKey(IsBuyGift1, CoderKeyIsBuyGift1);
-    coder.EncodeBoolForKey(IsGetGift2, CoderKeyIsGetGift2);
-    coder.EncodeBoolForKey(IsGetGift3, CoderKeyIsGetGift3);
-    coder.EncodeInt64ForKey(BeginDate, CoderKeyBeginDate);
-    coder.EncodeInt64ForKey(EndDate, CoderKeyEndDate);
-    coder.EncodeInt64ForKey(NextPopTime, CoderKeyNextPopTime);
-    coder.EncodeBoolForKey(IsInGiftTime, CoderKeyIsInGiftTime);
-    coder.EncodeBoolForKey(IsJoin, CoderIsJoin);
-}
-
-void Gift1Add2BaseData::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode(CoderKeyGiftLevel, GiftLevel);
-    decoder.Decode(CoderKeyIsBuyGift1, IsBuyGift1);
-    decoder.Decode(CoderKeyIsGetGift2, IsGetGift2);
-    decoder.Decode(CoderKeyIsGetGift3, IsGetGift3);
-    decoder.Decode(CoderKeyBeginDate, BeginDate);
-    decoder.Decode(CoderKeyEndDate, EndDate);
-    decoder.Decode(CoderKeyNextPopTime, NextPopTime);
-    decoder.Decode(CoderKeyIsInGiftTime, IsInGiftTime);
-    decoder.Decode(CoderIsJoin, IsJoin);
 }
 
 // ---- One paid, three free of their own ----
@@ -310,32 +262,6 @@ std::vector<int> Gift1Add3DiffBaseData::FreeRewards(int pack) const {
                                               : std::vector<int>{};
 }
 
-void Gift1Add3DiffBaseData::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.EncodeIntForKey(GiftLevel, CoderKeyGiftLevel);
-    coder.EncodeBoolForKey(IsBuyGift1, CoderKeyIsBuyGift1);
-    coder.EncodeBoolForKey(IsGetGift2, CoderKeyIsGetGift2);
-    coder.EncodeBoolForKey(IsGetGift3, CoderKeyIsGetGift3);
-    coder.EncodeBoolForKey(IsGetGift4, CoderKeyIsGetGift4);
-    coder.EncodeInt64ForKey(BeginDate, CoderKeyBeginDate);
-    coder.EncodeInt64ForKey(EndDate, CoderKeyEndDate);
-    coder.EncodeInt64ForKey(NextPopTime, CoderKeyNextPopTime);
-    coder.EncodeBoolForKey(IsInGiftTime, CoderKeyIsInGiftTime);
-    coder.EncodeBoolForKey(IsJoin, CoderIsJoin);
-}
-
-void Gift1Add3DiffBaseData::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode(CoderKeyGiftLevel, GiftLevel);
-    decoder.Decode(CoderKeyIsBuyGift1, IsBuyGift1);
-    decoder.Decode(CoderKeyIsGetGift2, IsGetGift2);
-    decoder.Decode(CoderKeyIsGetGift3, IsGetGift3);
-    decoder.Decode(CoderKeyIsGetGift4, IsGetGift4);
-    decoder.Decode(CoderKeyBeginDate, BeginDate);
-    decoder.Decode(CoderKeyEndDate, EndDate);
-    decoder.Decode(CoderKeyNextPopTime, NextPopTime);
-    decoder.Decode(CoderKeyIsInGiftTime, IsInGiftTime);
-    decoder.Decode(CoderIsJoin, IsJoin);
-}
-
 // ---- Three packs and their bundle ----
 
 void GiftBuyAllBaseData::MarkBought() {
@@ -357,24 +283,6 @@ int GiftBuyAllBaseData::ReturnGiftLevelByPurchase() const {
     constexpr float kThresholds[] = {4.99f, 12.99f, 19.99f, 29.99f};
     const auto* const below = std::ranges::find_if(kThresholds, [paid](float threshold) { return paid < threshold; });
     return static_cast<int>(below - std::begin(kThresholds)) + 1;
-}
-
-void GiftBuyAllBaseData::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.EncodeIntForKey(GiftLevel, CoderKeyGiftLevel);
-    coder.EncodeBoolForKey(IsBuyGift, CoderKeyIsPurchased);
-    coder.EncodeInt64ForKey(BeginDate, CoderKeyBeginDate);
-    coder.EncodeInt64ForKey(EndDate, CoderKeyEndDate);
-    coder.EncodeBoolForKey(IsInGiftTime, CoderKeyIsInGiftTime);
-    coder.EncodeBoolForKey(IsJoin, CoderIsJoin);
-}
-
-void GiftBuyAllBaseData::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode(CoderKeyGiftLevel, GiftLevel);
-    decoder.Decode(CoderKeyIsPurchased, IsBuyGift);
-    decoder.Decode(CoderKeyBeginDate, BeginDate);
-    decoder.Decode(CoderKeyEndDate, EndDate);
-    decoder.Decode(CoderKeyIsInGiftTime, IsInGiftTime);
-    decoder.Decode(CoderIsJoin, IsJoin);
 }
 
 // ---- The free packs of the buy-one-claim-three festivals ----

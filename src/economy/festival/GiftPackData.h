@@ -6,6 +6,8 @@
 #include "economy/festival/Festival.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
 
 namespace Game {
 
@@ -73,6 +75,16 @@ public:
     virtual std::vector<int> FreeRewards(int pack) const;
 
 protected:
+    /// Writes a field, or reads it back over its constructed value.
+    struct Encoding {
+        ZDEncoder& Coder;
+        void operator()(std::string_view key, const auto& field) const { Coder.Encode(key, field); }
+    };
+    struct Decoding {
+        const ZDDecoder& Coder;
+        void operator()(std::string_view key, auto& field) const { Coder.Decode(key, field); }
+    };
+
     virtual bool IsAllClaimed() const { return true; }
     virtual void ClearFlags() = 0;
     virtual void InitGiftType() {}
@@ -99,13 +111,27 @@ public:
     int ReturnGiftLevelByPurchase() const override;
     std::vector<IAPProductID> GetAllProductIds() const override;
 
-    void EncodeWithCoder(ZDEncoder& coder) const override;
-    void InitWithCoder(const ZDDecoder& decoder) override;
+    void EncodeWithCoder(ZDEncoder& coder) const override { Coded(*this, Encoding{coder}); }
+    void InitWithCoder(const ZDDecoder& decoder) override { Coded(*this, Decoding{decoder}); }
 
 protected:
     bool IsAllClaimed() const override { return IsGetGift; }
     void ClearFlags() override { IsBuyGift = IsGetGift = false; }
     void InitGiftType() override;
+
+private:
+    /// Every field under its key, in the order of the save format.
+    static void Coded(auto& self, auto visit) {
+        visit(CoderKeyGiftLevel, self.GiftLevel);
+        visit(CoderKeyIsBuyGift, self.IsBuyGift);
+        visit(CoderKeyIsGetGift, self.IsGetGift);
+        visit(CoderKeyBeginDate, self.BeginDate);
+        visit(CoderKeyEndDate, self.EndDate);
+        visit(CoderKeyNextPopTime, self.NextPopTime);
+        visit(CoderKeyIsInGiftTime, self.IsInGiftTime);
+        visit(CoderIsJoin, self.IsJoin);
+        visit(CoderKeyGiftType, self.GiftType);
+    }
 };
 
 /// One paid pack, then two free packs like it, claimed one by one.
@@ -126,12 +152,26 @@ public:
     bool IsFreeClaimed(int pack) const override;
     void ClaimFree(int pack) override;
 
-    void EncodeWithCoder(ZDEncoder& coder) const override;
-    void InitWithCoder(const ZDDecoder& decoder) override;
+    void EncodeWithCoder(ZDEncoder& coder) const override { Coded(*this, Encoding{coder}); }
+    void InitWithCoder(const ZDDecoder& decoder) override { Coded(*this, Decoding{decoder}); }
 
 protected:
     bool IsAllClaimed() const override { return IsGetGift2 && IsGetGift3; }
     void ClearFlags() override { IsBuyGift1 = IsGetGift2 = IsGetGift3 = false; }
+
+private:
+    /// Every field under its key, in the order of the save format.
+    static void Coded(auto& self, auto visit) {
+        visit(CoderKeyGiftLevel, self.GiftLevel);
+        visit(CoderKeyIsBuyGift1, self.IsBuyGift1);
+        visit(CoderKeyIsGetGift2, self.IsGetGift2);
+        visit(CoderKeyIsGetGift3, self.IsGetGift3);
+        visit(CoderKeyBeginDate, self.BeginDate);
+        visit(CoderKeyEndDate, self.EndDate);
+        visit(CoderKeyNextPopTime, self.NextPopTime);
+        visit(CoderKeyIsInGiftTime, self.IsInGiftTime);
+        visit(CoderIsJoin, self.IsJoin);
+    }
 };
 
 /// One paid pack, then three free packs of their own, from `GiftAdd3Conf`.
@@ -156,12 +196,27 @@ public:
     int FreeCoins(int /*pack*/) const override { return 0; }
     std::vector<int> FreeRewards(int pack) const override;
 
-    void EncodeWithCoder(ZDEncoder& coder) const override;
-    void InitWithCoder(const ZDDecoder& decoder) override;
+    void EncodeWithCoder(ZDEncoder& coder) const override { Coded(*this, Encoding{coder}); }
+    void InitWithCoder(const ZDDecoder& decoder) override { Coded(*this, Decoding{decoder}); }
 
 protected:
     bool IsAllClaimed() const override { return IsGetGift2 && IsGetGift3 && IsGetGift4; }
     void ClearFlags() override { IsBuyGift1 = IsGetGift2 = IsGetGift3 = IsGetGift4 = false; }
+
+private:
+    /// Every field under its key, in the order of the save format.
+    static void Coded(auto& self, auto visit) {
+        visit(CoderKeyGiftLevel, self.GiftLevel);
+        visit(CoderKeyIsBuyGift1, self.IsBuyGift1);
+        visit(CoderKeyIsGetGift2, self.IsGetGift2);
+        visit(CoderKeyIsGetGift3, self.IsGetGift3);
+        visit(CoderKeyIsGetGift4, self.IsGetGift4);
+        visit(CoderKeyBeginDate, self.BeginDate);
+        visit(CoderKeyEndDate, self.EndDate);
+        visit(CoderKeyNextPopTime, self.NextPopTime);
+        visit(CoderKeyIsInGiftTime, self.IsInGiftTime);
+        visit(CoderIsJoin, self.IsJoin);
+    }
 };
 
 /// Three discounted packs and their bundle, of one tier: any purchase ends the offer.
@@ -179,11 +234,22 @@ public:
     void FinishFestivalGift() override;
     int ReturnGiftLevelByPurchase() const override;
 
-    void EncodeWithCoder(ZDEncoder& coder) const override;
-    void InitWithCoder(const ZDDecoder& decoder) override;
+    void EncodeWithCoder(ZDEncoder& coder) const override { Coded(*this, Encoding{coder}); }
+    void InitWithCoder(const ZDDecoder& decoder) override { Coded(*this, Decoding{decoder}); }
 
 protected:
     void ClearFlags() override { IsBuyGift = false; }
+
+private:
+    /// Every field under its key, in the order of the save format.
+    static void Coded(auto& self, auto visit) {
+        visit(CoderKeyGiftLevel, self.GiftLevel);
+        visit(CoderKeyIsPurchased, self.IsBuyGift);
+        visit(CoderKeyBeginDate, self.BeginDate);
+        visit(CoderKeyEndDate, self.EndDate);
+        visit(CoderKeyIsInGiftTime, self.IsInGiftTime);
+        visit(CoderIsJoin, self.IsJoin);
+    }
 };
 
 /// The free packs of the buy-one-claim-three festivals, by the id of the paid pack.

@@ -5,7 +5,9 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/pictures/TexturePoolManager.h"
 #include "economy/festival/FestivalViews.h"
 #include "economy/festival/FestivalWidgets.h"
 #include "economy/purchases/IAPManager.h"
@@ -132,12 +134,15 @@ void StageTask(const Festival& festival, TaskStage stage) {
 }
 
 void RegisterTask(const Festival& festival) {
-    MainTaskFactory::Register({.TaskType = festival.Task,
-                               .IsEnable = [&festival] { return IsTaskDue(festival); },
-                               .Run = [&festival](Action<> complete) { RunTask(festival, std::move(complete)); },
-                               .IsForce = true,
-                               .IsDelayRun = [&festival] { return festival.IsDelayRun; },
-                               .Stage = [&festival](TaskStage stage) { StageTask(festival, stage); }});
+    MainTaskFactory::Register(
+        {.TaskType = festival.Task,
+         .IsEnable = [&festival] { return IsTaskDue(festival); },
+         .Run = [&festival](Action<> complete) { RunTask(festival, std::move(complete)); },
+         .IsForce = true,
+         .IsDelayRun = [&festival] { return festival.IsDelayRun; },
+         // The popup's ground is as large as the screen.
+         .Prepare = [] { TexturePoolManager::Instance().PrepareTexture(Vec2i(GameConstant::GiftBgSize), 1); },
+         .Stage = [&festival](TaskStage stage) { StageTask(festival, stage); }});
 }
 
 void RegisterButton(const Festival& festival, int order) {

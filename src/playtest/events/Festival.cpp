@@ -5,7 +5,9 @@
 #include "app/scenes/SceneParam.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
+#include "economy/purchases/ShopConfig.h"
 #include "economy/shop/BuyFlows.h"
+#include "economy/wallet/PropID.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
 #include "match3/model/board/GameData.h"
@@ -93,8 +95,36 @@ void AddPopups(Exhibits& popups) {
     }
 }
 
-std::vector<int>& Paid() {
-    return Global<std::vector<int>>();
+/// The free packs claimed so far, by festival, that `TakeDay` has reported.
+std::map<std::string, std::vector<bool>>& Reported() {
+    static std::map<std::string, std::vector<bool>> claims;
+    return claims;
+}
+
+/// What the free packs claimed since the last day paid; a pack reported once is never reported again.
+std::vector<int> TakePaid() {
+    std::vector<int> paid;
+    for (const Festival& festival : FestivalTable()) {
+        const FestivalGiftData& record = FestivalRecord(festival);
+        std::vector<bool>& reported = Reported()[festival.Name];
+        reported.resize(festival.FreePacks(), false);
+        for (int pack = 2; pack <= festival.FreePacks() + 1; ++pack) {
+            if (!record.IsFreeClaimed(pack) || reported[pack - 2]) {
+                continue;
+            }
+            reported[pack - 2] = true;
+            const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(record.GetBuyProductId());
+            const std::vector<int> goods = festival.Template == GiftTemplate::Gift1Add3Diff
+                                               ? GiftAdd3Conf::Get().GetRewards(ToInt(record.GetBuyProductId()), pack)
+                                           : row ? row->Rewards
+                                                 : std::vector<int>{};
+            if (row && festival.Template != GiftTemplate::Gift1Add3Diff) {
+                paid.insert(paid.end(), {ToInt(PropID::Gold), row->Coins});
+            }
+            paid.insert(paid.end(), goods.begin(), goods.end());
+        }
+    }
+    return paid;
 }
 
 }  // namespace
@@ -155,7 +185,7 @@ void RegisterFestivalPlugin() {
         for (const Festival& festival : FestivalTable()) {
             ran = ran || FestivalRecord(festival).IsInGiftTime;
         }
-        return EventPlugin::Day{.Ran = ran, .Paid = std::exchange(Paid(), {})};
+        return EventPlugin::Day{.Ran = ran, .Paid = TakePaid()};
     };
     plugin.RecordSize = [] {
         size_t size = 0;

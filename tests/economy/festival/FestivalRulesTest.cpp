@@ -1,4 +1,5 @@
 #include "app/config/ConfigManager.h"
+#include "app/data/DataHooks.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
@@ -154,6 +155,30 @@ TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {
     EXPECT_EQ(harvest.GetRemainFreeCoins(), 0);
 }
 
+TEST_F(FestivalRules, AnUpdateFromAnOlderVersionLetsTheFestivalsThatComeBackOpenAgain) {
+    const std::pair<const char*, ZDVersion> cases[] = {
+        {"WinterSale", {1, 26, 9}}, {"Valentine", {1, 27, 0}}, {"Spring", {1, 28, 3}},
+        {"Patrick", {1, 28, 0}},    {"Easter", {1, 29, 5}},
+    };
+    for (const auto& [name, from] : cases) {
+        FestivalGiftData& record = Record(name);
+        record.OpenFestivalGift();
+        record.FinishFestivalGift();
+        FestivalGiftData& christmas = Record("Christmas");
+        christmas.OpenFestivalGift();
+        christmas.FinishFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), from);
+        EXPECT_FALSE(record.IsJoin) << name;
+        EXPECT_TRUE(christmas.IsJoin) << "no other record is reset";
+        record.OpenFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), from);
+        EXPECT_TRUE(record.IsJoin && record.IsInGiftTime) << name << ": an open pack is left as it is";
+        record.FinishFestivalGift();
+        DataHooks::Instance().Migrating.Run(DataManager::Instance(), ZDVersion(1, 30, 0));
+        EXPECT_TRUE(record.IsJoin) << name << ": not from a version as new";
+    }
+}
+
 TEST_F(FestivalRules, APackWhoseFreePacksCannotBePaidIsClosed) {
     FestivalGiftData& harvest = Record("Harvest");
     harvest.OpenFestivalGift();
@@ -216,6 +241,25 @@ TEST_F(FestivalRules, AnEndedPackIsFinishedAndAnnouncedOnceHoweverLongItsPopupSt
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(christmas.IsInGiftTime);
     EXPECT_TRUE(Driver::Find("ChristmasGiftView/Container/Time/FinishedTxt")->IsActive());
+}
+
+TEST_F(FestivalRules, ABoughtPackWhoseTimeIsUpPaysAllItOwesAtOnceAndOnce) {
+    FestivalGiftData& christmas = Record("Christmas");
+    christmas.OpenFestivalGift();
+    christmas.MarkBought();
+    christmas.ClaimFree(2);
+    christmas.EndDate = christmas.BeginDate - 1;
+    const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(christmas.GetBuyProductId());
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    PopFestivalGift(*FindFestival("Christmas"), TAPayScene::FestivalGift, {});
+    game.Play.UntilView("GiftClaimView");
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + row.Coins) << "the one pack still owed";
+    EXPECT_FALSE(christmas.IsInGiftTime);
+    EXPECT_FALSE(christmas.HaveRemainFreeRewards());
+    game.Play.Wait(1.5f);
+    game.Play.Back();
+    game.Play.Wait(4);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + row.Coins) << "paid once";
 }
 
 }  // namespace

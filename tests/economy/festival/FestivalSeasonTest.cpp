@@ -168,26 +168,77 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown)
 
 INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, 19), FestivalName);
 
-/// The parameter: the festival, and how many files are saved between the payment and the kill.
-class KilledFestivalPurchase : public testing::TestWithParam<std::tuple<int, int>> {};
+/// A link to a festival's sale opens it while the festival's window runs, and not once the window is over, though the
+/// pack may still be on sale for some of its seven days.
+TEST(FestivalLinks, OpenTheSaleOnlyInsideTheFestivalsWindow) {
+    const Festival& winter = *FindFestival("WinterSale");
+    FestivalGame game(winter.Window.Limit - int64_t{2} * 3600);
+    Driver& play = game.Play;
+    game.FirstStart();
+    const std::string popup = winter.PopupKey() + "/Container/Time";
+    play.Until("the sale", [&] { return !!Driver::Find(popup); });
+    play.Wait(1.5f);
+    play.Tap(winter.PopupKey() + "/Container/Close");
+    play.Until("the sale to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    const auto follow = [&play] {
+        play.GetHost().Services.Phone.OpenLink("zendalparlow://event?holiday=wintersale");
+        play.Wait(3);
+    };
+    follow();
+    EXPECT_TRUE(Driver::Find(popup)) << "inside the window";
+    play.Tap(winter.PopupKey() + "/Container/Close");
+    play.Until("the sale to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    play.GetHost().Clock.Advance(3 * 3600);
+    follow();
+    EXPECT_TRUE(FestivalRecord(winter).IsInGiftTime);
+    EXPECT_FALSE(Driver::Find(popup)) << "after the window";
+}
 
-TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
-    const auto [row, step] = GetParam();
-    const Festival& festival = FestivalTable()[row];
+/// Every product of the festivals, with its festival.
+std::vector<std::pair<const Festival*, IAPProductID>> EveryProduct() {
+    std::vector<std::pair<const Festival*, IAPProductID>> products;
+    for (const Festival& festival : FestivalTable()) {
+        for (int at = 0; at < festival.Family.Count; ++at) {
+            products.emplace_back(&festival, festival.Family[at]);
+        }
+    }
+    return products;
+}
+
+/// Sets the open record to the tier, and for July the gift type, that sells `id`, as a player who paid that much
+/// would have it.
+void SellAtItsTier(const Festival& festival, IAPProductID id) {
+    FestivalGiftData& record = FestivalRecord(festival);
+    if (festival.IsBuyAll()) {
+        record.GiftLevel = (ToInt(id) - ToInt(festival.Family.First)) / 4 + 1;
+    } else {
+        const bool isOtherType = std::ranges::count(festival.OtherTypeTiers, id) > 0;
+        if (festival.Template == GiftTemplate::Gift1Add1) {
+            static_cast<Gift1Add1BaseData&>(record).GiftType = isOtherType ? 2 : 1;
+        }
+        const std::vector<IAPProductID> tiers = record.GetAllProductIds();
+        record.GiftLevel = static_cast<int>(std::ranges::find(tiers, id) - tiers.begin()) + 1;
+    }
+    DataManager::SaveUserData();
+    IAPManager::Instance().UpdateOfferConfig();
+}
+
+/// Pays for `id` at its festival's window with the disk refusing every file after the first `step`, kills the game,
+/// and checks what the next start grants.
+void KillThePurchase(const Festival& festival, IAPProductID id, int step) {
     FestivalGame game(festival.Window.Begin + kMorning);
     game.FirstStart();
-    FestivalGiftData& record = FestivalRecord(festival);
-    ASSERT_TRUE(record.IsInGiftTime);
-    const IAPProductID id = festival.IsBuyAll() ? record.GetBuyGiftProductId(4) : record.GetBuyProductId();
-    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
-    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
     // With the popup closed no view sells, and the store holds the order until one does.
     const std::string popup = festival.PopupKey();
     game.Play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
     game.Play.Wait(1.5f);
     game.Play.Tap(popup + "/Container/Close");
     game.Play.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
-    IAPManager& store = IAPManager::Instance();
+    ASSERT_TRUE(FestivalRecord(festival).IsInGiftTime);
+    SellAtItsTier(festival, id);
+    ASSERT_TRUE(IAPManager::Instance().GetProduct(id)) << ToInt(id) << " holds its SKU";
+    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
+    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
     // As its buy button does, the pack that was pressed is remembered before the store is asked.
     DataManager::SharedAppPurchase().RememberPress(id);
     DataManager::SaveAppData();
@@ -201,7 +252,7 @@ TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
         }
         return isDead;
     };
-    store.Register();
+    IAPManager::Instance().Register();
     const auto wasSaved = [&](const char* name) {
         return testing::Value(saved, testing::Contains(testing::EndsWith(name)));
     };
@@ -211,19 +262,38 @@ TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
     game.Start();
     IAPManager::Instance().Register();
     game.Play.Wait(0.5f);
-    const FestivalGiftData& after = FestivalRecord(festival);
-    EXPECT_TRUE(after.IsBought());
+    EXPECT_TRUE(FestivalRecord(festival).IsBought()) << ToInt(id);
     for (const Festival& other : FestivalTable()) {
-        EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought()) << other.Name;
+        EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought()) << ToInt(id) << " marked " << other.Name;
     }
     // Between the two saves the doubt goes in the player's favour.
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before,
-              hasGoods && !hasLedger ? 2 * coins : coins);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, hasGoods && !hasLedger ? 2 * coins : coins)
+        << ToInt(id);
     game.Play.TakeErrors();
+}
+
+/// The parameter: the festival, and how many files are saved between the payment and the kill.
+class KilledFestivalPurchase : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
+    const auto [row, step] = GetParam();
+    const Festival& festival = FestivalTable()[row];
+    KillThePurchase(festival, festival.IsBuyAll() ? festival.Family[3] : festival.Tiers.front(), step);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledFestivalPurchase,
                          testing::Combine(testing::Range(0, 19), testing::Range(0, 5)));
+
+/// Every product of every festival at its own tier, each killed at one of the steps in turn.
+class KilledProductPurchase : public testing::TestWithParam<int> {};
+
+TEST_P(KilledProductPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
+    const auto [festival, id] = EveryProduct()[GetParam()];
+    KillThePurchase(*festival, id, GetParam() % 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, KilledProductPurchase,
+                         testing::Range(0, static_cast<int>(EveryProduct().size())));
 
 }  // namespace
 }  // namespace Game
