@@ -250,12 +250,14 @@ void BalloonItem::DelayBalloonMove() {
     if (racer->GetIsFinished() && racer->isSynedAlert()) {
         return;
     }
+    // A balloon that burst since the player last looked shows its fall, even when it has climbed back since.
+    const bool fell = levels < shown || racer->GetLevelsFailbackAlert() > 0;
     racer->SynAlert();
     const bool finished = racer->GetIsFinished();
     const Ref<BalloonRaceView> view = _balloonRaceView;
     const int index = _index;
     const float step = _distanceY / static_cast<float>(_allLevelNum);
-    if (levels == shown) {
+    if (levels == shown && !fell) {
         if (_balloonAni) {
             _balloonAni->PlayBalloonIdle();
         }
@@ -265,7 +267,7 @@ void BalloonItem::DelayBalloonMove() {
         }
         return;
     }
-    if (levels < shown) {
+    if (fell) {
         // A lost level: the balloons burst, the racer drops below the start and rises again to what it holds.
         BalloonBreak();
         if (_levelTxt) {

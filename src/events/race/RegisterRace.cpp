@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/race/RaceButton.h"
 #include "events/race/RaceGiftView.h"
@@ -16,10 +17,12 @@
 #include "events/race/RaceStartView.h"
 #include "events/race/RaceTasks.h"
 #include "events/race/RaceViews.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
+#include "match3/popups/DetainmentTip.h"
 #include "match3/scene/LevelHooks.h"
 
 namespace Game {
@@ -56,8 +59,25 @@ void RegisterLevels() {
             Race().RoundLevelEnded(true, false);
             DataManager::SaveUserData();
         }
+        // A race over by its window or its last round ends as the home screen opens, so that the next may begin; a
+        // reward that waits keeps it open until it is claimed.
+        if (Race().IsOpen() && Race().IsFinished()) {
+            Race().FinishThisRace();
+            DataManager::SaveUserData();
+        }
     });
     RegisterRaceStartPanel();
+    // Giving up a level in a running round counts it as lost: the quit warning says so.
+    Global<Stakes>().TimeLimited.Add(kRaceOrder, []() -> std::optional<Stake> {
+        if (!Race().IsInRaceRound()) {
+            return std::nullopt;
+        }
+        const bool balloon = Race().GetRaceChallengeType() == RaceChallengeType::Balloon;
+        return Stake{Sprite::Load(balloon ? "Retention/retention_bg03.bytes" : "Retention/retention_bg02.bytes"),
+                     ZDLocalizedString::Localized("Breakout.Quit", "BreakoutText/BreakoutText.xml"),
+                     ZDLocalizedString::Localized(balloon ? "TempleQuest.TitleBalloon" : "TempleQuest.TitleSpace",
+                                                  "TempleQuestText/TempleQuestText.xml")};
+    });
 }
 
 /// The button in the left column while a race runs, and the ship or balloon that flies into it after a won level.

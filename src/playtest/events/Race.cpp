@@ -241,16 +241,23 @@ EventPlugin RacePlugin() {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Race);
         }
     };
-    // A player past the start level has seen the race open and joined its first round.
+    // A player past the start level has raced this week already: the next race opens with the next window. Nothing
+    // is drawn, so that the rules' generator runs as it did before the race came.
     plugin.Settle = [] {
         if (!Race().IsConfigEnable() || Race().IsOpen() || !Race().IsCanOpen()) {
             return;
         }
         Race().OpenNewRace();
-        Race().JoinNextRace();
+        Race().FinishThisRace();
         DataManager::SaveUserData();
     };
+    plugin.SettlesOnSkip = true;
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
+    // A player who has never raced: the race of this window opens at the next entry of the home screen.
+    plugin.Counters["fresh"] = [](int64_t) {
+        Race() = RaceModule();
+        DataManager::SaveUserData();
+    };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Race().IsOpen()}; };
     plugin.RecordSize = [] {
         ZDEncoder coder;

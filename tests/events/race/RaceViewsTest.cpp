@@ -113,7 +113,7 @@ TEST_F(RaceViews, AWonRoundIsClaimedOnceFromItsBoxAndTheFlowEndsOnTheStartView) 
 TEST_F(RaceViews, ClosingAWonRoundClaimsItAndClosingARunningOneOnlyCloses) {
     AlertManager::Instance().PopView(AlertType::RaceAirshipView);
     game.Wait(2.5f);
-    game.Back();
+    game.Tap("RaceAirshipView/Container/GameObject/Close");
     game.Wait(1);
     EXPECT_FALSE(TopView()) << "a running round closes";
     EXPECT_FALSE(Race().GetRaceRound()->ReturnIsClaimed());
@@ -121,7 +121,7 @@ TEST_F(RaceViews, ClosingAWonRoundClaimsItAndClosingARunningOneOnlyCloses) {
     Finish(2);
     AlertManager::Instance().PopView(AlertType::RaceAirshipView);
     game.Wait(2.5f);
-    game.Back();
+    game.Tap("RaceAirshipView/Container/GameObject/Close");
     Top<RaceGiftView>();
     EXPECT_TRUE(Race().GetRaceRound()->ReturnIsClaimed());
     EXPECT_EQ(RaceGiftView::GetBoxPrefabName(), "Common/GiftBox/BreakthroughBox2") << "silver for second";
