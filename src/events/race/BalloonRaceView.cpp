@@ -4,6 +4,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
+#include "events/race/RaceConf.h"
 #include "events/race/RaceHome.h"
 #include "events/race/RaceLevelReady.h"
 #include "events/race/RaceModule.h"
@@ -29,7 +30,7 @@ void BalloonRaceView::StartInit() {
     ShowWhitchBox();
 }
 
-void BalloonRaceView::InitRacers() {
+void BalloonRaceView::InitBalloonView() {
     const float startY = Track()->Child("StartPos")->LocalPosition().y;
     const float distanceY = Track()->Child("EndPos")->LocalPosition().y - startY;
     for (int i = 0; i < RaceRound::kMaxPlayers; ++i) {
@@ -69,9 +70,9 @@ void BalloonRaceView::ShowWhitchBox() {
     if (round < 1) {
         return;
     }
-    const char* key = round == 1   ? "Race/breakthrough_icon_101.bytes"
-                      : round == 2 ? "Race/breakthrough_icon_102.bytes"
-                                   : "Race/breakthrough_icon_103.bytes";
+    const char* key = round == 1   ? RaceConfig::BalloonFirstBox
+                      : round == 2 ? RaceConfig::BalloonSecondBox
+                                   : RaceConfig::BalloonThirdBox;
     if (const SpritePtr sprite = ResManager::GetWebpSprite(key)) {
         Stagecraft::Paint(Node(), "Container/box1", sprite);
     }
@@ -138,9 +139,9 @@ void BalloonRaceView::ShowBreakMedal(int ranking) {
 void BalloonRaceView::InitRankingAndBox(int index, const RacePlayer& racePlayer) {
     const int round = racePlayer.GetRoundId();
     InitClaimBox(index, racePlayer,
-                 round == 1   ? "Race/breakthrough_icon_104.bytes"
-                 : round == 2 ? "Race/breakthrough_icon_105.bytes"
-                              : "Race/breakthrough_icon_106.bytes",
+                 round == 1   ? RaceConfig::BalloonFirstRoundBox
+                 : round == 2 ? RaceConfig::BalloonSecondRoundBox
+                              : RaceConfig::BalloonThirdRoundBox,
                  {});
 }
 

@@ -60,6 +60,10 @@ void PopRaceStartView(Action<> closed) {
     AfterDismiss(AlertManager::Instance().PopView(AlertType::RaceStartView), std::move(closed));
 }
 
+void OnRaceButtonClick(Action<> closed) {
+    EventPopups::Pop(AlertType::RaceStartView, HomeButtonType::Race, std::move(closed));
+}
+
 void PopRaceView(Action<> callBack) {
     const AlertType type = RaceTrackView::AlertTypeOf(Race().GetRaceChallengeType());
     const Ref<RaceTrackView> view =

@@ -20,6 +20,8 @@ Ref<RaceButton> Button();
 /// shown and has nothing to claim; otherwise the race view of the theme. `closed` runs when that popup has gone.
 void OnClickRace(Action<> closed);
 void PopRaceStartView(Action<> closed = {});
+/// The start view of a race that has just opened, with its button: `closed` runs once when it has gone, or at once.
+void OnRaceButtonClick(Action<> closed);
 /// The race view of the open theme, whose reward flow ends with `callBack`; with no race open, `callBack` at once.
 void PopRaceView(Action<> callBack);
 /// Shows the button while a race runs, hides it once the race is over, and ends a finished race once.

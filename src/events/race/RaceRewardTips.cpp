@@ -18,10 +18,10 @@ namespace {
 using RaceHome::Race;
 
 /// The generic bubble's arrow heights, by its rows.
-constexpr float kUpTipYPos1Row = -92.1f;
-constexpr float kUpTipYPos2Row = -159.4f;
-constexpr float kDownTipYPos1Row = 93.2f;
-constexpr float kDownTipYPos2Row = 159.7f;
+constexpr float UpTipYPos_1Row = -92.1f;
+constexpr float UpTipYPos_2Row = -159.4f;
+constexpr float DownTipYPos_1Row = 93.2f;
+constexpr float DownTipYPos_2Row = 159.7f;
 constexpr float kRowHeight = 67.2f;
 
 /// The lane of the balloon race's leader: 1 and 2 lie left, 3 in the middle, 4 and 5 right.
@@ -285,7 +285,7 @@ Vec3 UIPropTipView_BalloonMedal::GetRewardTipPos() const {
 Vec3 UIPropTipView_BalloonMedal::GetRewardTipImgPos() const {
     const int track = LeaderTrack();
     const auto e = static_cast<float>(GetEachRowCount());
-    const float y = RowCount() == 1 ? kUpTipYPos1Row : kUpTipYPos2Row;
+    const float y = RowCount() == 1 ? UpTipYPos_1Row : UpTipYPos_2Row;
     if (LeaderLeft(track)) {
         return {e < 4 ? -184.0f : 86.0f - 90.0f * e, y, 0};
     }
@@ -304,7 +304,7 @@ Vec3 UIPropTipView_BalloonBox::GetRewardTipPos() const {
 }
 
 Vec3 UIPropTipView_BalloonBox::GetRewardTipImgPos() const {
-    return {0, RowCount() == 1 ? kDownTipYPos1Row : kDownTipYPos2Row, 0};
+    return {0, RowCount() == 1 ? DownTipYPos_1Row : DownTipYPos_2Row, 0};
 }
 
 std::vector<int> UIPropTipView_BalloonHelp::GetRewards() const {
@@ -321,7 +321,7 @@ Vec3 UIPropTipView_BalloonHelp::GetRewardTipPos() const {
 }
 
 Vec3 UIPropTipView_BalloonHelp::GetRewardTipImgPos() const {
-    const float y = RowCount() == 1 ? kUpTipYPos1Row : kUpTipYPos2Row;
+    const float y = RowCount() == 1 ? UpTipYPos_1Row : UpTipYPos_2Row;
     if (_round != 3) {
         return {0, y, 0};
     }

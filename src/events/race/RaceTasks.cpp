@@ -29,10 +29,10 @@ public:
         Race().OpenNewRace();
         DataManager::SaveUserData();
         RaceHome::JudgeShowRaceIcon();
-        EventPopups::Pop(AlertType::RaceStartView, HomeButtonType::Race, SelfContained([complete] {
-                             Log::Info("MaintaskRace OnDiss!!!!!");
-                             complete();
-                         }));
+        RaceHome::OnRaceButtonClick(SelfContained([complete] {
+            Log::Info("MaintaskRace OnDiss!!!!!");
+            complete();
+        }));
     }
 };
 

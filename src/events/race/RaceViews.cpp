@@ -14,6 +14,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
 #include "events/race/RaceAIHelp.h"
+#include "events/race/RaceConf.h"
 #include "events/race/RaceGiftView.h"
 #include "events/race/RaceHome.h"
 #include "events/race/RaceLevelReady.h"
@@ -193,7 +194,7 @@ void RaceTrackView::OpenGiftView() {
     bool hasPacks = false;
     if (const auto packs = RaceAIHelp::GetCardRewards(you);
         packs && !packs->empty() && EventRewards::Instance().Packs.IsOpen && EventRewards::Instance().Packs.IsOpen()) {
-        Log::Info("Card packs of the race's reward");
+        Log::Info("领取卡包奖励");
         bag.Add(*packs, 1, false);
         hasPacks = true;
     }
@@ -283,9 +284,9 @@ void RaceTrackView::ShowText() {
 // The air ship.
 
 void AirShipRaceView::StartInit() {
-    for (int ranking = 1; ranking <= 3; ++ranking) {
-        _medalRoots[ranking - 1] = Child(fmt::format("Container/Track/{}rankingroot", ranking));
-    }
+    _firstMedalRoot = Child("Container/Track/1rankingroot");
+    _secondMedalRoot = Child("Container/Track/2rankingroot");
+    _thirdMedalRoot = Child("Container/Track/3rankingroot");
     _meteor = Find("Container/Meteor");
     RaceTrackView::StartInit();
 }
@@ -304,7 +305,7 @@ void AirShipRaceView::HideInFade() {
     }
 }
 
-void AirShipRaceView::InitRacers() {
+void AirShipRaceView::InitAirShipView() {
     const float startX = Track()->Child("StartPos")->LocalPosition().x;
     const float distanceX = Track()->Child("EndPos")->LocalPosition().x - startX;
     for (int i = 0; i < RaceRound::kMaxPlayers; ++i) {
@@ -340,7 +341,12 @@ void AirShipRaceView::MoveRacers() {
 }
 
 Ref<GameObject> AirShipRaceView::MedalRoot(int ranking) const {
-    return ranking >= 1 && ranking <= 3 ? _medalRoots[ranking - 1] : nullptr;
+    switch (ranking) {
+        case 1: return _firstMedalRoot;
+        case 2: return _secondMedalRoot;
+        case 3: return _thirdMedalRoot;
+        default: return nullptr;
+    }
 }
 
 void AirShipRaceView::ShowRanking(int index, int ranking, bool isShowPop) {
@@ -409,13 +415,13 @@ void AirShipRaceView::DelayHideMedal(int ranking) {
 void AirShipRaceView::InitRankingAndBox(int index, const RacePlayer& racePlayer) {
     switch (racePlayer.GetRanking()) {
         case 1:
-            InitClaimBox(index, racePlayer, "Race/breakthrough_icon_005.bytes", "Race/breakthrough_icon_008.bytes");
+            InitClaimBox(index, racePlayer, RaceConfig::AirShipFirstRankingBox, RaceConfig::AirShipFirstRankingMedal);
             break;
         case 2:
-            InitClaimBox(index, racePlayer, "Race/breakthrough_icon_004.bytes", "Race/breakthrough_icon_007.bytes");
+            InitClaimBox(index, racePlayer, RaceConfig::AirShipSecRankingBox, RaceConfig::AirShipSecRankingMedal);
             break;
         default:
-            InitClaimBox(index, racePlayer, "Race/breakthrough_icon_003.bytes", "Race/breakthrough_icon_006.bytes");
+            InitClaimBox(index, racePlayer, RaceConfig::AirShipThirdRankingBox, RaceConfig::AirShipThirdRankingMedal);
             break;
     }
 }

@@ -110,11 +110,13 @@ public:
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
     void ShowRankingAndBoxMove(int index) override { PlayClaimBox(index, "Ani_bt_AirShipEnd1"); }
     void HideInFade() override;
+    void ShowAllAirShip() { ShowAllRacers(true); }
+    void HideAllAirShip() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;
     void OnShowCompleted() override;
-    void InitRacers() override;
+    void InitRacers() override { InitAirShipView(); }
     void ShowAllRacers(bool shown) override;
     void ShowRacersMedal() override;
     void MoveRacers() override;
@@ -124,11 +126,14 @@ protected:
     std::string_view UpperTitlePath() const override { return "TitleBg/TopDowmBg/TitleTopTxt"; }
 
 private:
+    void InitAirShipView();
     Ref<GameObject> MedalRoot(int ranking) const;
     void DelayHideMedal(int ranking);
 
     std::array<Ref<class AirShipItem>, RaceRound::kMaxPlayers> _airShipItems;
-    std::array<Ref<GameObject>, 3> _medalRoots;
+    Ref<GameObject> _firstMedalRoot;
+    Ref<GameObject> _secondMedalRoot;
+    Ref<GameObject> _thirdMedalRoot;
     Ref<GameObject> _meteor;
 };
 
@@ -144,11 +149,13 @@ public:
     void ShowAllRanking() override;
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
     void ShowRankingAndBoxMove(int index) override { PlayClaimBox(index, "Ani_bt_BalloonEnd1"); }
+    void ShowAllBalloon() { ShowAllRacers(true); }
+    void HideAllBalloon() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;
     bool IsCameraMoveOut() const override { return true; }
-    void InitRacers() override;
+    void InitRacers() override { InitBalloonView(); }
     void ShowAllRacers(bool shown) override;
     void ShowRacersMedal() override;
     void MoveRacers() override;
@@ -158,6 +165,7 @@ protected:
     std::string_view UpperTitlePath() const override { return "TitleBg/TopDown/TopTitleTxt"; }
 
 private:
+    void InitBalloonView();
     /// The picture of the round's prize.
     void ShowWhitchBox();
 
