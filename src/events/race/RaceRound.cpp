@@ -352,6 +352,7 @@ const RacePlayer* RaceRound::GetRacePlayerRankingDisplayAlert(int ranking) const
 
 std::vector<const RacePlayer*> RaceRound::GetRankingPlayers() const {
     std::vector<const RacePlayer*> players;
+    players.reserve(RacePlayers.size());
     for (const RacePlayer& racer : RacePlayers) {
         players.push_back(&racer);
     }

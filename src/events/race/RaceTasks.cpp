@@ -23,7 +23,7 @@ public:
     static bool IsEnable() { return !Race().IsOpen() && Race().IsCanOpen(); }
     static bool IsDelayRun() { return DataManager::Instance().GetGameStats().IsMergeUser(); }
 
-    static void Run(Action<> complete) {
+    static void Run(const Action<>& complete) {
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);
         Log::Info("MaintaskRace Run!!!!!");
         Race().OpenNewRace();
@@ -44,7 +44,7 @@ public:
         return round && round->GetRoundId() > 0 && round->HasRewardToClaim();
     }
 
-    static void Run(Action<> complete) {
+    static void Run(const Action<>& complete) {
         Log::Info("MainTaskRaceRewards Run!!!");
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);
         EventPopups::ShowButton(HomeButtonType::Race);

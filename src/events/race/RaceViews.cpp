@@ -148,7 +148,7 @@ Ref<GameObject> RaceTrackView::InitClaimBox(int index, const RacePlayer& racePla
                                             const std::string& medal) {
     Log::Info("InitRankingAndBox!!!!");
     const Ref<GameObject> end = _track ? _track->Find(fmt::format("End{}", index + 1)) : nullptr;
-    const Ref<GameObject> claimBox = end ? end->Find("ClaimBox") : nullptr;
+    Ref<GameObject> claimBox = end ? end->Find("ClaimBox") : nullptr;
     if (!claimBox) {
         return nullptr;
     }

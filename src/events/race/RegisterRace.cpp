@@ -95,7 +95,7 @@ void RegisterButton() {
                              return Race().IsOpen() && round && !round->GetRacePlayerYou().IsSynedItem();
                          },
                      .Play =
-                         [](Action<> done) {
+                         [](const Action<>& done) {
                              const Ref<HomeView> home = HomeView::Instance();
                              const Ref<GameObject> button =
                                  home && home->HasHotButtons() ? home->HotButtons().GetHotButtonTF(HomeButtonType::Race)

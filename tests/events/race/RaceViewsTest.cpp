@@ -137,7 +137,7 @@ TEST_F(RaceViews, AGiftWithNothingInItClosesAndCallsBack) {
                     ? ""
                     : fmt::format(R"(, {{"Id": {}, "Str": "{}"}})", key, length == 5 ? "6,8,10,12,14" : "1,100");
     }
-    RaceConf& table = ConfigManager::GetConfig<RaceConf>();
+    auto& table = ConfigManager::GetConfig<RaceConf>();
     table = RaceConf();
     table.Parse(JsonData::Parse(rows + "]").value());
     game.TakeErrors();
@@ -177,7 +177,7 @@ TEST_F(RaceViews, TheBalloonHelpShowsHowFarThePlayerHasComeOverTheRounds) {
     EXPECT_FLOAT_EQ(handle->OffsetMax().x, static_cast<float>(percent) / 100 * 240);
 
     // A round without a goal shows no progress rather than dividing by it.
-    RaceConf& table = ConfigManager::GetConfig<RaceConf>();
+    auto& table = ConfigManager::GetConfig<RaceConf>();
     table = RaceConf();
     EXPECT_EQ(BalloonHelpView::GetProgress(3), 0);
 }
