@@ -9,6 +9,7 @@
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/story/StoryData.h"
+#include "playtest/events/EventPlugins.h"
 
 namespace Playtest::Progress {
 using namespace Game;
@@ -94,6 +95,8 @@ void SkipTo(int level) {
         user.GetGuideData().FinishPropGuide();
     }
     DataManager::SaveUserData();
+    RegisterEventPlugins();
+    EventPlugins::SettleSkipped();
 }
 
 }  // namespace Playtest::Progress

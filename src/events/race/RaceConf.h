@@ -49,6 +49,21 @@ struct RaceConfig {
     static constexpr const char* EveryRoundLevelsInAirShip_B = "41";
     /// Racers in a round.
     static constexpr int MaxPlayers = 5;
+
+    // The boxes and medals of the places and rounds, on the race views and the level start panel.
+    static constexpr const char* AirShipFirstRankingBox = "Race/breakthrough_icon_005.bytes";
+    static constexpr const char* AirShipSecRankingBox = "Race/breakthrough_icon_004.bytes";
+    static constexpr const char* AirShipThirdRankingBox = "Race/breakthrough_icon_003.bytes";
+    static constexpr const char* AirShipFirstRankingMedal = "Race/breakthrough_icon_008.bytes";
+    static constexpr const char* AirShipSecRankingMedal = "Race/breakthrough_icon_007.bytes";
+    static constexpr const char* AirShipThirdRankingMedal = "Race/breakthrough_icon_006.bytes";
+    static constexpr const char* BalloonFirstRankingMedal = "Race/breakthrough_icon_009.bytes";
+    static constexpr const char* BalloonFirstBox = "Race/breakthrough_icon_101.bytes";
+    static constexpr const char* BalloonSecondBox = "Race/breakthrough_icon_102.bytes";
+    static constexpr const char* BalloonThirdBox = "Race/breakthrough_icon_103.bytes";
+    static constexpr const char* BalloonFirstRoundBox = "Race/breakthrough_icon_104.bytes";
+    static constexpr const char* BalloonSecondRoundBox = "Race/breakthrough_icon_105.bytes";
+    static constexpr const char* BalloonThirdRoundBox = "Race/breakthrough_icon_106.bytes";
 };
 
 /// The race table: the simulated racers' strengths, the round goals and the prizes, each row a key of the rules.

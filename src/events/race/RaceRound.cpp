@@ -33,7 +33,7 @@ RacePlayer::RacePlayer(RaceChallengeType raceType, int roundId, PlayerType playe
       FrameID(PlayerAvatarHelper::FramePathList.front()) {
     // The empty round of a race without rounds draws nothing, so that loading a save leaves the rules' generator be.
     if (playerType == PlayerType::NPC && raceType != RaceChallengeType::None) {
-        AvatarID = Draw(PlayerAvatarHelper::AvatarPathList);
+        AvatarID = Draw(RaceAIHelp::RacerAvatarList);
         FrameID = Draw(PlayerAvatarHelper::FramePathList);
     }
 }
@@ -352,6 +352,7 @@ const RacePlayer* RaceRound::GetRacePlayerRankingDisplayAlert(int ranking) const
 
 std::vector<const RacePlayer*> RaceRound::GetRankingPlayers() const {
     std::vector<const RacePlayer*> players;
+    players.reserve(RacePlayers.size());
     for (const RacePlayer& racer : RacePlayers) {
         players.push_back(&racer);
     }

@@ -19,6 +19,14 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
     return *found;
 }
 
+void EventPlugins::SettleSkipped() {
+    for (const EventPlugin& plugin : All()) {
+        if (plugin.SettlesOnSkip && plugin.Settle) {
+            plugin.Settle();
+        }
+    }
+}
+
 void EventPlugins::SettleAll() {
     for (const EventPlugin& plugin : All()) {
         if (plugin.Settle) {

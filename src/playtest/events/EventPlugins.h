@@ -37,6 +37,9 @@ struct EventPlugin {
     /// Puts the event's first-time popups behind the player (its start, its guide), as for one who has played
     /// through them, so that what another event shows finds the home screen free. Empty for an event without any.
     std::function<void()> Settle;
+    /// Whether `Progress::SkipTo` settles it too: a player put past its start has met it already, as one who played
+    /// there would have, so that what was written before the event finds the home screen as it did.
+    bool SettlesOnSkip = false;
     /// The size of the event's records, which `year` checks does not grow without bound.
     std::function<size_t()> RecordSize;
 };
@@ -47,6 +50,8 @@ struct EventPlugins {
     static void Add(EventPlugin plugin) { All().push_back(std::move(plugin)); }
     /// Settles every event that can be settled.
     static void SettleAll();
+    /// Settles those that a skip settles.
+    static void SettleSkipped();
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
 };

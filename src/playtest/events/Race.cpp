@@ -2,8 +2,16 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
+#include "engine/core/JsonData.h"
+#include "events/race/RaceAIHelp.h"
+#include "events/race/RaceGiftView.h"
+#include "events/race/RaceHome.h"
 #include "events/race/RaceModule.h"
+#include "events/race/RaceViews.h"
+#include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "home/screen/HomeView.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -26,21 +34,229 @@ void Open(int64_t open) {
     DataManager::SaveUserData();
 }
 
+/// The player's racer at this many levels of the round, and the places re-ranked, as won levels would leave them.
+void SetLevels(int64_t levels) {
+    RaceRound* round = Race().GetRaceRound();
+    if (!round || round->GetRoundId() < 1) {
+        return;
+    }
+    RacePlayer& you = round->GetRacePlayerYou();
+    you.SetLevelsForTest(std::clamp(static_cast<int>(levels), 0, std::max(0, round->GetLevels() - 1)), false);
+    std::vector<RacePlayer*> running;
+    int finished = 0;
+    for (RacePlayer& racer : round->GetRacePlayers()) {
+        racer.GetIsFinished() ? void(++finished) : running.push_back(&racer);
+    }
+    RaceRound::CheckPlayerRankings(running, finished + 1);
+    DataManager::SaveUserData();
+}
+
+/// The race record as a save would hold it with another theme: the gallery shows both whatever the day.
+void UseTheme(RaceChallengeType theme) {
+    ZDEncoder coder;
+    Race().EncodeWithCoder(coder);
+    JsonData saved = JsonData::Parse(coder.Text()).value();
+    saved.Set(RaceModule::CoderKeyOpenType, static_cast<int>(theme));
+    Race().InitWithCoder(ZDDecoder(saved));
+}
+
+/// A race of the theme in this round (none for 0), every earlier round won and claimed.
+void StageRace(RaceChallengeType theme, int round) {
+    Race() = RaceModule();
+    Race().OpenNewRace();
+    UseTheme(theme);
+    for (int played = 1; played <= round; ++played) {
+        Race().JoinNextRace();
+        if (played < round) {
+            RaceRound& won = *Race().GetRaceRound();
+            won.GetRacePlayerYou().SetLevelsForTest(won.GetLevels(), true);
+            Race().RoundRewardClaimed();
+        }
+    }
+    DataManager::SaveUserData();
+}
+
+/// Sets a racer's real standing; its shown copy keeps what the view last showed.
+void Place(int index, int levels, int ranking, bool finished = false) {
+    RacePlayer& racer = *Race().GetRaceRound()->GetRacePlayer(index);
+    racer.SetLevelsForTest(levels, finished);
+    racer.SetRanking(ranking);
+}
+
+/// The round after a few levels: every racer has moved since the player last looked.
+void StageRunning(RaceChallengeType theme) {
+    StageRace(theme, 2);
+    const int goal = Race().GetRaceRound()->GetLevels();
+    Place(0, goal / 2, 2);
+    Place(1, goal / 2 + 1, 1);
+    Place(2, goal / 3, 3);
+    Place(3, 1, 5);
+    Place(4, goal / 3, 4);
+    DataManager::SaveUserData();
+}
+
+/// The player has just finished first.
+void StageWon(RaceChallengeType theme) {
+    StageRace(theme, 1);
+    const int goal = Race().GetRaceRound()->GetLevels();
+    Place(0, goal, 1, true);
+    Place(1, goal - 1, 2);
+    Place(2, goal - 2, 3);
+    Place(3, 1, 5);
+    Place(4, goal - 3, 4);
+    DataManager::SaveUserData();
+}
+
+void Pop(AlertType type) {
+    AlertManager::Instance().PopView(type);
+}
+
+void AddPopups(Exhibits& popups) {
+    const auto add = [&popups](std::string name, std::function<void()> open, float seconds = 2) {
+        popups.push_back({.Name = std::move(name),
+                          .Open = [open = std::move(open)](Driver&) { open(); },
+                          .SettleSeconds = seconds,
+                          .Prepare = &EventPlugins::SettleAll});
+    };
+    using enum RaceChallengeType;
+    for (const auto& [theme, look] : {std::pair{AirShip, "AirShip"}, std::pair{Balloon, "Balloon"}}) {
+        const std::string tail = std::string("_") + look;
+        const AlertType view = RaceTrackView::AlertTypeOf(theme);
+        add("RaceStartView_Open" + tail, [theme] {
+            StageRace(theme, 0);
+            Pop(AlertType::RaceStartView);
+        });
+        add("RaceStartView_Won" + tail, [theme] {
+            StageRace(theme, 3);
+            RaceRound& round = *Race().GetRaceRound();
+            round.GetRacePlayerYou().SetLevelsForTest(round.GetLevels(), true);
+            Race().RoundRewardClaimed();
+            Pop(AlertType::RaceStartView);
+        });
+        add("RaceStartView_Lost" + tail, [theme] {
+            StageWon(theme);
+            Place(0, 0, 5);
+            for (int rival = 1; rival <= 3; ++rival) {
+                Place(rival, Race().GetRaceRound()->GetLevels(), rival, true);
+            }
+            Pop(AlertType::RaceStartView);
+        });
+        add("RaceStartView_Finished" + tail, [theme] {
+            StageRace(theme, 5);
+            RaceRound& round = *Race().GetRaceRound();
+            round.GetRacePlayerYou().SetLevelsForTest(round.GetLevels(), true);
+            Race().RoundRewardClaimed();
+            Pop(AlertType::RaceStartView);
+        });
+        add("RaceView_Fresh" + tail, [theme, view] {
+            StageRace(theme, 1);
+            Pop(view);
+        });
+        // Mid-replay, and once it has played out.
+        add(
+            "RaceView_Moving" + tail,
+            [theme, view] {
+                StageRunning(theme);
+                Pop(view);
+            },
+            1.0f);
+        add(
+            "RaceView_Moved" + tail,
+            [theme, view] {
+                StageRunning(theme);
+                Pop(view);
+            },
+            3);
+        add(
+            "RaceView_Won" + tail,
+            [theme, view] {
+                StageWon(theme);
+                Pop(view);
+            },
+            3);
+        add(EnumName(theme == AirShip ? AlertType::RaceAirshipHelpView : AlertType::RaceBalloonHelpView) +
+                std::string("_Progress"),
+            [theme] {
+                StageRunning(theme);
+                Pop(theme == AirShip ? AlertType::RaceAirshipHelpView : AlertType::RaceBalloonHelpView);
+            });
+    }
+    // A balloon that burst since the last look: it drops, and rises again from the start.
+    add(
+        "RaceView_Fall_Balloon",
+        [] {
+            StageRunning(RaceChallengeType::Balloon);
+            RacePlayer& you = Race().GetRaceRound()->GetRacePlayerYou();
+            you.SynAlert();
+            you.SetLevelsForTest(0, false);
+            Pop(AlertType::RaceBalloonView);
+        },
+        1.2f);
+    // The gift of each box: the air ship's three places, and the balloon's crown of round 3 on.
+    for (int place = 1; place <= 3; ++place) {
+        add(
+            fmt::format("RaceGift_AirShip{}", place),
+            [place] {
+                StageWon(RaceChallengeType::AirShip);
+                Place(0, Race().GetRaceRound()->GetLevels(), place, true);
+                Place(place, Race().GetRaceRound()->GetLevels(), 1, true);
+                Pop(AlertType::RaceGiftView);
+            },
+            2.5f);
+    }
+    for (int round = 1; round <= 3; ++round) {
+        add(
+            fmt::format("RaceGift_Balloon{}", round),
+            [round] {
+                StageRace(RaceChallengeType::Balloon, round);
+                Place(0, Race().GetRaceRound()->GetLevels(), 1, true);
+                Pop(AlertType::RaceGiftView);
+            },
+            2.5f);
+    }
+}
+
 }  // namespace
 
 EventPlugin RacePlugin() {
     EventPlugin plugin{.Name = "race"};
     plugin.Counters["open"] = &Open;
+    plugin.Counters["levels"] = &SetLevels;
+    AddPopups(plugin.Popups);
     plugin.Holdings = [](const auto& add) {
         const RaceModule& race = Race();
         add("race theme", std::to_string(static_cast<int>(race.GetRaceChallengeType())));
         add("race round", std::to_string(race.GetRound()));
         if (const RaceRound* round = race.GetRaceRound()) {
+            add("race claimed", std::to_string(round->ReturnIsClaimed()));
             for (const RacePlayer& racer : round->GetRacePlayers()) {
                 add(fmt::format("race lane {}", racer.GetRaceTrackID()),
                     fmt::format("{} levels, place {}", racer.GetLevels(), racer.GetRanking()));
             }
         }
+    };
+    // Now and then the race button is tapped, which leads into the race.
+    plugin.Poke = [](Driver&) {
+        if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons() && Race().IsOpen()) {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Race);
+        }
+    };
+    // A player past the start level has raced this week already: the next race opens with the next window. Nothing
+    // is drawn, so that the rules' generator runs as it did before the race came.
+    plugin.Settle = [] {
+        if (!Race().IsConfigEnable() || Race().IsOpen() || !Race().IsCanOpen()) {
+            return;
+        }
+        Race().OpenNewRace();
+        Race().FinishThisRace();
+        DataManager::SaveUserData();
+    };
+    plugin.SettlesOnSkip = true;
+    plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
+    // A player who has never raced: the race of this window opens at the next entry of the home screen.
+    plugin.Counters["fresh"] = [](int64_t) {
+        Race() = RaceModule();
+        DataManager::SaveUserData();
     };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Race().IsOpen()}; };
     plugin.RecordSize = [] {

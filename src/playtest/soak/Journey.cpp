@@ -30,18 +30,12 @@ constexpr int kLevelsBetweenMergeVisits = 3;
 constexpr int kMergeMovesOfAVisit = 120;
 
 /// The buttons that lead on, whichever popup they are on. The first that can be reached is pressed.
-constexpr const char* kWaysOn[] = {"HelpSelectUI/Tool2",
-                                   "QuitLevelView/QuitBtn",
-                                   "QuitLevelViewHard/QuitBtn",
-                                   "QuitLevelViewSuperHard/QuitBtn",
-                                   "SkipBtn",
-                                   "SkipBonusMoves",
-                                   "SkinRoot/OK",
-                                   "ClaimBtn",
-                                   "ContinueBtn",
-                                   "OkBtn",
-                                   "OKBtn",
-                                   "ConfirmBtn"};
+constexpr const char* kWaysOn[] = {
+    "HelpSelectUI/Tool2", "QuitLevelView/QuitBtn", "QuitLevelViewHard/QuitBtn", "QuitLevelViewSuperHard/QuitBtn",
+    "SkipBtn", "SkipBonusMoves", "SkinRoot/OK", "ClaimBtn", "ContinueBtn", "OkBtn", "OKBtn", "ConfirmBtn",
+    // The race's views, whose way on is their close, the gift's tap and the help's mask.
+    "RaceAirshipView/Container/GameObject/Close", "RaceBalloonView/Container/GameObject/Close", "RaceGift/GetGiftBtn",
+    "RaceAirshipHelpView/BlackMask", "RaceBalloonHelpView/BlackMask"};
 constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
 /// Popups that ask for money, which this player has none of.

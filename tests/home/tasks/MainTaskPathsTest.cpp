@@ -302,6 +302,8 @@ TEST_F(MainTaskPaths, ATaskThatCompletesTwiceIsFound) {
     ControllerManager::ClearMainTask();
     ControllerManager::InitMainTask();
     ControllerManager::RunMainTask();
+    // A task that a long queue put off at the entry may show now.
+    LetPopupsGo(game, Path::Closed);
     game.Wait(2);
     EXPECT_EQ(TaskFaults(game.TakeErrors()), std::vector<std::string>{"MainTask WeekendGiftBag completed twice"});
 }
