@@ -10,6 +10,7 @@
 #include "engine/render/RegisterRendering.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/mergepass/RegisterMergePass.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -53,6 +54,7 @@ void RegisterFeatures() {
     RegisterHome();
     RegisterAvatars();
     RegisterHomePass();
+    RegisterMergePass();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();

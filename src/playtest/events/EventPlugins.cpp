@@ -35,6 +35,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(WinStreakPlugin());
     EventPlugins::Add(RacePlugin());
     EventPlugins::Add(HomePassPlugin());
+    EventPlugins::Add(MergePassPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
 }
