@@ -234,6 +234,7 @@ void PassLevelRewardItem::Claim(const std::vector<int>& rewards) {
     // The claim and the goods are saved together, so that a kill neither loses nor repeats them.
     DataManager::CurrentUser().GetBagData().Add(rewards, 1, true);
     DataManager::SaveUserData();
+    PassPaid::Note(PassPaid::Pass::Home, rewards);
     const Ref<GameObject> from = Child(IsShowDownTip() ? "FlyPropUpRootDown" : "FlyPropUpRoot");
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetOverAlertTransform());

@@ -25,15 +25,6 @@ void Append(std::vector<int>& to, const std::vector<int>& pairs) {
     to.insert(to.end(), pairs.begin(), pairs.end());
 }
 
-/// What the pass has paid in this run, for the driver's reports.
-struct PaidJournal {
-    std::vector<int> Pairs;
-};
-
-std::vector<int>& Journal() {
-    return Global<PaidJournal>().Pairs;
-}
-
 }  // namespace
 
 void GrantPassRewards(const std::vector<int>& pairs, bool notify) {
@@ -60,11 +51,7 @@ void GrantPassRewards(const std::vector<int>& pairs, bool notify) {
     }
     DataManager::SaveUserData();
     DataManager::SaveMergeData();
-    Append(Journal(), pairs);
-}
-
-std::vector<int> TakeMergePassPaid() {
-    return std::exchange(Journal(), {});
+    PassPaid::Note(PassPaid::Pass::Merge, pairs);
 }
 
 void MergePassRound::AddPassPointsNum(int num) {

@@ -60,7 +60,5 @@ private:
 /// Pays (prop id, count) pairs as the passes do: merge items into the board's reward queue, the rest into the bag;
 /// then saves the user and the merge records. `notify` tells the bag's listeners.
 void GrantPassRewards(const std::vector<int>& pairs, bool notify);
-/// What the merge pass has paid since the last call, as (prop id, count) pairs.
-std::vector<int> TakeMergePassPaid();
 
 }  // namespace Game

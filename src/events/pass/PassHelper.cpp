@@ -139,4 +139,24 @@ std::string PassHelper::FormatColoured(const std::string& text, const std::strin
     return joined;
 }
 
+namespace {
+
+struct PaidJournals {
+    std::vector<int> Home;
+    std::vector<int> Merge;
+
+    std::vector<int>& Of(PassPaid::Pass pass) { return pass == PassPaid::Pass::Home ? Home : Merge; }
+};
+
+}  // namespace
+
+void PassPaid::Note(Pass pass, const std::vector<int>& pairs) {
+    std::vector<int>& journal = Global<PaidJournals>().Of(pass);
+    journal.insert(journal.end(), pairs.begin(), pairs.end() - static_cast<std::ptrdiff_t>(pairs.size() % 2));
+}
+
+std::vector<int> PassPaid::Take(Pass pass) {
+    return std::exchange(Global<PaidJournals>().Of(pass), {});
+}
+
 }  // namespace Game

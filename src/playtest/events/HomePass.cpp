@@ -114,10 +114,6 @@ void AddPopups(Exhibits& popups) {
                       .Level = kOpenLevel});
 }
 
-std::vector<int>& Paid() {
-    return Global<std::vector<int>>();
-}
-
 }  // namespace
 
 EventPlugin HomePassPlugin() {
@@ -173,7 +169,9 @@ EventPlugin HomePassPlugin() {
         DataManager::SaveUserData();
     };
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = std::exchange(Paid(), {})}; };
+    plugin.TakeDay = [] {
+        return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = PassPaid::Take(PassPaid::Pass::Home)};
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Pass().EncodeWithCoder(coder);

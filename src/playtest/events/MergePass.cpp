@@ -231,7 +231,9 @@ EventPlugin MergePassPlugin() {
         Pass().SetFinishGuide(true);
     };
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = TakeMergePassPaid()}; };
+    plugin.TakeDay = [] {
+        return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = PassPaid::Take(PassPaid::Pass::Merge)};
+    };
     plugin.RecordSize = [] {
         ZDEncoder pass;
         Pass().EncodeWithCoder(pass);
