@@ -188,7 +188,7 @@ void MergePassMainView::ReinvokeInOnEnable() {
     JudgeShowWhitchPassBtn();
     InitScrollPos();
     MergePassTaskData& tasks = MergePassTaskData::Current();
-    if (tasks.SplashTime < TimeUtil::Now()) {
+    if (Pass().PassIsOpenAndActive() && tasks.SplashTime < TimeUtil::Now()) {
         tasks.InitTaskList();
         const auto start = AlertManager::Instance().PopView<MergePassTaskStartView>(
             MergePassHelper::GetMergePassTaskStartViewAlertType(Pass().UIType));
