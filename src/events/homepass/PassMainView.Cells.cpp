@@ -250,7 +250,7 @@ void PassLevelRewardItem::Claim(const std::vector<int>& rewards) {
     if (HomePassHelper::IsCardCollectionOpen() && !PassHelper::GetCardPackRewards(rewards).empty()) {
         EventSystemHelper::SetTouchEnable(false, 3);
         Tween::Sequence(this)
-            .AppendInterval(static_cast<float>(rewards.size() / 2) * 0.35f)
+            .AppendInterval(static_cast<float>(rewards.size()) / 2 * 0.35f)
             .OnComplete(SelfContained([] {
                 EventRewards::ShowCardPacks(SelfContained([] { Log::Info("CardPackRewards CallBack!!!!!!!!"); }));
                 EventSystemHelper::SetTouchEnable(true);

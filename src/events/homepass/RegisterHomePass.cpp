@@ -213,7 +213,7 @@ void RegisterButton() {
     HomeHooks::Instance().GameBacks.Add(
         kOrder, {.IsDue = [] { return Pass().PassIsOpenAndActive() && Pass().ButtonDisplayPassDataNoSyn(); },
                  .Play =
-                     [](Action<> done) {
+                     [](const Action<>& done) {
                          const Ref<HomeView> home = HomeView::Instance();
                          const Ref<GameObject> button = home && home->HasHotButtons()
                                                             ? home->HotButtons().GetHotButtonTF(HomeButtonType::Pass)

@@ -148,7 +148,7 @@ void MergePassRound::RandomSelectBoxReward() {
         return;
     }
     const int pairs = static_cast<int>(BoxRewardsList.size() / 2);
-    const auto at = static_cast<size_t>(2 * Engine::Random::Rules().Range(0, pairs));
+    const size_t at = 2 * static_cast<size_t>(Engine::Random::Rules().Range(0, pairs));
     WaitCliamBoxRewards.insert(WaitCliamBoxRewards.end(), {BoxRewardsList[at], BoxRewardsList[at + 1]});
     BoxRewardsList.erase(BoxRewardsList.begin() + static_cast<std::ptrdiff_t>(at),
                          BoxRewardsList.begin() + static_cast<std::ptrdiff_t>(at) + 2);

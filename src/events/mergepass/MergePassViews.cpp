@@ -30,6 +30,8 @@ namespace Game {
 namespace {
 
 constexpr int kDraggableRows = 12;
+/// The count-up of the deluxe points: 26 frames at 60 a second.
+constexpr float kCountUpSeconds = 26.0f / 60;
 constexpr float kGiftReveal = 1.95f;
 constexpr float kGiftGroupDelay = 0.1f;
 
@@ -340,7 +342,7 @@ void MergePassTaskFinishView::ShowAnimation2() {
     if (_isBuyDeluxePass && _newPoints > _oldPoints) {
         Tween::Sequence(this)
             .AppendInterval(0.5833334f)
-            .Append(Tween::Value(this, static_cast<float>(_oldPoints), static_cast<float>(_newPoints), 0.43333337f,
+            .Append(Tween::Value(this, static_cast<float>(_oldPoints), static_cast<float>(_newPoints), kCountUpSeconds,
                                  [this](float value) {
                                      Stagecraft::Write(Node(), "Container/PrizeRoot/DoublingPoints/PointsNum",
                                                        std::to_string(static_cast<int>(std::nearbyint(value))));
@@ -386,7 +388,7 @@ void MergePassGiftView::CreatePropFlyLight(const Ref<GameObject>& prop) {
 void MergePassGiftView::ShowAnimation() {
     _isShowing = true;
     Stagecraft::PlayClip(Node(), ".", "ani_MergePassGiftView");
-    const float count = static_cast<float>(_propViewList.size());
+    const auto count = static_cast<float>(_propViewList.size());
     Tween::Sequence(this)
         .AppendInterval(kGiftReveal + kGiftGroupDelay)
         .AppendCallback(Bind(this,

@@ -119,7 +119,7 @@ bool PassHelper::IsHaveFrameInRewards(const std::vector<int>& pairs, int frameTy
 }
 
 std::string PassHelper::FormatColoured(const std::string& text, const std::string& color) {
-    const std::string clean = CommonUtil::FilterEmoji(text);
+    std::string clean = CommonUtil::FilterEmoji(text);
     std::vector<std::string> parts;
     for (size_t start = 0;;) {
         const size_t mark = clean.find('#', start);

@@ -50,7 +50,7 @@ void StagePass(PassUIType look, int level, bool bought) {
 
 void AddPopups(Exhibits& popups) {
     for (const auto& [look, suffix] : kLooks) {
-        const auto add = [&popups, look](std::string name, int level, bool bought, std::function<void()> open) {
+        const auto add = [&popups, look](std::string name, int level, bool bought, const std::function<void()>& open) {
             popups.push_back({.Name = std::move(name),
                               .Open =
                                   [look, level, bought, open](Driver&) {

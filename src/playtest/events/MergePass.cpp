@@ -73,7 +73,7 @@ void FinishTasks() {
 void AddPopups(Exhibits& popups) {
     for (const auto& [look, suffix] : kLooks) {
         const std::string tail = suffix;
-        const auto add = [&popups](std::string name, std::function<void()> open, float settle = 2) {
+        const auto add = [&popups](std::string name, const std::function<void()>& open, float settle = 2) {
             popups.push_back({.Name = std::move(name),
                               .Open = [open](Driver&) { open(); },
                               .Level = kLevel,
