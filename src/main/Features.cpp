@@ -11,6 +11,7 @@
 #include "events/album/RegisterAlbum.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/mergepass/RegisterMergePass.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -55,6 +56,7 @@ void RegisterFeatures() {
     RegisterAvatars();
     RegisterDungeon();
     RegisterHomePass();
+    RegisterMergePass();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();

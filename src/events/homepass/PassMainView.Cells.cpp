@@ -234,6 +234,7 @@ void PassLevelRewardItem::Claim(const std::vector<int>& rewards) {
     // The claim and the goods are saved together, so that a kill neither loses nor repeats them.
     DataManager::CurrentUser().GetBagData().Add(rewards, 1, true);
     DataManager::SaveUserData();
+    PassPaid::Note(PassPaid::Pass::Home, rewards);
     const Ref<GameObject> from = Child(IsShowDownTip() ? "FlyPropUpRootDown" : "FlyPropUpRoot");
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetOverAlertTransform());
@@ -249,7 +250,7 @@ void PassLevelRewardItem::Claim(const std::vector<int>& rewards) {
     if (HomePassHelper::IsCardCollectionOpen() && !PassHelper::GetCardPackRewards(rewards).empty()) {
         EventSystemHelper::SetTouchEnable(false, 3);
         Tween::Sequence(this)
-            .AppendInterval(static_cast<float>(rewards.size() / 2) * 0.35f)
+            .AppendInterval(static_cast<float>(rewards.size()) / 2 * 0.35f)
             .OnComplete(SelfContained([] {
                 EventRewards::ShowCardPacks(SelfContained([] { Log::Info("CardPackRewards CallBack!!!!!!!!"); }));
                 EventSystemHelper::SetTouchEnable(true);

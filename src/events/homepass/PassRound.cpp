@@ -269,6 +269,7 @@ void PassRound::GetAllPassRewards() const {
         return;
     }
     DataManager::CurrentUser().GetBagData().Add(rewards, 1, false);
+    PassPaid::Note(PassPaid::Pass::Home, rewards);
     ReportCoins(rewards);
 }
 
@@ -276,6 +277,7 @@ void PassRound::GetPassBonusBankRewards() const {
     const int coins = GetFinalBonusBankCoinNum();
     if (coins > 0) {
         DataManager::CurrentUser().GetBagData().Add(PropID::Gold, coins, false);
+        PassPaid::Note(PassPaid::Pass::Home, static_cast<int>(PropID::Gold), coins);
         TAManager::CoinsChanged(TAEventCoins(TACoinBonus::Pass, coins));
     }
 }

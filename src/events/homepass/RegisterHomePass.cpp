@@ -76,16 +76,19 @@ protected:
             const std::vector<int> special = pass.GetSpecialRewardsList();
             Cache::Instance().IsShowFrameRewards = PassHelper::IsHaveFrameInRewards(special, PassHelper::PassFrameType);
             bag.Add(special, 1, false);
+            PassPaid::Note(PassPaid::Pass::Home, special);
             pass.CliamSpecialPaidReward();
             ZDEventCenter::Instance().PostEvent("Event_SplashPassSpecialRewardBtn");
         } else {
             const std::vector<int> remain = pass.GetAllRemainRewards();
             Cache::Instance().IsShowFrameRewards = PassHelper::IsHaveFrameInRewards(remain, PassHelper::PassFrameType);
             bag.Add(remain, 1, false);
+            PassPaid::Note(PassPaid::Pass::Home, remain);
             ReportCoins(remain);
             if (pass.CouldGetBonusBankCoin()) {
                 const int coins = pass.GetFinalBonusBankCoinNum();
                 bag.Add(PropID::Gold, coins, false);
+                PassPaid::Note(PassPaid::Pass::Home, static_cast<int>(PropID::Gold), coins);
                 TAManager::CoinsChanged(TAEventCoins(TACoinBonus::Pass, coins));
             }
             // Paid at once and marked, so that nothing is paid twice.
@@ -210,7 +213,7 @@ void RegisterButton() {
     HomeHooks::Instance().GameBacks.Add(
         kOrder, {.IsDue = [] { return Pass().PassIsOpenAndActive() && Pass().ButtonDisplayPassDataNoSyn(); },
                  .Play =
-                     [](Action<> done) {
+                     [](const Action<>& done) {
                          const Ref<HomeView> home = HomeView::Instance();
                          const Ref<GameObject> button = home && home->HasHotButtons()
                                                             ? home->HotButtons().GetHotButtonTF(HomeButtonType::Pass)

@@ -119,7 +119,7 @@ bool PassHelper::IsHaveFrameInRewards(const std::vector<int>& pairs, int frameTy
 }
 
 std::string PassHelper::FormatColoured(const std::string& text, const std::string& color) {
-    const std::string clean = CommonUtil::FilterEmoji(text);
+    std::string clean = CommonUtil::FilterEmoji(text);
     std::vector<std::string> parts;
     for (size_t start = 0;;) {
         const size_t mark = clean.find('#', start);
@@ -137,6 +137,26 @@ std::string PassHelper::FormatColoured(const std::string& text, const std::strin
         joined += part % 2 == 1 ? "<color=" + color + ">" + parts[part] + "</color>" : parts[part];
     }
     return joined;
+}
+
+namespace {
+
+struct PaidJournals {
+    std::vector<int> Home;
+    std::vector<int> Merge;
+
+    std::vector<int>& Of(PassPaid::Pass pass) { return pass == PassPaid::Pass::Home ? Home : Merge; }
+};
+
+}  // namespace
+
+void PassPaid::Note(Pass pass, const std::vector<int>& pairs) {
+    std::vector<int>& journal = Global<PaidJournals>().Of(pass);
+    journal.insert(journal.end(), pairs.begin(), pairs.end() - static_cast<std::ptrdiff_t>(pairs.size() % 2));
+}
+
+std::vector<int> PassPaid::Take(Pass pass) {
+    return std::exchange(Global<PaidJournals>().Of(pass), {});
 }
 
 }  // namespace Game

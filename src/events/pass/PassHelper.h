@@ -47,4 +47,15 @@ public:
     static std::string FormatColoured(const std::string& text, const std::string& color);
 };
 
+/// What each pass has paid in this run, as (prop id, count) pairs, for the driver's report of a day.
+class PassPaid {
+public:
+    enum class Pass { Home, Merge };
+
+    static void Note(Pass pass, const std::vector<int>& pairs);
+    static void Note(Pass pass, int id, int count) { Note(pass, {id, count}); }
+    /// What was paid since the last call.
+    static std::vector<int> Take(Pass pass);
+};
+
 }  // namespace Game

@@ -44,6 +44,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(RacePlugin());
     EventPlugins::Add(HomePassPlugin());
     EventPlugins::Add(DungeonPlugin());
+    EventPlugins::Add(MergePassPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
 }

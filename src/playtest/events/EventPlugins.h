@@ -64,5 +64,6 @@ EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();
 EventPlugin DungeonPlugin();
+EventPlugin MergePassPlugin();
 
 }  // namespace Playtest

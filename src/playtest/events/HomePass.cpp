@@ -50,7 +50,7 @@ void StagePass(PassUIType look, int level, bool bought) {
 
 void AddPopups(Exhibits& popups) {
     for (const auto& [look, suffix] : kLooks) {
-        const auto add = [&popups, look](std::string name, int level, bool bought, std::function<void()> open) {
+        const auto add = [&popups, look](std::string name, int level, bool bought, const std::function<void()>& open) {
             popups.push_back({.Name = std::move(name),
                               .Open =
                                   [look, level, bought, open](Driver&) {
@@ -114,10 +114,6 @@ void AddPopups(Exhibits& popups) {
                       .Level = kOpenLevel});
 }
 
-std::vector<int>& Paid() {
-    return Global<std::vector<int>>();
-}
-
 }  // namespace
 
 EventPlugin HomePassPlugin() {
@@ -173,7 +169,9 @@ EventPlugin HomePassPlugin() {
         DataManager::SaveUserData();
     };
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = std::exchange(Paid(), {})}; };
+    plugin.TakeDay = [] {
+        return EventPlugin::Day{.Ran = Pass().IsOpen, .Paid = PassPaid::Take(PassPaid::Pass::Home)};
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Pass().EncodeWithCoder(coder);

@@ -1,0 +1,219 @@
+#include "events/mergepass/MergePassData.h"
+
+#include <algorithm>
+
+#include "app/data/FileConfig.h"
+#include "app/data/LoadData.h"
+#include "app/time/UtcTimeUtil.h"
+#include "economy/purchases/IAPManager.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDateOnline.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+namespace {
+
+/// No season opens in its last day.
+constexpr int64_t kLastDay = 86399;
+
+std::unique_ptr<MergePassData>& Slot() {
+    return Global<std::unique_ptr<MergePassData>>();
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, T value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+}  // namespace
+
+MergePassData& MergePassData::Current() {
+    std::unique_ptr<MergePassData>& record = Slot();
+    if (!record) {
+        record = LoadData<MergePassData>();
+    }
+    return *record;
+}
+
+void MergePassData::Unload() {
+    Slot().reset();
+}
+
+std::string MergePassData::DataFileName() const {
+    return FileConfig::File("mergepassdata");
+}
+
+std::string MergePassData::BackupFileName() const {
+    return FileConfig::BackupFile("mergepassdata");
+}
+
+int64_t MergePassData::SeasonEnd(int64_t now) {
+    return now < MergePassHelper::MergePassLoopStartTime ? MergePassHelper::GetMergePassEndTimestampUtc(now)
+                                                         : MergePassHelper::GetCurMergePassEndTime(now);
+}
+
+bool MergePassData::CouldPassOpen() const {
+    if (IAPManager::IsLimitedPurchase() || IsOpen || !ZDDateOnline::IsUpdated()) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const int64_t end = SeasonEnd(now);
+    if (now < MergePassHelper::MergePassLoopStartTime) {
+        if (Contains(FinishPassList, MergePassHelper::GetSeasonKey(now))) {
+            return false;
+        }
+    } else if (Contains(FinishPassEndTimeList, end)) {
+        return false;
+    }
+    return end - now > kLastDay;
+}
+
+void MergePassData::PassOpen() {
+    IsOpen = true;
+    const int64_t now = UtcTimeUtil::Now();
+    Round.emplace(now, SeasonEnd(now));
+    ++TriggerNum;
+    SetPassUIType();
+    Save();
+    TAManager::MergePassStart(TriggerNum);
+}
+
+bool MergePassData::CouldPassEnd() const {
+    return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
+}
+
+void MergePassData::PassEnd() {
+    if (!Round) {
+        return;
+    }
+    IsOpen = false;
+    if (const int key = MergePassHelper::GetSeasonKey(Round->BeginDate); !Contains(FinishPassList, key)) {
+        FinishPassList.push_back(key);
+    }
+    if (Round->EndDate != 0 && !Contains(FinishPassEndTimeList, Round->EndDate)) {
+        FinishPassEndTimeList.push_back(Round->EndDate);
+    }
+    Save();
+}
+
+std::vector<int> MergePassData::GetAllRemainPaidRewards() const {
+    return Round ? Round->GetAllRemainPaidRewards() : std::vector<int>{};
+}
+
+std::vector<int> MergePassData::GetAllRemainRewards() const {
+    return Round ? Round->GetAllRemainRewards() : std::vector<int>{};
+}
+
+void MergePassData::SetFinishGuide(bool finished) {
+    IsFinishGuide = finished;
+    Save();
+}
+
+void MergePassData::SetPassUIType() {
+    UIType = MergePassHelper::IsInChristmasMergePass() ? MergePassUIType::Christmas : MergePassUIType::Vacation;
+}
+
+void MergePassData::ResetMergePassUIType() {
+    if (IsOpen && UIType == MergePassUIType::Christmas) {
+        UIType = MergePassUIType::Vacation;
+    }
+}
+
+void MergePassData::AddPassPointsNum(int num) {
+    if (Round) {
+        Round->AddPassPointsNum(num);
+        Save();
+    }
+}
+
+void MergePassData::BuyDeluxePassUpdateLevel() {
+    AddPassPointsNum(MergePassHelper::DeluxePassPointsNum);
+}
+
+void MergePassData::BuyVipPass() {
+    if (Round) {
+        Round->IsBuyPass = true;
+        Save();
+    }
+}
+
+void MergePassData::BuyDeluxeTrack() {
+    if (Round) {
+        Round->IsBuyPass = true;
+        Round->IsBuyDeluxePass = true;
+        Round->InitBoxRewardsList();
+        Save();
+    }
+}
+
+void MergePassData::BuyDeluxePass() {
+    BuyDeluxeTrack();
+}
+
+void MergePassData::BuyUpgradePass() {
+    BuyDeluxeTrack();
+}
+
+void MergePassData::ClaimFreeReward(int level) {
+    if (Round) {
+        Round->ClaimFreeReward(level);
+        Save();
+    }
+}
+
+void MergePassData::ClaimPaidReward(int level) {
+    if (Round) {
+        Round->ClaimPaidReward(level);
+        Save();
+    }
+}
+
+void MergePassData::ClaimBoxReward() {
+    if (Round) {
+        Round->ClaimBoxReward();
+        Save();
+    }
+}
+
+void MergePassData::ClaimAllRewards() {
+    if (Round) {
+        Round->ClaimAllRewards();
+        Save();
+    }
+}
+
+void MergePassData::GetAllRewards() {
+    if (Round) {
+        Round->GetAllPassRewards();
+        Save();
+    }
+}
+
+void MergePassData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.EncodeUnless("1", IsOpen, false);
+    if (Round) {
+        coder.Encode("2", *Round);
+    }
+    if (!FinishPassList.empty()) {
+        coder.Encode("3", FinishPassList);
+    }
+    coder.EncodeUnless("4", UIType, MergePassUIType::Vacation);
+    coder.EncodeUnless("5", IsFinishGuide, false);
+    coder.EncodeUnless("6", TriggerNum, 0);
+    if (!FinishPassEndTimeList.empty()) {
+        coder.Encode("7", FinishPassEndTimeList);
+    }
+}
+
+void MergePassData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode("1", IsOpen);
+    decoder.Decode("2", Round);
+    decoder.Decode("3", FinishPassList);
+    decoder.Decode("4", UIType);
+    decoder.Decode("5", IsFinishGuide);
+    decoder.Decode("6", TriggerNum);
+    decoder.Decode("7", FinishPassEndTimeList);
+}
+
+}  // namespace Game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/data/DataBase.h"
+#include "events/mergepass/MergePassHelper.h"
+#include "events/mergepass/MergePassRound.h"
+
+namespace Game {
+
+/// The player's merge pass, in a file of its own: whether a season runs, its round (kept after the season ends, so
+/// that its purchase and claims stay readable), the seasons played, the look and the guide. Seasons open and end on
+/// the servers' clock. Every change saves; queries without a round answer 0, false or an empty list.
+class MergePassData final : public DataBase {
+public:
+    bool IsOpen = false;
+    std::optional<MergePassRound> Round;
+    /// Year × 100 + month of each ended season that began before the 28-day loop.
+    std::vector<int> FinishPassList;
+    MergePassUIType UIType = MergePassUIType::Vacation;
+    bool IsFinishGuide = false;
+    int TriggerNum = 0;
+    /// End times of ended seasons.
+    std::vector<int64_t> FinishPassEndTimeList;
+
+    /// The record of this run: read on first use, and kept.
+    static MergePassData& Current();
+    /// Forgets the record of this run, so that the next use reads it again.
+    static void Unload();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+
+    bool PassIsOpenAndActive() const { return IsOpen && Round.has_value(); }
+    bool IsNoPass() const { return !IsOpen && !Round.has_value(); }
+    bool PassIsOpen() const { return IsOpen; }
+    bool CouldPassOpen() const;
+    void PassOpen();
+    bool CouldPassEnd() const;
+    void PassEnd();
+    int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
+    bool IsBuyPass() const { return Round && Round->IsBuyPass; }
+    bool IsBuyDeluxePass() const { return Round && Round->IsBuyDeluxePass; }
+    int GetCurrentPassLevel() const { return Round ? Round->PassLevel : 0; }
+    int GetCurrentPointsNum() const { return Round ? Round->GetCurrentPointsNum() : 0; }
+    bool IsFreeRewardClaimed(int level) const { return Round && Round->IsFreeRewardClaimed(level); }
+    bool IsPaidRewardClaimed(int level) const { return Round && Round->IsPaidRewardClaimed(level); }
+    int GetRemainRewardNum() const { return Round ? Round->GetRemainRewardNum() : 0; }
+    bool IsHaveWaitClaimBoxReward() const { return Round && !Round->WaitCliamBoxRewards.empty(); }
+    std::vector<int> GetWaitCliamBoxRewards() const { return Round ? Round->WaitCliamBoxRewards : std::vector<int>{}; }
+    std::vector<int> GetAllRemainPaidRewards() const;
+    std::vector<int> GetAllRemainRewards() const;
+
+    void SetFinishGuide(bool finished);
+    void SetPassUIType();
+    /// A Christmas look left over from an older version becomes the usual one.
+    void ResetMergePassUIType();
+    void AddPassPointsNum(int num);
+    void BuyDeluxePassUpdateLevel();
+    void BuyVipPass();
+    void BuyDeluxePass();
+    void BuyUpgradePass();
+    void ClaimFreeReward(int level);
+    void ClaimPaidReward(int level);
+    void ClaimBoxReward();
+    /// Marks everything claimable as claimed, paying nothing.
+    void ClaimAllRewards();
+    /// Pays everything still open, marking nothing.
+    void GetAllRewards();
+
+    void GmOpenMergePass() {}
+    void GmResetMergePass() {}
+    void GmResetMergePassGuide() {}
+    void GmSetPassLevel(int /*level*/) {}
+    void GmAddPassPoints(int /*num*/) {}
+    void GmSetPassTimeFinish(int64_t /*time*/) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// The end of a season that would open now, by the calendar that now falls in.
+    static int64_t SeasonEnd(int64_t now);
+    void BuyDeluxeTrack();
+};
+
+}  // namespace Game

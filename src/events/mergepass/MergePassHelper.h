@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/views/AlertType.h"
+#include "events/pass/PassHelper.h"
+
+namespace Game {
+
+class MergePassConf;
+class MergePassTaskConf;
+struct MergePassTaskItemData;
+enum class MergePassTaskType;
+
+/// The look of a merge pass season's views.
+enum class MergePassUIType { None, Vacation, Christmas };
+
+/// The merge pass's numbers, its season calendar, its points and the popups and templates of each look.
+class MergePassHelper : public PassHelper {
+public:
+    /// The last ordinary level; each level above it draws a box reward, with the deluxe track only.
+    static constexpr int BoxUnlockLevel = 36;
+    /// Crossing this level, or the box level, offers the paid track in the pass's view.
+    static constexpr int BuyTipLevel = 18;
+    static constexpr int DeluxePassPointsNum = 1500;
+    /// At the season's end, a player at this level or above without the paid track gets the last offer.
+    static constexpr int RemainLevel = 10;
+    static inline const std::vector<int> GiftRewardTipLists = {1213, 1, 1, 1000, 1206, 1, 1202, 1, 1205, 1, 1208, 1};
+    /// 2025-12-14 16:00:00 UTC: the first 28-day season starts; before it seasons run from the 15th to the 15th.
+    static constexpr int64_t MergePassLoopStartTime = 1765728000;
+    static constexpr int64_t MergePassDuration = 2419200;
+    static constexpr const char* TextFile = "MergePassText/MergePassText.xml";
+
+    /// The level table, which answers for levels 1 to 36 and, when row 37 is sound, for the box levels.
+    static const MergePassConf& Table();
+
+    // The season calendar, on the servers' clock.
+    /// The UTC date's year and month; before the 15th the month before, which the season is named after.
+    static std::pair<int, int> GetMergePassYearMonthFromTimestampUtc(int64_t time);
+    static int GetSeasonKey(int64_t time);
+    /// The 15th at 23:59:59 UTC of this month while the day is 14 or less, else of the next month.
+    static int64_t GetMergePassEndTimestampUtc(int64_t time);
+    static int64_t GetCurMergePassEndTime(int64_t now);
+    static int64_t GetCurMergePassEndTime();
+    static bool IsInChristmasMergePass();
+
+    /// Whether the merge level has reached the pass's (global key 58).
+    static bool IsConfigOpen();
+    /// Table 1 on odd days of a season, table 2 on even ones.
+    static const MergePassTaskConf& GetMergePassTaskConf(int splashNum);
+    static int64_t GetTaskEndTime(MergePassTaskType type);
+
+    /// From level − 1 to this level; −1 without an open season.
+    static int GetNeedPointsNumByPassLevel(int level);
+    static int GetPointsNum(const std::vector<MergePassTaskItemData>& tasks);
+    /// With the deluxe track, one and a half times the points, rounded up.
+    static int GetNewPointsNum(const std::vector<MergePassTaskItemData>& tasks);
+
+    /// The same pairs in a new order; a missing or odd list gives none.
+    static std::vector<int> ShuffleRewards(const std::vector<int>& rewards);
+    /// The counts of each prop summed, then in the order the passes show rewards.
+    static std::vector<int> SortPassRewardsList(const std::vector<int>& rewards);
+    /// The counts of each prop summed, in the order each was first seen.
+    static std::vector<int> MergePairs(const std::vector<int>& rewards);
+
+    static AlertType GetMergePassStartViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassFinishViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassTaskStartViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuyViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuyUpgradeViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuyTipViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuyInEndViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuySuccessViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassBuyDeluxeSuccessViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassMainViewAlertType(MergePassUIType look);
+    static AlertType GetMergePassTaskFinishViewAlertType(MergePassUIType look);
+    static std::string GetMergePassRewardItemAddressableKey(MergePassUIType look);
+    static std::string GetMergePassTaskItemAddressableKey(MergePassUIType look);
+    static std::string GetMergePassButtonAddressableKey(MergePassUIType look);
+    static std::string GetMergePassTopItemAddressableKey(MergePassUIType look);
+    static std::string GetMergePassTaskIconAddressableKey(MergePassUIType look);
+    /// The pass's name in the player's language, by look.
+    static std::string GetPassTitle(MergePassUIType look);
+    /// The text of `key` with the pass's name for {0}, every second '#'-part in `color`.
+    static std::string TitledText(const std::string& key, MergePassUIType look, const std::string& color = "#FFE96C");
+};
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/data/DataBase.h"
+#include "events/mergepass/MergePassConf.h"
+
+namespace Game {
+
+/// One task of the day's list: what it counts, how far it has come and the points it pays.
+struct MergePassTaskItemData final : public IZDCoding {
+    MergePassTaskTarget Target = MergePassTaskTarget::None;
+    MergePassTaskType Type = MergePassTaskType::None;
+    int TargetNum = 0;
+    int CurNum = 0;
+    int RewardNum = 0;
+    /// Kept for the save format; nothing sets it.
+    bool IsClaimedReward = false;
+    /// The device time after which a daily task is over; 0 for a loop task.
+    int64_t EndTime = 0;
+
+    void InitTask(const MergePassTaskItem& row);
+    void CopyLoopTask(const MergePassTaskItemData& task);
+    void AddTaskProgress(int num);
+    bool IsFinish() const { return CurNum >= TargetNum; }
+    bool IsOverTime() const;
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+/// The merge pass's tasks, in a file of their own: the day's list, the tasks finished since the pass's view last
+/// turned them into points, and the daily refresh, which alternates the two task tables.
+class MergePassTaskData final : public DataBase {
+public:
+    std::vector<MergePassTaskItemData> CurPassTaskList;
+    std::vector<MergePassTaskItemData> FinishPassTaskList;
+    /// The device time from which the next refresh is due; 0 before the first.
+    int64_t SplashTime = 0;
+    /// Refreshes in this season; odd ones take table 1.
+    int SplashNum = 0;
+
+    static MergePassTaskData& Current();
+    static void Unload();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+
+    void PassStartInitTaskList();
+    void InitTaskList();
+    /// Counts `num` towards every open task of the target. Answers the task to show in a tip: the last one that
+    /// finished, else the first that moved; null when none did.
+    const MergePassTaskItemData* AddTaskProgress(MergePassTaskTarget target, int num);
+    std::vector<MergePassTaskItemData> GetLoopTask() const;
+    static std::vector<MergePassTaskItemData> SortCompletedTasksToEnd(const std::vector<MergePassTaskItemData>& list);
+    std::vector<MergePassTaskItemData> GetSortTaskList() const { return SortCompletedTasksToEnd(CurPassTaskList); }
+    std::vector<MergePassTaskItemData> GetFinishTaskList() const { return FinishPassTaskList; }
+    void ClearFinishTaskList();
+    int GetCurFinishTaskNum() const;
+    int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
+    int GetDailyTaskNum() const;
+    bool IsRefreshDue() const;
+
+    void GMResetTaskList() {}
+    void GMSetSplashTime(int64_t /*time*/) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// The tip's copy of the task that the last progress answered.
+    MergePassTaskItemData _shown;
+};
+
+}  // namespace Game

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "app/time/TimeUtil.h"
+#include "events/mergepass/MergePassTest.h"
+
+namespace Game {
+namespace {
+
+class MergePassTasks : public MergePassTest {
+protected:
+    MergePassTasks() {
+        OpenAt(1);
+        TaskRecord().PassStartInitTaskList();
+    }
+
+    static std::vector<int> Counts() {
+        std::vector<int> counts;
+        for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
+            counts.push_back(task.CurNum);
+        }
+        return counts;
+    }
+};
+
+TEST_F(MergePassTasks, DaysAlternateTheTablesAndLoopTasksStay) {
+    // The first day takes every row of table 1.
+    ASSERT_EQ(TaskRecord().GetCurTaskNum(), 4);
+    EXPECT_EQ(TaskRecord().SplashNum, 1);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+    EXPECT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1}));
+
+    // Again on the same day: nothing changes.
+    TaskRecord().InitTaskList();
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1}));
+
+    // The next day: table 2's daily rows, then the loop task with its progress.
+    clock.Now = double(TimeUtil::Tomorrow());
+    EXPECT_TRUE(TaskRecord().IsRefreshDue());
+    TaskRecord().InitTaskList();
+    ASSERT_EQ(TaskRecord().GetCurTaskNum(), 4);
+    EXPECT_EQ(TaskRecord().SplashNum, 2);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
+    EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 1}));
+}
+
+TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
+    // A first order: both order tasks move; the first that moved is shown.
+    const MergePassTaskItemData* shown = TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Type, MergePassTaskType::Daily);
+    // A second finishes the loop task, which comes back at the end at 0 and is the one shown.
+    shown = TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Type, MergePassTaskType::Loop);
+    EXPECT_EQ(shown->CurNum, 2);
+    EXPECT_EQ(Counts(), (std::vector<int>{2, 0, 0, 0}));
+    ASSERT_EQ(TaskRecord().FinishPassTaskList.size(), 1u);
+    // Spending beyond a target caps it; the finished task takes no more and is recorded once.
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Coin, 500);
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Coin, 500);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[1].CurNum, 300);
+    EXPECT_EQ(TaskRecord().FinishPassTaskList.size(), 2u);
+    // The finished daily task sorts after every open one.
+    const std::vector<MergePassTaskItemData> sorted = TaskRecord().GetSortTaskList();
+    EXPECT_EQ(sorted.back().Target, MergePassTaskTarget::Coin);
+    EXPECT_EQ(TaskRecord().GetCurFinishTaskNum(), 1);
+    // A target without an open task moves nothing.
+    EXPECT_FALSE(TaskRecord().AddTaskProgress(MergePassTaskTarget::None, 1));
+}
+
+TEST_F(MergePassTasks, ADayPastItsEndTakesNoProgressAndTheRecordSurvivesARestart) {
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Merge, 2);
+    clock.Now = double(TimeUtil::Tomorrow() - 1);
+    EXPECT_FALSE(TaskRecord().CurPassTaskList[2].IsOverTime());
+    clock.Now = double(TimeUtil::Tomorrow() + 1);
+    const int64_t end = TaskRecord().CurPassTaskList[2].EndTime;
+    clock.Now = double(end + 1);
+    EXPECT_TRUE(TaskRecord().CurPassTaskList[2].IsOverTime());
+    EXPECT_FALSE(TaskRecord().AddTaskProgress(MergePassTaskTarget::Merge, 1));
+    MergePassTaskData::Unload();
+    EXPECT_EQ(TaskRecord().CurPassTaskList[2].CurNum, 2);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[2].EndTime, end);
+}
+
+}  // namespace
+}  // namespace Game

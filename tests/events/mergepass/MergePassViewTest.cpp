@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/data/DataManager.h"
+#include "app/scenes/SceneType.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/purchases/AppPurchase.h"
+#include "events/mergepass/MergePassData.h"
+#include "events/mergepass/MergePassHelper.h"
+#include "events/mergepass/MergePassMainView.h"
+#include "events/mergepass/MergePassTaskData.h"
+#include "events/mergepass/MergePassViews.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+
+bool IsTouchEnabled() {
+    const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
+    return !input || input->IsEventSystemEnable();
+}
+
+/// The pass's view, with finished tasks whose points fly into its bar once their list is closed.
+Ref<MergePassMainView> OpenWithPoints(Driver& game) {
+    MergePassData& pass = MergePassData::Current();
+    pass.IsOpen = false;
+    pass.PassOpen();
+    pass.SetFinishGuide(true);
+    MergePassTaskData& tasks = MergePassTaskData::Current();
+    tasks.PassStartInitTaskList();
+    tasks.AddTaskProgress(MergePassTaskTarget::Coin, 1000);
+    const auto main = AlertManager::Instance().PopView<MergePassMainView>(
+        MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
+    game.UntilView("MergePassTaskFinishView");
+    game.Wait(1);
+    game.Back();
+    game.Wait(1.2f);
+    game.Back();
+    game.Until("the points to fly", [&] { return main->IsShowAni(); });
+    return main;
+}
+
+// A restart or the pool can stop the view's animation halfway; the lock it took is given back all the same, and the
+// back key waits while it runs.
+TEST(MergePassView, AStoppedAnimationGivesBackItsTouchLock) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(60);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    const Ref<MergePassMainView> main = OpenWithPoints(game);
+    EXPECT_FALSE(IsTouchEnabled());
+    game.Back();
+    EXPECT_TRUE(main->Node().IsActive());
+    main->OnCloseClicked();
+    game.Wait(1);
+    EXPECT_FALSE(main->IsShowAni());
+    EXPECT_TRUE(IsTouchEnabled());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+/// The last offer presents a waiting purchase of the gold track, and leaves any other one for its own view.
+TEST(MergePassView, TheLastOfferTakesOnlyItsOwnPendingPurchase) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(60);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
+    const auto waiting = [&pending](IAPProductID id) {
+        auto transaction = std::make_shared<IAPTransaction>();
+        transaction->ProductID = id;
+        pending.push_back(transaction);
+    };
+    waiting(IAPProductID::MergePass_Deluxe);
+    const auto offer = AlertManager::Instance().PopView<MergePassBuyInEndView>(
+        MergePassHelper::GetMergePassBuyInEndViewAlertType(MergePassData::Current().UIType));
+    game.Wait(2);
+    EXPECT_TRUE(offer->Node().IsActive());
+    EXPECT_EQ(pending.size(), 1u);
+    waiting(IAPProductID::MergePass_Vip);
+    offer->CheckPendingTransactions();
+    game.Wait(2);
+    EXPECT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending.front()->ProductID, IAPProductID::MergePass_Deluxe);
+    pending.clear();
+    game.TakeErrors();
+}
+
+}  // namespace
+}  // namespace Playtest
