@@ -10,6 +10,7 @@
 #include "engine/render/RegisterRendering.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/missions/RegisterMissions.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -56,6 +57,7 @@ void RegisterFeatures() {
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();
+    RegisterMissions();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -37,6 +37,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(HomePassPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
+    EventPlugins::Add(MissionsPlugin());
 }
 
 }  // namespace Playtest

@@ -58,5 +58,6 @@ void RegisterEventPlugins();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();
+EventPlugin MissionsPlugin();
 
 }  // namespace Playtest

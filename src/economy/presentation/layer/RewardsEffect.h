@@ -218,6 +218,18 @@ public:
     /// Flies the object to where the shuffle booster goes, and destroys it.
     void PlayFlyToMiddle(const Ref<GameObject>& flyTF, Action<> callBack);
 
+    /// A weekly mission's task-completed notice: what slides in, and what it plays once it is in.
+    struct TaskNotice {
+        Ref<GameObject> Object;
+        Action<> OnShown;
+    };
+    /// Makes the next notice, while one waits. The weekly missions set it.
+    static std::function<std::optional<TaskNotice>()>& TaskNotices() {
+        return Global<std::function<std::optional<TaskNotice>()>>();
+    }
+    /// Shows the waiting notices from the top of the screen, one after another.
+    void DisplayTaskCompleted();
+
     // Sparks, which remove themselves.
     void ShowUnlockEffect(Vec3 pos);
     void CreateSailingSparks(const Ref<GameObject>& target);

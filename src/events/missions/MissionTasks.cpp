@@ -1,0 +1,126 @@
+#include "events/missions/MissionTasks.h"
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "events/missions/WeeklyMissionController.h"
+#include "events/missions/WeeklyMissionHelper.h"
+#include "home/screen/HomeButtonType.h"
+#include "home/screen/HomeView.h"
+#include "home/tasks/EventPopups.h"
+#include "home/tasks/MainTaskFactory.h"
+
+namespace Game::WeeklyMission {
+namespace {
+
+constexpr float kTouchRelease = 30;
+
+WeeklyMissionController& Controller() {
+    return WeeklyMissionController::Instance();
+}
+
+HomeButtonType ButtonOf(WeeklyMissionType type) {
+    return type == WeeklyMissionType::Type1 ? HomeButtonType::WeeklyMission1 : HomeButtonType::WeeklyMission2;
+}
+
+AlertType ViewOf(WeeklyMissionType type) {
+    return type == WeeklyMissionType::Type1 ? AlertType::WeeklyMission1View : AlertType::WeeklyMission2View;
+}
+
+/// The hot-button guide of a form: it empties the queue so that the button can be tapped, and the task completes
+/// all the same, as nothing waits for it.
+void ShowButtonGuide(WeeklyMissionType type, const Action<>& done) {
+    Controller().SetIsInGuide(true);
+    EventPopups::ShowButton(ButtonOf(type));
+    if (const Ref<HomeView> home = HomeView::Instance()) {
+        home->ShowHotButtonGuide(ButtonOf(type));
+    }
+    done();
+}
+
+bool IsStartEnable() {
+    if (!WeeklyMissionHelper::IsCanOpen()) {
+        return false;
+    }
+    Controller().Init();
+    const WeeklyMissionData& data = *Controller().Data();
+    if (!data.IsFinishGuide() || !data.IsShowPopup()) {
+        return true;
+    }
+    return data.GetRemainTime() == 0 && data.HasUnclaimedRewards();
+}
+
+void RunStart(Action<> complete) {
+    EventSystemHelper::SetTouchEnable(true, kTouchRelease);
+    const Action<> done = EventPopups::Once(std::move(complete));
+    WeeklyMissionData& data = *Controller().Data();
+    if (data.IsFinishGuide()) {
+        if (!data.IsShowPopup()) {
+            data.SetShowPopup();
+            data.Save();
+        }
+        EventPopups::Pop(ViewOf(data.MissionType), ButtonOf(data.MissionType), done);
+        return;
+    }
+    data.SetShowPopup();
+    data.SetFinishGuide();
+    ShowButtonGuide(data.MissionType, done);
+}
+
+/// Two gem rewards in the current stage wait, so that the completed-tip has notices to show.
+void StageNotices(TaskStage) {
+    StageMissionPlayer();
+    Controller().Init();
+    WeeklyMissionData& data = *Controller().Data();
+    if (std::vector<WeeklyMissionTask>* tasks = data.LiveTasks(); tasks && !tasks->empty()) {
+        const WeeklyMissionTask& first = tasks->front();
+        Controller().AddTaskProgress(first.TaskType, std::max(1, first.GetTaskTarget(1) - first.CurrentProgress));
+    }
+    data.Save();
+}
+
+}  // namespace
+
+void StageMissionPlayer() {
+    UserData& user = DataManager::CurrentUser();
+    user.UnlockedLevelID = std::max(user.UnlockedLevelID, WeeklyMissionHelper::OPEN_LEVEL);
+    DataManager::SaveUserData();
+    Controller().Init();
+    WeeklyMissionData& data = *Controller().Data();
+    if (data.GemData) {
+        data.GemData->IsFinishGuide = data.GemData->IsFinishPlayGuide = true;
+    }
+    if (data.PuzzleData) {
+        data.PuzzleData->IsFinishGuide = data.PuzzleData->IsFinishPlayGuide = true;
+    }
+    data.Save();
+}
+
+void RegisterMissionTasks() {
+    MainTaskFactory::Register({.TaskType = EMainTaskType::WeeklyMissionStart,
+                               .IsEnable = &IsStartEnable,
+                               .Run = &RunStart,
+                               .Stage = [](TaskStage) {
+                                   StageMissionPlayer();
+                                   Controller().Data()->SetShowPopup();
+                                   if (WeeklyMissionGem* gem = Controller().Data()->GemData.get()) {
+                                       gem->HasShownPopup = false;
+                                   }
+                                   if (WeeklyMissionPuzzle* puzzle = Controller().Data()->PuzzleData.get()) {
+                                       puzzle->HasShownPopup = false;
+                                   }
+                                   Controller().Data()->Save();
+                               }});
+    MainTaskFactory::Register({.TaskType = EMainTaskType::WeeklyMissionCompletedTip,
+                               .IsEnable = [] { return Controller().HasTaskCompletedEvent(); },
+                               .Run =
+                                   [](Action<> complete) {
+                                       RewardsEffect::Instance().DisplayTaskCompleted();
+                                       complete();
+                                   },
+                               .Stage = &StageNotices});
+}
+
+}  // namespace Game::WeeklyMission
