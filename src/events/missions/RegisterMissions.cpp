@@ -1,5 +1,6 @@
 #include "events/missions/RegisterMissions.h"
 
+#include "app/data/DataHooks.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -81,7 +82,15 @@ void OpenView(AlertType type, const Action<>& closed) {
     view->OnAlertDidDismiss += SelfContained([closed](BaseView*) { closed(); });
 }
 
+/// Binds the controller for a player past level 80, so that the mission runs from the start of play.
+void InitForPlayer() {
+    if (!Controller().Data() && WeeklyMissionHelper::IsCanOpen()) {
+        Controller().Init();
+    }
+}
+
 bool IsFormRunning(WeeklyMissionType form) {
+    InitForPlayer();
     const WeeklyMissionData* data = Controller().Data();
     return Controller().IsOpen() && data->MissionType == form && !data->IsFinish();
 }
@@ -110,6 +119,7 @@ void RegisterMissions() {
     RewardsEffect::TaskNotices() = &NextNotice;
     RegisterMissionTasks();
     RegisterButtons();
+    DataHooks::Instance().Settled.Add(kButtonOrder, [](bool&) { InitForPlayer(); });
 }
 
 }  // namespace Game
