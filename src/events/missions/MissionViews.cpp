@@ -158,7 +158,7 @@ void MissionViewBase::UpdataTimeTxt(int64_t remain) const {
     }
 }
 
-void MissionViewBase::StartGuide(MergeGuideCfgPtr steps) {
+void MissionViewBase::StartGuide(const std::function<MergeGuideCfgPtr()>& steps) {
     WeeklyMissionData* data = _controller ? _controller->Data() : nullptr;
     if (!data || data->IsFinishPlayGuide()) {
         return;
@@ -167,7 +167,7 @@ void MissionViewBase::StartGuide(MergeGuideCfgPtr steps) {
     data->SetFinishPlayGuide();
     const Ref<GameObject> missions = Child("Container/MissionRoot/Missions");
     _mergeGuideLayer =
-        MergeGuideLayer::Run(std::move(steps), SelfContained([missions](GuideButtonID id) {
+        MergeGuideLayer::Run(steps(), SelfContained([missions](GuideButtonID id) {
                                  return id == GuideButtonID::WeeklyMission_Step1 ? missions : Ref<GameObject>();
                              }));
     if (!_mergeGuideLayer) {
@@ -265,7 +265,7 @@ void WeeklyMission1View::ReinvokeInOnEnable() {
     PlayTaskShowEffect();
     UpdatePillarGems();
     UpdateCupGems();
-    StartGuide(GuideMainData::Instance().WeeklyMission1GuideConfig());
+    StartGuide([] { return GuideMainData::Instance().WeeklyMission1GuideConfig(); });
     UpdataTimeTxt(_controller->Data()->EndTime - UtcTimeUtil::Now());
     Log::Info("WeeklyMission1View: ReinvokeInOnEnable");
 }
@@ -535,7 +535,7 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
     RefreshRewardBox();
     PlayTaskShowEffect();
     UpdataTimeTxt(_controller->Data()->GetRemainTime());
-    StartGuide(GuideMainData::Instance().WeeklyMission2GuideConfig());
+    StartGuide([] { return GuideMainData::Instance().WeeklyMission2GuideConfig(); });
 }
 
 void WeeklyMission2View::OnDisable() {

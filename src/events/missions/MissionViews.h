@@ -29,7 +29,8 @@ protected:
     void SetStageState(int stage, bool isOn) const;
     void BindClock(std::string_view path);
     void UpdataTimeTxt(int64_t remain) const;
-    void StartGuide(MergeGuideCfgPtr steps);
+    /// The steps are asked for only when the guide plays: asking begins the guide.
+    void StartGuide(const std::function<MergeGuideCfgPtr()>& steps);
     /// Leaves a mission that is over: true when the view may close now.
     bool CloseExpired(Action<> finish);
     /// Grants and shows rewards above the popups, then `done`.
