@@ -131,7 +131,7 @@ void WeeklyMissionController::AddTaskProgress(WeeklyMissionTaskType taskType, in
                                       .NewProgress = task.CurrentProgress,
                                       .Target = target,
                                       .TaskType = taskType});
-            if (IsImmediatePlayCompleted(taskType)) {
+            if (IsImmediatePlayCompleted(taskType) && RewardsEffect::IsPresent()) {
                 RewardsEffect::Instance().DisplayTaskCompleted();
             }
             ZDEventCenter::Instance().PostEvent(DataConstant::MissionEvent_TaskProgressCompleted, std::any(), 0);

@@ -48,6 +48,8 @@ public:
     Vec3 FlyMagicStickPos{};
 
     static RewardsEffect& Instance();
+    /// Whether a scene has made the layer yet.
+    static bool IsPresent() { return static_cast<bool>(Global<Ref<RewardsEffect>>()); }
     /// Whether the layer exists and something of it is in the air. Never creates it.
     static bool IsBusy();
     /// Parks the layer, if it exists, before a scene is left.
