@@ -69,14 +69,21 @@ void RunStart(Action<> complete) {
     ShowButtonGuide(data.MissionType, done);
 }
 
-/// Two gem rewards in the current stage wait, so that the completed-tip has notices to show.
+/// The first task has reached its first target while the player was away, and its notice waits.
 void StageNotices(TaskStage) {
     StageMissionPlayer();
-    Controller().Init();
     WeeklyMissionData& data = *Controller().Data();
     if (std::vector<WeeklyMissionTask>* tasks = data.LiveTasks(); tasks && !tasks->empty()) {
-        const WeeklyMissionTask& first = tasks->front();
-        Controller().AddTaskProgress(first.TaskType, std::max(1, first.GetTaskTarget(1) - first.CurrentProgress));
+        WeeklyMissionTask& first = tasks->front();
+        const int old = first.CurrentProgress;
+        first.SetProgress(std::max(old, first.GetTaskTarget(1)));
+        Controller().AppendTaskCompletedEvent({.TaskIndex = 0,
+                                               .Stage = 1,
+                                               .ProgressAdded = first.CurrentProgress - old,
+                                               .OldProgress = old,
+                                               .NewProgress = first.CurrentProgress,
+                                               .Target = first.GetTaskTarget(1),
+                                               .TaskType = first.TaskType});
     }
     data.Save();
 }

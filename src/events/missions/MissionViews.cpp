@@ -11,6 +11,7 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "engine/core/Random.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
+#include "home/hotbuttons/FlowLight.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
@@ -51,13 +53,18 @@ constexpr float kFollowUp = 0.8333334f;
 constexpr float kScoreSeconds = 0.8333334f;
 constexpr int kScoreMax = 3000;
 constexpr float kArc = 500;
+constexpr const char* kGemBreathId = "WeeklyMission1View_BreathingEffect";
+constexpr const char* kPuzzleBreathId = "WeeklyMission2View_BreathingEffect";
+constexpr const char* kLightId = "Mission1Light";
+constexpr float kBreath = 1.02f;
+constexpr float kBreathSeconds = 1.5f;
 
 void PostButton(HomeButtonType type) {
     ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton, std::any(type), 0);
 }
 
-/// Rows fade and grow in one after another.
-void ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, const char* id) {
+/// Rows fade and grow in one after another, then `shown` runs.
+void ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, const char* id, Action<> shown) {
     Tween::KillById(id);
     Tween sequence = Tween::Sequence(&view).Id(id);
     for (size_t at = 0; at < rows.size(); ++at) {
@@ -71,7 +78,7 @@ void ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, const c
         sequence = sequence.Insert(start, Tween::Fade(row, 1, kRowShow))
                        .Insert(start, Tween::Scale(row, 1, kRowShow).Ease(Ease::OutSine));
     }
-    sequence.OnKill(Game::Bind(&view, [rows] {
+    sequence.OnComplete(std::move(shown)).OnKill(Game::Bind(&view, [rows] {
         for (const Ref<GameObject>& row : rows) {
             if (row) {
                 Stagecraft::SetOpacity(*row, 1);
@@ -223,7 +230,67 @@ void MissionViewBase::PresentRewards(const std::optional<RewardResult>& result, 
                           }));
 }
 
+void MissionViewBase::PlayBreathingEffectForCompletedTasks(const char* id) {
+    KillBreathingEffect(id);
+    for (size_t at = 0; at < _missionsNodes.size(); ++at) {
+        const Ref<GameObject>& row = _missionsNodes[at];
+        if (row->IsActiveSelf() && IsClaimable(static_cast<int>(at))) {
+            Tween::Scale(row, kBreath, kBreathSeconds).Ease(Ease::InOutSine).Loops(-1, LoopType::Yoyo).Id(id);
+        }
+    }
+}
+
+void MissionViewBase::KillBreathingEffect(const char* id) {
+    Tween::KillById(id);
+    for (const Ref<GameObject>& row : _missionsNodes) {
+        row->SetLocalScale(1.f);
+    }
+}
+
+void MissionViewBase::UpdateSingleTaskBreathing(int taskIndex) {
+    if (taskIndex >= 0 && taskIndex < static_cast<int>(_missionsNodes.size())) {
+        Tween::KillOf(_missionsNodes[taskIndex]);
+        _missionsNodes[taskIndex]->SetLocalScale(1.f);
+    }
+}
+
 // The gem mission.
+
+void WeeklyMission1View::OnEnable() {
+    MissionViewBase::OnEnable();
+    StartRoutine(PlayIdleAnimation());
+}
+
+Routine WeeklyMission1View::PlayIdleAnimation() {
+    constexpr float kShortestPause = 2;
+    constexpr float kLongestPause = 4.5f;
+    constexpr float kStep = 1.6f;
+    constexpr float kSweep = 1.5f;
+    for (;;) {
+        co_await Seconds(Random::Decor().Range(kShortestPause, kLongestPause));
+        for (int n = 1; n <= WeeklyMissionGem::StageCount + 1; ++n) {
+            const std::string path = n <= WeeklyMissionGem::StageCount
+                                         ? fmt::format("Container/CupRoot/Stage{}/CupRoot/Cup", n)
+                                         : std::string("Container/CupRoot/Box");
+            if (const auto image = Find<Image>(path)) {
+                SweepLight(image, -1, kSweep).Id(kLightId);
+            }
+            co_await Seconds(kStep);
+        }
+    }
+}
+
+bool WeeklyMission1View::IsClaimable(int taskIndex) const {
+    return _weeklyMissionGem && taskIndex < static_cast<int>(_weeklyMissionGem->Tasks.size()) &&
+           _weeklyMissionGem->Tasks[taskIndex].GetTaskStatus(_currentDisplayStage) == CanClaim;
+}
+
+bool WeeklyMission2View::IsClaimable(int taskIndex) const {
+    const Ref<WeeklyMission2TaskItem> row = RowOf(taskIndex);
+    return _weeklyMissionPuzzle && row && !row->IsLocked() &&
+           taskIndex < static_cast<int>(_weeklyMissionPuzzle->Tasks.size()) &&
+           _weeklyMissionPuzzle->Tasks[taskIndex].GetTaskStatus(_currentDisplayStage) == CanClaim;
+}
 
 void WeeklyMission1View::StartInit() {
     MissionViewBase::StartInit();
@@ -281,7 +348,9 @@ void WeeklyMission1View::OnShowCompleted() {
 }
 
 void WeeklyMission1View::OnDisable() {
-    for (const char* id : {kGemShowId, kGemFlyId, kSparkId, kPillarId}) {
+    Log::Info("StopPlayIdleAnimation");
+    KillBreathingEffect(kGemBreathId);
+    for (const char* id : {kGemShowId, kGemFlyId, kSparkId, kPillarId, kLightId}) {
         Tween::KillById(id);
     }
     _isPlayingAnimation = false;
@@ -344,7 +413,15 @@ void WeeklyMission1View::UpdatePillarGems() const {
 }
 
 void WeeklyMission1View::PlayTaskShowEffect() {
-    ShowRows(*this, _missionsNodes, kGemShowId);
+    KillBreathingEffect(kGemBreathId);
+    ShowRows(*this, _missionsNodes, kGemShowId, Game::Bind(this, [this] {
+        for (const Ref<GameObject>& row : _missionsNodes) {
+            if (const auto item = row->Get<WeeklyMissionTaskItem>()) {
+                item->OnShowCompleted();
+            }
+        }
+        PlayBreathingEffectForCompletedTasks(kGemBreathId);
+    }));
 }
 
 void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
@@ -370,6 +447,7 @@ void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
     _controller->CheckStageCompletion();
     _controller->SaveData();
     PostButton(HomeButtonType::WeeklyMission1);
+    UpdateSingleTaskBreathing(taskIndex);
     FlyGemToCup(taskIndex, stageEnded, std::move(result));
 }
 
@@ -539,6 +617,7 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
 }
 
 void WeeklyMission2View::OnDisable() {
+    KillBreathingEffect(kPuzzleBreathId);
     for (const char* id : {kPuzzleShowId, kSparkId}) {
         Tween::KillById(id);
     }
@@ -624,7 +703,9 @@ void WeeklyMission2View::RefreshRewardBox() const {
 }
 
 void WeeklyMission2View::PlayTaskShowEffect() {
-    ShowRows(*this, _missionsNodes, kPuzzleShowId);
+    KillBreathingEffect(kPuzzleBreathId);
+    ShowRows(*this, _missionsNodes, kPuzzleShowId,
+             Game::Bind(this, [this] { PlayBreathingEffectForCompletedTasks(kPuzzleBreathId); }));
 }
 
 void WeeklyMission2View::OnTaskItemClicked(int taskIndex) {
@@ -633,6 +714,7 @@ void WeeklyMission2View::OnTaskItemClicked(int taskIndex) {
     }
     _controller->SaveData();
     PostButton(HomeButtonType::WeeklyMission2);
+    UpdateSingleTaskBreathing(taskIndex);
     FlyMagnifierToScore(taskIndex);
 }
 

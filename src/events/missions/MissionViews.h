@@ -36,6 +36,13 @@ protected:
     /// Grants and shows rewards above the popups, then `done`.
     static void PresentRewards(const std::optional<RewardResult>& result, const char* title, Action<> done);
     static void ReportCoins(const std::optional<RewardResult>& result, bool gem);
+    /// Every row whose reward waits at the displayed stage breathes, once the rows have shown.
+    void PlayBreathingEffectForCompletedTasks(const char* id);
+    void KillBreathingEffect(const char* id);
+    /// Stops one row's breathing, as its reward is claimed.
+    void UpdateSingleTaskBreathing(int taskIndex);
+    /// Whether the row's reward waits at the displayed stage.
+    virtual bool IsClaimable(int taskIndex) const = 0;
 
     virtual void OnStageToggleChanged(int stage) = 0;
     virtual void OnClickHelper() = 0;
@@ -54,6 +61,8 @@ protected:
 /// final box.
 class WeeklyMission1View final : public MissionViewBase {
 protected:
+    void OnEnable() override;
+    bool IsClaimable(int taskIndex) const override;
     void StartInit() override;
     void ReinvokeInOnEnable() override;
     void OnShowCompleted() override;
@@ -76,6 +85,8 @@ private:
     void ClaimFinalReward();
     void Leave();
     Ref<WeeklyMissionTaskItem> RowOf(int taskIndex) const;
+    /// A light sweeps over the four cups and the final box, with a pause between rounds.
+    Routine PlayIdleAnimation();
 
     WeeklyMissionGem* _weeklyMissionGem = nullptr;
     std::vector<Ref<GameObject>> _pillarGemList;
@@ -85,6 +96,7 @@ private:
 /// The puzzle mission: five stages, five rows, a score bar to 3000 and three boxes.
 class WeeklyMission2View final : public MissionViewBase {
 protected:
+    bool IsClaimable(int taskIndex) const override;
     void StartInit() override;
     void ReinvokeInOnEnable() override;
     void OnCloseClicked() override;
