@@ -10,6 +10,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
 #include "home/screen/HomeButtonType.h"
+#include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "services/analytics/TAManager.h"
@@ -78,6 +79,12 @@ void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {
     _taskCompletedEvents.clear();
     _data->Save();
     TAManager::WeeklyMissionStart(missionType, joinNum, types);
+    // The home screen may show the last mission's button still: it goes, and the new one comes.
+    PostButton(HomeButtonType::WeeklyMission1);
+    PostButton(HomeButtonType::WeeklyMission2);
+    if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons()) {
+        home->HotButtons().AddHotButton(ButtonOf(missionType));
+    }
 }
 
 bool WeeklyMissionController::IsNeedRemain() const {

@@ -73,6 +73,7 @@ Exhibit FormView(std::string name, WeeklyMissionType form, std::function<void()>
 }
 
 void AddPopups(Exhibits& popups) {
+    const size_t first = popups.size();
     popups.push_back(FormView("WeeklyMission1View", WeeklyMissionType::Type1, [] { SetTask(0, 3); }));
     popups.push_back(FormView("WeeklyMission1View_Claim", WeeklyMissionType::Type1, [] {
         ReachStage(1);
@@ -105,6 +106,13 @@ void AddPopups(Exhibits& popups) {
                               },
                           .Level = kOpenLevel,
                           .SettleSeconds = 0.6f});
+    }
+    // Each on a home screen where the other events' first popups are behind the player, the album's season too.
+    for (size_t at = first; at < popups.size(); ++at) {
+        popups[at].Prepare = [] {
+            EventPlugins::SettleAll();
+            EventPlugins::Named("album").Counters.at("round")(1);
+        };
     }
 }
 
