@@ -456,15 +456,16 @@ void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, std::option
     const int claimed = _weeklyMissionGem->GetTaskClaimedCount(stage);
     const Ref<WeeklyMissionTaskItem> row = RowOf(taskIndex);
     const std::vector<Ref<GameObject>>& cup = _cupGemsList[stage - 1];
-    const Action<> land = Game::Bind(this, [this, taskIndex, stage, stageEnded, result] {
+    const Action<> land = Game::Bind(this, [this, taskIndex, stage, claimed, stageEnded, result] {
         if (const Ref<WeeklyMissionTaskItem> item = RowOf(taskIndex)) {
             item->Init(_weeklyMissionGem->Tasks[taskIndex], taskIndex, _currentDisplayStage,
                        [this](int index) { OnTaskItemClicked(index); });
         }
+        // Gems that land together each spark on their own slot.
+        UpdateCupGems();
         const std::vector<Ref<GameObject>>& slots = _cupGemsList[stage - 1];
-        const int count = _weeklyMissionGem->GetTaskClaimedCount(stage);
-        if (count >= 1 && count <= static_cast<int>(slots.size())) {
-            Spark(slots[count - 1]);
+        if (claimed >= 1 && claimed <= static_cast<int>(slots.size())) {
+            Spark(slots[claimed - 1]);
         }
         if (stageEnded) {
             StageEnd(result);
