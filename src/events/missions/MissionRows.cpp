@@ -216,7 +216,7 @@ void WeeklyMission2TaskItem::ShakeLock() {
     Stagecraft::PlayClip(Node(), "Locked");
 }
 
-void WeeklyMission2TaskItem::PlayOKEffect(Action<> onComplete) {
+void WeeklyMission2TaskItem::PlayOKEffect(const Action<>& onComplete) {
     const Ref<GameObject> ok = Child("OK");
     if (!ok) {
         return;

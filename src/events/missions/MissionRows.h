@@ -64,7 +64,7 @@ public:
     void Init(const WeeklyMissionTask& task, int taskIndex, int stage, bool isLocked,
               std::function<void(int)> onClicked = {});
     int GetScore() const;
-    void PlayOKEffect(Action<> onComplete);
+    void PlayOKEffect(const Action<>& onComplete);
     void PlayUnlockEffect();
     void ShakeLock();
     bool IsLocked() const { return _isLocked; }

@@ -123,7 +123,7 @@ void RegisterMissionTasks() {
     MainTaskFactory::Register({.TaskType = EMainTaskType::WeeklyMissionCompletedTip,
                                .IsEnable = [] { return Controller().HasTaskCompletedEvent(); },
                                .Run =
-                                   [](Action<> complete) {
+                                   [](const Action<>& complete) {
                                        RewardsEffect::Instance().DisplayTaskCompleted();
                                        complete();
                                    },

@@ -448,10 +448,10 @@ void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
     _controller->SaveData();
     PostButton(HomeButtonType::WeeklyMission1);
     UpdateSingleTaskBreathing(taskIndex);
-    FlyGemToCup(taskIndex, stageEnded, std::move(result));
+    FlyGemToCup(taskIndex, stageEnded, result);
 }
 
-void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, std::optional<RewardResult> result) {
+void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, const std::optional<RewardResult>& result) {
     const int stage = _currentDisplayStage;
     const int claimed = _weeklyMissionGem->GetTaskClaimedCount(stage);
     const Ref<WeeklyMissionTaskItem> row = RowOf(taskIndex);
@@ -504,7 +504,7 @@ void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, std::option
         .OnKill(SelfContained([copy] { copy->Destroy(); }));
 }
 
-void WeeklyMission1View::StageEnd(std::optional<RewardResult> result) {
+void WeeklyMission1View::StageEnd(const std::optional<RewardResult>& result) {
     PresentRewards(result, "Other/RewardText_WeeklyMission1", Game::Bind(this, [this] {
                        PlayPillarGemEffect(_currentDisplayStage, Game::Bind(this, [this] {
                                                ClaimFinalReward();
@@ -514,7 +514,7 @@ void WeeklyMission1View::StageEnd(std::optional<RewardResult> result) {
                    }));
 }
 
-void WeeklyMission1View::PlayPillarGemEffect(int stage, Action<> onComplete) {
+void WeeklyMission1View::PlayPillarGemEffect(int stage, const Action<>& onComplete) {
     if (stage < 1 || stage > static_cast<int>(_pillarGemList.size())) {
         onComplete();
         return;

@@ -79,9 +79,9 @@ private:
     void UpdatePillarGems() const;
     void PlayTaskShowEffect();
     void OnTaskItemClicked(int taskIndex);
-    void FlyGemToCup(int taskIndex, bool stageEnded, std::optional<RewardResult> result);
-    void StageEnd(std::optional<RewardResult> result);
-    void PlayPillarGemEffect(int stage, Action<> onComplete);
+    void FlyGemToCup(int taskIndex, bool stageEnded, const std::optional<RewardResult>& result);
+    void StageEnd(const std::optional<RewardResult>& result);
+    void PlayPillarGemEffect(int stage, const Action<>& onComplete);
     void ClaimFinalReward();
     void Leave();
     Ref<WeeklyMissionTaskItem> RowOf(int taskIndex) const;

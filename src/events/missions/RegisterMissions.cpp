@@ -101,13 +101,13 @@ void RegisterButtons() {
                        .Side = HotButton::Column::Right,
                        .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type1); },
                        .AddressableKey = [] { return "Common/Button/WeeklyMission1Button"; },
-                       .OnClick = [](Action<> closed) { OpenView(AlertType::WeeklyMission1View, closed); }});
+                       .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission1View, closed); }});
     HotButtonController::Registry().Add(
         kButtonOrder + 1, {.Type = HomeButtonType::WeeklyMission2,
                            .Side = HotButton::Column::Right,
                            .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type2); },
                            .AddressableKey = [] { return "Common/Button/WeeklyMission2Button"; },
-                           .OnClick = [](Action<> closed) { OpenView(AlertType::WeeklyMission2View, closed); }});
+                           .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission2View, closed); }});
 }
 
 }  // namespace

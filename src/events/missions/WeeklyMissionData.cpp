@@ -238,7 +238,7 @@ void WeeklyMissionPuzzle::SetBoxClaimed(int boxIndex, bool claimed) {
 }
 
 void WeeklyMissionPuzzle::SetAllClaimed() {
-    std::fill(BoxClaimed.begin(), BoxClaimed.end(), true);
+    BoxClaimed.assign(BoxClaimed.size(), true);
 }
 
 bool WeeklyMissionPuzzle::HasCanClaimTaskReward() const {

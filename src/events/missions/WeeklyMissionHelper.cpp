@@ -151,9 +151,9 @@ std::vector<WeeklyMissionTask> WeeklyMissionHelper::GenerateTasks(WeeklyMissionT
 
 WeeklyMissionTask WeeklyMissionHelper::CreateTask(WeeklyMissionTaskType taskType, WeeklyMissionType missionType) {
     WeeklyMissionTask task;
-    if (taskType == CompleteShip && IsRaceOf(RaceChallengeType::AirShip)) {
-        task.CurrentProgress = Race().GetWinNum();
-    } else if (taskType == CompleteBalloon && IsRaceOf(RaceChallengeType::Balloon)) {
+    // A race task begins with the rounds already won in the running race of its kind.
+    if ((taskType == CompleteShip && IsRaceOf(RaceChallengeType::AirShip)) ||
+        (taskType == CompleteBalloon && IsRaceOf(RaceChallengeType::Balloon))) {
         task.CurrentProgress = Race().GetWinNum();
     }
     task.TaskType = taskType;

@@ -22,6 +22,7 @@ struct Core {
 
 std::vector<WeeklyMissionTaskType> TypesOf(const WeeklyMissionRound& round) {
     std::vector<WeeklyMissionTaskType> types;
+    types.reserve(round.Tasks.size());
     for (const WeeklyMissionTask& task : round.Tasks) {
         types.push_back(task.TaskType);
     }

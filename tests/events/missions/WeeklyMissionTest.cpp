@@ -84,9 +84,11 @@ WeeklyMissionTask TaskOf(std::vector<int> targets, int progress = 0) {
 }
 
 class WeeklyMissionTest : public SaveTest {
+public:
+    ~WeeklyMissionTest() override { WeeklyMissionData::Unload(); }
+
 protected:
     WeeklyMissionTest() { Launch(); }
-    ~WeeklyMissionTest() override { WeeklyMissionData::Unload(); }
 
     void Launch(const std::string& rewards = kRewards) {
         Restart();

@@ -25,7 +25,7 @@ TimeSource OrSystem(const TimeSource& timeProvider) {
 }
 
 bool AllClaimed(const std::vector<bool>& flags) {
-    return std::all_of(flags.begin(), flags.end(), [](bool claimed) { return claimed; });
+    return std::ranges::all_of(flags, [](bool claimed) { return claimed; });
 }
 
 /// Today's 00:00 and weekday (Sunday 0), in UTC.
@@ -104,7 +104,7 @@ bool WeeklyMissionTask::IsAllStagesCompleted() const {
 // Rounds.
 
 bool WeeklyMissionRound::IsCurrentStageCompleted() const {
-    return CurrentStage >= 1 && std::all_of(Tasks.begin(), Tasks.end(), [this](const WeeklyMissionTask& task) {
+    return CurrentStage >= 1 && std::ranges::all_of(Tasks, [this](const WeeklyMissionTask& task) {
                return task.IsLocked() || task.CurrentStage != CurrentStage ||
                       task.CurrentProgress >= task.GetCurrentStageTarget();
            });
@@ -114,7 +114,7 @@ bool WeeklyMissionRound::IsCurrentStageAllClaimed() const {
     if (CurrentStage < 1 || CurrentStage > static_cast<int>(StageRewardClaimed.size())) {
         return false;
     }
-    return std::none_of(Tasks.begin(), Tasks.end(), [this](const WeeklyMissionTask& task) {
+    return std::ranges::none_of(Tasks, [this](const WeeklyMissionTask& task) {
         return !task.IsLocked() && task.CurrentStage == CurrentStage &&
                static_cast<int>(task.StageClaimed.size()) >= CurrentStage && !task.StageClaimed[CurrentStage - 1];
     });
@@ -135,31 +135,30 @@ bool WeeklyMissionRound::IsAllStagesCompleted() const {
 }
 
 int WeeklyMissionRound::GetCurrentStageCompletedTaskCount() const {
-    return static_cast<int>(std::count_if(Tasks.begin(), Tasks.end(), [this](const WeeklyMissionTask& task) {
+    return static_cast<int>(std::ranges::count_if(Tasks, [this](const WeeklyMissionTask& task) {
         return !task.IsLocked() && task.CurrentStage == CurrentStage &&
                task.CurrentProgress >= task.GetCurrentStageTarget();
     }));
 }
 
 int WeeklyMissionRound::GetCurrentStageTotalTaskCount() const {
-    return static_cast<int>(std::count_if(Tasks.begin(), Tasks.end(), [this](const WeeklyMissionTask& task) {
+    return static_cast<int>(std::ranges::count_if(Tasks, [this](const WeeklyMissionTask& task) {
         return !task.IsLocked() && task.CurrentStage == CurrentStage;
     }));
 }
 
 bool WeeklyMissionRound::IsStageDone(int stage) const {
-    const bool anyUnlocked =
-        std::any_of(Tasks.begin(), Tasks.end(), [](const WeeklyMissionTask& task) { return !task.IsLocked(); });
-    return anyUnlocked && std::all_of(Tasks.begin(), Tasks.end(), [stage](const WeeklyMissionTask& task) {
+    const bool anyUnlocked = std::ranges::any_of(Tasks, [](const WeeklyMissionTask& task) { return !task.IsLocked(); });
+    return anyUnlocked && std::ranges::all_of(Tasks, [stage](const WeeklyMissionTask& task) {
                return task.IsLocked() || task.HasReached(stage);
            });
 }
 
 // The record.
 
-WeeklyMissionData::WeeklyMissionData(TimeSource timeProvider) : _timeProvider(OrSystem(timeProvider)) {}
+WeeklyMissionData::WeeklyMissionData(const TimeSource& timeProvider) : _timeProvider(OrSystem(timeProvider)) {}
 
-void WeeklyMissionData::SetTimeProvider(TimeSource timeProvider) {
+void WeeklyMissionData::SetTimeProvider(const TimeSource& timeProvider) {
     _timeProvider = OrSystem(timeProvider);
 }
 
@@ -188,8 +187,7 @@ void WeeklyMissionData::End() {
         return;
     }
     const int64_t end = CurrentRound->EndTime;
-    if (end != 0 && std::find(FinishedRoundEndTimeList.begin(), FinishedRoundEndTimeList.end(), end) ==
-                        FinishedRoundEndTimeList.end()) {
+    if (end != 0 && std::ranges::find(FinishedRoundEndTimeList, end) == FinishedRoundEndTimeList.end()) {
         FinishedRoundEndTimeList.push_back(end);
     }
     CurrentRound.reset();
@@ -244,6 +242,7 @@ std::vector<WeeklyMissionTask> WeeklyMissionHelper::GenerateTasks(WeeklyMissionT
     }
     types.push_back(PassHardLevel);
     std::vector<WeeklyMissionTask> tasks;
+    tasks.reserve(types.size());
     for (const WeeklyMissionTaskType type : types) {
         tasks.push_back(CreateTask(type, missionType));
     }
@@ -309,7 +308,7 @@ std::string WeeklyMissionHelper::GetTaskUnlockConditionDesc(WeeklyMissionTaskTyp
 
 // The controller.
 
-WeeklyMissionController::WeeklyMissionController(TimeSource timeProvider)
+WeeklyMissionController::WeeklyMissionController(const TimeSource& timeProvider)
     : _timeProvider(OrSystem(timeProvider)), _data(_timeProvider) {}
 
 void WeeklyMissionController::Init() {

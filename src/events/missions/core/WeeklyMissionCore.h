@@ -114,13 +114,13 @@ struct WeeklyMissionRound {
 
 class WeeklyMissionData {
 public:
-    explicit WeeklyMissionData(TimeSource timeProvider = nullptr);
+    explicit WeeklyMissionData(const TimeSource& timeProvider = nullptr);
 
     bool IsOpen = false;
     std::unique_ptr<WeeklyMissionRound> CurrentRound;
     std::vector<int64_t> FinishedRoundEndTimeList;
 
-    void SetTimeProvider(TimeSource timeProvider);
+    void SetTimeProvider(const TimeSource& timeProvider);
     bool CanOpen() const { return !IsOpen; }
     void Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime);
     bool IsOpenAndActive() const;
@@ -152,7 +152,7 @@ public:
 
 class WeeklyMissionController {
 public:
-    explicit WeeklyMissionController(TimeSource timeProvider = nullptr);
+    explicit WeeklyMissionController(const TimeSource& timeProvider = nullptr);
 
     WeeklyMissionData& Data() { return _data; }
     bool IsInGuide = true;
