@@ -607,6 +607,11 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
     if (!_weeklyMissionPuzzle) {
         return;
     }
+    // A stage whose unlock was cut short (the game ended within that second) opens now.
+    if (_weeklyMissionPuzzle->IsStageLocked(_weeklyMissionPuzzle->CurrentStage)) {
+        _weeklyMissionPuzzle->UnlockStage();
+        _controller->SaveData();
+    }
     const int stage = _weeklyMissionPuzzle->CurrentStage;
     SetStageState(stage, true);
     RefreshMissionsItems(stage);
