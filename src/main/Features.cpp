@@ -12,6 +12,7 @@
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
+#include "events/missions/RegisterMissions.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();
+    RegisterMissions();
 }
 
 void StartGame(void (*registerExtras)()) {

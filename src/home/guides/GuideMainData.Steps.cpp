@@ -52,12 +52,13 @@ std::deque<GuideStepConfig> HuntTour(Step first, Button second, Button third) {
     };
 }
 
-std::deque<GuideStepConfig> MissionTour(int form, Rect second, float thirdY) {
+/// The tasks, then the stages and then what they pay. A hole is given by its centre, as the layer places it.
+std::deque<GuideStepConfig> MissionTour(int form, Rect stages, Rect rewards) {
     const auto text = [form](int step) { return fmt::format("MissionText.Guide{}{}", form, step); };
     return {
         Step(AnyClick, text(1), Button::WeeklyMission_Step1).At(0, 237).Tour(0.4f),
-        Step(MaskAnyClick, text(2)).At(0, -150).Hole(second, {}).Tour(0.4f),
-        Step(MaskAnyClick, text(3)).At(0, -550).Hole(Rect::Around({0, thirdY}, {1000, 180}), {}).Tour(0.4f),
+        Step(MaskAnyClick, text(2)).At(0, -150).Hole(stages, {}).Tour(0.4f),
+        Step(MaskAnyClick, text(3)).At(0, -150).Hole(rewards, {}).Tour(0.4f),
     };
 }
 
@@ -296,11 +297,13 @@ MergeGuideCfgPtr GuideMainData::MergeGuideHamburgerMain() {
 }
 
 MergeGuideCfgPtr GuideMainData::WeeklyMission1GuideConfig() {
-    return Begin(GuideID::WeeklyMission, MissionTour(1, Rect::Around({0, 413}, {830, 630}), -846));
+    return Begin(GuideID::WeeklyMission,
+                 MissionTour(1, Rect::FromSize({0, 580}, {900, 120}), Rect::FromSize({0, 320}, {940, 340})));
 }
 
 MergeGuideCfgPtr GuideMainData::WeeklyMission2GuideConfig() {
-    return Begin(GuideID::WeeklyMission, MissionTour(2, Rect::Around({0, 270}, {930, 300}), -900));
+    return Begin(GuideID::WeeklyMission,
+                 MissionTour(2, Rect::FromSize({0, 250}, {920, 120}), Rect::FromSize({0, 490}, {940, 300})));
 }
 
 MergeGuideCfgPtr GuideMainData::MergeGuideAirDrop() {

@@ -40,6 +40,12 @@ void HomeView::InitRewardPlayInfo() {
     layer.SetFlyCoinEndPos(GoldIconTF()->Position());
 }
 
+void HomeView::ResetRewardEffectGetPropFlyTF() {
+    RewardsEffect& layer = RewardsEffect::Instance();
+    layer.ClearGetPropFlyTF();
+    layer.AddGetPropFlyTF(Bind(this, &HomeView::GetPropFlyTF));
+}
+
 Ref<GameObject> HomeView::GetPropFlyTF(PropID prop) {
     if (PropFactory::IsAvatarOrFrame(prop)) {
         return MainView::Instance()->GetTab(GameConstant::SettingViewIndex);

@@ -100,6 +100,8 @@ public:
     void PlayFlyCoin(int rewardNum, Action<> then = {});
     void PlayFlyCoinInTopCanvas(int rewardNum) override;
     Ref<GameObject> GetPropFlyTF(PropID prop);
+    /// Points the reward layer's flights at this screen's bars again, after a popup sent them to its own.
+    void ResetRewardEffectGetPropFlyTF();
     Ref<GameObject> GetMergeFlyEndTF(PropID prop);
 
     /// A bar of the page on show, by name; empty where that page has none.

@@ -47,6 +47,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(MergePassPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
+    EventPlugins::Add(MissionsPlugin());
 }
 
 }  // namespace Playtest

@@ -65,5 +65,6 @@ EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();
 EventPlugin DungeonPlugin();
 EventPlugin MergePassPlugin();
+EventPlugin MissionsPlugin();
 
 }  // namespace Playtest

@@ -3,6 +3,7 @@
 #include "economy/presentation/RewardHome.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/bars/TopBar.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/effects/RewardJump.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "engine/core/Random.h"
@@ -118,6 +119,18 @@ void RewardsEffect::ShowFromTopToBottom(const Ref<GameObject>& obj, float durati
         .Append(Tween::LocalMoveY(obj, edge + height, kSlideSeconds).Ease(Ease::InBack))
         .OnComplete(std::move(moveOutCallBack))
         .OnKill(SelfContained([obj] { obj->Destroy(); }));
+}
+
+void RewardsEffect::DisplayTaskCompleted() {
+    constexpr float kHoldSeconds = 1;
+    const auto& next = TaskNotices();
+    std::optional<TaskNotice> notice = next ? next() : std::nullopt;
+    if (!notice) {
+        return;
+    }
+    SetRoot(EffectMgr::GetTopTransform());
+    ShowFromTopToBottom(notice->Object, kHoldSeconds, std::move(notice->OnShown),
+                        Bind(this, [this] { DisplayTaskCompleted(); }));
 }
 
 void RewardsEffect::PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count,

@@ -48,6 +48,8 @@ public:
     Vec3 FlyMagicStickPos{};
 
     static RewardsEffect& Instance();
+    /// Whether a scene has made the layer yet.
+    static bool IsPresent() { return static_cast<bool>(Global<Ref<RewardsEffect>>()); }
     /// Whether the layer exists and something of it is in the air. Never creates it.
     static bool IsBusy();
     /// Parks the layer, if it exists, before a scene is left.
@@ -217,6 +219,18 @@ public:
                              Action<> moveOutCallBack);
     /// Flies the object to where the shuffle booster goes, and destroys it.
     void PlayFlyToMiddle(const Ref<GameObject>& flyTF, Action<> callBack);
+
+    /// A weekly mission's task-completed notice: what slides in, and what it plays once it is in.
+    struct TaskNotice {
+        Ref<GameObject> Object;
+        Action<> OnShown;
+    };
+    /// Makes the next notice, while one waits. The weekly missions set it.
+    static std::function<std::optional<TaskNotice>()>& TaskNotices() {
+        return Global<std::function<std::optional<TaskNotice>()>>();
+    }
+    /// Shows the waiting notices from the top of the screen, one after another.
+    void DisplayTaskCompleted();
 
     // Sparks, which remove themselves.
     void ShowUnlockEffect(Vec3 pos);

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/data/DataBase.h"
+#include "events/missions/WeeklyMissionTask.h"
+
+namespace Game::WeeklyMission {
+
+enum class WeeklyMissionType : int { None = 0, Type1 = 1, Type2 = 2 };
+
+/// The gem mission (Monday to Thursday): four tasks through four stages. A stage's claimed task rewards are the gems
+/// of its cup; a full cup pays the stage, and four full cups the final reward. None of this saves.
+struct WeeklyMissionGem final : IZDCoding {
+    static constexpr int StageCount = 4;
+
+    std::vector<WeeklyMissionTask> Tasks;
+    int CurrentStage = 1;
+    bool FinalRewardClaimed = false;
+    /// Kept across missions, as are `IsFinishPlayGuide` and `JoinNum`.
+    bool IsFinishGuide = false;
+    bool HasShownPopup = false;
+    bool IsFinishPlayGuide = false;
+    int JoinNum = 0;
+
+    void Init(std::vector<WeeklyMissionTask> tasks);
+    void Reset();
+
+    bool IsFinish() const { return FinalRewardClaimed; }
+    bool ClaimTaskReward(int taskIndex, int currentStage);
+    bool IsStageCompleted(int stage) const;
+    bool IsStageRewardClaimed(int stage) const;
+    bool IsStageAllCompleted(int stage) const;
+    bool IsCurrentStageCompleted() const;
+    bool IsCurrentStageAllClaimed() const;
+    bool CanEnterNextStage() const;
+    void EnterNextStage();
+    int GetMinIncompleteStage() const;
+    /// -1 when no stage has a task reward to claim.
+    int GetHasTaskRewardStage() const;
+    bool HasCupRewardCanClaim() const;
+    bool IsAllCupRewardsClaimed() const;
+    bool HasUnclaimedRewards() const;
+    bool HasTaskRewardCanClaim() const;
+    /// `taskNumber` counts from 1.
+    bool IsTaskRewardClaimed(int stage, int taskNumber) const;
+    /// The gems in the stage's cup.
+    int GetTaskClaimedCount(int stage) const;
+    bool ClaimFinalReward();
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// The first four tasks, which are all that the cups look at, unlocked ones only.
+    template <class Test>
+    bool AllCupTasks(Test test) const;
+};
+
+/// The puzzle mission (Friday to Sunday): five tasks through five stages. Claimed task rewards add score, which opens
+/// three boxes; the third box ends the mission. None of this saves.
+struct WeeklyMissionPuzzle final : IZDCoding {
+    static constexpr int StageCount = 5;
+    static constexpr int BoxCount = 3;
+
+    std::vector<WeeklyMissionTask> Tasks;
+    int CurrentStage = 1;
+    std::vector<bool> BoxClaimed;
+    int Score = 0;
+    bool IsFinishGuide = false;
+    /// The highest stage shown unlocked; it trails `CurrentStage` until the view has shown the unlock.
+    int UnlockedStage = 1;
+    bool HasShownPopup = false;
+    bool IsFinishPlayGuide = false;
+    int JoinNum = 0;
+
+    void Init(std::vector<WeeklyMissionTask> tasks);
+    void InitBoxClaimed(int boxCount);
+    void Reset();
+
+    bool IsFinish() const;
+    bool IsBoxClaimed(int boxIndex) const;
+    bool IsBoxCanClaim(int boxIndex) const;
+    bool HasCanClaimBox() const;
+    void SetBoxClaimed(int boxIndex, bool claimed);
+    void SetAllClaimed();
+    bool HasCanClaimTaskReward() const;
+    bool ClaimTaskReward(int taskIndex, int currentStage);
+    void AddScore(int score);
+    void UpdateStage();
+    bool IsStageLocked(int stage) const { return UnlockedStage < stage; }
+    void UnlockStage() { UnlockedStage = CurrentStage; }
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+/// All of a player's weekly missions: which form runs, its window, and the progress of each form.
+class WeeklyMissionData final : public DataBase {
+public:
+    bool IsOpen = false;
+    WeeklyMissionType MissionType = WeeklyMissionType::None;
+    int64_t BeginTime = 0;
+    int64_t EndTime = 0;
+    std::unique_ptr<WeeklyMissionPuzzle> PuzzleData;
+    std::unique_ptr<WeeklyMissionGem> GemData;
+    /// The running mission pays from the new-reward rows.
+    bool IsABTestConfig = false;
+
+    /// The record of this run: read on first use, and kept.
+    static WeeklyMissionData& Current();
+    /// Forgets the record of this run, so that the next use reads it again.
+    static void Unload();
+
+    /// Sets the form and its window; the form's tasks are left to the caller. It does not save.
+    void Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime);
+    static bool CanOpen();
+    bool IsOpenAndActive() const;
+    int64_t GetRemainTime() const;
+    bool IsFinish() const;
+    bool HasUnclaimedRewards() const;
+    bool IsFinishGuide() const;
+    void SetFinishGuide();
+    bool IsFinishPlayGuide() const;
+    void SetFinishPlayGuide();
+    bool IsShowPopup() const;
+    void SetShowPopup();
+    bool IsCurrentStageCompleted() const;
+    bool IsCurrentStageAllClaimed() const;
+    bool CanEnterNextStage() const;
+    void EnterNextStage();
+    /// The live form's tasks, in the log.
+    void Dump() const;
+    /// The live form's tasks; null without its record.
+    std::vector<WeeklyMissionTask>* LiveTasks();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// The live form's guide and popup flags; null for `None` or an absent record.
+    struct Flags {
+        bool* FinishGuide;
+        bool* ShownPopup;
+        bool* FinishPlayGuide;
+    };
+    std::optional<Flags> LiveFlags() const;
+};
+
+}  // namespace Game::WeeklyMission

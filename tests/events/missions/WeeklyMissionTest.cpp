@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
+#include "app/data/UserData.h"
+#include "economy/wallet/BagData.h"
+#include "engine/net/Http.h"
+#include "events/missions/WeeklyMissionController.h"
+#include "events/missions/WeeklyMissionHelper.h"
+#include "events/race/RegisterRace.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
+#include "support/SaveTest.h"
+
+namespace Game::WeeklyMission {
+namespace {
+
+using enum WeeklyMissionTaskType;
+using enum WeeklyMissionTaskStatus;
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
+/// 2026-12-28 00:00 UTC, a Monday.
+constexpr int64_t kMonday = 1798416000;
+
+// The tables as the game ships them.
+constexpr const char* kGemTargets = R"([
+  {"Type": 101, "Stages": [10, 25, 45, 70]},
+  {"Type": 102, "Stages": [500, 1500, 3000, 5000]},
+  {"Type": 201, "Stages": [1, 3, 6, 10]},
+  {"Type": 202, "Stages": [1, 2, 3, 5]},
+  {"Type": 203, "Stages": [1, 2, 3, 5]},
+  {"Type": 301, "Stages": [3, 7, 12, 18]},
+  {"Type": 302, "Stages": [5, 15, 30, 50]},
+  {"Type": 303, "Stages": [50, 150, 300, 500]},
+  {"Type": 401, "Stages": [1, 3, 5, 7]},
+  {"Type": 402, "Stages": [100, 300, 600, 1000]},
+  {"Type": 501, "Stages": [1, 2, 4, 6]},
+  {"Type": 502, "Stages": [3, 8, 15, 25]},
+  {"Type": 503, "Stages": [5, 12, 22, 35]}
+])";
+constexpr const char* kPuzzleTargets = R"([
+  {"Type": 101, "Stages": [6, 15, 25, 38, 55]},
+  {"Type": 102, "Stages": [300, 900, 1800, 2800, 4000]},
+  {"Type": 201, "Stages": [1, 2, 4, 6, 8]},
+  {"Type": 202, "Stages": [1, 2, 3, 4, 5]},
+  {"Type": 203, "Stages": [1, 2, 3, 4, 5]},
+  {"Type": 301, "Stages": [2, 5, 8, 12, 16]},
+  {"Type": 302, "Stages": [3, 8, 15, 25, 40]},
+  {"Type": 303, "Stages": [30, 80, 160, 260, 400]},
+  {"Type": 401, "Stages": [1, 2, 4, 6, 8]},
+  {"Type": 402, "Stages": [60, 160, 320, 520, 800]},
+  {"Type": 501, "Stages": [1, 2, 3, 4, 6]},
+  {"Type": 502, "Stages": [2, 5, 9, 14, 20]},
+  {"Type": 503, "Stages": [3, 7, 12, 19, 28]}
+])";
+constexpr const char* kRewards = R"([
+  {"Id": 1, "Str": "1,100,11,1", "CardReward": ""},
+  {"Id": 2, "Str": "1,200,12,1", "CardReward": "201,1"},
+  {"Id": 3, "Str": "1,300,13,1,101,1800", "CardReward": ""},
+  {"Id": 4, "Str": "1,400,21,1,22,1", "CardReward": "202,1"},
+  {"Id": 5, "Str": "1,1000,11,2,12,2,13,2,101,3600", "CardReward": "203,1"},
+  {"Id": 105, "Str": "1,1200,11,2,12,2,13,2,101,3600", "CardReward": "203,1"},
+  {"Id": 6, "Str": "1,150,11,1", "CardReward": "201,1"},
+  {"Id": 7, "Str": "1,300,12,1,23,1", "CardReward": "202,1"},
+  {"Id": 8, "Str": "1,800,13,2,24,1,101,3600", "CardReward": "203,1"},
+  {"Id": 108, "Str": "1,1000,13,2,24,1,101,3600", "CardReward": "203,1"},
+  {"Id": 201, "Str": "40,40,40,40,40", "CardReward": ""},
+  {"Id": 202, "Str": "80,80,80,80,80", "CardReward": ""},
+  {"Id": 203, "Str": "120,120,120,120,120", "CardReward": ""},
+  {"Id": 204, "Str": "160,160,160,160,160", "CardReward": ""},
+  {"Id": 205, "Str": "200,200,200,200,200", "CardReward": ""}
+])";
+
+WeeklyMissionTask TaskOf(std::vector<int> targets, int progress = 0) {
+    WeeklyMissionTask task;
+    task.TaskType = MergeCount;
+    task.StageTargets = std::move(targets);
+    task.StageClaimed.assign(task.StageTargets.size(), false);
+    task.SetProgress(progress);
+    return task;
+}
+
+class WeeklyMissionTest : public SaveTest {
+public:
+    ~WeeklyMissionTest() override { WeeklyMissionData::Unload(); }
+
+protected:
+    WeeklyMissionTest() { Launch(); }
+
+    void Launch(const std::string& rewards = kRewards) {
+        Restart();
+        WeeklyMissionData::Unload();
+        UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 28, "Num": 10}])"},
+                      {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}, {"Id": 11, "PropType": 1},
+                          {"Id": 12, "PropType": 1}, {"Id": 13, "PropType": 1}, {"Id": 23, "PropType": 1},
+                          {"Id": 24, "PropType": 1}, {"Id": 101, "PropType": 3}])"},
+                      {"Configs/Game/MissionConf1.json", kGemTargets},
+                      {"Configs/Game/MissionConf2.json", kPuzzleTargets},
+                      {"Configs/Game/MissionRewardConf.json", rewards}});
+        RegisterRace();
+        DataManager::Instance().InitFinished();
+        DataManager::CurrentUser().UnlockedLevelID = 90;
+        DataManager::CurrentUser().LocalZone = 0;
+        Global<WeeklyMissionController>() = WeeklyMissionController();
+    }
+
+    /// The device's clock at a local time in the given zone, which the player's record also keeps.
+    void At(int64_t local, int zone = 0) {
+        clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
+        clock.Now = static_cast<double>(local - zone * kHour);
+        DataManager::CurrentUser().LocalZone = zone;
+    }
+
+    /// Lets the stand-in time servers answer, so that the saved zone reckons the days.
+    void HearServers() {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [this](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", clock.Now * 1000), ""};
+        };
+        ZDDateOnline::UpdateServerTime();
+        Http::Deliver();
+    }
+
+    Host::ScriptedHttp network;
+
+    static WeeklyMissionController& Controller() { return WeeklyMissionController::Instance(); }
+    static WeeklyMissionData& Data() { return *Controller().Data(); }
+
+    /// A mission of the form whose tasks are the given ones.
+    void OpenWith(WeeklyMissionType form, std::vector<WeeklyMissionTask> tasks) {
+        Controller().Init();
+        Controller().OpenActivity(form);
+        if (form == WeeklyMissionType::Type1) {
+            Data().GemData->Tasks = std::move(tasks);
+        } else {
+            Data().PuzzleData->Tasks = std::move(tasks);
+        }
+    }
+};
+
+TEST(WeeklyMissionTask, TheStagePointerMovesOnlyPastClaimedStages) {
+    WeeklyMissionTask task = TaskOf({5, 10, 20, 40}, 12);
+    EXPECT_EQ(task.GetCurrentProgressStage(), 3);
+    EXPECT_EQ(task.GetTaskStatus(1), CanClaim);
+    EXPECT_EQ(task.GetTaskStatus(3), NotCompleted);
+    EXPECT_FALSE(task.ClaimStage(3)) << "a stage that is not reached";
+    EXPECT_TRUE(task.ClaimStage(1));
+    EXPECT_FALSE(task.ClaimStage(1)) << "twice";
+    EXPECT_EQ(task.CurrentStage, 2);
+    EXPECT_EQ(task.GetTaskStatus(1), Completed);
+
+    WeeklyMissionTask slow = TaskOf({5, 10, 20, 40}, 8);
+    EXPECT_TRUE(slow.ClaimStage(1));
+    EXPECT_EQ(slow.CurrentStage, 1) << "the next target is not reached yet";
+    slow.AddProgress(1);
+    EXPECT_EQ(slow.CurrentStage, 2);
+
+    WeeklyMissionTask locked = TaskOf({5}, 3);
+    locked.UnlockStatus = WeeklyMissionTaskUnlockStatus::Locked;
+    locked.AddProgress(10);
+    EXPECT_EQ(locked.CurrentProgress, 3);
+    EXPECT_EQ(locked.GetTaskStatus(1), NotCompleted);
+
+    const WeeklyMissionTask empty;
+    EXPECT_EQ(empty.GetTaskStatus(), Completed);
+    EXPECT_FALSE(empty.IsAllStagesCompleted());
+}
+
+TEST_F(WeeklyMissionTest, AFreshMissionHasNothingToClaimAndAStageIsDueOnlyWhenItsTasksAreDone) {
+    At(kMonday + 10 * kHour);
+    Controller().Init();
+    ASSERT_EQ(Data().MissionType, WeeklyMissionType::Type1);
+    EXPECT_FALSE(Data().HasUnclaimedRewards());
+    EXPECT_FALSE(Data().GemData->HasCupRewardCanClaim());
+    EXPECT_EQ(Data().GemData->GetHasTaskRewardStage(), -1);
+    EXPECT_EQ(Data().GemData->GetMinIncompleteStage(), 1);
+}
+
+TEST_F(WeeklyMissionTest, AReportQueuesOneNoticeForTheHighestStageItReached) {
+    At(kMonday + 10 * kHour);
+    OpenWith(WeeklyMissionType::Type1, {TaskOf({5, 10, 20, 40}, 3)});
+    MissionProgress::Report(MergeCount, 10);
+    ASSERT_TRUE(Controller().HasTaskCompletedEvent());
+    const TaskCompletedParam first = *Controller().GetNextTaskCompletedEvent();
+    EXPECT_EQ(first.Stage, 2);
+    EXPECT_EQ(first.OldProgress, 3);
+    EXPECT_EQ(first.NewProgress, 13);
+    EXPECT_EQ(first.Target, 5);
+
+    MissionProgress::Report(MergeCount, 10);
+    MissionProgress::Report(MergeCount, 20);
+    EXPECT_EQ(Controller().GetNextTaskCompletedEvent()->Stage, 4) << "one notice a type, the newest";
+    EXPECT_FALSE(Controller().HasTaskCompletedEvent());
+    MissionProgress::Report(MergeCount, 5);
+    EXPECT_FALSE(Controller().HasTaskCompletedEvent()) << "past the last target nothing more completes";
+    MissionProgress::Report(PassLevel, 1);
+    EXPECT_EQ(Data().GemData->Tasks[0].CurrentProgress, 48) << "a type the mission lacks counts nowhere";
+}
+
+TEST_F(WeeklyMissionTest, MissionsDrawOnlyTaskTypesThatSomethingReports) {
+    for (int day = 0; day < 7; ++day) {
+        At(kMonday + day * kDay + 12 * kHour);
+        for (const WeeklyMissionType form : {WeeklyMissionType::Type1, WeeklyMissionType::Type2}) {
+            const std::vector<WeeklyMissionTask> tasks = WeeklyMissionHelper::GenerateTasks(form);
+            EXPECT_EQ(tasks.size(), form == WeeklyMissionType::Type1 ? 4U : 5U);
+            std::set<WeeklyMissionTaskType> types;
+            for (const WeeklyMissionTask& task : tasks) {
+                EXPECT_TRUE(MissionProgress::IsReported(task.TaskType)) << static_cast<int>(task.TaskType);
+                EXPECT_EQ(task.StageCount(), form == WeeklyMissionType::Type1 ? 4 : 5);
+                types.insert(task.TaskType);
+            }
+            EXPECT_EQ(types.size(), tasks.size()) << "no type twice";
+        }
+    }
+}
+
+struct WindowCase {
+    int64_t local;  // seconds after Monday 00:00 in the saved zone
+    int zone;
+    WeeklyMissionType form;
+    int64_t begin;  // in the same count
+    int64_t end;
+};
+
+class MissionWindows : public WeeklyMissionTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(MissionWindows, TheFormAndItsWindowFollowOneZoneAndEndAtMidnight) {
+    const WindowCase& row = GetParam();
+    At(kMonday + row.local, row.zone);
+    Controller().Init();
+    const int64_t zero = kMonday - row.zone * kHour;
+    EXPECT_EQ(Data().MissionType, row.form);
+    EXPECT_EQ(Data().BeginTime, zero + row.begin);
+    EXPECT_EQ(Data().EndTime, zero + row.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, MissionWindows,
+    testing::Values(WindowCase{10 * kHour, 0, WeeklyMissionType::Type1, 0, 4 * kDay},
+                    WindowCase{3 * kDay + 23 * kHour, 0, WeeklyMissionType::Type2, 4 * kDay, 7 * kDay},
+                    WindowCase{4 * kDay + 1, 9, WeeklyMissionType::Type2, 4 * kDay, 7 * kDay},
+                    WindowCase{6 * kDay + 22 * kHour, -5, WeeklyMissionType::Type1, 7 * kDay, 11 * kDay}));
+
+TEST_F(WeeklyMissionTest, AChangeOfZoneCannotStretchAMission) {
+    At(kMonday + 2 * kDay, 9);
+    Controller().Init();
+    ASSERT_EQ(Data().MissionType, WeeklyMissionType::Type1);
+    // An hour after the gem mission's end in the saved zone the phone is in a zone where it is still Thursday: the
+    // form of the day is reckoned in the saved zone too, so the puzzle mission follows for its three days.
+    clock.Zone = [](int64_t) { return -8 * static_cast<int>(kHour); };
+    clock.Now = static_cast<double>(kMonday + 4 * kDay - 9 * kHour + kHour);
+    HearServers();
+    Data().GemData->FinalRewardClaimed = true;
+    Controller().Init();
+    EXPECT_EQ(Data().MissionType, WeeklyMissionType::Type2);
+    EXPECT_EQ(Data().BeginTime, kMonday + 4 * kDay - 9 * kHour);
+    EXPECT_EQ(Data().EndTime - Data().BeginTime, 3 * kDay);
+}
+
+TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {
+    At(kMonday + 4 * kDay + kHour);
+    OpenWith(WeeklyMissionType::Type2, {});
+    Data().PuzzleData->Score = 1600;
+    const int coins = DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold);
+    Controller().ClaimPuzzleBoxReward(1);
+    EXPECT_TRUE(Data().PuzzleData->IsBoxClaimed(1));
+    EXPECT_EQ(DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold), coins + 300);
+    ASSERT_TRUE(Controller().TakeGrantedBoxReward());
+    Controller().ClaimPuzzleBoxReward(1);
+    Controller().ClaimPuzzleBoxReward(2);
+    EXPECT_EQ(DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold), coins + 300)
+        << "claimed already, and not reached";
+    EXPECT_FALSE(Controller().TakeGrantedBoxReward());
+}
+
+TEST_F(WeeklyMissionTest, AFaultyRewardRowIsAContentError) {
+    Launch(R"([{"Id": 1, "Str": "1,100,11"}])");
+    WeeklyMissionHelper::GetGemRewards("1");
+    const std::vector<std::string> faults = Log::TakeFaults();
+    EXPECT_FALSE(faults.empty());
+}
+
+}  // namespace
+}  // namespace Game::WeeklyMission
