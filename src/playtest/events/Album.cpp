@@ -1,5 +1,7 @@
 #include "playtest/events/Album.h"
 
+#include <numeric>
+
 #include "app/views/AlertManager.h"
 #include "events/album/CardConfigs.h"
 #include "events/album/CardFlows.h"
@@ -9,6 +11,8 @@
 #include "events/album/CardPageView.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -20,6 +24,21 @@ namespace {
 CardPackData& Album() {
     return CardPackData::Current();
 }
+
+/// Packs opened in this round, from the match side and the merge board.
+int PacksOpened() {
+    const CardPackData& album = Album();
+    return std::accumulate(album.TAMatchCardPackStar.begin(), album.TAMatchCardPackStar.end(), 0) +
+           std::accumulate(album.TAMergeCardPackStar.begin(), album.TAMergeCardPackStar.end(), 0);
+}
+
+/// Where the album stood at the end of the last day of `year`.
+struct DayFigures {
+    int Season = 0;
+    int Round = 0;
+    int Packs = 0;
+    int Cards = 0;
+};
 
 constexpr std::pair<CardType, const char*> kThemes[] = {
     {CardType::Asia, "Asia"}, {CardType::Europe, "Europe"}, {CardType::Christmas, "Christmas"}};
@@ -169,16 +188,45 @@ void RegisterAlbumPlugin() {
             pity += std::to_string(count) + " ";
         }
         add("album pity", pity);
+        add("album packs opened", std::to_string(PacksOpened()));
+        const MergeData& merge = MergeData::Current();
+        add("album packs waiting",
+            std::to_string(std::ranges::count_if(merge.TopRewardsListTop, &MergeHelper::IsCardPackChessId) +
+                           std::ranges::count_if(merge.TopRewardsListA, &MergeHelper::IsCardPackChessId)));
         add("album groups paid", std::to_string(std::ranges::count_if(album.CardGroupDic(), [](const auto& entry) {
                 return entry.second.IsClaimedReward;
             })));
+    };
+    // A pack drawn (in the frame that draws it, before its files are written), its opening, and a finished set's view.
+    plugin.Step = [opened = std::make_shared<std::optional<int>>()] {
+        const int now = PacksOpened();
+        const bool hasDrawn = opened->has_value() && now > **opened;
+        *opened = now;
+        if (hasDrawn) {
+            return std::string("album draw");
+        }
+        if (Driver::Find("CardGroupFinishView")) {
+            return std::string("album set paid");
+        }
+        return std::string(Driver::Find("CardPackOpenView") ? "album opening" : "");
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
         }
     };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Album().IsOpen, .Paid = CardPackData::TakePaid()}; };
+    // Ran on the days that the player had the album: a season open and the player past its unlock level.
+    plugin.TakeDay = [day = std::make_shared<DayFigures>()] {
+        const CardPackData& album = Album();
+        const DayFigures now{album.TriggerNum, album.RoundId, PacksOpened(), album.GetCurAllCardNum()};
+        const bool isSameRound = now.Season == day->Season && now.Round == day->Round;
+        const int packs = isSameRound ? now.Packs - day->Packs : now.Packs;
+        const int cards = isSameRound ? now.Cards - day->Cards : now.Cards;
+        *day = now;
+        return EventPlugin::Day{.Ran = album.IsOpen && CardHelper::IsConfigOpen(),
+                                .Paid = CardPackData::TakePaid(),
+                                .Figures = {{"packs", packs}, {"new_cards", cards}, {"stars", album.StarNum}}};
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Album().EncodeWithCoder(coder);

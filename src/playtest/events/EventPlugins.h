@@ -18,6 +18,8 @@ struct EventPlugin {
         bool Ran = false;
         /// What it paid that day, as (id, count) pairs.
         std::vector<int> Paid;
+        /// What else the event counts of the day, such as the card packs that it opened, by name.
+        std::map<std::string, int> Figures;
         /// What went wrong that the event can tell, such as a reward that it paid twice.
         std::vector<std::string> Faults;
     };
@@ -30,6 +32,10 @@ struct EventPlugin {
     Exhibits Popups;
     /// Facts of the event's saved state that `kills` holds across a kill: each as a name and a value.
     std::function<void(const std::function<void(std::string name, std::string value)>& add)> Holdings;
+    /// The step that the event is at, among its moments in which a kill must neither lose nor double what it holds
+    /// (a card pack drawn, its opening shown), or empty between them. `kills` asks after every frame and before every
+    /// commit, kills in some of the steps, and counts the kills that land in each.
+    std::function<std::string()> Step;
     /// One thing the monkey may do with the event now and then, such as opening its popup from its button.
     std::function<void(Driver& driver)> Poke;
     /// Called once a day by `year`, after the day's play; it tells what ran and what was paid since the last call.

@@ -152,6 +152,9 @@ void YearRun::Play(const Options& options) const {
             JsonData entry = JsonData::NewObject();
             entry.Set("ran", report.Ran);
             entry.Set("paid", PairsToJson(report.Paid));
+            for (const auto& [name, figure] : report.Figures) {
+                entry.Set(name, figure);
+            }
             events.Set(event.Name, std::move(entry));
             for (const std::string& fault : report.Faults) {
                 faults.push_back(event.Name + ": " + fault);
