@@ -14,6 +14,7 @@
 #include "events/album/CardFlows.h"
 #include "events/album/CardGroupFinishView.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/EventPopups.h"
@@ -139,6 +140,10 @@ public:
     void Run(Action<> complete) {
         Begin(kStartLog);
         _onDismiss = Ending(kStartLog, std::move(complete));
+        // The closed season's button still wears its theme, and says it has finished: the new season brings its own.
+        if (const Ref<HomeView> home = HomeView::Instance(); _popCloseView && home && home->HasHotButtons()) {
+            home->HotButtons().DisableHotButton(HomeButtonType::Card);
+        }
         EventPopups::ShowButton(HomeButtonType::Card);
         if (std::exchange(_popCloseView, false)) {
             PopThen(CardHelper::GetCardEndAlertType(_cardType), SelfContained([this] { PopStartView(); }));

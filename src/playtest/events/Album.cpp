@@ -13,6 +13,7 @@
 #include "home/screen/HomeView.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -205,10 +206,10 @@ void RegisterAlbumPlugin() {
         if (hasDrawn) {
             return std::string("album draw");
         }
-        if (Driver::Find("CardGroupFinishView")) {
+        if (!Inspector::ActiveOfClass("CardGroupFinishView").empty()) {
             return std::string("album set paid");
         }
-        return std::string(Driver::Find("CardPackOpenView") ? "album opening" : "");
+        return std::string(Inspector::ActiveOfClass("CardPackOpenView").empty() ? "" : "album opening");
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {

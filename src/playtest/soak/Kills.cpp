@@ -178,7 +178,8 @@ public:
             Tell(_pipe, "step " + (_step.empty() ? std::string("-") : _step));
             _framesToKill = -1;
             if (!_step.empty() && std::uniform_real_distribution(0.0, 1.0)(_dice) < _share) {
-                _framesToKill = std::uniform_int_distribution(0, kMostFramesIntoAStep)(_dice);
+                // One heard before a commit is the frame's own doing, which the kill must catch unwritten.
+                _framesToKill = isFrameEnd ? std::uniform_int_distribution(0, kMostFramesIntoAStep)(_dice) : 0;
             }
         }
         if (_framesToKill == 0) {
