@@ -26,11 +26,43 @@ CardPackData& Album() {
     return CardPackData::Current();
 }
 
+/// A card in its set and among the cards of its grade, as a pack would leave it, so that a later duplicate of it pays
+/// its stars.
+void Own(int cardId) {
+    if (Album().AddGroupCardData(cardId)) {
+        Album().AddStarCardData(cardId);
+    }
+}
+
 /// Packs opened in this round, from the match side and the merge board.
 int PacksOpened() {
     const CardPackData& album = Album();
     return std::accumulate(album.TAMatchCardPackStar.begin(), album.TAMatchCardPackStar.end(), 0) +
            std::accumulate(album.TAMergeCardPackStar.begin(), album.TAMergeCardPackStar.end(), 0);
+}
+
+/// The pack that a player who saves for what the album lacks buys now, or 0: the dearest that the stars pay for and
+/// whose pity reaches a missing card, so that once only cards of four and five stars are missing, the stars wait for
+/// the 5-star pack.
+int PackToBuy() {
+    const CardPackData& album = Album();
+    int lowestMissing = CardHelper::CardPackTypeNum + 1;
+    for (int group = 1; group <= CardHelper::CardGroupNum; ++group) {
+        for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
+            if (const int card = CardHelper::GetCardIdByGroupAndIndex(group, index); !album.IsCardCollected(card)) {
+                lowestMissing = std::min(lowestMissing, CardRewardConf::Get(album.CardType).GetCardStar(card));
+            }
+        }
+    }
+    constexpr std::pair<int, int> kPacks[] = {{5, CardHelper::FiveStarCardPackPrice},
+                                              {4, CardHelper::FourStarCardPackPrice},
+                                              {3, CardHelper::ThreeStarCardPackPrice}};
+    for (const auto& [pack, price] : kPacks) {
+        if (pack >= lowestMissing && album.StarNum >= price) {
+            return pack;
+        }
+    }
+    return 0;
 }
 
 /// Where the album stood at the end of the last day of `year`.
@@ -156,7 +188,7 @@ void RegisterAlbumPlugin() {
         {"group",
          [](int64_t value) {
              for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
-                 Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
+                 Own(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
              }
              Album().Save();
          }},
@@ -165,7 +197,7 @@ void RegisterAlbumPlugin() {
          [](int64_t value) {
              for (int group = 1; group <= static_cast<int>(value); ++group) {
                  for (int index = 1; index < CardHelper::CardNumEachGroup; ++index) {
-                     Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(group, index));
+                     Own(CardHelper::GetCardIdByGroupAndIndex(group, index));
                  }
              }
              Album().Save();
@@ -210,6 +242,25 @@ void RegisterAlbumPlugin() {
             return std::string("album set paid");
         }
         return std::string(Inspector::ActiveOfClass("CardPackOpenView").empty() ? "" : "album opening");
+    };
+    // Opens the album from its button and buys a pack in the star shop, when the stars pay for one worth having.
+    plugin.Visit = [](Driver& driver) {
+        const Ref<HomeView> home = HomeView::Instance();
+        const int pack = PackToBuy();
+        if (!home || !home->HasHotButtons() || AlertManager::Instance().IsHavePopView() || !Album().IsOpen ||
+            pack == 0) {
+            return;
+        }
+        const Ref<GameObject> button = home->HotButtons().GetHotButtonTF(HomeButtonType::Card);
+        if (!button) {
+            return;
+        }
+        driver.Tap(button->Name());
+        driver.UntilView("CardMainView");
+        driver.Tap("StarShopBtn/Button");
+        driver.UntilView("CardStarShopView");
+        driver.Tap(fmt::format("BuyRoot{}/BuyButton", pack - 2));
+        driver.UntilView("CardPackOpenView");
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {

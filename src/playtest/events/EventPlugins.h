@@ -38,7 +38,11 @@ struct EventPlugin {
     std::function<std::string()> Step;
     /// One thing the monkey may do with the event now and then, such as opening its popup from its button.
     std::function<void(Driver& driver)> Poke;
-    /// Called once a day by `year`, after the day's play; it tells what ran and what was paid since the last call.
+    /// What a player does with the event once a day, at the end of `year`'s day of play, by taps: spends what it has
+    /// saved up in the event's own shop. Leaves the popups that follow to the next day's play.
+    std::function<void(Driver& driver)> Visit;
+    /// Called once a day by `year`, after the day's play and the visits; it tells what ran and what was paid since the
+    /// last call.
     std::function<Day()> TakeDay;
     /// Puts the event's first-time popups behind the player (its start, its guide), as for one who has played
     /// through them, so that what another event shows finds the home screen free. Empty for an event without any.
