@@ -90,6 +90,7 @@ std::vector<bool> LineBreaker::FindStarts(std::u16string_view text) const {
     if (U_FAILURE(_rules->status)) {
         throw std::runtime_error("the rules for breaking lines are not installed");
     }
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the alias is given the length.
     const icu::UnicodeString view(false, text.data(), static_cast<int32_t>(text.size()));
     std::vector<size_t> breaks;
     _rules->iterator->setText(view);
@@ -112,9 +113,10 @@ std::vector<bool> LineBreaker::FindStarts(std::u16string_view text) const {
         const bool isAfterThai = at > 0 && IsThai(text[at - 1]);
         const bool isAlone =
             next == at + 1 || (next > at + 1 && (text[at + 1] == u' ' || text[at + 1] == kNoBreakSpace));
-        if (isAfterThai && (IsSilenced(text, at) || EndsVowelOe(text, at))) {
-            starts[at] = false;
-        } else if (isAlone && isAfterThai && !HasFinal(text, index > 1 ? breaks[index - 2] : 0, at)) {
+        const bool continuesSyllable =
+            isAfterThai && (IsSilenced(text, at) || EndsVowelOe(text, at) ||
+                            (isAlone && !HasFinal(text, index > 1 ? breaks[index - 2] : 0, at)));
+        if (continuesSyllable) {
             starts[at] = false;
         } else if (isAlone && next == at + 1 && next < text.size() && IsThai(text[next])) {
             starts[next] = false;

@@ -54,7 +54,7 @@ Action<> Ending(const TaskLog& log, Action<> complete) {
 }
 
 /// Opens a view and runs `then` once it has gone, or at once when it cannot open.
-void PopThen(AlertType type, Action<> then) {
+void PopThen(AlertType type, const Action<>& then) {
     const Ref<BaseView> view = AlertManager::Instance().PopView(type);
     if (!view) {
         then();
@@ -291,7 +291,7 @@ private:
 };
 
 template <class Task>
-MainTask Describe(EMainTaskType type, std::function<void(TaskStage)> stage) {
+MainTask Describe(EMainTaskType type, const std::function<void(TaskStage)>& stage) {
     const auto task = std::make_shared<Task>();
     return {.TaskType = type,
             .IsEnable = [task] { return task->IsEnable(); },

@@ -96,6 +96,7 @@ void RegisterPacks() {
     // Packs in the merge board's reward box open as they are taken.
     OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& chessIds) {
         std::vector<int> packs;
+        packs.reserve(chessIds.size());
         for (const int chess : chessIds) {
             packs.push_back(MergeHelper::GetCardPackId(chess));
         }

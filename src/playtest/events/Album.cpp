@@ -96,6 +96,7 @@ void StageAlbum(CardType theme) {
 /// Some cards of the pack, one of them new and one a duplicate of each grade.
 std::vector<CardPackRewards> StagedPacks(int count) {
     std::vector<CardPackRewards> packs;
+    packs.reserve(count);
     for (int pack = 0; pack < count; ++pack) {
         packs.emplace_back(3 + pack % 3,
                            std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
@@ -106,7 +107,7 @@ std::vector<CardPackRewards> StagedPacks(int count) {
 void AddPopups(Exhibits& popups) {
     for (const auto& [theme, name] : kThemes) {
         const auto stage = [theme](Driver&) { StageAlbum(theme); };
-        const auto add = [&](AlertType type, std::function<void(Driver&)> open) {
+        const auto add = [&](AlertType type, const std::function<void(Driver&)>& open) {
             popups.push_back({EnumName(type), [stage, open](Driver& driver) {
                                   stage(driver);
                                   open(driver);

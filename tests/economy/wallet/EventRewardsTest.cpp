@@ -54,6 +54,7 @@ TEST_F(EventRewardsTest, CardPacksAreDrawnWhileTheCollectionIsOpenAndShownAfterT
     std::vector<std::vector<int>> shown;
     const auto packsOf = [](const std::vector<CardPackRewards>& packs) {
         std::vector<int> stars;
+        stars.reserve(packs.size());
         for (const CardPackRewards& pack : packs) {
             stars.push_back(pack.CardPackId);
         }
@@ -67,7 +68,7 @@ TEST_F(EventRewardsTest, CardPacksAreDrawnWhileTheCollectionIsOpenAndShownAfterT
             return stars == 4 ? std::nullopt : std::optional(CardPackRewards(stars, {{stars * 10, true}}));
         },
         .Show =
-            [&](std::vector<CardPackRewards> packs, const Action<>& done) {
+            [&](const std::vector<CardPackRewards>& packs, const Action<>& done) {
                 shown.push_back(packsOf(packs));
                 done();
             }};
