@@ -256,7 +256,13 @@ void RegisterAlbumPlugin() {
         if (!button) {
             return;
         }
-        driver.Tap(button->Name());
+        // The column scrolls and may hold the button out of sight; then its click opens the album, as for a player who
+        // scrolls to it.
+        if (Inspector::TapPoint(*button)) {
+            driver.Tap(button->Name());
+        } else {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
+        }
         driver.UntilView("CardMainView");
         driver.Tap("StarShopBtn/Button");
         driver.UntilView("CardStarShopView");
