@@ -129,6 +129,9 @@ Job DeclareKills(CLI::App& command) {
         ->capture_default_str();
     command.add_option("--longest-life", run->LongestLife, "Of one run between kills, in real seconds")
         ->capture_default_str();
+    command.add_option("--step-kills", run->StepKills, "The share of events' steps in which it is killed as well")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
     command.add_option("--from", run->From, "A folder whose save each journey starts from (it is not changed)")
         ->check(CLI::ExistingDirectory);
     return [run](const Options& options) { run->Play(options); };

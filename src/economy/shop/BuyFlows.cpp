@@ -19,6 +19,7 @@
 #include "economy/shop/popups/BuyResultViews.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/DisPlayLifeData.h"
+#include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "engine/tween/Tween.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -201,7 +202,9 @@ void BuyFlows::FlyGoods(const IAPTransactionPtr& transaction, const Action<>& th
     RewardsEffect::Instance().PlayRewards(goods)->OnPlayFinished += SelfContained([=] {
         EventSystemHelper::SetTouchEnable(true);
         stage.BeforeFlight ? stage.AfterFlight(goods) : RewardsEffect::Instance().HiddenUI(goods);
-        const Action<> next = SelfContained([then] { CheckPendingTransactions(then); });
+        // Card packs among the goods were drawn when they were granted; they open before the next purchase shows.
+        const Action<> next = SelfContained(
+            [then] { EventRewards::ShowCardPacks(SelfContained([then] { CheckPendingTransactions(then); })); });
         const Offer* offer = OfferRegistry::Instance().Of(transaction->ProductID);
         offer && offer->FollowUp ? offer->FollowUp(transaction->ProductID, next) : next();
     });

@@ -35,18 +35,41 @@ bool EventRewards::Deliver(int id, int count, bool notify) {
     return false;
 }
 
-bool EventRewards::UnpackIfCardPack(PropID id, int count) {
+bool EventRewards::IsCardCollectionOpen() {
     const CardPacks& packs = Instance().Packs;
-    if (!IsCardPack(id) || !packs.IsOpen || !packs.IsOpen()) {
+    return packs.IsOpen && packs.Unpack && packs.IsOpen();
+}
+
+std::vector<CardPackRewards> EventRewards::OpenCardPacks(PropID id, int count) {
+    std::vector<CardPackRewards> opened;
+    if (!IsCardPack(id) || !IsCardCollectionOpen()) {
+        return opened;
+    }
+    for (int pack = 0; pack < count; ++pack) {
+        if (std::optional<CardPackRewards> cards = Instance().Packs.Unpack(CardPackStars(id))) {
+            opened.push_back(std::move(*cards));
+        }
+    }
+    return opened;
+}
+
+bool EventRewards::UnpackIfCardPack(PropID id, int count) {
+    if (!IsCardPack(id) || !IsCardCollectionOpen()) {
         return false;
     }
-    packs.Unpack(CardPackStars(id), count);
+    std::vector<CardPackRewards> opened = OpenCardPacks(id, count);
+    std::vector<CardPackRewards>& waiting = Instance()._waiting;
+    waiting.insert(waiting.end(), std::make_move_iterator(opened.begin()), std::make_move_iterator(opened.end()));
     return true;
 }
 
 void EventRewards::ShowCardPacks(Action<> done) {
-    if (const CardPacks& packs = Instance().Packs; packs.Show) {
-        packs.Show(std::move(done));
+    ShowCardPackOpen(std::exchange(Instance()._waiting, {}), std::move(done));
+}
+
+void EventRewards::ShowCardPackOpen(std::vector<CardPackRewards> packs, Action<> done) {
+    if (const CardPacks& collection = Instance().Packs; collection.Show && !packs.empty()) {
+        collection.Show(std::move(packs), std::move(done));
     } else {
         done();
     }

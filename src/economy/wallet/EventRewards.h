@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "economy/wallet/CardPackRewards.h"
 #include "economy/wallet/PropID.h"
 #include "framework/Prelude.h"
 
@@ -27,12 +29,12 @@ struct EventRewards {
     struct CardPacks {
         /// Whether packs are drawn into cards now; while not, a pack is kept in the bag as any prop.
         std::function<bool()> IsOpen;
-        /// Draws `count` packs of `stars` (1 to 5) into cards and credits them, which saves. What they came to waits
-        /// for `Show`.
-        std::function<void(int stars, int count)> Unpack;
-        /// Shows what the packs drawn since the last showing came to, and calls `done` once it has gone: at once when
-        /// nothing waits.
-        std::function<void(Action<> done)> Show;
+        /// Draws one pack of `stars` (1 to 5) won outside the merge board into cards and credits them, which saves.
+        /// Nothing when the pack gave no card.
+        std::function<std::optional<CardPackRewards>(int stars)> Unpack;
+        /// Shows the packs' openings, then the sets they finished and a finished album, and calls `done` once all of
+        /// it has gone: at once for no packs.
+        std::function<void(std::vector<CardPackRewards> packs, Action<> done)> Show;
     };
 
     /// Walked in order; the first route that claims an id takes it.
@@ -56,10 +58,22 @@ struct EventRewards {
     /// Whether the prop is a card pack, and of how many stars.
     static bool IsCardPack(PropID id) { return id >= PropID::CardPack_1 && id <= PropID::CardPack_5; }
     static int CardPackStars(PropID id) { return ToInt(id) - ToInt(PropID::CardPack_1) + 1; }
-    /// Draws the card packs of a grant, if the collection is open, and answers true for each prop it took.
+    /// Whether card packs are drawn into cards now.
+    static bool IsCardCollectionOpen();
+    /// Draws `count` packs of the prop into cards and answers the openings that gave cards; nothing while the
+    /// collection is closed.
+    static std::vector<CardPackRewards> OpenCardPacks(PropID id, int count);
+    /// Draws the card packs of a grant, if the collection is open, and answers true for each prop it took. Their
+    /// openings wait for `ShowCardPacks`.
     static bool UnpackIfCardPack(PropID id, int count);
-    /// Shows what the last grants' packs came to, then `done`; `done` at once without a card collection.
+    /// Shows what the last grants' packs came to, then `done`; `done` at once when none wait.
     static void ShowCardPacks(Action<> done);
+    /// Shows these openings, then `done`; `done` at once for none, or without a card collection.
+    static void ShowCardPackOpen(std::vector<CardPackRewards> packs, Action<> done);
+
+private:
+    /// The openings of packs granted since they were last shown.
+    std::vector<CardPackRewards> _waiting;
 };
 
 }  // namespace Game

@@ -1,33 +1,11 @@
 #include "engine/text/TextShaper.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
-#include <stdexcept>
-
 #include "engine/catalogue/Catalogue.h"
+#include "engine/text/LineBreaker.h"
 
 namespace Engine {
-
-struct TextShaper::LineBreaker {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator{
-        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)};
-
-    /// For each unit, whether a line may start with it.
-    std::vector<bool> FindStarts(const std::u16string& text) const {
-        if (U_FAILURE(status)) {
-            throw std::runtime_error("the rules for breaking lines are not installed");
-        }
-        const icu::UnicodeString view(false, text.data(), static_cast<int32_t>(text.size()));
-        std::vector<bool> starts(text.size() + 1);
-        iterator->setText(view);
-        for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
-            starts[at] = true;
-        }
-        return starts;
-    }
-};
 
 TextShaper::TextShaper() : _breaker(std::make_unique<LineBreaker>()) {
     if (const auto file = Catalogue::TryLoad<DataAsset>("Fonts/fonts.json")) {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class LineBreaker;
+
 /// Turns a text into glyphs, each from the first font that has its character, and finds where lines may break.
 /// Fonts are read from the catalogue when they are first needed.
 class TextShaper {
@@ -34,8 +36,6 @@ public:
     float CapHeight(std::string_view font);
 
 private:
-    struct LineBreaker;
-
     Font* Load(std::string_view key);
     Font* FontFor(char32_t character, std::string_view preferred);
 

@@ -14,6 +14,7 @@
 #include "events/album/CardFlows.h"
 #include "events/album/CardGroupFinishView.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/EventPopups.h"
@@ -53,7 +54,7 @@ Action<> Ending(const TaskLog& log, Action<> complete) {
 }
 
 /// Opens a view and runs `then` once it has gone, or at once when it cannot open.
-void PopThen(AlertType type, Action<> then) {
+void PopThen(AlertType type, const Action<>& then) {
     const Ref<BaseView> view = AlertManager::Instance().PopView(type);
     if (!view) {
         then();
@@ -139,6 +140,10 @@ public:
     void Run(Action<> complete) {
         Begin(kStartLog);
         _onDismiss = Ending(kStartLog, std::move(complete));
+        // The closed season's button still wears its theme, and says it has finished: the new season brings its own.
+        if (const Ref<HomeView> home = HomeView::Instance(); _popCloseView && home && home->HasHotButtons()) {
+            home->HotButtons().DisableHotButton(HomeButtonType::Card);
+        }
         EventPopups::ShowButton(HomeButtonType::Card);
         if (std::exchange(_popCloseView, false)) {
             PopThen(CardHelper::GetCardEndAlertType(_cardType), SelfContained([this] { PopStartView(); }));
@@ -286,7 +291,7 @@ private:
 };
 
 template <class Task>
-MainTask Describe(EMainTaskType type, std::function<void(TaskStage)> stage) {
+MainTask Describe(EMainTaskType type, const std::function<void(TaskStage)>& stage) {
     const auto task = std::make_shared<Task>();
     return {.TaskType = type,
             .IsEnable = [task] { return task->IsEnable(); },

@@ -2,11 +2,9 @@
 
 #include "events/album/CardPackData.h"
 
-namespace Game {
-
 /// How opened packs reach the player wherever they were won: the pack opening, the groups they finished, and a
 /// finished album's reward, next round and free pack.
-namespace CardFlows {
+namespace Game::CardFlows {
 
 /// Opens the packs into the album and presents them. `done` runs once, at the end or at once for no cards.
 void OpenCardPacks(const std::vector<int>& cardPackIds, CardPackSource source, Action<> done);
@@ -24,6 +22,4 @@ std::vector<CardPackRewards> DrawFreePack();
 /// Forgets the kept album and page view of a theme, so that the next opening builds them for the new album.
 void ReleaseAlbumViews(Game::CardType cardType);
 
-}  // namespace CardFlows
-
-}  // namespace Game
+}  // namespace Game::CardFlows

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/data/DataBase.h"
+#include "economy/wallet/CardPackRewards.h"
 #include "engine/core/OrderedMap.h"
 #include "events/album/CardHelper.h"
 
@@ -12,24 +13,6 @@ namespace Game {
 
 /// Where a pack came from; it only picks the counters that analytics reads.
 enum class CardPackSource { None = 0, Match = 1, Merge = 2 };
-
-/// One drawn card, and whether the album lacked it before this draw.
-struct CardItemData {
-    int CardId = 0;
-    bool IsNew = false;
-
-    CardItemData(int cardId, bool isNew) : CardId(cardId), IsNew(isNew) {}
-    bool operator==(const CardItemData&) const = default;
-};
-
-/// The cards of one opened pack, in the order drawn.
-struct CardPackRewards {
-    int CardPackId = 0;
-    std::vector<CardItemData> CardItemDataList;
-
-    CardPackRewards(int cardPackId, std::vector<CardItemData> cardItemDataList)
-        : CardPackId(cardPackId), CardItemDataList(std::move(cardItemDataList)) {}
-};
 
 /// One group of the album, from its first card on.
 struct CardGroupData final : IZDCoding {

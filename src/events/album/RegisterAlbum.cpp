@@ -81,30 +81,22 @@ HotButton CardHotButton() {
             .OnClick = OpenAlbum};
 }
 
-/// Packs drawn by grants since they were last shown.
-std::vector<CardPackRewards>& Waiting() {
-    return Global<std::vector<CardPackRewards>>();
-}
-
 void RegisterPacks() {
     EventRewards::Instance().Packs = {
         .IsOpen = [] { return Album().IsOpen; },
-        .Unpack =
-            [](int stars, int count) {
-                for (int pack = 0; pack < count; ++pack) {
-                    if (auto cards = Album().UnpackCardPack(stars, CardPackSource::Match)) {
-                        Waiting().emplace_back(stars, std::move(*cards));
-                    }
-                }
-            },
-        .Show =
-            [](Action<> done) {
-                CardFlows::ShowCardPackOpen(Album().CardType, std::exchange(Waiting(), {}), std::move(done));
-            },
+        .Unpack = [](int stars) -> std::optional<CardPackRewards> {
+            if (auto cards = Album().UnpackCardPack(stars, CardPackSource::Match)) {
+                return CardPackRewards(stars, std::move(*cards));
+            }
+            return std::nullopt;
+        },
+        .Show = [](std::vector<CardPackRewards> packs,
+                   Action<> done) { CardFlows::ShowCardPackOpen(Album().CardType, std::move(packs), std::move(done)); },
     };
     // Packs in the merge board's reward box open as they are taken.
     OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& chessIds) {
         std::vector<int> packs;
+        packs.reserve(chessIds.size());
         for (const int chess : chessIds) {
             packs.push_back(MergeHelper::GetCardPackId(chess));
         }

@@ -43,8 +43,7 @@ int HomePassHelper::GetNeedMedalNumByPassLevel(int level) {
 }
 
 bool HomePassHelper::IsCardCollectionOpen() {
-    const auto& isOpen = EventRewards::Instance().Packs.IsOpen;
-    return isOpen && isOpen();
+    return EventRewards::IsCardCollectionOpen();
 }
 
 std::vector<int> HomePassHelper::GetPassFreeRewards(int level) {

@@ -70,7 +70,11 @@ std::optional<RewardResult> ControllerManager::OpenClaimRewards(std::vector<int>
     for (size_t pair = 0; pair < rewards.size(); pair += 2) {
         const auto prop = static_cast<PropID>(rewards[pair]);
         const int count = rewards[pair + 1];
-        if (EventRewards::IsEvents(ToInt(prop))) {
+        if (EventRewards::IsCardPack(prop) && EventRewards::IsCardCollectionOpen()) {
+            for (CardPackRewards& opened : EventRewards::OpenCardPacks(prop, count)) {
+                result.AppendCardPackRewards(std::move(opened));
+            }
+        } else if (EventRewards::IsEvents(ToInt(prop))) {
             EventRewards::Deliver(ToInt(prop), count, false);
         } else if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
             for (int each = 0; each < count; ++each) {

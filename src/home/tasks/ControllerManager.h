@@ -37,8 +37,8 @@ public:
     /// The kind of the first queue that there is; `Main` without any.
     static MainTaskType GetCurMainTaskType();
 
-    /// Grants pairs of prop id and count, and saves: merge items wait over the board, and the rest go into the bag.
-    /// Nothing for less than a pair.
+    /// Grants pairs of prop id and count, and saves: merge items wait over the board, card packs open into the
+    /// result's openings while the collection is open, and the rest go into the bag. Nothing for less than a pair.
     static std::optional<RewardResult> OpenClaimRewards(std::vector<int> rewards);
 
 private:

@@ -1,5 +1,7 @@
 #include "playtest/events/Album.h"
 
+#include <numeric>
+
 #include "app/views/AlertManager.h"
 #include "events/album/CardConfigs.h"
 #include "events/album/CardFlows.h"
@@ -9,6 +11,9 @@
 #include "events/album/CardPageView.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -20,6 +25,53 @@ namespace {
 CardPackData& Album() {
     return CardPackData::Current();
 }
+
+/// A card in its set and among the cards of its grade, as a pack would leave it, so that a later duplicate of it pays
+/// its stars.
+void Own(int cardId) {
+    if (Album().AddGroupCardData(cardId)) {
+        Album().AddStarCardData(cardId);
+    }
+}
+
+/// Packs opened in this round, from the match side and the merge board.
+int PacksOpened() {
+    const CardPackData& album = Album();
+    return std::accumulate(album.TAMatchCardPackStar.begin(), album.TAMatchCardPackStar.end(), 0) +
+           std::accumulate(album.TAMergeCardPackStar.begin(), album.TAMergeCardPackStar.end(), 0);
+}
+
+/// The pack that a player who saves for what the album lacks buys now, or 0: the dearest that the stars pay for and
+/// whose pity reaches a missing card, so that once only cards of four and five stars are missing, the stars wait for
+/// the 5-star pack.
+int PackToBuy() {
+    const CardPackData& album = Album();
+    int lowestMissing = CardHelper::CardPackTypeNum + 1;
+    for (int group = 1; group <= CardHelper::CardGroupNum; ++group) {
+        for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
+            if (const int card = CardHelper::GetCardIdByGroupAndIndex(group, index); !album.IsCardCollected(card)) {
+                lowestMissing = std::min(lowestMissing, CardRewardConf::Get(album.CardType).GetCardStar(card));
+            }
+        }
+    }
+    constexpr std::pair<int, int> kPacks[] = {{5, CardHelper::FiveStarCardPackPrice},
+                                              {4, CardHelper::FourStarCardPackPrice},
+                                              {3, CardHelper::ThreeStarCardPackPrice}};
+    for (const auto& [pack, price] : kPacks) {
+        if (pack >= lowestMissing && album.StarNum >= price) {
+            return pack;
+        }
+    }
+    return 0;
+}
+
+/// Where the album stood at the end of the last day of `year`.
+struct DayFigures {
+    int Season = 0;
+    int Round = 0;
+    int Packs = 0;
+    int Cards = 0;
+};
 
 constexpr std::pair<CardType, const char*> kThemes[] = {
     {CardType::Asia, "Asia"}, {CardType::Europe, "Europe"}, {CardType::Christmas, "Christmas"}};
@@ -44,6 +96,7 @@ void StageAlbum(CardType theme) {
 /// Some cards of the pack, one of them new and one a duplicate of each grade.
 std::vector<CardPackRewards> StagedPacks(int count) {
     std::vector<CardPackRewards> packs;
+    packs.reserve(count);
     for (int pack = 0; pack < count; ++pack) {
         packs.emplace_back(3 + pack % 3,
                            std::vector<CardItemData>{{14 + pack, true}, {2, false}, {9, false}, {45 + pack * 9, true}});
@@ -54,7 +107,7 @@ std::vector<CardPackRewards> StagedPacks(int count) {
 void AddPopups(Exhibits& popups) {
     for (const auto& [theme, name] : kThemes) {
         const auto stage = [theme](Driver&) { StageAlbum(theme); };
-        const auto add = [&](AlertType type, std::function<void(Driver&)> open) {
+        const auto add = [&](AlertType type, const std::function<void(Driver&)>& open) {
             popups.push_back({EnumName(type), [stage, open](Driver& driver) {
                                   stage(driver);
                                   open(driver);
@@ -136,7 +189,7 @@ void RegisterAlbumPlugin() {
         {"group",
          [](int64_t value) {
              for (int index = 1; index <= CardHelper::CardNumEachGroup; ++index) {
-                 Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
+                 Own(CardHelper::GetCardIdByGroupAndIndex(static_cast<int>(value), index));
              }
              Album().Save();
          }},
@@ -145,7 +198,7 @@ void RegisterAlbumPlugin() {
          [](int64_t value) {
              for (int group = 1; group <= static_cast<int>(value); ++group) {
                  for (int index = 1; index < CardHelper::CardNumEachGroup; ++index) {
-                     Album().AddGroupCardData(CardHelper::GetCardIdByGroupAndIndex(group, index));
+                     Own(CardHelper::GetCardIdByGroupAndIndex(group, index));
                  }
              }
              Album().Save();
@@ -169,16 +222,70 @@ void RegisterAlbumPlugin() {
             pity += std::to_string(count) + " ";
         }
         add("album pity", pity);
+        add("album packs opened", std::to_string(PacksOpened()));
+        const MergeData& merge = MergeData::Current();
+        add("album packs waiting",
+            std::to_string(std::ranges::count_if(merge.TopRewardsListTop, &MergeHelper::IsCardPackChessId) +
+                           std::ranges::count_if(merge.TopRewardsListA, &MergeHelper::IsCardPackChessId)));
         add("album groups paid", std::to_string(std::ranges::count_if(album.CardGroupDic(), [](const auto& entry) {
                 return entry.second.IsClaimedReward;
             })));
+    };
+    // A pack drawn (in the frame that draws it, before its files are written), its opening, and a finished set's view.
+    plugin.Step = [opened = std::make_shared<std::optional<int>>()] {
+        const int now = PacksOpened();
+        const bool hasDrawn = opened->has_value() && now > **opened;
+        *opened = now;
+        if (hasDrawn) {
+            return std::string("album draw");
+        }
+        if (!Inspector::ActiveOfClass("CardGroupFinishView").empty()) {
+            return std::string("album set paid");
+        }
+        return std::string(Inspector::ActiveOfClass("CardPackOpenView").empty() ? "" : "album opening");
+    };
+    // Opens the album from its button and buys a pack in the star shop, when the stars pay for one worth having.
+    plugin.Visit = [](Driver& driver) {
+        const Ref<HomeView> home = HomeView::Instance();
+        const int pack = PackToBuy();
+        if (!home || !home->HasHotButtons() || AlertManager::Instance().IsHavePopView() || !Album().IsOpen ||
+            pack == 0) {
+            return;
+        }
+        const Ref<GameObject> button = home->HotButtons().GetHotButtonTF(HomeButtonType::Card);
+        if (!button) {
+            return;
+        }
+        // The column scrolls and may hold the button out of sight; then its click opens the album, as for a player who
+        // scrolls to it.
+        if (Inspector::TapPoint(*button)) {
+            driver.Tap(button->Name());
+        } else {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
+        }
+        driver.UntilView("CardMainView");
+        driver.Tap("StarShopBtn/Button");
+        driver.UntilView("CardStarShopView");
+        driver.Tap(fmt::format("BuyRoot{}/BuyButton", pack - 2));
+        driver.UntilView("CardPackOpenView");
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
         }
     };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Album().IsOpen, .Paid = CardPackData::TakePaid()}; };
+    // Ran on the days that the player had the album: a season open and the player past its unlock level.
+    plugin.TakeDay = [day = std::make_shared<DayFigures>()] {
+        const CardPackData& album = Album();
+        const DayFigures now{album.TriggerNum, album.RoundId, PacksOpened(), album.GetCurAllCardNum()};
+        const bool isSameRound = now.Season == day->Season && now.Round == day->Round;
+        const int packs = isSameRound ? now.Packs - day->Packs : now.Packs;
+        const int cards = isSameRound ? now.Cards - day->Cards : now.Cards;
+        *day = now;
+        return EventPlugin::Day{.Ran = album.IsOpen && CardHelper::IsConfigOpen(),
+                                .Paid = CardPackData::TakePaid(),
+                                .Figures = {{"packs", packs}, {"new_cards", cards}, {"stars", album.StarNum}}};
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Album().EncodeWithCoder(coder);

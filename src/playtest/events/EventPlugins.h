@@ -18,6 +18,8 @@ struct EventPlugin {
         bool Ran = false;
         /// What it paid that day, as (id, count) pairs.
         std::vector<int> Paid;
+        /// What else the event counts of the day, such as the card packs that it opened, by name.
+        std::map<std::string, int> Figures;
         /// What went wrong that the event can tell, such as a reward that it paid twice.
         std::vector<std::string> Faults;
     };
@@ -30,9 +32,17 @@ struct EventPlugin {
     Exhibits Popups;
     /// Facts of the event's saved state that `kills` holds across a kill: each as a name and a value.
     std::function<void(const std::function<void(std::string name, std::string value)>& add)> Holdings;
+    /// The step that the event is at, among its moments in which a kill must neither lose nor double what it holds
+    /// (a card pack drawn, its opening shown), or empty between them. `kills` asks after every frame and before every
+    /// commit, kills in some of the steps, and counts the kills that land in each.
+    std::function<std::string()> Step;
     /// One thing the monkey may do with the event now and then, such as opening its popup from its button.
     std::function<void(Driver& driver)> Poke;
-    /// Called once a day by `year`, after the day's play; it tells what ran and what was paid since the last call.
+    /// What a player does with the event once a day, at the end of `year`'s day of play, by taps: spends what it has
+    /// saved up in the event's own shop. Leaves the popups that follow to the next day's play.
+    std::function<void(Driver& driver)> Visit;
+    /// Called once a day by `year`, after the day's play and the visits; it tells what ran and what was paid since the
+    /// last call.
     std::function<Day()> TakeDay;
     /// Puts the event's first-time popups behind the player (its start, its guide), as for one who has played
     /// through them, so that what another event shows finds the home screen free. Empty for an event without any.

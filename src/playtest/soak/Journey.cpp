@@ -13,6 +13,7 @@
 #include "home/guides/GuideMainView.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/screen/HomeView.h"
 #include "home/story/StoryData.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/Inspector.h"
@@ -81,6 +82,15 @@ void Journey::PlayUntil(int level) {
 void Journey::PlayFor(double seconds) {
     const double end = _driver.SecondsPlayed() + seconds;
     PlayWhile([this, end] { return _driver.SecondsPlayed() >= end; });
+}
+
+void Journey::PlayUntilHome(double mostSeconds) {
+    const double end = _driver.SecondsPlayed() + mostSeconds;
+    PlayWhile([this, end] {
+        const Ref<HomeView> home = HomeView::Instance();
+        return _driver.SecondsPlayed() >= end || (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
+                                                  !AlertManager::Instance().IsHavePopView());
+    });
 }
 
 void Journey::PlayWhile(const std::function<bool()>& isDone) {

@@ -28,6 +28,9 @@ public:
     void PlayUntil(int level);
     /// For so many seconds of game time, or until the player is stuck.
     void PlayFor(double seconds);
+    /// Until the home screen shows without a popup, as where a player puts the phone down, for at most so many seconds
+    /// of game time.
+    void PlayUntilHome(double mostSeconds);
 
     bool IsSound() const { return !_isStuck && _errors.empty(); }
     /// The errors met since the last call.

@@ -154,9 +154,54 @@ void Tell(int pipe, std::string line) {
     }
 }
 
+/// The step that the first event in one is at, or empty.
+std::string EventStep() {
+    for (const EventPlugin& event : EventPlugins::All()) {
+        if (std::string step = event.Step ? event.Step() : ""; !step.empty()) {
+            return step;
+        }
+    }
+    return "";
+}
+
+/// Kills the game in some of the events' steps: in the frame that enters one, before its files are committed, or a
+/// few frames into it.
+class StepKiller {
+public:
+    StepKiller(int pipe, float share, uint64_t seed) : _pipe(pipe), _share(share), _dice(seed) {}
+
+    /// Hears the step after a frame, or before a commit, where a kill due at once lands before the files are written.
+    void Poll(bool isFrameEnd) {
+        constexpr int kMostFramesIntoAStep = 90;
+        if (std::string step = EventStep(); step != _step) {
+            _step = std::move(step);
+            Tell(_pipe, "step " + (_step.empty() ? std::string("-") : _step));
+            _framesToKill = -1;
+            if (!_step.empty() && std::uniform_real_distribution(0.0, 1.0)(_dice) < _share) {
+                // One heard before a commit is the frame's own doing, which the kill must catch unwritten.
+                _framesToKill = isFrameEnd ? std::uniform_int_distribution(0, kMostFramesIntoAStep)(_dice) : 0;
+            }
+        }
+        if (_framesToKill == 0) {
+            kill(getpid(), SIGKILL);
+        }
+        if (isFrameEnd && _framesToKill > 0) {
+            --_framesToKill;
+        }
+    }
+
+private:
+    int _pipe;
+    float _share;
+    std::mt19937_64 _dice;
+    std::string _step;
+    int _framesToKill = -1;
+};
+
 /// Plays on from the save until killed, and tells the parent what it holds: "start" before the first frame, "deed"
-/// before each thing that it does, and "now" at the end of each frame that changed what it holds.
-[[noreturn]] void Live(const Options& options, int untilLevel, double serverAhead, int pipe) {
+/// before each thing that it does, "now" at the end of each frame that changed what it holds, and "step" when an event
+/// enters one of its steps or leaves it.
+[[noreturn]] void Live(const Options& options, int untilLevel, float stepKills, double serverAhead, int pipe) {
     int status = EXIT_SUCCESS;
     try {
         Driver driver(options);
@@ -171,7 +216,13 @@ void Tell(int pipe, std::string line) {
         // A kill before this commit is done leaves the last one, which that start grows on to this clock: what was
         // told last is told again as it stands now, since a life or energy may have grown back in between.
         double toldClock = options.UnixSeconds;
+        StepKiller killer(pipe, stepKills, options.Seed);
+        driver.AroundFrame = [&killer](const std::function<void()>& step) {
+            step();
+            killer.Poll(true);
+        };
         driver.GetHost().Files.BeforeCommit = [&] {
+            killer.Poll(false);
             const double clock = driver.GetHost().Clock.UnixSeconds();
             if (ZDDateOnline::IsUpdated()) {
                 serverAhead = ZDDateOnline::ServerDate() - ZDDate::Timestamp();
@@ -207,7 +258,7 @@ struct Child {
     int Pipe = -1;
 };
 
-Child Spawn(const Options& options, int untilLevel, double serverAhead) {
+Child Spawn(const Options& options, int untilLevel, float stepKills, double serverAhead) {
     int ends[2];
     if (pipe(ends) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -219,7 +270,7 @@ Child Spawn(const Options& options, int untilLevel, double serverAhead) {
     }
     if (pid == 0) {
         close(ends[0]);
-        Live(options, untilLevel, serverAhead, ends[1]);
+        Live(options, untilLevel, stepKills, serverAhead, ends[1]);
     }
     close(ends[1]);
     return {pid, ends[0]};
@@ -284,8 +335,12 @@ public:
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         _kills += wasKilled;
         _isStarted = _isDone = _hasActed = false;
+        _step.clear();
         for (const std::string& line : lines) {
             Hear(line);
+        }
+        if (wasKilled && !_step.empty()) {
+            ++_killsInSteps[_step];
         }
         const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
         if (!wasKilled && !_isDone && !hasEndedWell) {
@@ -317,6 +372,11 @@ public:
         line.Set("journeys_finished", _journeys);
         line.Set("deeds", _deeds);
         line.Set("frames_that_changed_the_save", _frames);
+        JsonData steps = JsonData::NewObject();
+        for (const auto& [step, kills] : _killsInSteps) {
+            steps.Set(step, kills);
+        }
+        line.Set("kills_in_steps", steps);
         line.Set("last", _held);
         line.Set("faults", _faults);
         std::cout << line.ToJson() << '\n';
@@ -336,6 +396,8 @@ private:
             HearDeed(rest);
         } else if (word == "now" || word == "clock") {
             HearFrame(rest, word == "now");
+        } else if (word == "step") {
+            _step = rest == "-" ? "" : rest;
         } else if (word == "done") {
             _isDone = true;
         } else {
@@ -393,6 +455,9 @@ private:
     /// What the next start may find.
     std::set<std::string> _allowed;
     std::string _held, _deedBegan, _deedInHand;
+    /// The event's step in which the child is, as it last said.
+    std::string _step;
+    std::map<std::string, int> _killsInSteps;
     double _clock;
     double _serverAhead = 0;
     bool _isStarted = false, _isDone = false, _hasActed = false;
@@ -418,7 +483,7 @@ void KillRun::Play(const Options& options) const {
         child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
         int status = 0;
-        witness.HearLife(Listen(Spawn(child, UntilLevel, witness.ServerAhead()), seconds, status), status);
+        witness.HearLife(Listen(Spawn(child, UntilLevel, StepKills, witness.ServerAhead()), seconds, status), status);
         if (witness.IsJourneyOver()) {
             StartOver(child.DataDirectory, From);
             witness.StartOver(options.UnixSeconds);

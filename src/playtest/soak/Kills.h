@@ -13,6 +13,8 @@ struct KillRun {
     int UntilLevel = 100;
     /// The longest life of a child, in seconds of real time.
     float LongestLife = 4;
+    /// The share of the events' steps (a card pack drawn, its opening shown) in which the game is killed as well.
+    float StepKills = 0.5f;
     /// A folder with a save that each journey starts from, instead of a new player's empty one. It is not changed.
     std::string From;
 

@@ -23,6 +23,8 @@ constexpr int kMorning = 9 * 3600;
 /// A record that has grown every day for so long, and to twice its size, grows without bound.
 constexpr int kGrowingDays = 30;
 constexpr uintmax_t kLargestRecord = 4 << 20;
+/// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
+constexpr int kMostMinutesHome = 10;
 
 /// Watches the size of each saved record from day to day.
 class RecordSizes {
@@ -109,6 +111,12 @@ void YearRun::Play(const Options& options) const {
         }
         const auto began = std::chrono::steady_clock::now();
         journey.PlayFor(MinutesADay * 60);
+        journey.PlayUntilHome(kMostMinutesHome * 60);
+        for (const EventPlugin& event : EventPlugins::All()) {
+            if (event.Visit) {
+                event.Visit(driver);
+            }
+        }
 
         std::vector<std::string> faults = journey.TakeErrors();
         for (auto heard = alarms.Heard.begin() + static_cast<std::ptrdiff_t>(alarmsReported);
@@ -152,6 +160,9 @@ void YearRun::Play(const Options& options) const {
             JsonData entry = JsonData::NewObject();
             entry.Set("ran", report.Ran);
             entry.Set("paid", PairsToJson(report.Paid));
+            for (const auto& [name, figure] : report.Figures) {
+                entry.Set(name, figure);
+            }
             events.Set(event.Name, std::move(entry));
             for (const std::string& fault : report.Faults) {
                 faults.push_back(event.Name + ": " + fault);

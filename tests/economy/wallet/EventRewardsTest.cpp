@@ -48,34 +48,58 @@ TEST_F(EventRewardsTest, AnEventsRewardsReachItAndNeitherTheBagNorTheBoard) {
     EXPECT_EQ(paid.size(), 6) << "the bag hands it on as well";
 }
 
-TEST_F(EventRewardsTest, CardPacksAreDrawnWhileTheCollectionIsOpenAndShownAfterThePanel) {
+TEST_F(EventRewardsTest, CardPacksAreDrawnWhileTheCollectionIsOpenAndShownAfterTheirGrant) {
     bool isOpen = false;
-    std::vector<std::pair<int, int>> drawn;
-    int shown = 0;
-    EventRewards::Instance().Packs = {.IsOpen = [&] { return isOpen; },
-                                      .Unpack = [&](int stars, int count) { drawn.emplace_back(stars, count); },
-                                      .Show =
-                                          [&](const Action<>& done) {
-                                              ++shown;
-                                              done();
-                                          }};
+    std::vector<int> drawn;
+    std::vector<std::vector<int>> shown;
+    const auto packsOf = [](const std::vector<CardPackRewards>& packs) {
+        std::vector<int> stars;
+        stars.reserve(packs.size());
+        for (const CardPackRewards& pack : packs) {
+            stars.push_back(pack.CardPackId);
+        }
+        return stars;
+    };
+    EventRewards::Instance().Packs = {
+        .IsOpen = [&] { return isOpen; },
+        .Unpack = [&](int stars) -> std::optional<CardPackRewards> {
+            drawn.push_back(stars);
+            // A 4-star pack finds no card that it could give.
+            return stars == 4 ? std::nullopt : std::optional(CardPackRewards(stars, {{stars * 10, true}}));
+        },
+        .Show =
+            [&](const std::vector<CardPackRewards>& packs, const Action<>& done) {
+                shown.push_back(packsOf(packs));
+                done();
+            }};
     BagData& bag = DataManager::GetBagData();
     bag.Add(PropID::CardPack_3, 2);
     EXPECT_EQ(bag.GetPropCount(PropID::CardPack_3), 2) << "a closed collection leaves the packs in the bag";
+    EXPECT_TRUE(ControllerManager::OpenClaimRewards({ToInt(PropID::CardPack_2), 1})->CardPackRewardsList.empty());
+    EXPECT_EQ(bag.GetPropCount(PropID::CardPack_2), 1);
 
     isOpen = true;
-    ControllerManager::OpenClaimRewards({ToInt(PropID::CardPack_1), 1, ToInt(PropID::CardPack_5), 2});
-    EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{1, 1}, {5, 2}}));
+    const std::optional<RewardResult> claimed = ControllerManager::OpenClaimRewards(
+        {ToInt(PropID::CardPack_1), 1, ToInt(PropID::CardPack_4), 1, ToInt(PropID::CardPack_5), 2, 1, 30});
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(packsOf(claimed->CardPackRewardsList), (std::vector<int>{1, 5, 5}))
+        << "the empty 4-star pack is left out";
+    EXPECT_EQ(claimed->CoinNum, 30);
     EXPECT_EQ(bag.GetPropCount(PropID::CardPack_5), 0);
+    bag.Add(PropID::CardPack_3, 1);
+    EXPECT_EQ(drawn, (std::vector<int>{1, 4, 5, 5, 3}));
 
     int done = 0;
     EventRewards::ShowCardPacks(SelfContained([&done] { ++done; }));
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(done, 1);
+    EventRewards::ShowCardPacks(SelfContained([&done] { ++done; }));
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{3}})) << "the claim's packs are the result's, the bag's wait";
+    EXPECT_EQ(done, 2) << "nothing waits the second time";
 
     EventRewards::Instance().Packs = {};
+    bag.Add(PropID::CardPack_1, 1);
     EventRewards::ShowCardPacks(SelfContained([&done] { ++done; }));
-    EXPECT_EQ(done, 2) << "without a collection the flow goes straight on";
+    EXPECT_EQ(done, 3) << "without a collection the flow goes straight on";
+    EXPECT_EQ(bag.GetPropCount(PropID::CardPack_1), 1);
 }
 
 /// A merge-board event's record, nested in the merge state under its own key.

@@ -1,12 +1,18 @@
+#include "app/data/DataManager.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/RewardResult.h"
 #include "events/album/CardPackOpenView.h"
 #include "events/album/CardPageView.h"
 #include "events/album/CardRowLayout.h"
 #include "events/album/CardStarShopView.h"
 #include "events/album/CardStyleView.h"
 #include "framework/time/ZDDateOnline.h"
+#include "home/tasks/ControllerManager.h"
 #include "home/tasks/MainTaskFactory.h"
+#include "playtest/Inspector.h"
 #include "support/HomeTest.h"
 #include "support/WorldTest.h"
 
@@ -166,6 +172,36 @@ TEST_F(AlbumViews, TheRewardsTaskHoldsTheBarsOnlyWhileItRuns) {
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Cache::Instance().StopUpdateTopBar);
     EXPECT_TRUE(Album().IsClaimedRewardCardGroup(1));
+}
+
+TEST_F(AlbumViews, AClaimedGrantShowsItsPanelThenOpensItsPacksThenCallsBackOnce) {
+    const std::optional<RewardResult> claimed =
+        ControllerManager::OpenClaimRewards({ToInt(PropID::Gold), 40, ToInt(PropID::CardPack_3), 2});
+    ASSERT_TRUE(claimed);
+    ASSERT_EQ(claimed->CardPackRewardsList.size(), 2);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::CardPack_3), 0) << "the packs were opened, not kept";
+    const int cards = Album().GetCurAllCardNum();
+    EXPECT_GT(cards, 0);
+
+    int done = 0;
+    RewardsEffect::Instance().PlayManyRewardsAndCardPackOpen(*claimed, "Other/GetPropRewardTextRoot_Card",
+                                                             SelfContained([&done] { ++done; }));
+    Play.Wait(3);
+    EXPECT_TRUE(Playtest::Inspector::ActiveOfClass("CardPackOpenView").empty()) << "the panel comes first";
+    Play.Back();
+    Play.UntilView("CardPackOpenView");
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Album().GetCurAllCardNum(), cards) << "showing draws nothing more";
+    Play.Tap("CardPackOpenView/Container/SkipBtn");
+    Play.Wait(2);
+    Play.Tap(Vec2(540, 1700));
+    Play.Until("the grant's end", [&done] { return done > 0; });
+    Play.Wait(2);
+    EXPECT_EQ(done, 1);
+
+    RewardsEffect::Instance().PlayManyRewardsAndCardPackOpen({}, "Other/GetPropRewardTextRoot_Card",
+                                                             SelfContained([&done] { ++done; }));
+    EXPECT_EQ(done, 2) << "a grant without rewards calls back at once";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/EventRewards.h"
+#include "economy/wallet/RewardResult.h"
 #include "framework/widgets/animation/AnimationClipController.h"
 
 namespace Game {
@@ -119,6 +120,18 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
     const auto laterRows = static_cast<float>(RowsOf(static_cast<int>(items.size())) - 1);
     steps.InsertCallback(interval + kRowInterval * laterRows + Frames(28),
                          Bind(this, &RewardsEffect::OpenContinuePrompt));
+}
+
+void RewardsEffect::PlayManyRewardsAndCardPackOpen(const RewardResult& rewardResult, std::string_view txtPrefabName,
+                                                   Action<> callBack) {
+    if (rewardResult.Rewards.empty()) {
+        callBack();
+        return;
+    }
+    PlayManyRewards(rewardResult.Rewards, txtPrefabName,
+                    SelfContained([packs = rewardResult.CardPackRewardsList, callBack = std::move(callBack)]() mutable {
+                        EventRewards::ShowCardPackOpen(std::move(packs), callBack);
+                    }));
 }
 
 std::vector<Ref<GameObject>> RewardsEffect::LayOutManyRewards(const PlayRewardPtr& playData,

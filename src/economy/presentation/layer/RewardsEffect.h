@@ -8,6 +8,7 @@
 namespace Game {
 
 class EnergyBar;
+struct RewardResult;
 class TopBar;
 enum class AlertType : int;
 enum class CollectType : int;
@@ -109,6 +110,10 @@ public:
     PlayRewardPtr PlayRewards(const Pairs& rewards, PosGroupType groupType = PosGroupType::Group1);
     /// Shows the rewards on a grid under a title until the player taps, and then flies them.
     void PlayManyRewards(const Pairs& rewards, std::string_view txtPrefabName, Action<> callBack);
+    /// The panel of a claimed grant, and then the openings of its card packs. `callBack` at once for a grant without
+    /// rewards.
+    void PlayManyRewardsAndCardPackOpen(const RewardResult& rewardResult, std::string_view txtPrefabName,
+                                        Action<> callBack);
     /// Flies what a view shows already. The views are in the order of `rewards`.
     void FlayManyRewards(const UIPropViews& propViewList, const Pairs& rewards, Action<> callBack);
     bool OnKeyBackClicked() override;
