@@ -222,12 +222,12 @@ void MissionViewBase::PresentRewards(const std::optional<RewardResult>& result, 
     layer.SetRoot(EffectMgr::GetOverAlertTransform());
     layer.ClearGetPropFlyTF();
     layer.NoResetRoot();
-    layer.PlayManyRewards(result->Rewards, title, SelfContained([done = std::move(done)] {
-                              if (const Ref<HomeView> home = HomeView::Instance()) {
-                                  home->ResetRewardEffectGetPropFlyTF();
-                              }
-                              done();
-                          }));
+    layer.PlayManyRewardsAndCardPackOpen(*result, title, SelfContained([done = std::move(done)] {
+        if (const Ref<HomeView> home = HomeView::Instance()) {
+            home->ResetRewardEffectGetPropFlyTF();
+        }
+        done();
+    }));
 }
 
 void MissionViewBase::PlayBreathingEffectForCompletedTasks(const char* id) {
