@@ -95,7 +95,7 @@ std::string InitActivityChessMapConf::GetFilePath() const {
     }
 }
 
-void MergeMiniPackItem::Read(const RowReader& read) {
+void MergeMiniPackRow::Read(const RowReader& read) {
     read("Level", Level);
     read("Type", Type);
     read("Rewards", Rewards);
@@ -106,7 +106,7 @@ void MergeMiniPackConf::Init() {
     constexpr int kFirstProduct = 3801;
     constexpr int kLastProduct = 3808;
     for (size_t index = 0; index < ListItems().size(); ++index) {
-        const MergeMiniPackItem& row = ListItems()[index];
+        const MergeMiniPackRow& row = ListItems()[index];
         if (row.Level != static_cast<int>(index) + 1) {
             Log::ContentError("{}: row {} is level {}, not {}", GetFilePath(), index, row.Level, index + 1);
         }

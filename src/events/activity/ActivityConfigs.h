@@ -103,8 +103,8 @@ private:
     ConfigID _configID;
 };
 
-/// One level of the mini pack.
-struct MergeMiniPackItem {
+/// One level of the mini pack. (Its cards in the popup are `MergeMiniPackItem`.)
+struct MergeMiniPackRow {
     int Level = 0;
     /// 2 a paid level.
     int Type = 0;
@@ -116,7 +116,7 @@ struct MergeMiniPackItem {
 };
 
 /// The levels of the mini pack that both themes sell. Its top level is its number of rows.
-class MergeMiniPackConf final : public RowTable<MergeMiniPackConf, &MergeMiniPackItem::Level> {
+class MergeMiniPackConf final : public RowTable<MergeMiniPackConf, &MergeMiniPackRow::Level> {
 public:
     static constexpr int kPaidType = 2;
 
@@ -126,7 +126,7 @@ public:
     /// Empty without a row.
     std::vector<int> GetRewards(int level) const { return RowOrBlank(level).Rewards; }
     int GetIAPProductID(int level) const { return std::max(RowOrBlank(level).ProductId, 0); }
-    bool IsPayItem(int level) const { return ValueOr(level, &MergeMiniPackItem::Type, 0) == kPaidType; }
+    bool IsPayItem(int level) const { return ValueOr(level, &MergeMiniPackRow::Type, 0) == kPaidType; }
 
 protected:
     /// The levels run from 1 without a gap, each pays something, and a paid one names a product of the pack.
