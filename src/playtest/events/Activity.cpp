@@ -72,6 +72,18 @@ void Open(int64_t theme) {
     DataManager::SaveMergeData();
 }
 
+/// `event activity seen 1`: the boards' guides are behind the player, as for one who has played a board before.
+void Seen(int64_t) {
+    GuideData& guides = DataManager::CurrentUser().GetGuideData();
+    for (const GuideID guide :
+         {GuideID::MergeSailing, GuideID::MergeSailingInAlert, GuideID::MergeMushroom, GuideID::MergeMushroomInAlert}) {
+        if (!guides.IsFinishMergeFuncGuide(guide)) {
+            guides.FinishMergeFuncGuide(guide);
+        }
+    }
+    DataManager::SaveUserData();
+}
+
 /// `event activity fresh 1`: as `open`, for a player who has not seen the board's guide.
 void Fresh(int64_t theme) {
     OpenTheme(theme == 2 ? ActivityTheme::Mushroom() : ActivityTheme::Sailing(), false);
@@ -199,6 +211,7 @@ EventPlugin ActivityPlugin() {
     EventPlugin plugin{.Name = "activity"};
     plugin.Counters["open"] = &Open;
     plugin.Counters["fresh"] = &Fresh;
+    plugin.Counters["seen"] = &Seen;
     plugin.Counters["queue"] = &Queue;
     plugin.Counters["left"] = &Left;
     plugin.Counters["chain"] = &Chain;
@@ -223,16 +236,7 @@ EventPlugin ActivityPlugin() {
         return coder.Text().size();
     };
     // Flows written before the boards came meet neither their guides nor their start.
-    plugin.Settle = [] {
-        GuideData& guides = DataManager::CurrentUser().GetGuideData();
-        for (const GuideID guide : {GuideID::MergeSailing, GuideID::MergeSailingInAlert, GuideID::MergeMushroom,
-                                    GuideID::MergeMushroomInAlert}) {
-            if (!guides.IsFinishMergeFuncGuide(guide)) {
-                guides.FinishMergeFuncGuide(guide);
-            }
-        }
-        DataManager::SaveUserData();
-    };
+    plugin.Settle = [] { Seen(1); };
     return plugin;
 }
 

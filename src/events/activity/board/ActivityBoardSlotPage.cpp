@@ -352,6 +352,9 @@ void ActivityBoardSlotPage::MergeChess(ActivityBoardSlot& cur, ActivityBoardSlot
         if (!to || !to->Chess) {
             return;
         }
+        // The clip grows the item back from the half size it shrank to.
+        Tween::KillOf(to->ChessObj);
+        to->ChessObj->SetLocalScale(1.f);
         to->Chess->MergeOnLevelUp();
         to->Chess->PlayProduceAni();
         to->ShowMergeEffect();

@@ -120,7 +120,7 @@ void MergeMiniPackItem::InitRewards() {
         slot->SetLocalScale(crowded ? Vec3(0.8f, 0.8f, 1) : Vec3(1));
     }
     if (const Ref<HorizontalLayoutGroup> row = root->Get<HorizontalLayoutGroup>(); row && _rewards.size() >= 4) {
-        row->Spacing = crowded ? -50.f : -100.f;
+        row->Spacing = crowded ? -50.f : -30.f;
     }
 }
 
@@ -385,15 +385,17 @@ void MergeMiniPackView::PlayDisappearAndMoveAnimation() {
         .Join(Tween::Fade(fade, 0.f, DisappearAnimationDuration))
         .AppendCallback(Bind(this, [gone] { gone->SetActive(false); }));
 
-    Tween moves = Tween::Sequence(this).AppendInterval(MoveStartDelay);
+    // Each card starts its slide a little after the one before it.
+    Tween moves = Tween::Sequence(this);
+    float start = MoveStartDelay;
     for (size_t index = 1; index < _activeItems.size(); ++index) {
         GameObject& card = _activeItems[index]->Node();
-        moves = moves.Append(
-            Tween::LocalMove(&card, _originalPositions[index - 1], MoveAnimationDuration).Ease(Ease::OutCubic));
+        moves = moves.Insert(
+            start, Tween::LocalMove(&card, _originalPositions[index - 1], MoveAnimationDuration).Ease(Ease::OutCubic));
         if (index == 1) {
             _activeItems[index]->PlayBlueToGoldenTransition(kGoldenDelay);
         }
-        moves = moves.AppendInterval(MoveInterval);
+        start += MoveInterval;
     }
     if (MergeMiniPackItem* entering = _recycleItem) {
         GameObject& card = entering->Node();
@@ -404,10 +406,10 @@ void MergeMiniPackView::PlayDisappearAndMoveAnimation() {
         const Ref<CanvasGroup> alpha = card.GetOrAdd<CanvasGroup>();
         alpha->Alpha = 0;
         moves = moves
-                    .Append(Tween::LocalMove(&card, _originalPositions[kWindow - 1], MoveAnimationDuration)
-                                .Ease(Ease::OutCubic))
-                    .Join(Tween::Fade(alpha, 1.f, MoveAnimationDuration * 0.6f).Ease(Ease::OutQuad))
-                    .Join(Tween::Scale(&card, 1.f, MoveAnimationDuration * 0.8f).Ease(Ease::OutBack));
+                    .Insert(start, Tween::LocalMove(&card, _originalPositions[kWindow - 1], MoveAnimationDuration)
+                                       .Ease(Ease::OutCubic))
+                    .Insert(start, Tween::Fade(alpha, 1.f, MoveAnimationDuration * 0.6f).Ease(Ease::OutQuad))
+                    .Insert(start, Tween::Scale(&card, 1.f, MoveAnimationDuration * 0.8f).Ease(Ease::OutBack));
     }
     moves.AppendInterval(std::max(0.f, MoveAnimationDuration - 5 * MoveInterval))
         .OnComplete(Bind(this, [this, &leaving] {
