@@ -84,6 +84,16 @@ void Seen(int64_t) {
     DataManager::SaveUserData();
 }
 
+/// `event activity unseen 1`: the boards' guides wait, as for a player new to them.
+void Unseen(int64_t) {
+    GuideData& guides = DataManager::CurrentUser().GetGuideData();
+    for (const GuideID guide :
+         {GuideID::MergeSailing, GuideID::MergeSailingInAlert, GuideID::MergeMushroom, GuideID::MergeMushroomInAlert}) {
+        guides.RemoveFinishMergeGuide(guide);
+    }
+    DataManager::SaveUserData();
+}
+
 /// `event activity fresh 1`: as `open`, for a player who has not seen the board's guide.
 void Fresh(int64_t theme) {
     OpenTheme(theme == 2 ? ActivityTheme::Mushroom() : ActivityTheme::Sailing(), false);
@@ -91,6 +101,12 @@ void Fresh(int64_t theme) {
 
 ActivityMergeData* Running() {
     return ActivityMergeData::Open();
+}
+
+/// `event activity joins 1`: so many events have been played, which picks the next theme.
+void Joins(int64_t count) {
+    MergeData::Current().ActivityMergeJoinNum = static_cast<int>(count);
+    DataManager::SaveMergeData();
 }
 
 /// `event activity queue 5`: so many of the first item wait for the open board.
@@ -212,6 +228,8 @@ EventPlugin ActivityPlugin() {
     plugin.Counters["open"] = &Open;
     plugin.Counters["fresh"] = &Fresh;
     plugin.Counters["seen"] = &Seen;
+    plugin.Counters["joins"] = &Joins;
+    plugin.Counters["unseen"] = &Unseen;
     plugin.Counters["queue"] = &Queue;
     plugin.Counters["left"] = &Left;
     plugin.Counters["chain"] = &Chain;

@@ -200,6 +200,13 @@ void ActivityMainView::UpdataTimeTxt() const {
 
 // ---- The main chain
 
+// A flight may land while the view is going.
+void ActivityMainView::SetGrey(int index, bool grey) const {
+    if (const Ref<Image> image = _mainChessIcons[index] ? _mainChessIcons[index]->Node().Get<Image>() : nullptr) {
+        image->SetMaterial(grey ? MaterialManager::ColorMask() : nullptr);
+    }
+}
+
 // The fill grows from the left to its share of the bar's full width.
 void ActivityMainView::SetProgress(float fraction) const {
     if (_progressHandle) {
@@ -214,8 +221,7 @@ void ActivityMainView::InitMainChessProgress() {
     const auto& rows = table.GetChessListByType(_theme.MainChessType);
     for (size_t index = 0; index < rows.size() && index < _mainChessIcons.size(); ++index) {
         _mainChessIcons[index]->SetChessId(rows[index]->ChessId);
-        _mainChessIcons[index]->GetImage()->SetMaterial(level < rows[index]->Level ? MaterialManager::ColorMask()
-                                                                                   : nullptr);
+        SetGrey(static_cast<int>(index), level < rows[index]->Level);
     }
     SetProgress(static_cast<float>(std::max(0, level - 1)) / static_cast<float>(std::max(1, MaxLevel() - 1)));
 }
@@ -254,7 +260,7 @@ void ActivityMainView::FlyToMainChessProgress(int slotId, int chessId) {
         Vec2(start), &target->Node(), chessId, Bind(this, [this, level, target] {
             const int reached = ActivityMergeData().GetMainChessLevel();
             for (int each = 1; each <= std::min(reached, kChainPictures); ++each) {
-                _mainChessIcons[each - 1]->GetImage()->SetMaterial(nullptr);
+                SetGrey(each - 1, false);
             }
             if (const Ref<Animation> animation = target->Node().Get<Animation>()) {
                 animation->Play("Ani_Sailingview_GetRewards");

@@ -69,6 +69,7 @@ private:
     void InitMainChessProgress();
     void UpdateProgress(int level, float duration);
     void SetProgress(float fraction) const;
+    void SetGrey(int index, bool grey) const;
     void UpdataTimeTxt() const;
     void GetChessReward();
     void OpenMergeGame();

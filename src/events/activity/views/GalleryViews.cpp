@@ -369,13 +369,14 @@ ActivityMergeData& SailingGalleryView::GetActivityMergeData() const {
     return ActivityMergeData::Sailing();
 }
 
+// The gallery's presentations show over the gallery itself.
 void SailingGalleryView::PlayChainRewardsAnimation(const std::vector<int>& rewards, Action<> callback) const {
-    RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
     RewardsEffect::Instance().PlaySailingGalleryRewards(rewards, std::move(callback));
 }
 
 void SailingGalleryView::PlayFinalRewardsAnimation(const std::vector<int>& rewards, Action<> callback) const {
-    RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
     RewardsEffect::Instance().PlaySailingGalleryFinalRewards(rewards, std::move(callback));
 }
 
@@ -384,12 +385,12 @@ ActivityMergeData& MushroomGalleryView::GetActivityMergeData() const {
 }
 
 void MushroomGalleryView::PlayChainRewardsAnimation(const std::vector<int>& rewards, Action<> callback) const {
-    RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
     RewardsEffect::Instance().PlayMushroomGalleryRewards(rewards, std::move(callback));
 }
 
 void MushroomGalleryView::PlayFinalRewardsAnimation(const std::vector<int>& rewards, Action<> callback) const {
-    RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+    RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
     RewardsEffect::Instance().PlayMushroomGalleryFinalRewards(rewards, std::move(callback));
 }
 
