@@ -50,6 +50,11 @@ ConfigID ActivityMergeData::GetCurMergeActivityChessConfId() {
     return Mushroom().IsOpen ? Mushroom().ActivityChessConfId : ConfigID::ActivityChess_2;
 }
 
+std::string ActivityMergeData::GetCurMergeActivityChessLockName() {
+    return Mushroom().IsOpen && !Sailing().IsOpen ? "Merge/UIMerge/UIChess_Lock_Mushroom"
+                                                  : "Merge/UIMerge/UIChess_Lock";
+}
+
 bool ActivityMergeData::IsAbleToOpen() const {
     return CouldOpenCurActivityType() &&
            MergeData::Current().MergeLevel >=

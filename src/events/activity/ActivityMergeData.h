@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/wallet/PropID.h"
@@ -82,6 +83,8 @@ public:
     static ActivityMergeData* OfChessType(int chessType);
     /// The item table of the open event: Sailing's, else Mushroom's, else the Mushroom table.
     static ConfigID GetCurMergeActivityChessConfId();
+    /// The lock over a locked item of the open board: the Mushroom board's brambles, else the Sailing net.
+    static std::string GetCurMergeActivityChessLockName();
 
     // ---- The event (ActivityMergeData.cpp)
 

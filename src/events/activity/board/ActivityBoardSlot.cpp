@@ -17,11 +17,6 @@ constexpr std::string_view kBoardLine = "Merge/UIMerge/UIBoardLine";
 constexpr float kGlideSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.5f;
 
-std::string LockTemplate() {
-    const bool mushroom = ActivityMergeData::Mushroom().IsOpen && !ActivityMergeData::Sailing().IsOpen;
-    return mushroom ? "Merge/UIMerge/UIChess_Lock_Mushroom" : "Merge/UIMerge/UIChess_Lock";
-}
-
 /// The one selection frame that every cell of the board shares.
 Ref<GameObject>& SharedBoardLine() {
     return Global<Ref<GameObject>>();
@@ -296,7 +291,7 @@ void ActivityBoardSlot::SHowMergeCreate() const {
 
 void ActivityBoardSlot::ShowChessLock() {
     if (!_lockObj) {
-        _lockObj = Instantiate(LockTemplate(), _topLayer);
+        _lockObj = Instantiate(ActivityMergeData::GetCurMergeActivityChessLockName(), _topLayer);
         _lockObj->SetPosition(Position());
     }
 }

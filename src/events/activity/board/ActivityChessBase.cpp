@@ -23,11 +23,6 @@ namespace {
 /// A locked item's picture is tinted with this.
 constexpr std::string_view kLockedTint = "#C3B3A8";
 
-std::string LockTemplate() {
-    const bool mushroom = ActivityMergeData::Mushroom().IsOpen && !ActivityMergeData::Sailing().IsOpen;
-    return mushroom ? "Merge/UIMerge/UIChess_Lock_Mushroom" : "Merge/UIMerge/UIChess_Lock";
-}
-
 }  // namespace
 
 Ref<ChessWebpImage> ActivityChessBase::Picture() const {
@@ -76,10 +71,7 @@ void ActivityChessBase::ShowWhichStatus() {
     switch (Data->Status) {
         case ChessItemStatus::Lock: ShowLockStatus(); break;
         case ChessItemStatus::Hide: ShowHideStatus(); break;
-        default:
-            CloseHideStatus();
-            CloseLockStatus();
-            break;
+        default: ShowNormalStatus(); break;
     }
 }
 
@@ -109,8 +101,23 @@ void ActivityChessBase::CloseLockStatus() const {
     Tint(false);
 }
 
+void ActivityChessBase::ShowNormalStatus() const {
+    CloseHideStatus();
+    CloseLockStatus();
+}
+
 void ActivityChessBase::ShowDischargeLock() {
     CloseLockStatus();
+    ShowWhichStatus();
+}
+
+void ActivityChessBase::ShowDischargeHide() {
+    CloseHideStatus();
+    ShowWhichStatus();
+}
+
+void ActivityChessBase::OnChangeImg() {
+    InitChessImg();
     ShowWhichStatus();
 }
 
@@ -123,7 +130,7 @@ void ActivityChessBase::MergeOnLevelUp() {
 void ActivityChessBase::FlyShowLock() {
     Tint(true);
     if (!_lockObj) {
-        _lockObj = Instantiate(LockTemplate(), Node());
+        _lockObj = Instantiate(ActivityMergeData::GetCurMergeActivityChessLockName(), Node());
     }
 }
 
@@ -162,15 +169,15 @@ void ActivityChessBase::FlyAutoPopRewards() {
 
 void ActivityChessBase::JudgeShowChessLightBg() {
     if (Data->HaveAutoPopRewards() || Data->HaveProductChess()) {
-        _ligthBg.Show(Node()).SetSiblingIndex(0);
+        ShowLightBg();
     } else {
-        _ligthBg.Remove();
+        HideLightBg();
     }
 }
 
 void ActivityChessBase::JudgeShowMaxLevel() {
     if (Data->Id != 0 && Data->IsMaxLevel()) {
-        _maxLevelObj.Show(Node());
+        ShowMaxLevel();
     }
 }
 
@@ -212,9 +219,9 @@ void ActivityCollectItem::JudgeShowCollectItemImg() {
         return;
     }
     if (Data->IsMaxLevel()) {
-        _ligthBg.Show(Node()).SetSiblingIndex(0);
+        ShowLightBg();
     } else {
-        _ligthBg.Remove();
+        HideLightBg();
     }
     JudgeShowMaxLevel();
 }

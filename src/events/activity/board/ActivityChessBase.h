@@ -35,7 +35,11 @@ public:
     void SingleClick() { PlayShakeAni(); }
 
     void ShowWhichStatus();
+    void ShowNormalStatus() const;
     void ShowDischargeLock();
+    void ShowDischargeHide();
+    /// The picture and the status again.
+    void OnChangeImg();
     /// After a merge: the new level's picture, marks and status.
     void MergeOnLevelUp();
     void FlyShowLock();
@@ -55,6 +59,9 @@ protected:
     void CloseLockStatus() const;
     void JudgeShowChessLightBg();
     void JudgeShowMaxLevel();
+    void ShowLightBg() { _ligthBg.Show(Node()).SetSiblingIndex(0); }
+    void HideLightBg() { _ligthBg.Remove(); }
+    void ShowMaxLevel() { _maxLevelObj.Show(Node()); }
     void Tint(bool locked) const;
     void Play(std::string_view clip) const;
     Ref<ChessWebpImage> Picture() const;

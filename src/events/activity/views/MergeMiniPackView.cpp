@@ -164,10 +164,14 @@ void MergeMiniPackItem::OnClicked() {
         _mergeMiniPackView->BuyLevel(_level);
         return;
     }
-    Record().ClaimMergeMiniPackReward(_level);
+    ClaimRewardAndNextLevel(_level);
+    PresentClaim();
+}
+
+void MergeMiniPackItem::ClaimRewardAndNextLevel(int level) const {
+    Record().ClaimMergeMiniPackReward(level);
     Record().MergeMiniPackNextLevel();
     DataManager::SaveMergeData();
-    PresentClaim();
 }
 
 void MergeMiniPackItem::ShowBuySuccess() {
@@ -369,10 +373,44 @@ void MergeMiniPackView::OnItemClicked(int) {
         }
         return;
     }
-    if (_activeItems.empty() || _isAnimating) {
+    OnItem1Disappeared();
+}
+
+void MergeMiniPackView::OnItem1Disappeared() {
+    if (_activeItems.empty()) {
+        Log::Warning("The mini pack has no card to take away");
+        return;
+    }
+    if (_isAnimating) {
+        Log::Info("The mini pack's cards are still sliding");
         return;
     }
     PlayDisappearAndMoveAnimation();
+}
+
+void MergeMiniPackView::StopAllAnimations() {
+    Tween::KillAll();
+    for (const Ref<MergeMiniPackItem>& card : _allItems) {
+        if (card) {
+            card->Node().SetLocalScale(1.f);
+            if (const Ref<CanvasGroup> alpha = card->Node().Get<CanvasGroup>()) {
+                alpha->Alpha = 1;
+            }
+        }
+    }
+}
+
+void MergeMiniPackView::ResetAllNodesToCorrectPositions() {
+    for (size_t index = 0; index < _allItems.size(); ++index) {
+        if (const Ref<MergeMiniPackItem>& card = _allItems[index]) {
+            card->Node().SetLocalPosition(_originalPositions[index]);
+            card->Node().SetLocalScale(1.f);
+            if (const Ref<CanvasGroup> alpha = card->Node().Get<CanvasGroup>()) {
+                alpha->Alpha = 1;
+            }
+            card->Node().SetActive(index < kWindow);
+        }
+    }
 }
 
 void MergeMiniPackView::PlayDisappearAndMoveAnimation() {

@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual ActivityMergeData& Record() const;
+    /// Takes a free level: grants it, moves the pack on, and saves.
+    void ClaimRewardAndNextLevel(int level) const;
 
 private:
     void OnClicked();
@@ -78,6 +80,11 @@ public:
     bool IsButtonClicking = false;
 
     void OnItemClicked(int index);
+    /// For a template's controls: ends every slide at once, puts the cards back in their places, slides on.
+    void StopAllAnimations();
+    void ResetAllNodesToCorrectPositions();
+    void OnNode1Disappeared() { OnItem1Disappeared(); }
+    void OnItem1Disappeared();
     void OnCloseClicked() override;
     void ReinvokeInOnEnable() override;
     bool IsAnimating() const { return _isAnimating; }
