@@ -37,7 +37,7 @@ Action<> Ending(const char* dismiss, Action<> complete) {
 
 /// Opens a view and runs `then` once it has gone, or at once when it cannot open.
 Ref<BaseView> PopThen(AlertType type, const Action<>& then) {
-    const Ref<BaseView> view = AlertManager::Instance().PopView(type);
+    Ref<BaseView> view = AlertManager::Instance().PopView(type);
     if (!view) {
         then();
         return nullptr;
@@ -154,7 +154,7 @@ void ClaimPackRest(const ActivityTheme& theme) {
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeMiniPackSplashPackRedPoint);
 }
 
-void RunEnd(const ActivityTheme& theme, Action<> complete) {
+void RunEnd(const ActivityTheme& theme, const Action<>& complete) {
     EventSystemHelper::SetTouchEnable(true, kTouchRelease);
     ActivityMergeData& record = theme.Record();
     if (record.GetChessRewardsNum() == 0 && !record.MergeMiniPackHasRewardToClaimAndPaid()) {
@@ -176,18 +176,21 @@ void RunEnd(const ActivityTheme& theme, Action<> complete) {
             }
             pack->Init(PayOrigin(theme.PackScene));
             pack->OnAlertDidDismiss += SelfContained([&theme](BaseView*) { ClaimPackRest(theme); });
-        } else if (ended.GetChessRewardsNum() == 0) {
-            board->PlayDismissAnimaton();
-        } else if (const Ref<MergeSailingRemainView> remain =
-                       AlertManager::Instance().PopView<MergeSailingRemainView>(AlertType::MergeSailingRemainView)) {
-            remain->OnConfirmAction += SelfContained([board] {
-                if (board) {
-                    board->PlayDismissAnimaton();
-                }
-            });
-        } else {
-            board->PlayDismissAnimaton();
+            return;
         }
+        // Finds still wait: the player is asked before they are left behind.
+        if (ended.GetChessRewardsNum() > 0) {
+            if (const Ref<MergeSailingRemainView> remain =
+                    AlertManager::Instance().PopView<MergeSailingRemainView>(AlertType::MergeSailingRemainView)) {
+                remain->OnConfirmAction += SelfContained([board] {
+                    if (board) {
+                        board->PlayDismissAnimaton();
+                    }
+                });
+                return;
+            }
+        }
+        board->PlayDismissAnimaton();
     });
     board->OnAlertDidDismiss +=
         SelfContained([&theme, complete](BaseView*) { ShowEnd(theme, Settle(theme.Record()), complete); });

@@ -33,9 +33,9 @@ bool IsShowTop(const ActivityMergeData& record) {
 }
 
 template <class Item>
-OrderBarHooks::TopItem TopItem(const ActivityTheme& theme, std::string refresh, std::string key) {
+OrderBarHooks::TopItem TopItem(const ActivityTheme& theme, const std::string& refresh, const std::string& key) {
     return {.Slot = OrderSlot::SailingOrMushroom,
-            .RefreshEvent = std::move(refresh),
+            .RefreshEvent = refresh,
             .TemplateKey = [&theme, key] { return IsShowTop(theme.Record()) ? key : std::string(); },
             .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); }};
 }

@@ -140,7 +140,7 @@ void Chain(int64_t level) {
 void AddPopups(Exhibits& popups) {
     for (const ActivityTheme* theme : {&ActivityTheme::Sailing(), &ActivityTheme::Mushroom()}) {
         const std::string look = theme->IsSailing ? "_Sailing" : "_Mushroom";
-        const auto add = [&popups, theme](std::string name, bool open, std::function<void()> show) {
+        const auto add = [&popups, theme](std::string name, bool open, const std::function<void()>& show) {
             popups.push_back({.Name = std::move(name),
                               .Open =
                                   [theme, open, show](Driver&) {

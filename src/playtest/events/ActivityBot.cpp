@@ -46,7 +46,7 @@ public:
         }
         MergeData::Current().MergeLevel = kMergeLevel;
         MergeData::Current().ActivityMergeJoinNum = _theme.IsSailing ? 0 : 1;
-        DataManager::Instance().GetMergeData().SaveWithUser();
+        MergeData::Current().SaveWithUser();
         MergePlayer(_driver).Enter();
         _driver.Wait(2);
         _driver.Tap(_theme.IsSailing ? "TopSailingItem" : "TopMushroomItem");
@@ -109,7 +109,7 @@ public:
     void End() {
         _driver.Back();
         _driver.Wait(1);
-        DataManager::Instance().GetMergeData().SaveWithUser();
+        MergeData::Current().SaveWithUser();
         _driver.Restart();
         _driver.UntilScene(SceneType::Room);
         _driver.MoveDeviceClock(static_cast<double>(Record().EndTime - TimeUtil::Now() + 60));

@@ -17,6 +17,7 @@ namespace {
 constexpr int64_t kMonday = 1798417800;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
+constexpr int64_t kHalfHour = kHour / 2;
 
 TEST_F(ActivityTest, ThemesTakeTurnsAndOpenOnlyFromTheirMergeLevel) {
     EXPECT_TRUE(Sailing().IsAbleToOpen());
@@ -43,10 +44,10 @@ TEST_F(ActivityTest, AnEventEndsAtTheMondayThatClosesItsWeek) {
         int64_t Opened;
         int64_t Ends;
     } cases[] = {
-        {kMonday, kMonday - 30 * 60 + 7 * kDay},                                     // Monday 00:30
-        {kMonday + 5 * kDay, kMonday - 30 * 60 + 7 * kDay},                          // Saturday
-        {kMonday + 6 * kDay + 22 * kHour, kMonday - 30 * 60 + 7 * kDay},             // Sunday 22:59 (here 22:30)
-        {kMonday + 6 * kDay + 22 * kHour + 30 * 60, kMonday - 30 * 60 + 14 * kDay},  // Sunday 23:00
+        {kMonday, kMonday - kHalfHour + 7 * kDay},                                       // Monday 00:30
+        {kMonday + 5 * kDay, kMonday - kHalfHour + 7 * kDay},                            // Saturday
+        {kMonday + 6 * kDay + 22 * kHour, kMonday - kHalfHour + 7 * kDay},               // Sunday 22:59 (here 22:30)
+        {kMonday + 6 * kDay + 22 * kHour + kHalfHour, kMonday - kHalfHour + 14 * kDay},  // Sunday 23:00
     };
     for (const auto& [opened, ends] : cases) {
         EXPECT_EQ(ActivityMergeData::WeekEnd(opened), ends) << opened;

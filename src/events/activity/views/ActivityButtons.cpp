@@ -27,14 +27,12 @@ void ShowRedPoint(const GameObject& node, const ActivityMergeData& record, bool 
     tip->SetActive(false);
     number->SetActive(false);
     const int waiting = record.GetChessRewardsNum();
-    if (record.IsAbleToOpen()) {
-        tip->SetActive(true);
-    } else if (waiting > 0 && record.IsOpen) {
+    const bool counts = !record.IsAbleToOpen() && waiting > 0 && record.IsOpen;
+    if (counts) {
         number->SetActive(true);
         number->Get<RedPoint>()->SetNum(waiting);
-    } else if (withPack && record.MergeMiniPackHasRewardToClaim()) {
-        tip->SetActive(true);
     }
+    tip->SetActive(record.IsAbleToOpen() || (!counts && withPack && record.MergeMiniPackHasRewardToClaim()));
 }
 
 }  // namespace
