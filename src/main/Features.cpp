@@ -8,6 +8,7 @@
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
+#include "events/activity/RegisterActivity.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
     RegisterShop();
     RegisterEnergyGift();
     RegisterFestivals();
+    RegisterActivity();
     RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();

@@ -7,6 +7,7 @@
 #include "host/posix/StartTime.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
+#include "playtest/events/ActivityBot.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/level/LevelRun.h"
@@ -182,6 +183,13 @@ Job DeclareLevel(CLI::App& command) {
     };
 }
 
+Job DeclareActivity(CLI::App& command) {
+    const auto run = std::make_shared<ActivityRun>();
+    command.add_option("theme", run->Theme, "1 Sailing, 2 Mushroom")->capture_default_str();
+    command.add_option("--orders", run->Orders, "How many orders the week delivers")->capture_default_str();
+    return [run](const Options& options) { run->Play(options); };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup (on the --size alone, if one is given)", DeclareGallery},
@@ -192,6 +200,7 @@ constexpr Subcommand kSubcommands[] = {
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
+    {"activity", "Lets a bot play a week of the activity board from its start view to its end", DeclareActivity},
 };
 
 void DeclareCommonOptions(CLI::App& program, Options& options) {

@@ -40,6 +40,7 @@ void RegisterEventPlugins() {
         return;
     }
     // Each live event adds its own here, as it lands.
+    EventPlugins::Add(ActivityPlugin());
     EventPlugins::Add(WinStreakPlugin());
     EventPlugins::Add(RacePlugin());
     EventPlugins::Add(HomePassPlugin());

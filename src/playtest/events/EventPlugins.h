@@ -70,6 +70,7 @@ struct EventPlugins {
 void RegisterEventPlugins();
 
 // One for each event, in playtest/events/<Event>.cpp.
+EventPlugin ActivityPlugin();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();

@@ -3,6 +3,7 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/render/Pictures.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -55,7 +56,9 @@ Vec3 RecoilPoint(const GameObject& item, const Ref<GameObject>& target, float di
 
 Ref<GameObject> RewardsEffect::NewChess(std::string_view key, Vec3 local, int chessId) {
     const Ref<GameObject> item = Place(key, local);
-    Paint(*item, "Icon", Pictures::Get(MergeHelper::GetSpritePathById(chessId)));
+    // An event's own items are pictured by their event.
+    const std::string event = MergeHooks::EventPicture(chessId);
+    Paint(*item, "Icon", Pictures::Get(event.empty() ? MergeHelper::GetSpritePathById(chessId) : event));
     return item;
 }
 

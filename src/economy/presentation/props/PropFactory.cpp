@@ -87,6 +87,11 @@ const PropInfo& GetPropInfo(PropID id, int num) {
     if (const PropCfgItem* row = ConfigManager::GetConfig<PropConfig>().GetItemConfig(id)) {
         const std::string_view icon = IsAvatarOrFrame(id) ? GetAvatarOrFramePropSpriteName(id, num) : row->Icon;
         entry->second = {row->Type, GetPropSprite(icon), row->BigIcon};
+        // An event board's item prop looks like the item of the board that is running.
+        if (const std::string picture = MergeHooks::EventPicture(ToInt(id));
+            row->Type == PropType::MergeMiniChess && !picture.empty()) {
+            entry->second.Sprite = Sprite::Load(picture);
+        }
     } else if (const std::string picture = MergeHooks::EventPicture(ToInt(id)); !picture.empty()) {
         // An event's own items are pictured by their event.
         entry->second.Sprite = Sprite::Load(picture);

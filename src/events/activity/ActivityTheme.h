@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/views/AlertType.h"
+#include "framework/Prelude.h"
+#include "home/guides/GuideID.h"
+#include "home/guides/MergeGuideCfg.h"
+#include "services/analytics/TAEnums.h"
+
+namespace Game {
+
+class ActivityMergeData;
+
+/// What tells the two themes of the activity board apart outside their records: their popups, guides and paths.
+struct ActivityTheme {
+    bool IsSailing;
+    ActivityMergeData& (*Record)();
+    AlertType MainView;
+    AlertType StartView;
+    AlertType EndView;
+    AlertType HelpView;
+    AlertType GalleryView;
+    AlertType PackView;
+    TAPayScene PackScene;
+    GuideID EntryGuide;
+    GuideID InAlertGuide;
+    GuideButtonID GuideButtons[3];
+    int MainChessType;
+
+    static const ActivityTheme& Sailing();
+    static const ActivityTheme& Mushroom();
+    static const ActivityTheme& Of(const ActivityMergeData& record);
+};
+
+/// What the merge scene's own guides hand to an activity board's popup within one run.
+struct ActivityRunFlags {
+    /// The board's entry guide has just been shown, so its popup opens its help after its own guide.
+    bool MergeSailingGuidePopHelp = false;
+    bool MergeMushroomGuidePopHelp = false;
+
+    static ActivityRunFlags& Instance() { return Global<ActivityRunFlags>(); }
+};
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+#include "events/activity/RegisterActivity.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
+#include "app/data/DataConstant.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "events/activity/ActivityMergeData.h"
+#include "events/activity/ActivityRewards.h"
+#include "events/activity/ActivityTasks.h"
+#include "events/activity/board/ActivityBoardSlotPage.h"
+#include "events/activity/views/ActivityButtons.h"
+#include "events/activity/views/ActivityMainView.h"
+#include "events/activity/views/ActivityViews.h"
+#include "events/activity/views/GalleryViews.h"
+#include "events/activity/views/MergeMiniPackView.h"
+#include "events/activity/views/MergeTipView.h"
+#include "events/activity/views/SailingMap.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "merge/orderbar/OrderBarHooks.h"
+#include "merge/state/MergeData.h"
+
+namespace Game {
+namespace {
+
+/// Below the events that end sooner, in the left column.
+constexpr int kButtonOrder = 470;
+
+/// Whether the theme's item stands on the order bar: from the opening merge level, while the event runs or may open.
+bool IsShowTop(const ActivityMergeData& record) {
+    return MergeData::Current().MergeLevel >=
+               ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeSailingAndMushroomOpenTownLv) &&
+           (record.IsOpen || record.IsAbleToOpen());
+}
+
+template <class Item>
+OrderBarHooks::TopItem TopItem(const ActivityTheme& theme, const std::string& refresh, const std::string& key) {
+    return {.Slot = OrderSlot::SailingOrMushroom,
+            .RefreshEvent = refresh,
+            .TemplateKey = [&theme, key] { return IsShowTop(theme.Record()) ? key : std::string(); },
+            .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); }};
+}
+
+/// The Sailing event's button for the home screen's left column. The home screen never shows it: the event is
+/// reached from the merge scene's order bar.
+HotButton MergeSailingHotButton() {
+    return {.Type = HomeButtonType::MergeSailing,
+            .Side = HotButton::Column::Left,
+            .IsEnable = [] { return false; },
+            .AddressableKey = [] { return std::string("Common/Button/MergeSailingButton"); },
+            .OnClick =
+                [](const Action<>& closed) {
+                    OpenSailingFromHome();
+                    closed();
+                },
+            .FinishEvent = DataConstant::ActivityMergeEnd};
+}
+
+}  // namespace
+
+void RegisterActivity() {
+    ActivityRewards::Register();
+    RegisterComponents<ActivityBoardSlotPage, ActivityBoardSlot, MergeSailingView, MushroomView, MergeTipView,
+                       MergeSailingStartView, MushroomStartView, MergeSailingEndView, MushroomRemainRewardsView,
+                       MushroomEndView, MergeSailingRemainView, HelpMergeSailingView, HelpMushroomView, SailingPackView,
+                       MushroomPackView, SailingPackItem, MushroomPackItem, MergeMiniPackButton, SailingGalleryView,
+                       MushroomGalleryView, GalleryChessList_Activity, GalleryChessItem_Activity, SailingMapItem,
+                       SailingMapFrameItem, TopSailingItem, TopMushroomItem, MergeSailingButton>();
+    RegisterActivityTasks();
+    OrderBarHooks& bar = OrderBarHooks::Instance();
+    bar.TopItems.push_back(TopItem<TopSailingItem>(ActivityTheme::Sailing(), DataConstant::MergeEvent_JudgeShowSailing,
+                                                   "Merge/UI/TopSailingItem"));
+    bar.TopItems.push_back(TopItem<TopMushroomItem>(
+        ActivityTheme::Mushroom(), DataConstant::MergeEvent_JudgeShowMushroom, "Merge/UI/TopMushroomItem"));
+    HotButtonController::Registry().Add(kButtonOrder, MergeSailingHotButton());
+}
+
+}  // namespace Game
