@@ -11,6 +11,7 @@
 #include "events/activity/RegisterActivity.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/dungeon/RegisterDungeon.h"
+#include "events/collect/RegisterCollect.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
@@ -64,6 +65,7 @@ void RegisterFeatures() {
     RegisterLevelScene();
     RegisterRace();
     RegisterMissions();
+    RegisterCollect();
 }
 
 void StartGame(void (*registerExtras)()) {
