@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/Cache.h"
@@ -101,6 +102,7 @@ void CollectData::FinishCollectActivity(const CollectActivityData* collectActivi
         const CollectType type = found->collectType;
         CollectActivityList.erase(found);
         ZDEventCenter::Instance().PostEvent(DataConstant::CollectActivityFinish, type, 0);
+        WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CompleteCollection);
     }
     if (NeedToAddNewCollectActivity()) {
         AddNextLoopCollectActivity();

@@ -2,6 +2,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
@@ -162,6 +163,7 @@ void RegisterCollect() {
     RegisterComponents<CollectMainView_More, CollectMainView_Single, HelpCollectView, CollectButton>();
     UserData::Records().Add<CollectData>(CollectData::CoderKey);
     PlayData::Records().Add<MatchCollectData>(MatchCollectData::CoderKey);
+    WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CompleteCollection);
     RegisterLevels();
     RegisterCollectTasks();
     RegisterButtons();
