@@ -63,7 +63,14 @@ void CollectButton::OnEnable() {
                                                                 CollectHelper::GetButtonType(_collectType), 0);
                         }
                     }));
-    StartRoutine(DelayShowIconAni());
+    ShowIconAni();
+}
+
+void CollectButton::ShowIconAni() {
+    StopAllRoutines();
+    if (Node().IsActive()) {
+        StartRoutine(DelayShowIconAni());
+    }
 }
 
 void CollectButton::OnDisable() {

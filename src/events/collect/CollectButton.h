@@ -31,6 +31,8 @@ public:
     void SplashButtonType();
     void PlayButtonShake();
     void ShowLight();
+    /// Starts the idle shake and light, now and then, while the button shows.
+    void ShowIconAni();
 
     void Expose(Fields& fields) override;
 

@@ -57,8 +57,11 @@ void ShowOnDismiss(Activities list, size_t index, Action<> done) {
         done();
         return;
     }
-    view->OnAlertDidDismiss +=
-        SelfContained([list = std::move(list), index, done](BaseView*) { ShowOnDismiss(list, index + 1, done); });
+    const char* kind = list[index]->IsMore() ? " More OnAlertDidDismiss" : " Single OnAlertDidDismiss";
+    view->OnAlertDidDismiss += SelfContained([list = std::move(list), index, done, kind](BaseView*) {
+        Log::Info("ShowNextCollectView index:{}{}", index, kind);
+        ShowOnDismiss(list, index + 1, done);
+    });
 }
 
 /// The same, each next one once the last one's rewards are dealt with.

@@ -118,17 +118,32 @@ void CollectMainView::Init(CollectActivityData* collectActivityData) {
     if (!_collectActivityData) {
         return;
     }
-    const CollectType type = _collectActivityData->collectType;
+    InitTitle();
+    InitViewBg();
+    InitHelpBtn();
+}
+
+void CollectMainView::InitTitle() {
     if (const auto title = Child<ZDLocalizedText>("Container/Title")) {
-        title->SetLocalized(fmt::format("Collect.Title{}", ToInt(type)), LocalizedFileTag::Collect);
+        title->SetLocalized(fmt::format("Collect.Title{}", ToInt(_collectActivityData->collectType)),
+                            LocalizedFileTag::Collect);
     }
-    if (const auto background = Child<Image>("Container/Bg")) {
-        if (const SpritePtr sprite =
-                Sprite::Load("Collect/" + CollectHelper::GetCollectMainViewBgName(type) + ".bytes")) {
-            background->SetSprite(sprite);
-        }
+}
+
+void CollectMainView::InitViewBg() {
+    const auto background = Child<Image>("Container/Bg");
+    if (!background) {
+        return;
     }
-    Show(Node(), "Container/HelpBtn", type != CollectType::Red);
+    const std::string name = CollectHelper::GetCollectMainViewBgName(_collectActivityData->collectType);
+    if (const SpritePtr sprite = Sprite::Load("Collect/" + name + ".bytes")) {
+        background->SetSprite(sprite);
+    }
+}
+
+/// The red pieces need no help; the other kinds do.
+void CollectMainView::InitHelpBtn() {
+    Show(Node(), "Container/HelpBtn", _collectActivityData->collectType != CollectType::Red);
 }
 
 void CollectMainView::UpdataTimeTxt() {
@@ -153,14 +168,23 @@ void CollectMainView::CheckGuide() {
     if (!_collectActivityData || _collectActivityData->collectType == CollectType::Red || Collect().IsFinishGuide) {
         return;
     }
-    constexpr Vec2 kArrowOffset{200, 0};
-    if (const Ref<GameObject> help = Child("Container/HelpBtn")) {
-        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
-        _guideView->SetBlackBg();
-        _guideView->SetGuideBtnWithArrow(help, kArrowOffset);
-    }
+    ShowClickHelpGuide();
     Collect().FinishGuide();
     DataManager::SaveUserData();
+}
+
+void CollectMainView::ShowClickHelpGuide() {
+    constexpr Vec2 kArrowOffset{200, 0};
+    const Ref<GameObject> help = Child("Container/HelpBtn");
+    if (!help) {
+        return;
+    }
+    if (!_guideView) {
+        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
+    }
+    _guideView->Node().SetActive(true);
+    _guideView->SetBlackBg();
+    _guideView->SetGuideBtnWithArrow(help, kArrowOffset);
 }
 
 bool CollectMainView::OnKeyBackClicked() {
@@ -358,6 +382,7 @@ void CollectMainView_More::OnGetRewardBtnClick(int index) {
     ShowClaimedUI(index);
     ZDEventCenter::Instance().PostEvent(DataConstant::CollectButtonSplash, activity.collectType, 0);
     if (!cards.empty()) {
+        Log::Info("领取卡包奖励");
         // The last step with card packs comes in a gift, and the popup stays.
         GiftThen(granted, SelfContained([] {}));
         return;
@@ -391,6 +416,9 @@ void CollectMainView_More::CliamAllRemainRewards() {
     const bool withCards = activity.IsFinishCollect_More_3() && !activity.IsGetMoreReward_3;
     if (withCards) {
         const std::vector<int> cards = CardReward(activity);
+        if (!cards.empty()) {
+            Log::Info("领取卡包奖励");
+        }
         remaining.insert(remaining.end(), cards.begin(), cards.end());
     }
     DataManager::GetBagData().Add(remaining, 1, false);

@@ -40,7 +40,11 @@ protected:
     CollectActivityData* _collectActivityData = nullptr;
 
 private:
+    void InitTitle();
+    void InitViewBg();
+    void InitHelpBtn();
     void CheckGuide();
+    void ShowClickHelpGuide();
     void RemoveGuideView();
 
     Ref<GameObject> _timeTxtTF;

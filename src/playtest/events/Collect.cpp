@@ -6,9 +6,11 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "economy/wallet/PlayData.h"
 #include "events/collect/CollectData.h"
 #include "events/collect/CollectHelper.h"
 #include "events/collect/CollectViews.h"
+#include "events/collect/MatchCollectData.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
 #include "playtest/events/EventPlugins.h"
@@ -69,6 +71,19 @@ void SetClaimed(int64_t steps) {
     DataManager::SaveUserData();
 }
 
+/// What the level being played has gathered of the running activity's type, as its clears would have counted.
+void SetGathered(int64_t count) {
+    MatchCollectData& counts = DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
+    switch (Running().collectType) {
+        case CollectType::Red: counts.RedCount = static_cast<int>(count); break;
+        case CollectType::Bomb: counts.BombValue = static_cast<int>(count); break;
+        case CollectType::Top: counts.TopCount = static_cast<int>(count); break;
+        case CollectType::Rainbow: counts.RainbowValue = static_cast<int>(count); break;
+        default: break;
+    }
+    DataManager::SaveUserData();
+}
+
 /// An activity of that kind at that count, seen by a player who knows the help.
 Exhibit ActivityAt(std::string name, int kind, int count, int claimed = 0, bool ended = false) {
     return {.Name = std::move(name),
@@ -124,7 +139,11 @@ void AddPopups(Exhibits& popups) {
 
 EventPlugin CollectPlugin() {
     EventPlugin plugin{.Name = "collect"};
-    plugin.Counters = {{"kind", &SetKind}, {"count", &SetCount}, {"display", &SetDisplay}, {"claimed", &SetClaimed}};
+    plugin.Counters = {{"kind", &SetKind},
+                       {"count", &SetCount},
+                       {"display", &SetDisplay},
+                       {"claimed", &SetClaimed},
+                       {"gathered", &SetGathered}};
     AddPopups(plugin.Popups);
     plugin.Holdings = [](const auto& add) {
         const CollectData& collect = Collect();

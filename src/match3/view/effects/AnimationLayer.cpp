@@ -54,7 +54,7 @@ void AnimationLayer::PlaySpelledCounter(TilePos cell, NodeType type, int number,
         return;
     }
     if (const Ref<WebpNumber3D> digits = node->Find<WebpNumber3D>("Root/Num")) {
-        digits->SetString(fmt::format("+{}", number));
+        digits->SetNumber(number);
         digits->MiddleAlign();
     }
     AddNodeInLayer(*node, AnimationOrder::CollectGoal, GetTilePosition(cell));
