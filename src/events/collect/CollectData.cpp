@@ -7,6 +7,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/Cache.h"
+#include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/core/Random.h"
 #include "events/collect/CollectHelper.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr int64_t kDaySeconds = 86400;
 constexpr const char* kCollectOpenLevelKey = "51";
 
+/// What the event has paid in this run, for the driver's account of a day.
+struct PaidJournal {
+    std::vector<int> Pairs;
+};
+
 const MatchCollectData& LevelCounts() {
     return DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
 }
@@ -31,6 +37,16 @@ const MatchCollectData& LevelCounts() {
 
 CollectData& CollectData::Current() {
     return DataManager::CurrentUser().Get<CollectData>();
+}
+
+void CollectData::Pay(const std::vector<int>& rewards, bool notify) {
+    DataManager::GetBagData().Add(rewards, 1, notify);
+    std::vector<int>& paid = Global<PaidJournal>().Pairs;
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
+}
+
+std::vector<int> CollectData::TakePaid() {
+    return std::exchange(Global<PaidJournal>().Pairs, {});
 }
 
 bool CollectData::CouldOpenCollect() const {

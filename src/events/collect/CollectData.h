@@ -81,6 +81,11 @@ public:
     int GetDetainmentCollectNum() const;
     bool IsShowCollectDetainment() const;
 
+    /// Puts claimed rewards in the bag (which draws their card packs), and notes them for `TakePaid`.
+    static void Pay(const std::vector<int>& rewards, bool notify);
+    /// What the event has paid since the last call, as (prop id, count) pairs.
+    static std::vector<int> TakePaid();
+
     void FinishGuide() { IsFinishGuide = true; }
     void GMResetGuide() { IsFinishGuide = false; }
     void GMResetCollect() {}

@@ -375,7 +375,7 @@ void CollectMainView_More::OnGetRewardBtnClick(int index) {
     std::vector<int> granted = rewards;
     const std::vector<int> cards = step == 3 ? CardReward(activity) : std::vector<int>{};
     granted.insert(granted.end(), cards.begin(), cards.end());
-    DataManager::GetBagData().Add(granted, 1, cards.empty());
+    CollectData::Pay(granted, cards.empty());
     activity.ClaimReward_More(step);
     DataManager::SaveUserData();
     ReportCoins(rewards);
@@ -421,7 +421,7 @@ void CollectMainView_More::CliamAllRemainRewards() {
         }
         remaining.insert(remaining.end(), cards.begin(), cards.end());
     }
-    DataManager::GetBagData().Add(remaining, 1, false);
+    CollectData::Pay(remaining, false);
     ReportCoins(remaining);
     activity.ClaimAllReward_More();
     Collect().FinishCollectActivity(&activity);
@@ -528,7 +528,7 @@ void CollectMainView_Single::OnClaimBtnClick() {
     }
     CollectActivityData& activity = *_collectActivityData;
     const std::vector<int> rewards = GetFinishRewards();
-    DataManager::GetBagData().Add(rewards, 1, false);
+    CollectData::Pay(rewards, false);
     ReportCoins(rewards);
     activity.GetSingleReward();
     Collect().FinishCollectActivity(&activity);

@@ -168,7 +168,7 @@ EventPlugin CollectPlugin() {
                 CollectHelper::GetButtonType(Collect().CollectActivityList.front().collectType));
         }
     };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Collect().IsOpen}; };
+    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Collect().IsOpen, .Paid = CollectData::TakePaid()}; };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Collect().EncodeWithCoder(coder);
