@@ -49,21 +49,20 @@ bool AnimationLayer::ShowsCollect(bool counted) const {
 
 void AnimationLayer::PlaySpelledCounter(TilePos cell, NodeType type, int number, float delayTime) {
     constexpr float kCounterSeconds = 2;
-    const Ref<GameObject> node = NodePoolManager::Instance().GetNode(type);
+    const Ref<GameObject> node = PlayExplode(cell, type, AnimationOrder::CollectGoal, delayTime + kCounterSeconds);
     if (!node) {
         return;
     }
-    if (const Ref<WebpNumber3D> digits = node->Find<WebpNumber3D>("Root/Num")) {
-        digits->SetNumber(number);
+    // A pooled counter that shows the same number again keeps its letters.
+    if (const Ref<WebpNumber3D> digits = node->Find<WebpNumber3D>("Root/Num");
+        digits && digits->Text != std::to_string(number)) {
+        digits->SetString(std::to_string(number));
         digits->MiddleAlign();
     }
-    AddNodeInLayer(*node, AnimationOrder::CollectGoal, GetTilePosition(cell));
-    node->SetActive(false);
-    Tween::Sequence(this)
-        .AppendInterval(delayTime)
-        .AppendCallback(Bind(this, [node] { node->SetActive(true); }))
-        .AppendInterval(kCounterSeconds)
-        .AppendCallback(Bind(this, [type, node] { NodePoolManager::Instance().Recycle(type, node); }));
+    if (delayTime > 0) {
+        node->SetActive(false);
+        Tween::After(delayTime, Bind(node, [node] { node->SetActive(true); }));
+    }
 }
 
 void AnimationLayer::PlayAnimationCollectRed(TilePos cell, int number, float delayTime) {
