@@ -84,6 +84,19 @@ void SetGathered(int64_t count) {
     DataManager::SaveUserData();
 }
 
+/// The running activity gathered and claimed in full, as by a player who has claimed each step and not closed its
+/// popup yet: later levels raise nothing and bring no claim popup.
+void SetDone(int64_t done) {
+    if (done == 0) {
+        return;
+    }
+    CollectActivityData& activity = Running();
+    activity.CurrentCollectNum = activity.DisplayCollectNum = activity.GetCollectTarget();
+    activity.IsGetSingleReward = activity.IsGetMoreReward_1 = activity.IsGetMoreReward_2 = activity.IsGetMoreReward_3 =
+        true;
+    DataManager::SaveUserData();
+}
+
 /// An activity of that kind at that count, seen by a player who knows the help.
 Exhibit ActivityAt(std::string name, int kind, int count, int claimed = 0, bool ended = false) {
     return {.Name = std::move(name),
@@ -139,11 +152,8 @@ void AddPopups(Exhibits& popups) {
 
 EventPlugin CollectPlugin() {
     EventPlugin plugin{.Name = "collect"};
-    plugin.Counters = {{"kind", &SetKind},
-                       {"count", &SetCount},
-                       {"display", &SetDisplay},
-                       {"claimed", &SetClaimed},
-                       {"gathered", &SetGathered}};
+    plugin.Counters = {{"kind", &SetKind},       {"count", &SetCount},       {"display", &SetDisplay},
+                       {"claimed", &SetClaimed}, {"gathered", &SetGathered}, {"done", &SetDone}};
     AddPopups(plugin.Popups);
     plugin.Holdings = [](const auto& add) {
         const CollectData& collect = Collect();
@@ -181,6 +191,9 @@ EventPlugin CollectPlugin() {
         }
         CollectData& collect = Collect();
         collect.IsFinishGuide = true;
+        if (collect.CouldCloseCollect()) {
+            collect.CloseCollect();
+        }
         if (!collect.IsOpen) {
             collect.OpenCollect();
         }
