@@ -169,6 +169,7 @@ const CollectActivityData* CollectData::GetCollectActivityData(CollectType colle
 
 std::vector<CollectType> CollectData::GetCurrentCollectType() const {
     std::vector<CollectType> types;
+    types.reserve(CollectActivityList.size());
     for (const CollectActivityData& activity : CollectActivityList) {
         types.push_back(activity.collectType);
     }

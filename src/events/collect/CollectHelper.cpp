@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 struct Kind {
-    int Index;
+    int Index = 0;
     CollectTargetTypeAndType Pair;
 };
 
@@ -48,12 +48,12 @@ Look LookOf(CollectType type) {
 
 int CollectHelper::GetCollectNameIndex(CollectType collectType, CollectTargetType collectTargetType) {
     const CollectTargetTypeAndType pair{collectTargetType, collectType};
-    const auto found = std::ranges::find(kKinds, pair, &Kind::Pair);
+    const auto* const found = std::ranges::find(kKinds, pair, &Kind::Pair);
     return found == kKinds.end() ? 0 : found->Index;
 }
 
 CollectTargetTypeAndType CollectHelper::GetCollectTargetTypeAndType(int collectNameIndex) {
-    const auto found = std::ranges::find(kKinds, collectNameIndex, &Kind::Index);
+    const auto* const found = std::ranges::find(kKinds, collectNameIndex, &Kind::Index);
     return found == kKinds.end() ? CollectTargetTypeAndType{} : found->Pair;
 }
 

@@ -45,7 +45,7 @@ Ref<CollectMainView> PopView(CollectActivityData& activity) {
 }
 
 /// Shows the activities one after another, each next one when the last has gone, then `done`.
-void ShowOnDismiss(Activities list, size_t index, Action<> done) {
+void ShowOnDismiss(Activities list, size_t index, const Action<>& done) {
     if (index >= list.size()) {
         done();
         return;
@@ -65,7 +65,7 @@ void ShowOnDismiss(Activities list, size_t index, Action<> done) {
 }
 
 /// The same, each next one once the last one's rewards are dealt with.
-void ShowOnRewards(Activities list, size_t index, Action<> done) {
+void ShowOnRewards(Activities list, size_t index, const Action<>& done) {
     if (index >= list.size()) {
         done();
         return;

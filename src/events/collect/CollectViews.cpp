@@ -281,7 +281,7 @@ std::vector<int> CollectMainView::CardReward(const CollectActivityData& activity
 }
 
 // The bag has drawn the card packs of the grant already; what they came to shows once the rewards have flown.
-void CollectMainView::PlayRewardsThen(const std::vector<int>& rewards, Action<> then) {
+void CollectMainView::PlayRewardsThen(const std::vector<int>& rewards, const Action<>& then) {
     const Action<> packs = SelfContained([then] { EventRewards::ShowCardPacks(then); });
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
@@ -292,7 +292,7 @@ void CollectMainView::PlayRewardsThen(const std::vector<int>& rewards, Action<> 
     }
 }
 
-void CollectMainView::GiftThen(const std::vector<int>& rewards, Action<> then) {
+void CollectMainView::GiftThen(const std::vector<int>& rewards, const Action<>& then) {
     const Action<> packs = SelfContained([then] {
         // The gift holds the input while its props fly.
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);

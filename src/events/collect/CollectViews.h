@@ -32,9 +32,9 @@ protected:
     void ShowNextCollectView(std::vector<CollectActivityData*> list, size_t index);
     void OnHelpBtnClick();
     /// Flies granted rewards from the middle of the screen, then shows what their card packs came to, then `then`.
-    static void PlayRewardsThen(const std::vector<int>& rewards, Action<> then);
+    static void PlayRewardsThen(const std::vector<int>& rewards, const Action<>& then);
     /// The same from a gift box that the player opens.
-    static void GiftThen(const std::vector<int>& rewards, Action<> then);
+    static void GiftThen(const std::vector<int>& rewards, const Action<>& then);
     static std::vector<int> CardReward(const CollectActivityData& activity);
 
     CollectActivityData* _collectActivityData = nullptr;

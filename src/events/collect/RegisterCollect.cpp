@@ -124,13 +124,13 @@ void RegisterButtons() {
                            .Side = HotButton::Column::Left,
                            .IsEnable = [type] { return Collect().IsHaveCollectActivity(type); },
                            .AddressableKey = [name] { return fmt::format("Common/Button/CollectButton_{}", name); },
-                           .OnClick = [type](Action<> closed) { OpenView(type, closed); }});
+                           .OnClick = [type](const Action<>& closed) { OpenView(type, closed); }});
     }
     // What a won level gathered flies from the middle of the screen into each activity's button, which then fills.
     HomeHooks::Instance().GameBacks.Add(
         kOrder, {.IsDue = [] { return Collect().IsOpen && Collect().NeedToShowCollectIconAni(); },
                  .Play =
-                     [](Action<> done) {
+                     [](const Action<>& done) {
                          const Ref<HomeView> home = HomeView::Instance();
                          const Action<> first = Stagecraft::AfterAll(1, done);
                          bool flew = false;

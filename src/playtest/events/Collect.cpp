@@ -73,7 +73,7 @@ void SetClaimed(int64_t steps) {
 
 /// What the level being played has gathered of the running activity's type, as its clears would have counted.
 void SetGathered(int64_t count) {
-    MatchCollectData& counts = DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
+    auto& counts = DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
     switch (Running().collectType) {
         case CollectType::Red: counts.RedCount = static_cast<int>(count); break;
         case CollectType::Bomb: counts.BombValue = static_cast<int>(count); break;

@@ -83,7 +83,7 @@ void AnimationCollect::PlayNumberAnimation2(int number, int frameCount) {
     PlayAnimation(RainbowCollectLoop);
     const float countSeconds = static_cast<float>(frameCount) / kFps;
     // The end clip starts on a whole ten frames.
-    const float endAt = static_cast<float>(frameCount / 10 * 10) / kFps;
+    const float endAt = static_cast<float>(frameCount - frameCount % 10) / kFps;
     Tween::Sequence(this)
         .Append(Tween::Value(this, 0, static_cast<float>(number), countSeconds,
                              [this](float value) { ShowCount(value, false); }))
