@@ -9,6 +9,7 @@
 #include "economy/wallet/MergeEnergyData.h"
 #include "merge/state/MergeData.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Game {
@@ -21,6 +22,9 @@ protected:
     explicit MergeTest(Playtest::Options options = {}) : Play(std::move(options)) {
         constexpr int kLevelWithVideos = 30;
         Playtest::Progress::SkipTo(kLevelWithVideos);
+        // What the events that run at this level first show is behind the player.
+        Playtest::RegisterEventPlugins();
+        Playtest::EventPlugins::SettleAll();
         Play.UntilScene(SceneType::Room);
         Playtest::MergePlayer::ClearBoard();
     }

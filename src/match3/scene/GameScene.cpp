@@ -35,6 +35,7 @@ void GameScene::AwakeWithData(const SceneParamPtr& param) {
         _gameData = std::make_shared<GameData>(GetDefaultLevel());
     }
     _tilePage = _gameData->CurrentTilePage();
+    _gameData->StartCollectCounting();
     Input::SetMultiTouchEnabled(false);
     LoadResources();
     ConnectBoard();

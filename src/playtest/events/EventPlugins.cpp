@@ -49,6 +49,7 @@ void RegisterEventPlugins() {
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
+    EventPlugins::Add(CollectPlugin());
 }
 
 }  // namespace Playtest

@@ -77,5 +77,6 @@ EventPlugin HomePassPlugin();
 EventPlugin DungeonPlugin();
 EventPlugin MergePassPlugin();
 EventPlugin MissionsPlugin();
+EventPlugin CollectPlugin();
 
 }  // namespace Playtest

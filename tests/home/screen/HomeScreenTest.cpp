@@ -30,6 +30,7 @@
 #include "match3/model/levelfile/LevelCfg.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 
 namespace Game {
 
@@ -265,10 +266,13 @@ TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
 }
 
 TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
-    // Below the home pass's level, whose season would greet the player first.
+    // Below the home pass's level, whose season would greet the player first; the day's collect event has greeted
+    // this player already.
     constexpr int kLevel = 36;
     Driver game;
     Playtest::Progress::SkipTo(kLevel);
+    Playtest::RegisterEventPlugins();
+    Playtest::EventPlugins::SettleAll();
     Catalogue::Open([read = Host::Installation::CatalogueReader(), kLevel](const std::string& path) {
         return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>("{\"3\":")
                                                                      : read(path);

@@ -18,6 +18,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Game {
@@ -124,6 +125,9 @@ protected:
         HomeHooks::Instance().GameBacks.Add(
             0, {.IsDue = [] { return true; }, .Play = [](Action<> done) { Tween::After(1, std::move(done)); }});
         Playtest::Progress::SkipTo(kLevel);
+        // The events that greet a new day (the collect event's activity) have done so.
+        Playtest::RegisterEventPlugins();
+        Playtest::EventPlugins::Named("collect").Settle();
         game.UntilScene(SceneType::Room);
         const auto isIdle = [](const ControllerManager::Queue& queue) {
             return (!queue || queue->IsCompletedAllTasks()) && !AlertManager::Instance().IsHavePopView();

@@ -4,6 +4,8 @@
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "match3/model/board/CollectCounting.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -50,6 +52,40 @@ void GameData::InitGame(Game::Level level) {
     if (Level.Type == LevelType::Main && !Goals.IsCoinLevel) {
         AddMoves(std::max(0, DataManager::GetBagData().GetPropCount(PropID::ReturnMoves)));
     }
+}
+
+void GameData::StartCollectCounting() {
+    _collectCounted = {};
+    const CollectCounting& counting = CollectCounting::Instance();
+    if (!counting.IsCounted) {
+        return;
+    }
+    if (counting.Starting) {
+        counting.Starting();
+    }
+    for (const MatchCollectType type :
+         {MatchCollectType::Red, MatchCollectType::Bomb, MatchCollectType::Top, MatchCollectType::Rainbow}) {
+        _collectCounted[ToInt(type)] = counting.IsCounted(type);
+    }
+}
+
+void GameData::AddCollectCount(MatchCollectType collectType, int count) {
+    // Nothing counts once the goals are met and the moves left turn into effects.
+    if (Status > GameStatus::Fail || !IsCollectCounted(collectType)) {
+        return;
+    }
+    CollectCounting::Instance().Add(collectType, count);
+    ZDEventCenter::Instance().PostEvent("GameEventCollect");
+}
+
+void GameData::RemainMovesToCollect(int remainMoves) {
+    if (remainMoves <= 0) {
+        return;
+    }
+    AddCollectCount(MatchCollectType::Red, 3 * remainMoves);
+    AddCollectCount(MatchCollectType::Bomb, 2 * remainMoves);
+    AddCollectCount(MatchCollectType::Top, remainMoves);
+    AddCollectCount(MatchCollectType::Rainbow, 5 * remainMoves);
 }
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "economy/wallet/Prop.h"
 #include "economy/wallet/Reward.h"
+#include "match3/model/Vocabulary.h"
 #include "match3/model/board/Level.h"
 #include "match3/model/board/TilePage.h"
 #include "services/analytics/TAEvents.h"
@@ -64,6 +67,17 @@ public:
     void PlayOnVideo() { DidPlayOnVideo = true; }
     void AddMatchCombo() { ++MatchCombo; }
     void ClearMatchCombo() { MatchCombo = 0; }
+
+    /// Asks the collect event, as the level loads, which kinds it counts here.
+    void StartCollectCounting();
+    bool IsCollectCounted(MatchCollectType collectType) const { return _collectCounted[ToInt(collectType)]; }
+    /// Counts pieces for the collect event while the level is played, for the kinds it counts.
+    void AddCollectCount(MatchCollectType collectType, int count);
+    /// What the moves left at a win are worth to the collect event: 3 red, 2 bomb, 1 top and 5 rainbow points each.
+    void RemainMovesToCollect(int remainMoves);
+
+private:
+    std::array<bool, 5> _collectCounted{};
 };
 
 }  // namespace Game

@@ -35,6 +35,9 @@ void ClearController::ClearNormalElement(const Ref<ElementNode>& node) {
     }
     After(match.MatchDelayTime,
           [this, node, claim = ClaimPiece(node->Data()), delay = match.CollectDelayTime, info = match.Collect] {
+              if (claim.Curtain && Goal::GetGoalType(node->Data()) == GoalType::Normal_1) {
+                  _animations.PlayAnimationCollectRed(node->Cell(), 1, 0);
+              }
               if (claim) {
                   node->SetActive(false);
                   FlyClaim(claim, node->WorldPosition(), delay, info);
@@ -88,6 +91,9 @@ void ClearController::FlyCombinedPieces(const ElementNode& host) {
     constexpr float kGoalGap = 0.05f;
     constexpr float kCurtainGap = 0.08f;
     const auto merging = std::ranges::count(host.Match().CombineEffectElements, false, &ElementData::IsLocked);
+    if (Goal::GetGoalType(host.Data()) == GoalType::Normal_1) {
+        _animations.PlayAnimationCollectRed(host.Cell(), static_cast<int>(merging) + 1, 0);
+    }
     float curtainDelay = kGoalGap;
     float goalDelay = kGoalGap;
     for (int i = 0; i <= merging; ++i) {

@@ -157,7 +157,10 @@ void ClearController::CollectGoal(GoalType goal) {
     }
 }
 
-ClearController::Claim ClearController::ClaimPiece(const ElementData& piece) {
+ClearController::Claim ClearController::ClaimPiece(const ElementData& piece, bool countsForCollect) {
+    if (countsForCollect && Goal::GetGoalType(piece) == GoalType::Normal_1) {
+        _gameData.AddCollectCount(MatchCollectType::Red, 1);
+    }
     if (const auto curtain = piece.IsNormal() ? _page.ElementCollectGoal(piece.Color) : nullptr) {
         return {curtain};
     }
@@ -173,7 +176,14 @@ void ClearController::FlyClaim(const Claim& claim, Vec2 from, float delay, const
     }
 }
 
+void ClearController::AddCollectCount(MatchCollectType type, int count) {
+    _gameData.AddCollectCount(type, count);
+}
+
 void ClearController::CheckElementCollect(const Ref<ElementNode>& node) {
+    if (Goal::GetGoalType(node->Data()) == GoalType::Normal_1) {
+        _animations.PlayAnimationCollectRed(node->Cell(), 1, 0);
+    }
     if (const Claim claim = ClaimPiece(node->Data())) {
         After(AnimationConstant::TimeElementClear,
               [this, claim, from = node->WorldPosition()] { FlyClaim(claim, from); });

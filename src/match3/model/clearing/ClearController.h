@@ -81,11 +81,13 @@ public:
     bool CountGoal(GoalType goal);
     /// Counts one and reports it at once.
     void CollectGoal(GoalType goal);
-    /// Counts a piece. Whoever gets a claim must fly it.
-    Claim ClaimPiece(const ElementData& piece);
+    /// Counts a piece, and a red one for the collect event as well. Whoever gets a claim must fly it.
+    Claim ClaimPiece(const ElementData& piece, bool countsForCollect = true);
     void FlyClaim(const Claim& claim, Vec2 from, float delay = 0, const std::optional<CollectInfo>& info = {});
     /// Counts and flies a piece that a booster is about to replace.
     void CheckElementCollect(const Ref<ElementNode>& node);
+    /// Counts for the collect event; nothing when the level does not count that kind.
+    void AddCollectCount(MatchCollectType type, int count);
 
     // What is under way. Any view can be marked busy, and a mark ends with its view.
 

@@ -171,8 +171,16 @@ void FlyingEffects::CheckExplodingTargetElement(const UFOData& ufo) {
         Animations().PlayAnimationExplodeCol(cell);
     } else if (ufo.Effect == EffectType::Bomb) {
         Clearing().CheckExplodeBombElements(group, explosion);
+        Clearing().AddCollectCount(MatchCollectType::Bomb, LevelConstant::CollectBombCount);
         feel(SoundEffect::EffectBomb, TilePageLayerShake::Strong);
         Animations().PlayAnimationExplodeBomb(cell);
+        Animations().PlayAnimationCollectBomb(cell, LevelConstant::CollectBombCount, 0);
+    }
+    // A plane that lands is a top for the collect event; one that carries a special piece counts five.
+    if (ufo.FlyingObject && ufo.FlyingObject->GetElementType() != ElementType::Fireworks) {
+        const int tops = ufo.Effect == EffectType::None ? 1 : 5;
+        Clearing().AddCollectCount(MatchCollectType::Top, tops);
+        Animations().PlayAnimationCollectTop(cell, tops, 0);
     }
     // An arrived flight must not be sent elsewhere by the very hit that it deals.
     if (ufo.TargetElementNode) {

@@ -216,6 +216,9 @@ void Production::CheckCollectNormal(const Ref<ElementNode>& node) {
         return;
     }
     CheckCollectNormal(node->ReplaceNode);
+    if (Goal::GetGoalType(node->Data()) == GoalType::Normal_1) {
+        Animations().PlayAnimationCollectRed(node->Cell(), 1, 0);
+    }
     Clearing().FlyClaim(Clearing().ClaimPiece(node->Data()), node->WorldPosition());
     Clearing().CheckRefly(node, true);
     Clearing().RemoveActioningElements(node);
@@ -223,7 +226,7 @@ void Production::CheckCollectNormal(const Ref<ElementNode>& node) {
 }
 
 void Production::ExceptionCollectNormal(ElementColor color, Vec2 position, float delay) {
-    Clearing().FlyClaim(Clearing().ClaimPiece(*ElementFactory::CreateNormal({}, color)), position, delay);
+    Clearing().FlyClaim(Clearing().ClaimPiece(*ElementFactory::CreateNormal({}, color), false), position, delay);
 }
 
 }  // namespace Game

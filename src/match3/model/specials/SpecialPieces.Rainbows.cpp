@@ -57,8 +57,23 @@ void SpecialPieces::ClearEffectSuperRainbow(const Ref<ElementRainbowNode>& rainb
     ClearRainbowAlone(rainbow, true);
 }
 
+/// Each piece that a rainbow's beams reach, in both waves of a super rainbow, is worth this much to the collect event.
+constexpr int kRainbowPointsAPiece = 5;
+/// A rainbow that turns the pieces it reaches into special pieces.
+constexpr int kTintPointsAPiece = 10;
+
+int SpecialPieces::ReachedPieces(const ElementRainbowNode& rainbow, bool isSuper) {
+    const MatchInfo& match = rainbow.Match();
+    return static_cast<int>(match.ExplodedElements.size() + (isSuper ? match.ExplodedElements2.size() : 0));
+}
+
 void SpecialPieces::ClearRainbowAlone(const Ref<ElementRainbowNode>& rainbow, bool isSuper) {
     const float burstTime = rainbow->Match().ClearDelayTime;
+    const int reached = ReachedPieces(*rainbow, isSuper);
+    Clearing().AddCollectCount(MatchCollectType::Rainbow, kRainbowPointsAPiece * reached);
+    if (reached > 0) {
+        Animations().PlayAnimationCollectRainbow(rainbow->Cell(), kRainbowPointsAPiece * reached, 3 * reached + 15, 0);
+    }
     const float beamsOut = SendBeams(rainbow, isSuper, [&](const Ref<ElementNode>& node, float time) {
         After(time, [=, this] {
             if (const Ref<ElementNormalNode> piece = node.As<ElementNormalNode>(); piece && !piece->Data().IsLocked()) {
@@ -85,6 +100,11 @@ void SpecialPieces::ClearMixSuperRainbowWithEffect(const Ref<ElementRainbowNode>
 
 void SpecialPieces::ClearRainbowWithEffect(const Ref<ElementRainbowNode>& rainbow, bool isSuper) {
     const float burstTime = rainbow->Match().ClearDelayTime;
+    const int reached = ReachedPieces(*rainbow, isSuper);
+    Clearing().AddCollectCount(MatchCollectType::Rainbow, kTintPointsAPiece * reached);
+    if (reached > 0) {
+        Animations().PlayAnimationCollectRainbow(rainbow->Cell(), kTintPointsAPiece * reached, 3 * reached + 15, 0);
+    }
     const float beamsOut = SendBeams(rainbow, isSuper, [&](const Ref<ElementNode>& node, float time) {
         // The group breaks the lock of a locked piece, and that is all that happens to it.
         if (node->Data().IsLocked()) {
@@ -114,6 +134,9 @@ void SpecialPieces::ClearRainbowWithEffect(const Ref<ElementRainbowNode>& rainbo
 /// Counts a tinted piece and puts its special piece in its place, which joins the queue of explosions after `fuse`.
 void SpecialPieces::DidClearTintEffect(const Ref<ElementNode>& node, float fuse) {
     constexpr float kShrinkSeconds = 0.16f;
+    if (Goal::GetGoalType(node->Data()) == GoalType::Normal_1) {
+        Animations().PlayAnimationCollectRed(node->Cell(), 1, 0);
+    }
     Clearing().FlyClaim(Clearing().ClaimPiece(node->Data()), node->WorldPosition());
     Board().RemoveMovingElementNode(node);
     Clearing().RemoveActioningElements(node);
@@ -157,6 +180,10 @@ void SpecialPieces::ClearRainbowWithRainbow(const Ref<ElementNode>& node, bool i
     const MatchInfo& match = node->Match();
     const TilePos cell = node->Cell();
     node->SetActive(false);
+    // Two rainbows are worth every tile of the page, twice over for super rainbows.
+    constexpr float kCounterRaise = 0.38666666f;
+    const int points = (isSuper ? 10 : 5) * Page().TileCount();
+    Clearing().AddCollectCount(MatchCollectType::Rainbow, points);
     After(match.MatchDelayTime, [=, this] {
         isSuper ? HapticHelper::LoopVibrate(DoubleSuperLightBallVibrateFrame)
                 : HapticHelper::QueueVibrate(HapticHelper::SuperLightBallParmas);
@@ -165,6 +192,7 @@ void SpecialPieces::ClearRainbowWithRainbow(const Ref<ElementNode>& node, bool i
         Board().RunShakeAction(TilePageLayerShake::Strong, TimeExplodeSuperRainbowPrepare);
         isSuper ? Animations().PlayExplodeDoubleSuperRainbow(cell)
                 : Animations().PlayAnimationExplodeSuperRainbow(cell);
+        Animations().PlayAnimationCollectRainbow(cell, points, isSuper ? 150 : 100, kCounterRaise);
     });
     After(match.MatchDelayTime + match.ClearDelayTime, [this, node] { Clearing().DidClearElement(node); });
     if (isSuper) {

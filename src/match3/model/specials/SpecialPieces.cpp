@@ -1,6 +1,7 @@
 #include "match3/model/specials/SpecialPieces.h"
 
 #include "app/data/DataConstant.h"
+#include "assets/Device.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "match3/model/PuzzleHelper.h"
 #include "match3/model/flights/FlyingEffects.h"
@@ -18,6 +19,8 @@ using namespace AnimationConstant;
 
 /// Between the two blasts of a bomb that a super rainbow made.
 constexpr float kSecondBlastDelay = 0.75f;
+/// When the bomb's counter of a bomb crossed with a rocket shows, after its blast starts.
+constexpr float kSuperCrossCounterDelay = 0.70000005f;
 
 void FeelBomb(TilePageLayer& board) {
     BoardFeedback::Pulse();
@@ -66,6 +69,10 @@ void SpecialPieces::ClearEffect(const Ref<ElementEffectNode>& node) {
 
 void SpecialPieces::ClearEffectRowColBomb(const Ref<ElementEffectNode>& node) {
     Clearing().TakeUp(node, MatchStatus::Clearing);
+    if (node->Data().IsEffectBomb()) {
+        Clearing().AddCollectCount(MatchCollectType::Bomb, LevelConstant::CollectBombCount);
+        Animations().PlayAnimationCollectBomb(node->Cell(), LevelConstant::CollectBombCount, 0);
+    }
     After(node->Match().MatchDelayTime,
           [this, node] { node->Data().IsEffectBomb() ? BlastBomb(node) : BlastRocket(node); });
 }
@@ -93,7 +100,10 @@ void SpecialPieces::BlastBomb(const Ref<ElementEffectNode>& node) {
         return;
     }
     bomb->IsDumbBomb() ? bomb->PlayDumb() : bomb->PlayDoubleExplode();
-    After(kSecondBlastDelay, [this] { FeelBomb(Board()); });
+    After(kSecondBlastDelay, [this, cell = bomb->Cell()] {
+        FeelBomb(Board());
+        Animations().PlayAnimationCollectBomb(cell, LevelConstant::CollectBombCount, 0);
+    });
     LeaveBoard(bomb, kSecondBlastDelay + kSecondBlastSeconds, kSecondSmokeSeconds);
 }
 
@@ -131,6 +141,7 @@ void SpecialPieces::ClearMixEffect(const Ref<ElementEffectNode>& node) {
         Board().Family<FlyingEffects>().ClearMixEffectSingleWithEffect(node.As<ElementPlaneNode>());
     } else if (main == Bomb || partner == Bomb) {
         main == partner ? ClearMixEffectBombWithBomb(node) : ClearMixEffectRombWithRowCol(node);
+        Clearing().AddCollectCount(MatchCollectType::Bomb, LevelConstant::CollectSuperBombCount);
     } else {
         ClearMixEffectRowWithCol(node);
     }
@@ -160,6 +171,7 @@ void SpecialPieces::ClearMixEffectRombWithRowCol(const Ref<ElementNode>& node) {
         BoardFeedback::Play(SoundEffect::EffectRow, TimeExplodeSuperCrossPrepare);
         Board().RunShakeAction(TilePageLayerShake::Strong, TimeExplodeSuperCrossPrepare);
         Animations().PlayAnimationExplodeSuperCross(cell, cell.Row == partner.Row);
+        Animations().PlayAnimationCollectBomb(cell, LevelConstant::CollectSuperBombCount, kSuperCrossCounterDelay);
     });
     const float roundEnd = match.MatchDelayTime + TimeSuperCrossRoundEnd;
     After(roundEnd, [this, node] { Board().Family<Rounds>().RemoveRoundNode(node); });
@@ -175,6 +187,8 @@ void SpecialPieces::ClearMixEffectBombWithBomb(const Ref<ElementNode>& node) {
         BoardFeedback::Play(SoundEffect::EffectSuperBomb, GetSuperBombPrepareTime());
         Board().RunShakeAction(TilePageLayerShake::Violent, GetSuperBombPrepareTime());
         Animations().PlayAnimationExplodeSuperBomb(node->Cell());
+        Animations().PlayAnimationCollectBomb(node->Cell(), LevelConstant::CollectSuperBombCount,
+                                              Device::IsLowEffect() ? 1.3666668f : 2.f);
         node->SetActive(false);
     });
     After(match.MatchDelayTime + match.ClearDelayTime + TimeElementClear,

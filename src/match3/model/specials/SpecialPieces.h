@@ -45,6 +45,8 @@ private:
     void ExplodeSecondDoubleSuperRainbow(TilePos cell);
     float SendBeams(const Ref<ElementRainbowNode>& rainbow, bool isSuper, const BeamStep& step);
     void BurstRainbow(const Ref<ElementRainbowNode>& rainbow);
+    /// The pieces that a rainbow's beams reach.
+    static int ReachedPieces(const ElementRainbowNode& rainbow, bool isSuper);
     void DidClearTintEffect(const Ref<ElementNode>& node, float fuse);
 };
 

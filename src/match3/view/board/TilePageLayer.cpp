@@ -26,6 +26,7 @@ void TilePageLayer::Init(std::shared_ptr<GameData> gameData, std::shared_ptr<Til
     _elementLayer->Init(Page(), ContentSize);
     Child<CoverLayer>("Container/CoverLayer")->Init(_tilePage);
     _animationLayer->Init(ContentSize);
+    _animationLayer->InitCollectCounters(*_gameData);
     _goalLayer->Init(ContentSize);
 
     _animationController = std::make_unique<AnimationController>(*this);

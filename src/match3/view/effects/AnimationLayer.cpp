@@ -1,11 +1,15 @@
 #include "match3/view/effects/AnimationLayer.h"
 
+#include "assets/ResManager.h"
+#include "assets/atlases/components/WebpNumber3D.h"
 #include "engine/animation/Animation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/shapes/LineRenderer.h"
 #include "match3/model/LevelConstant.h"
 #include "match3/model/TileConvert.h"
+#include "match3/model/board/GameData.h"
 #include "match3/view/board/BoardFeedback.h"
+#include "match3/view/effects/AnimationCollect.h"
 
 namespace Game {
 namespace {
@@ -26,6 +30,76 @@ NodeType BeamOf(ElementColor color) {
 void AnimationLayer::Init(Vec2 pageContentSize) {
     ContentSize = pageContentSize;
     SetSortingLayerName("AnimationLayer");
+}
+
+void AnimationLayer::InitCollectCounters(const GameData& level) {
+    _level = &level;
+    HasCollectRed = level.IsCollectCounted(MatchCollectType::Red);
+    HasCollectBomb = level.IsCollectCounted(MatchCollectType::Bomb);
+    HasCollectTop = level.IsCollectCounted(MatchCollectType::Top);
+    HasCollectRainbow = level.IsCollectCounted(MatchCollectType::Rainbow);
+    if (HasCollectRed || HasCollectBomb || HasCollectTop || HasCollectRainbow) {
+        ResManager::LoadCustomText("CustomNum001", DynamicAtlasType::Game);
+    }
+}
+
+bool AnimationLayer::ShowsCollect(bool counted) const {
+    return counted && _level && _level->Status <= GameStatus::Fail;
+}
+
+void AnimationLayer::PlaySpelledCounter(TilePos cell, NodeType type, int number, float delayTime) {
+    constexpr float kCounterSeconds = 2;
+    const Ref<GameObject> node = PlayExplode(cell, type, AnimationOrder::CollectGoal, delayTime + kCounterSeconds);
+    if (!node) {
+        return;
+    }
+    // A pooled counter that shows the same number again keeps its letters.
+    if (const Ref<WebpNumber3D> digits = node->Find<WebpNumber3D>("Root/Num");
+        digits && digits->Text != std::to_string(number)) {
+        digits->SetString(std::to_string(number));
+        digits->MiddleAlign();
+    }
+    if (delayTime > 0) {
+        node->SetActive(false);
+        Tween::After(delayTime, Bind(node, [node] { node->SetActive(true); }));
+    }
+}
+
+void AnimationLayer::PlayAnimationCollectRed(TilePos cell, int number, float delayTime) {
+    if (ShowsCollect(HasCollectRed)) {
+        PlaySpelledCounter(cell, NodeType::CollectRed, number, delayTime);
+    }
+}
+
+void AnimationLayer::PlayAnimationCollectTop(TilePos cell, int number, float delayTime) {
+    if (ShowsCollect(HasCollectTop)) {
+        PlaySpelledCounter(cell, NodeType::CollectTop, number, delayTime);
+    }
+}
+
+void AnimationLayer::PlayAnimationCollectBomb(TilePos cell, int number, float delayTime) {
+    if (!ShowsCollect(HasCollectBomb)) {
+        return;
+    }
+    if (const Ref<GameObject> node = PlayExplode(cell, NodeType::CollectBomb, AnimationOrder::Collect, delayTime + 2)) {
+        if (const Ref<AnimationCollect> counter = node->Get<AnimationCollect>()) {
+            counter->PlayNumberAnimation(number, delayTime);
+        }
+    }
+}
+
+void AnimationLayer::PlayAnimationCollectRainbow(TilePos cell, int number, int frameCount, float offsetY) {
+    constexpr Vec2 kAbove{-0.29f, 1.16f};
+    if (!ShowsCollect(HasCollectRainbow)) {
+        return;
+    }
+    const float lifetime = 2 + static_cast<float>(frameCount) / 60;
+    if (const Ref<GameObject> node = PlayExplode(cell, NodeType::CollectRainbow, AnimationOrder::CollectGoal, lifetime,
+                                                 kAbove + Vec2(0, offsetY))) {
+        if (const Ref<AnimationCollect> counter = node->Get<AnimationCollect>()) {
+            counter->PlayNumberAnimation2(number, frameCount);
+        }
+    }
 }
 
 void AnimationLayer::AddNodeInLayer(GameObject& node, AnimationOrder order, Keep keep) {
@@ -79,6 +153,9 @@ Ref<AnimationNode> AnimationLayer::PlayAnimation(Vec2 position, AnimationType ty
 void AnimationLayer::PlayClearElementNormal(TilePos cell, ElementColor color) {
     if (!IsRealColor(color)) {
         return;
+    }
+    if (color == ElementColor::Red) {
+        PlayAnimationCollectRed(cell, 1, 0);
     }
     // The shards of a higher cell have further to fall.
     const float height = std::trunc(Node().ToWorld(GetTilePosition(cell)).y);

@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace Game {
 
+class GameData;
+
 /// Shows the board's short-lived effects. Each comes from a pool and goes back to it by itself; where a function
 /// answers with the node, that is for last touches, and it may be empty.
 class AnimationLayer : public BoardLayer {
@@ -20,6 +22,8 @@ public:
     static constexpr float kUntilRecycled = -1;
 
     virtual void Init(Vec2 pageContentSize);
+    /// Which of the collect event's counters the level shows, asked once as it starts.
+    void InitCollectCounters(const GameData& level);
 
     void AddNodeInLayer(GameObject& node, AnimationOrder order, Keep keep = Keep::Local);
     void AddNodeInLayer(GameObject& node, AnimationOrder order, Vec2 position);
@@ -44,6 +48,17 @@ public:
     }
 
     void PlayClearElementNormal(TilePos cell, ElementColor color);
+
+    // What the collect event gains over a cell: only for the kinds that the level counts, and not once it is won.
+    void PlayAnimationCollectRed(TilePos cell, int number, float delayTime);
+    void PlayAnimationCollectTop(TilePos cell, int number, float delayTime);
+    void PlayAnimationCollectBomb(TilePos cell, int number, float delayTime);
+    void PlayAnimationCollectRainbow(TilePos cell, int number, int frameCount, float offsetY);
+
+    bool HasCollectRed = false;
+    bool HasCollectBomb = false;
+    bool HasCollectTop = false;
+    bool HasCollectRainbow = false;
     void PlayAnimationElementRefrigerator(TilePos cell, AnimationType type);
     void PlayAnimationElementRope(TilePos cell, int level);
     void PlayAnimationElementIce(TilePos cell);
@@ -155,6 +170,12 @@ private:
     static constexpr float kLightEndSeconds = 0.6f;
 
     void PlayBeam(Vec2 from, Vec2 to, ElementColor color, float swellSeconds, float fadeSeconds);
+    /// Whether a counter of that kind shows now.
+    bool ShowsCollect(bool counted) const;
+    /// A counter whose number its template spells, at "Root/Num", for red pieces and tops.
+    void PlaySpelledCounter(TilePos cell, NodeType type, int number, float delayTime);
+
+    const GameData* _level = nullptr;
 };
 
 /// The animation layer that is drawn with the level's interface, for what flies between the board and the panels.

@@ -1,0 +1,281 @@
+#include "events/collect/CollectData.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "app/util/Cache.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/PlayData.h"
+#include "engine/core/Random.h"
+#include "events/collect/CollectHelper.h"
+#include "events/collect/MatchCollectData.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kDaySeconds = 86400;
+constexpr const char* kCollectOpenLevelKey = "51";
+
+/// What the event has paid in this run, for the driver's account of a day.
+struct PaidJournal {
+    std::vector<int> Pairs;
+};
+
+const MatchCollectData& LevelCounts() {
+    return DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
+}
+
+}  // namespace
+
+CollectData& CollectData::Current() {
+    return DataManager::CurrentUser().Get<CollectData>();
+}
+
+void CollectData::Pay(const std::vector<int>& rewards, bool notify) {
+    DataManager::GetBagData().Add(rewards, 1, notify);
+    std::vector<int>& paid = Global<PaidJournal>().Pairs;
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
+}
+
+std::vector<int> CollectData::TakePaid() {
+    return std::exchange(Global<PaidJournal>().Pairs, {});
+}
+
+bool CollectData::CouldOpenCollect() const {
+    return DataManager::CurrentUser().CurrentLevelID() >= ConfigManager::GetGlobalConfigInt(kCollectOpenLevelKey) &&
+           !IsOpen;
+}
+
+void CollectData::OpenCollect() {
+    const int64_t now = TimeUtil::Now();
+    IsOpen = true;
+    BeginTime = now;
+    const int64_t midnight = TimeUtil::Tomorrow();
+    EndTime = midnight - now > kLastHour ? midnight : midnight + kDaySeconds;
+    InitLoopCollectActivityList();
+    InitCurrentCollectActivityList();
+    ++TriggerNum;
+}
+
+bool CollectData::CouldCloseCollect() const {
+    return IsOpen && TimeUtil::Now() >= EndTime && !HaveRemainReward();
+}
+
+bool CollectData::IsActive() const {
+    return IsOpen && TimeUtil::Now() <= EndTime;
+}
+
+bool CollectData::IsExpired() const {
+    return EndTime < TimeUtil::Now();
+}
+
+void CollectData::InitLoopCollectActivityList() {
+    Log::Info("InitLoopCollectActivityList");
+    LoopCollectActivityList.clear();
+    NextLoopCollectActivityIndex = 0;
+    // The loop is drawn once a day, by the rules' generator so that a replayed run draws the same day.
+    for (const CollectTargetTypeAndType& kind :
+         CollectHelper::RandomCollectTargetTypeAndCollectType(Engine::Random::Rules(), IsFinishGuide)) {
+        LoopCollectActivityList.push_back(CollectHelper::GetCollectNameIndex(kind.Type, kind.TargetType));
+        Log::Info("item: {} {}", ToInt(kind.Type), ToInt(kind.TargetType));
+    }
+}
+
+void CollectData::StartActivity(int collectNameIndex) {
+    const CollectTargetTypeAndType kind = CollectHelper::GetCollectTargetTypeAndType(collectNameIndex);
+    CollectActivityList.emplace_back(kind.Type, kind.TargetType);
+    NewCollectActivityList.push_back(collectNameIndex);
+}
+
+void CollectData::InitCurrentCollectActivityList() {
+    Log::Info("InitCurrentCollectActivityList");
+    CollectActivityList.clear();
+    NewCollectActivityList.clear();
+    if (LoopCollectActivityList.empty()) {
+        return;
+    }
+    StartActivity(LoopCollectActivityList.front());
+    NextLoopCollectActivityIndex = 1;
+    const CollectActivityData& first = CollectActivityList.back();
+    TAManager::CollectStart(first.collectTargetType, first.collectType, 1);
+}
+
+void CollectData::FinishCollectActivity(const CollectActivityData* collectActivityData) {
+    if (!collectActivityData) {
+        return;
+    }
+    const auto found = std::ranges::find_if(
+        CollectActivityList, [collectActivityData](const auto& activity) { return &activity == collectActivityData; });
+    if (found != CollectActivityList.end()) {
+        const CollectType type = found->collectType;
+        CollectActivityList.erase(found);
+        ZDEventCenter::Instance().PostEvent(DataConstant::CollectActivityFinish, type, 0);
+        WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CompleteCollection);
+    }
+    if (NeedToAddNewCollectActivity()) {
+        AddNextLoopCollectActivity();
+    }
+}
+
+void CollectData::AddNextLoopCollectActivity() {
+    if (LoopCollectActivityList.empty()) {
+        return;
+    }
+    const int index = LoopCollectActivityList[NextLoopCollectActivityIndex % LoopCollectActivityList.size()];
+    const CollectTargetTypeAndType kind = CollectHelper::GetCollectTargetTypeAndType(index);
+    if (IsHaveCollectActivity(kind.Type)) {
+        Log::Warning("Have Same CollectType");
+        return;
+    }
+    StartActivity(index);
+    AddNextLoopIndex();
+    TAManager::CollectStart(kind.TargetType, kind.Type, NextLoopCollectActivityIndex);
+}
+
+void CollectData::AddNextLoopIndex() {
+    const int length = static_cast<int>(LoopCollectActivityList.size());
+    NextLoopCollectActivityIndex = length == 0 ? 0 : (NextLoopCollectActivityIndex + 1) % length;
+}
+
+bool CollectData::IsLastCollectActivity(const CollectActivityData* collectActivityData) const {
+    if (!collectActivityData || LoopCollectActivityList.empty()) {
+        return false;
+    }
+    const int index =
+        CollectHelper::GetCollectNameIndex(collectActivityData->collectType, collectActivityData->collectTargetType);
+    const auto found = std::ranges::find(LoopCollectActivityList, index);
+    const int place = found == LoopCollectActivityList.end()
+                          ? 0
+                          : static_cast<int>(std::distance(LoopCollectActivityList.begin(), found));
+    return (place + 1) % static_cast<int>(LoopCollectActivityList.size()) == NextLoopCollectActivityIndex;
+}
+
+CollectActivityData* CollectData::GetCollectActivityData(CollectType collectType) {
+    const auto found = std::ranges::find(CollectActivityList, collectType, &CollectActivityData::collectType);
+    return found == CollectActivityList.end() ? nullptr : &*found;
+}
+
+const CollectActivityData* CollectData::GetCollectActivityData(CollectType collectType) const {
+    return const_cast<CollectData*>(this)->GetCollectActivityData(collectType);
+}
+
+std::vector<CollectType> CollectData::GetCurrentCollectType() const {
+    std::vector<CollectType> types;
+    types.reserve(CollectActivityList.size());
+    for (const CollectActivityData& activity : CollectActivityList) {
+        types.push_back(activity.collectType);
+    }
+    return types;
+}
+
+std::vector<CollectActivityData*> CollectData::GetNewCollectActivityList() {
+    std::vector<CollectActivityData*> list;
+    for (const int index : NewCollectActivityList) {
+        const CollectTargetTypeAndType kind = CollectHelper::GetCollectTargetTypeAndType(index);
+        const auto found = std::ranges::find_if(CollectActivityList, [&kind](const CollectActivityData& activity) {
+            return activity.collectType == kind.Type && activity.collectTargetType == kind.TargetType;
+        });
+        if (found != CollectActivityList.end()) {
+            list.push_back(&*found);
+        }
+    }
+    return list;
+}
+
+void CollectData::AddLevelCollect(const MatchCollectData* matchCollectData) {
+    if (!matchCollectData) {
+        return;
+    }
+    for (CollectActivityData& activity : CollectActivityList) {
+        if (const int count = matchCollectData->GetCollectNum(activity.collectType); count > 0) {
+            activity.AddLevelCollect(count);
+        }
+    }
+}
+
+bool CollectData::HaveRemainReward() const {
+    return std::ranges::any_of(CollectActivityList, &CollectActivityData::HaveRemainReward);
+}
+
+std::vector<CollectActivityData*> CollectData::GetRemainRewardCollectActivityList() {
+    std::vector<CollectActivityData*> list;
+    for (CollectActivityData& activity : CollectActivityList) {
+        if (activity.HaveRemainReward()) {
+            list.push_back(&activity);
+        }
+    }
+    return list;
+}
+
+bool CollectData::IsNeedPopViewCliamReward() const {
+    return std::ranges::any_of(CollectActivityList, &CollectActivityData::IsNeedPopViewCliamReward);
+}
+
+std::vector<CollectActivityData*> CollectData::GetNeedPopViewCliamRewardCollectActivityList() {
+    std::vector<CollectActivityData*> list;
+    for (CollectActivityData& activity : CollectActivityList) {
+        if (activity.IsNeedPopViewCliamReward()) {
+            list.push_back(&activity);
+        }
+    }
+    return list;
+}
+
+bool CollectData::NeedToShowCollectIconAni() const {
+    return std::ranges::any_of(CollectActivityList, &CollectActivityData::DisplayCollectNumNoSyn);
+}
+
+bool CollectData::NeedShowCollectInGame(MatchCollectType matchCollectType) const {
+    const CollectType type = ToCollectType(matchCollectType);
+    return Cache::Instance().IsCollect && type != CollectType::None && IsHaveCollectActivity(type);
+}
+
+CollectType CollectData::GetDetainmentCollectType() const {
+    for (const CollectActivityData& activity : CollectActivityList) {
+        if (LevelCounts().GetCollectNum(activity.collectType) >= 1) {
+            return activity.collectType;
+        }
+    }
+    return CollectType::None;
+}
+
+int CollectData::GetDetainmentCollectNum() const {
+    const CollectType type = GetDetainmentCollectType();
+    return type == CollectType::None ? 0 : LevelCounts().GetCollectNum(type);
+}
+
+bool CollectData::IsShowCollectDetainment() const {
+    return Cache::Instance().IsCollect && GetDetainmentCollectNum() != 0;
+}
+
+void CollectData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyIsOpen, IsOpen);
+    coder.Encode(CoderKeyBeginTime, BeginTime);
+    coder.Encode(CoderKeyEndTime, EndTime);
+    coder.Encode(CoderKeyTriggerNum, TriggerNum);
+    coder.Encode(CoderKeyCollectActivityList, CollectActivityList);
+    coder.Encode(CoderKeyLoopCollectActivityList, LoopCollectActivityList);
+    coder.Encode(CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
+    coder.Encode(CoderKeyIsFinishGuide, IsFinishGuide);
+}
+
+void CollectData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyIsOpen, IsOpen);
+    decoder.Decode(CoderKeyBeginTime, BeginTime);
+    decoder.Decode(CoderKeyEndTime, EndTime);
+    decoder.Decode(CoderKeyTriggerNum, TriggerNum);
+    decoder.Decode(CoderKeyCollectActivityList, CollectActivityList);
+    decoder.Decode(CoderKeyLoopCollectActivityList, LoopCollectActivityList);
+    decoder.Decode(CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
+    decoder.Decode(CoderKeyIsFinishGuide, IsFinishGuide);
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "events/collect/CollectActivityData.h"
+
+namespace Game {
+
+class MatchCollectData;
+
+/// The daily collect event, kept in the user record: a loop of six kinds of activity drawn when it opens, of which
+/// exactly one runs at a time; claiming all of one starts the next, round the loop, until the device's next local
+/// midnight. Its callers save the user record after each change.
+class CollectData final : public IZDCoding {
+public:
+    static constexpr const char* CoderKey = "40";
+    static constexpr const char* CoderKeyIsOpen = "1";
+    static constexpr const char* CoderKeyBeginTime = "2";
+    static constexpr const char* CoderKeyEndTime = "3";
+    static constexpr const char* CoderKeyTriggerNum = "4";
+    static constexpr const char* CoderKeyCollectActivityList = "5";
+    static constexpr const char* CoderKeyLoopCollectActivityList = "6";
+    static constexpr const char* CoderKeyNextLoopCollectActivityIndex = "7";
+    static constexpr const char* CoderKeyIsFinishGuide = "8";
+    /// An event opened with less than this left of the day runs through the next day as well.
+    static constexpr int64_t kLastHour = 3599;
+
+    bool IsOpen = false;
+    int64_t BeginTime = 0;
+    int64_t EndTime = 0;
+    /// Events opened in this game.
+    int TriggerNum = 0;
+    std::vector<CollectActivityData> CollectActivityList;
+    /// The day's loop, as collect name indices.
+    std::vector<int> LoopCollectActivityList;
+    int NextLoopCollectActivityIndex = 0;
+    /// Activities started and not yet shown to the player, by collect name index. Not saved.
+    std::vector<int> NewCollectActivityList;
+    bool IsFinishGuide = false;
+
+    static CollectData& Current();
+
+    bool CouldOpenCollect() const;
+    void OpenCollect();
+    bool CouldCloseCollect() const;
+    void CloseCollect() { IsOpen = false; }
+    static bool IsConfigOpen() { return true; }
+
+    bool IsActive() const;
+    bool IsExpired() const;
+    int64_t GetEndDate() const { return IsOpen ? EndTime : 0; }
+
+    void InitLoopCollectActivityList();
+    void InitCurrentCollectActivityList();
+    /// Takes a claimed activity off and starts the next kind of the loop.
+    void FinishCollectActivity(const CollectActivityData* collectActivityData);
+    bool NeedToAddNewCollectActivity() const { return CollectActivityList.empty(); }
+    void AddNextLoopCollectActivity();
+    void AddNextLoopIndex();
+    bool IsLastCollectActivity(const CollectActivityData* collectActivityData) const;
+    bool IsHaveCollectActivity(CollectType collectType) const { return GetCollectActivityData(collectType) != nullptr; }
+    CollectActivityData* GetCollectActivityData(CollectType collectType);
+    const CollectActivityData* GetCollectActivityData(CollectType collectType) const;
+    std::vector<CollectType> GetCurrentCollectType() const;
+    std::vector<CollectActivityData*> GetNewCollectActivityList();
+    void ClearNewCollectActivityList() { NewCollectActivityList.clear(); }
+
+    /// A won level's counts, for every running activity of a type that it gathered.
+    void AddLevelCollect(const MatchCollectData* matchCollectData);
+    bool HaveRemainReward() const;
+    std::vector<CollectActivityData*> GetRemainRewardCollectActivityList();
+    bool IsNeedPopViewCliamReward() const;
+    std::vector<CollectActivityData*> GetNeedPopViewCliamRewardCollectActivityList();
+    bool NeedToShowCollectIconAni() const;
+
+    /// Whether the level being played counts this type: the event was active when it started and an activity of
+    /// the type runs.
+    bool NeedShowCollectInGame(MatchCollectType matchCollectType) const;
+    /// What leaving the level now would lose: the first running type that it has gathered any of.
+    CollectType GetDetainmentCollectType() const;
+    int GetDetainmentCollectNum() const;
+    bool IsShowCollectDetainment() const;
+
+    /// Puts claimed rewards in the bag (which draws their card packs), and notes them for `TakePaid`.
+    static void Pay(const std::vector<int>& rewards, bool notify);
+    /// What the event has paid since the last call, as (prop id, count) pairs.
+    static std::vector<int> TakePaid();
+
+    void FinishGuide() { IsFinishGuide = true; }
+    void GMResetGuide() { IsFinishGuide = false; }
+    void GMResetCollect() {}
+    void GMOpenCollect() {}
+    void GMCloseCollect() {}
+    void GMAddCollectActivity(CollectType, int) {}
+    void GMFinishCollectInTime(int64_t) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// Starts the kind of a loop place and lists it as new.
+    void StartActivity(int collectNameIndex);
+};
+
+}  // namespace Game
