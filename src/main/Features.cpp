@@ -9,6 +9,7 @@
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "events/activity/RegisterActivity.h"
+#include "events/airdrop/RegisterAirDrop.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
     RegisterDungeon();
     RegisterHomePass();
     RegisterMergePass();
+    RegisterAirDrop();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();
