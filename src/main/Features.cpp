@@ -12,6 +12,7 @@
 #include "events/airdrop/RegisterAirDrop.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/dungeon/RegisterDungeon.h"
+#include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
@@ -62,6 +63,7 @@ void RegisterFeatures() {
     RegisterHomePass();
     RegisterMergePass();
     RegisterAirDrop();
+    RegisterHairy();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();

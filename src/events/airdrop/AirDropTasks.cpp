@@ -80,6 +80,8 @@ void StageStart(TaskStage) {
     AirDropData& drop = Drop();
     drop.IsOpen = false;
     drop.LastDailyTriggerCheckDay = 0;
+    // The first run's guide is its own exhibit.
+    drop.IsFinishGuid = true;
     drop.Save();
 }
 
