@@ -34,7 +34,8 @@ public:
         Log::Info("MainTaskAirDropStart Run!!!");
         Drop().OpenAirDrop();
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);
-        EventPopups::Pop(AlertType::AirDropMainView, HomeButtonType::None, SelfContained([complete] {
+        EventPopups::Pop(AlertType::AirDropMainView, HomeButtonType::None,
+                         SelfContained([complete = std::move(complete)] {
                              Log::Info("MainTaskAirDropStart OnDismiss!!!");
                              complete();
                          }));
@@ -56,7 +57,8 @@ public:
     static void Run(Action<> complete) {
         Log::Info("MainTaskAirDropEnd Run!!!");
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);
-        EventPopups::Pop(AlertType::AirDropEndView, HomeButtonType::None, SelfContained([complete] {
+        EventPopups::Pop(AlertType::AirDropEndView, HomeButtonType::None,
+                         SelfContained([complete = std::move(complete)] {
                              Log::Info("MainTaskAirDropEnd OnDismiss!!!");
                              complete();
                          }));

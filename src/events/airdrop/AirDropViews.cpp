@@ -281,7 +281,7 @@ void AirDropMainView::UpdateProgress() {
         return;
     }
     EventSystemHelper::SetTouchEnable(false, 3);
-    const float share = static_cast<float>(last);
+    const auto share = static_cast<float>(last);
     _gauge.Kill();
     _gauge = Tween::Sequence(this)
                  .Append(Tween::Value(this, ProgressToCircleFillAmount(static_cast<float>(from) / share),
