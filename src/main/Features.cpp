@@ -9,9 +9,11 @@
 #include "economy/shop/RegisterShop.h"
 #include "engine/render/RegisterRendering.h"
 #include "events/activity/RegisterActivity.h"
+#include "events/airdrop/RegisterAirDrop.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/collect/RegisterCollect.h"
 #include "events/dungeon/RegisterDungeon.h"
+#include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
@@ -61,6 +63,8 @@ void RegisterFeatures() {
     RegisterDungeon();
     RegisterHomePass();
     RegisterMergePass();
+    RegisterAirDrop();
+    RegisterHairy();
     RegisterRooms();
     RegisterLevelScene();
     RegisterRace();

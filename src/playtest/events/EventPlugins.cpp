@@ -46,6 +46,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(HomePassPlugin());
     EventPlugins::Add(DungeonPlugin());
     EventPlugins::Add(MergePassPlugin());
+    EventPlugins::Add(AirDropPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());

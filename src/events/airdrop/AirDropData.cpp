@@ -1,0 +1,243 @@
+#include "events/airdrop/AirDropData.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/data/FileConfig.h"
+#include "app/data/LoadData.h"
+#include "app/time/UtcTimeUtil.h"
+#include "events/airdrop/AirDropHelper.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+namespace {
+
+std::unique_ptr<AirDropData>& Slot() {
+    return Global<std::unique_ptr<AirDropData>>();
+}
+
+int64_t TodayStart() {
+    return UtcTimeUtil::GetTodayZeroByZone(UtcTimeUtil::LocalZone());
+}
+
+int At(const std::vector<int>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+}  // namespace
+
+AirDropData& AirDropData::Current() {
+    std::unique_ptr<AirDropData>& record = Slot();
+    if (!record) {
+        record = LoadData<AirDropData>();
+    }
+    return *record;
+}
+
+void AirDropData::Unload() {
+    Slot().reset();
+}
+
+std::string AirDropData::DataFileName() const {
+    return FileConfig::File("airdropdata");
+}
+
+std::string AirDropData::BackupFileName() const {
+    return FileConfig::BackupFile("airdropdata");
+}
+
+bool AirDropData::IsExpiredTime() const {
+    return EndDate < UtcTimeUtil::Now();
+}
+
+bool AirDropData::CouldOpenAirDrop() const {
+    return !IsOpen && AirDropHelper::IsOpenAirDrop() && AirDropHelper::IsConfigOpen() &&
+           LastDailyTriggerCheckDay < TodayStart() && AirDropHelper::CouldTriggerAirDrop();
+}
+
+void AirDropData::OpenAirDrop() {
+    IsOpen = true;
+    BeginDate = UtcTimeUtil::Now();
+    EndDate = BeginDate + RunSeconds;
+    LastDailyTriggerCheckDay = TodayStart();
+    ++JoinNum;
+    InitAirDropData();
+    Save();
+    TAManager::AirDropStart(ActivityLevel, JoinNum);
+}
+
+void AirDropData::InitAirDropData() {
+    CurrentGasoline = 0;
+    DisplayGasoline = 0;
+    ClaimedRewardTierIndices.clear();
+    ActivityLevel = AirDropHelper::GetAirDropActivityLevel();
+    GasolineTierThresholds = AirDropHelper::GetGasolineTierThresholds(ActivityLevel);
+    RewardTierQuantities = AirDropHelper::GetRewardTierQuantities(ActivityLevel);
+}
+
+bool AirDropData::CouldCloseAirDrop() const {
+    return IsOpen && (IsClaimAllRewards() || IsExpiredTime());
+}
+
+void AirDropData::CloseAirDrop() {
+    IsOpen = false;
+    Save();
+}
+
+bool AirDropData::IsClaimAllRewards() const {
+    return ClaimedRewardTierIndices.size() == GasolineTierThresholds.size();
+}
+
+bool AirDropData::AddGasolineAndHasRewardToClaim(int amount) {
+    if (amount < 1) {
+        return false;
+    }
+    CurrentGasoline += amount;
+    Save();
+    return HasRewardToClaim();
+}
+
+bool AirDropData::HasRewardToClaim() const {
+    if (GasolineTierThresholds.size() < 3) {
+        return false;
+    }
+    for (int tier = 0; tier < 3; ++tier) {
+        if (IsTierReachedAndUnclaimed(tier)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AirDropData::IsTierReachedAndUnclaimed(int tierIndex) const {
+    return tierIndex >= 0 && tierIndex < static_cast<int>(GasolineTierThresholds.size()) &&
+           CurrentGasoline >= GasolineTierThresholds[tierIndex] && !IsTierClaimed(tierIndex);
+}
+
+std::vector<int> AirDropData::GetUnclaimedTiers() const {
+    std::vector<int> tiers;
+    for (int tier = 0; tier < static_cast<int>(GasolineTierThresholds.size()); ++tier) {
+        if (IsTierReachedAndUnclaimed(tier)) {
+            tiers.push_back(tier);
+        }
+    }
+    return tiers;
+}
+
+int AirDropData::GetRewardQuantityByTier(int tierIndex) const {
+    return At(RewardTierQuantities, tierIndex);
+}
+
+int AirDropData::GetTotalRewardQuantityByTiers(const std::vector<int>& unclaimedTierIndices) const {
+    int total = 0;
+    for (const int tier : unclaimedTierIndices) {
+        total += GetRewardQuantityByTier(tier);
+    }
+    return total;
+}
+
+void AirDropData::CliamCompletedTier(const std::vector<int>& tierIndices) {
+    if (tierIndices.empty()) {
+        return;
+    }
+    for (const int tier : tierIndices) {
+        if (!IsTierClaimed(tier)) {
+            ClaimedRewardTierIndices.push_back(tier);
+            TAManager::AirDropClaimReward(ActivityLevel, tier + 1);
+        }
+    }
+    Save();
+}
+
+bool AirDropData::IsTierClaimed(int tierIndex) const {
+    return std::ranges::count(ClaimedRewardTierIndices, tierIndex) > 0;
+}
+
+int AirDropData::TierOf(int gasoline) const {
+    if (GasolineTierThresholds.empty()) {
+        return 0;
+    }
+    const auto above = std::ranges::find_if(GasolineTierThresholds, [gasoline](int need) { return need > gasoline; });
+    return above == GasolineTierThresholds.end() ? static_cast<int>(GasolineTierThresholds.size()) - 1
+                                                 : static_cast<int>(above - GasolineTierThresholds.begin());
+}
+
+int AirDropData::GetCurrentGasolineInCurrentTier() const {
+    int reached = 0;
+    for (const int need : GasolineTierThresholds) {
+        if (CurrentGasoline >= need) {
+            reached = need;
+        }
+    }
+    return CurrentGasoline - reached;
+}
+
+int AirDropData::GetNextTierGasolineNeed() const {
+    for (size_t tier = 0; tier < GasolineTierThresholds.size(); ++tier) {
+        if (CurrentGasoline < GasolineTierThresholds[tier]) {
+            return tier == 0 ? GasolineTierThresholds[0]
+                             : GasolineTierThresholds[tier] - GasolineTierThresholds[tier - 1];
+        }
+    }
+    return 0;
+}
+
+int AirDropData::GetTierGasolineTarget(int tierIndex) const {
+    return At(GasolineTierThresholds, tierIndex);
+}
+
+int AirDropData::GetLastTierGasolineTarget() const {
+    return GasolineTierThresholds.empty() ? 0 : GasolineTierThresholds.back();
+}
+
+void AirDropData::SynDisplayGasoline() {
+    DisplayGasoline = CurrentGasoline;
+    Save();
+}
+
+int AirDropData::GetTAFinishLevel() const {
+    return ClaimedRewardTierIndices.empty() ? 0 : ClaimedRewardTierIndices.back() + 1;
+}
+
+void AirDropData::FinishGuide() {
+    IsFinishGuid = true;
+    Save();
+}
+
+void AirDropData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyJoinNum, JoinNum);
+    coder.Encode(CoderKeyBeginDate, BeginDate);
+    coder.Encode(CoderKeyEndDate, EndDate);
+    coder.Encode(CoderKeyIsOpen, IsOpen);
+    coder.Encode(CoderKeyLastDailyTriggerCheckDay, LastDailyTriggerCheckDay);
+    coder.Encode(CoderKeyCurrentGasoline, CurrentGasoline);
+    coder.Encode(CoderKeyDisplayGasoline, DisplayGasoline);
+    coder.Encode(CoderKeyActivityLevel, ActivityLevel);
+    for (const auto& [key, list] : {std::pair(CoderKeyClaimedRewardTierIndices, &ClaimedRewardTierIndices),
+                                    std::pair(CoderKeyGasolineTierThresholds, &GasolineTierThresholds),
+                                    std::pair(CoderKeyRewardTierQuantities, &RewardTierQuantities)}) {
+        if (!list->empty()) {
+            coder.Encode(key, *list);
+        }
+    }
+    coder.Encode(CoderKeyIsFinishGuid, IsFinishGuid);
+}
+
+void AirDropData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyJoinNum, JoinNum);
+    decoder.Decode(CoderKeyBeginDate, BeginDate);
+    decoder.Decode(CoderKeyEndDate, EndDate);
+    decoder.Decode(CoderKeyIsOpen, IsOpen);
+    decoder.Decode(CoderKeyLastDailyTriggerCheckDay, LastDailyTriggerCheckDay);
+    decoder.Decode(CoderKeyCurrentGasoline, CurrentGasoline);
+    decoder.Decode(CoderKeyDisplayGasoline, DisplayGasoline);
+    decoder.Decode(CoderKeyActivityLevel, ActivityLevel);
+    decoder.Decode(CoderKeyClaimedRewardTierIndices, ClaimedRewardTierIndices);
+    decoder.Decode(CoderKeyGasolineTierThresholds, GasolineTierThresholds);
+    decoder.Decode(CoderKeyRewardTierQuantities, RewardTierQuantities);
+    decoder.Decode(CoderKeyIsFinishGuid, IsFinishGuid);
+}
+
+}  // namespace Game

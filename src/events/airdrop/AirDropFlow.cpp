@@ -1,0 +1,123 @@
+#include "events/airdrop/AirDropFlow.h"
+
+#include <vector>
+
+#include "app/data/DataConstant.h"
+#include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "engine/tween/Tween.h"
+#include "events/airdrop/AirDropData.h"
+#include "events/airdrop/AirDropHelper.h"
+#include "events/airdrop/AirDropViews.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/scene/MergeScene.h"
+#include "merge/state/MergeData.h"
+
+namespace Game {
+namespace {
+
+/// The wait before the dropped items leave the icon, and before the gasoline leaves the landed product.
+constexpr float kDropDelay = 0.3f;
+constexpr float kProductFlight = 0.45f;
+constexpr float kFlightTouchLock = 10;
+
+/// Whether the tap now running may earn gasoline, as it stood before its energy was spent.
+struct Tap {
+    bool MayFuel = false;
+};
+
+bool& TapMayFuel() {
+    return Global<Tap>().MayFuel;
+}
+
+void AfterDrop() {
+    ZDEventCenter& bus = ZDEventCenter::Instance();
+    bus.PostEvent(DataConstant::MergeEvent_AirDropTopItemSplashProgress);
+    bus.PostEvent(DataConstant::MergeEvent_AirDropTopItemChangeToNext);
+    if (AirDropData::Current().CouldCloseAirDrop()) {
+        CloseAndShowEnd();
+    }
+    EventSystemHelper::SetTouchEnable(true);
+}
+
+void FlyDrops(const std::vector<int>& rewards, const std::vector<int>& slots, Vec3 start) {
+    if (slots.empty()) {
+        return;
+    }
+    EventSystemHelper::SetTouchEnable(false, kFlightTouchLock);
+    Tween::After(kDropDelay, SelfContained([rewards, slots, start] {
+                     RewardsEffect& effect = RewardsEffect::Instance();
+                     effect.SetRoot(EffectMgr::GetTopTransform());
+                     effect.FlyAirDropReward(rewards, slots, effect.GetRewardPanelLocalPos(start),
+                                             SelfContained(&AfterDrop));
+                 }));
+}
+
+/// Pays every reached tier at once with items for the orders. Without anything to drop, the tiers stay unpaid, and
+/// the next gasoline tries again.
+bool PayReachedTiers(int exceptSlotId) {
+    AirDropData& drop = AirDropData::Current();
+    const std::vector<int> unclaimed = drop.GetUnclaimedTiers();
+    const std::vector<int> rewards =
+        AirDropHelper::GetDropRewardChessList(drop.GetTotalRewardQuantityByTiers(unclaimed));
+    if (rewards.empty()) {
+        Log::Warning("AirDrop: nothing to drop for the open orders, tiers kept");
+        return false;
+    }
+    MergeData& merge = MergeData::Current();
+    const std::vector<int> slots = merge.AddAirDropReward(rewards, exceptSlotId);
+    merge.Save();
+    const Vec3 start = AirDropHelper::GetAirDropItemIconPos();
+    drop.CliamCompletedTier(unclaimed);
+
+    const auto main = AlertManager::Instance().PopView<AirDropMainView>(AlertType::AirDropMainView);
+    if (!main) {
+        FlyDrops(rewards, slots, start);
+        return true;
+    }
+    main->SetCurrentUnclaimedTierIndex(unclaimed.empty() ? -1 : unclaimed.back());
+    main->OnAlertDidDismiss += SelfContained([rewards, slots, start](BaseView*) { FlyDrops(rewards, slots, start); });
+    return true;
+}
+
+}  // namespace
+
+void AirDropFlow::EnergySpent() {
+    TapMayFuel() = AirDropHelper::CouldProductGasoline();
+    TryOpen();
+}
+
+bool AirDropFlow::TryOpen() {
+    if (!MergeScene::Current() || !AirDropData::Current().CouldOpenAirDrop()) {
+        return false;
+    }
+    AirDropData::Current().OpenAirDrop();
+    AlertManager::Instance().PopView(AlertType::AirDropMainView);
+    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_JudgeShowAirDrop);
+    return true;
+}
+
+void AirDropFlow::Produced(int productId, int slotId, int energySpent) {
+    // Only a tap that spent energy, in a run that was open before it did, earns gasoline.
+    if (!std::exchange(TapMayFuel(), false) || energySpent < 1) {
+        return;
+    }
+    const int gasoline = AirDropHelper::GetGasolineNumByClickNum(energySpent, productId);
+    if (gasoline < 1 || !AirDropHelper::CouldProductGasoline()) {
+        return;
+    }
+    const bool paid = AirDropData::Current().AddGasolineAndHasRewardToClaim(gasoline) && PayReachedTiers(slotId);
+    const Ref<BoardSlotPage>& board = BoardSlotPageMgr::Page();
+    if (!board) {
+        return;
+    }
+    const std::vector<Vec3> landing = board->GetRewardPosListBySlotIdList({slotId}, Vec3());
+    const Vec3 from = landing.empty() ? Vec3() : landing.front();
+    Tween::After(kProductFlight,
+                 SelfContained([gasoline, from, paid] { AirDropHelper::PlayGasolineFlyEffect(gasoline, from, paid); }));
+}
+
+}  // namespace Game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/data/DataBase.h"
+
+namespace Game {
+
+/// The Thursday hairy orders, in a file of their own: the week's opening, the level whose special order is current,
+/// and whether its round runs, in which ordinary orders pay hairy items.
+class HairyData final : public DataBase {
+public:
+    static constexpr const char* CoderKeyJoinNum = "1";
+    static constexpr const char* CoderKeyBeginDate = "2";
+    static constexpr const char* CoderKeyEndDate = "3";
+    static constexpr const char* CoderKeyLevel = "4";
+    static constexpr const char* CoderKeyIsOpen = "5";
+    static constexpr const char* CoderKeyIsInHairyRound = "6";
+
+    int JoinNum = 0;
+    int64_t BeginDate = 0;
+    /// The next Friday 00:00 after the opening, in the player's zone.
+    int64_t EndDate = 0;
+    /// 1 to 4; 5 after the fourth delivery.
+    int Level = 0;
+    bool IsOpen = false;
+    bool IsInHairyRound = false;
+
+    static HairyData& Current();
+    static void Unload();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+
+    bool IsOpenHairy() const { return IsOpen; }
+    int64_t GetEndDate() const { return EndDate; }
+    bool IsStartHairyRound() const { return IsOpen && IsInHairyRound; }
+    bool ThisWeekJoined() const;
+    static bool IsInOpenTime();
+    bool CouldHairyOpen() const;
+    void OpenHairy();
+    bool IsExpired() const;
+    bool CouldStartHairyRound() const;
+    void StartHairyRound();
+    void FinishHairyOrder();
+    bool FinishLastRound() const { return Level > 4; }
+    bool CouldHairyClose() const;
+    void CloseHairy();
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+}  // namespace Game

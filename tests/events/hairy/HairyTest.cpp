@@ -1,0 +1,106 @@
+#include "app/config/ConfigManager.h"
+#include "app/time/UtcTimeUtil.h"
+#include "events/album/CardPackData.h"
+#include "events/hairy/HairyData.h"
+#include "events/hairy/HairyHelper.h"
+#include "events/hairy/HairyRewardConf.h"
+#include "support/MergeTest.h"
+
+namespace Game {
+namespace {
+
+constexpr int kHour = 3600;
+
+HairyData& Hairy() {
+    return HairyData::Current();
+}
+
+/// The game starts on a Wednesday at noon, UTC, in the zone of UTC.
+class HairyOrders : public MergeTest {
+protected:
+    HairyOrders() {
+        Merge().MergeLevel = HairyHelper::HairyOpenLevel;
+        DataManager::SaveMergeData();
+    }
+};
+
+TEST_F(HairyOrders, OpensOnThursdaysUntilItsLastHourAndEndsAtFridayMidnight) {
+    EXPECT_FALSE(HairyData::IsInOpenTime()) << "Wednesday";
+    Pass(12 * kHour + 22 * kHour + 59 * 60);
+    EXPECT_TRUE(Hairy().CouldHairyOpen()) << "Thursday 22:59";
+    Pass(60);
+    EXPECT_FALSE(HairyData::IsInOpenTime()) << "Thursday 23:00";
+    Pass(-13 * kHour);
+    ASSERT_TRUE(Hairy().CouldHairyOpen()) << "Thursday 10:00";
+
+    Hairy().OpenHairy();
+    EXPECT_NEAR(static_cast<double>(Hairy().EndDate - UtcTimeUtil::Now()), 14.0 * kHour, 60);
+    EXPECT_EQ(Hairy().Level, 1);
+    EXPECT_TRUE(Hairy().ThisWeekJoined());
+    EXPECT_FALSE(Hairy().CouldHairyOpen());
+    Hairy().CloseHairy();
+    EXPECT_FALSE(Hairy().CouldHairyOpen()) << "closed, but joined this week";
+    Pass(14 * kHour + 1);
+    EXPECT_FALSE(Hairy().ThisWeekJoined());
+    EXPECT_FALSE(HairyData::IsInOpenTime()) << "Friday";
+}
+
+TEST_F(HairyOrders, FourDeliveriesCloseTheEvent) {
+    Pass(22 * kHour);
+    Hairy().OpenHairy();
+    for (int level = 1; level <= HairyHelper::MAX_LEVEL; ++level) {
+        ASSERT_TRUE(Hairy().CouldStartHairyRound()) << level;
+        Hairy().StartHairyRound();
+        EXPECT_TRUE(Hairy().IsStartHairyRound());
+        EXPECT_FALSE(Hairy().CouldStartHairyRound());
+        EXPECT_FALSE(Hairy().CouldHairyClose());
+        Hairy().FinishHairyOrder();
+    }
+    EXPECT_EQ(Hairy().Level, 5);
+    EXPECT_TRUE(Hairy().FinishLastRound());
+    EXPECT_TRUE(Hairy().CouldHairyClose());
+    EXPECT_FALSE(Hairy().CouldStartHairyRound());
+}
+
+TEST_F(HairyOrders, AClockSetBackExpiresTheEvent) {
+    Pass(22 * kHour);
+    Hairy().OpenHairy();
+    EXPECT_FALSE(Hairy().IsExpired());
+    Hairy().BeginDate = UtcTimeUtil::Now() + 11;
+    EXPECT_TRUE(Hairy().IsExpired());
+    EXPECT_TRUE(Hairy().CouldHairyClose());
+}
+
+TEST_F(HairyOrders, OrdersPayAHairyItemByTheirPower) {
+    const std::pair<int, std::vector<int>> cases[] = {{89, {}},           {90, {102301, 1}},  {239, {102301, 1}},
+                                                      {240, {102302, 1}}, {480, {102303, 1}}, {5000, {102303, 1}}};
+    for (const auto& [power, reward] : cases) {
+        EXPECT_EQ(HairyHelper::GetOrderReward(power), reward) << power;
+    }
+    for (const int id : {102301, 102304}) {
+        EXPECT_TRUE(HairyHelper::IsHairyChessId(id));
+    }
+    EXPECT_FALSE(HairyHelper::IsHairyChessId(102305));
+}
+
+TEST_F(HairyOrders, ALevelPaysItsCardPackOnlyWhileTheCollectionRuns) {
+    CardPackData::Current().IsOpen = false;
+    EXPECT_EQ(HairyHelper::GetHairyReward(1), (std::vector<int>{1, 150, 1209, 1}));
+    CardPackData::Current().IsOpen = true;
+    EXPECT_EQ(HairyHelper::GetHairyReward(1), (std::vector<int>{1, 150, 1209, 1, 201, 1}));
+    EXPECT_TRUE(HairyHelper::GetHairyReward(5).empty());
+}
+
+TEST_F(HairyOrders, ARewardTextThatIsNotPairsIsAContentError) {
+    HairyRewardConf table;
+    table.Parse(*JsonData::Parse(R"([{"Level": 1, "Rewards": "1,150,1209"}, {"Level": 2, "Rewards": "1,x"},
+                                   {"Level": 3, "Rewards": "1,400"}, {"Level": 4, "Rewards": "1,800"}])"));
+    EXPECT_FALSE(table.GetRewards(1).has_value());
+    EXPECT_EQ(table.GetRewards(2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(table.GetRewards(3), (std::vector<int>{1, 400}));
+    EXPECT_FALSE(table.GetCardReward(3).has_value());
+    EXPECT_FALSE(Log::TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace Game
