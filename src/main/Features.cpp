@@ -10,6 +10,7 @@
 #include "engine/render/RegisterRendering.h"
 #include "events/activity/RegisterActivity.h"
 #include "events/album/RegisterAlbum.h"
+#include "events/dig/RegisterDig.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
@@ -64,6 +65,7 @@ void RegisterFeatures() {
     RegisterLevelScene();
     RegisterRace();
     RegisterMissions();
+    RegisterDig();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -49,6 +49,7 @@ void RegisterEventPlugins() {
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
+    EventPlugins::Add(DigPlugin());
 }
 
 }  // namespace Playtest

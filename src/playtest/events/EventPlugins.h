@@ -71,6 +71,7 @@ void RegisterEventPlugins();
 
 // One for each event, in playtest/events/<Event>.cpp.
 EventPlugin ActivityPlugin();
+EventPlugin DigPlugin();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();
