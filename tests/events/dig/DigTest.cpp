@@ -4,11 +4,14 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "economy/wallet/EventRewards.h"
 #include "events/dig/DessertBoard.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertConf.h"
 #include "events/dig/MergeDessertData.h"
 #include "main/Features.h"
+#include "merge/orders/OrderData.h"
+#include "merge/state/MergeHooks.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -154,6 +157,24 @@ TEST_F(DigTest, ShovelsComeFromEach60OfAnOrdersPower) {
     for (const auto& [power, shovels] : cases) {
         EXPECT_EQ(DessertHelper::GetDessertRewardNum(power), shovels) << power;
     }
+}
+
+TEST_F(DigTest, OrdersPayShovelsOnlyWhileAWeekRunsAndTheyReachTheDig) {
+    OrderData order(OrderType::Normal, {}, {}, 1);
+    OrderData beginner(OrderType::Beginner, {}, {}, 1);
+    MergeHooks::Instance().OrderCreated.Run(&order, 130);
+    EXPECT_EQ(order.DessertRewardNum, 0) << "no week runs";
+    Dig().DessertOpen();
+    MergeHooks::Instance().OrderCreated.Run(&order, 130);
+    MergeHooks::Instance().OrderCreated.Run(&beginner, 130);
+    EXPECT_EQ(order.DessertRewardNum, 2);
+    EXPECT_EQ(beginner.DessertRewardNum, 0);
+    EXPECT_TRUE(EventRewards::Deliver(1217, 3, false));
+    EXPECT_EQ(Dig().ShovelNum, 5);
+    Dig().DessertEnd();
+    EXPECT_TRUE(EventRewards::Deliver(1217, 3, false)) << "dropped, and never put into the bag";
+    EXPECT_EQ(Dig().ShovelNum, 5);
+    Log::TakeFaults();
 }
 
 TEST_F(DigTest, ListsReadCommaSeparatedPairsAndABadPieceCountsAsZero) {
