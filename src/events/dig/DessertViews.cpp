@@ -543,7 +543,8 @@ void DessertMainView::OnCloseClicked() {
     if (!_allowEscBack) {
         return;
     }
-    if (Dig().ShowRemainView() && !Dig().IsOpen) {
+    // Asked once for each opening: a player who chose to keep digging and closes again leaves.
+    if (Dig().ShowRemainView() && !Dig().IsOpen && !std::exchange(_askedToLeave, true)) {
         if (const auto remain = AlertManager::Instance().PopView<DessertRemainView>(AlertType::DessertRemainView)) {
             remain->OnConfirmAction += Bind(this, [this] {
                 BaseView::OnCloseClicked();

@@ -92,6 +92,7 @@ private:
     float _oldProgress = 0;
     DessertClock _clock;
     bool _allowEscBack = true;
+    bool _askedToLeave = false;
     int _locks = 0;
 };
 

@@ -83,14 +83,15 @@ public:
     }
 };
 
-/// The merge level that the dig needs, and a zone in which now lies inside its window, when there is one.
-void StageWindow() {
+/// The merge level that the dig needs, and a zone in which now lies inside its window, or outside it, when there is
+/// one.
+void StageWindow(bool inside) {
     MergeData& merge = MergeData::Current();
     merge.MergeLevel =
         std::max(merge.MergeLevel, ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeDessertOpenLevel));
     DataManager::SaveMergeData();
     UserData& user = DataManager::CurrentUser();
-    for (int zone = 0; !Dig().IsInOpenTime_BTest() && zone <= 24; ++zone) {
+    for (int zone = 0; Dig().IsInOpenTime_BTest() != inside && zone <= 24; ++zone) {
         user.LocalZone = zone <= 12 ? zone : 12 - zone;
     }
     DataManager::SaveUserData();
@@ -103,12 +104,13 @@ void StageWindow() {
 }
 
 void StageStart(TaskStage) {
-    StageWindow();
+    StageWindow(true);
 }
 
-/// A week past its end with shovels left, so that the view opens to spend them; with nothing left, none.
+/// A week past its end with shovels left, so that the view opens to spend them; with nothing left, none. The window
+/// has closed too, as it has at a week's end, so that no new week follows at once.
 void StageEnd(TaskStage stage) {
-    StageWindow();
+    StageWindow(false);
     MergeDessertData& dig = Dig();
     dig.DessertOpen();
     dig.EndDate = dig.BeginDate - 1;
