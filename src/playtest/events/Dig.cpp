@@ -158,8 +158,8 @@ EventPlugin DigPlugin() {
             dig.IsFinishGuide = true;
             dig.Save();
         }
-        if (!dig.CouldDessertOpen() ||
-            MergeData::Current().MergeLevel < ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeDessertOpenLevel)) {
+        // Whatever the merge level: a flow may raise it after the skip.
+        if (!dig.CouldDessertOpen()) {
             return;
         }
         dig.BeginDate = UtcTimeUtil::Now();
