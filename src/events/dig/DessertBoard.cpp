@@ -118,6 +118,7 @@ bool DessertBoard::PlaceAllTargets() {
     }
     // Largest first, in a copy of the order: the shapes keep their order in the panel.
     std::vector<DessertTargetShape*> order;
+    order.reserve(Targets.size());
     for (DessertTargetShape& shape : Targets) {
         order.push_back(&shape);
     }

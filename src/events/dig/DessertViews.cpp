@@ -397,7 +397,7 @@ void DessertMainView::OnBiscuitClick(int index) {
                  }));
 }
 
-void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel, std::vector<int> rewards) {
+void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards) {
     const auto picture = _targetList.find(shapeIndex);
     const auto item = _targetItemList.find(shapeIndex);
     const auto land = [this, shapeIndex, allCollected, lastLevel, rewards](const Ref<GameObject>& copy) {
@@ -444,7 +444,7 @@ void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel
         .OnComplete(Bind(this, [land, copy] { land(copy); }));
 }
 
-void DessertMainView::LevelEnd(bool lastLevel, std::vector<int> rewards) {
+void DessertMainView::LevelEnd(bool lastLevel, const std::vector<int>& rewards) {
     HideBoardAndTarget();
     Action<> callBack;
     if (lastLevel) {

@@ -68,8 +68,8 @@ private:
     void ClearTargetItem();
     void ClearBoard();
     void EnterNextLevel();
-    void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, std::vector<int> rewards);
-    void LevelEnd(bool lastLevel, std::vector<int> rewards);
+    void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards);
+    void LevelEnd(bool lastLevel, const std::vector<int>& rewards);
     void OnHelpBtnClick();
     void RunDismissCallBack();
     void Lock(float timeout);

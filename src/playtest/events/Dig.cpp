@@ -163,7 +163,7 @@ EventPlugin DigPlugin() {
             return;
         }
         dig.BeginDate = UtcTimeUtil::Now();
-        dig.EndDate = UtcTimeUtil::GetThursdayZeroByZone(dig.Zone());
+        dig.EndDate = UtcTimeUtil::GetThursdayZeroByZone(MergeDessertData::Zone());
         dig.Save();
     };
     plugin.SettlesOnSkip = true;

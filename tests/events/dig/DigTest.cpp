@@ -24,6 +24,7 @@ protected:
     /// Monday 2025-06-02 12:00 UTC.
     static constexpr int64_t kMonday = 1748865600;
     static constexpr int64_t kHour = 3600;
+    static constexpr int64_t kDay = 24 * kHour;
 
     DigTest() {
         RegisterFeatures();
@@ -203,10 +204,10 @@ struct WindowCase {
 TEST_F(DigTest, TheWeekOpensFromSundayEveningToWednesdayEveningWhileNoDuelRuns) {
     const WindowCase cases[] = {
         {"Monday noon", 0, false, true},
-        {"Wednesday 20:59", 2 * 24 * kHour + 8 * kHour + 59 * 60, false, true},
-        {"Wednesday 21:00", 2 * 24 * kHour + 9 * kHour, false, false},
-        {"Thursday noon", 3 * 24 * kHour, false, false},
-        {"Sunday 20:59", -kHour - 15 * kHour - 60, false, false},
+        {"Wednesday 20:59", 2 * kDay + 8 * kHour + 59 * 60, false, true},
+        {"Wednesday 21:00", 2 * kDay + 9 * kHour, false, false},
+        {"Thursday noon", 3 * kDay, false, false},
+        {"Sunday 20:59", -15 * kHour - 60, false, false},
         {"Sunday 21:00", -15 * kHour, false, true},
         {"Sunday 21:00 with a duel", -15 * kHour, true, false},
     };
@@ -223,7 +224,7 @@ TEST_F(DigTest, AWeekStartsWithTwoShovelsAndTheGuidedBoardAndEndsOnThursday) {
     Dig().DessertOpen();
     EXPECT_TRUE(Dig().IsOpen);
     EXPECT_EQ(Dig().ShovelNum, 2);
-    EXPECT_EQ(Dig().EndDate, kMonday - 12 * kHour + 3 * 24 * kHour);
+    EXPECT_EQ(Dig().EndDate, kMonday - 12 * kHour + 3 * kDay);
     ASSERT_EQ(Dig().GetMaxCollectTargetNum(), 1);
     EXPECT_EQ(Dig().GetTargetShape(0)->TargetCellIDs, (std::vector<int>{0, 3}));
     EXPECT_FALSE(Dig().CouldDessertOpen()) << "joined this week";
