@@ -12,6 +12,7 @@
 #include "events/airdrop/RegisterAirDrop.h"
 #include "events/album/RegisterAlbum.h"
 #include "events/collect/RegisterCollect.h"
+#include "events/dig/RegisterDig.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
@@ -70,6 +71,7 @@ void RegisterFeatures() {
     RegisterRace();
     RegisterMissions();
     RegisterCollect();
+    RegisterDig();
 }
 
 void StartGame(void (*registerExtras)()) {

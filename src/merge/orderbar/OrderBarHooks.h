@@ -54,6 +54,8 @@ struct OrderBarHooks {
 
     std::vector<TopItem> TopItems;
     std::vector<EventReward> EventRewards;
+    /// Events on which every order card shows its rewards again, `ShowingExtras` first.
+    std::vector<std::string> RewardRefreshEvents;
     /// An order's extra rewards are about to be shown, and may be brought up to date.
     Event<OrderData*> ShowingExtras;
     /// An order has been paid and saved.

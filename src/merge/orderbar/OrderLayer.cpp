@@ -71,6 +71,13 @@ void OrderLayer::ListenToEvents() {
             events.AddListener(items[index].RefreshEvent, Bind(this, [this, index] { SplashEventItem(index); }));
         }
     }
+    for (const std::string& name : OrderBarHooks::Instance().RewardRefreshEvents) {
+        events.AddListener(name, Bind(this, [this] {
+                               for (const Ref<OrderItem>& card : Cards()) {
+                                   card->SplashRewards();
+                               }
+                           }));
+    }
 }
 
 void OrderLayer::OnDestroy() {

@@ -51,6 +51,7 @@ void RegisterEventPlugins() {
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
     EventPlugins::Add(CollectPlugin());
+    EventPlugins::Add(DigPlugin());
 }
 
 }  // namespace Playtest

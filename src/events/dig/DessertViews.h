@@ -1,0 +1,150 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "app/views/BaseView.h"
+#include "app/views/HelpView.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class ClockController;
+
+/// The dig event's countdown on its popups and its top-bar item: "Text", and "FinishedTxt" once the week is over.
+class DessertClock {
+public:
+    void Bind(Component& owner, const Ref<GameObject>& clock);
+    void Update() const;
+
+private:
+    Ref<GameObject> _timeTxtTF;
+    Ref<Text> _timeText;
+    Ref<GameObject> _finishedTF;
+    Ref<ClockController> _clockController;
+};
+
+/// The popup in which the player digs: the board of biscuits, the shapes still to find, the week's eight levels,
+/// the shovels and the countdown. A dig spends a shovel; a shape's last cell sends its picture to the panel; the
+/// level's last shape pays the level and deals the next board, or after the eighth closes the view for the finish
+/// popup. Rules and state are the record's.
+class DessertMainView final : public BaseView {
+public:
+    static constexpr float MaxProgressHandle = 1680;
+
+    /// Runs once when the view has closed, or after the finish popup that follows the last level.
+    Action<> OnDismissCallBack;
+
+    void OnBiscuitClick(int index);
+    /// Pays a level: merge items into the board's reward box, everything else into the bag.
+    static void ClaimRewards(const std::vector<int>& rewards);
+    void OnCloseClicked() override;
+    bool OnKeyBackClicked() override;
+
+protected:
+    void StartInit() override;
+    bool IsCameraMoveOut() const override { return true; }
+    void OnShowCompleted() override;
+    void OnDismissCompleted() override;
+    void OnRecycle() override { OnDismissCallBack = {}; }
+    void OnDestroy() override;
+
+private:
+    void UpdataTimeTxt();
+    void InitBoard();
+    void InitTarget();
+    void InitProgress();
+    void UpdateProgress(Action<> callBack);
+    void SplashShovelNum();
+    void SplashGiftButton();
+    void SplashLevelTxt();
+    void ShowGiftCliam(int giftId);
+    void SplashTargetItem(int targetIndex, bool isCollected);
+    void SplashBoardAllPoint();
+    void SplashPoint(int cellId);
+    void CheckPoint(int row, int col, bool fade);
+    bool IsCellRevaled(int row, int col) const;
+    void HideBoardAndTarget();
+    void ClearTargetItem();
+    void ClearBoard();
+    void EnterNextLevel();
+    void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards);
+    void LevelEnd(bool lastLevel, const std::vector<int>& rewards);
+    void OnHelpBtnClick();
+    void RunDismissCallBack();
+    void Lock(float timeout);
+    void Unlock();
+
+    std::vector<Ref<GameObject>> _slotList;
+    std::vector<Ref<GameObject>> _shadowList;
+    std::vector<Ref<GameObject>> _biscuitList;
+    std::map<int, Ref<GameObject>> _targetList;
+    std::map<int, int> _targetIdList;
+    Ref<GameObject> _targetRoot;
+    Ref<GameObject> _showAniRoot;
+    Ref<GameObject> _targetAniRoot;
+    int _curBoardSize = -1;
+    Ref<GameObject> _boardObj;
+    std::map<int, Ref<GameObject>> _targetItemList;
+    Ref<GameObject> _targetItemRoot;
+    Ref<GameObject> _progressHandle;
+    std::vector<Ref<GameObject>> _giftList;
+    float _oldProgress = 0;
+    DessertClock _clock;
+    bool _allowEscBack = true;
+    bool _askedToLeave = false;
+    int _locks = 0;
+};
+
+/// Marks a shape's icon in the target panel.
+class DessertTargetItem final : public Component {};
+
+/// The week's dig has opened.
+class DessertOpenView final : public BaseView {
+protected:
+    void StartInit() override;
+};
+
+/// All eight levels are dug.
+class DessertFinishView final : public BaseView {
+protected:
+    void StartInit() override;
+};
+
+/// Asks whether to leave what is left of an ended week: confirm runs the opener's action, cancel only closes.
+class DessertRemainView final : public BaseView {
+public:
+    Event<> OnConfirmAction;
+
+protected:
+    void StartInit() override;
+    void OnRecycle() override { OnConfirmAction.Clear(); }
+
+private:
+    void OnConfirmClicked();
+};
+
+/// How the dig is played, as an animated page.
+class HelpDessertView final : public HelpView {
+protected:
+    std::string HelpAniName() const override { return "ani_HelpMergeDessertView"; }
+};
+
+/// The dig's item on the merge board's order bar: the countdown, the shapes found of the level, the shovels in hand.
+class TopMergeDessertItem final : public Component {
+public:
+    void Init();
+    void SplashProgress();
+    void SplashRedTip();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnClickButton();
+
+    DessertClock _clock;
+    bool _listening = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/data/DataBase.h"
+#include "events/dig/DessertBoard.h"
+
+namespace Game {
+
+/// The player's dig event, in a file of its own: whether a week runs, its board, level, shovels and paid levels. A
+/// week opens from Sunday 21:00 to Wednesday 21:00 in the player's zone, while no duel runs, and ends at the next
+/// Thursday 00:00 or when its eighth level is done. Every change saves.
+class MergeDessertData final : public DataBase {
+public:
+    bool IsOpen = false;
+    std::optional<::Game::DessertBoard> DessertBoard;
+    bool IsFinishGuide = false;
+    int TriggerNum = 0;
+    /// 1 to 8; 9 once the eighth level is done.
+    int DessertLevel = 1;
+    std::optional<std::vector<int>> FinishLevelList;
+    int ShovelNum = 0;
+    int64_t BeginDate = 0;
+    int64_t EndDate = 0;
+
+    static MergeDessertData& Current();
+    static void Unload();
+    /// Whether the duel is running, which keeps the dig's Sunday evening closed. Set by the duel when it registers.
+    static inline std::function<bool()> IsDuelOpen = [] { return false; };
+
+    /// The player's saved zone, or the device's while none is saved.
+    static int Zone();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+
+    bool IsInOpenTime_BTest() const;
+    bool IsInOpenTime() const;
+    bool ThisWeekJoined() const;
+    bool IsActivityTime() const;
+    bool CouldDessertOpen() const;
+    void DessertOpen();
+    bool CouldDessertEnd() const;
+    bool IsFinishAllLevel() const;
+    void DessertEnd();
+    bool DessertIsOpen() const { return IsOpen; }
+    int64_t GetEndDate() const { return EndDate; }
+    bool ShowRemainView() const;
+    void FinishDessertGuide();
+
+    void AddShovelNum(int num);
+    bool UseShovel();
+    void ClearShovelNum();
+    void InitDessertBoard();
+    void NextLevel();
+    bool IsLevelMax() const { return DessertLevel > 8; }
+    std::vector<int> GetCurLevelRewards() const;
+    bool IsLevelRewardsClaimed() const;
+    void CliamLevelRewards();
+
+    int GetBoardSize() const { return DessertBoard ? DessertBoard->BoardSize : 3; }
+    const DessertBoardCell* GetBoardCell(int index) const {
+        return DessertBoard ? DessertBoard->GetBoardCell(index) : nullptr;
+    }
+    bool IsCellRevealed(int row, int col) const { return DessertBoard && DessertBoard->IsCellRevealed(row, col); }
+    bool IsCellRevealed(int cellId) const { return DessertBoard && DessertBoard->IsCellRevealed(cellId); }
+    const DessertTargetShape* GetTargetShape(int index) const {
+        return DessertBoard ? DessertBoard->GetTargetShape(index) : nullptr;
+    }
+    const std::vector<DessertTargetShape>* GetTargetShapeList() const {
+        return DessertBoard ? &DessertBoard->Targets : nullptr;
+    }
+    /// Digs a cell: the index of the shape it completed, else -1.
+    int RevealCell(int cellId);
+    bool IsAllTargetsCollected() const { return DessertBoard && DessertBoard->AllTargetsCollected(); }
+    int GetCurCollectTargetNum() const { return DessertBoard ? DessertBoard->GetCurCollectTargetNum() : 0; }
+    int GetMaxCollectTargetNum() const { return DessertBoard ? DessertBoard->GetMaxCollectTargetNum() : 0; }
+
+    void GMResetAllData() {}
+    void GMResetGuide() {}
+    void GMSetLevel(int /*level*/) {}
+    void GMOpen() {}
+    void GMSetActivityTimeFinish(int64_t /*time*/) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+}  // namespace Game

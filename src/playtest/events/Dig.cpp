@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
+#include "app/data/DataManager.h"
+#include "app/time/UtcTimeUtil.h"
+#include "app/views/AlertManager.h"
+#include "events/dig/DessertViews.h"
+#include "events/dig/MergeDessertConf.h"
+#include "events/dig/MergeDessertData.h"
+#include "framework/coding/ZDEncoder.h"
+#include "merge/orderbar/OrderBarHooks.h"
+#include "merge/state/MergeData.h"
+#include "playtest/events/EventPlugins.h"
+
+namespace Playtest {
+
+using namespace Game;
+
+namespace {
+
+MergeDessertData& Dig() {
+    return MergeDessertData::Current();
+}
+
+/// Levels whose payment `year` has counted already.
+size_t& LevelsCounted() {
+    return Global<size_t>();
+}
+
+/// A week open now at this level, with some of its board dug and shovels in hand.
+void StageDig(int level, int shovels, bool guided = true) {
+    MergeData& merge = MergeData::Current();
+    merge.MergeLevel =
+        std::max(merge.MergeLevel, ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeDessertOpenLevel));
+    DataManager::SaveMergeData();
+    MergeDessertData& dig = Dig();
+    dig.IsOpen = false;
+    dig.IsFinishGuide = guided;
+    dig.DessertOpen();
+    for (int paid = 1; paid < level; ++paid) {
+        dig.CliamLevelRewards();
+        dig.NextLevel();
+    }
+    // A few cells dug, one of them over a shape.
+    if (dig.DessertBoard && level > 1) {
+        for (int cell = 0; cell < dig.GetBoardSize(); cell += 2) {
+            dig.RevealCell(cell);
+        }
+    }
+    dig.ShovelNum = shovels;
+    dig.Save();
+}
+
+void Add(Exhibits& popups, std::string name, std::function<void()> open, float settle = 2) {
+    popups.push_back({.Name = std::move(name),
+                      .Open = [open = std::move(open)](Driver&) { open(); },
+                      .Level = 30,
+                      .SettleSeconds = settle,
+                      .Prepare = EventPlugins::SettleAll});
+}
+
+void AddPopups(Exhibits& popups) {
+    const auto staged = [](int level, int shovels, AlertType type) {
+        return [=] {
+            StageDig(level, shovels);
+            AlertManager::Instance().PopView(type);
+        };
+    };
+    Add(popups, "DessertMainView", staged(1, 2, AlertType::DessertMainView));
+    Add(popups, "DessertMainView_Level5", staged(5, 14, AlertType::DessertMainView));
+    Add(popups, "DessertMainView_Level8", staged(8, 30, AlertType::DessertMainView));
+    Add(popups, "DessertMainView_Ended", [] {
+        StageDig(3, 4);
+        Dig().EndDate = Dig().BeginDate - 1;
+        Dig().DessertEnd();
+        AlertManager::Instance().PopView(AlertType::DessertMainView);
+    });
+    Add(popups, "DessertOpenView", staged(1, 2, AlertType::DessertOpenView));
+    Add(popups, "DessertFinishView", staged(8, 0, AlertType::DessertFinishView));
+    Add(popups, "DessertRemainView", staged(3, 4, AlertType::DessertRemainView));
+    Add(popups, "HelpDessertView", staged(1, 2, AlertType::HelpDessertView), 3);
+}
+
+}  // namespace
+
+EventPlugin DigPlugin() {
+    EventPlugin plugin{.Name = "dig"};
+    plugin.Counters = {
+        {"shovels",
+         [](int64_t value) {
+             Dig().ShovelNum = static_cast<int>(value);
+             Dig().Save();
+         }},
+        // Pays the levels before this one, as the view would, and deals its board.
+        {"level",
+         [](int64_t value) {
+             MergeDessertData& dig = Dig();
+             while (dig.IsOpen && dig.DessertLevel < value) {
+                 dig.CliamLevelRewards();
+                 dig.NextLevel();
+             }
+         }},
+    };
+    AddPopups(plugin.Popups);
+    plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
+        const MergeDessertData& dig = Dig();
+        add("dig open", std::to_string(dig.IsOpen));
+        add("dig level", std::to_string(dig.DessertLevel));
+        add("dig shovels", std::to_string(dig.ShovelNum));
+        add("dig levels paid", std::to_string(dig.FinishLevelList ? dig.FinishLevelList->size() : 0));
+        add("dig found", std::to_string(dig.GetCurCollectTargetNum()));
+        int dug = 0;
+        for (int cell = 0; cell < dig.GetBoardSize() * dig.GetBoardSize(); ++cell) {
+            dug += dig.IsCellRevealed(cell) ? 1 : 0;
+        }
+        add("dig cells dug", std::to_string(dug));
+    };
+    // Digs the first covered cell, as a player with shovels would.
+    plugin.Poke = [](Driver&) {
+        const Ref<DessertMainView> view =
+            Driver::Find("DessertMainView") ? Driver::Find("DessertMainView")->Get<DessertMainView>() : nullptr;
+        if (!view || Dig().ShovelNum < 1) {
+            return;
+        }
+        for (int cell = 0; cell < Dig().GetBoardSize() * Dig().GetBoardSize(); ++cell) {
+            if (!Dig().IsCellRevealed(cell)) {
+                view->OnBiscuitClick(cell);
+                return;
+            }
+        }
+    };
+    // Spends the shovels of the day in the dig view's rules, as a player who digs each evening.
+    plugin.Visit = [](Driver&) {
+        MergeDessertData& dig = Dig();
+        while (dig.IsOpen && dig.ShovelNum > 0 && dig.DessertBoard) {
+            const int cells = dig.GetBoardSize() * dig.GetBoardSize();
+            int cell = 0;
+            while (cell < cells && dig.IsCellRevealed(cell)) {
+                ++cell;
+            }
+            if (cell == cells || !dig.UseShovel()) {
+                break;
+            }
+            dig.RevealCell(cell);
+            if (dig.IsAllTargetsCollected() && !dig.IsLevelRewardsClaimed()) {
+                DessertMainView::ClaimRewards(dig.GetCurLevelRewards());
+                dig.CliamLevelRewards();
+                dig.NextLevel();
+            }
+        }
+    };
+    // A player past the opening level has dug this week already: the next week opens on Sunday evening. Nothing is
+    // drawn, so that the rules' generator runs as it did before the dig came.
+    plugin.Settle = [] {
+        MergeDessertData& dig = Dig();
+        if (!dig.IsFinishGuide) {
+            dig.IsFinishGuide = true;
+            dig.Save();
+        }
+        // Whatever the merge level: a flow may raise it after the skip.
+        if (!dig.CouldDessertOpen()) {
+            return;
+        }
+        dig.BeginDate = UtcTimeUtil::Now();
+        dig.EndDate = UtcTimeUtil::GetThursdayZeroByZone(MergeDessertData::Zone());
+        dig.Save();
+    };
+    plugin.SettlesOnSkip = true;
+    plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
+    // A player who has never dug: the week of this window opens at the next entry of the merge board.
+    plugin.Counters["fresh"] = [](int64_t) {
+        MergeDessertData& dig = Dig();
+        dig.IsOpen = false;
+        dig.IsFinishGuide = false;
+        dig.BeginDate = dig.EndDate = 0;
+        dig.DessertLevel = 1;
+        dig.Save();
+    };
+    plugin.TakeDay = [] {
+        const MergeDessertData& dig = Dig();
+        EventPlugin::Day day{.Ran = dig.IsOpen};
+        const size_t paid = dig.FinishLevelList ? dig.FinishLevelList->size() : 0;
+        size_t& counted = LevelsCounted();
+        if (paid < counted) {
+            counted = 0;
+        }
+        for (size_t at = counted; at < paid; ++at) {
+            const int level = (*dig.FinishLevelList)[at];
+            const std::vector<int> rewards = MergeDessertConf::Get().GetRewards(level);
+            day.Paid.insert(day.Paid.end(), rewards.begin(), rewards.end());
+        }
+        day.Figures["levels"] = static_cast<int>(paid - counted);
+        day.Figures["shovels"] = dig.ShovelNum;
+        counted = paid;
+        return day;
+    };
+    plugin.RecordSize = [] {
+        ZDEncoder record;
+        Dig().EncodeWithCoder(record);
+        return record.Text().size();
+    };
+    return plugin;
+}
+
+}  // namespace Playtest
