@@ -41,7 +41,9 @@ def produce(content, tools=False):
         recipes.define(file.sections.get("pictures", {}), library)
 
     for file in files:
-        for key, data, where in library.remember(("compile", file.digest), lambda: list(_compile(file, library))):
+        # What a file compiles to follows from its expansion, which other files' tables change as well as its own text.
+        identity = ("compile", cache.digest(file.digest, file.sections))
+        for key, data, where in library.remember(identity, lambda: list(_compile(file, library))):
             library.add("files", key, data, where)
     characters = fonts.rare_characters([*(file.text for file in files), *(file.text for file in translated.files)])
     for key, data, where in [

@@ -1,5 +1,8 @@
 #include "economy/festival/Festival.h"
 
+#include "app/views/PrefabFile.h"
+#include "economy/festival/GiftPackData.h"
+
 #include <numeric>
 
 namespace Game {
@@ -22,6 +25,13 @@ std::vector<IAPProductID> Run(IAPProductID first, int count) {
 // The windows run from 00:00:00 UTC of the first day to 00:00:00 UTC of the last day, that second included.
 std::vector<Festival> MakeTable() {
     return {
+        {.Name = "Christmas24", .Template = Gift1Add2, .PayKey = "g", .Window = FestiveGiftHelper::Christmas24,
+         .UnlockKey = "34", .Family = {Christmas24_1, 4}, .Tiers = Run(Christmas24_1, 4), .Rule = WholeList,
+         .FinishEvent = "Christmas_Finish", .UpdateEvent = "Christmas_Button_Update",
+         .Popup = AlertType::Christmas24GiftView, .Button = HomeButtonType::Christmas24,
+         .Task = EMainTaskType::ChristmasGitf24, .ButtonPayScene = TAPayScene::Christmas24,
+         .IsTaskThroughButton = true, .TextKey = "ChristmasSale.instruction2", .TextTable = "ChristmasSaleText",
+         .ShopLook = TierRewards, .PanelLook = TierRewards},
         {.Name = "LunarNY", .Template = Gift1Add2, .PayKey = "j", .Window = {1737331200, 1738886401},
          .UnlockKey = "37", .Family = {LunarNYGift_1, 4}, .Tiers = Run(LunarNYGift_1, 4), .Rule = WholeList,
          .FinishEvent = "LunarNY_Finish", .UpdateEvent = "LunarNY_Button_Update",
@@ -109,6 +119,18 @@ std::vector<Festival> MakeTable() {
          .Popup = AlertType::ChristmasGiftView, .Button = HomeButtonType::ChristmasGift,
          .Task = EMainTaskType::ChristmasGift, .TextKey = "FestivalGift.instruction1p2_2",
          .TextTable = "FestivalGiftText"},
+        {.Name = "GoldChristmas", .Template = Gift1, .PayKey = "h", .Window = FestiveGiftHelper::GoldChristmas,
+         .UnlockKey = "35", .Family = {GoldChristmas1, 7}, .Tiers = Run(GoldChristmas1, 7), .Rule = WholeList,
+         .FinishEvent = "Gold_Christmas_Finish", .Popup = AlertType::GoldChristmasView,
+         .Button = HomeButtonType::GoldChristmas, .Task = EMainTaskType::GoldChristmas,
+         .ButtonPayScene = TAPayScene::GoldChristmas, .IsTaskThroughButton = true, .ShopLook = TierRewards,
+         .PanelLook = TierRewards, .ResetBefore = 125},
+        {.Name = "NewYear", .Template = GiftBuyAll, .PayKey = "i", .Window = FestiveGiftHelper::NewYear,
+         .UnlockKey = "36", .Family = {NewYearGift1_1, 8}, .Rule = TwoTier, .Distinction = NewYearGift2_1,
+         .FinishEvent = "NewYear_Finish", .Popup = AlertType::NewYearGiftView, .Button = HomeButtonType::NewYearGift,
+         .Task = EMainTaskType::NewYearGift, .ButtonPayScene = TAPayScene::NewYearGift, .IsTaskThroughButton = true,
+         .TextKey = "NewYearGift.instruction2", .TextTable = "NewYearGiftText", .ShopLook = BundleDiscount,
+         .PanelLook = BundleDiscount, .ResetBefore = 126},
         {.Name = "WinterSale", .Template = Gift1Add1, .PayKey = "3", .Window = {1768867200, 1770422401},
          .UnlockKey = "33", .Family = {WinterSaleGift1, 7}, .Tiers = Run(WinterSaleGift1, 7), .Rule = WholeList,
          .FinishEvent = "WinterSale_Finish", .UpdateEvent = "WinterSale_Button_Splash",
@@ -148,12 +170,14 @@ std::vector<Festival> MakeTable() {
 }  // namespace
 
 int Festival::FreePacks() const {
-    constexpr int kFreePacks[] = {1, 2, 3, 0};
+    constexpr int kFreePacks[] = {1, 2, 3, 0, 0};
     return kFreePacks[ToInt(Template)];
 }
 
 std::string Festival::PopupKey() const {
-    return EnumName(Popup);
+    // Some popups' templates have names of their own.
+    const std::string file = PrefabFile::GetAlertPrefabFile(Popup);
+    return file.empty() ? std::string(EnumName(Popup)) : file.substr(file.rfind('/') + 1);
 }
 
 std::string Festival::ButtonKey() const {

@@ -10,9 +10,9 @@
 
 namespace Game {
 
-/// The four kinds of seasonal pack: one paid pack that unlocks one, two or three free ones, or three discounted packs
-/// and their bundle, of which buying any ends the offer.
-enum class GiftTemplate { Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll };
+/// The kinds of seasonal pack: one paid pack that unlocks one, two or three free ones, three discounted packs and their
+/// bundle, of which buying any ends the offer, or one paid pack alone, whose purchase ends it.
+enum class GiftTemplate { Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll, Gift1 };
 
 /// How a festival chooses its price tier from the most that the player has paid at once.
 enum class TierRule {
@@ -103,7 +103,7 @@ struct Festival {
     std::string PanelName() const;
 };
 
-/// The nineteen festivals, in the order of the calendar.
+/// The festivals and the older seasonal packs of their kinds, in the order of the calendar.
 std::span<const Festival> FestivalTable();
 /// Null for a name that no festival has.
 const Festival* FindFestival(std::string_view name);

@@ -17,6 +17,7 @@ std::unique_ptr<FestivalGiftData> NewRecord(const Festival& festival) {
         case GiftTemplate::Gift1Add2: return std::make_unique<Gift1Add2BaseData>(festival);
         case GiftTemplate::Gift1Add3Diff: return std::make_unique<Gift1Add3DiffBaseData>(festival);
         case GiftTemplate::GiftBuyAll: return std::make_unique<GiftBuyAllBaseData>(festival);
+        case GiftTemplate::Gift1: return std::make_unique<Gift1BaseData>(festival);
     }
     throw std::logic_error("a festival of no template");
 }
@@ -31,7 +32,7 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override { Record->InitWithCoder(decoder); }
 };
 
-constexpr size_t kFestivals = 19;
+constexpr size_t kFestivals = 22;
 
 template <size_t... Rows>
 constexpr auto MakeReaders(std::index_sequence<Rows...>) {

@@ -285,6 +285,13 @@ int GiftBuyAllBaseData::ReturnGiftLevelByPurchase() const {
     return static_cast<int>(below - std::begin(kThresholds)) + 1;
 }
 
+// ---- One paid pack alone ----
+
+void Gift1BaseData::MarkBought() {
+    IsBuyGift = true;
+    JudgeFinish();
+}
+
 // ---- The free packs of the buy-one-claim-three festivals ----
 
 const GiftAdd3Conf& GiftAdd3Conf::Get() {

@@ -252,6 +252,39 @@ private:
     }
 };
 
+/// One paid pack alone: its purchase ends the offer.
+class Gift1BaseData final : public FestivalGiftData {
+public:
+    static constexpr auto CoderKeyGiftLevel = "1", CoderKeyIsPurchased = "2", CoderKeyBeginDate = "3",
+                          CoderKeyEndDate = "4", CoderKeyNextPopTime = "5", CoderKeyIsInGiftTime = "6",
+                          CoderIsJoin = "7";
+
+    using FestivalGiftData::FestivalGiftData;
+
+    bool IsBuyGift = false;
+
+    bool IsBought() const override { return IsBuyGift; }
+    void MarkBought() override;
+
+    void EncodeWithCoder(ZDEncoder& coder) const override { Coded(*this, Encoding{coder}); }
+    void InitWithCoder(const ZDDecoder& decoder) override { Coded(*this, Decoding{decoder}); }
+
+protected:
+    void ClearFlags() override { IsBuyGift = false; }
+
+private:
+    /// Every field under its key, in the order of the save format.
+    static void Coded(auto& self, auto visit) {
+        visit(CoderKeyGiftLevel, self.GiftLevel);
+        visit(CoderKeyIsPurchased, self.IsBuyGift);
+        visit(CoderKeyBeginDate, self.BeginDate);
+        visit(CoderKeyEndDate, self.EndDate);
+        visit(CoderKeyNextPopTime, self.NextPopTime);
+        visit(CoderKeyIsInGiftTime, self.IsInGiftTime);
+        visit(CoderIsJoin, self.IsJoin);
+    }
+};
+
 /// The free packs of the buy-one-claim-three festivals, by the id of the paid pack.
 class GiftAdd3Conf final : public ConfigBase {
 public:

@@ -10,6 +10,7 @@
 #include "assets/pictures/TexturePoolManager.h"
 #include "economy/festival/FestivalViews.h"
 #include "economy/festival/FestivalWidgets.h"
+#include "economy/festival/WinterSaleData.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/shop/ShopView.h"
@@ -33,16 +34,37 @@ constexpr int kOfferOrder = -1;
 /// The continue offer shows the festivals before the other packs, the latest in the year first.
 constexpr int kPanelOrder = -100;
 
+/// The festival that sold `id`. Two festivals of different years may sell the same products (the Christmas packs):
+/// the one whose open tier holds the id sold it, as only one pack is open at a time; a purchase granted after its
+/// pack closed belongs to the one that opened last.
+const Festival& SellerOf(IAPProductID id, const Festival& maker) {
+    const Festival* seller = nullptr;
+    for (const Festival& festival : FestivalTable()) {
+        if (!festival.Family.Contains(id)) {
+            continue;
+        }
+        const FestivalGiftData& record = FestivalRecord(festival);
+        if (std::ranges::count(record.CurrentTier(), id) > 0) {
+            return festival;
+        }
+        if (record.IsJoin && (!seller || record.BeginDate > FestivalRecord(*seller).BeginDate)) {
+            seller = &festival;
+        }
+    }
+    return seller ? *seller : maker;
+}
+
 /// The paid pack of a 1-plus festival is marked bought by its own purchase, and only its own.
 class FestivalIAPProduct final : public IAPProduct {
 public:
     FestivalIAPProduct(const ShopCfgItem& row, const Festival& festival) : IAPProduct(row), _festival(festival) {}
 
     void OnCliamReward() override {
-        FestivalRecord(_festival).MarkBought();
+        const Festival& seller = SellerOf(ID, _festival);
+        FestivalRecord(seller).MarkBought();
         DataManager::SaveUserData();
-        if (!_festival.IsBuyAll()) {
-            ZDEventCenter::Instance().PostEvent(_festival.UpdateEvent);
+        if (seller.FreePacks() > 0) {
+            ZDEventCenter::Instance().PostEvent(seller.UpdateEvent);
         }
     }
 
@@ -216,6 +238,7 @@ void RegisterPanel(const Festival& festival, int order) {
 void RegisterFestivals() {
     RegisterComponents<GiftClaimView, GiftBuyAllBaseView, FestivalBaseButton, FestivalPlayOnPanel, FestivalShopRow>();
     RegisterFestivalRecords();
+    RegisterOldWinterSale();
     const auto table = FestivalTable();
     for (size_t order = 0; order < table.size(); ++order) {
         const Festival& festival = table[order];

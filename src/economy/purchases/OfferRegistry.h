@@ -37,6 +37,17 @@ struct OfferRegistry : Ordered<Offer> {
         }
         return nullptr;
     }
+
+    /// The offer that shows `id` in the shop now, where two offers of different years share their products; else the
+    /// first that has it.
+    const Offer* Showing(IAPProductID id) const {
+        for (const Offer& offer : *this) {
+            if (offer.Products.Contains(id) && offer.ShopProduct && offer.ShopProduct() == id) {
+                return &offer;
+            }
+        }
+        return Of(id);
+    }
 };
 
 }  // namespace Game

@@ -28,7 +28,7 @@ constexpr float kLongestSlide = 1;
 std::string RowName(const ShopCfgItem& item) {
     constexpr int kTreasure = 2;
     constexpr int kSpecialOffer = 3;
-    if (const Offer* offer = OfferRegistry::Instance().Of(item.ID)) {
+    if (const Offer* offer = OfferRegistry::Instance().Showing(item.ID)) {
         return offer->ShopRowName;
     }
     return item.RechargeType == kSpecialOffer ? "SpecialOffer"

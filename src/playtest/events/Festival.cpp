@@ -57,9 +57,11 @@ void AddPopups(Exhibits& popups) {
                               .Prepare = &EventPlugins::SettleAll});
         };
         const auto pop = [&festival](Driver&) { PopFestivalGift(festival, festival.ButtonPayScene, {}); };
-        add(festival.PopupKey(), false, pop);
+        // Named as the popup is, which some templates are not.
+        const std::string popup(EnumName(festival.Popup));
+        add(popup, false, pop);
         if (!festival.IsBuyAll()) {
-            add(festival.PopupKey() + "_Bought", true, pop);
+            add(popup + "_Bought", true, pop);
         }
         // The shop with the festival's row, and the home screen with its button.
         add(fmt::format("ShopView_{}", festival.Name), false,
@@ -179,7 +181,14 @@ void RegisterFestivalPlugin() {
         }
         DataManager::SaveUserData();
     };
+    // The tests of the other events start inside the New Year's window: skipping past its unlock level is having seen
+    // it open. The festivals' own flows start afresh with `event festival fresh 1`.
+    plugin.SettlesOnSkip = true;
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
+    plugin.Counters["fresh"] = [](int64_t) {
+        CloseAll();
+        DataManager::SaveUserData();
+    };
     plugin.TakeDay = [] {
         bool ran = false;
         for (const Festival& festival : FestivalTable()) {

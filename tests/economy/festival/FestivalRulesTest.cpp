@@ -3,6 +3,7 @@
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
+#include "economy/festival/WinterSaleData.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
@@ -25,10 +26,8 @@ TEST(FestivalCalendar, EachWindowHoldsItsLastMidnightAndMeetsTheNextAtMostThere)
     for (const Festival& festival : FestivalTable()) {
         windows.push_back(festival.Window);
     }
-    for (const FestivalWindow window : {FestiveGiftHelper::Halloween, FestiveGiftHelper::Christmas24,
-                                        FestiveGiftHelper::GoldChristmas, FestiveGiftHelper::NewYear}) {
-        windows.push_back(window);
-    }
+    // The older packs that keep their records elsewhere.
+    windows.push_back(FestiveGiftHelper::Halloween);
     std::ranges::sort(windows, {}, &FestivalWindow::Begin);
     constexpr int64_t kDay = 86400;
     for (size_t at = 0; at < windows.size(); ++at) {
@@ -53,7 +52,8 @@ protected:
         pay.CompleteTransaction(price, 1);
     }
 
-    FestivalGame game{1767787200};
+    // Between two festivals' windows, so that no pack opens by itself.
+    FestivalGame game{1762948800};
 };
 
 TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
@@ -63,11 +63,13 @@ TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
         int tier;
     };
     const Case cases[] = {
-        {"Christmas", 0, 1},       {"Christmas", 1.99f, 2},    {"Christmas", 2, 2},        {"Christmas", 99.99f, 7},
-        {"Christmas", 500, 7},     {"LunarNY", 500, 4},        {"MotherFestival", 500, 4}, {"July", 500, 4},
-        {"Camping", 500, 7},       {"WinterSale", 49.99f, 7},  {"Valentine", 1.98f, 1},    {"Valentine", 1.99f, 2},
-        {"Anniversary", 80, 2},    {"Spring", 4.98f, 1},       {"Spring", 4.99f, 2},       {"Autumn", 12.99f, 3},
-        {"SurfSeason", 29.98f, 4}, {"BlackFriday", 29.99f, 5},
+        {"Christmas", 0, 1},       {"Christmas", 1.99f, 2},     {"Christmas", 2, 2},        {"Christmas", 99.99f, 7},
+        {"Christmas", 500, 7},     {"LunarNY", 500, 4},         {"MotherFestival", 500, 4}, {"July", 500, 4},
+        {"Camping", 500, 7},       {"WinterSale", 49.99f, 7},   {"Valentine", 1.98f, 1},    {"Valentine", 1.99f, 2},
+        {"Anniversary", 80, 2},    {"Spring", 4.98f, 1},        {"Spring", 4.99f, 2},       {"Autumn", 12.99f, 3},
+        {"SurfSeason", 29.98f, 4}, {"BlackFriday", 29.99f, 5},  {"Christmas24", 0, 1},      {"Christmas24", 9.99f, 4},
+        {"Christmas24", 500, 4},   {"GoldChristmas", 4.99f, 3}, {"GoldChristmas", 500, 7},  {"NewYear", 1.98f, 1},
+        {"NewYear", 1.99f, 2},
     };
     for (const Case& c : cases) {
         PaidAtMost(c.paid);
@@ -105,6 +107,9 @@ TEST_F(FestivalRules, ARecordKeepsItsFlagsUnderItsTemplatesKeys) {
         {"Christmas", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         {"Harvest", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         {"Valentine", {"1", "2", "3", "4", "5", "6"}},
+        {"Christmas24", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"GoldChristmas", {"1", "2", "3", "4", "5", "6", "7"}},
+        {"NewYear", {"1", "2", "3", "4", "5", "6"}},
     };
     for (const auto& [name, keys] : cases) {
         FestivalGiftData& record = Record(name);
@@ -202,8 +207,11 @@ TEST_F(FestivalRules, EveryProductMarksTheRecordThatSoldItAndNoOther) {
     for (const Festival& festival : FestivalTable()) {
         for (int at = 0; at < festival.Family.Count; ++at) {
             for (const Festival& other : FestivalTable()) {
+                FestivalRecord(other).IsInGiftTime = false;
                 FestivalRecord(other).ResetFestivalData();
             }
+            // Only the pack on sale sells: the Christmas packs of two years share their products.
+            FestivalRecord(festival).OpenFestivalGift();
             const IAPProductID id = festival.Family[at];
             const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(id);
             OfferRegistry::Instance().Of(id)->NewProduct(row)->OnCliamReward();
@@ -260,6 +268,59 @@ TEST_F(FestivalRules, ABoughtPackWhoseTimeIsUpPaysAllItOwesAtOnceAndOnce) {
     game.Play.Back();
     game.Play.Wait(4);
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins + row.Coins) << "paid once";
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// The old winter sale opens no more, but its products still mark its record, and only its record.
+TEST_F(FestivalRules, TheOldWinterSalesProductsMarkItsPaidPackAndItsSaveReadsBack) {
+    WinterSaleData& sale = WinterSaleData::Current();
+    int splashes = 0;
+    int finishes = 0;
+    ZDEventCenter::Instance().AddListener("WinterSale_Button_Splash", SelfContained([&splashes] { ++splashes; }));
+    ZDEventCenter::Instance().AddListener("WinterSale_Finish", SelfContained([&finishes] { ++finishes; }));
+    for (int at = 0; at < 4; ++at) {
+        sale = WinterSaleData();
+        const auto id = static_cast<IAPProductID>(ToInt(IAPProductID::WinterSale1) + at);
+        const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+        ASSERT_TRUE(row) << ToInt(id);
+        OfferRegistry::Instance().Of(id)->NewProduct(*row)->OnCliamReward();
+        EXPECT_TRUE(sale.IsBuyGift1) << ToInt(id);
+        for (const Festival& festival : FestivalTable()) {
+            EXPECT_FALSE(FestivalRecord(festival).IsBought()) << ToInt(id) << " marked " << festival.Name;
+        }
+    }
+    EXPECT_EQ(splashes, 4);
+    EXPECT_EQ(finishes, 0) << "the free pack is still owed";
+    sale.GetWinterSaleGift2();
+    EXPECT_EQ(finishes, 1);
+
+    for (const auto [level, id] : {std::pair{0, 801}, {1, 801}, {2, 802}, {4, 804}, {5, 801}}) {
+        sale.WinterSaleLevel = level;
+        EXPECT_EQ(ToInt(sale.GetBuyProductId()), id) << level;
+    }
+    sale.WinterSaleLevel = 3;
+    sale.EndDate = 1734307200;
+    ZDEncoder coder;
+    sale.EncodeWithCoder(coder);
+    const JsonData saved = *JsonData::Parse(coder.Text());
+    for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+        EXPECT_TRUE(saved.Has(key)) << key;
+    }
+    WinterSaleData read;
+    read.InitWithCoder(ZDDecoder(saved));
+    EXPECT_EQ(read.WinterSaleLevel, 3);
+    EXPECT_EQ(read.EndDate, 1734307200);
+    EXPECT_TRUE(read.IsBuyGift1 && read.IsGetGift2);
+    const JsonData nothing = *JsonData::Parse("{}");
+    WinterSaleData empty;
+    empty.InitWithCoder(ZDDecoder(nothing));
+    EXPECT_EQ(empty.WinterSaleLevel, 1);
+    EXPECT_FALSE(empty.IsBuyGift1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 using Playtest::Driver;
 
 constexpr int64_t kMorning = int64_t{9} * 3600;
+const int kFestivals = static_cast<int>(FestivalTable().size());
 
 std::string FestivalName(const testing::TestParamInfo<int>& info) {
     std::string name = FestivalTable()[info.param].Name;
@@ -166,7 +167,7 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown)
     EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, 19), FestivalName);
+INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, kFestivals), FestivalName);
 
 /// A link to a festival's sale opens it while the festival's window runs, and not once the window is over, though the
 /// pack may still be on sale for some of its seven days.
@@ -282,7 +283,7 @@ TEST_P(KilledFestivalPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledFestivalPurchase,
-                         testing::Combine(testing::Range(0, 19), testing::Range(0, 5)));
+                         testing::Combine(testing::Range(0, kFestivals), testing::Range(0, 5)));
 
 /// Every product of every festival at its own tier, each killed at one of the steps in turn.
 class KilledProductPurchase : public testing::TestWithParam<int> {};

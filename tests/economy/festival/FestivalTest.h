@@ -15,6 +15,8 @@ public:
 
     explicit FestivalGame(int64_t unixSeconds) : Play(Playtest::Options{.UnixSeconds = double(unixSeconds)}) {
         Playtest::Progress::SkipTo(kLevel);
+        // Skipping settles the festivals as seen; these tests meet them afresh.
+        Playtest::EventPlugins::Named("festival").Counters.at("fresh")(1);
     }
 
     /// Home, as after a start of the game.
