@@ -57,7 +57,6 @@ constexpr float kClinkGap = 1.0f / 12;
 constexpr float kSoundDelay = 0.75f;
 constexpr float kCountSeconds = 0.75f;
 constexpr float kOpenSoundDelay = 0.3f;
-constexpr float kOpenSeconds = 80.0f / 60;
 constexpr float kIdlePause = 3;
 constexpr float kIdleAfter = 1;
 
@@ -73,7 +72,8 @@ float PiggyPageView::HandleRightOffset(int coins, int maxRewards) {
 
 void PiggyPageView::StartInit() {
     SellingView::StartInit();
-    _popupStyle = PopupStyle::Custom;
+    // Its show completes, and it takes purchases, once its opening clip has played.
+    _popupStyle = PopupStyle::TimeOut;
     _curLevel = Bank().PiggyLevel;
     _piggyBankBase = PiggyBankData::PiggyBankConfig().GetPiggyBase(_curLevel);
     BindButton("Container/HelpBtn", SelfContained([] { AlertManager::Instance().PopView(AlertType::HelpPiggyView); }));
@@ -178,11 +178,9 @@ void PiggyPageView::OnShowCompleted() {
     const int from = std::exchange(_oldCoinNum, now);
     const double difference = static_cast<double>(now) - from;
     _countTween.Kill();
-    _countTween = Tween::Sequence(this)
-                      .AppendInterval(kOpenSeconds)
-                      .Append(Tween::Value(this, 0.f, 1, kCountSeconds, [this, from, difference](float share) {
-                          ShowCoins(FloorToInt(from + difference * share));
-                      }));
+    _countTween = Tween::Value(this, 0.f, 1, kCountSeconds, [this, from, difference](float share) {
+        ShowCoins(FloorToInt(from + difference * share));
+    });
 }
 
 bool PiggyPageView::Takes(const IAPTransaction& transaction) const {
@@ -211,7 +209,7 @@ void PiggyPageView::OnRecycle() {
     _countTween.Kill();
     PlayOnEvent.Clear();
     RemovePurchaseListener();
-    _popupStyle = PopupStyle::Custom;
+    _popupStyle = PopupStyle::TimeOut;
 }
 
 // ---- The coin view after a won level ----
@@ -251,17 +249,12 @@ void PiggyGoldView::PlayPopupAnimation() {
     if (const Ref<Animation> animation = Find<Animation>("Contain")) {
         animation->Play(fullLook ? "Ani_PiggyObj_full" : "Ani_PiggyObj");
     }
-    _isShowing = true;
     _soundRoutine.Kill();
     _soundRoutine = Tween::Sequence(this).AppendInterval(kSoundDelay).OnComplete(Bind(this, [this, fullLook] {
         PlayCoinSound(fullLook);
     }));
     _life.Kill();
-    _life = Tween::Sequence(this).AppendInterval(LifeSeconds).OnComplete(Bind(this, [this] {
-        _isShowing = false;
-        OnShowCompleted();
-        PlayDismissAnimaton();
-    }));
+    _life = Tween::Sequence(this).AppendInterval(LifeSeconds).OnComplete(Bind(this, [this] { PlayDismissAnimaton(); }));
 }
 
 void PiggyGoldView::PlayCoinSound(bool full) {

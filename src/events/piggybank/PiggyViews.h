@@ -31,6 +31,7 @@ protected:
     void StartInit() override;
     bool IsNeedRecycle() const override { return true; }
     bool IsOutSideClose() const override { return true; }
+    float GetPlayPopupTime() const override { return 80.0f / 60; }
     void OnRecycle() override;
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdatePrice(); }

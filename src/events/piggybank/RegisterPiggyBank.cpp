@@ -153,12 +153,12 @@ bool IsReminderDue() {
     return true;
 }
 
-void RunTask(std::string_view name, Action<> complete) {
-    Log::Info("{} Run!!!", name);
+void RunTask(std::string_view run, std::string_view dismiss, Action<> complete) {
+    Log::Info("{}", run);
     EventSystemHelper::SetTouchEnable(true, 30);
     EventPopups::ShowButton(HomeButtonType::PiggyBank);
-    OpenBuyPiggyBank(TAPayScene::PiggyBank, EventPopups::Once(SelfContained([name = std::string(name), complete] {
-                         Log::Info("{} OnDismiss!!!", name);
+    OpenBuyPiggyBank(TAPayScene::PiggyBank, EventPopups::Once(SelfContained([dismiss = std::string(dismiss), complete] {
+                         Log::Info("{}", dismiss);
                          complete();
                      })));
 }
@@ -178,13 +178,20 @@ void StageBank(int coins, bool unlocked) {
 void RegisterTasks() {
     MainTaskFactory::Register({.TaskType = EMainTaskType::PiggyBankStart,
                                .IsEnable = IsStartDue,
-                               .Run = [](Action<> complete) { RunTask("MainTaskPiggyBankStart", std::move(complete)); },
+                               .Run =
+                                   [](Action<> complete) {
+                                       RunTask("MainTaskPiggyBankStart Run!!!", "MainTaskPiggyBankStart OnDismiss!!!",
+                                               std::move(complete));
+                                   },
                                .IsForce = true,
                                .Stage = [](TaskStage) { StageBank(0, false); }});
     MainTaskFactory::Register(
         {.TaskType = EMainTaskType::PiggyBank,
          .IsEnable = IsReminderDue,
-         .Run = [](Action<> complete) { RunTask("MainTaskPiggyBank", std::move(complete)); },
+         .Run =
+             [](Action<> complete) {
+                 RunTask("MainTaskPiggyBank Run!!!", "MainTaskPiggyBank OnDismiss!!!", std::move(complete));
+             },
          .IsForce = true,
          .Stage = [](TaskStage) { StageBank(PiggyBankData::PiggyBankConfig().GetPurchaseCoin(1), true); }});
 }
