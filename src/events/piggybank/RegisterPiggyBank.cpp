@@ -107,7 +107,7 @@ void RegisterSaving() {
     hooks.BeforeSuccess.Add(
         kOrder, {.IsDue = [](GameData&) { return Bank().IsPiggy && TimeUtil::Now() >= Bank().PiggyGoldTime; },
                  .Show =
-                     [](GameData& level, Action<> done) {
+                     [](GameData& level, const Action<>& done) {
                          const Ref<PiggyGoldView> view = PopThen<PiggyGoldView>(AlertType::PiggyGoldView, done);
                          if (view) {
                              view->UpdatePigType(SavedBy(level));
@@ -153,7 +153,7 @@ bool IsReminderDue() {
     return true;
 }
 
-void RunTask(std::string_view run, std::string_view dismiss, Action<> complete) {
+void RunTask(std::string_view run, std::string_view dismiss, const Action<>& complete) {
     Log::Info("{}", run);
     EventSystemHelper::SetTouchEnable(true, 30);
     EventPopups::ShowButton(HomeButtonType::PiggyBank);
