@@ -18,6 +18,7 @@
 #include "events/homepass/RegisterHomePass.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
+#include "events/piggybank/RegisterPiggyBank.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -72,6 +73,7 @@ void RegisterFeatures() {
     RegisterMissions();
     RegisterCollect();
     RegisterDig();
+    RegisterPiggyBank();
 }
 
 void StartGame(void (*registerExtras)()) {
