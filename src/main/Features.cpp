@@ -16,8 +16,10 @@
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/lightball/RegisterLightBall.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
+#include "events/musichall/RegisterMusicHall.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -72,6 +74,8 @@ void RegisterFeatures() {
     RegisterMissions();
     RegisterCollect();
     RegisterDig();
+    RegisterLightBall();
+    RegisterMusicHall();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -80,5 +80,6 @@ EventPlugin DungeonPlugin();
 EventPlugin MergePassPlugin();
 EventPlugin MissionsPlugin();
 EventPlugin CollectPlugin();
+EventPlugin LightBallPlugin();
 
 }  // namespace Playtest
