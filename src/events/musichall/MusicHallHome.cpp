@@ -114,6 +114,10 @@ void RegisterStartPlaces() {
                      .Init =
                          [](GameObject& place) {
                              place.SetName("MusicBtnRoot");
+                             // The way home stands where the house's decorating buttons do.
+                             for (const char* decorate : {"../BuildBtn", "../HelpBuildBtn", "../RebuildBtn"}) {
+                                 Show(place, decorate, false);
+                             }
                              OnClick(place, "PlayBtn",
                                      [] { UnlessTimeEnded([] { HomeView::Instance()->OnStartGameByEvent(); }); });
                              OnClick(place, "ReturnBtn", [] { UnlessTimeEnded(&LeaveMusicHall); });
