@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/util/HapticHelper.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/pictures/WebpUtil.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -247,11 +248,13 @@ void TreasureMgr::SetActiveBox(bool value) {
 }
 
 void TreasureMgr::ShowTreasureBox(int chest) {
-    if (const Ref<SpriteRenderer> box = Find<SpriteRenderer>("TreasureBox")) {
-        if (const SpritePtr sprite = Sprite::Load(
-                fmt::format("Musichall/musichall_icon0{}.bytes", TreasureRewardsConfig::PictureOf(chest)))) {
-            box->SetSprite(sprite);
-        }
+    const Vec2 kSize{4.64f, 3.94f};
+    const Ref<SpriteRenderer> box = Find<SpriteRenderer>("TreasureBox");
+    const SpritePtr sprite =
+        Sprite::Load(fmt::format("Musichall/musichall_icon0{}.bytes", TreasureRewardsConfig::PictureOf(chest)));
+    // A missing picture leaves the chest as it was.
+    if (box && sprite) {
+        WebpUtil::SetRendererSprite(*box, sprite, kSize);
     }
 }
 

@@ -53,6 +53,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(CollectPlugin());
     EventPlugins::Add(DigPlugin());
     EventPlugins::Add(LightBallPlugin());
+    EventPlugins::Add(MusicHallPlugin());
 }
 
 }  // namespace Playtest

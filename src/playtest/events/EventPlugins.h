@@ -81,5 +81,6 @@ EventPlugin MergePassPlugin();
 EventPlugin MissionsPlugin();
 EventPlugin CollectPlugin();
 EventPlugin LightBallPlugin();
+EventPlugin MusicHallPlugin();
 
 }  // namespace Playtest
