@@ -37,25 +37,11 @@ SuperLightBallData& Ball() {
 void RegisterLevels() {
     LevelHooks& level = LevelHooks::Instance();
     // The power is read once, as the level is set up: the win that fills the ball is still played without it.
-    level.OnLoading.Add(kLevelOrder, [](GameData& played) {
-        PuzzleHelper::SetSuperLightBall(SuperLightBallData::IsSuperLightBallActive());
-        if (PuzzleHelper::IsSuperLightBall()) {
-            played.EventLevel.SetSuperLightBall();
-        }
-    });
-    level.OnWon.Add(kLevelOrder, [](GameData&) {
-        if (!SuperLightBallData::IsSuperLightBallOpen()) {
-            return;
-        }
-        if (PuzzleHelper::IsSuperLightBall()) {
-            Ball().AddWinCount();
-        } else {
-            Ball().AddProgress();
-        }
-    });
-    level.OnLost.Add(kLevelOrder, [](GameData&) { Ball().Reset(); });
+    level.OnLoading.Add(kLevelOrder, &SuperLightBallData::InitSuperLightBall);
+    level.OnWon.Add(kLevelOrder, [](GameData&) { SuperLightBallData::LevelCompleted(); });
+    level.OnLost.Add(kLevelOrder, [](GameData&) { SuperLightBallData::LevelFailed(); });
     // A level cut short by closing the game is a lost one.
-    DataHooks::Instance().LevelAbandoned.Add(kLevelOrder, [] { Ball().Reset(); });
+    DataHooks::Instance().LevelAbandoned.Add(kLevelOrder, &SuperLightBallData::LevelFailed);
     Global<Stakes>().Resident.Add(kLevelOrder, []() -> std::optional<Stake> {
         if (!SuperLightBallData::IsSuperLightBallActive()) {
             return std::nullopt;

@@ -4,6 +4,8 @@
 #include "app/data/UserData.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "match3/model/PuzzleHelper.h"
+#include "match3/model/board/GameData.h"
 
 namespace Game {
 
@@ -31,6 +33,28 @@ bool SuperLightBallData::IsSuperLightBallOpen() {
 
 bool SuperLightBallData::IsSuperLightBallActive() {
     return IsSuperLightBallOpen() && Current().IsActive();
+}
+
+void SuperLightBallData::InitSuperLightBall(GameData& level) {
+    PuzzleHelper::SetSuperLightBall(IsSuperLightBallActive());
+    if (PuzzleHelper::IsSuperLightBall()) {
+        level.EventLevel.SetSuperLightBall();
+    }
+}
+
+void SuperLightBallData::LevelCompleted() {
+    if (!IsSuperLightBallOpen()) {
+        return;
+    }
+    if (PuzzleHelper::IsSuperLightBall()) {
+        Current().AddWinCount();
+    } else {
+        Current().AddProgress();
+    }
+}
+
+void SuperLightBallData::LevelFailed() {
+    Current().Reset();
 }
 
 void SuperLightBallData::EncodeWithCoder(ZDEncoder& coder) const {

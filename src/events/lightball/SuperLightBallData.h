@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class GameData;
+
 /// The super light ball: from level 300 on, ten won levels in a row make the rainbow piece super in every level that
 /// starts while the power lasts, until a level is lost. It lives in the user record.
 class SuperLightBallData final : public IZDCoding {
@@ -41,6 +43,14 @@ public:
     /// The ball counts from level 300 on.
     static bool IsSuperLightBallOpen();
     static bool IsSuperLightBallActive();
+    /// At the level scene's set-up: whether this level is played with the super rainbow piece.
+    static void InitSuperLightBall(GameData& level);
+    /// A won level, main or music-hall round.
+    static void LevelCompleted();
+    /// A failed level, one given up, or one cut short by closing the game.
+    static void LevelFailed();
+    /// The ball never takes the free-video continue away.
+    static bool IsSuperLightBallCloseAds() { return false; }
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -29,7 +29,7 @@ void RegisterRounds() {
         if (!Treasure().IsInTreasureRoom) {
             return std::nullopt;
         }
-        return TreasureRoundLevel();
+        return GetTreasureLevel();
     };
     LevelHooks::Instance().OnWon.Add(kLevelOrder, [](GameData& level) {
         if (!level.IsMainLevel()) {
@@ -48,7 +48,7 @@ void RegisterRounds() {
 
 }  // namespace
 
-Level TreasureRoundLevel() {
+Level GetTreasureLevel() {
     MusicTreasureData& treasure = Treasure();
     const int levelId = treasure.ReturnGiftLevel();
     std::shared_ptr<LevelCfg> cfg = DataConfig::Instance().GetLevelCfg(levelId);

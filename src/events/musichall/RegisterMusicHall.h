@@ -7,6 +7,6 @@ void RegisterMusicHall();
 
 /// The level of the treasure's current round, with its moves cut as the rounds go on.
 class Level;
-Level TreasureRoundLevel();
+Level GetTreasureLevel();
 
 }  // namespace Game
