@@ -33,11 +33,7 @@ void SetKeys(int64_t keys) {
 /// The doors, as a player past the last level finds them.
 Exhibit Doors() {
     return {.Name = "EnterMusicAreaView",
-            .Open =
-                [](Driver& driver) {
-                    driver.Tap("MusicAreaButton");
-                    driver.UntilView("EnterMusicAreaView");
-                },
+            .Open = [](Driver&) { AlertManager::Instance().PopView(AlertType::EnterMusicAreaView); },
             .Level = LevelConstant::MaxLevelCount + 1,
             .Prepare = &EventPlugins::SettleAll};
 }
