@@ -256,7 +256,7 @@ void RegisterLevelStep() {
     LevelHooks::Instance().AfterSuccess.Add(
         kOrder, {.IsDue = [](GameData& level) { return !level.IsMainLevel(); },
                  .Show =
-                     [](GameData&, Action<> done) {
+                     [](GameData&, const Action<>& done) {
                          const Ref<BaseView> view = AlertManager::Instance().PopView(AlertType::TreasureSuccess);
                          if (!view) {
                              done();

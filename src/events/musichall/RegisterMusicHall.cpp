@@ -37,9 +37,9 @@ void RegisterRounds() {
         }
     });
     // A newer version gives an endless treasure two more days.
-    DataHooks::Instance().Migrating.Add(kLevelOrder, [](DataManager& data, const ZDVersion&) {
+    DataHooks::Instance().Migrating.Add(kLevelOrder, [](DataManager&, const ZDVersion&) {
         MusicTreasureData& treasure = Treasure();
-        if (treasure.IsOpenTreasure && treasure.IsInfinityTime && data.SharedAppInfo().CanClaimUpdateReward()) {
+        if (treasure.IsOpenTreasure && treasure.IsInfinityTime && DataManager::SharedAppInfo().CanClaimUpdateReward()) {
             treasure.UpdateSetEndTime();
             DataManager::SaveUserData();
         }

@@ -93,8 +93,9 @@ std::optional<std::vector<int>> TreasureRewardsConfig::ReturnCurGiftRewards(int 
         Log::Info("rangeId = {0}", index);
     }
     std::vector<int> contents = row->Rewards;
-    contents.push_back(row->RandomBonus[2 * treasure.RangeRewardsIndex]);
-    contents.push_back(row->RandomBonus[2 * treasure.RangeRewardsIndex + 1]);
+    const auto pair = static_cast<size_t>(treasure.RangeRewardsIndex) * 2;
+    contents.push_back(row->RandomBonus[pair]);
+    contents.push_back(row->RandomBonus[pair + 1]);
     return contents;
 }
 

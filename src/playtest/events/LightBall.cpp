@@ -12,8 +12,6 @@ namespace {
 
 using namespace Game;
 
-constexpr int kOpenLevel = SuperLightBallData::OpenLevel + 12;
-
 SuperLightBallData& Ball() {
     return SuperLightBallData::Current();
 }
@@ -29,29 +27,13 @@ void SetProgress(int64_t progress) {
     DataManager::SaveUserData();
 }
 
-/// The level start view with the ball's button, as it fills.
-Exhibit StartViewWith(int progress) {
-    return {.Name = fmt::format("SuperLightBall_{}", progress),
-            .Open =
-                [progress](Driver& driver) {
-                    Ball().Progress = progress;
-                    Ball().IsFinishLevelGuide = true;
-                    Ball().UpdateDisplayProgress();
-                    DataManager::SaveUserData();
-                    driver.Tap("HomeView/LevelBtn");
-                    driver.UntilView("LevelView");
-                },
-            .Level = kOpenLevel,
-            .Prepare = &EventPlugins::SettleAll};
-}
-
 }  // namespace
 
 EventPlugin LightBallPlugin() {
     EventPlugin plugin{.Name = "lightball"};
     plugin.Counters["progress"] = &SetProgress;
-    plugin.Popups.push_back(StartViewWith(4));
-    plugin.Popups.push_back(StartViewWith(SuperLightBallData::FullProgress));
+    // The level start view with the ball is shown by tests/flows/events/SuperLightBall.play; the unlock is the
+    // gallery's Task_UnlockSuperLightBall.
     plugin.Popups.push_back({.Name = "HelpSuperLightBallView", .Open = [](Driver&) {
                                  AlertManager::Instance().PopView(AlertType::HelpSuperLightBallView);
                              }});
