@@ -16,9 +16,11 @@
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
+#include "events/lightball/RegisterLightBall.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
 #include "events/piggybank/RegisterPiggyBank.h"
+#include "events/musichall/RegisterMusicHall.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -74,6 +76,8 @@ void RegisterFeatures() {
     RegisterCollect();
     RegisterDig();
     RegisterPiggyBank();
+    RegisterLightBall();
+    RegisterMusicHall();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -10,6 +10,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/FileConfig.h"
 #include "app/data/ProfileData.h"
+#include "app/data/RoundLevels.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/Cache.h"
@@ -106,7 +107,19 @@ int UserData::CurrentLevelID() const {
 }
 
 Level UserData::GetCurrentLevel() const {
+    if (RoundLevels::Due()) {
+        if (std::optional<Level> round = RoundLevels::Due()()) {
+            return *std::move(round);
+        }
+    }
     return GetLevel(CurrentLevelID());
+}
+
+std::function<std::optional<Level>()>& RoundLevels::Due() {
+    struct Rounds {
+        std::function<std::optional<Level>()> Due;
+    };
+    return Global<Rounds>().Due;
 }
 
 Level UserData::GetLevel(int levelID) {

@@ -32,8 +32,19 @@ struct HomeHooks {
         std::string FinishEvent;
     };
 
+    /// An event's place in the level button's stead (the music hall's, for a player past the last level).
+    struct StartPlace {
+        /// Asked each time the home screen lays its bottom buttons; the first place shown takes the level button's.
+        std::function<bool()> IsShown;
+        /// The key of its template, laid under "BottomNode".
+        std::string TemplateKey;
+        /// Fills it in, each time it is laid.
+        std::function<void(GameObject& place)> Init;
+    };
+
     /// By their order of starting.
     Ordered<GameBack> GameBacks;
+    Ordered<StartPlace> StartPlaces;
     std::vector<OfferButton> OfferButtons;
     /// The home scene has its parameter, and nothing of it is shown yet: an event settles what a level that ended
     /// elsewhere left behind (a race level counted as failed, the dungeon's check). Each saves what it changes.

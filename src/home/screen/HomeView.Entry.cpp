@@ -17,6 +17,7 @@
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/scene/Popups.h"
+#include "home/screen/HomeHooks.h"
 #include "home/settings/QuitGameView.h"
 #include "home/tasks/ControllerManager.h"
 #include "match3/model/board/GameData.h"
@@ -180,6 +181,25 @@ void HomeView::OnBarEvent(HomeButtonType type) {
 void HomeView::JudgeShowWhitchBuildBtn() {
     HouseFlow::JudgeShowWhitchBuildBtn(*Child("BottomNode"));
     Child("BottomNode/MergeCodexBtn")->SetActive(Cache::IsTown());
+    JudgeTreasureOpen();
+}
+
+void HomeView::JudgeTreasureOpen() {
+    if (_startPlace) {
+        _startPlace->Destroy();
+    }
+    _startPlace = nullptr;
+    for (const HomeHooks::StartPlace& place : HomeHooks::Instance().StartPlaces) {
+        if (!place.IsShown()) {
+            continue;
+        }
+        _startPlace = Instantiate(place.TemplateKey, Child("BottomNode"));
+        if (_startPlace) {
+            place.Init(*_startPlace);
+            break;
+        }
+    }
+    LevelBtnTF()->SetActive(!_startPlace);
 }
 
 void HomeView::PopQuitGame() {

@@ -27,6 +27,9 @@ public:
     /// Shows the bars and buttons of the saved page.
     void OnPageInfoUpdate();
     void JudgeShowWhitchBuildBtn();
+    /// Lays the start button's place anew: the level button, or the event's place that takes its stead (the music
+    /// hall's).
+    void JudgeTreasureOpen();
     void UpdateLifeBarTip();
     /// Lights the coin bar while a video for free coins can be watched.
     void UpdateFreeGoldTip();
@@ -136,6 +139,7 @@ private:
     Action<int> CountCoins(int rewardNum, Action<> then);
 
     Ref<GameObject> _topNode;
+    Ref<GameObject> _startPlace;
     Ref<GuideMainView> _guideView;
     std::optional<HotButtonController> _hotButtons;
     Slider _slider;

@@ -2,6 +2,8 @@
 
 #include "match3/scene/GameScene.h"
 
+#include "match3/scene/LevelHooks.h"
+
 #include "app/config/DataConfig.h"
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
@@ -34,6 +36,7 @@ void GameScene::AwakeWithData(const SceneParamPtr& param) {
         Log::Info("Game.AwakeWithData: not gamedata");
         _gameData = std::make_shared<GameData>(GetDefaultLevel());
     }
+    LevelHooks::Instance().OnLoading.Run(*_gameData);
     _tilePage = _gameData->CurrentTilePage();
     _gameData->StartCollectCounting();
     Input::SetMultiTouchEnabled(false);

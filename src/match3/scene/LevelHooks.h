@@ -34,6 +34,8 @@ struct LevelHooks : Singleton<LevelHooks> {
         float Lift = 0;
     };
 
+    /// The level scene is being set up, before its board is built: what is read here holds for the whole level.
+    OrderedHooks<GameData&> OnLoading;
     /// A life has been staked.
     OrderedHooks<GameData&> OnStarted;
     /// The goals are met, and the level's own earnings are not recorded yet.

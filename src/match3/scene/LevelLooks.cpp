@@ -13,7 +13,7 @@ bool IsFirstTry(const GameData& gameData) {
 
 void ShowLevelNumber(GameObject& label, const GameData& gameData) {
     const auto text = label.Child<ZDLocalizedText>(".");
-    text->Param1 = std::to_string(gameData.LevelID());
+    text->Param1 = std::to_string(gameData.Level.DisplayLevelID());
     text->ReloadText();
 }
 

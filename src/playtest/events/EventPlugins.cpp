@@ -53,6 +53,8 @@ void RegisterEventPlugins() {
     EventPlugins::Add(CollectPlugin());
     EventPlugins::Add(DigPlugin());
     EventPlugins::Add(PiggyBankPlugin());
+    EventPlugins::Add(LightBallPlugin());
+    EventPlugins::Add(MusicHallPlugin());
 }
 
 }  // namespace Playtest

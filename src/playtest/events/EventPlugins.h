@@ -81,5 +81,7 @@ EventPlugin MergePassPlugin();
 EventPlugin MissionsPlugin();
 EventPlugin CollectPlugin();
 EventPlugin PiggyBankPlugin();
+EventPlugin LightBallPlugin();
+EventPlugin MusicHallPlugin();
 
 }  // namespace Playtest

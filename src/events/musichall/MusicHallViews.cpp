@@ -1,0 +1,281 @@
+#include "events/musichall/MusicHallViews.h"
+
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/util/HapticHelper.h"
+#include "app/views/EventSystemHelper.h"
+#include "assets/pictures/WebpUtil.h"
+#include "assets/sound/SoundManager.h"
+#include "economy/presentation/Stagecraft.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/BagData.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "events/musichall/MusicTreasureData.h"
+#include "events/musichall/TreasureRewardsConfig.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/scene/RoomParams.h"
+#include "home/screen/HomeView.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+using namespace Stagecraft;
+
+namespace {
+
+MusicTreasureData& Treasure() {
+    return MusicTreasureData::Current();
+}
+
+}  // namespace
+
+void EnterMusicAreaView::StartInit() {
+    BaseView::StartInit();
+    BindButton("Container/EnterBtn", Bind(this, &EnterMusicAreaView::EnterMusicArea));
+}
+
+void EnterMusicAreaView::EnterMusicArea() {
+    constexpr float kDoorSeconds = 2.8333335f;
+    Show(Node(), "Container/ShowTxt", false);
+    Show(Node(), "Container/EnterBtn", false);
+    TreasureHelper::InitEndTime();
+    Treasure().OpenMusicTreasure();
+    Treasure().IsInTreasureRoom = true;
+    DataManager::SaveUserData();
+    ZDEventCenter::Instance().PostEvent(
+        DataConstant::RoomEvent_Enter,
+        std::any(RoomParams{EnterRoomSource::EnterMusicHouse, StoryBuildingType::MusicHouse, 1}), 0);
+    PlayClip(Node(), "Container/OpenMusic", "Ani_OpenMusicView_Open");
+    EventSystemHelper::SetTouchEnable(false, 30);
+    HapticHelper::QueueVibrate(HapticHelper::TreasureEnter);
+    SoundManager::PlayEffect(SoundEffect::OpenDoor);
+    Tween::After(kDoorSeconds, Bind(this, [this] {
+                     EventSystemHelper::SetTouchEnable(true, 30);
+                     BaseView::OnCloseClicked();
+                 }));
+}
+
+void TreasureSuccessView::StartInit() {
+    BaseView::StartInit();
+    _isShowing = true;
+    SoundManager::PlayEffect(SoundEffect::GameSuccess);
+    PlayClip(Node(), "Container/Continueroot", "Ani_Continue_Open");
+}
+
+void TreasureSuccessView::OnShowCompleted() {
+    constexpr float kWaitSeconds = 1.3f;
+    BaseView::OnShowCompleted();
+    Tween::After(kWaitSeconds, Bind(this, [this] {
+                     _isShowing = false;
+                     SoundManager::PlayEffect(SoundEffect::StarShine);
+                 }));
+}
+
+void TreasureSuccessView::OnCloseClicked() {
+    // The first moments belong to the key's arrival.
+    if (_isShowing || IsAnimating()) {
+        return;
+    }
+    _isShowing = true;
+    PlayClip(Node(), "Container/Continueroot", "Ani_Continue_Push");
+    BaseView::OnCloseClicked();
+}
+
+void TreasureFinishView::StartInit() {
+    BaseView::StartInit();
+    BindButton("Container/Continue", Bind(this, &TreasureFinishView::OnCloseClicked));
+}
+
+void TreasureFinishView::OnCloseClicked() {
+    if (IsAnimating()) {
+        return;
+    }
+    if (Treasure().IsOpenTreasure) {
+        ZDEventCenter::Instance().PostEvent(Treasure().IsInTreasureRoom ? DataConstant::FinishMusicInTreasure
+                                                                        : DataConstant::FinishMusicInRoom);
+        if (const Action<> callBack = std::exchange(MainTaskCallBack, {})) {
+            callBack();
+        }
+        BaseView::OnCloseClicked();
+        return;
+    }
+    BaseView::OnCloseClicked();
+    if (const Ref<HomeView> home = HomeView::Instance()) {
+        Treasure().FinishTreasure();
+        home->JudgeTreasureOpen();
+    }
+    if (const Action<> callBack = std::exchange(MainTaskCallBack, {})) {
+        callBack();
+    }
+}
+
+void OpenMusicGift::ShowRewards() const {
+    if (const Ref<MusicGift> view = Node().GetInParents<MusicGift>()) {
+        view->ShowRewards();
+    }
+}
+
+void OpenMusicGift::Expose(Fields& fields) {
+    fields.Method("EnterIdle", Bind(this, [this] { EnterIdle(); }));
+    fields.Method("EnterOpened", Bind(this, [this] { EnterOpened(); }));
+    fields.Method("ShowRewards", Bind(this, [this] { ShowRewards(); }));
+}
+
+void MusicGift::StartInit() {
+    BaseView::StartInit();
+    _outGo = Find("TreasureBox/OutNode");
+    _giftControl = Find<OpenMusicGift>("TreasureBox");
+    if (_giftControl) {
+        _giftControl->GiftStatus = GiftType::Showing;
+    }
+    if (const Ref<GameObject> next = Find("Container/Continue")) {
+        next->SetLocalScale(Vec3(0));
+    }
+    SoundManager::PlayEffect(SoundEffect::BuildBoxFly);
+    HapticHelper::Vibrate(ZDHapticStyle::Light);
+    PlayClip(Node(), "TreasureBox", "Ani_TreasureBox_Open01");
+}
+
+void MusicGift::SetTreasureBox(int chest) {
+    Log::Info("ShowTreasureBox Level:{0}", chest);
+    const int picture = TreasureRewardsConfig::PictureOf(chest);
+    Paint(Node(), "TreasureBox/Body/Chest", Sprite::Load(fmt::format("Musichall/musichall_box{}.bytes", picture)));
+    Paint(Node(), "TreasureBox/Body/Open", Sprite::Load(fmt::format("Musichall/musichall_box{}_open.bytes", picture)));
+}
+
+void MusicGift::SetRewardsList(const std::vector<int>& values) {
+    if (values.size() < 2) {
+        return;
+    }
+    _rewards.clear();
+    for (size_t at = 0; at + 1 < values.size(); at += 2) {
+        _rewards.push_back({.Id = static_cast<PropID>(values[at]), .Num = values[at + 1]});
+    }
+    _propNum = static_cast<int>(_rewards.size());
+}
+
+void MusicGift::SetCallBack(Action<> callBack) {
+    Log::Info("SetCallBack!!!!");
+    _callBack = std::move(callBack);
+}
+
+void MusicGift::ShowRewards() {
+    EventSystemHelper::SetTouchEnable(true, 30);
+    if (!_outGo) {
+        return;
+    }
+    if (_propViewList.empty()) {
+        _propViewList = PropFactory::ShowGiftList(_outGo, _rewards);
+    }
+    _outGo->SetActive(true);
+    if (const Ref<Animation> clips = _outGo->Get<Animation>()) {
+        clips->Play(fmt::format("{}_Items", _propNum));
+    }
+    SoundManager::PlayEffect(SoundEffect::OpenBuildBox);
+    if (const Ref<GameObject> next = Find("Container/Continue")) {
+        Tween::Scale(next, Vec3(1), 0.3f);
+    }
+}
+
+GiftType MusicGift::Status() const {
+    return _giftControl ? _giftControl->GiftStatus : GiftType::Opened;
+}
+
+void MusicGift::OnCloseClicked() {
+    // Only an opened chest is taken, and only once.
+    if (Status() != GiftType::Opened || IsAnimating()) {
+        return;
+    }
+    if (_giftControl) {
+        _giftControl->GiftStatus = GiftType::Geting;
+    }
+    EventSystemHelper::SetTouchEnable(false, 30);
+    const auto once = std::make_shared<Action<>>(std::exchange(_callBack, {}));
+    const auto landed = [once] {
+        Log::Info("MusicGiftCallBack!!!");
+        EventSystemHelper::SetTouchEnable(true, 30);
+        if (const Action<> callBack = std::exchange(*once, {})) {
+            callBack();
+        }
+    };
+    if (_propViewList.empty()) {
+        landed();
+    } else {
+        EffectMgr::Instance().RunRewardsFly(_propViewList, SelfContained(landed));
+    }
+    GetReward();
+    BaseView::OnCloseClicked();
+}
+
+void MusicGift::GetReward() {
+    MusicTreasureData& treasure = Treasure();
+    BagData& bag = DataManager::CurrentUser().GetBagData();
+    if (!_rewards.empty()) {
+        bag.Add(_rewards, false);
+        for (const Prop& prop : _rewards) {
+            if (prop.Id == PropID::Gold && prop.Num > 0) {
+                TAManager::CoinsChanged(TAEventCoins(TACoinBonus::TreasureChallenge, prop.Num));
+            }
+        }
+    }
+    bag.Sub(PropID::TreasureKey, treasure.ReturnTreasureKeyNeed());
+    ++treasure.GiftAwardLevel;
+    // Saves the record, with the contents and the keys, in this same frame.
+    treasure.ClearRangeRewardIndex();
+    ZDEventCenter::Instance().PostEvent(MusicTreasureData::UpdateEvent);
+}
+
+void MusicGift::RunCallBack() {
+    EventSystemHelper::SetTouchEnable(true, 30);
+    if (const Action<> callBack = std::exchange(_callBack, {})) {
+        callBack();
+    }
+}
+
+void MusicGift::OnDismissCompleted() {
+    BaseView::OnDismissCompleted();
+    // Gone without a claim (refused, cleared away): whoever waits goes on.
+    RunCallBack();
+}
+
+void TreasureMgr::SetActiveBox(bool value) {
+    Show(Node(), "TreasureBox", value);
+}
+
+void TreasureMgr::ShowTreasureBox(int chest) {
+    const Vec2 kSize{4.64f, 3.94f};
+    const Ref<SpriteRenderer> box = Find<SpriteRenderer>("TreasureBox");
+    const SpritePtr sprite =
+        Sprite::Load(fmt::format("Musichall/musichall_icon0{}.bytes", TreasureRewardsConfig::PictureOf(chest)));
+    // A missing picture leaves the chest as it was.
+    if (box && sprite) {
+        WebpUtil::SetRendererSprite(*box, sprite, kSize);
+    }
+}
+
+void TreasureMgr::GiftDownScale() {
+    if (const Ref<GameObject> box = Find("TreasureBox")) {
+        Tween::Scale(box, Vec3(0.85f, 0.85f, 1), 0.15f).Ease(Ease::OutBack);
+    }
+}
+
+void TreasureMgr::GiftUpScale() {
+    if (const Ref<GameObject> box = Find("TreasureBox")) {
+        Tween::Scale(box, Vec3(1), 0.15f).Ease(Ease::OutBack);
+    }
+}
+
+void TreasureMgr::GiftShake() {
+    if (const Ref<GameObject> box = Find("TreasureBox")) {
+        Tween::Sequence(this)
+            .Append(Tween::Scale(box, Vec3(0.85f, 0.85f, 1), 0.05f).Ease(Ease::OutQuad))
+            .Append(Tween::Scale(box, Vec3(1), 0.07f).Ease(Ease::InOutQuad));
+    }
+}
+
+}  // namespace Game
