@@ -28,6 +28,8 @@ protected:
     }
 
     void OpenInfo() {
+        // The editor's buttons take one tap at a time: the one before may have been just now.
+        Play.Wait(0.5);
         Play.Tap("TopUI/InfoButton");
         Play.Wait(0.5);
     }
@@ -101,6 +103,16 @@ TEST_F(LevelInfo, AFifthGoalIsRefusedAndItsToggleTurnsBackOff) {
 
 TEST_F(LevelInfo, TakingAColourAwayTakesItsGoalAwayAndGivingItBackOffersItOff) {
     ASSERT_TRUE(_level->ContainsColor(ElementColor::Blue));
+    Play.Tap("MainMenu/Element");
+    Play.Tap("Colors/Blue");
+    Play.Tap(Vec2(314, 1145));
+    const auto page = _level->EditTilePages().front();
+    const auto bluePieces = [&] {
+        return std::ranges::count_if(page->EditElementCfgs(), [](const auto& entry) {
+            return entry.second->Type == ElementType::Normal && entry.second->Color == ElementColor::Blue;
+        });
+    };
+    ASSERT_EQ(bluePieces(), 1);
     OpenInfo();
     Play.Tap("LevelInfoLayer/Container/GoalType/Normal_4");
     ASSERT_TRUE(_level->GetGoalCfg().Contains(GoalType::Normal_4));
@@ -111,6 +123,13 @@ TEST_F(LevelInfo, TakingAColourAwayTakesItsGoalAwayAndGivingItBackOffersItOff) {
     EXPECT_FALSE(_level->GetGoalCfg().Contains(GoalType::Normal_4));
     EXPECT_TRUE(Panel().GoalNodes().empty());
 
+    // Closed, the panel leaves a menu without blue and a board whose blue piece is random now.
+    Play.Tap("LevelInfoLayer/Container/CloseButton");
+    EXPECT_TRUE(Driver::Find("ElementMenu/Colors/Random")->Get<Toggle>()->IsOn());
+    EXPECT_EQ(Driver::Find("ElementMenu/Colors/Blue"), nullptr);
+    EXPECT_EQ(bluePieces(), 0);
+
+    OpenInfo();
     Play.Tap("LevelInfoLayer/Container/ElementColor/Blue");
     EXPECT_TRUE(_level->ContainsColor(ElementColor::Blue));
     EXPECT_TRUE(GoalToggle(GoalType::Normal_4).Node().IsActiveSelf());

@@ -89,6 +89,10 @@ void LevelEditorScene::Start() {
     _levelMenuLayer->SetCrystalBallCapacity(capacity);
     _levelMenuLayer->OnSwitchMainMenuTag.Add(Bind(this, [this](LevelMenuTag::MainMenuTag) { ClearEditing(); }));
     _levelMenuLayer->OnSwitchElementType.Add(Bind(this, [this](ElementType) { ClearEditing(); }));
+    _levelMenuLayer->OnUpdateElementColor.Add(Bind(this, [this](const std::vector<ElementColor>& colors) {
+        _levelPageLayer->UpdateElementColor(colors);
+        _levelCfg->UpdateTileGeneratorCfgs(colors);
+    }));
 
     const std::pair<const char*, void (LevelEditorScene::*)()> buttons[] = {
         {"TopUI/BackButton", &LevelEditorScene::BackAction},
@@ -274,6 +278,11 @@ void LevelEditorScene::CloseInfoAction() {
     }
     _levelMenuLayer->Node().SetActive(true);
     _levelPageLayer->Node().SetActive(true);
+    // The colours may have changed: the generators' odds, the menus and the board follow them.
+    for (const auto& [id, generator] : _tilePageCfg->EditTileGeneratorCfgs()) {
+        generator->UpdateNormalElementOdds(_levelCfg->ElementColors);
+    }
+    _levelMenuLayer->UpdateElementColor(_levelCfg->ElementColors);
 }
 
 void LevelEditorScene::BackAction() {
