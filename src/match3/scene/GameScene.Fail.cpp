@@ -53,6 +53,11 @@ void GameScene::ShowOutofMoves() {
 }
 
 void GameScene::ShowPlayOnAlert(bool isOutMove) {
+    // A try-out sells no moves: it ends, and the editor opens again.
+    if (_gameData->IsPlayTest) {
+        GameFail(TALevelEndStatus::Fail);
+        return;
+    }
     if (isOutMove) {
         ReportPlayOnOffer();
     }
@@ -163,6 +168,14 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     }
     _gameData->Status = GameStatus::Fail;
     EnableInput(false);
+    const MainSource way = ending == TALevelEndStatus::Exit ? MainSource::PuzzleQuit : MainSource::PuzzleFailed;
+    if (_gameData->IsPlayTest) {
+        constexpr float kFailSoundSeconds = 1;
+        SoundManager::PlayEffect(SoundEffect::GameFail);
+        _tilePageLayer->PausedUpdate = true;
+        After(kFailSoundSeconds, Bind(this, [this, way] { ReplaceMainScene(way); }));
+        return;
+    }
 
     UserData& user = DataManager::CurrentUser();
     AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), false,
@@ -185,7 +198,6 @@ void GameScene::GameFail(TALevelEndStatus ending) {
     SoundEngine::Instance().PauseBackground();
     _tilePageLayer->PausedUpdate = true;
     ZDAnimationUtil::ResumeAnimation();
-    const MainSource way = ending == TALevelEndStatus::Exit ? MainSource::PuzzleQuit : MainSource::PuzzleFailed;
     LevelHooks::RunSteps(LevelHooks::Instance().BeforeFail, _gameData,
                          Bind(this, [this, way] { ShowGameFailAlert(way); }));
 }

@@ -80,6 +80,9 @@ void GameScene::MoveInPageLayer() {
 }
 
 void GameScene::StakeLife() {
+    if (_gameData->IsPlayTest) {
+        return;
+    }
     Log::Info("Game Start!!! Cost Life!!!!!");
     UserData& user = DataManager::CurrentUser();
     _gameData->NeedCostLife = user.GetLivesData().NeedCostLife = user.GetPlayData().NeedCostLife = true;

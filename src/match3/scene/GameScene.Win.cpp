@@ -41,6 +41,10 @@ void GameScene::LevelCompleted() {
     Log::Info("LevelCompleted!!!!!!!!! Moves: {0}", _gameData->Moves);
     _gameData->Status = GameStatus::LevelCompleted;
     SoundEngine::Instance().StopBackground();
+    if (_gameData->IsPlayTest) {
+        After(kBannerDelay, Bind(this, &GameScene::ShowLevelCompleted));
+        return;
+    }
 
     UserData& user = DataManager::CurrentUser();
     SettleStakes();
@@ -228,6 +232,11 @@ void GameScene::BonusEffectDone() {
 }
 
 void GameScene::GameSuccess() {
+    if (_gameData->IsPlayTest) {
+        _gameData->IsSettled = true;
+        ShowGameSuccessAlert();
+        return;
+    }
     UserData& user = DataManager::CurrentUser();
     AdData::Current().AddInterstitialValue(_gameData->GetLevelType(), _gameData->LevelID(), true, false);
     if (_gameData->IsMainLevel()) {
@@ -244,11 +253,20 @@ void GameScene::ShowGameSuccessAlert() {
     const Goal& goal = _gameData->Goals;
     const bool wasLast = _gameData->IsMainLevel() && _gameData->LevelID() == LevelConstant::MaxLevelCount;
     const Action<> leave = Bind(this, [this, wasLast] {
+        if (_gameData->IsPlayTest) {
+            ReplaceMainScene(MainSource::PuzzleComplete);
+            return;
+        }
         LevelHooks::RunSteps(LevelHooks::Instance().AfterSuccess, _gameData, Bind(this, [this, wasLast] {
                                  ReplaceMainScene(wasLast ? MainSource::PassAllLevels : MainSource::PuzzleComplete);
                              }));
     });
     _tilePageLayer->PausedUpdate = true;
+    // The result view pays the player's earnings, of which a try-out has none: it goes straight back.
+    if (_gameData->IsPlayTest) {
+        leave();
+        return;
+    }
     if (_gameData->IsMainLevel() && _gameData->Coins() > 0) {
         const bool coinLevel = goal.IsCoinLevel || goal.IsGoldCoinTarget;
         TAManager::CoinsChanged(

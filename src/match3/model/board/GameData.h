@@ -36,6 +36,8 @@ public:
     /// The rewards have been paid.
     bool IsSettled = false;
     bool IsFirstChallenge = false;
+    /// Tried out from the level editor: the attempt stakes nothing, pays nothing and records nothing of the player's.
+    bool IsPlayTest = false;
     int TownLevel = 0;
     /// What analytics will hear of this attempt.
     TAEventLevel EventLevel;

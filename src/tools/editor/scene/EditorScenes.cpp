@@ -1,8 +1,10 @@
 #include "tools/editor/scene/EditorScenes.h"
 
 #include "tools/editor/scene/LevelEditorScene.h"
+#include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/list/LevelListScene.h"
 #include "tools/editor/scene/panels/EditorOption.h"
+#include "tools/editor/scene/widgets/EditorWidgets.h"
 
 namespace LevelEditor {
 
@@ -22,6 +24,8 @@ void EnterLevelEditor(std::shared_ptr<EditLevelCfg> level) {
 void RegisterEditorScenes() {
     RegisterComponents<LevelListScene, LevelListLayer, LevelListToogle, LevelListTableLayer, LevelListItemButton>();
     RegisterComponents<LevelEditorScene, LevelMenuLayer, LevelPageLayer, EditorOption>();
+    RegisterComponents<LevelInfoLayer, EditGoalNode, InputNumAlert, ElementGoalAlert, EditGuideStepCfgButton,
+                       TargetPointCfgButton>();
     RegisterComponents<ToggleActionTag, ToggleBackground, ToggleColor, ToggleDirectionType, ToggleEffect,
                        ToggleElementLevel, ToggleElementType, ToggleEnvelopeType, ToggleGeneratorType, ToggleGoalType,
                        ToggleHideType>();

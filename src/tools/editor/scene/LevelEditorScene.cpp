@@ -89,12 +89,18 @@ void LevelEditorScene::Start() {
     _levelMenuLayer->SetCrystalBallCapacity(capacity);
     _levelMenuLayer->OnSwitchMainMenuTag.Add(Bind(this, [this](LevelMenuTag::MainMenuTag) { ClearEditing(); }));
     _levelMenuLayer->OnSwitchElementType.Add(Bind(this, [this](ElementType) { ClearEditing(); }));
+    _levelMenuLayer->OnUpdateElementColor.Add(Bind(this, [this](const std::vector<ElementColor>& colors) {
+        _levelPageLayer->UpdateElementColor(colors);
+        _levelCfg->UpdateTileGeneratorCfgs(colors);
+    }));
 
     const std::pair<const char*, void (LevelEditorScene::*)()> buttons[] = {
         {"TopUI/BackButton", &LevelEditorScene::BackAction},
         {"TopUI/PlayButton", &LevelEditorScene::PlayAction},
         {"TopUI/CoverShow", &LevelEditorScene::SetCoverShow},
         {"TopUI/GravityShow", &LevelEditorScene::SetGravityShow},
+        {"TopUI/InfoButton", &LevelEditorScene::InfoAction},
+        {"LevelInfoLayer/Container/CloseButton", &LevelEditorScene::CloseInfoAction},
         {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
         {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
         {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
@@ -114,6 +120,18 @@ void LevelEditorScene::Start() {
     if (const Ref<GameObject> title = World::Find("TopUI/Title"); title && title->Get<Text>()) {
         title->Get<Text>()->SetText(EditText("Editor.Title", _levelCfg->LevelID));
     }
+    // The panels and popups that lie over the board start hidden.
+    if ((_levelInfoObject = World::Find("LevelInfoLayer"))) {
+        _levelInfoObject->SetActive(false);
+    }
+    if (const Ref<GameObject> alert = World::Find("InputNumAlert")) {
+        _inputNumAlertGo = alert->Get<InputNumAlert>();
+        alert->SetActive(false);
+    }
+    if (const Ref<GameObject> alert = World::Find("ElementGoalAlert")) {
+        _elementGoalAlert = alert->Get<ElementGoalAlert>();
+        alert->SetActive(false);
+    }
 }
 
 Routine LevelEditorScene::ReleaseResources() {
@@ -130,7 +148,8 @@ bool LevelEditorScene::OnBoard(TilePos cell) const {
 }
 
 bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
-    if (!_isInited) {
+    // The board takes no edits while the level's settings lie over it.
+    if (!_isInited || !_levelPageLayer->Node().IsActive()) {
         return false;
     }
     const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
@@ -238,6 +257,34 @@ void LevelEditorScene::SetCover(TilePos cell) {
     }
 }
 
+void LevelEditorScene::InfoAction() {
+    if (!_levelInfoObject) {
+        return;
+    }
+    if (!_levelInfoLayer) {
+        _levelInfoLayer = _levelInfoObject->GetOrAdd<LevelInfoLayer>();
+        _levelInfoLayer->Init(_levelCfg);
+    }
+    ClearEditing();
+    _levelInfoLayer->Node().SetActive(true);
+    _levelMenuLayer->Node().SetActive(false);
+    _levelPageLayer->Node().SetActive(false);
+    _levelInfoLayer->UpdateLevelGoals();
+}
+
+void LevelEditorScene::CloseInfoAction() {
+    if (_levelInfoLayer) {
+        _levelInfoLayer->Node().SetActive(false);
+    }
+    _levelMenuLayer->Node().SetActive(true);
+    _levelPageLayer->Node().SetActive(true);
+    // The colours may have changed: the generators' odds, the menus and the board follow them.
+    for (const auto& [id, generator] : _tilePageCfg->EditTileGeneratorCfgs()) {
+        generator->UpdateNormalElementOdds(_levelCfg->ElementColors);
+    }
+    _levelMenuLayer->UpdateElementColor(_levelCfg->ElementColors);
+}
+
 void LevelEditorScene::BackAction() {
     EditLevelManager& store = EditLevelManager::Instance();
     store.ReloadLevelCfg(_levelCfg->LevelID);
@@ -257,6 +304,7 @@ void LevelEditorScene::PlayAction() {
     store.ReloadLevelCfg(_levelCfg->LevelID);
     const std::shared_ptr<EditLevelCfg> saved = store.GetLevelCfg(_levelCfg->LevelID);
     auto gameData = std::make_shared<GameData>(saved->CreatePlayLevelCfg());
+    gameData->IsPlayTest = true;
     const std::pair<bool, PropID> boosters[] = {
         {_usePreBooster1, PropID::Bomb}, {_usePreBooster2, PropID::RowCol}, {_usePreBooster3, PropID::Rainbow}};
     for (const auto& [chosen, prop] : boosters) {

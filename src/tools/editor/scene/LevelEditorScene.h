@@ -5,8 +5,10 @@
 
 #include "framework/scenes/ZDSceneBase.h"
 #include "tools/editor/model/EditLevelCfg.h"
+#include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/menu/LevelMenuLayer.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
+#include "tools/editor/scene/widgets/EditorWidgets.h"
 
 namespace LevelEditor {
 
@@ -23,6 +25,10 @@ public:
     void SetUsePrebooster_1() { _usePreBooster1 = !_usePreBooster1; }
     void SetUsePrebooster_2() { _usePreBooster2 = !_usePreBooster2; }
     void SetUsePrebooster_3() { _usePreBooster3 = !_usePreBooster3; }
+    /// Opens the level's settings over the menu and the board, with the goal counts that the board now decides.
+    void InfoAction();
+    /// Closes them, back to the menu and the board.
+    void CloseInfoAction();
     /// Drops the unsaved edits and goes back to the list, on this level's page.
     void BackAction();
     /// Saves the level and plays it in the real level scene, which comes back here when it ends.
@@ -42,6 +48,10 @@ public:
     void onTouchCancelled(const ZDTouchPtr& touch) override { OnTouchEnded(touch); }
 
     const std::shared_ptr<EditLevelCfg>& Level() const { return _levelCfg; }
+    /// The number panel, hidden until a feature's number is typed.
+    const Ref<InputNumAlert>& InputNumAlertGo() const { return _inputNumAlertGo; }
+    /// The colour chooser, hidden.
+    const Ref<ElementGoalAlert>& GetElementGoalAlert() const { return _elementGoalAlert; }
 
     /// Sends the levels that the editor play-tests back to it when the level scene ends; parlow-tools sets it once.
     static void ReturnFromPlayTests();
@@ -69,6 +79,10 @@ private:
     bool _isInited = false;
     Ref<LevelMenuLayer> _levelMenuLayer;
     Ref<LevelPageLayer> _levelPageLayer;
+    Ref<GameObject> _levelInfoObject;
+    Ref<LevelInfoLayer> _levelInfoLayer;
+    Ref<InputNumAlert> _inputNumAlertGo;
+    Ref<ElementGoalAlert> _elementGoalAlert;
     ZDTouchPtr _currentTouch;
     std::map<int, TilePos> _touchTiles;
     bool _usePreBooster1 = false;

@@ -82,14 +82,15 @@ LEVEL_EDITOR_TOGGLE(ToggleTileWallType, Game::TileWallType, TileWallType, "tileW
 
 #undef LEVEL_EDITOR_TOGGLE
 
-/// The value of the group's first toggle that is on and carries a widget `T`, read by `read`; else `fallback`.
+/// The value of the group's first toggle that is on and carries a widget `T`, read by `read`; else `fallback`. A toggle
+/// hidden itself, as a colour that the level left, does not count; one in a hidden sub-menu does.
 template <class T, class Value, class Read>
 Value FirstOn(const Ref<GameObject>& group, Value fallback, Read read) {
     if (!group) {
         return fallback;
     }
     for (const Ref<T>& toggle : group->GetAllInChildren<T>(Search::All)) {
-        if (toggle->IsOn()) {
+        if (toggle->IsOn() && toggle->Node().IsActiveSelf()) {
             return read(*toggle);
         }
     }

@@ -44,6 +44,26 @@ void LevelMenuLayer::Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_pt
         }
     }
     ShowSubMenu(GetMainMenuTag());
+    UpdateElementColor(_levelCfg->ElementColors);
+}
+
+void LevelMenuLayer::UpdateElementColor(const std::vector<ElementColor>& elementColors) {
+    SetToggleColor(Group("ElementMenu/Colors"), elementColors);
+    OnUpdateElementColor.Run(elementColors);
+}
+
+void LevelMenuLayer::SetToggleColor(const Ref<GameObject>& menu, const std::vector<ElementColor>& elementColors) {
+    if (!menu) {
+        return;
+    }
+    for (const Ref<ToggleColor>& toggle : menu->GetAllInChildren<ToggleColor>(Search::All)) {
+        const ElementColor color = toggle->Color();
+        if (color == ElementColor::None || color == ElementColor::Random) {
+            toggle->GetToggle()->SetIsOnWithoutNotify(true);
+        } else {
+            toggle->Node().SetActive(std::ranges::count(elementColors, color) > 0);
+        }
+    }
 }
 
 void LevelMenuLayer::ShowSubMenu(LevelMenuTag::MainMenuTag tag) {

@@ -13,6 +13,8 @@ class LevelMenuLayer final : public ZDNode {
 public:
     Event<LevelMenuTag::MainMenuTag> OnSwitchMainMenuTag;
     Event<ElementType> OnSwitchElementType;
+    /// The level's colours, after the colour menus offered only them.
+    Event<const std::vector<ElementColor>&> OnUpdateElementColor;
 
     void Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_ptr<EditTilePageCfg> tilePageCfg);
 
@@ -26,6 +28,11 @@ public:
     int LockLevelOf(LockType lockType) const;
     TileCoverType GetCoverType() const;
     int CoverLevel() const;
+
+    /// Offers only the level's colours in the colour menus, then tells `OnUpdateElementColor`.
+    void UpdateElementColor(const std::vector<ElementColor>& elementColors);
+    /// The colour rule of one menu: random and none stay offered and turn on, the list's colours show, others hide.
+    static void SetToggleColor(const Ref<GameObject>& menu, const std::vector<ElementColor>& elementColors);
 
     bool GravityShow() const { return _gravityShow; }
     void SetGravityShow(bool show) { _gravityShow = show; }
