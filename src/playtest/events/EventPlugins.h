@@ -80,5 +80,7 @@ EventPlugin DungeonPlugin();
 EventPlugin MergePassPlugin();
 EventPlugin MissionsPlugin();
 EventPlugin CollectPlugin();
+/// The weekend deal and the special pack.
+EventPlugin OffersPlugin();
 
 }  // namespace Playtest

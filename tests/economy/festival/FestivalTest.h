@@ -28,13 +28,13 @@ public:
         Play.UntilScene(SceneType::Room);
     }
 
-    /// The first start, with the album's and the passes' openings seen.
-    void FirstStart() {
+    /// The first start, with the openings of every event but `own` seen (the album's, the passes'...).
+    void FirstStart(std::string_view own = "festival") {
         Play.Restart();
         Play.UntilScene(SceneType::Room);
         Playtest::RegisterEventPlugins();
         for (const Playtest::EventPlugin& plugin : Playtest::EventPlugins::All()) {
-            if (plugin.Name != "festival" && plugin.Settle) {
+            if (plugin.Name != own && plugin.Settle) {
                 plugin.Settle();
             }
         }
