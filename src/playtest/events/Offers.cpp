@@ -15,6 +15,7 @@
 #include "match3/model/board/GameData.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/events/SellingExhibits.h"
 #include "playtest/level/LevelPlayer.h"
 
 namespace Playtest {
@@ -59,25 +60,6 @@ struct Offer {
     std::function<void()> Open;
 };
 
-/// Home as after a start, once its popups have gone: the offer's button stays.
-void ComeHome(Driver& driver) {
-    GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
-    driver.UntilScene(SceneType::Room);
-    driver.Wait(1);
-    driver.Until("the popups to go", [&driver] {
-        const Ref<GameObject>& layer = AlertManager::Instance().AlertTransform();
-        if (!layer || layer->Children().empty()) {
-            return true;
-        }
-        if (const Ref<BaseView> view = layer->Children().back()->Get<BaseView>();
-            view && !view->IsShowing() && !view->IsDismissing()) {
-            view->OnCloseClicked();
-        }
-        driver.Wait(0.5f);
-        return false;
-    });
-}
-
 void AddPopups(Exhibits& popups) {
     std::vector<Offer> offers;
     for (int theme = 1; theme <= 4; ++theme) {
@@ -103,16 +85,8 @@ void AddPopups(Exhibits& popups) {
             [popup](Driver&) { BuyFlows::OpenOffer(popup, {TAPayScene::WeekendGift, *GameData::ForCurrentLevel()}); });
         add(fmt::format("ShopView_{}{}", offer.Name, look),
             [](Driver&) { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
-        add(fmt::format("HomeView_{}{}", offer.Name, look), &ComeHome);
-        add(fmt::format("PlayOnView_{}{}", offer.Name, look), [](Driver& driver) {
-            Progress::Enrich();
-            GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
-            driver.UntilScene(SceneType::Puzzle);
-            LevelPlayer(driver).FollowGuide();
-            LevelPlayer::SetMoves(1);
-            LevelPlayer(driver).Move();
-            driver.UntilView("PlayOnView");
-        });
+        add(fmt::format("HomeView_{}{}", offer.Name, look), &SellingExhibits::ComeHome);
+        add(fmt::format("PlayOnView_{}{}", offer.Name, look), &SellingExhibits::RunOutOfMoves);
     }
 }
 

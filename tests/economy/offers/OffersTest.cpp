@@ -383,40 +383,15 @@ void KillThePurchase(IAPProductID id, int step) {
     DataManager::SaveUserData();
     IAPManager::Instance().UpdateOfferConfig();
     ASSERT_TRUE(IAPManager::Instance().GetProduct(id)) << ToInt(id) << " holds its SKU";
-    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
-    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    DataManager::SharedAppPurchase().RememberPress(id);
-    DataManager::SaveAppData();
-    game.Game.Pay(id);
-    std::vector<std::string> saved;
-    FailingDisk disk(game.Play().GetHost());
-    disk.Refuses = [&](const std::string& path) {
-        const bool isDead = std::ssize(saved) == step;
-        if (!isDead) {
-            saved.push_back(path);
+    PayThenKill(game.Game, id, step, [&] {
+        if (isWeekend) {
+            EXPECT_FALSE(Deal().IsOpen) << ToInt(id) << " ends its deal";
+            EXPECT_FALSE(Pack().IsPurchased) << ToInt(id);
+        } else {
+            EXPECT_TRUE(Pack().IsPurchased && !Pack().IsOpenCakePack) << ToInt(id);
+            EXPECT_TRUE(Deal().BeginTime != 0 && !Deal().IsOpen) << ToInt(id) << " leaves the weekend deal be";
         }
-        return isDead;
-    };
-    IAPManager::Instance().Register();
-    const auto wasSaved = [&](const char* name) {
-        return testing::Value(saved, testing::Contains(testing::EndsWith(name)));
-    };
-    const bool hasGoods = wasSaved("/userdata.bin");
-    const bool hasLedger = wasSaved("/appdata.bin");
-
-    game.Game.Start();
-    IAPManager::Instance().Register();
-    game.Play().Wait(0.5f);
-    if (isWeekend) {
-        EXPECT_FALSE(Deal().IsOpen) << ToInt(id) << " ends its deal";
-        EXPECT_FALSE(Pack().IsPurchased) << ToInt(id);
-    } else {
-        EXPECT_TRUE(Pack().IsPurchased && !Pack().IsOpenCakePack) << ToInt(id);
-        EXPECT_TRUE(Deal().BeginTime != 0 && !Deal().IsOpen) << ToInt(id) << " leaves the weekend deal be";
-    }
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, hasGoods && !hasLedger ? 2 * coins : coins)
-        << ToInt(id);
-    game.Play().TakeErrors();
+    });
 }
 
 std::vector<IAPProductID> EveryProduct() {
