@@ -5,7 +5,10 @@
 #include "app/time/TimeUtil.h"
 #include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/shop/ShopView.h"
 #include "engine/animation/Animation.h"
+#include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game {
 
@@ -93,6 +96,59 @@ Routine OfferButton::IdleLoop() {
             animation->Play(IdleClip());
         }
         co_await Seconds(1);
+    }
+}
+
+void OfferShopRow::Init() {
+    if (!std::exchange(_isInit, true)) {
+        if (const Ref<ZDButton> buy = Find<ZDButton>("BuyBtn")) {
+            buy->OnClickedEvent += Bind(this, &OfferShopRow::OnBuyClick);
+        }
+        _countdown.Bind(End(), Child("Time"));
+        DriveByClock(*this, _countdown);
+    }
+    ShowGoods();
+    UpdatePrice();
+    _countdown.Refresh();
+}
+
+void OfferShopRow::OnEnable() {
+    _countdown.Rewind();
+    _countdown.Refresh();
+}
+
+void OfferShopRow::UpdatePrice() {
+    if (ProductConf) {
+        WriteStorePrice(Node(), "BuyBtn/Text", ProductConf->ID);
+    }
+}
+
+void OfferShopRow::OnBuyClick() {
+    if (_shopView && ProductConf) {
+        _shopView->Buy(ProductConf->ID);
+    }
+}
+
+void OfferPlayOnPanel::Start() {
+    _countdown.Bind(End(), Child("Time"));
+    DriveByClock(*this, _countdown);
+    ShowGoods();
+    _countdown.Refresh();
+    _isStart = true;
+}
+
+void OfferPlayOnPanel::OnEnable() {
+    if (_isStart) {
+        _countdown.Rewind();
+        _countdown.Refresh();
+    }
+}
+
+void WriteStorePrice(const GameObject& root, std::string_view path, IAPProductID id) {
+    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(id); product && root.Find(path)) {
+        Stagecraft::Write(root, path, product->Price());
+    } else {
+        Log::Info("null!!!");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "economy/purchases/IAPProductID.h"
+#include "economy/shop/rows/ShopRow.h"
 #include "engine/scene/Component.h"
 
 namespace Game {
@@ -57,5 +59,43 @@ private:
     bool _isStart = false;
     bool _isAddListener = false;
 };
+
+/// An offer's row in the shop: its countdown at "Time", the store price of its product on "BuyBtn/Text", and its
+/// "BuyBtn", which buys through the shop.
+class OfferShopRow : public ShopRow {
+public:
+    void UpdatePrice() override;
+
+protected:
+    virtual OfferEnd End() const = 0;
+    /// Shows what the row sells, as it is set up.
+    virtual void ShowGoods() {}
+
+    void Init() override;
+    void OnEnable() override;
+
+private:
+    void OnBuyClick();
+
+    OfferCountdown _countdown;
+    bool _isInit = false;
+};
+
+/// An offer's panel under the continue offer: its countdown at "Time"; the offer fills the price and wires "BuyBtn".
+class OfferPlayOnPanel : public Component {
+protected:
+    virtual OfferEnd End() const = 0;
+    virtual void ShowGoods() {}
+
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    OfferCountdown _countdown;
+    bool _isStart = false;
+};
+
+/// Writes the store's price of `id` on the text at `path`, or logs that there is none.
+void WriteStorePrice(const GameObject& root, std::string_view path, IAPProductID id);
 
 }  // namespace Game

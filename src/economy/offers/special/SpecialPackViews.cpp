@@ -26,14 +26,6 @@ const ShopCfgItem* RowOfCurrentPack() {
         SpecialPackHelper::GetSpecialPackProductID(SpecialOfferData::Current().CakeLevel));
 }
 
-void WriteBuyPrice(const GameObject& root, std::string_view path, IAPProductID id) {
-    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(id); product && root.Find(path)) {
-        Stagecraft::Write(root, path, product->Price());
-    } else {
-        Log::Info("null!!!");
-    }
-}
-
 }  // namespace
 
 OfferEnd SpecialPackEnd() {
@@ -111,7 +103,7 @@ void SpecialPackView::UpdatePropPanel() {
 }
 
 void SpecialPackView::UpdateShopPrice() {
-    WriteBuyPrice(Node(), "Container/BuyBtn/Text", GetCurSpecialProductId());
+    WriteStorePrice(Node(), "Container/BuyBtn/Text", GetCurSpecialProductId());
 }
 
 void SpecialPackView::UpdateNoAdsImg() {
@@ -140,56 +132,10 @@ void SpecialPackView::OnBuySpecialPackClick() {
 
 // ---- The shop's row ----
 
-void ShopSpecialPackItem::Init() {
-    if (!std::exchange(_isInit, true)) {
-        if (const Ref<ZDButton> buy = Find<ZDButton>("BuyBtn")) {
-            buy->OnClickedEvent += Bind(this, &ShopSpecialPackItem::OnBuyClick);
-        }
-        _countdown.Bind(SpecialPackEnd(), Child("Time"));
-        DriveByClock(*this, _countdown);
-    }
-    UpdateShopBuySpecialPack();
-    _countdown.Refresh();
-}
-
-void ShopSpecialPackItem::OnEnable() {
-    _countdown.Rewind();
-    _countdown.Refresh();
-}
-
-void ShopSpecialPackItem::UpdateShopBuySpecialPack() {
+void ShopSpecialPackItem::ShowGoods() {
     if (ProductConf) {
         Stagecraft::Write(Node(), "Discount/Text", fmt::format("{}%", ProductConf->Discount));
         ShowSpecialPackGoods(Node(), *ProductConf, "Goods/GoldNum", "Goods/NumTxt", "Goods/Icon");
-    }
-    UpdatePrice();
-}
-
-void ShopSpecialPackItem::UpdatePrice() {
-    if (ProductConf) {
-        WriteBuyPrice(Node(), "BuyBtn/Text", ProductConf->ID);
-    }
-}
-
-void ShopSpecialPackItem::OnBuyClick() {
-    if (_shopView && ProductConf) {
-        _shopView->Buy(ProductConf->ID);
-    }
-}
-
-// ---- The continue offer's panel ----
-
-void PlayOnSpecialPack::Start() {
-    _countdown.Bind(SpecialPackEnd(), Child("Time"));
-    DriveByClock(*this, _countdown);
-    _countdown.Refresh();
-    _isStart = true;
-}
-
-void PlayOnSpecialPack::OnEnable() {
-    if (_isStart) {
-        _countdown.Rewind();
-        _countdown.Refresh();
     }
 }
 

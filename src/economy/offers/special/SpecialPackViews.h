@@ -35,31 +35,19 @@ private:
 };
 
 /// The pack's row in the shop.
-class ShopSpecialPackItem final : public ShopRow {
+class ShopSpecialPackItem final : public OfferShopRow {
 public:
-    void UpdatePrice() override;
-    void UpdateShopBuySpecialPack();
+    void UpdateShopBuySpecialPack() { ShowGoods(); }
 
 protected:
-    void Init() override;
-    void OnEnable() override;
-
-private:
-    void OnBuyClick();
-
-    OfferCountdown _countdown;
-    bool _isInit = false;
+    OfferEnd End() const override { return SpecialPackEnd(); }
+    void ShowGoods() override;
 };
 
 /// The pack's panel under the continue offer, whose goods, price and button the offer fills.
-class PlayOnSpecialPack final : public Component {
+class PlayOnSpecialPack final : public OfferPlayOnPanel {
 protected:
-    void Start() override;
-    void OnEnable() override;
-
-private:
-    OfferCountdown _countdown;
-    bool _isStart = false;
+    OfferEnd End() const override { return SpecialPackEnd(); }
 };
 
 /// The pack's button on the home screen.

@@ -26,14 +26,6 @@ std::string BackgroundKey(WeekendGiftUIType theme, int size) {
     return fmt::format("WeedendDeal/weedenddeal{}_bg{}.bytes", static_cast<int>(theme), size);
 }
 
-void WriteBuyPrice(const GameObject& root, std::string_view path, IAPProductID id) {
-    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(id); product && root.Find(path)) {
-        Stagecraft::Write(root, path, product->Price());
-    } else {
-        Log::Info("null!!!");
-    }
-}
-
 /// The row's and the panel's ground: the resource manager's sprite of the smaller picture.
 void PaintSmallBackground(const GameObject& root) {
     const WeekendGiftUIType theme = WeekendGiftData::Current().WeekendGiftUIType;
@@ -206,7 +198,7 @@ void WeekendGiftView::ReleaseBackground() {
 }
 
 void WeekendGiftView::UpdateShopPrice() {
-    WriteBuyPrice(Node(), "Container/BuyBtn/Text", GetCurWeekendGiftProductId());
+    WriteStorePrice(Node(), "Container/BuyBtn/Text", GetCurWeekendGiftProductId());
 }
 
 void WeekendGiftView::OnBuyWeekendGiftClick() {
@@ -215,64 +207,17 @@ void WeekendGiftView::OnBuyWeekendGiftClick() {
     Buy(GetCurWeekendGiftProductId());
 }
 
-// ---- The shop's row ----
+// ---- The shop's row and the continue offer's panel ----
 
-void ShopWeekendGiftItem::Init() {
-    if (!std::exchange(_isInit, true)) {
-        if (const Ref<ZDButton> buy = Find<ZDButton>("BuyBtn")) {
-            buy->OnClickedEvent += Bind(this, &ShopWeekendGiftItem::OnBuyClick);
-        }
-        _countdown.Bind(WeekendGiftEnd(), Child("Time"));
-        DriveByClock(*this, _countdown);
-    }
-    UpdateShopBuyItem();
-    _countdown.Refresh();
-}
-
-void ShopWeekendGiftItem::OnEnable() {
-    _countdown.Rewind();
-    _countdown.Refresh();
-}
-
-void ShopWeekendGiftItem::UpdateShopBuyItem() {
+void ShopWeekendGiftItem::ShowGoods() {
     _rewardRoot = WeekendGiftLook::ShowRewardRoot(Node(), "", _rewardRoot);
     PaintSmallBackground(Node());
-    UpdatePrice();
     if (_rewardRoot) {
         WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData::Current());
     }
 }
 
-void ShopWeekendGiftItem::UpdatePrice() {
-    if (ProductConf) {
-        WriteBuyPrice(Node(), "BuyBtn/Text", ProductConf->ID);
-    }
-}
-
-void ShopWeekendGiftItem::OnBuyClick() {
-    if (_shopView && ProductConf) {
-        _shopView->Buy(ProductConf->ID);
-    }
-}
-
-// ---- The continue offer's panel ----
-
-void PlayOnWeekendGiftIUp::Start() {
-    _countdown.Bind(WeekendGiftEnd(), Child("Time"));
-    DriveByClock(*this, _countdown);
-    UpdateShopBuyItem();
-    _countdown.Refresh();
-    _isStart = true;
-}
-
-void PlayOnWeekendGiftIUp::OnEnable() {
-    if (_isStart) {
-        _countdown.Rewind();
-        _countdown.Refresh();
-    }
-}
-
-void PlayOnWeekendGiftIUp::UpdateShopBuyItem() {
+void PlayOnWeekendGiftIUp::ShowGoods() {
     _rewardRoot = WeekendGiftLook::ShowRewardRoot(Node(), "", _rewardRoot);
     PaintSmallBackground(Node());
     if (_rewardRoot) {

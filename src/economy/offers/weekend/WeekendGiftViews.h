@@ -51,36 +51,29 @@ private:
 };
 
 /// The deal's row in the shop: its countdown, ground, goods and price, and a buy button.
-class ShopWeekendGiftItem final : public ShopRow {
+class ShopWeekendGiftItem final : public OfferShopRow {
 public:
-    void UpdatePrice() override;
-    void UpdateShopBuyItem();
+    void UpdateShopBuyItem() { ShowGoods(); }
 
 protected:
-    void Init() override;
-    void OnEnable() override;
+    OfferEnd End() const override { return WeekendGiftEnd(); }
+    void ShowGoods() override;
 
 private:
-    void OnBuyClick();
-
-    OfferCountdown _countdown;
     Ref<GameObject> _rewardRoot;
-    bool _isInit = false;
 };
 
 /// The deal's panel under the continue offer, whose buy button the offer wires.
-class PlayOnWeekendGiftIUp final : public Component {
+class PlayOnWeekendGiftIUp final : public OfferPlayOnPanel {
 public:
-    void UpdateShopBuyItem();
+    void UpdateShopBuyItem() { ShowGoods(); }
 
 protected:
-    void Start() override;
-    void OnEnable() override;
+    OfferEnd End() const override { return WeekendGiftEnd(); }
+    void ShowGoods() override;
 
 private:
-    OfferCountdown _countdown;
     Ref<GameObject> _rewardRoot;
-    bool _isStart = false;
 };
 
 /// The deal's button on the home screen, one template a theme.
