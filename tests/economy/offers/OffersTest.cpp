@@ -26,6 +26,8 @@ constexpr int64_t kFriday = 1798797600;
 constexpr int64_t kFridayMidnight = 1798761600;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
+constexpr int64_t kHalfHour = kHour / 2;
+constexpr int64_t kWeek = 7 * kDay;
 
 WeekendGiftData& Deal() {
     return WeekendGiftData::Current();
@@ -60,7 +62,7 @@ public:
 
     /// A week on, with the other events' new openings behind the player.
     void NextWeek() {
-        Game.Play.GetHost().Clock.Advance(double(7 * kDay));
+        Game.Play.GetHost().Clock.Advance(double(kWeek));
         for (const Playtest::EventPlugin& plugin : Playtest::EventPlugins::All()) {
             if (plugin.Name != "offers" && plugin.Settle) {
                 plugin.Settle();
@@ -150,24 +152,24 @@ TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
     Deal().BeginTime = 0;
     EXPECT_TRUE(WeekendGiftData::IsInWeekend());
     std::vector<int> themes;
-    for (int weekend = 0; weekend < 5; ++weekend) {
-        moveTo(weekend * 7 * kDay);
+    for (int64_t weekend = 0; weekend < 5; ++weekend) {
+        moveTo(weekend * kWeek);
         ASSERT_TRUE(Deal().IsAbleToOpen()) << weekend;
         Deal().OpenWeekendGift();
         themes.push_back(static_cast<int>(Deal().WeekendGiftUIType));
-        EXPECT_EQ(Deal().EndTime, kFridayMidnight + weekend * 7 * kDay + 3 * kDay - 1);
+        EXPECT_EQ(Deal().EndTime, kFridayMidnight + weekend * kWeek + 3 * kDay - 1);
         Deal().BuyWeekendGift();
         EXPECT_FALSE(Deal().IsOpen) << "a purchase ends it";
-        moveTo(weekend * 7 * kDay + 2 * kDay + 13 * kHour);
+        moveTo(weekend * kWeek + 2 * kDay + 13 * kHour);
         EXPECT_FALSE(Deal().IsAbleToOpen()) << "nor opens again that weekend";
     }
     EXPECT_EQ(themes, (std::vector<int>{1, 2, 3, 4, 1}));
 
-    const int64_t week = 5 * 7 * kDay;
+    const int64_t week = 5 * kWeek;
     const std::pair<int64_t, int64_t> ends[] = {
-        {kDay, kFridayMidnight + 3 * kDay - 1},                                        // Saturday 10:00
-        {2 * kDay + 13 * kHour - 30, kFridayMidnight + 3 * kDay - 1},                  // Sunday 22:59:30
-        {2 * kDay + 13 * kHour + 30 * 60, kFriday + 2 * kDay + 14 * kHour + 30 * 60},  // Sunday 23:30: an hour
+        {kDay, kFridayMidnight + 3 * kDay - 1},                                            // Saturday 10:00
+        {2 * kDay + 13 * kHour - 30, kFridayMidnight + 3 * kDay - 1},                      // Sunday 22:59:30
+        {2 * kDay + 13 * kHour + kHalfHour, kFriday + 2 * kDay + 14 * kHour + kHalfHour},  // Sunday 23:30: an hour
     };
     for (const auto& [after, end] : ends) {
         moveTo(week + after);

@@ -171,6 +171,7 @@ std::vector<IAPProductID> WeekendGiftData::CurrentTier() const {
     }
     const ProductRange& set = NormalWeekGiftId == 2 ? kWeekendNormalSet2 : kWeekendNormalSet1;
     std::vector<IAPProductID> ids;
+    ids.reserve(set.Count);
     for (int at = 0; at < set.Count; ++at) {
         ids.push_back(set[at]);
     }

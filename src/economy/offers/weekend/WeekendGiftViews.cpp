@@ -62,7 +62,7 @@ Ref<GameObject> WeekendGiftLook::ShowRewardRoot(const GameObject& root, std::str
     } else if (deal.NormalWeekGiftId == 2) {
         block = deal.NormalGiftLevel == 1 ? 4 : 2;
     }
-    const Ref<GameObject> chosen = block > 0 ? root.Find(fmt::format("{}RewardRoot{}", prefix, block)) : nullptr;
+    Ref<GameObject> chosen = block > 0 ? root.Find(fmt::format("{}RewardRoot{}", prefix, block)) : nullptr;
     if (!chosen) {
         return shown;
     }
