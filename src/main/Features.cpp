@@ -4,6 +4,7 @@
 #include "app/views/Views.h"
 #include "assets/pictures/RegisterPictures.h"
 #include "economy/festival/RegisterFestivals.h"
+#include "economy/offers/RegisterLimitedOffers.h"
 #include "economy/offers/energy/RegisterEnergyGift.h"
 #include "economy/presentation/RegisterPresentation.h"
 #include "economy/shop/RegisterShop.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
     RegisterEnergyGift();
     RegisterFestivals();
     RegisterActivity();
+    RegisterLimitedOffers();
     RegisterAlbum();
     RegisterGuideWidgets();
     RegisterHome();

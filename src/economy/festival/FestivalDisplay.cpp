@@ -3,7 +3,6 @@
 #include "app/data/DataManager.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
-#include "app/widgets/ClockController.h"
 #include "economy/festival/FestivalViews.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/props/PropFactory.h"
@@ -18,37 +17,16 @@
 
 namespace Game {
 
-void FestivalCountdown::Bind(const Festival& festival, const Ref<GameObject>& time, bool postsFinish) {
-    _festival = &festival;
-    _time = time;
-    _postsFinish = postsFinish;
-}
-
-int64_t FestivalCountdown::Remaining() const {
-    return FestivalRecord(*_festival).EndDate - TimeUtil::Now();
-}
-
-bool FestivalCountdown::Refresh() {
-    if (!_festival || !_time) {
-        return false;
-    }
-    const int64_t remaining = Remaining();
-    Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
-    const bool isOver = remaining < 0;
-    Stagecraft::Show(*_time, "Text", !isOver);
-    Stagecraft::Show(*_time, "FinishedTxt", isOver);
-    if (isOver && !std::exchange(_hasEnded, true)) {
-        FestivalGiftData& record = FestivalRecord(*_festival);
-        record.FinishFestivalGift();
-        if (_postsFinish) {
-            record.PostEventGiftFinish();
-        }
-        DataManager::SaveUserData();
-        if (const Ref<ClockController> clock = _time->Find<ClockController>(".")) {
-            clock->ResetClock();
-        }
-    }
-    return !isOver;
+OfferEnd FestivalEnd(const Festival& festival, bool postsFinish) {
+    return {.EndTime = [&festival] { return FestivalRecord(festival).EndDate; },
+            .Finish =
+                [&festival, postsFinish] {
+                    FestivalGiftData& record = FestivalRecord(festival);
+                    record.FinishFestivalGift();
+                    if (postsFinish) {
+                        record.PostEventGiftFinish();
+                    }
+                }};
 }
 
 void GiftContents::Show(const GameObject& slots, int coins, const std::vector<int>& rewards) {
@@ -106,14 +84,7 @@ std::string HighlightMarked(const std::string& text) {
 }
 
 Ref<BaseView> PopFestivalGift(const Festival& festival, TAPayScene scene, const Action<>& closed) {
-    const Ref<FestivalGiftView> view = PopThen<FestivalGiftView>(festival.Popup, closed);
-    if (view) {
-        view->Init({scene, *GameData::ForCurrentLevel()});
-        // A purchase lets the popup go without calling back: the opener goes on once the goods have been shown.
-        view->OnPurchaseCompleted += SelfContained(
-            [closed](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction, closed); });
-    }
-    return view;
+    return BuyFlows::OpenOffer(festival.Popup, {scene, *GameData::ForCurrentLevel()}, closed);
 }
 
 }  // namespace Game

@@ -1,28 +1,22 @@
 #pragma once
 
 #include "economy/festival/FestivalRecords.h"
-#include "engine/scene/Component.h"
+#include "economy/shop/OfferCountdown.h"
 
 namespace Game {
 
-/// What every display of a festival pack does with its countdown block ("Time" with "Clock", "Text" and
-/// "FinishedTxt"): it shows the time left, and once the pack's time is up shows the finished label and ends the pack,
-/// posts the finish event and saves, once for as long as it is shown.
-class FestivalCountdown {
-public:
-    /// `postsFinish` is false for the displays that leave the finish event to the record.
-    void Bind(const Festival& festival, const Ref<GameObject>& time, bool postsFinish = true);
-    /// Restarts the watch, as the display is shown again.
-    void Rewind() { _hasEnded = false; }
-    /// Refreshes the text; true while the pack's time runs.
-    bool Refresh();
-    int64_t Remaining() const;
+/// How a festival pack ends: an unbought pack closes, and posts the finish event unless `postsFinish` is false, for
+/// the displays that leave that to the record.
+OfferEnd FestivalEnd(const Festival& festival, bool postsFinish = true);
 
-private:
-    const Festival* _festival = nullptr;
-    Ref<GameObject> _time;
-    bool _postsFinish = true;
-    bool _hasEnded = false;
+/// A festival's countdown block: once the pack's time is up it ends the pack, posts and saves, once for as long as it
+/// is shown.
+class FestivalCountdown : public OfferCountdown {
+public:
+    using OfferCountdown::Bind;
+    void Bind(const Festival& festival, const Ref<GameObject>& time, bool postsFinish = true) {
+        Bind(FestivalEnd(festival, postsFinish), time);
+    }
 };
 
 /// Lays out a pack's goods in the slots of a row: "Slot1", "Slot2", ... each with an image and "NumTxt", coins first.

@@ -1,31 +1,14 @@
 #include "economy/festival/FestivalWidgets.h"
 
-#include "app/time/SecClock.h"
-#include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
-#include "engine/animation/Animation.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game {
-
-namespace {
-
-constexpr float kShortestIdle = 3;
-constexpr float kLongestIdle = 10;
-
-/// Lets the clock on "Time" drive the countdown, as it ticks and as it is shown.
-void DriveByClock(Component& owner, FestivalCountdown& countdown) {
-    if (const Ref<ClockController> clock = owner.Find<ClockController>("Time")) {
-        clock->OnReload = clock->OnSecTickCallback = Bind(&owner, [&countdown] { countdown.Refresh(); });
-    }
-}
-
-}  // namespace
 
 const Festival& FestivalPiece::Row() const {
     if (!_row) {
@@ -43,39 +26,10 @@ void FestivalPiece::ExposeFestival(Fields& fields) {
 
 // ---- The home button ----
 
-void FestivalBaseButton::Start() {
-    _countdown.Bind(Row(), Child("ShowTxt"));
-    OnClolkUpdate();
-    if (!std::exchange(_isAddListener, true)) {
-        SecClock::AddListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
-    }
-    StartRoutine(IdleLoop());
+void FestivalBaseButton::OnStarted() {
     if (Row().FreePacks() > 0) {
         SplashRedPoint();
         ZDEventCenter::Instance().AddListener(Row().UpdateEvent, Bind(this, &FestivalBaseButton::SplashRedPoint));
-    }
-    _isStart = true;
-}
-
-void FestivalBaseButton::OnEnable() {
-    if (!_isStart) {
-        return;
-    }
-    if (const Ref<GameObject> icon = Find(Row().IconName)) {
-        icon->SetLocalScale(Vec3(1, 1, 1));
-    }
-    StartRoutine(IdleLoop());
-    _countdown.Rewind();
-    OnClolkUpdate();
-    if (!std::exchange(_isAddListener, true)) {
-        SecClock::AddListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
-    }
-}
-
-void FestivalBaseButton::OnDisable() {
-    StopAllRoutines();
-    if (std::exchange(_isAddListener, false)) {
-        SecClock::RemoveListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
     }
 }
 
@@ -83,25 +37,8 @@ void FestivalBaseButton::OnDestroy() {
     ZDEventCenter::Instance().RemoveListeners(*this);
 }
 
-void FestivalBaseButton::OnClolkUpdate() {
-    // Once the time is up the button has said so, and has nothing more to count.
-    if (!_countdown.Refresh() && std::exchange(_isAddListener, false)) {
-        SecClock::RemoveListener(Bind(this, &FestivalBaseButton::OnClolkUpdate));
-    }
-}
-
 void FestivalBaseButton::SplashRedPoint() const {
     Stagecraft::Show(Node(), "GameObject/RedPoint", Record().HaveRemainFreeRewards());
-}
-
-Routine FestivalBaseButton::IdleLoop() {
-    for (;;) {
-        co_await Seconds(Random::Decor().Range(kShortestIdle, kLongestIdle));
-        if (const Ref<Animation> animation = Find<Animation>(".")) {
-            animation->Play(Row().IdleClip);
-        }
-        co_await Seconds(1);
-    }
 }
 
 // ---- The continue offer's panel ----

@@ -24,23 +24,17 @@ private:
 
 /// A festival's button on the home screen: the time left under the icon ("ShowTxt" with "Text" and "FinishedTxt"),
 /// an idle clip now and then, and, for the packs with free ones, a red point ("GameObject/RedPoint") while one waits.
-class FestivalBaseButton final : public Component, public FestivalPiece {
+class FestivalBaseButton final : public OfferButton, public FestivalPiece {
 public:
     void Expose(Fields& fields) override { ExposeFestival(fields); }
     void SplashRedPoint() const;
 
 protected:
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    OfferEnd End() const override { return FestivalEnd(Row()); }
+    std::string IdleClip() const override { return Row().IdleClip; }
+    std::string IconName() const override { return Row().IconName; }
+    void OnStarted() override;
     void OnDestroy() override;
-
-private:
-    void OnClolkUpdate();
-    Routine IdleLoop();
-
-    bool _isStart = false;
-    bool _isAddListener = false;
 };
 
 /// A festival's panel under the continue offer: the countdown at "Time", the tier's pack or the bundle's discount,

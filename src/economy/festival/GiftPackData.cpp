@@ -7,10 +7,10 @@
 #include "economy/festival/FestivalRecords.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
+#include "economy/purchases/PriceTier.h"
 #include "economy/purchases/ShopConfig.h"
 #include "framework/coding/Coding.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/util/ZDMath.h"
 
 namespace Game {
 
@@ -27,14 +27,7 @@ float PriceOf(IAPProductID id) {
 
 /// The first of `count` ids that costs more than the most paid, counted from 1; `fallback` when none does.
 int FirstDearer(const std::vector<IAPProductID>& ids, size_t count, int fallback) {
-    const float paid = MaxPaid();
-    for (size_t at = 0; at < std::min(count, ids.size()); ++at) {
-        const float price = PriceOf(ids[at]);
-        if (!ZDNumber::IsFloatEqual(price, paid) && price > paid) {
-            return static_cast<int>(at) + 1;
-        }
-    }
-    return fallback;
+    return TierByPurchaseHistory(std::span(ids).first(std::min(count, ids.size())), fallback);
 }
 
 std::vector<int> Times(const std::vector<int>& pairs, int times) {

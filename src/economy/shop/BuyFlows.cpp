@@ -13,6 +13,7 @@
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/shop/BuyPropConfig.h"
+#include "economy/shop/SellingView.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/popups/BuyLifeView.h"
 #include "economy/shop/popups/BuyPropView.h"
@@ -23,6 +24,7 @@
 #include "economy/wallet/LivesData.h"
 #include "engine/tween/Tween.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/scene/Popups.h"
 #include "match3/model/Vocabulary.h"
 #include "services/analytics/TAManager.h"
 
@@ -133,6 +135,16 @@ bool BuyFlows::IsAtHome() {
 
 bool BuyFlows::IsInLevel() {
     return AppLifeCycle::Instance().CurScene == SceneType::Puzzle;
+}
+
+Ref<SellingView> BuyFlows::OpenOffer(AlertType popup, const PayOrigin& origin, const Action<>& then) {
+    const Ref<SellingView> view = PopThen<SellingView>(popup, then);
+    if (view) {
+        view->Init(origin);
+        view->OnPurchaseCompleted += SelfContained(
+            [then](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction, then); });
+    }
+    return view;
 }
 
 Ref<ShopView> BuyFlows::OpenShop(const PayOrigin& origin, const Action<>& then, ShopType tab) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/AlertType.h"
 #include "economy/purchases/IAPTransaction.h"
 #include "economy/purchases/PayOrigin.h"
 #include "economy/shop/ShopType.h"
@@ -8,6 +9,7 @@
 
 namespace Game {
 
+class SellingView;
 class ShopView;
 enum class LevelDifficulty : int;
 
@@ -37,6 +39,10 @@ public:
     /// `onBought` runs when the boosters are in the bag.
     static void ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const PayOrigin& origin,
                                const Action<>& onBought, const Action<>& then);
+
+    /// Opens an offer's popup, which sells for money. A purchase in it lets it go without calling back: `then` runs
+    /// once the goods have been shown, or when the popup has gone unbought.
+    static Ref<SellingView> OpenOffer(AlertType popup, const PayOrigin& origin, const Action<>& then = {});
 
     /// Presents a purchase, which has been granted already, and after it all that are pending.
     static void PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then = {});

@@ -83,5 +83,7 @@ EventPlugin CollectPlugin();
 EventPlugin PiggyBankPlugin();
 EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
+/// The weekend deal and the special pack.
+EventPlugin OffersPlugin();
 
 }  // namespace Playtest

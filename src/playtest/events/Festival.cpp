@@ -13,6 +13,7 @@
 #include "match3/model/board/GameData.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/events/SellingExhibits.h"
 #include "playtest/level/LevelPlayer.h"
 
 namespace Playtest {
@@ -66,34 +67,9 @@ void AddPopups(Exhibits& popups) {
         // The shop with the festival's row, and the home screen with its button.
         add(fmt::format("ShopView_{}", festival.Name), false,
             [](Driver&) { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
-        add(fmt::format("HomeView_{}", festival.Name), false, [](Driver& driver) {
-            GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
-            driver.UntilScene(SceneType::Room);
-            driver.Wait(1);
-            // Its popup greets the first visit; the button stays once it has gone.
-            driver.Until("the popups to go", [&driver] {
-                const Ref<GameObject>& layer = AlertManager::Instance().AlertTransform();
-                if (!layer || layer->Children().empty()) {
-                    return true;
-                }
-                if (const Ref<BaseView> view = layer->Children().back()->Get<BaseView>();
-                    view && !view->IsShowing() && !view->IsDismissing()) {
-                    view->OnCloseClicked();
-                }
-                driver.Wait(0.5f);
-                return false;
-            });
-        });
-        // The continue offer of a level that ran out of moves, with the pack's panel in its strip.
-        add(fmt::format("PlayOnView_{}", festival.Name), false, [](Driver& driver) {
-            Progress::Enrich();
-            GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
-            driver.UntilScene(SceneType::Puzzle);
-            LevelPlayer(driver).FollowGuide();
-            LevelPlayer::SetMoves(1);
-            LevelPlayer(driver).Move();
-            driver.UntilView("PlayOnView");
-        });
+        // Its popup greets the first visit; the button stays once it has gone.
+        add(fmt::format("HomeView_{}", festival.Name), false, &SellingExhibits::ComeHome);
+        add(fmt::format("PlayOnView_{}", festival.Name), false, &SellingExhibits::RunOutOfMoves);
     }
 }
 

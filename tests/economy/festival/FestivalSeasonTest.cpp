@@ -238,39 +238,13 @@ void KillThePurchase(const Festival& festival, IAPProductID id, int step) {
     ASSERT_TRUE(FestivalRecord(festival).IsInGiftTime);
     SellAtItsTier(festival, id);
     ASSERT_TRUE(IAPManager::Instance().GetProduct(id)) << ToInt(id) << " holds its SKU";
-    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
-    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    // As its buy button does, the pack that was pressed is remembered before the store is asked.
-    DataManager::SharedAppPurchase().RememberPress(id);
-    DataManager::SaveAppData();
-    game.Pay(id);
-    std::vector<std::string> saved;
-    FailingDisk disk(game.Play.GetHost());
-    disk.Refuses = [&](const std::string& path) {
-        const bool isDead = std::ssize(saved) == step;
-        if (!isDead) {
-            saved.push_back(path);
+    PayThenKill(game, id, step, [&] {
+        EXPECT_TRUE(FestivalRecord(festival).IsBought()) << ToInt(id);
+        for (const Festival& other : FestivalTable()) {
+            EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought())
+                << ToInt(id) << " marked " << other.Name;
         }
-        return isDead;
-    };
-    IAPManager::Instance().Register();
-    const auto wasSaved = [&](const char* name) {
-        return testing::Value(saved, testing::Contains(testing::EndsWith(name)));
-    };
-    const bool hasGoods = wasSaved("/userdata.bin");
-    const bool hasLedger = wasSaved("/appdata.bin");
-
-    game.Start();
-    IAPManager::Instance().Register();
-    game.Play.Wait(0.5f);
-    EXPECT_TRUE(FestivalRecord(festival).IsBought()) << ToInt(id);
-    for (const Festival& other : FestivalTable()) {
-        EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought()) << ToInt(id) << " marked " << other.Name;
-    }
-    // Between the two saves the doubt goes in the player's favour.
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, hasGoods && !hasLedger ? 2 * coins : coins)
-        << ToInt(id);
-    game.Play.TakeErrors();
+    });
 }
 
 /// The parameter: the festival, and how many files are saved between the payment and the kill.

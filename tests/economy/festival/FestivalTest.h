@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/data/DataManager.h"
 #include "economy/festival/FestivalRecords.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
 #include "economy/purchases/ShopConfig.h"
+#include "economy/wallet/BagData.h"
 #include "playtest/events/EventPlugins.h"
+#include "support/FailingDisk.h"
 #include "support/HomeTest.h"
 
 namespace Game {
@@ -28,13 +33,13 @@ public:
         Play.UntilScene(SceneType::Room);
     }
 
-    /// The first start, with the album's and the passes' openings seen.
-    void FirstStart() {
+    /// The first start, with the openings of every event but `own` seen (the album's, the passes'...).
+    void FirstStart(std::string_view own = "festival") {
         Play.Restart();
         Play.UntilScene(SceneType::Room);
         Playtest::RegisterEventPlugins();
         for (const Playtest::EventPlugin& plugin : Playtest::EventPlugins::All()) {
-            if (plugin.Name != "festival" && plugin.Settle) {
+            if (plugin.Name != own && plugin.Settle) {
                 plugin.Settle();
             }
         }
@@ -50,5 +55,40 @@ public:
 
     Playtest::Driver Play;
 };
+
+/// Pays for `id`, as its buy button does, with the disk refusing every file after the first `step`, kills the game,
+/// and starts it again: `check` then looks at the records, and the coins are granted once (twice only when the goods
+/// were saved and the ledger that they were granted was not, where the doubt goes in the player's favour).
+inline void PayThenKill(FestivalGame& game, IAPProductID id, int step, const std::function<void()>& check) {
+    const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
+    const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    // As its buy button does, the pack that was pressed is remembered before the store is asked.
+    DataManager::SharedAppPurchase().RememberPress(id);
+    DataManager::SaveAppData();
+    game.Pay(id);
+    std::vector<std::string> saved;
+    FailingDisk disk(game.Play.GetHost());
+    disk.Refuses = [&](const std::string& path) {
+        const bool isDead = std::ssize(saved) == step;
+        if (!isDead) {
+            saved.push_back(path);
+        }
+        return isDead;
+    };
+    IAPManager::Instance().Register();
+    const auto wasSaved = [&](const char* name) {
+        return testing::Value(saved, testing::Contains(testing::EndsWith(name)));
+    };
+    const bool hasGoods = wasSaved("/userdata.bin");
+    const bool hasLedger = wasSaved("/appdata.bin");
+
+    game.Start();
+    IAPManager::Instance().Register();
+    game.Play.Wait(0.5f);
+    check();
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, hasGoods && !hasLedger ? 2 * coins : coins)
+        << ToInt(id);
+    game.Play.TakeErrors();
+}
 
 }  // namespace Game

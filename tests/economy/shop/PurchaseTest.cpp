@@ -131,27 +131,27 @@ TEST_F(PurchaseTest, ASharedSkuPaysThePackThatWasPressed) {
     using enum IAPProductID;
     // A family that no offer of the game sells yet.
     ConfigManager::GetConfig<ShopConfig>().Parse(*JsonData::Parse(R"([
-        {"ID": 1401, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
-        {"ID": 1402, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
-    IAPProductID tier = WeekendNormalGift1_1;
-    OfferRegistry::Instance().Add(0, {.Products = {WeekendNormalGift1_1, 2},
+        {"ID": 3101, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
+        {"ID": 3102, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
+    IAPProductID tier = DessertGift_1;
+    OfferRegistry::Instance().Add(0, {.Products = {DessertGift_1, 2},
                                       .CurrentTier = [&] { return std::vector{tier}; },
                                       .ShopProduct = [&] { return tier; },
                                       .ShopRowName = "BuyGoldItem"});
     IAPManager& store = IAPManager::Instance();
     store.UpdateOfferConfig();
-    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(WeekendNormalGift1_1, Package_1, Coins_1));
+    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(DessertGift_1, Package_1, Coins_1));
 
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     Play.UntilView("ShopView");
-    Play.Tap("Product1401/BuyBtn");
-    tier = WeekendNormalGift1_2;
+    Play.Tap("Product3101/BuyBtn");
+    tier = DessertGift_2;
     store.UpdateOfferConfig();
-    EXPECT_FALSE(store.GetProduct(WeekendNormalGift1_1));
+    EXPECT_FALSE(store.GetProduct(DessertGift_1));
     Play.Tap("StoreSheet/Buy");
     Play.UntilView("BuySuccessView");
     EXPECT_EQ(Held(PropID::Gold), 100);
-    EXPECT_TRUE(store.GetProduct(WeekendNormalGift1_2));
+    EXPECT_TRUE(store.GetProduct(DessertGift_2));
     EXPECT_THAT(DataManager::SharedAppPurchase().HolidayIDs(), IsEmpty());
 }
 

@@ -48,6 +48,10 @@ void EnergyGiftData::SetNextPopTime() {
     NextPopTime = TimeUtil::Now() + kReminderSeconds;
 }
 
+void EnergyGiftData::GmSubNextPopTime() {
+    NextPopTime = TimeUtil::Now();
+}
+
 void EnergyGiftData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyEndDate, EndDate);
     coder.Encode(CoderKeyNextPopTime, NextPopTime);

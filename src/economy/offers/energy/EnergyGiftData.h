@@ -22,6 +22,10 @@ public:
     void FinishEnergyGift();
     void SetNextPopTime();
 
+    // Developer hooks of the developer panels: the gift may open at once; its popup may show again now.
+    void GmSetCanOpen() { EndDate = NextPopTime = 0; }
+    void GmSubNextPopTime();
+
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 };

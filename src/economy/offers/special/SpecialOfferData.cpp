@@ -1,0 +1,111 @@
+#include "economy/offers/special/SpecialOfferData.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
+#include "app/config/GlobalConfig.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
+#include "economy/purchases/PayData.h"
+#include "economy/purchases/PriceTier.h"
+#include "framework/coding/Coding.h"
+#include "services/remote/FirebaseHelper.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kPackSeconds = 172800;
+constexpr int kTopCakeLevel = 5;
+/// A purchase-area player who never bought the pack is offered cake level 2 this often, then level 1.
+constexpr int kSecondLevelOffers = 2;
+constexpr int kEveryFiftieth = 50;
+
+constexpr IAPProductID kCakeLevels[] = {IAPProductID::SpecialOffer_1, IAPProductID::SpecialOffer_2,
+                                        IAPProductID::SpecialOffer_3, IAPProductID::SpecialOffer_4,
+                                        IAPProductID::SpecialOffer_5};
+
+}  // namespace
+
+SpecialOfferData& SpecialOfferData::Current() {
+    return DataManager::CurrentUser().GetPayData().Get<SpecialOfferData>();
+}
+
+int SpecialOfferData::ReturnCakeLevelByPurchase() const {
+    if (CakeLevel == kTopCakeLevel) {
+        return kTopCakeLevel;
+    }
+    const int level = TierByPurchaseHistory(kCakeLevels, kTopCakeLevel);
+    return level == 1 && SpecialPackHelper::IsPurchaseArea() ? 2 : level;
+}
+
+void SpecialOfferData::OpenSpecialPack() {
+    Log::Info("OpenSpecialPack");
+    IsOpenCakePack = true;
+    CakeFinishTime = TimeUtil::Now() + kPackSeconds;
+    CakeLevel = ReturnCakeLevelByPurchase();
+    CapForPurchaseArea();
+}
+
+void SpecialOfferData::ContinueSpecialPack() {
+    Log::Info("ContinueSpecialPack");
+    IsOpenCakePack = true;
+    CakeFinishTime = TimeUtil::Now() + kPackSeconds;
+    CapForPurchaseArea();
+}
+
+void SpecialOfferData::CapForPurchaseArea() {
+    if (!SpecialPackHelper::IsPurchaseArea() || IsPurchased || CakeLevel != 2) {
+        return;
+    }
+    if (Level499Num < kSecondLevelOffers) {
+        ++Level499Num;
+    } else {
+        CakeLevel = 1;
+    }
+}
+
+void SpecialOfferData::CloseSpecialPack() {
+    Log::Info("CloseSpecialPack!!!");
+    CanOpenActivity = false;
+    IsOpenCakePack = false;
+}
+
+void SpecialOfferData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeySpecialLevel, CakeLevel);
+    coder.Encode(CoderKeyCanOpenActivity, CanOpenActivity);
+    coder.Encode(CoderKeyIsOpen, IsOpenCakePack);
+    coder.Encode(CoderKeyFinishTime, CakeFinishTime);
+    coder.Encode(CoderKeyLevel499Num, Level499Num);
+    coder.Encode(CoderKeyIsPurchased, IsPurchased);
+}
+
+void SpecialOfferData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeySpecialLevel, CakeLevel);
+    decoder.Decode(CoderKeyCanOpenActivity, CanOpenActivity);
+    decoder.Decode(CoderKeyIsOpen, IsOpenCakePack);
+    decoder.Decode(CoderKeyFinishTime, CakeFinishTime);
+    decoder.Decode(CoderKeyLevel499Num, Level499Num);
+    decoder.Decode(CoderKeyIsPurchased, IsPurchased);
+}
+
+IAPProductID SpecialPackHelper::GetSpecialPackProductID(int cakeLevel) {
+    return cakeLevel >= 2 && cakeLevel <= kTopCakeLevel ? kSpecialPackProducts[cakeLevel - 1] : kSpecialPackProducts[0];
+}
+
+bool SpecialPackHelper::IsSpecialPackOpenByLevel(int level) {
+    const int openLevel = ConfigManager::GetConfig<GlobalConf>().GetInt(GlobalConfig::SpecialPackOpenLevel);
+    return level + 1 == openLevel || level % kEveryFiftieth == 0;
+}
+
+bool SpecialPackHelper::IsPurchaseArea() {
+    const UserGroupType group = FirebaseHelper::Instance().GetUserGroupType();
+    return group == UserGroupType::AndroidMainIAPRegions || group == UserGroupType::IOSMainIAPRegions;
+}
+
+std::string SpecialPackHelper::NumToString(int num) {
+    return StringUtil::NumToString(num);
+}
+
+}  // namespace Game

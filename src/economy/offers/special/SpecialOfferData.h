@@ -1,0 +1,63 @@
+#pragma once
+
+#include "economy/purchases/IAPProductID.h"
+#include "framework/coding/IZDCoding.h"
+
+namespace Game {
+
+inline constexpr ProductRange kSpecialPackProducts{IAPProductID::SpecialOffer_1, 5};
+
+/// The special (cake) pack: a paid pack offered for 48 hours after the player wins certain levels, at a cake level
+/// (1 to 5) that follows the most the player has paid, capped for the purchase area. Callers save the user record.
+class SpecialOfferData final : public IZDCoding {
+public:
+    static constexpr const char* CoderKeySpecialLevel = "a";
+    static constexpr const char* CoderKeyCanOpenActivity = "b";
+    static constexpr const char* CoderKeyIsOpen = "c";
+    static constexpr const char* CoderKeyFinishTime = "d";
+    static constexpr const char* CoderKeyLevel499Num = "e";
+    static constexpr const char* CoderKeyIsPurchased = "f";
+
+    int CakeLevel = 1;
+    /// A won level has asked for the pack at the next home visit.
+    bool CanOpenActivity = false;
+    bool IsOpenCakePack = false;
+    int64_t CakeFinishTime = 0;
+    /// How often a purchase-area player who never bought the pack was offered cake level 2.
+    int Level499Num = 0;
+    bool IsPurchased = false;
+
+    static SpecialOfferData& Current();
+
+    void SetCanShowInPlayOn(bool able) { CanOpenActivity = able; }
+    void OpenSpecialPack();
+    void ContinueSpecialPack();
+    void CloseSpecialPack();
+    void OnPurchased() { IsPurchased = true; }
+    int ReturnCakeLevelByPurchase() const;
+
+    // Developer hooks of the developer panels.
+    void GmSetFinishTimeIn15s() {}
+    void GmCanShowInPlayOn() {}
+    void GmSetSpecialPackLevel(int /*specialLevel*/) {}
+    void GmCloseSpecialPack() {}
+    void GmResetSpecialPack() {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    void CapForPurchaseArea();
+};
+
+/// The pack's static rules.
+struct SpecialPackHelper {
+    static IAPProductID GetSpecialPackProductID(int cakeLevel);
+    /// Whether winning `level` asks for the pack.
+    static bool IsSpecialPackOpenByLevel(int level);
+    static bool IsPurchaseArea();
+    /// Seconds as hours and minutes: 0h, 30m, 1h, 1h30m.
+    static std::string NumToString(int num);
+};
+
+}  // namespace Game

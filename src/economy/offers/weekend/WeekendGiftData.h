@@ -1,0 +1,87 @@
+#pragma once
+
+#include "economy/purchases/IAPProductID.h"
+#include "framework/coding/IZDCoding.h"
+
+namespace Game {
+
+enum class WeekendGiftType { Normal = 0, LowPrice = 1 };
+enum class WeekendGiftUIType { None = 0, Shopping = 1, RollerCoaster = 2, Music = 3, Party = 4 };
+
+inline constexpr ProductRange kWeekendNormalSet1{IAPProductID::WeekendNormalGift1_1, 5};
+inline constexpr ProductRange kWeekendNormalSet2{IAPProductID::WeekendNormalGift2_1, 5};
+inline constexpr ProductRange kWeekendLowPrice{IAPProductID::WeekendLowPriceGift1, 3};
+
+/// The weekend deal: a paid pack offered once a weekend (Friday to Sunday, by the device's calendar), either a normal
+/// deal whose tier climbs with buying and sinks after unbought weekends, or a low-price deal for players who have
+/// come far without paying. Callers save the user record after a change.
+class WeekendGiftData final : public IZDCoding {
+public:
+    static constexpr const char* CoderKeyWeekendGiftType = "1";
+    static constexpr const char* CoderKeyNormalWeekGiftId = "2";
+    static constexpr const char* CoderKeyBeginTime = "3";
+    static constexpr const char* CoderKeyEndTime = "4";
+    static constexpr const char* CoderKeyLowPriceGiftLevel = "5";
+    static constexpr const char* CoderkeyLowPriceGiftBeginTime = "6";
+    static constexpr const char* CoderKeyNormalGiftLevel = "7";
+    static constexpr const char* CoderKeyEcoValue = "8";
+    static constexpr const char* CoderkeyIsBuyNormalGift = "9";
+    static constexpr const char* CoderKeyNextPopTime = "10";
+    static constexpr const char* CoderKeyIsOpen = "11";
+    static constexpr const char* CoderKeyWeekendGiftUIType = "12";
+
+    Game::WeekendGiftType WeekendGiftType = Game::WeekendGiftType::Normal;
+    /// Which normal set the last normal deal used: 1 or 2, 0 before the first.
+    int NormalWeekGiftId = 0;
+    int64_t BeginTime = 0;
+    /// The purchase time once bought.
+    int64_t EndTime = 0;
+    int LowPriceGiftLevel = 1;
+    int64_t LowPriceGiftBeginTime = 0;
+    /// 1 to 5, 0 before the first normal deal.
+    int NormalGiftLevel = 0;
+    /// Normal deals in a row that ended unbought, counted as the next one opens.
+    int EcoValue = 0;
+    bool IsBuyNormalGift = false;
+    /// The popup of a running deal shows once a local day.
+    int64_t NextPopTime = 0;
+    bool IsOpen = false;
+    Game::WeekendGiftUIType WeekendGiftUIType = Game::WeekendGiftUIType::None;
+
+    static WeekendGiftData& Current();
+
+    static bool IsInWeekend();
+    bool IsAbleToOpen() const;
+    void OpenWeekendGift();
+    bool CanOpenLowPriceWeekEndGift() const;
+    void OpenLowPriceWeekEndGift();
+    void OpenNormalWeekEndGift();
+    /// Ends a running deal whose time is up; true when it did.
+    bool CheckClose();
+    void BuyWeekendGift();
+    void DelayBuyWeekendGift() { IsBuyNormalGift = true; }
+    void SetNextPopTime();
+    static int64_t CurPeriodsEndTime();
+    static int GetLowPriceGiftLevel();
+    int GetNormalWeekGiftId() const;
+    /// The tier of the next normal deal; counts an unbought one.
+    int GetNormalGiftLevel();
+    IAPProductID GetWeekendGiftProductID() const;
+    /// The products that hold their store SKUs while the deal runs: the normal set's five, or the low-price one.
+    std::vector<IAPProductID> CurrentTier() const;
+
+    // Developer hooks of the developer panels.
+    void TestResetWeekendGift() {}
+    void TestOpenNormalWeekendGift() {}
+    void TestOpenLowPriceGift() {}
+    void TestSetWeekendUIType(int /*level*/) {}
+    void TestSetNormalGiftLevel(int /*level*/) {}
+    void TestSetLowPriceGiftLevel(int /*level*/) {}
+    void TestCloseWeekendGiftInXTime(int /*time*/) {}
+    void TestSetNormalGiftId(int /*id*/) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
+}  // namespace Game

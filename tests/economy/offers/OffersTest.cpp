@@ -1,0 +1,419 @@
+// The weekend deal and the special pack: their rules, and each played by real taps on a Friday, bought through the
+// store's stand-in, and a purchase killed at each step of the store's pipeline.
+#include "app/data/DataConstant.h"
+#include "app/views/AlertManager.h"
+#include "economy/festival/FestivalTest.h"
+#include "economy/offers/special/SpecialOfferData.h"
+#include "economy/offers/weekend/WeekendGiftData.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/PayData.h"
+#include "economy/shop/BuyFlows.h"
+#include "engine/ui/Text.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/screen/HomeView.h"
+#include "support/FailingDisk.h"
+
+namespace Game {
+namespace {
+
+using Playtest::Driver;
+
+/// Friday 1 January 2027, 10:00 on the device, whose zone is UTC.
+constexpr int64_t kFriday = 1798797600;
+constexpr int64_t kFridayMidnight = 1798761600;
+constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kHalfHour = kHour / 2;
+constexpr int64_t kWeek = 7 * kDay;
+
+WeekendGiftData& Deal() {
+    return WeekendGiftData::Current();
+}
+
+SpecialOfferData& Pack() {
+    return SpecialOfferData::Current();
+}
+
+void PaidAtMost(float price) {
+    PayData& pay = DataManager::CurrentUser().GetPayData();
+    pay.Reset();
+    if (price > 0) {
+        pay.CompleteTransaction(price, 1);
+    }
+}
+
+/// The game on a Friday morning, for a player past the offers' unlock levels whose other events are behind them.
+class OfferGame {
+public:
+    explicit OfferGame(int64_t unixSeconds = kFriday) : Game(unixSeconds) {}
+
+    void FirstStart() {
+        Game.FirstStart("offers");
+        // Skipping to the level put the deal behind the player, as for the flows written before it.
+        Deal().BeginTime = 0;
+        DataManager::SaveUserData();
+        Game.Start();
+    }
+
+    Driver& Play() { return Game.Play; }
+
+    /// A week on, with the other events' new openings behind the player.
+    void NextWeek() {
+        Game.Play.GetHost().Clock.Advance(double(kWeek));
+        for (const Playtest::EventPlugin& plugin : Playtest::EventPlugins::All()) {
+            if (plugin.Name != "offers" && plugin.Settle) {
+                plugin.Settle();
+            }
+        }
+        Game.Start();
+    }
+
+    FestivalGame Game;
+};
+
+class OfferRules : public testing::Test {
+protected:
+    OfferRules() { game.Game.Start(); }
+
+    OfferGame game;
+};
+
+TEST_F(OfferRules, TheWeekendDealClimbsWhenBoughtAndSinksAfterThreeUnboughtDeals) {
+    WeekendGiftData& deal = Deal();
+    deal.NormalGiftLevel = 3;
+    deal.IsBuyNormalGift = true;
+    EXPECT_EQ(deal.GetNormalGiftLevel(), 4);
+    deal.NormalGiftLevel = 5;
+    deal.IsBuyNormalGift = true;
+    EXPECT_EQ(deal.GetNormalGiftLevel(), 5) << "the top tier stays";
+
+    deal.NormalGiftLevel = 4;
+    deal.EcoValue = 0;
+    deal.IsBuyNormalGift = false;
+    std::vector<int> tiers;
+    for (int weekend = 0; weekend < 5; ++weekend) {
+        deal.NormalGiftLevel = deal.GetNormalGiftLevel();
+        tiers.push_back(deal.NormalGiftLevel);
+    }
+    EXPECT_EQ(tiers, (std::vector<int>{4, 4, 3, 2, 2})) << "tiers 1 and 2 never drop";
+    deal.IsBuyNormalGift = true;
+    EXPECT_EQ(deal.GetNormalGiftLevel(), 3);
+    EXPECT_EQ(deal.EcoValue, 0);
+}
+
+TEST_F(OfferRules, TheFirstNormalDealIsTheCheapestDearerThanAnythingPaid) {
+    const std::pair<float, int> cases[] = {{0, 1}, {1.99f, 2}, {4.98f, 2}, {9.99f, 4}, {49.99f, 5}, {500, 5}};
+    for (const auto& [paid, tier] : cases) {
+        PaidAtMost(paid);
+        Deal().NormalGiftLevel = 0;
+        EXPECT_EQ(Deal().GetNormalGiftLevel(), tier) << paid;
+    }
+}
+
+TEST_F(OfferRules, EveryKindSetAndTierSellsAProductOfTheDealsRanges) {
+    struct Case {
+        WeekendGiftType type;
+        int set, tier, low;
+        IAPProductID product;
+    };
+    using enum IAPProductID;
+    const Case cases[] = {
+        {WeekendGiftType::LowPrice, 1, 3, 1, WeekendLowPriceGift1},
+        {WeekendGiftType::LowPrice, 0, 0, 2, WeekendLowPriceGift2},
+        {WeekendGiftType::LowPrice, 2, 5, 3, WeekendLowPriceGift3},
+        {WeekendGiftType::LowPrice, 1, 1, 0, WeekendLowPriceGift1},
+        {WeekendGiftType::Normal, 1, 4, 1, WeekendNormalGift1_4},
+        {WeekendGiftType::Normal, 1, 0, 1, WeekendNormalGift1_1},
+        {WeekendGiftType::Normal, 2, 5, 1, WeekendNormalGift2_5},
+        {WeekendGiftType::Normal, 2, 9, 1, WeekendNormalGift2_1},
+        {WeekendGiftType::Normal, 7, 3, 1, WeekendNormalGift1_1},
+        {static_cast<WeekendGiftType>(5), 2, 3, 1, WeekendNormalGift1_1},
+    };
+    for (const Case& c : cases) {
+        Deal().WeekendGiftType = c.type;
+        Deal().NormalWeekGiftId = c.set;
+        Deal().NormalGiftLevel = c.tier;
+        Deal().LowPriceGiftLevel = c.low;
+        EXPECT_EQ(Deal().GetWeekendGiftProductID(), c.product) << c.set << " " << c.tier << " " << c.low;
+    }
+}
+
+TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
+    Driver& play = game.Play();
+    // Moves the clocks to so many seconds after Friday 10:00.
+    int64_t at = 0;
+    const auto moveTo = [&](int64_t seconds) {
+        play.GetHost().Clock.Advance(double(seconds - at));
+        at = seconds;
+    };
+    Deal().BeginTime = 0;
+    EXPECT_TRUE(WeekendGiftData::IsInWeekend());
+    std::vector<int> themes;
+    for (int64_t weekend = 0; weekend < 5; ++weekend) {
+        moveTo(weekend * kWeek);
+        ASSERT_TRUE(Deal().IsAbleToOpen()) << weekend;
+        Deal().OpenWeekendGift();
+        themes.push_back(static_cast<int>(Deal().WeekendGiftUIType));
+        EXPECT_EQ(Deal().EndTime, kFridayMidnight + weekend * kWeek + 3 * kDay - 1);
+        Deal().BuyWeekendGift();
+        EXPECT_FALSE(Deal().IsOpen) << "a purchase ends it";
+        moveTo(weekend * kWeek + 2 * kDay + 13 * kHour);
+        EXPECT_FALSE(Deal().IsAbleToOpen()) << "nor opens again that weekend";
+    }
+    EXPECT_EQ(themes, (std::vector<int>{1, 2, 3, 4, 1}));
+
+    const int64_t week = 5 * kWeek;
+    const std::pair<int64_t, int64_t> ends[] = {
+        {kDay, kFridayMidnight + 3 * kDay - 1},                                            // Saturday 10:00
+        {2 * kDay + 13 * kHour - 30, kFridayMidnight + 3 * kDay - 1},                      // Sunday 22:59:30
+        {2 * kDay + 13 * kHour + kHalfHour, kFriday + 2 * kDay + 14 * kHour + kHalfHour},  // Sunday 23:30: an hour
+    };
+    for (const auto& [after, end] : ends) {
+        moveTo(week + after);
+        // The frames played move the clock on by a second or two.
+        EXPECT_NEAR(double(WeekendGiftData::CurPeriodsEndTime()), double(week + end), 5) << after;
+    }
+    moveTo(week + 6 * kDay);
+    EXPECT_FALSE(WeekendGiftData::IsInWeekend()) << "Thursday";
+}
+
+TEST_F(OfferRules, FarPlayersWhoNeverPaidGetTheLowPriceDealEveryTwentyDays) {
+    PaidAtMost(0);
+    const std::pair<int, IAPProductID> levels[] = {{300, IAPProductID::WeekendLowPriceGift1},
+                                                   {600, IAPProductID::WeekendLowPriceGift2},
+                                                   {1000, IAPProductID::WeekendLowPriceGift3}};
+    for (const auto& [level, product] : levels) {
+        Playtest::Progress::SkipTo(level);
+        Deal().LowPriceGiftBeginTime = 0;
+        ASSERT_TRUE(Deal().CanOpenLowPriceWeekEndGift()) << level;
+        Deal().OpenLowPriceWeekEndGift();
+        EXPECT_EQ(Deal().GetWeekendGiftProductID(), product);
+        EXPECT_FALSE(Deal().CanOpenLowPriceWeekEndGift()) << "not for twenty days";
+    }
+    Playtest::Progress::SkipTo(299);
+    Deal().LowPriceGiftBeginTime = 0;
+    EXPECT_FALSE(Deal().CanOpenLowPriceWeekEndGift());
+}
+
+TEST_F(OfferRules, TheCakeLevelFollowsThePurchasesAndWinsAskForThePack) {
+    const std::pair<float, int> cases[] = {{0, 1}, {2.99f, 2}, {5, 3}, {19.99f, 5}, {100, 5}};
+    for (const auto& [paid, level] : cases) {
+        PaidAtMost(paid);
+        Pack().CakeLevel = 1;
+        EXPECT_EQ(Pack().ReturnCakeLevelByPurchase(), level) << paid;
+    }
+    PaidAtMost(0);
+    Pack().CakeLevel = 5;
+    EXPECT_EQ(Pack().ReturnCakeLevelByPurchase(), 5) << "once 5, always 5";
+    for (const int level : {0, 1, 6, -3}) {
+        EXPECT_EQ(SpecialPackHelper::GetSpecialPackProductID(level), IAPProductID::SpecialOffer_1) << level;
+    }
+    // The global table opens it at level 24: winning 23 asks, as does every fiftieth.
+    const std::pair<int, bool> wins[] = {{23, true}, {24, false}, {50, true}, {100, true}, {149, false}};
+    for (const auto& [level, asks] : wins) {
+        EXPECT_EQ(SpecialPackHelper::IsSpecialPackOpenByLevel(level), asks) << level;
+    }
+}
+
+TEST_F(OfferRules, RecordsKeepTheirFieldsUnderTheirKeys) {
+    Deal().OpenWeekendGift();
+    Deal().EcoValue = 2;
+    ZDEncoder coder;
+    Deal().EncodeWithCoder(coder);
+    const JsonData saved = *JsonData::Parse(coder.Text());
+    for (int key = 1; key <= 12; ++key) {
+        EXPECT_TRUE(saved.Has(std::to_string(key))) << key;
+    }
+    WeekendGiftData loaded;
+    loaded.InitWithCoder(ZDDecoder(saved));
+    EXPECT_TRUE(loaded.IsOpen);
+    EXPECT_EQ(loaded.EcoValue, 2);
+    EXPECT_EQ(loaded.WeekendGiftUIType, Deal().WeekendGiftUIType);
+    EXPECT_EQ(loaded.EndTime, Deal().EndTime);
+    WeekendGiftData fresh;
+    const JsonData empty = *JsonData::Parse("{}");
+    fresh.InitWithCoder(ZDDecoder(empty));
+    EXPECT_EQ(fresh.LowPriceGiftLevel, 1) << "a missing key keeps the constructed value";
+}
+
+TEST_F(OfferRules, EveryProductHasARowAndTheTiersRiseInPrice) {
+    const auto price = [](IAPProductID id) {
+        const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
+        EXPECT_TRUE(row) << ToInt(id);
+        return row ? row->PriceUSD : 0;
+    };
+    for (const ProductRange range : {kWeekendNormalSet1, kWeekendNormalSet2, kWeekendLowPrice, kSpecialPackProducts}) {
+        for (int at = 1; at < range.Count; ++at) {
+            EXPECT_LT(price(range[at - 1]), price(range[at])) << ToInt(range[at]);
+        }
+        for (int at = 0; at < range.Count; ++at) {
+            const ShopCfgItem& row = *ShopConfig::Get().GetItemConfig(range[at]);
+            EXPECT_GE(row.Rewards.size(), kSpecialPackProducts.Contains(range[at]) ? 10U : 4U) << ToInt(range[at]);
+            EXPECT_EQ(row.Rewards[row.Rewards.size() - 2], ToInt(PropID::InfiniteLife)) << "lives last";
+        }
+    }
+}
+
+// ---- Played by taps ----
+
+Ref<GameObject> Button(HomeButtonType type) {
+    const Ref<HomeView> home = HomeView::Instance();
+    const Ref<GameObject> button = home && home->HasHotButtons() ? home->HotButtons().GetHotButtonTF(type) : nullptr;
+    return button && button->IsActive() ? button : nullptr;
+}
+
+void UntilPopup(Driver& play, const std::string& popup) {
+    play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    play.Wait(1.5f);
+}
+
+/// Buys what the popup sells, through the store's stand-in, and lets the goods land.
+void BuyInPopup(Driver& play, const std::string& popup) {
+    play.Tap(popup + "/Container/BuyBtn");
+    play.Tap("StoreSheet/Buy");
+    play.UntilView("BuySuccessView");
+    play.Tap("BuySuccessView/PlayBtn");
+    play.Until("the goods to land", [] { return !Driver::Find("BuySuccessView"); });
+}
+
+TEST(WeekendDeal, OpensOnAFridayFromTheQueueIsBoughtAndItsButtonGoes) {
+    OfferGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    const std::string popup = "WeekendGiftView";
+    UntilPopup(play, popup);
+    ASSERT_TRUE(Deal().IsOpen);
+    const Ref<GameObject> button = Button(HomeButtonType::WeekendGift);
+    ASSERT_TRUE(button) << "the task adds the button";
+    EXPECT_EQ(button->Child<Text>("ShowTxt/Text")->GetText(), "2d 13h");
+    const IAPProductID product = Deal().GetWeekendGiftProductID();
+    EXPECT_EQ(product, IAPProductID::WeekendNormalGift1_1) << "a new player who never paid";
+
+    const int coinsBefore = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    BuyInPopup(play, popup);
+    EXPECT_FALSE(Deal().IsOpen);
+    EXPECT_TRUE(Deal().IsBuyNormalGift);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold),
+              coinsBefore + ShopConfig::Get().GetItemConfig(product)->Coins);
+    play.Wait(1);
+    EXPECT_FALSE(Button(HomeButtonType::WeekendGift)) << "the finish event takes the button";
+
+    // Not again this weekend, and once more the next.
+    game.Game.Start();
+    play.Wait(3);
+    EXPECT_FALSE(Driver::Find(popup + "/Container/Time"));
+    game.NextWeek();
+    UntilPopup(play, popup);
+    EXPECT_EQ(Deal().GetWeekendGiftProductID(), IAPProductID::WeekendNormalGift2_2) << "set 2, a tier up";
+}
+
+TEST(WeekendDeal, AnUnboughtDealEndsWithItsCountdownOnceAndPopsOnceADay) {
+    OfferGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    UntilPopup(play, "WeekendGiftView");
+    play.Tap("WeekendGiftView/Container/Close");
+    play.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    game.Game.Start();
+    play.Wait(3);
+    EXPECT_FALSE(Driver::Find("WeekendGiftView/Container/Time")) << "once a day";
+
+    // The shop's row and the button count down past the end, each ending the deal once while it is shown.
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+    play.UntilView("ShopView");
+    int finishes = 0;
+    ZDEventCenter::Instance().AddListener(DataConstant::WeekendGiftFinish, SelfContained([&finishes] { ++finishes; }));
+    play.GetHost().Clock.Advance(double(Deal().EndTime - kFriday - 3));
+    play.Until("the deal to end", [] { return !Deal().IsOpen; }, 20);
+    play.Wait(2);
+    const int ended = finishes;
+    play.Wait(5);
+    EXPECT_GE(ended, 1);
+    EXPECT_EQ(finishes, ended) << "the ticks after the end post nothing more";
+}
+
+TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
+    OfferGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    // The weekend deal, open on a Friday, drops the request.
+    play.Until("the weekend deal", [] { return Deal().IsOpen; });
+    Pack().CanOpenActivity = true;
+    DataManager::SaveUserData();
+    game.Game.Start();
+    play.Wait(3);
+    EXPECT_FALSE(Pack().CanOpenActivity || Pack().IsOpenCakePack);
+
+    Deal().IsOpen = false;
+    Pack().CanOpenActivity = true;
+    DataManager::SaveUserData();
+    game.Game.Start();
+    UntilPopup(play, "SpecialPackView");
+    EXPECT_TRUE(Pack().IsOpenCakePack);
+    EXPECT_FALSE(Pack().CanOpenActivity) << "one win, one popup";
+    ASSERT_TRUE(Button(HomeButtonType::SpecialPack));
+    EXPECT_EQ(Button(HomeButtonType::SpecialPack)->Child<Text>("ShowTxt/Text")->GetText(), "47:59:58");
+    BuyInPopup(play, "SpecialPackView");
+    EXPECT_TRUE(Pack().IsPurchased);
+    EXPECT_FALSE(Pack().IsOpenCakePack);
+}
+
+// ---- A purchase killed at each step ----
+
+/// Opens the offer that sells `id` at its tier, pays for it with the disk refusing every file after the first
+/// `step`, kills the game, and checks what the next start grants.
+void KillThePurchase(IAPProductID id, int step) {
+    OfferGame game;
+    game.Game.FirstStart("offers");
+    const bool isWeekend = !kSpecialPackProducts.Contains(id);
+    Deal().IsOpen = Pack().IsOpenCakePack = false;
+    if (isWeekend) {
+        Deal().BeginTime = 0;
+        Deal().OpenWeekendGift();
+        const bool isLow = kWeekendLowPrice.Contains(id);
+        Deal().WeekendGiftType = isLow ? WeekendGiftType::LowPrice : WeekendGiftType::Normal;
+        Deal().NormalWeekGiftId = kWeekendNormalSet2.Contains(id) ? 2 : 1;
+        const int tier = ToInt(id) % 100;
+        (isLow ? Deal().LowPriceGiftLevel : Deal().NormalGiftLevel) = tier;
+    } else {
+        Pack().OpenSpecialPack();
+        Pack().CakeLevel = ToInt(id) - 500;
+    }
+    DataManager::SaveUserData();
+    IAPManager::Instance().UpdateOfferConfig();
+    ASSERT_TRUE(IAPManager::Instance().GetProduct(id)) << ToInt(id) << " holds its SKU";
+    PayThenKill(game.Game, id, step, [&] {
+        if (isWeekend) {
+            EXPECT_FALSE(Deal().IsOpen) << ToInt(id) << " ends its deal";
+            EXPECT_FALSE(Pack().IsPurchased) << ToInt(id);
+        } else {
+            EXPECT_TRUE(Pack().IsPurchased && !Pack().IsOpenCakePack) << ToInt(id);
+            EXPECT_TRUE(Deal().BeginTime != 0 && !Deal().IsOpen) << ToInt(id) << " leaves the weekend deal be";
+        }
+    });
+}
+
+std::vector<IAPProductID> EveryProduct() {
+    std::vector<IAPProductID> ids;
+    for (const ProductRange range : {kWeekendNormalSet1, kWeekendNormalSet2, kWeekendLowPrice, kSpecialPackProducts}) {
+        for (int at = 0; at < range.Count; ++at) {
+            ids.push_back(range[at]);
+        }
+    }
+    return ids;
+}
+
+class KilledOfferPurchase : public testing::TestWithParam<int> {};
+
+TEST_P(KilledOfferPurchase, IsGrantedOnceAndMarksOnlyItsOwnRecord) {
+    KillThePurchase(EveryProduct()[GetParam() / 5], GetParam() % 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProductAtEachStep, KilledOfferPurchase,
+                         testing::Range(0, static_cast<int>(EveryProduct().size()) * 5));
+
+}  // namespace
+}  // namespace Game
