@@ -435,8 +435,10 @@ void CollectMainView_More::CliamAllRemainRewards() {
                                                                      : std::vector<CollectActivityData*>{};
                         collect.ClearNewCollectActivityList();
                         DataManager::SaveUserData();
+                        // Each shown view's dismissal holds the walk; the walk itself holds only a weak reference,
+                        // so that it is freed with the last view rather than keeping itself alive.
                         const auto next = std::make_shared<std::function<void(size_t)>>();
-                        *next = [chain, list, next](size_t at) {
+                        *next = [chain, list, walk = std::weak_ptr(next)](size_t at) {
                             const Ref<CollectMainView> view = at < list.size() ? PopActivityView(*list[at]) : nullptr;
                             if (!view) {
                                 if (chain) {
@@ -446,7 +448,8 @@ void CollectMainView_More::CliamAllRemainRewards() {
                             }
                             EventPopups::ShowButton(CollectHelper::GetButtonType(list[at]->collectType));
                             view->Init(list[at]);
-                            view->OnAlertDidDismiss += SelfContained([next, at](BaseView*) { (*next)(at + 1); });
+                            view->OnAlertDidDismiss +=
+                                SelfContained([next = walk.lock(), at](BaseView*) { (*next)(at + 1); });
                         };
                         (*next)(0);
                     }));
