@@ -96,6 +96,25 @@ Ref<CollectMainView> PopActivityView(const CollectActivityData& activity) {
     return nullptr;
 }
 
+/// Shows the activities of the list from `at` on, each when the one before has gone, and then calls `chain` (the
+/// callback of the popup that began it, which may be gone by then). Each shown view's dismissal carries the rest of
+/// the walk, so nothing outlives the last view.
+void ShowActivitiesFrom(std::vector<CollectActivityData*> list, size_t at, Action<> chain, bool withButtons) {
+    const Ref<CollectMainView> view = at < list.size() ? PopActivityView(*list[at]) : nullptr;
+    if (!view) {
+        if (chain) {
+            chain();
+        }
+        return;
+    }
+    if (withButtons) {
+        EventPopups::ShowButton(CollectHelper::GetButtonType(list[at]->collectType));
+    }
+    view->Init(list[at]);
+    view->OnAlertDidDismiss += SelfContained([list = std::move(list), at, chain = std::move(chain), withButtons](
+                                                 BaseView*) { ShowActivitiesFrom(list, at + 1, chain, withButtons); });
+}
+
 }  // namespace
 
 void CollectMainView::StartInit() {
@@ -248,25 +267,7 @@ void CollectMainView::ShowNextCollectView(std::vector<CollectActivityData*> list
     view->Init(activity);
     view->OnAlertDidDismiss += SelfContained([chain = OnMainTaskRewardCallBack, list, index](BaseView*) {
         // The popup that started the chain may be gone: carry its callback along.
-        const auto next = std::make_shared<std::function<void(size_t)>>();
-        *next = [chain, list, next](size_t at) {
-            if (at >= list.size()) {
-                if (chain) {
-                    chain();
-                }
-                return;
-            }
-            const Ref<CollectMainView> following = PopActivityView(*list[at]);
-            if (!following) {
-                if (chain) {
-                    chain();
-                }
-                return;
-            }
-            following->Init(list[at]);
-            following->OnAlertDidDismiss += SelfContained([next, at](BaseView*) { (*next)(at + 1); });
-        };
-        (*next)(index + 1);
+        ShowActivitiesFrom(list, index + 1, chain, false);
     });
 }
 
@@ -435,23 +436,7 @@ void CollectMainView_More::CliamAllRemainRewards() {
                                                                      : std::vector<CollectActivityData*>{};
                         collect.ClearNewCollectActivityList();
                         DataManager::SaveUserData();
-                        // Each shown view's dismissal holds the walk; the walk itself holds only a weak reference,
-                        // so that it is freed with the last view rather than keeping itself alive.
-                        const auto next = std::make_shared<std::function<void(size_t)>>();
-                        *next = [chain, list, walk = std::weak_ptr(next)](size_t at) {
-                            const Ref<CollectMainView> view = at < list.size() ? PopActivityView(*list[at]) : nullptr;
-                            if (!view) {
-                                if (chain) {
-                                    chain();
-                                }
-                                return;
-                            }
-                            EventPopups::ShowButton(CollectHelper::GetButtonType(list[at]->collectType));
-                            view->Init(list[at]);
-                            view->OnAlertDidDismiss +=
-                                SelfContained([next = walk.lock(), at](BaseView*) { (*next)(at + 1); });
-                        };
-                        (*next)(0);
+                        ShowActivitiesFrom(list, 0, chain, true);
                     }));
 }
 
@@ -547,20 +532,7 @@ void CollectMainView_Single::OnClaimBtnClick() {
                                                               : std::vector<CollectActivityData*>{};
                  collect.ClearNewCollectActivityList();
                  DataManager::SaveUserData();
-                 const auto next = std::make_shared<std::function<void(size_t)>>();
-                 *next = [chain, list, next](size_t at) {
-                     const Ref<CollectMainView> view = at < list.size() ? PopActivityView(*list[at]) : nullptr;
-                     if (!view) {
-                         if (chain) {
-                             chain();
-                         }
-                         return;
-                     }
-                     EventPopups::ShowButton(CollectHelper::GetButtonType(list[at]->collectType));
-                     view->Init(list[at]);
-                     view->OnAlertDidDismiss += SelfContained([next, at](BaseView*) { (*next)(at + 1); });
-                 };
-                 (*next)(0);
+                 ShowActivitiesFrom(list, 0, chain, true);
              }));
 }
 
