@@ -103,6 +103,14 @@ void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
     _tilePageLayer->UpdateTileWall(cell.Row, cell.Col);
 }
 
+void LevelPageLayer::UpdateAllTileEnter() {
+    for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
+        if (tile->Type == TileType::Enter) {
+            _tilePageLayer->UpdateTileGenerator(tile->Pos.Row, tile->Pos.Col);
+        }
+    }
+}
+
 void LevelPageLayer::SetTileProtected(TilePos cell) {
     if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)) {
         tile->SetProtected(!tile->Protected);
@@ -205,6 +213,18 @@ void LevelPageLayer::SetElement(TilePos cell, ElementType type, int level) {
         RemoveTileStash(cell);
         RemoveTileCover(cell);
     }
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
+void LevelPageLayer::SetElementMagicHat(TilePos cell, EffectType effectType, int gid) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = Replace(cell, ElementType::MagicHat, true);
+    element->SetElementLevel(ElementLevel::Lv3);
+    element->SetEffectType(effectType);
+    element->Param1 = gid;
+    _tilePageCfg->SetEditElementCfg(element);
     _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
 }
 
