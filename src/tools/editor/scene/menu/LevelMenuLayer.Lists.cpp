@@ -379,11 +379,13 @@ void LevelMenuLayer::SetMaskBooster() {
         return;
     }
     EditGuideStepCfg& step = *_selectedGuideStepButton->GuideStepCfg;
-    const auto found = std::ranges::find(kMaskBoosters, step.MaskBooster, &std::pair<PropID, const char*>::first);
-    const bool inCycle = found != std::end(kMaskBoosters);
-    const auto next =
-        !inCycle || std::next(found) == std::end(kMaskBoosters) ? std::begin(kMaskBoosters) : std::next(found);
-    step.SetMaskBooster(next->first);
+    const auto* const found =
+        std::ranges::find(kMaskBoosters, step.MaskBooster, &std::pair<PropID, const char*>::first);
+    // A booster outside the cycle goes back to none, as the last one does.
+    const size_t count = std::size(kMaskBoosters);
+    const size_t index = found == std::end(kMaskBoosters) ? count - 1 : static_cast<size_t>(found - kMaskBoosters);
+    const auto& next = kMaskBoosters[(index + 1) % count];
+    step.SetMaskBooster(next.first);
     _maskBoosterLabel->SetText(MaskBoosterName(step.MaskBooster));
 }
 

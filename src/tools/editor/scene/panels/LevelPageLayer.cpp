@@ -153,7 +153,7 @@ void LevelPageLayer::RemoveElement(int posKey) {
 }
 
 std::shared_ptr<EditElementCfg> LevelPageLayer::Replace(TilePos cell, ElementType type, bool keepLock) {
-    const auto current = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    auto current = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
     if (current && current->Type == type) {
         return current;
     }
@@ -285,9 +285,7 @@ void LevelPageLayer::UpdateElementColor(const std::vector<ElementColor>& element
     }
     for (const TilePos cell : reset) {
         const auto element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
-        if (element && element->Type != ElementType::Normal) {
-            ResetElement(cell.Row, cell.Col);
-        } else if (element && element->Color != ElementColor::Random) {
+        if (element && (element->Type != ElementType::Normal || element->Color != ElementColor::Random)) {
             ResetElement(cell.Row, cell.Col);
         }
     }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Template.h"
 #include "framework/widgets/buttons/ButtonManager.h"
-#include "tools/editor/model/EditElementCfg.h"
 #include "tools/editor/view/EditElementRes.h"
 
 namespace LevelEditor {
@@ -179,9 +178,9 @@ int InitialElementAlert::PiggyLevel() const {
 }
 
 ElementCfg InitialElementAlert::CreateElementCfg() const {
-    EditElementCfg element(0, 0);
+    ElementCfg element(TilePos{0, 0});
     const ElementType type = ActiveElementType();
-    element.SetElementType(type);
+    element.Type = type;
     switch (type) {
         case ElementType::Normal: element.Color = NormalElementColor(); break;
         case ElementType::Effect: element.Effect = ActiveEffectType(); break;

@@ -28,12 +28,12 @@ void MoveEffect(std::vector<EffectType>& from, std::vector<EffectType>& to, Effe
 }  // namespace
 
 std::string SlotEditorAlert::GetBtnNameByEffect(EffectType effectType) {
-    const auto found = std::ranges::find(kEffectButtons, effectType, &EffectButton::effect);
+    const auto* const found = std::ranges::find(kEffectButtons, effectType, &EffectButton::effect);
     return found == std::end(kEffectButtons) ? "" : found->name;
 }
 
 EffectType SlotEditorAlert::GetEffectByName(std::string_view btnName) {
-    const auto found = std::ranges::find(kEffectButtons, btnName, &EffectButton::name);
+    const auto* const found = std::ranges::find(kEffectButtons, btnName, &EffectButton::name);
     return found == std::end(kEffectButtons) ? EffectType::Single : found->effect;
 }
 

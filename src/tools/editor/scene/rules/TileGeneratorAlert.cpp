@@ -69,7 +69,7 @@ constexpr SpecialKind kSpecialKinds[] = {
 };
 
 const SpecialKind* FindKind(SpecialElementType type) {
-    const auto found = std::ranges::find(kSpecialKinds, type, &SpecialKind::type);
+    const auto* const found = std::ranges::find(kSpecialKinds, type, &SpecialKind::type);
     return found == std::end(kSpecialKinds) ? nullptr : &*found;
 }
 
