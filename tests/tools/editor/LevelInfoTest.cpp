@@ -104,7 +104,7 @@ TEST_F(LevelInfo, AFifthGoalIsRefusedAndItsToggleTurnsBackOff) {
 TEST_F(LevelInfo, TakingAColourAwayTakesItsGoalAwayAndGivingItBackOffersItOff) {
     ASSERT_TRUE(_level->ContainsColor(ElementColor::Blue));
     Play.Tap("MainMenu/Element");
-    Play.Tap("Colors/Blue");
+    Play.Tap("NormalMenu/Blue");
     Play.Tap(Vec2(314, 1145));
     const auto page = _level->EditTilePages().front();
     const auto bluePieces = [&] {
@@ -125,8 +125,8 @@ TEST_F(LevelInfo, TakingAColourAwayTakesItsGoalAwayAndGivingItBackOffersItOff) {
 
     // Closed, the panel leaves a menu without blue and a board whose blue piece is random now.
     Play.Tap("LevelInfoLayer/Container/CloseButton");
-    EXPECT_TRUE(Driver::Find("ElementMenu/Colors/Random")->Get<Toggle>()->IsOn());
-    EXPECT_EQ(Driver::Find("ElementMenu/Colors/Blue"), nullptr);
+    EXPECT_TRUE(Driver::Find("ElementMenu/NormalMenu/Random")->Get<Toggle>()->IsOn());
+    EXPECT_EQ(Driver::Find("ElementMenu/NormalMenu/Blue"), nullptr);
     EXPECT_EQ(bluePieces(), 0);
 
     OpenInfo();
@@ -151,7 +151,7 @@ TEST_F(LevelInfo, ABoardGoalCountsWhatThePageHoldsAndFollowsItsEdits) {
     // Two boxes painted meanwhile are counted when the panel opens again.
     Play.Tap("LevelInfoLayer/Container/CloseButton");
     Play.Tap("MainMenu/Element");
-    Play.Tap("Types/Box");
+    Play.Tap("TypeMenu/Viewport/Content/Box");
     Play.Tap(Vec2(314, 1145));
     Play.Tap(Vec2(540, 1145));
     OpenInfo();

@@ -38,8 +38,6 @@ std::string JoinRecords(const Records& records) {
     return CfgText::Join(records, '-', [](const auto& record) { return record.CreateCfgString(); });
 }
 
-constexpr int kMostWeight = 99;
-
 }  // namespace
 
 void NormalElementOdds::Init(const std::vector<ElementColor>& colors) {
@@ -57,7 +55,6 @@ void NormalElementOdds::Parse(std::string_view text) {
         if (entry.Key.empty()) {
             break;
         }
-        // A colour of overwhelming odds would feed one cascade that never ends.
         const auto color = static_cast<ElementColor>(CfgText::Int(entry.Key));
         if (const int weight = CfgText::Int(entry.Value); !IsDefined(color) || weight < 0 || weight > kMostWeight) {
             CfgText::ReportDropped("colour odds", fmt::format("{}={}", entry.Key, entry.Value));

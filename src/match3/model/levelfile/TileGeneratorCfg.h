@@ -10,6 +10,9 @@ namespace Game {
 /// The weights with which a generator draws the colours of plain pieces. Their order is part of the draw.
 class NormalElementOdds {
 public:
+    /// The most weight that a colour may have: more would feed one cascade that never ends.
+    static constexpr int kMostWeight = 99;
+
     OrderedMap<ElementColor, int> ElementOdds;
 
     /// Gives each of the colours the same weight.

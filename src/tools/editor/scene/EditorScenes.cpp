@@ -4,6 +4,7 @@
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/list/LevelListScene.h"
 #include "tools/editor/scene/panels/EditorOption.h"
+#include "tools/editor/scene/rules/RuleEditors.h"
 #include "tools/editor/scene/widgets/EditorWidgets.h"
 
 namespace LevelEditor {
@@ -23,7 +24,7 @@ void EnterLevelEditor(std::shared_ptr<EditLevelCfg> level) {
 
 void RegisterEditorScenes() {
     RegisterComponents<LevelListScene, LevelListLayer, LevelListToogle, LevelListTableLayer, LevelListItemButton>();
-    RegisterComponents<LevelEditorScene, LevelMenuLayer, LevelPageLayer, EditorOption>();
+    RegisterComponents<LevelEditorScene, LevelMenuLayer, BaseUIPanel, LevelPageLayer, EditorOption>();
     RegisterComponents<LevelInfoLayer, EditGoalNode, InputNumAlert, ElementGoalAlert, EditGuideStepCfgButton,
                        TargetPointCfgButton>();
     RegisterComponents<ToggleActionTag, ToggleBackground, ToggleColor, ToggleDirectionType, ToggleEffect,
@@ -32,6 +33,7 @@ void RegisterEditorScenes() {
     RegisterComponents<ToggleLevelDifficulty, ToggleLockLevel, ToggleLockType, ToggleMainMenu, ToggleSpecialTag,
                        ToggleTileCoverLevel, ToggleTileCoverType, ToggleTileGravity, ToggleTileTag, ToggleTileType,
                        ToggleTileWallType>();
+    RegisterRuleEditors();
     LevelEditorScene::ReturnFromPlayTests();
 }
 

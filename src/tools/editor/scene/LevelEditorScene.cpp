@@ -117,9 +117,6 @@ void LevelEditorScene::Start() {
         panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
         panel->OnRevertEvent.Add(Bind(this, &LevelEditorScene::RevertAction));
     }
-    if (const Ref<GameObject> title = World::Find("TopUI/Title"); title && title->Get<Text>()) {
-        title->Get<Text>()->SetText(EditText("Editor.Title", _levelCfg->LevelID));
-    }
     // The panels and popups that lie over the board start hidden.
     if ((_levelInfoObject = World::Find("LevelInfoLayer"))) {
         _levelInfoObject->SetActive(false);
@@ -132,6 +129,7 @@ void LevelEditorScene::Start() {
         _elementGoalAlert = alert->Get<ElementGoalAlert>();
         alert->SetActive(false);
     }
+    WireMenu();
 }
 
 Routine LevelEditorScene::ReleaseResources() {
@@ -199,6 +197,7 @@ void LevelEditorScene::SetTileType(TilePos cell) {
         case LevelMenuTag::TileTag::Exit: _levelPageLayer->SetTileType(cell, TileType::Exit); break;
         case LevelMenuTag::TileTag::Normal: _levelPageLayer->SetTileType(cell, TileType::Normal); break;
         case LevelMenuTag::TileTag::Protected: _levelPageLayer->SetTileProtected(cell); break;
+        case LevelMenuTag::TileTag::Generator: OpenTileGeneratorAlert(cell); break;
         default: break;
     }
 }
@@ -209,10 +208,15 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::None: _levelPageLayer->SetElementNone(cell); break;
         case ElementType::Normal: _levelPageLayer->SetElementColor(cell, _levelMenuLayer->NormalElementColor()); break;
         case ElementType::Effect: _levelPageLayer->SetEffectType(cell, _levelMenuLayer->GetEffectType()); break;
-        case ElementType::Box:
-        case ElementType::Statue:
-        case ElementType::Piggy:
-        case ElementType::Croissant: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->BoxLevel()); break;
+        case ElementType::Box: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->BoxLevel()); break;
+        case ElementType::Statue: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->StatueLevel()); break;
+        case ElementType::Piggy: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->PiggyLevel()); break;
+        case ElementType::Croissant: _levelPageLayer->SetElement(cell, type, _levelMenuLayer->CroissantLevel()); break;
+        case ElementType::MagicHat:
+            _levelPageLayer->SetElementMagicHat(cell, _levelMenuLayer->MagicHatEffectType(),
+                                                _levelMenuLayer->CurrentMagicHatRule());
+            break;
+        case ElementType::SlotMachine: SetSlotMachine(cell); break;
         case ElementType::Speaker:
         case ElementType::Bear:
         case ElementType::GoldCoin:
@@ -246,12 +250,14 @@ void LevelEditorScene::SetCover(TilePos cell) {
             _levelPageLayer->SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
             break;
         case TileCoverType::Petal:
-        case TileCoverType::Grass: _levelPageLayer->SetTileCover(cell, cover, _levelMenuLayer->CoverLevel()); break;
+        case TileCoverType::Grass:
+            _levelPageLayer->SetTileCover(cell, cover, _levelMenuLayer->CoverLevelOf(cover));
+            break;
         case TileCoverType::Carpet:
         case TileCoverType::Jam: _levelPageLayer->SetTileCover(cell, cover, TileCoverLevel::Lv1); break;
         case TileCoverType::Ice:
         case TileCoverType::Wall:
-            _levelPageLayer->SetTopCover(cell.Row, cell.Col, cover, _levelMenuLayer->CoverLevel());
+            _levelPageLayer->SetTopCover(cell.Row, cell.Col, cover, _levelMenuLayer->CoverLevelOf(cover));
             break;
         default: break;
     }

@@ -8,6 +8,8 @@
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/menu/LevelMenuLayer.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
+#include "tools/editor/scene/rules/ElementEffectAlert.h"
+#include "tools/editor/scene/rules/SlotEditorAlert.h"
 #include "tools/editor/scene/widgets/EditorWidgets.h"
 
 namespace LevelEditor {
@@ -52,6 +54,9 @@ public:
     const Ref<InputNumAlert>& InputNumAlertGo() const { return _inputNumAlertGo; }
     /// The colour chooser, hidden.
     const Ref<ElementGoalAlert>& GetElementGoalAlert() const { return _elementGoalAlert; }
+    /// The rules of the page's slot machines and magic hats, hidden until edited. See LevelEditorScene.Menu.cpp.
+    const Ref<SlotEditorAlert>& SlotEditAlert() const { return _slotEditAlert; }
+    const Ref<ElementEffectAlert>& EffectTypeEditAlert() const { return _effectTypeEditAlert; }
 
     /// Sends the levels that the editor play-tests back to it when the level scene ends; parlow-tools sets it once.
     static void ReturnFromPlayTests();
@@ -69,6 +74,21 @@ private:
     void SetLock(TilePos cell);
     void SetCover(TilePos cell);
     void ClearEditing();
+    // The menu's lists and the rule editors, in LevelEditorScene.Menu.cpp.
+    /// Answers the menu's requests and finds the rule editors.
+    void WireMenu();
+    /// Leaves the target-point edit modes, as every switch of tool, kind or feature does.
+    void LeaveEditModes();
+    /// The menu's counts of jigsaw pieces, after they may have changed.
+    void UpdateJigsawCounters();
+    /// The rules of the entry tile at the cell, over the menu while the board hides.
+    void OpenTileGeneratorAlert(TilePos cell);
+    /// By the slot machine menu's action: lays a machine of 2 by 2 from the cell, or opens the rules of the one there.
+    void SetSlotMachine(TilePos cell);
+    /// The rules of the slot machine at the cell; the one chosen last becomes the machine's.
+    void OpenSlotEditAlert(TilePos cell);
+    /// The magic hat rules; the one chosen last becomes the one that new hats get.
+    void OpenEffectAlert();
     void CaptureScreenshot();
     bool OnBoard(TilePos cell) const;
     /// The jigsaw pieces on the board and from the entrances make up the pictures; else an alert says how not.
@@ -83,6 +103,8 @@ private:
     Ref<LevelInfoLayer> _levelInfoLayer;
     Ref<InputNumAlert> _inputNumAlertGo;
     Ref<ElementGoalAlert> _elementGoalAlert;
+    Ref<SlotEditorAlert> _slotEditAlert;
+    Ref<ElementEffectAlert> _effectTypeEditAlert;
     ZDTouchPtr _currentTouch;
     std::map<int, TilePos> _touchTiles;
     bool _usePreBooster1 = false;

@@ -103,6 +103,14 @@ void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
     _tilePageLayer->UpdateTileWall(cell.Row, cell.Col);
 }
 
+void LevelPageLayer::UpdateAllTileEnter() {
+    for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
+        if (tile->Type == TileType::Enter) {
+            _tilePageLayer->UpdateTileGenerator(tile->Pos.Row, tile->Pos.Col);
+        }
+    }
+}
+
 void LevelPageLayer::SetTileProtected(TilePos cell) {
     if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)) {
         tile->SetProtected(!tile->Protected);
@@ -145,7 +153,7 @@ void LevelPageLayer::RemoveElement(int posKey) {
 }
 
 std::shared_ptr<EditElementCfg> LevelPageLayer::Replace(TilePos cell, ElementType type, bool keepLock) {
-    const auto current = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    auto current = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
     if (current && current->Type == type) {
         return current;
     }
@@ -208,6 +216,18 @@ void LevelPageLayer::SetElement(TilePos cell, ElementType type, int level) {
     _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
 }
 
+void LevelPageLayer::SetElementMagicHat(TilePos cell, EffectType effectType, int gid) {
+    if (!IsRealTile(cell)) {
+        return;
+    }
+    const auto element = Replace(cell, ElementType::MagicHat, true);
+    element->SetElementLevel(ElementLevel::Lv3);
+    element->SetEffectType(effectType);
+    element->Param1 = gid;
+    _tilePageCfg->SetEditElementCfg(element);
+    _tilePageLayer->UpdateElementNode(cell.Row, cell.Col);
+}
+
 void LevelPageLayer::SetLock(TilePos cell, LockType lockType, int lockLevel) {
     if (!IsRealTile(cell)) {
         return;
@@ -265,9 +285,7 @@ void LevelPageLayer::UpdateElementColor(const std::vector<ElementColor>& element
     }
     for (const TilePos cell : reset) {
         const auto element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
-        if (element && element->Type != ElementType::Normal) {
-            ResetElement(cell.Row, cell.Col);
-        } else if (element && element->Color != ElementColor::Random) {
+        if (element && (element->Type != ElementType::Normal || element->Color != ElementColor::Random)) {
             ResetElement(cell.Row, cell.Col);
         }
     }

@@ -28,6 +28,8 @@ public:
     // Tiles.
     void SetTileType(TilePos cell, TileType tileType);
     void SetTileProtected(TilePos cell);
+    /// Draws the generator of every entry tile again, after its rules changed.
+    void UpdateAllTileEnter();
 
     // Elements of one cell.
     void ResetElement(int row, int col);
@@ -37,6 +39,8 @@ public:
     void SetElementColor(TilePos cell, ElementColor color);
     void SetEffectType(TilePos cell, EffectType effectType);
     void SetElement(TilePos cell, ElementType type, int level);
+    /// A magic hat that shows the effect and draws by the rule `gid` of the page.
+    void SetElementMagicHat(TilePos cell, EffectType effectType, int gid);
     void SetLock(TilePos cell, LockType lockType, int lockLevel);
 
     // Covers.

@@ -1,0 +1,164 @@
+#include "tools/editor/scene/LevelEditorScene.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/ui/controls/Toggle.h"
+#include "tools/editor/scene/rules/TileGeneratorAlert.h"
+
+namespace LevelEditor {
+
+void LevelEditorScene::LeaveEditModes() {
+    _levelMenuLayer->SetEditCrystalBall(false);
+    _levelMenuLayer->SetEditPinata(false);
+    _levelMenuLayer->SetEditJuicer(false);
+}
+
+void LevelEditorScene::WireMenu() {
+    LevelMenuLayer& menu = *_levelMenuLayer;
+    menu.OnSwitchMainMenuTag.Add(Bind(this, [this](LevelMenuTag::MainMenuTag tag) {
+        LeaveEditModes();
+        if (tag == LevelMenuTag::MainMenuTag::Guide) {
+            _levelMenuLayer->ReloadGuideStepCfgButtons();
+        }
+    }));
+    menu.OnSwitchElementType.Add(Bind(this, [this](ElementType type) {
+        LeaveEditModes();
+        if (type == ElementType::Jigsaw) {
+            UpdateJigsawCounters();
+        }
+    }));
+    menu.OnSwitchSpecialTag.Add(Bind(this, [this](LevelMenuTag::SpecialTag tag) {
+        LeaveEditModes();
+        if (tag == LevelMenuTag::SpecialTag::Jigsaw) {
+            UpdateJigsawCounters();
+        }
+    }));
+    menu.OnCreateTargetPointCfg = Bind(this, [this]() -> TargetPointCfg* {
+        switch (_levelMenuLayer->GetElementType()) {
+            case ElementType::CrystalBall: return &_tilePageCfg->CreateCrystalBallTargetPointCfg();
+            case ElementType::Pinata: return &_tilePageCfg->CreatePinataTargetPointCfg();
+            default: return nullptr;
+        }
+    });
+    menu.OnCopyTargetPointCfg = Bind(this, [this](TargetPointCfg* list) -> TargetPointCfg* {
+        switch (_levelMenuLayer->GetElementType()) {
+            case ElementType::CrystalBall: return &_tilePageCfg->CopyCrystalBallTargetPointCfg(*list);
+            case ElementType::Pinata: return &_tilePageCfg->CopyPinataTargetPointCfg(*list);
+            default: return nullptr;
+        }
+    });
+    menu.OnDeleteTargetPointCfg.Add(Bind(this, [this](TargetPointCfg* list) {
+        const int id = list->ID;
+        switch (_levelMenuLayer->GetElementType()) {
+            case ElementType::CrystalBall: _tilePageCfg->DeleteCrystalBallTargetPointCfg(id); break;
+            case ElementType::Pinata: _tilePageCfg->DeletePinataTargetPointCfg(id); break;
+            default: break;
+        }
+    }));
+    menu.OnAddGuideStepCfg = Bind(this, [this]() -> EditGuideStepCfg* { return &_levelCfg->AddGuideStepCfg(); });
+    menu.OnDeleteGuideStepCfg.Add(
+        Bind(this, [this](EditGuideStepCfg* step) { _levelCfg->DeleteGuideStepCfg(step->StepID); }));
+    const std::pair<const char*, void (LevelEditorScene::*)()> shows[] = {
+        {"BottomMenu/ShowCover", &LevelEditorScene::SetCoverShow},
+        {"BottomMenu/ShowGravity", &LevelEditorScene::SetGravityShow},
+    };
+    for (const auto& [path, show] : shows) {
+        if (const Ref<Toggle> toggle = menu.Node().Find<Toggle>(path)) {
+            toggle->OnValueChanged.Add(Bind(this, [this, show](bool) { (this->*show)(); }));
+        }
+    }
+
+    if (const Ref<GameObject> alert = World::Find("SlotEditAlert")) {
+        _slotEditAlert = alert->Get<SlotEditorAlert>();
+        alert->SetActive(false);
+    }
+    if (const Ref<GameObject> alert = World::Find("EffectTypeEditAlert")) {
+        _effectTypeEditAlert = alert->Get<ElementEffectAlert>();
+        alert->SetActive(false);
+    }
+    menu.OnOpenEffectAlert.Add(Bind(this, &LevelEditorScene::OpenEffectAlert));
+}
+
+void LevelEditorScene::UpdateJigsawCounters() {
+    _levelMenuLayer->UpdateTotalJigsawPieces();
+    _levelMenuLayer->UpdateElementJigsawPieces();
+    _levelMenuLayer->UpdateCreateJigsawPieces();
+    _levelMenuLayer->UpdateNeedJigsawPieces();
+}
+
+void LevelEditorScene::OpenTileGeneratorAlert(TilePos cell) {
+    const std::shared_ptr<EditTileCfg> tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
+    if (!tile || tile->Type != TileType::Enter) {
+        return;
+    }
+    const Ref<TileGeneratorAlert> alert = Instantiate<TileGeneratorAlert>(TileGeneratorAlert::kTemplate);
+    if (!alert) {
+        return;
+    }
+    alert->Init(_levelCfg, _tilePageCfg, tile);
+    _currentTouch = nullptr;
+    _levelPageLayer->Node().SetActive(false);
+    alert->OnAlertWillDismiss.Add(Bind(this, [this](ZDAlertBase*) {
+        _levelPageLayer->Node().SetActive(true);
+        _levelPageLayer->UpdateAllTileEnter();
+        UpdateJigsawCounters();
+    }));
+    alert->ShowInNode(_levelMenuLayer->Node());
+}
+
+void LevelEditorScene::SetSlotMachine(TilePos cell) {
+    constexpr int kSlotMachineSize = 2;
+    switch (_levelMenuLayer->SlotMachineActionTag()) {
+        case LevelMenuTag::ActionTag::Add: {
+            auto machine = EditElementCfg::MakeEditable(ElementCfg(cell));
+            machine->SetElementType(ElementType::SlotMachine);
+            machine->SetWidth(kSlotMachineSize);
+            machine->SetHeight(kSlotMachineSize);
+            if (!_tilePageCfg->Check2_2Valid(*machine)) {
+                return;
+            }
+            for (const TilePos covered : machine->Points()) {
+                _levelPageLayer->ResetElement(covered.Row, covered.Col);
+            }
+            _tilePageCfg->SetEditElementCfg(machine);
+            _levelPageLayer->TilePageLayer()->UpdateElementNode(cell.Row, cell.Col);
+            break;
+        }
+        case LevelMenuTag::ActionTag::Editer: OpenSlotEditAlert(cell); break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::OpenSlotEditAlert(TilePos cell) {
+    const std::shared_ptr<EditElementCfg> element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    if (!_slotEditAlert || !element || element->Type != ElementType::SlotMachine) {
+        return;
+    }
+    const Ref<EditElementNode> node = _levelPageLayer->TilePageLayer()->GetEditElementNodeAt(element->Key());
+    if (!node) {
+        return;
+    }
+    node->RemoveSlotMachineListener();
+    _slotEditAlert->Node().SetActive(true);
+    _slotEditAlert->Init(_tilePageCfg, element->Param1);
+    _slotEditAlert->OnDismissAlert.Add(Bind(this, [element, node](int id) {
+        element->Param1 = id;
+        if (node) {
+            node->UpdateRule();
+            node->AddSlotMachineListener();
+        }
+    }));
+}
+
+void LevelEditorScene::OpenEffectAlert() {
+    if (!_effectTypeEditAlert) {
+        return;
+    }
+    _effectTypeEditAlert->Node().SetActive(true);
+    _effectTypeEditAlert->Init(_tilePageCfg, _levelMenuLayer->CurrentMagicHatRule());
+    _effectTypeEditAlert->OnDismissAlert.Add(Bind(this, [this](int id) {
+        _levelMenuLayer->SetMagicHatRuleId(id);
+        _levelMenuLayer->UpdateMagicHatGroupName();
+    }));
+}
+
+}  // namespace LevelEditor
