@@ -12,6 +12,8 @@ namespace Game {
 /// used. Every rule and every countdown measures against one clock, `Now()`. Callers save the user record.
 class CouponData final : public IZDCoding {
 public:
+    /// Its key in the user record.
+    static constexpr auto CoderKeyCouponData = "39";
     static constexpr auto CoderKeyIsOpen = "1", CoderKeyLevel = "2", CoderKeyBeginTime = "3", CoderKeyEndTime = "4",
                           CoderKeyTriggerNum = "5", CoderKeyIsUseCoupon = "6", CoderKeyIsShowShopTip = "7";
     static constexpr int64_t kDurationSeconds = 172800;

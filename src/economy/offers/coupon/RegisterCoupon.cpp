@@ -72,7 +72,7 @@ bool IsEndDue() {
     return true;
 }
 
-void RunEnd(Action<> complete) {
+void RunEnd(const Action<>& complete) {
     EventSystemHelper::SetTouchEnable(true, 30);
     Log::Info("MainTaskCouponEnd Run!!!!!");
     Log::Info("MainTaskCouponEnd OnDiss!!!!!");
@@ -99,7 +99,7 @@ void StageEnd(TaskStage /*stage*/) {
 
 void RegisterCoupon() {
     RegisterComponents<CouponView, CouponButton, ShopCouponItem>();
-    UserData::Records().Add<CouponData>("39");
+    UserData::Records().Add<CouponData>(CouponData::CoderKeyCouponData);
     CoinRaise& raise = CoinRaise::Instance();
     raise.Percent = [](IAPProductID id) {
         const CouponData& coupon = CouponData::Current();
