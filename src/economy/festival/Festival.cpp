@@ -25,6 +25,12 @@ std::vector<IAPProductID> Run(IAPProductID first, int count) {
 // The windows run from 00:00:00 UTC of the first day to 00:00:00 UTC of the last day, that second included.
 std::vector<Festival> MakeTable() {
     return {
+        {.Name = "Halloween", .Template = Gift2, .PayKey = "d", .Window = FestiveGiftHelper::Halloween,
+         .UnlockKey = "32", .Family = {Halloween1_1, 6}, .Tiers = {Halloween1_2, Halloween2_2, Halloween3_2},
+         .Rule = WholeList, .FinishEvent = "Halloween_Finish", .Popup = AlertType::HalloweenGiftView,
+         .Button = HomeButtonType::Halloween, .Task = EMainTaskType::HalloweenGift,
+         .ButtonPayScene = TAPayScene::Halloween, .IsTaskThroughButton = true, .IsShownDaily = true,
+         .ShopLook = TierRewards, .PanelLook = TierRewards},
         {.Name = "Christmas24", .Template = Gift1Add2, .PayKey = "g", .Window = FestiveGiftHelper::Christmas24,
          .UnlockKey = "34", .Family = {Christmas24_1, 4}, .Tiers = Run(Christmas24_1, 4), .Rule = WholeList,
          .FinishEvent = "Christmas_Finish", .UpdateEvent = "Christmas_Button_Update",
@@ -170,7 +176,7 @@ std::vector<Festival> MakeTable() {
 }  // namespace
 
 int Festival::FreePacks() const {
-    constexpr int kFreePacks[] = {1, 2, 3, 0, 0};
+    constexpr int kFreePacks[] = {1, 2, 3, 0, 0, 0};
     return kFreePacks[ToInt(Template)];
 }
 

@@ -11,8 +11,9 @@
 namespace Game {
 
 /// The kinds of seasonal pack: one paid pack that unlocks one, two or three free ones, three discounted packs and their
-/// bundle, of which buying any ends the offer, or one paid pack alone, whose purchase ends it.
-enum class GiftTemplate { Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll, Gift1 };
+/// bundle, of which buying any ends the offer, one paid pack alone, whose purchase ends it, or two paid packs side by
+/// side, each bought once, which end the offer when both are in.
+enum class GiftTemplate { Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll, Gift1, Gift2 };
 
 /// How a festival chooses its price tier from the most that the player has paid at once.
 enum class TierRule {
@@ -59,7 +60,8 @@ struct Festival {
     bool IsUnlockList = false;
     /// Every product of the festival, for the product factory.
     ProductRange Family;
-    /// The 1-plus packs by tier, dearer each. The buy-all festivals have four products to a tier, in `Family` order.
+    /// The 1-plus packs by tier, dearer each. The buy-all festivals have four products to a tier, in `Family` order; a
+    /// buy-each festival lists the last pack of each tier, by which its tier is chosen.
     std::vector<IAPProductID> Tiers;
     /// The tiers of a record whose gift type is not 1.
     std::vector<IAPProductID> OtherTypeTiers;
@@ -79,6 +81,8 @@ struct Festival {
     bool IsTaskThroughButton = false;
     /// Its task gives way to a long queue.
     bool IsDelayRun = false;
+    /// While open, its task shows the popup once a local day, rather than once a start of the game.
+    bool IsShownDaily = false;
     /// The home screen opens the popup again once a purchase of it has been shown, for the free packs.
     bool IsReopenedAfterPurchase = false;
     /// A tap on a locked free pack shows this (1-plus), or the bundle's button reads it (buy-all): key and table.
@@ -95,8 +99,15 @@ struct Festival {
     bool IsBuyAll() const { return Template == GiftTemplate::GiftBuyAll; }
     /// The free packs that follow the paid one.
     int FreePacks() const;
-    /// The buy-all festivals' tiers.
-    int BuyAllTiers() const { return Family.Count / 4; }
+    /// The packs that are each bought on their own: two for the buy-each template, else one.
+    int PaidPacks() const { return Template == GiftTemplate::Gift2 ? 2 : 1; }
+    /// The products of a tier, in `Family` order: four of a buy-all tier, two of a buy-each one, else one.
+    int PacksPerTier() const { return IsBuyAll() ? 4 : PaidPacks(); }
+    /// It sells several packs of a tier in its popup, which its shop row and panel open.
+    bool IsMultiPack() const { return PacksPerTier() > 1; }
+    /// The tiers of a buy-all or buy-each festival.
+    int MultiPackTiers() const { return Family.Count / PacksPerTier(); }
+    int BuyAllTiers() const { return MultiPackTiers(); }
     std::string PopupKey() const;
     std::string ButtonKey() const;
     std::string ShopRowName() const;

@@ -11,28 +11,17 @@ namespace Game {
 
 namespace {
 
-std::unique_ptr<FestivalGiftData> NewRecord(const Festival& festival) {
-    switch (festival.Template) {
-        case GiftTemplate::Gift1Add1: return std::make_unique<Gift1Add1BaseData>(festival);
-        case GiftTemplate::Gift1Add2: return std::make_unique<Gift1Add2BaseData>(festival);
-        case GiftTemplate::Gift1Add3Diff: return std::make_unique<Gift1Add3DiffBaseData>(festival);
-        case GiftTemplate::GiftBuyAll: return std::make_unique<GiftBuyAllBaseData>(festival);
-        case GiftTemplate::Gift1: return std::make_unique<Gift1BaseData>(festival);
-    }
-    throw std::logic_error("a festival of no template");
-}
-
 /// The pay record nests records by their class, one of each: a slot of its own for each row of the table.
 template <size_t Row>
 class FestivalSlot final : public IZDCoding {
 public:
-    std::unique_ptr<FestivalGiftData> Record = NewRecord(FestivalTable()[Row]);
+    std::unique_ptr<FestivalGiftData> Record = std::make_unique<FestivalGiftData>(FestivalTable()[Row]);
 
     void EncodeWithCoder(ZDEncoder& coder) const override { Record->EncodeWithCoder(coder); }
     void InitWithCoder(const ZDDecoder& decoder) override { Record->InitWithCoder(decoder); }
 };
 
-constexpr size_t kFestivals = 22;
+constexpr size_t kFestivals = 23;
 
 template <size_t... Rows>
 constexpr auto MakeReaders(std::index_sequence<Rows...>) {
@@ -59,7 +48,7 @@ void CloseUnpayableFestivals() {
     for (const Festival& festival : FestivalTable()) {
         FestivalGiftData& record = FestivalRecord(festival);
         // Only an open pack that owes free packs asks the tables.
-        if (record.IsInGiftTime && record.IsBought() && !festival.IsBuyAll() &&
+        if (record.IsInGiftTime && record.IsBought() && festival.FreePacks() > 0 &&
             !FestivalContentFaults(festival).empty()) {
             Log::Error("{} gift cannot pay its free packs: closed", festival.Name);
             record.GetRemainRewards();

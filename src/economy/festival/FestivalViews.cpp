@@ -235,45 +235,70 @@ void GiftClaimView::Fly(int coins, const std::vector<int>& rewards) const {
     });
 }
 
-// ---- Buy all ----
+// ---- Buy all, buy each ----
+
+int GiftBuyAllBaseView::Packs() const {
+    return Row().IsBuyAll() ? 3 : Row().PaidPacks();
+}
 
 void GiftBuyAllBaseView::StartInit() {
     FestivalGiftView::StartInit();
-    for (int pack = 1; pack <= 4; ++pack) {
-        const std::string button = pack == 4 ? "Container/BuyAllBtn" : fmt::format("Container/BuyRoot{}/BuyBtn", pack);
-        BindButton(button, Bind(this, [this, pack] { OnBuyGiftClick(pack); }));
+    for (int pack = 1; pack <= Packs(); ++pack) {
+        BindButton(fmt::format("Container/BuyRoot{}/BuyBtn", pack), Bind(this, [this, pack] { OnBuyGiftClick(pack); }));
+    }
+    if (Row().IsBuyAll()) {
+        BindButton("Container/BuyAllBtn", Bind(this, [this] { OnBuyGiftClick(4); }));
     }
 }
 
 void GiftBuyAllBaseView::ReinvokeInOnEnable() {
     FestivalGiftView::ReinvokeInOnEnable();
     const GameObject& container = *Child("Container");
-    for (int pack = 1; pack <= 3; ++pack) {
+    for (int pack = 1; pack <= Packs(); ++pack) {
         if (const Ref<GameObject> root = container.Find(fmt::format("BuyRoot{}", pack))) {
-            ShowNumbered(*root, "Reward", Record().GiftLevel, Row().BuyAllTiers());
+            ShowNumbered(*root, "Reward", Record().GiftLevel, Row().MultiPackTiers());
+            // Any length of goods is laid out in the slots that there are.
             const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(Record().GetBuyGiftProductId(pack));
             if (const Ref<GameObject> contents = root->Find("Contents"); contents && row) {
                 GiftContents::Show(*contents, row->Coins, row->Rewards);
             }
         }
     }
+    SplashBoughtPacks();
     ShowDiscounts();
+}
+
+void GiftBuyAllBaseView::SplashBoughtPacks() const {
+    // A buy-each pack that is in gives way to the one still on sale.
+    if (Row().IsBuyAll()) {
+        return;
+    }
+    const GameObject& container = *Child("Container");
+    for (int pack = 1; pack <= Packs(); ++pack) {
+        const bool isBought = Record().IsPackBought(pack);
+        const std::string root = fmt::format("BuyRoot{}", pack);
+        Stagecraft::Show(container, root + "/BuyBtn", !isBought);
+        Stagecraft::Show(container, root + "/Discount", !isBought);
+        Stagecraft::Show(container, root + "/Bought", isBought);
+    }
 }
 
 void GiftBuyAllBaseView::UpdatePrices() {
     const GameObject& container = *Child("Container");
-    for (int pack = 1; pack <= 4; ++pack) {
-        const std::string text = pack == 4 ? "BuyAllBtn/Text" : fmt::format("BuyRoot{}/BuyBtn/Text", pack);
-        WritePrice(container, text, Record().GetBuyGiftProductId(pack));
+    for (int pack = 1; pack <= Packs(); ++pack) {
+        WritePrice(container, fmt::format("BuyRoot{}/BuyBtn/Text", pack), Record().GetBuyGiftProductId(pack));
+    }
+    if (Row().IsBuyAll()) {
+        WritePrice(container, "BuyAllBtn/Text", Record().GetBuyGiftProductId(4));
     }
 }
 
 void GiftBuyAllBaseView::ShowDiscounts() const {
     const GameObject& container = *Child("Container");
-    for (int pack = 1; pack <= 3; ++pack) {
+    for (int pack = 1; pack <= Packs(); ++pack) {
         const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(Record().GetBuyGiftProductId(pack));
         const std::string label = fmt::format("BuyRoot{}/Discount/Text1", pack);
-        if (row && container.Find(label)) {
+        if (row && container.Find(label) && !Record().IsPackBought(pack)) {
             Stagecraft::Write(container, label, fmt::format("-{}%", row->Discount));
         }
     }
@@ -285,6 +310,9 @@ void GiftBuyAllBaseView::ShowDiscounts() const {
 }
 
 void GiftBuyAllBaseView::OnBuyGiftClick(int pack) {
+    if (Record().IsPackBought(pack)) {
+        return;
+    }
     Buy(Record().GetBuyGiftProductId(pack));
 }
 

@@ -63,7 +63,8 @@ private:
 };
 
 /// The buy-all template: three discounted packs "Container/BuyRoot1" to "BuyRoot3", each with its "BuyBtn" and
-/// "Discount", and the bundle "Container/BuyAllBtn", whose "Discount/Text" reads the festival's text.
+/// "Discount", and the bundle "Container/BuyAllBtn", whose "Discount/Text" reads the festival's text. The buy-each
+/// template shows its two packs so, without a bundle, and a pack that is in shows "Bought" in place of its button.
 class GiftBuyAllBaseView final : public FestivalGiftView {
 public:
     /// Pack 1 to 3, or 4 for the bundle.
@@ -74,6 +75,9 @@ private:
     void ReinvokeInOnEnable() override;
     void UpdatePrices() override;
     void ShowDiscounts() const;
+    void SplashBoughtPacks() const;
+    /// The packs side by side.
+    int Packs() const;
 };
 
 }  // namespace Game

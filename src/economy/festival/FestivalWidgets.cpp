@@ -81,7 +81,7 @@ void FestivalShopRow::OnEnable() {
 }
 
 void FestivalShopRow::UpdatePrice() {
-    if (Row().IsBuyAll() || !ProductConf) {
+    if (Row().IsMultiPack() || !ProductConf) {
         return;
     }
     if (const IAPProductPtr product = IAPManager::Instance().GetProduct(ProductConf->ID)) {
@@ -94,7 +94,7 @@ void FestivalShopRow::UpdatePrice() {
 }
 
 void FestivalShopRow::OnBuyClick() {
-    if (Row().IsBuyAll()) {
+    if (Row().IsMultiPack()) {
         // Its packs are sold in the festival's popup, and a purchase there closes the shop too.
         const Ref<BaseView> view = PopFestivalGift(Row(), TAPayScene::MainCoinStore, {});
         if (auto* popup = dynamic_cast<SellingView*>(view.Get()); popup && _shopView) {
@@ -115,16 +115,13 @@ void FestivalShopRow::ShowGiftType() const {
 // ---- Shared ----
 
 void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLook look) {
-    const IAPProductID product = record.Row.IsBuyAll() ? record.GetBuyGiftProductId(4) : record.GetBuyProductId();
+    const IAPProductID product = record.ShopProductId();
     const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(product);
     switch (look) {
         case PackLook::Nothing: break;
         case PackLook::TierRewards: Stagecraft::Show(root, fmt::format("Reward{}", record.GiftLevel)); break;
         case PackLook::GiftTypeTier: {
-            const int type = record.Row.Template == GiftTemplate::Gift1Add1
-                                 ? static_cast<const Gift1Add1BaseData&>(record).GiftType
-                                 : 1;
-            const std::string typeRoot = fmt::format("RewardRoot{}", type);
+            const std::string typeRoot = fmt::format("RewardRoot{}", record.GiftType);
             if (Stagecraft::Show(root, typeRoot) &&
                 Stagecraft::Show(root, fmt::format("{}/Reward{}", typeRoot, record.GiftLevel)) && row) {
                 Stagecraft::Write(root, "Discount/DiscountNum", fmt::format("{}%", row->Discount));

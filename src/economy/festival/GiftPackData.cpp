@@ -40,11 +40,49 @@ std::vector<int> Times(const std::vector<int>& pairs, int times) {
 
 }  // namespace
 
-// ---- What every template shares ----
+// ---- The record ----
+
+const RecordShape& RecordShape::Of(GiftTemplate kind) {
+    // By template: Gift1Add1, Gift1Add2, Gift1Add3Diff, GiftBuyAll, Gift1, Gift2.
+    static constexpr RecordShape kShapes[] = {
+        {.Packs = 2, .HasGiftType = true},     {.Packs = 3}, {.Packs = 4},
+        {.Packs = 1, .HasNextPopTime = false}, {.Packs = 1}, {.Packs = 2},
+    };
+    return kShapes[ToInt(kind)];
+}
+
+template <class Self, class Visit>
+void FestivalGiftData::Coded(Self& self, Visit visit) {
+    const RecordShape& shape = RecordShape::Of(self.Row.Template);
+    int key = 0;
+    const auto next = [&key] { return std::to_string(++key); };
+    visit(next(), self.GiftLevel);
+    for (int pack = 0; pack < shape.Packs; ++pack) {
+        visit(next(), self.Packs[pack]);
+    }
+    visit(next(), self.BeginDate);
+    visit(next(), self.EndDate);
+    if (shape.HasNextPopTime) {
+        visit(next(), self.NextPopTime);
+    }
+    visit(next(), self.IsInGiftTime);
+    visit(next(), self.IsJoin);
+    if (shape.HasGiftType) {
+        visit(next(), self.GiftType);
+    }
+}
+
+void FestivalGiftData::EncodeWithCoder(ZDEncoder& coder) const {
+    Coded(*this, [&coder](const std::string& key, const auto& field) { coder.Encode(key, field); });
+}
+
+void FestivalGiftData::InitWithCoder(const ZDDecoder& decoder) {
+    Coded(*this, [&decoder](const std::string& key, auto& field) { decoder.Decode(key, field); });
+}
 
 void FestivalGiftData::OpenFestivalGift() {
     Log::Info("OpenFestivalGift!!!");
-    InitGiftType();
+    GiftType = 1;
     IsInGiftTime = true;
     BeginDate = TimeUtil::Now();
     EndDate = BeginDate + kSaleSeconds;
@@ -55,7 +93,22 @@ void FestivalGiftData::OpenFestivalGift() {
 
 int FestivalGiftData::ReturnGiftLevelByPurchase() const {
     const std::vector<IAPProductID> ids = GetAllProductIds();
-    return FirstDearer(ids, ids.size(), static_cast<int>(ids.size()));
+    switch (Row.Rule) {
+        case TierRule::FirstFour: {
+            constexpr size_t kLooked = 4;
+            return FirstDearer(ids, kLooked, kLooked);
+        }
+        case TierRule::WholeList: return FirstDearer(ids, ids.size(), static_cast<int>(ids.size()));
+        case TierRule::TwoTier: return MaxPaid() < PriceOf(Row.Distinction) ? 1 : 2;
+        case TierRule::PriceThresholds: {
+            constexpr float kThresholds[] = {4.99f, 12.99f, 19.99f, 29.99f};
+            const float paid = MaxPaid();
+            const auto* const below =
+                std::ranges::find_if(kThresholds, [paid](float threshold) { return paid < threshold; });
+            return static_cast<int>(below - std::begin(kThresholds)) + 1;
+        }
+    }
+    return 1;
 }
 
 bool FestivalGiftData::IsOverTime() const {
@@ -66,16 +119,53 @@ void FestivalGiftData::SetNextPopTime() {
     NextPopTime = TimeUtil::Tomorrow();
 }
 
-bool FestivalGiftData::HaveRemainFreeRewards() const {
-    if (!IsBought()) {
-        return false;
-    }
-    for (int pack = 2; pack <= Row.FreePacks() + 1; ++pack) {
-        if (!IsFreeClaimed(pack)) {
-            return true;
+bool FestivalGiftData::IsBought() const {
+    for (int pack = 1; pack <= Row.PaidPacks(); ++pack) {
+        if (!Packs[pack - 1]) {
+            return false;
         }
     }
-    return false;
+    return true;
+}
+
+void FestivalGiftData::MarkBought(IAPProductID id) {
+    // A buy-each pack is the one of its place in any tier, whatever the record's own tier is.
+    const int at = ToInt(id) - ToInt(Row.Family.First);
+    const int pack = Row.PaidPacks() > 1 && at >= 0 ? at % Row.PacksPerTier() + 1 : 1;
+    Packs[pack - 1] = true;
+    if (Row.IsBuyAll()) {
+        // Any of its products ends the offer.
+        FinishFestivalGift();
+        PostEventGiftFinish();
+    } else {
+        JudgeFinish();
+    }
+}
+
+void FestivalGiftData::MarkBought() {
+    for (int pack = 1; pack <= Row.PaidPacks(); ++pack) {
+        MarkBought(GetBuyGiftProductId(pack));
+    }
+}
+
+void FestivalGiftData::ClaimFree(int pack) {
+    if (IsFreePack(pack)) {
+        Packs[pack - 1] = true;
+        JudgeFinish();
+    }
+}
+
+bool FestivalGiftData::IsAllClaimed() const {
+    for (int pack = 2; pack <= Row.FreePacks() + 1; ++pack) {
+        if (!IsFreeClaimed(pack)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FestivalGiftData::HaveRemainFreeRewards() const {
+    return IsBought() && !IsAllClaimed();
 }
 
 void FestivalGiftData::GetRemainRewards() {
@@ -96,11 +186,14 @@ void FestivalGiftData::JudgeFinish() {
 }
 
 void FestivalGiftData::FinishFestivalGift() {
-    if (HaveRemainFreeRewards()) {
+    // A buy-all offer owes nothing once bought.
+    if (!Row.IsBuyAll() && HaveRemainFreeRewards()) {
         return;
     }
     Log::Info("FinishFestivalGift!!!");
-    NextPopTime = 0;
+    if (RecordShape::Of(Row.Template).HasNextPopTime) {
+        NextPopTime = 0;
+    }
     IsInGiftTime = false;
 }
 
@@ -112,9 +205,13 @@ void FestivalGiftData::ResetFestivalData() {
     if (IsInGiftTime) {
         return;
     }
-    ClearFlags();
+    Packs = {};
     BeginDate = EndDate = NextPopTime = 0;
     IsJoin = false;
+}
+
+std::vector<IAPProductID> FestivalGiftData::GetAllProductIds() const {
+    return GiftType == 1 || Row.OtherTypeTiers.empty() ? Row.Tiers : Row.OtherTypeTiers;
 }
 
 IAPProductID FestivalGiftData::GetBuyProductId() const {
@@ -126,43 +223,69 @@ IAPProductID FestivalGiftData::GetBuyProductId() const {
 }
 
 IAPProductID FestivalGiftData::GetBuyGiftProductId(int pack) const {
-    const int tiers = Row.BuyAllTiers();
-    // Under the two-tier rule any level but the first is the second; beyond five the first.
+    if (!Row.IsMultiPack()) {
+        return GetBuyProductId();
+    }
+    const int tiers = Row.MultiPackTiers();
+    // Under the two-tier rule any level but the first is the second; beyond the last tier the first.
     const int tier = Row.Rule == TierRule::TwoTier          ? (GiftLevel == 1 ? 1 : 2)
                      : GiftLevel >= 2 && GiftLevel <= tiers ? GiftLevel
                                                             : 1;
-    return Row.Family[(tier - 1) * 4 + pack - 1];
+    return Row.Family[(tier - 1) * Row.PacksPerTier() + pack - 1];
+}
+
+IAPProductID FestivalGiftData::ShopProductId() const {
+    if (Row.IsBuyAll()) {
+        return GetBuyGiftProductId(4);
+    }
+    for (int pack = 1; pack <= Row.PaidPacks(); ++pack) {
+        if (!Packs[pack - 1]) {
+            return GetBuyGiftProductId(pack);
+        }
+    }
+    return GetBuyGiftProductId(1);
 }
 
 std::vector<IAPProductID> FestivalGiftData::CurrentTier() const {
     if (!IsInGiftTime) {
         return {};
     }
-    if (!Row.IsBuyAll()) {
+    if (!Row.IsMultiPack()) {
         return GetAllProductIds();
     }
-    if (Row.Rule == TierRule::PriceThresholds && (GiftLevel < 1 || GiftLevel > Row.BuyAllTiers())) {
+    if (Row.Rule == TierRule::PriceThresholds && (GiftLevel < 1 || GiftLevel > Row.MultiPackTiers())) {
         return {};
     }
     std::vector<IAPProductID> ids;
-    const int first = Row.Rule == TierRule::TwoTier ? 1 : GiftLevel;
-    const int last = Row.Rule == TierRule::TwoTier ? 2 : GiftLevel;
-    for (int tier = first; tier <= last; ++tier) {
-        for (int pack = 0; pack < 4; ++pack) {
-            ids.push_back(Row.Family[(tier - 1) * 4 + pack]);
+    if (Row.Rule == TierRule::TwoTier) {
+        for (int at = 0; at < 2 * Row.PacksPerTier(); ++at) {
+            ids.push_back(Row.Family[at]);
         }
+        return ids;
+    }
+    for (int pack = 1; pack <= Row.PacksPerTier(); ++pack) {
+        ids.push_back(GetBuyGiftProductId(pack));
     }
     return ids;
 }
 
 int FestivalGiftData::FreeCoins(int pack) const {
+    if (Row.Template == GiftTemplate::Gift1Add3Diff) {
+        return 0;
+    }
     const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(GetBuyProductId());
-    return IsBought() && !IsFreeClaimed(pack) && row ? row->Coins : 0;
+    return IsFreePack(pack) && IsBought() && !IsFreeClaimed(pack) && row ? row->Coins : 0;
 }
 
 std::vector<int> FestivalGiftData::FreeRewards(int pack) const {
+    if (!IsFreePack(pack) || !IsBought() || IsFreeClaimed(pack)) {
+        return {};
+    }
+    if (Row.Template == GiftTemplate::Gift1Add3Diff) {
+        return GiftAdd3Conf::Get().GetRewards(ToInt(GetBuyProductId()), pack);
+    }
     const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(GetBuyProductId());
-    return IsBought() && !IsFreeClaimed(pack) && row ? row->Rewards : std::vector<int>{};
+    return row ? row->Rewards : std::vector<int>{};
 }
 
 int FestivalGiftData::GetRemainFreeCoins() const {
@@ -188,101 +311,6 @@ std::vector<int> FestivalGiftData::GetRemainFreeRewards() const {
         copies += !FreeRewards(pack).empty();
     }
     return copies == 0 ? std::vector<int>{} : Times(FreeRewards(IsFreeClaimed(2) ? 3 : 2), copies);
-}
-
-// ---- One paid, one free ----
-
-void Gift1Add1BaseData::MarkBought() {
-    IsBuyGift = true;
-    JudgeFinish();
-}
-
-void Gift1Add1BaseData::ClaimFree(int pack) {
-    if (pack == 2) {
-        IsGetGift = true;
-        JudgeFinish();
-    }
-}
-
-int Gift1Add1BaseData::ReturnGiftLevelByPurchase() const {
-    constexpr size_t kLooked = 4;
-    return Row.Rule == TierRule::FirstFour ? FirstDearer(GetAllProductIds(), kLooked, kLooked)
-                                           : FestivalGiftData::ReturnGiftLevelByPurchase();
-}
-
-std::vector<IAPProductID> Gift1Add1BaseData::GetAllProductIds() const {
-    return GiftType == 1 || Row.OtherTypeTiers.empty() ? Row.Tiers : Row.OtherTypeTiers;
-}
-
-void Gift1Add1BaseData::InitGiftType() {
-    GiftType = 1;
-}
-
-// ---- One paid, two free ----
-
-void Gift1Add2BaseData::MarkBought() {
-    IsBuyGift1 = true;
-    JudgeFinish();
-}
-
-bool Gift1Add2BaseData::IsFreeClaimed(int pack) const {
-    return (pack == 2 && IsGetGift2) || (pack == 3 && IsGetGift3);
-}
-
-void Gift1Add2BaseData::ClaimFree(int pack) {
-    (pack == 2 ? IsGetGift2 : IsGetGift3) = true;
-    JudgeFinish();
-}
-
-// ---- One paid, three free of their own ----
-
-void Gift1Add3DiffBaseData::MarkBought() {
-    IsBuyGift1 = true;
-    JudgeFinish();
-}
-
-bool Gift1Add3DiffBaseData::IsFreeClaimed(int pack) const {
-    return (pack == 2 && IsGetGift2) || (pack == 3 && IsGetGift3) || (pack == 4 && IsGetGift4);
-}
-
-void Gift1Add3DiffBaseData::ClaimFree(int pack) {
-    (pack == 2 ? IsGetGift2 : pack == 3 ? IsGetGift3 : IsGetGift4) = true;
-    JudgeFinish();
-}
-
-std::vector<int> Gift1Add3DiffBaseData::FreeRewards(int pack) const {
-    return IsBuyGift1 && !IsFreeClaimed(pack) ? GiftAdd3Conf::Get().GetRewards(ToInt(GetBuyProductId()), pack)
-                                              : std::vector<int>{};
-}
-
-// ---- Three packs and their bundle ----
-
-void GiftBuyAllBaseData::MarkBought() {
-    IsBuyGift = true;
-    FinishFestivalGift();
-    PostEventGiftFinish();
-}
-
-void GiftBuyAllBaseData::FinishFestivalGift() {
-    Log::Info("FinishFestivalGift!!!");
-    IsInGiftTime = false;
-}
-
-int GiftBuyAllBaseData::ReturnGiftLevelByPurchase() const {
-    const float paid = MaxPaid();
-    if (Row.Rule == TierRule::TwoTier) {
-        return paid < PriceOf(Row.Distinction) ? 1 : 2;
-    }
-    constexpr float kThresholds[] = {4.99f, 12.99f, 19.99f, 29.99f};
-    const auto* const below = std::ranges::find_if(kThresholds, [paid](float threshold) { return paid < threshold; });
-    return static_cast<int>(below - std::begin(kThresholds)) + 1;
-}
-
-// ---- One paid pack alone ----
-
-void Gift1BaseData::MarkBought() {
-    IsBuyGift = true;
-    JudgeFinish();
 }
 
 // ---- The free packs of the buy-one-claim-three festivals ----

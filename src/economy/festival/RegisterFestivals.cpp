@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/pictures/TexturePoolManager.h"
@@ -54,14 +55,14 @@ const Festival& SellerOf(IAPProductID id, const Festival& maker) {
     return seller ? *seller : maker;
 }
 
-/// The paid pack of a 1-plus festival is marked bought by its own purchase, and only its own.
+/// A festival's pack is marked bought by its own purchase, and only its own.
 class FestivalIAPProduct final : public IAPProduct {
 public:
     FestivalIAPProduct(const ShopCfgItem& row, const Festival& festival) : IAPProduct(row), _festival(festival) {}
 
     void OnCliamReward() override {
         const Festival& seller = SellerOf(ID, _festival);
-        FestivalRecord(seller).MarkBought();
+        FestivalRecord(seller).MarkBought(ID);
         DataManager::SaveUserData();
         if (seller.FreePacks() > 0) {
             ZDEventCenter::Instance().PostEvent(seller.UpdateEvent);
@@ -103,6 +104,9 @@ bool IsTaskDue(const Festival& festival) {
         if (IsFullyClaimed(record)) {
             return false;
         }
+        if (festival.IsShownDaily) {
+            return TimeUtil::Now() > record.NextPopTime;
+        }
         // Free packs still owed come at every visit, the rest once a start of the game.
         return record.HaveRemainFreeRewards() || AppLifeCycle::Instance().EnterHomePageCount < 2;
     }
@@ -123,13 +127,16 @@ bool IsTaskDue(const Festival& festival) {
 }
 
 void RunTask(const Festival& festival, Action<> complete) {
-    const FestivalGiftData& record = FestivalRecord(festival);
+    FestivalGiftData& record = FestivalRecord(festival);
     Log::Info("MainTask{}Gift Run!!!", festival.Name);
     EventSystemHelper::SetTouchEnable(true, 30);
     // An unbought pack whose time is up has nothing to show.
     if (record.IsOverTime() && (festival.IsBuyAll() || !record.IsBought())) {
         complete();
         return;
+    }
+    if (festival.IsShownDaily) {
+        record.SetNextPopTime();
     }
     // The home screen built its buttons before the task opened the pack.
     EventPopups::ShowButton(festival.Button);
@@ -191,12 +198,7 @@ void RegisterProducts(const Festival& festival) {
              [&festival](const ShopCfgItem& row) { return std::make_shared<FestivalIAPProduct>(row, festival); },
          .CurrentTier = [&festival] { return FestivalRecord(festival).CurrentTier(); },
          .ShopProduct =
-             [&festival] {
-                 const FestivalGiftData& record = FestivalRecord(festival);
-                 return !IsOnSale(festival)   ? IAPProductID::None
-                        : festival.IsBuyAll() ? record.GetBuyGiftProductId(4)
-                                              : record.GetBuyProductId();
-             },
+             [&festival] { return IsOnSale(festival) ? FestivalRecord(festival).ShopProductId() : IAPProductID::None; },
          .ShopRowName = festival.ShopRowName(),
          // Once the paid pack is in, its free packs wait in the popup.
          .FollowUp =
@@ -214,7 +216,7 @@ void RegisterPanel(const Festival& festival, int order) {
                               {.Name = festival.PanelName(),
                                .IsOnSale = SelfContained([&festival] { return IsOnSale(festival); }),
                                .Refresh = SelfContained([&festival](GameObject& panel) {
-                                   if (festival.IsBuyAll()) {
+                                   if (festival.IsMultiPack()) {
                                        return;
                                    }
                                    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(
@@ -225,7 +227,7 @@ void RegisterPanel(const Festival& festival, int order) {
                                    }
                                }),
                                .Buy = SelfContained([&festival](PlayOnView& offer) {
-                                   if (festival.IsBuyAll()) {
+                                   if (festival.IsMultiPack()) {
                                        PopFestivalGift(festival, offer.PayScene(), {});
                                    } else {
                                        offer.Buy(FestivalRecord(festival).GetBuyProductId());

@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/CoinRaise.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PayOrigin.h"
@@ -23,11 +24,10 @@ IAPProductPtr PressedProduct(const std::string& sku) {
 }
 
 void ReportEvents(const IAPTransaction& transaction) {
-    constexpr float kPercent = 100;
     TAManager::Pay(transaction.EventPay);
-    const float factor = 1 + static_cast<float>(transaction.EventPay.Discount) / kPercent;
-    if (const int coins = static_cast<int>(factor * static_cast<float>(transaction.Coins)); coins > 0) {
-        TAManager::CoinsChanged({TACoinBonus::Pay, coins});
+    // The coins granted, any raise included.
+    if (transaction.Coins > 0) {
+        TAManager::CoinsChanged({TACoinBonus::Pay, transaction.Coins});
     }
 }
 
@@ -69,15 +69,19 @@ bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     return isSaved;
 }
 
-IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& product) const {
-    Log::Info("GrantTransaction: {}", ToInt(product->ID));
+IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& bought) const {
+    Log::Info("GrantTransaction: {}", ToInt(bought->ID));
     UserData& user = DataManager::CurrentUser();
+    // A running coin raise pays its bonus on this purchase, and its own product records that it was used.
+    const CoinRaise& raise = CoinRaise::Instance();
+    const int percent = raise.PercentOf(bought->ID);
+    const IAPProductPtr product = percent > 0 && raise.Raise ? raise.Raise(bought) : bought;
     auto grant = std::make_shared<IAPTransaction>();
     grant->TransactionID = order.TransactionID;
     grant->ProductID = product->ID;
     grant->Quantity = order.Quantity;
     grant->Product = product;
-    grant->Coins = SaturatingMul(product->CoinsCount(), order.Quantity);
+    grant->Coins = RaisedCoins(SaturatingMul(product->CoinsCount(), order.Quantity), percent);
 
     TAEventPay& report = grant->EventPay =
         EventPay.ProductID == product->ID ? EventPay : PayOrigin().EventPay(*product);
@@ -85,6 +89,7 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     report.UserCoins = user.CurrentCoins();
     report.UserLevel = user.UnlockedLevelID;
     report.Quantity = order.Quantity;
+    report.Discount = percent;
 
     user.GetPayData().CompleteTransaction(product->PriceInUSD, order.Quantity);
     // The bars catch up as the goods are flown to them.

@@ -33,7 +33,7 @@ public:
     void OnPurchasePending(const std::string& sku) override;
 
 private:
-    IAPTransactionPtr GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& product) const;
+    IAPTransactionPtr GrantTransaction(const ZDIAPTransaction& order, const IAPProductPtr& bought) const;
 };
 
 }  // namespace Game

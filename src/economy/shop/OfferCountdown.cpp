@@ -18,7 +18,10 @@ void OfferCountdown::Bind(OfferEnd end, const Ref<GameObject>& time) {
 }
 
 int64_t OfferCountdown::Remaining() const {
-    return _end.EndTime ? _end.EndTime() - TimeUtil::Now() : 0;
+    if (!_end.EndTime) {
+        return 0;
+    }
+    return _end.EndTime() - (_end.Now ? _end.Now() : TimeUtil::Now());
 }
 
 bool OfferCountdown::Refresh() {
@@ -96,6 +99,7 @@ Routine OfferButton::IdleLoop() {
             animation->Play(IdleClip());
         }
         co_await Seconds(1);
+        AfterIdleClip();
     }
 }
 

@@ -12,6 +12,8 @@ namespace Game {
 struct OfferEnd {
     std::function<int64_t()> EndTime;
     std::function<void()> Finish;
+    /// The clock that `EndTime` is read on; the device's unless the offer keeps another.
+    std::function<int64_t()> Now;
 };
 
 /// What every display of an offer does with its countdown block ("Time" with "Clock", "Text" and "FinishedTxt"): it
@@ -45,6 +47,8 @@ protected:
     /// The idle clip comes after a wait drawn from this range, in seconds.
     virtual std::pair<float, float> IdleWait() const { return {3, 10}; }
     virtual void OnStarted() {}
+    /// Runs a second after each idle clip.
+    virtual void AfterIdleClip() {}
 
     void Start() override;
     void OnEnable() override;

@@ -48,19 +48,29 @@ void ShopView::ShowTab(ShopType shopType) {
     Child("Title/MergeShopGray")->SetActive(!isMerge && MergeHelper::IsOpenMergeShop());
 }
 
-void ShopView::ShowMergeShopList() {
-    ShowTab(ShopType::Merge);
-    for (const MergeSection& section : MergeSections()) {
+void ShopView::ShowSections(const Ordered<Section>& sections, const Ref<GameObject>& list,
+                            const std::function<Ref<GameObject>(const std::string&)>& make) {
+    for (const Section& section : sections) {
         const bool isDue = section.IsDue();
-        Ref<GameObject> row = _mergeContent->Find(section.Name);
+        Ref<GameObject> row = list->Find(section.Name);
         if (!row && isDue) {
-            row = NewRow(section.Name, _mergeContent);
+            row = make(section.Name);
         }
         if (row) {
             row->SetActive(isDue);
             row->SetAsLastSibling();
         }
     }
+}
+
+void ShopView::ShowHeadRows() {
+    ShowSections(HeadRows(), _plContent, [this](const std::string& name) { return NewRow(name, _plContent); });
+}
+
+void ShopView::ShowMergeShopList() {
+    ShowTab(ShopType::Merge);
+    ShowSections(MergeSections(), _mergeContent,
+                 [this](const std::string& name) { return NewRow(name, _mergeContent); });
     DataManager::GetMergeData().SetShowShopRedPointTime(TimeUtil::Tomorrow());
     DataManager::SaveMergeData();
     ZDEventCenter::Instance().PostEvent(DataConstant::SplashMergeShopRedPoint);
@@ -72,6 +82,7 @@ void ShopView::UpdateShopDisplay() {
     }
     _removeAbsItem->SetActive(!DataManager::CurrentUser().GetPayData().IsPaid());
     _freeGoldItem->SetActive(IsActiveFreeGold());
+    ShowHeadRows();
 
     std::vector<IAPProductID> shown = _isExpanded ? ShopOffers::All() : ShopOffers::Featured(IsActiveFreeGold());
     // The offers come first, and the rest by their ids.

@@ -1,6 +1,7 @@
 #include "economy/shop/ShopView.h"
 
 #include "app/data/AppInfo.h"
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
@@ -8,6 +9,7 @@
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/popups/DoubleCoinsView.h"
 #include "economy/wallet/BagData.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "merge/state/MergeHelper.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
@@ -43,6 +45,8 @@ void ShopView::Init(const PayOrigin& origin) {
 
 void ShopView::ReinvokeInOnEnable() {
     SellingView::ReinvokeInOnEnable();
+    // The coin coupon's row comes and goes with the coupon.
+    ZDEventCenter::Instance().AddListener(DataConstant::SplashCouponUI, Bind(this, &ShopView::ShowHeadRows));
     SetEnabled(true);
     _isExpanded = false;
     ShowPlShopList();
@@ -58,6 +62,7 @@ void ShopView::ShowShopListMove(ShopType shopType) {
 
 void ShopView::OnDisable() {
     SellingView::OnDisable();
+    ZDEventCenter::Instance().RemoveListener(DataConstant::SplashCouponUI, Bind(this, &ShopView::ShowHeadRows));
     DynamicAtlasMgr::Instance().TryDestroyGameAtlas();
 }
 

@@ -15,15 +15,20 @@ class TopBar;
 /// second list for the merge game.
 class ShopView final : public SellingView {
 public:
-    /// A section of the merge list: the template "ShopItems/<Name>", which has a ShopRow, shown while it is due.
-    struct MergeSection {
+    /// A row of no product: the template "ShopItems/<Name>", which has a ShopRow, shown while it is due.
+    struct Section {
         std::string Name;
         std::function<bool()> IsDue;
     };
+    using MergeSection = Section;
+    struct HeadRowList : Ordered<Section> {};
 
     static constexpr int kFreeCoins = 50;
 
+    /// The sections of the merge list.
     static Ordered<MergeSection>& MergeSections() { return Global<Ordered<MergeSection>>(); }
+    /// The rows above the offers of the coin list (the coin coupon's).
+    static Ordered<Section>& HeadRows() { return Global<HeadRowList>(); }
     /// Whether coins are on offer for a video now.
     static bool IsActiveFreeGold();
 
@@ -51,7 +56,11 @@ private:
     void ShowTab(ShopType shopType);
     void ShowPlShopList() { ShowTab(ShopType::Parlow); }
     void ShowMergeShopList();
+    /// Shows the sections that are due, each after the last shown, and hides the rest.
+    static void ShowSections(const Ordered<Section>& sections, const Ref<GameObject>& list,
+                             const std::function<Ref<GameObject>(const std::string&)>& make);
     void UpdateShopDisplay();
+    void ShowHeadRows();
     void OnMoreOffersClicked();
     Ref<GameObject> ProductRow(IAPProductID id);
     Ref<GameObject> NewRow(std::string_view name, const Ref<GameObject>& list, const ShopCfgItem* item = nullptr);

@@ -26,8 +26,6 @@ TEST(FestivalCalendar, EachWindowHoldsItsLastMidnightAndMeetsTheNextAtMostThere)
     for (const Festival& festival : FestivalTable()) {
         windows.push_back(festival.Window);
     }
-    // The older packs that keep their records elsewhere.
-    windows.push_back(FestiveGiftHelper::Halloween);
     std::ranges::sort(windows, {}, &FestivalWindow::Begin);
     constexpr int64_t kDay = 86400;
     for (size_t at = 0; at < windows.size(); ++at) {
@@ -69,7 +67,8 @@ TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
         {"Anniversary", 80, 2},    {"Spring", 4.98f, 1},        {"Spring", 4.99f, 2},       {"Autumn", 12.99f, 3},
         {"SurfSeason", 29.98f, 4}, {"BlackFriday", 29.99f, 5},  {"Christmas24", 0, 1},      {"Christmas24", 9.99f, 4},
         {"Christmas24", 500, 4},   {"GoldChristmas", 4.99f, 3}, {"GoldChristmas", 500, 7},  {"NewYear", 1.98f, 1},
-        {"NewYear", 1.99f, 2},
+        {"NewYear", 1.99f, 2},     {"Halloween", 4.98f, 1},     {"Halloween", 4.99f, 2},    {"Halloween", 9.99f, 3},
+        {"Halloween", 500, 3},
     };
     for (const Case& c : cases) {
         PaidAtMost(c.paid);
@@ -110,6 +109,7 @@ TEST_F(FestivalRules, ARecordKeepsItsFlagsUnderItsTemplatesKeys) {
         {"Christmas24", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         {"GoldChristmas", {"1", "2", "3", "4", "5", "6", "7"}},
         {"NewYear", {"1", "2", "3", "4", "5", "6"}},
+        {"Halloween", {"1", "2", "3", "4", "5", "6", "7", "8"}},
     };
     for (const auto& [name, keys] : cases) {
         FestivalGiftData& record = Record(name);
@@ -129,6 +129,26 @@ TEST_F(FestivalRules, ARecordKeepsItsFlagsUnderItsTemplatesKeys) {
         EXPECT_TRUE(record.IsBought() && record.IsJoin) << name;
         EXPECT_EQ(record.IsInGiftTime, isOpen) << name << ": a buy-all pack ends with its purchase";
     }
+}
+
+/// Each of the two packs is bought once, by any tier's product of its place; the second to come in ends the offer.
+TEST_F(FestivalRules, ABuyEachPackEndsWhenBothPacksAreInAndAnnouncesItOnce) {
+    FestivalGiftData& halloween = Record("Halloween");
+    PaidAtMost(9.99f);
+    halloween.OpenFestivalGift();
+    ASSERT_EQ(halloween.GiftLevel, 3);
+    EXPECT_EQ(halloween.CurrentTier(), (std::vector{IAPProductID::Halloween3_1, IAPProductID::Halloween3_2}));
+    int finishes = 0;
+    ZDEventCenter::Instance().AddListener("Halloween_Finish", SelfContained([&finishes] { ++finishes; }));
+    halloween.MarkBought(IAPProductID::Halloween1_1);
+    EXPECT_TRUE(halloween.IsPackBought(1) && !halloween.IsPackBought(2)) << "a pack of its place in any tier";
+    EXPECT_TRUE(halloween.IsInGiftTime && !halloween.IsBought());
+    EXPECT_EQ(halloween.ShopProductId(), IAPProductID::Halloween3_2) << "the shop sells the pack still on sale";
+    EXPECT_EQ(finishes, 0);
+    halloween.MarkBought(IAPProductID::Halloween3_2);
+    EXPECT_TRUE(halloween.IsBought());
+    EXPECT_FALSE(halloween.IsInGiftTime);
+    EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {
@@ -200,7 +220,7 @@ TEST_F(FestivalRules, EveryProductMarksTheRecordThatSoldItAndNoOther) {
     const auto bought = [] {
         std::vector<bool> marks;
         for (const Festival& festival : FestivalTable()) {
-            marks.push_back(FestivalRecord(festival).IsBought());
+            marks.push_back(FestivalRecord(festival).IsAnyBought());
         }
         return marks;
     };

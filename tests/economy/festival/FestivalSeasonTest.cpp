@@ -76,26 +76,30 @@ TEST_P(FestivalSeason, OpensFromTheQueueIsBoughtItsFreePacksClaimedAndEnds) {
     // The shop lists it.
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     play.UntilView("ShopView");
-    const std::string row =
-        fmt::format("Product{}/Time/Text",
-                    ToInt(festival.IsBuyAll() ? Record().GetBuyGiftProductId(4) : Record().GetBuyProductId()));
+    const std::string row = fmt::format("Product{}/Time/Text", ToInt(Record().ShopProductId()));
     play.Until("its row", [&] { return !!Driver::Find(row); });
     EXPECT_EQ(Driver::Find(row)->Get<Text>()->GetText(), "6d 23h");
     play.Back();
     play.Until("the shop to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
 
-    // Bought through the store's stand-in.
-    TapButton(play);
-    const int coinsBefore = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    const IAPProductID paid = festival.IsBuyAll() ? Record().GetBuyGiftProductId(1) : Record().GetBuyProductId();
-    play.Tap(Popup() + (festival.IsBuyAll() ? "/Container/BuyRoot1/BuyBtn" : "/Container/BuyBtn"));
-    play.Tap("StoreSheet/Buy");
-    play.UntilView("BuySuccessView");
-    play.Tap("BuySuccessView/PlayBtn");
-    play.Until("the goods to land", [] { return !Driver::Find("BuySuccessView"); });
-    EXPECT_TRUE(Record().IsBought());
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold),
-              coinsBefore + ShopConfig::Get().GetItemConfig(paid)->Coins);
+    // Bought through the store's stand-in: each pack that is sold on its own, the first of a buy-all tier.
+    for (int pack = 1; pack <= festival.PaidPacks(); ++pack) {
+        if (!Driver::Find(Popup() + "/Container/Time")) {
+            TapButton(play);
+        }
+        const int coinsBefore = DataManager::GetBagData().GetPropCount(PropID::Gold);
+        const IAPProductID paid = Record().GetBuyGiftProductId(pack);
+        play.Tap(Popup() +
+                 (festival.IsMultiPack() ? fmt::format("/Container/BuyRoot{}/BuyBtn", pack) : "/Container/BuyBtn"));
+        play.Tap("StoreSheet/Buy");
+        play.UntilView("BuySuccessView");
+        play.Tap("BuySuccessView/PlayBtn");
+        play.Until("the goods to land", [] { return !Driver::Find("BuySuccessView"); });
+        EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold),
+                  coinsBefore + ShopConfig::Get().GetItemConfig(paid)->Coins);
+        EXPECT_EQ(Record().IsBought(), pack == festival.PaidPacks()) << pack;
+        play.Wait(1);
+    }
 
     // The free packs, one opening each; some packs open again by themselves once the goods have landed.
     if (festival.IsReopenedAfterPurchase) {
@@ -150,7 +154,7 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown)
     Driver& play = game.Play;
     game.FirstStart();
     UntilPopup(play);
-    play.Tap(Popup() + (festival.IsBuyAll() ? "/Container/BuyRoot2/BuyBtn" : "/Container/BuyBtn"));
+    play.Tap(Popup() + (festival.IsMultiPack() ? "/Container/BuyRoot2/BuyBtn" : "/Container/BuyBtn"));
     play.Tap("StoreSheet/Buy");
     play.UntilView("BuySuccessView");
     const auto queue = ControllerManager::GetMainTaskController();
@@ -210,13 +214,11 @@ std::vector<std::pair<const Festival*, IAPProductID>> EveryProduct() {
 /// would have it.
 void SellAtItsTier(const Festival& festival, IAPProductID id) {
     FestivalGiftData& record = FestivalRecord(festival);
-    if (festival.IsBuyAll()) {
-        record.GiftLevel = (ToInt(id) - ToInt(festival.Family.First)) / 4 + 1;
+    if (festival.IsMultiPack()) {
+        record.GiftLevel = (ToInt(id) - ToInt(festival.Family.First)) / festival.PacksPerTier() + 1;
     } else {
         const bool isOtherType = std::ranges::count(festival.OtherTypeTiers, id) > 0;
-        if (festival.Template == GiftTemplate::Gift1Add1) {
-            static_cast<Gift1Add1BaseData&>(record).GiftType = isOtherType ? 2 : 1;
-        }
+        record.GiftType = isOtherType ? 2 : 1;
         const std::vector<IAPProductID> tiers = record.GetAllProductIds();
         record.GiftLevel = static_cast<int>(std::ranges::find(tiers, id) - tiers.begin()) + 1;
     }
@@ -239,9 +241,9 @@ void KillThePurchase(const Festival& festival, IAPProductID id, int step) {
     SellAtItsTier(festival, id);
     ASSERT_TRUE(IAPManager::Instance().GetProduct(id)) << ToInt(id) << " holds its SKU";
     PayThenKill(game, id, step, [&] {
-        EXPECT_TRUE(FestivalRecord(festival).IsBought()) << ToInt(id);
+        EXPECT_TRUE(FestivalRecord(festival).IsAnyBought()) << ToInt(id);
         for (const Festival& other : FestivalTable()) {
-            EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsBought())
+            EXPECT_TRUE(&other == &festival || !FestivalRecord(other).IsAnyBought())
                 << ToInt(id) << " marked " << other.Name;
         }
     });

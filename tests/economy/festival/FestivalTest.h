@@ -59,8 +59,11 @@ public:
 /// Pays for `id`, as its buy button does, with the disk refusing every file after the first `step`, kills the game,
 /// and starts it again: `check` then looks at the records, and the coins are granted once (twice only when the goods
 /// were saved and the ledger that they were granted was not, where the doubt goes in the player's favour).
-inline void PayThenKill(FestivalGame& game, IAPProductID id, int step, const std::function<void()>& check) {
+inline void PayThenKill(FestivalGame& game, IAPProductID id, int step, const std::function<void()>& check,
+                        int firstCoins = -1) {
     const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
+    // A raised purchase pays its bonus once: the order delivered again finds the raise spent.
+    const int first = firstCoins < 0 ? coins : firstCoins;
     const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
     // As its buy button does, the pack that was pressed is remembered before the store is asked.
     DataManager::SharedAppPurchase().RememberPress(id);
@@ -86,7 +89,8 @@ inline void PayThenKill(FestivalGame& game, IAPProductID id, int step, const std
     IAPManager::Instance().Register();
     game.Play.Wait(0.5f);
     check();
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, hasGoods && !hasLedger ? 2 * coins : coins)
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold) - before,
+              hasGoods && !hasLedger ? first + coins : first)
         << ToInt(id);
     game.Play.TakeErrors();
 }

@@ -6,6 +6,7 @@
 #include "app/util/CommonUtil.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "economy/purchases/CoinRaise.h"
 #include "economy/wallet/BagData.h"
 #include "framework/runtime/ZDEventCenter.h"
 
@@ -50,7 +51,20 @@ void TopBar::OnEnable() {
             ZDEventCenter::Instance().AddListener(countUp, Bind(this, [this] { DigitalAnimation({}); }));
         }
     }
+    if (_id == PropID::Gold && _isEnableEvent) {
+        ShowCoinRaise();
+        ZDEventCenter::Instance().AddListener(DataConstant::SplashCouponUI, Bind(this, &TopBar::ShowCoinRaise));
+    }
     UpdateNum();
+}
+
+void TopBar::ShowCoinRaise() const {
+    const int percent = CoinRaise::Instance().PercentOf(IAPProductID::Coins_1);
+    Stagecraft::Show(Node(), "Icon", percent == 0);
+    Stagecraft::Show(Node(), "CouponDiscount", percent > 0);
+    if (percent > 0) {
+        Stagecraft::Write(Node(), "CouponDiscount/Text", fmt::format("+{}%", percent));
+    }
 }
 
 void TopBar::OnDisable() {

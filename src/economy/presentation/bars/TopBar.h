@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// The coin bar shows the coin coupon's bonus in place of its coin while it can be used.
+    void ShowCoinRaise() const;
     void OnDisable() override;
 
 private:

@@ -2,8 +2,11 @@
 
 #include <span>
 
+#include "app/data/DataConstant.h"
 #include "app/util/CommonUtil.h"
+#include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/purchases/CoinRaise.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 
 namespace Game {
@@ -53,6 +57,28 @@ void ShopItemView::Init() {
     UpdatePrice();
     if (!ProductConf->Rewards.empty()) {
         ShowContents();
+    }
+    ShowCoinRaise();
+    ZDEventCenter::Instance().AddListener(DataConstant::SplashCouponUI, Bind(this, &ShopItemView::ShowCoinRaise));
+}
+
+void ShopItemView::OnDestroy() {
+    ZDEventCenter::Instance().RemoveListeners(*this);
+}
+
+void ShopItemView::ShowCoinRaise() {
+    const int percent = CoinRaise::Instance().PercentOf(ProductConf->ID);
+    const bool isRaised = percent > 0;
+    const GameObject& row = Node();
+    Stagecraft::Show(row, "Subscript", !isRaised && !ProductConf->CornerMark.empty());
+    Stagecraft::Show(row, "GoldNum", !isRaised);
+    Stagecraft::Show(row, "CouponDiscount", isRaised);
+    Stagecraft::Show(row, "CouponShopCoinRoot", isRaised);
+    if (isRaised) {
+        Stagecraft::Write(row, "CouponDiscount/Text", fmt::format("+{}%", percent));
+        Stagecraft::Write(row, "CouponShopCoinRoot/GoldNum",
+                          CommonUtil::NumberFormatting(RaisedCoins(ProductConf->Coins, percent)));
+        Stagecraft::Write(row, "CouponShopCoinRoot/OldGoldNum", std::to_string(ProductConf->Coins));
     }
 }
 

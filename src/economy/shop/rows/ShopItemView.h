@@ -12,7 +12,10 @@ public:
 
 private:
     void Init() override;
+    void OnDestroy() override;
     void ShowContents();
+    /// The bonus of a running coin raise beside the row's coins, or the row's badge without one.
+    void ShowCoinRaise();
     void DressSlot(GameObject& slot, PropID prop, int count);
 };
 
