@@ -1,4 +1,5 @@
 #include "app/data/AppInfo.h"
+#include "app/util/PraiseHelper.h"
 #include "match3/model/Vocabulary.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
@@ -39,6 +40,7 @@ TEST_F(AdsTest, AStalledNetworkIsLeftAloneForItsCoolDown) {
     StartAds({{"ads.stall_ms", "6000"}, {"remote_config.values.ad_anr_cool_hours", "72"}});
     EXPECT_THAT(Journal("ads "), ElementsAre("ads start admob"));
     EXPECT_TRUE(Ads().IsAdDisabled());
+    EXPECT_FALSE(PraiseHelper::HasPraise());
 
     Play.GetHost().Clock.Advance(10 * kHour);
     StartAds();
@@ -53,6 +55,7 @@ TEST_F(AdsTest, AStalledNetworkIsLeftAloneForItsCoolDown) {
     EXPECT_EQ(Ads().CurrentAdMediation(), AdMediation::Admob);
     EXPECT_TRUE(Ads().IsVideoCached(false));
     EXPECT_FALSE(Ads().IsAdMobANR());
+    EXPECT_TRUE(PraiseHelper::HasPraise());
 }
 
 TEST_F(AdsTest, UnitsTakeTurnsAfterAFailureAndTheExtraOneComesLast) {

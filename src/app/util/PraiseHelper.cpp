@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/util/LogHelp.h"
 #include "framework/platform/ZDInAppReview.h"
+#include "services/ads/AdManager.h"
 #include "services/remote/FirebaseHelper.h"
 
 namespace Game {
@@ -36,8 +37,9 @@ bool IsDueAfterBuilding(int buildId) {
 
 }  // namespace
 
+// A player whose device the advertisements stall badly is not asked for a rating either.
 bool PraiseHelper::HasPraise() {
-    return !DataManager::SharedAppInfo().IsInAppRatedTime();
+    return !AdManager::Instance().IsAdDisabled() && !DataManager::SharedAppInfo().IsInAppRatedTime();
 }
 
 int PraiseHelper::GetMaxPraiseNum() {

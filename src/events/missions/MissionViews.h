@@ -5,8 +5,10 @@
 
 #include "app/views/BaseView.h"
 #include "economy/wallet/RewardResult.h"
+#include "engine/tween/Tween.h"
 #include "events/missions/WeeklyMissionData.h"
 #include "home/guides/MergeGuideCfg.h"
+#include "home/screen/HomeButtonType.h"
 
 namespace Game {
 class MergeGuideLayer;
@@ -22,8 +24,15 @@ class WeeklyMission2TaskItem;
 /// mission. Each keeps one instance and rebuilds its content at every showing.
 class MissionViewBase : public BaseView {
 protected:
+    /// The sparks over a claimed row or gem, which a view kills as it goes.
+    static constexpr const char* SparkId = "WeeklyMissionDoTweenId";
+
     bool IsNeedRecycle() const override { return true; }
     bool IsNeedEscClick() const override;
+    /// A mission that is over is left through `Leave`, once its remaining-time warning allows.
+    void OnCloseClicked() override;
+    /// Claims what a mission that is over still holds, and closes.
+    virtual void Leave() = 0;
 
     void BindStages(int count);
     void SetStageState(int stage, bool isOn) const;
@@ -47,6 +56,14 @@ protected:
     virtual void OnStageToggleChanged(int stage) = 0;
     virtual void OnClickHelper() = 0;
 
+    /// Tells the mission's home button to refresh.
+    static void PostButton(HomeButtonType type);
+    /// Rows fade and grow in one after another, then `shown` runs.
+    static void ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, const char* id, Action<> shown);
+    /// A curved flight in the view's own space.
+    static Tween Fly(const Ref<GameObject>& copy, Vec3 target, float seconds);
+    static void Spark(const Ref<GameObject>& at);
+
     WeeklyMissionController* _controller = nullptr;
     std::vector<Ref<GameObject>> _stagesOnList;
     std::vector<Ref<GameObject>> _stagesOffList;
@@ -66,8 +83,8 @@ protected:
     void StartInit() override;
     void ReinvokeInOnEnable() override;
     void OnShowCompleted() override;
-    void OnCloseClicked() override;
     void OnDisable() override;
+    void Leave() override;
 
     void OnStageToggleChanged(int stage) override;
     void OnClickHelper() override;
@@ -83,7 +100,6 @@ private:
     void StageEnd(const std::optional<RewardResult>& result);
     void PlayPillarGemEffect(int stage, const Action<>& onComplete);
     void ClaimFinalReward();
-    void Leave();
     Ref<WeeklyMissionTaskItem> RowOf(int taskIndex) const;
     /// A light sweeps over the four cups and the final box, with a pause between rounds.
     Routine PlayIdleAnimation();
@@ -99,9 +115,9 @@ protected:
     bool IsClaimable(int taskIndex) const override;
     void StartInit() override;
     void ReinvokeInOnEnable() override;
-    void OnCloseClicked() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Leave() override;
 
     void OnStageToggleChanged(int stage) override;
     void OnClickHelper() override;
@@ -120,7 +136,6 @@ private:
     void CheckUpdateStage();
     void OnClaimdedBoxReward(const std::any& param);
     void ClaimAllBoxRewards();
-    void Leave();
     Ref<WeeklyMission2TaskItem> RowOf(int taskIndex) const;
     float ScoreWidth(int score) const;
 

@@ -23,6 +23,15 @@ int ShownRound() {
 
 }  // namespace
 
+const RaceTrackView::Theme& BalloonRaceView::Look() const {
+    static constexpr Theme kLook{.Help = AlertType::RaceBalloonHelpView,
+                                 .TitleKey = "Breakout.IllustrateBalloon",
+                                 .ClockPath = "TitleBg/TopDown/ClockBg",
+                                 .UpperTitlePath = "TitleBg/TopDown/TopTitleTxt",
+                                 .BoxClip = "Ani_bt_BalloonEnd1"};
+    return kLook;
+}
+
 void BalloonRaceView::StartInit() {
     _firstMedal = Child("Container/Track/Medal");
     _firstMedalEff = Child("Container/Track/MedalEff");

@@ -4,6 +4,7 @@
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "economy/wallet/BagData.h"
 #include "events/race/RaceAIHelp.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -22,6 +23,10 @@ constexpr int64_t kClockSlack = 10;
 
 constexpr int64_t kMinTimeFloor = 60;
 constexpr int64_t kMinTimeCap = 90;
+
+struct PaidJournal {
+    std::vector<int> Pairs;
+};
 
 }  // namespace
 
@@ -150,6 +155,16 @@ void RaceModule::RoundRewardClaimed() {
     if (RaceRound_) {
         RaceRound_->RewardClaimed();
     }
+}
+
+void RaceModule::Pay(const std::vector<int>& rewards) {
+    DataManager::CurrentUser().GetBagData().Add(rewards, 1, false);
+    std::vector<int>& paid = Global<PaidJournal>().Pairs;
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
+}
+
+std::vector<int> RaceModule::TakePaid() {
+    return std::exchange(Global<PaidJournal>().Pairs, {});
 }
 
 void RaceModule::AllPlayerSynItem() {

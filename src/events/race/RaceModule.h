@@ -44,6 +44,10 @@ public:
     void RoundLevelEnded(bool isFailed, bool ignoreTimeCheck);
     void RoundCheckLevelProgress();
     void RoundRewardClaimed();
+    /// Puts a round's rewards in the bag, and notes them for `TakePaid`.
+    static void Pay(const std::vector<int>& rewards);
+    /// What rounds have paid since the last call, as (id, count) pairs.
+    static std::vector<int> TakePaid();
     void AllPlayerSynItem();
     void FinishThisRace();
     void TARaceRoundStart() const;

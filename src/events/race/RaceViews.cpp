@@ -9,7 +9,6 @@
 #include "app/widgets/ClockController.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
-#include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
@@ -87,7 +86,7 @@ void RaceTrackView::StartInit() {
     _track = Child("Container/Track");
     BindButton("Container/GameObject/HelpBtn", Bind(this, &RaceTrackView::OnClickHelpBtn));
     BindButton("Container/GameObject/Close", Bind(this, [this] { OnCloseClicked(); }));
-    _clock.Bind(*this, fmt::format("Container/{}", ClockPath()), "timeTxt", "Finished");
+    _clock.Bind(*this, fmt::format("Container/{}", Look().ClockPath), "timeTxt", "Finished");
     InitRacers();
     ShowText();
 }
@@ -189,13 +188,12 @@ void RaceTrackView::OpenGiftView() {
     ShowAllRacers(false);
     Race().RoundRewardClaimed();
     const RacePlayer& you = round->GetRacePlayerYou();
-    BagData& bag = DataManager::CurrentUser().GetBagData();
-    bag.Add(RaceAIHelp::GetCurRewards(you), 1, false);
+    RaceModule::Pay(RaceAIHelp::GetCurRewards(you));
     bool hasPacks = false;
     if (const auto packs = RaceAIHelp::GetCardRewards(you);
         packs && !packs->empty() && EventRewards::Instance().Packs.IsOpen && EventRewards::Instance().Packs.IsOpen()) {
         Log::Info("领取卡包奖励");
-        bag.Add(*packs, 1, false);
+        RaceModule::Pay(*packs);
         hasPacks = true;
     }
     DataManager::SaveUserData();
@@ -259,7 +257,7 @@ bool RaceTrackView::OnKeyBackClicked() {
 
 void RaceTrackView::OnClickHelpBtn() {
     ShowAllRacers(false);
-    const Ref<BaseView> help = AlertManager::Instance().PopView(HelpType());
+    const Ref<BaseView> help = AlertManager::Instance().PopView(Look().Help);
     if (!help) {
         ShowAllRacers(true);
         return;
@@ -271,17 +269,26 @@ void RaceTrackView::ShowText() {
     const RaceRound* round = Round();
     if (const Ref<ZDLocalizedText> title = Find<ZDLocalizedText>("Container/TitleBg/TitleTxt")) {
         title->Param1 = std::to_string(round ? round->GetLevels() : 0);
-        title->SetLocalizedKey(TitleKey());
+        title->SetLocalizedKey(Look().TitleKey);
     }
     // The upper title's text loads with the view; its numeral follows a frame later.
     Tween::Sequence(this).AppendInterval(kOneFrame).OnComplete(Bind(this, [this] {
-        if (const Ref<Text> upper = Find<Text>(fmt::format("Container/{}", UpperTitlePath()))) {
+        if (const Ref<Text> upper = Find<Text>(fmt::format("Container/{}", Look().UpperTitlePath))) {
             upper->SetText(upper->GetText() + RoundNumeral(Race().GetRound()));
         }
     }));
 }
 
 // The air ship.
+
+const RaceTrackView::Theme& AirShipRaceView::Look() const {
+    static constexpr Theme kLook{.Help = AlertType::RaceAirshipHelpView,
+                                 .TitleKey = "Breakout.IllustrateSpace",
+                                 .ClockPath = "TitleBg/TopDowmBg/ClockBg",
+                                 .UpperTitlePath = "TitleBg/TopDowmBg/TitleTopTxt",
+                                 .BoxClip = "Ani_bt_AirShipEnd1"};
+    return kLook;
+}
 
 void AirShipRaceView::StartInit() {
     _firstMedalRoot = Child("Container/Track/1rankingroot");

@@ -52,7 +52,8 @@ public:
     virtual void JudgeShowRanking() = 0;
     virtual void ShowAllRanking() = 0;
     virtual void InitRankingAndBox(int index, const RacePlayer& racePlayer) = 0;
-    virtual void ShowRankingAndBoxMove(int index) = 0;
+    /// The prize box at a racer's finish marker comes in.
+    void ShowRankingAndBoxMove(int index) const { PlayClaimBox(index, Look().BoxClip); }
 
     /// The round on show, and the parent of the racers, markers and medals.
     static RaceRound* Round();
@@ -70,10 +71,18 @@ protected:
     virtual void ShowRacersMedal() = 0;
     /// Every racer moves from its shown values to its real ones.
     virtual void MoveRacers() = 0;
-    virtual AlertType HelpType() const = 0;
-    virtual std::string_view TitleKey() const = 0;
-    virtual std::string_view ClockPath() const = 0;
-    virtual std::string_view UpperTitlePath() const = 0;
+
+    /// What tells the themes' views apart besides their racers.
+    struct Theme {
+        AlertType Help;
+        std::string_view TitleKey;
+        /// Below the view's container.
+        std::string_view ClockPath;
+        std::string_view UpperTitlePath;
+        /// The clip of a prize box coming in.
+        std::string_view BoxClip;
+    };
+    virtual const Theme& Look() const = 0;
 
     /// Pops a medal in beside its racer: 0 to 1.2 and back to 1, a tenth of a second each.
     void PopIn(const Ref<GameObject>& medal, bool isShowPop);
@@ -108,10 +117,7 @@ public:
     void JudgeShowRanking() override;
     void ShowAllRanking() override;
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
-    void ShowRankingAndBoxMove(int index) override { PlayClaimBox(index, "Ani_bt_AirShipEnd1"); }
     void HideInFade() override;
-    void ShowAllAirShip() { ShowAllRacers(true); }
-    void HideAllAirShip() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;
@@ -120,10 +126,7 @@ protected:
     void ShowAllRacers(bool shown) override;
     void ShowRacersMedal() override;
     void MoveRacers() override;
-    AlertType HelpType() const override { return AlertType::RaceAirshipHelpView; }
-    std::string_view TitleKey() const override { return "Breakout.IllustrateSpace"; }
-    std::string_view ClockPath() const override { return "TitleBg/TopDowmBg/ClockBg"; }
-    std::string_view UpperTitlePath() const override { return "TitleBg/TopDowmBg/TitleTopTxt"; }
+    const Theme& Look() const override;
 
 private:
     void InitAirShipView();
@@ -148,9 +151,6 @@ public:
     void JudgeShowRanking() override;
     void ShowAllRanking() override;
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
-    void ShowRankingAndBoxMove(int index) override { PlayClaimBox(index, "Ani_bt_BalloonEnd1"); }
-    void ShowAllBalloon() { ShowAllRacers(true); }
-    void HideAllBalloon() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;
@@ -159,10 +159,7 @@ protected:
     void ShowAllRacers(bool shown) override;
     void ShowRacersMedal() override;
     void MoveRacers() override;
-    AlertType HelpType() const override { return AlertType::RaceBalloonHelpView; }
-    std::string_view TitleKey() const override { return "Breakout.IllustrateBalloon"; }
-    std::string_view ClockPath() const override { return "TitleBg/TopDown/ClockBg"; }
-    std::string_view UpperTitlePath() const override { return "TitleBg/TopDown/TopTitleTxt"; }
+    const Theme& Look() const override;
 
 private:
     void InitBalloonView();

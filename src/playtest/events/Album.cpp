@@ -269,6 +269,15 @@ void RegisterAlbumPlugin() {
         driver.Tap(fmt::format("BuyRoot{}/BuyButton", pack - 2));
         driver.UntilView("CardPackOpenView");
     };
+    // A player past the album's unlock has had the first season's start popup and its free pack, whatever the online
+    // clock has said yet: the season is open. Nothing is drawn, so that the rules' generator runs as it did before.
+    plugin.Settle = [] {
+        CardPackData& album = Album();
+        if (CardHelper::IsConfigOpen() && !album.IsOpen && album.TriggerNum == 0) {
+            album.OpenCardPack();
+            album.ClaimNewCardPack();
+        }
+    };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && Album().IsOpen) {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);

@@ -45,9 +45,10 @@ void RegisterEventPlugins() {
     EventPlugins::Add(RacePlugin());
     EventPlugins::Add(HomePassPlugin());
     EventPlugins::Add(DungeonPlugin());
+    // The album before the merge pass, which opens with its season.
+    RegisterAlbumPlugin();
     EventPlugins::Add(MergePassPlugin());
     EventPlugins::Add(AirDropPlugin());
-    RegisterAlbumPlugin();
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
     EventPlugins::Add(CollectPlugin());

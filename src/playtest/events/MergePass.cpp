@@ -2,6 +2,7 @@
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
+#include "events/album/CardHelper.h"
 #include "events/album/CardPackData.h"
 #include "events/mergepass/MergePassConf.h"
 #include "events/mergepass/MergePassData.h"
@@ -213,6 +214,16 @@ EventPlugin MergePassPlugin() {
         add("mergepass boxes waiting", std::to_string(pass.Round ? pass.Round->WaitCliamBoxRewards.size() / 2 : 0));
         add("mergepass tasks finished", std::to_string(Tasks().FinishPassTaskList.size()));
         add("mergepass seasons", std::to_string(pass.FinishPassEndTimeList.size() + pass.FinishPassList.size()));
+    };
+    // The pass opens with the album's season, which settles first: a player past both unlocks has had the first
+    // pass's start popup and its guide.
+    plugin.Settle = [] {
+        if (CardHelper::IsConfigOpen() && CardPackData::Current().IsOpen && MergePassHelper::IsConfigOpen() &&
+            !Pass().IsOpen && Pass().TriggerNum == 0) {
+            Pass().PassOpen();
+            Pass().SetFinishGuide(true);
+            Tasks().PassStartInitTaskList();
+        }
     };
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons() && Pass().IsOpen) {

@@ -235,11 +235,22 @@ EventPlugin RacePlugin() {
             }
         }
     };
-    // Now and then the race button is tapped, which leads into the race.
+    // Now and then the race button is tapped, which leads into the race. A player who has raced this window already
+    // meets the next window's race at once, with its start view, so that an hour of play sees a race run.
     plugin.Poke = [](Driver&) {
-        if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons() && Race().IsOpen()) {
-            home->HotButtons().OnHotButtonEvent(HomeButtonType::Race);
+        const Ref<HomeView> home = HomeView::Instance();
+        if (!home || !home->HasHotButtons() || !Race().IsConfigEnable()) {
+            return;
         }
+        if (Race().IsOpen()) {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Race);
+            return;
+        }
+        Race() = RaceModule();
+        Race().OpenNewRace();
+        DataManager::SaveUserData();
+        RaceHome::JudgeShowRaceIcon();
+        RaceHome::OnRaceButtonClick([] {});
     };
     // A player past the start level has raced this week already: the next race opens with the next window. Nothing
     // is drawn, so that the rules' generator runs as it did before the race came.
@@ -258,7 +269,10 @@ EventPlugin RacePlugin() {
         Race() = RaceModule();
         DataManager::SaveUserData();
     };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Race().IsOpen()}; };
+    plugin.TakeDay = [] {
+        std::vector<int> paid = RaceModule::TakePaid();
+        return EventPlugin::Day{.Ran = Race().IsOpen() || !paid.empty(), .Paid = std::move(paid)};
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Race().EncodeWithCoder(coder);

@@ -12,7 +12,12 @@ namespace {
 Exhibit StagedTask(const MainTask& task) {
     return {.Name = "Task_" + std::string(EnumName(task.TaskType)), .Open = [kind = task.TaskType](Driver& driver) {
                 const auto tasks = MainTaskFactory::Registered();
-                std::ranges::find(tasks, kind, &MainTask::TaskType)->Stage(TaskStage::Due);
+                const auto task = std::ranges::find(tasks, kind, &MainTask::TaskType);
+                // A stage may take the player past other events' starts, which the others' settling puts behind
+                // them; the task is staged again over it.
+                task->Stage(TaskStage::Due);
+                EventPlugins::SettleAll();
+                task->Stage(TaskStage::Due);
                 ControllerManager::ClearMainTask();
                 ControllerManager::InitMainTask();
                 ControllerManager::RunMainTask();

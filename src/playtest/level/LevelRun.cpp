@@ -10,6 +10,7 @@
 #include "economy/wallet/BagData.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/level/BoardAudit.h"
 #include "playtest/level/LevelDamage.h"
 
@@ -108,6 +109,9 @@ std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
 
 Ref<GameScene> LevelRun::Enter(Driver& driver, std::shared_ptr<LevelCfg> level) const {
     Progress::SkipTo(level->LevelID);
+    // A player at this level has had the day's first popups of the events already and taps Play: each run is one
+    // level, not the start of a day.
+    EventPlugins::SettleAll();
     for (const PropID booster : LevelBot::kBoosters) {
         DataManager::GetBagData().Add(booster, kBoostersOfEachKind);
     }

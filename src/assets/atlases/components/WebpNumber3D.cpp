@@ -17,23 +17,39 @@ void WebpNumber3D::SetString(const std::string& text) {
     }
 }
 
+// The letters that are there already are spelled again, as new ones would be: a counter that counts up respells
+// itself on most frames.
 void WebpNumber3D::Reload() {
     _defaultScale = _defaultScale.value_or(Node().LocalScale());
-    for (const Ref<GameObject>& child : Node().Children()) {
-        child->DestroyNow();
-    }
+    const std::vector<Ref<GameObject>> letters = Node().Children();
+    size_t spelled = 0;
+    const auto dropUnspelled = [&] {
+        for (size_t at = spelled; at < letters.size(); ++at) {
+            letters[at]->DestroyNow();
+        }
+    };
     DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(_dynamicAtlasType);
     float pen = 0;
     for (const char character : Text) {
         const SpritePtr sprite = atlas.GetSprite(_prefixString + character);
         if (!sprite) {
+            dropUnspelled();
             return;
         }
-        const Ref<GameObject> letter = GameObject::Create(sprite->name, Node());
-        WebpUtil::SetRendererSprite(*letter->Add<SpriteRenderer>(), sprite, sprite->rect.Size() / kPixelsPerUnit);
+        const Ref<GameObject> letter =
+            spelled < letters.size() ? letters[spelled] : GameObject::Create(sprite->name, Node());
+        letter->SetName(sprite->name);
+        Ref<SpriteRenderer> renderer = letter->Get<SpriteRenderer>();
+        if (!renderer) {
+            renderer = letter->Add<SpriteRenderer>();
+        }
+        renderer->SetColor(Color::White());
+        WebpUtil::SetRendererSprite(*renderer, sprite, sprite->rect.Size() / kPixelsPerUnit);
         letter->SetLocalX((pen + sprite->rect.Width() / 2) / kPixelsPerUnit);
         pen += sprite->rect.Width() + Padding;
+        ++spelled;
     }
+    dropUnspelled();
     Node().SetLocalScale(*_defaultScale / Device::GetWebpScale());
 }
 
