@@ -55,6 +55,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(PiggyBankPlugin());
     EventPlugins::Add(LightBallPlugin());
     EventPlugins::Add(MusicHallPlugin());
+    EventPlugins::Add(PoolPartyPlugin());
     EventPlugins::Add(OffersPlugin());
 }
 
