@@ -22,6 +22,7 @@
 #include "events/missions/RegisterMissions.h"
 #include "events/musichall/RegisterMusicHall.h"
 #include "events/piggybank/RegisterPiggyBank.h"
+#include "events/poolparty/RegisterPoolParty.h"
 #include "events/race/RegisterRace.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
@@ -80,6 +81,7 @@ void RegisterFeatures() {
     RegisterPiggyBank();
     RegisterLightBall();
     RegisterMusicHall();
+    RegisterPoolParty();
 }
 
 void StartGame(void (*registerExtras)()) {

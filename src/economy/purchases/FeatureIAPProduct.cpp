@@ -6,8 +6,10 @@
 namespace Game {
 
 bool FeatureIAPProduct::IsFeatureProduct(IAPProductID id) {
-    constexpr ProductRange kFamilies[] = {
-        {IAPProductID::HomePass}, {IAPProductID::MergePass_Vip, 3}, {IAPProductID::MergeMiniPack_1, 8}};
+    constexpr ProductRange kFamilies[] = {{IAPProductID::HomePass},
+                                          {IAPProductID::MergePass_Vip, 3},
+                                          {IAPProductID::MergeMiniPack_1, 8},
+                                          {IAPProductID::PoolPartyVideoReward}};
     return std::ranges::any_of(kFamilies, [id](ProductRange family) { return family.Contains(id); });
 }
 

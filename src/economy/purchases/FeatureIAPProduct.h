@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// A product that unlocks something in a timed feature: a pass, or a board's mini pack. Its row's coins are paid only
-/// in place of that, when the order arrives and the feature is not there to take it.
+/// A product that unlocks something in a timed feature: a pass, a board's mini pack, or what the pool party has left.
+/// Its row's coins are paid only in place of that, when the order arrives and the feature is not there to take it.
 class FeatureIAPProduct : public IAPProduct {
 public:
     using IAPProduct::IAPProduct;

@@ -56,6 +56,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(PiggyBankPlugin());
     EventPlugins::Add(LightBallPlugin());
     EventPlugins::Add(MusicHallPlugin());
+    EventPlugins::Add(PoolPartyPlugin());
     EventPlugins::Add(OffersPlugin());
     EventPlugins::Add(CouponPlugin());
 }

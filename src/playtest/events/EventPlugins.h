@@ -83,6 +83,7 @@ EventPlugin CollectPlugin();
 EventPlugin PiggyBankPlugin();
 EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
+EventPlugin PoolPartyPlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
 EventPlugin CouponPlugin();

@@ -62,12 +62,21 @@ void WatchAds<Base>::RemoveAdListener() {
     AdManager::Instance().RemoveListener(Bind(this, &WatchAds::OnVideoCompleted));
 }
 
-template <class Base>
-void WatchAds<Base>::OnVideoDidCache() {
+namespace {
+
+/// The phone has had a video to show once: features that live on videos open from then on.
+void NoteVideoLoaded() {
     if (AppInfo& info = DataManager::SharedAppInfo(); !info.IsAdSuccessCached()) {
         info.SetIsAdSuccessCached(true);
         DataManager::SaveAppData();
     }
+}
+
+}  // namespace
+
+template <class Base>
+void WatchAds<Base>::OnVideoDidCache() {
+    NoteVideoLoaded();
     UpdateVideoButton(false);
 }
 
@@ -109,6 +118,10 @@ template <class Base>
 void WatchAds<Base>::OnEnable() {
     Base::OnEnable();
     AddAdListener();
+    // A video that loaded before the view opened is heard of no more.
+    if (AdManager::Instance().IsVideoCached(true)) {
+        NoteVideoLoaded();
+    }
 }
 
 template <class Base>

@@ -1,0 +1,238 @@
+#include "events/poolparty/PoolPartyData.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
+#include "app/data/AppInfo.h"
+#include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "economy/offers/special/SpecialOfferData.h"
+#include "economy/presentation/props/PropFactory.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/PropClassify.h"
+#include "events/poolparty/PoolPartyConf.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDate.h"
+#include "merge/state/MergeData.h"
+#include "services/analytics/TAManager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int64_t kLeastHours = DataConstant::SecondsPerHour;
+
+int64_t UtcDay(int64_t seconds) {
+    return seconds >= 0 ? seconds / DataConstant::SecondsPerDay
+                        : (seconds - DataConstant::SecondsPerDay + 1) / DataConstant::SecondsPerDay;
+}
+
+/// Merge items go to the board's reward queue, once per count; everything else to the bag. Reports the coins.
+void Grant(const std::vector<int>& rewards) {
+    MergeData& merge = MergeData::Current();
+    for (size_t pair = 0; pair + 1 < rewards.size(); pair += 2) {
+        const auto prop = static_cast<PropID>(rewards[pair]);
+        const int count = rewards[pair + 1];
+        if (PropFactory::GetPropInfo(prop).Type == PropType::Chess) {
+            if (const int chess = PropFactory::GetChessIdByPropId(prop); chess > 0) {
+                for (int each = 0; each < count; ++each) {
+                    merge.SaveRewardToTopListA(chess);
+                }
+            }
+        } else {
+            DataManager::GetBagData().Add(prop, count, false);
+        }
+    }
+    if (const int coins = PropClassify(rewards, 1).CoinsCount; coins > 0) {
+        TAManager::CoinsChanged(TAEventCoins(TACoinBonus::PoolParty, coins));
+    }
+}
+
+}  // namespace
+
+PoolPartyData& PoolPartyData::Current() {
+    return DataManager::CurrentUser().Get<PoolPartyData>();
+}
+
+int64_t PoolPartyData::CalculateActivityEndTime() {
+    const int64_t now = TimeUtil::Now();
+    const DateTime today = ZDDate::DateLocalFromTimestamp(static_cast<double>(now)).Date();
+    const int64_t midnight = ZDDate::TimestampFromLocal(today.AddDays(1));
+    return midnight - now < kLeastHours ? ZDDate::TimestampFromLocal(today.AddDays(2)) : midnight;
+}
+
+bool PoolPartyData::IsActivityExpired() const {
+    return IsOpen && TimeUtil::Now() >= EndTime;
+}
+
+bool PoolPartyData::IsCouldOpen() const {
+    const int64_t now = TimeUtil::Now();
+    return !IsOpen && now >= BeginTime && UtcDay(BeginTime) != UtcDay(now);
+}
+
+void PoolPartyData::OpenPoolParty() {
+    IsOpen = true;
+    BeginTime = TimeUtil::Now();
+    EndTime = CalculateActivityEndTime();
+    Level = 1;
+    ReceivedLvList.clear();
+    FinalLvReward = PoolPartyHelper::GetFinalLvReward();
+}
+
+bool PoolPartyData::IsGetAllRewards() const {
+    return std::ssize(ReceivedLvList) == PoolPartyHelper::PoolPartyMaxLv;
+}
+
+void PoolPartyData::AddLevel() {
+    if (!IsGetThisLevelReward(Level)) {
+        ReceivedLvList.push_back(Level);
+    }
+    Level = std::min(Level + 1, PoolPartyHelper::PoolPartyMaxLv);
+}
+
+bool PoolPartyData::IsGetThisLevelReward(int level) const {
+    return std::ranges::find(ReceivedLvList, level) != ReceivedLvList.end();
+}
+
+int PoolPartyData::GetRemainLevel() const {
+    return PoolPartyHelper::PoolPartyMaxLv - static_cast<int>(ReceivedLvList.size());
+}
+
+std::vector<int> PoolPartyData::GetRemainRewards() const {
+    std::vector<int> sums;
+    for (int level = 1; level <= PoolPartyHelper::PoolPartyMaxLv; ++level) {
+        if (IsGetThisLevelReward(level)) {
+            continue;
+        }
+        const std::vector<int> rewards = PoolPartyHelper::GetPoolReward(level);
+        for (size_t pair = 0; pair + 1 < rewards.size(); pair += 2) {
+            size_t at = 0;
+            while (at < sums.size() && sums[at] != rewards[pair]) {
+                at += 2;
+            }
+            if (at < sums.size()) {
+                sums[at + 1] += rewards[pair + 1];
+            } else {
+                sums.push_back(rewards[pair]);
+                sums.push_back(rewards[pair + 1]);
+            }
+        }
+    }
+    return sums;
+}
+
+void PoolPartyData::ClaimRemainRewards() {
+    for (int level = 1; level <= PoolPartyHelper::PoolPartyMaxLv; ++level) {
+        if (!IsGetThisLevelReward(level)) {
+            ReceivedLvList.push_back(level);
+        }
+    }
+    Level = PoolPartyHelper::PoolPartyMaxLv;
+}
+
+void PoolPartyData::GMSetLevel(int level) const {
+    Log::Info("GMSetLevel {}", level);
+}
+
+void PoolPartyData::GMSetCloseTime(int64_t closeTime) const {
+    Log::Info("GMSetCloseTime {}", closeTime);
+}
+
+void PoolPartyData::GMResetData() const {
+    Log::Info("GMResetData");
+}
+
+void PoolPartyData::GMOpenPoolParty() const {
+    Log::Info("GMOpenPoolParty");
+}
+
+void PoolPartyData::GMClosePoolParty() const {
+    Log::Info("GMClosePoolParty");
+}
+
+void PoolPartyData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyIsOpen, IsOpen);
+    coder.Encode(CoderKeyEndTime, EndTime);
+    coder.Encode(CoderKeyLevel, Level);
+    coder.Encode(CoderKeyIsBuy, IsBuy);
+    coder.Encode(CoderKeyReceivedLvList, ReceivedLvList);
+    coder.Encode(CoderKeyFinalLvReward, FinalLvReward);
+    coder.Encode(CoderKeyBeginTime, BeginTime);
+}
+
+void PoolPartyData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyIsOpen, IsOpen);
+    decoder.Decode(CoderKeyEndTime, EndTime);
+    decoder.Decode(CoderKeyLevel, Level);
+    decoder.Decode(CoderKeyIsBuy, IsBuy);
+    decoder.Decode(CoderKeyReceivedLvList, ReceivedLvList);
+    decoder.Decode(CoderKeyFinalLvReward, FinalLvReward);
+    decoder.Decode(CoderKeyBeginTime, BeginTime);
+}
+
+// ---- The rules ----
+
+std::vector<int> PoolPartyHelper::GetPoolReward(int poolLv) {
+    if (const PoolPartyData& party = PoolPartyData::Current();
+        poolLv == PoolPartyMaxLv && !party.FinalLvReward.empty()) {
+        return party.FinalLvReward;
+    }
+    return PoolPartyConf::Get().GetRewards(poolLv).value_or(std::vector<int>{});
+}
+
+std::vector<int> PoolPartyHelper::GetFinalLvReward() {
+    const int row = MergeData::Current().IsFinishAllBeginOrder() ? PoolPartyMaxLv : PoolPartyConf::BeginnerFinalRow;
+    return PoolPartyConf::Get().GetRewards(row).value_or(std::vector<int>{});
+}
+
+bool PoolPartyHelper::IsConfigOpen() {
+    if (SpecialPackHelper::IsPurchaseArea()) {
+        return false;
+    }
+    const std::vector<int> gate = ConfigManager::GetConfig<GlobalConf>().GetArray(GlobalConfig::PoolPartyOpenLevel);
+    return gate.size() >= 2 && DataManager::CurrentUser().CurrentLevelID() >= gate[0] &&
+           MergeData::Current().MergeLevel >= gate[1];
+}
+
+bool PoolPartyHelper::OpenOrClose() {
+    PoolPartyData& party = PoolPartyData::Current();
+    if (party.IsCouldClose()) {
+        party.ClosePoolParty();
+        DataManager::SaveUserData();
+    }
+    if (!DataManager::SharedAppInfo().IsAdSuccessCached() || !IsConfigOpen() || !party.IsCouldOpen()) {
+        return false;
+    }
+    party.OpenPoolParty();
+    DataManager::SaveUserData();
+    return true;
+}
+
+std::vector<int> PoolPartyHelper::PayLevel() {
+    PoolPartyData& party = PoolPartyData::Current();
+    std::vector<int> rewards = GetPoolReward(party.Level);
+    if (rewards.empty()) {
+        return rewards;
+    }
+    Grant(rewards);
+    party.AddLevel();
+    MergeData::Current().SaveWithUser();
+    ZDEventCenter::Instance().PostEvent(DataConstant::PoolPartyButtonSplash);
+    return rewards;
+}
+
+void PoolPartyHelper::ClaimRemain() {
+    PoolPartyData& party = PoolPartyData::Current();
+    const std::vector<int> rewards = party.GetRemainRewards();
+    Grant(rewards);
+    party.ClaimRemainRewards();
+    party.ClosePoolParty();
+    MergeData::Current().SaveWithUser();
+    party.SetDisplayRemainRewards(rewards);
+    ZDEventCenter::Instance().PostEvent(DataConstant::PoolPartyFinish);
+}
+
+}  // namespace Game
