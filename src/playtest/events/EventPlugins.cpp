@@ -47,6 +47,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(DungeonPlugin());
     EventPlugins::Add(MergePassPlugin());
     EventPlugins::Add(AirDropPlugin());
+    EventPlugins::Add(HairyPlugin());
     RegisterAlbumPlugin();
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
