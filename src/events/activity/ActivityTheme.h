@@ -14,19 +14,26 @@ class ActivityMergeData;
 
 /// What tells the two themes of the activity board apart outside their records: their popups, guides and paths.
 struct ActivityTheme {
-    bool IsSailing;
-    ActivityMergeData& (*Record)();
-    AlertType MainView;
-    AlertType StartView;
-    AlertType EndView;
-    AlertType HelpView;
-    AlertType GalleryView;
-    AlertType PackView;
-    TAPayScene PackScene;
-    GuideID EntryGuide;
-    GuideID InAlertGuide;
-    GuideButtonID GuideButtons[3];
-    int MainChessType;
+    /// Where the board's main view keeps its parts, which the two themes' templates lay out apart.
+    struct Paths {
+        std::string_view DragRoot, TopLayer, TopEffectLayer, RewardChess, OpenButton, Clock, Close, Help, Gallery;
+        std::string_view MapRemoval;
+    };
+
+    bool IsSailing = false;
+    ActivityMergeData& (*Record)() = nullptr;
+    AlertType MainView = AlertType::None;
+    AlertType StartView = AlertType::None;
+    AlertType EndView = AlertType::None;
+    AlertType HelpView = AlertType::None;
+    AlertType GalleryView = AlertType::None;
+    AlertType PackView = AlertType::None;
+    TAPayScene PackScene{};
+    GuideID EntryGuide{};
+    GuideID InAlertGuide{};
+    GuideButtonID GuideButtons[3]{};
+    int MainChessType = 0;
+    Paths MainViewPaths;
 
     static const ActivityTheme& Sailing();
     static const ActivityTheme& Mushroom();

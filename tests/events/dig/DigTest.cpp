@@ -12,6 +12,7 @@
 #include "main/Features.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHooks.h"
+#include "support/MissionReports.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -204,7 +205,7 @@ struct WindowCase {
 TEST_F(DigTest, TheWeekOpensFromSundayEveningToWednesdayEveningWhileNoDuelRuns) {
     const WindowCase cases[] = {
         {"Monday noon", 0, false, true},
-        {"Wednesday 20:59", 2 * kDay + 8 * kHour + 59 * 60, false, true},
+        {"Wednesday 20:59", 2 * kDay + 9 * kHour - 60, false, true},
         {"Wednesday 21:00", 2 * kDay + 9 * kHour, false, false},
         {"Thursday noon", 3 * kDay, false, false},
         {"Sunday 20:59", -15 * kHour - 60, false, false},
@@ -255,6 +256,18 @@ TEST_F(DigTest, EightLevelsDugEndTheWeekAndTheRecordSurvivesARestart) {
     EXPECT_FALSE(Dig().IsOpen);
     EXPECT_FALSE(Dig().ShowRemainView());
     EXPECT_FALSE(Dig().CouldDessertOpen()) << "not again before Thursday";
+}
+
+TEST_F(DigTest, EachLevelDugInsideTheWeekCountsOnceForTheWeeklyMissions) {
+    EXPECT_TRUE(WeeklyMission::MissionProgress::IsReported(MissionReports::Type::CompleteMining));
+    Dig().DessertOpen();
+    const MissionReports reports;
+    DigLevel();
+    DigLevel();
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteMining), 2);
+    clock.Now = static_cast<double>(Dig().EndDate + 1);
+    DigLevel();
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteMining), 2) << "a level claimed after the week";
 }
 
 }  // namespace
