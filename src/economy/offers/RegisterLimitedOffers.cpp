@@ -1,11 +1,13 @@
 #include "economy/offers/RegisterLimitedOffers.h"
 
+#include "economy/offers/infinite/RegisterInfiniteGift.h"
 #include "economy/offers/special/RegisterSpecialPack.h"
 #include "economy/offers/weekend/RegisterWeekendGift.h"
 
 namespace Game {
 
 void RegisterLimitedOffers() {
+    RegisterInfiniteGift();
     RegisterSpecialPack();
     RegisterWeekendGift();
 }

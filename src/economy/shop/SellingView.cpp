@@ -64,6 +64,10 @@ void SellingView::PurchaseCompleted(const IAPTransactionPtr& transaction) {
         !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
         return;
     }
+    Present(transaction);
+}
+
+void SellingView::Present(const IAPTransactionPtr& transaction) {
     ClearOnAlertDidDismiss();
     OnPurchaseCompleted.Run(transaction);
     Leave();

@@ -85,5 +85,6 @@ EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
+EventPlugin InfiniteGiftPlugin();
 
 }  // namespace Playtest
