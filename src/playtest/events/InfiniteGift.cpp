@@ -131,6 +131,11 @@ EventPlugin InfiniteGiftPlugin() {
     plugin.Settle = &Close;
     plugin.SettlesOnSkip = true;
     plugin.Counters["seen"] = [](int64_t) { Close(); };
+    // `event infinite fresh 1`: a player who has never met the chain, whose first run opens at the next home visit.
+    plugin.Counters["fresh"] = [](int64_t) {
+        Record() = InfiniteGiftData();
+        Record().Save();
+    };
     plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Record().IsOpen}; };
     plugin.RecordSize = [] {
         ZDEncoder coder;

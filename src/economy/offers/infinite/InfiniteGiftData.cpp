@@ -155,10 +155,10 @@ void InfiniteGiftData::AddClaimRewardLevelList(int level) {
     }
 }
 
-void InfiniteGiftData::ClaimReward(int level, bool notify) {
+bool InfiniteGiftData::PayLevel(int level, bool notify) const {
     const std::vector<int> rewards = Table(CurType).GetRewards(level);
     if (IsClaimReward(level) || rewards.empty()) {
-        return;
+        return false;
     }
     DataManager::GetBagData().Add(rewards, 1, notify);
     DataManager::SaveUserData();
@@ -170,8 +170,14 @@ void InfiniteGiftData::ClaimReward(int level, bool notify) {
             break;
         }
     }
-    AddClaimRewardLevelList(level);
-    Save();
+    return true;
+}
+
+void InfiniteGiftData::ClaimReward(int level, bool notify) {
+    if (PayLevel(level, notify)) {
+        AddClaimRewardLevelList(level);
+        Save();
+    }
 }
 
 void InfiniteGiftData::NextLevel() {
@@ -179,11 +185,14 @@ void InfiniteGiftData::NextLevel() {
     Save();
 }
 
+// One save for the whole purchase, after the goods: a kill between the two leaves the level bought or not, never
+// paid and unmarked, or marked without the player's having paid.
 void InfiniteGiftData::BuySuccess(IAPProductID productID) {
     if (productID == GetCurIAPProductID()) {
-        ClaimReward(CurLevel, true);
+        if (PayLevel(CurLevel, true)) {
+            AddClaimRewardLevelList(CurLevel);
+        }
         ++CurLevel;
-        Save();
     }
     IsPaid = true;
     Save();

@@ -123,6 +123,10 @@ public:
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// Puts a level's rewards in the bag and saves the user record, unless it has been paid or pays nothing.
+    bool PayLevel(int level, bool notify) const;
 };
 
 /// The chain's static rules.
