@@ -53,6 +53,8 @@ void SellingView::CheckPendingTransactions() {
     const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
     const auto own = std::ranges::find_if(pending, [this](const IAPTransactionPtr& t) { return t && Takes(*t); });
     if (own != pending.end()) {
+        // A copy: presenting the purchase takes it off the list.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const IAPTransactionPtr transaction = *own;
         PurchaseCompleted(transaction);
     }

@@ -23,6 +23,7 @@ using Playtest::Driver;
 constexpr int64_t kTuesday = 1799143200;
 constexpr int64_t kNextMonday = 1799625600;
 constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
 
 InfiniteGiftData& Record() {
     return InfiniteGiftData::Current();
@@ -120,7 +121,7 @@ TEST_F(InfiniteGiftRules, ARunEndsAtTheNextMondayMidnightAndTheLooksTakeTurns) {
     // Sunday 23:30, Monday 00:30, Wednesday 10:00.
     const std::pair<int64_t, int64_t> cases[] = {{kNextMonday - kDay / 48, kNextMonday + 7 * kDay},
                                                  {kNextMonday + kDay / 48, kNextMonday + 7 * kDay},
-                                                 {kNextMonday + 2 * kDay + 10 * 3600, kNextMonday + 7 * kDay}};
+                                                 {kNextMonday + 2 * kDay + 10 * kHour, kNextMonday + 7 * kDay}};
     std::vector<InfiniteGiftType> looks;
     Record() = InfiniteGiftData();
     for (const auto& [now, end] : cases) {

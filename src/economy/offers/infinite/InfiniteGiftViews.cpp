@@ -300,6 +300,20 @@ void InfiniteGiftView::StartInit() {
         clock->OnReload = clock->OnSecTickCallback = Bind(this, [this] { _countdown.Refresh(); });
     }
     _countdown.Refresh();
+    ZDEventCenter::Instance().AddListener(DataConstant::Event_BuyInfiniteGiftSuccess,
+                                          Bind(this, &InfiniteGiftView::BuySuccessCallBack));
+}
+
+void InfiniteGiftView::OnDestroy() {
+    ZDEventCenter::Instance().RemoveListener(DataConstant::Event_BuyInfiniteGiftSuccess,
+                                             Bind(this, &InfiniteGiftView::BuySuccessCallBack));
+    SellingView::OnDestroy();
+}
+
+void InfiniteGiftView::BuySuccessCallBack(const std::any& productID) {
+    if (const auto* id = std::any_cast<IAPProductID>(&productID); id && ToInt(*id) > 0) {
+        ShowBuySuccess(*id);
+    }
 }
 
 void InfiniteGiftView::SetUpCards() {
@@ -311,9 +325,13 @@ void InfiniteGiftView::SetUpCards() {
     }
     for (int n = 1; n <= look.Window + 1; ++n) {
         const Ref<GameObject> node = cards->Find(std::to_string(n));
-        const Ref<InfiniteGiftCard> card = node ? node->Get<InfiniteGiftCard>() : nullptr;
+        if (!node) {
+            Log::ContentError("Container下未找到名为 '{0}' 的节点！请确保节点1-7已存在于Container下。", n);
+            return;
+        }
+        const Ref<InfiniteGiftCard> card = node->Get<InfiniteGiftCard>();
         if (!card) {
-            Log::ContentError("{} has no card {}", AABKey, n);
+            Log::ContentError("节点 '{0}' 上未找到FilmWeekItem组件！", n);
             return;
         }
         card->Init(*this);
@@ -402,11 +420,11 @@ void InfiniteGiftView::ShowUnlockItem() {
 
 void InfiniteGiftView::OnItem1Disappeared() {
     if (_activeItems.empty()) {
-        Log::Warning("The infinite gift has no card to take away");
+        Log::Warning("活跃列表为空，无法移除节点1");
         return;
     }
     if (_isAnimating) {
-        Log::Info("The infinite gift's cards are still moving");
+        Log::Info("正在播放动画中，请等待完成");
         return;
     }
     PlayDisappearAndMoveAnimation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
     void OnItem1Disappeared();
     void OnNode1Disappeared() { OnItem1Disappeared(); }
     void ShowBuySuccess(IAPProductID productID);
+    /// Hears of a purchase of the chain that another part of the game has presented: its card turns claimed.
+    void BuySuccessCallBack(const std::any& productID);
     std::vector<InfiniteGiftCard*> GetActiveItems() const { return _activeItems; }
     InfiniteGiftCard* GetRecycleItem() const { return _recycleItem; }
     bool IsAnimating() const { return _isAnimating; }
@@ -111,6 +114,7 @@ protected:
     void RequestPricesCompleted() override;
     bool Takes(const IAPTransaction& transaction) const override;
     void Present(const IAPTransactionPtr& transaction) override;
+    void OnDestroy() override;
 
 private:
     void SetUpCards();
