@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "economy/purchases/IAPProduct.h"
+#include "economy/purchases/IAPTransaction.h"
 #include "engine/core/Ordered.h"
 
 namespace Game {
@@ -21,6 +22,9 @@ struct Offer {
     std::string ShopRowName;
     /// Runs once a purchase has been presented, and calls `done` when whatever it opened has gone.
     std::function<void(IAPProductID, Action<> done)> FollowUp;
+    /// The goods that a purchase's presentation shows, for a family that pays them itself rather than from its shop
+    /// row; empty for the row's own.
+    std::function<std::vector<int>(const IAPTransaction&)> Goods;
     /// Bought when a level has run out of moves, it comes with a free continue.
     bool GrantsContinue = false;
 };

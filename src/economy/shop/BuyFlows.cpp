@@ -33,6 +33,9 @@ namespace Game {
 namespace {
 
 PropClassify GoodsOf(const IAPTransaction& transaction) {
+    if (const Offer* offer = OfferRegistry::Instance().Of(transaction.ProductID); offer && offer->Goods) {
+        return PropClassify(offer->Goods(transaction));
+    }
     PropClassify goods(transaction.Product->Rewards(), transaction.Quantity);
     goods.SetCoins(transaction.Coins);
     return goods;

@@ -53,6 +53,8 @@ void SellingView::CheckPendingTransactions() {
     const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
     const auto own = std::ranges::find_if(pending, [this](const IAPTransactionPtr& t) { return t && Takes(*t); });
     if (own != pending.end()) {
+        // A copy: presenting the purchase takes it off the list.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const IAPTransactionPtr transaction = *own;
         PurchaseCompleted(transaction);
     }
@@ -64,6 +66,10 @@ void SellingView::PurchaseCompleted(const IAPTransactionPtr& transaction) {
         !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
         return;
     }
+    Present(transaction);
+}
+
+void SellingView::Present(const IAPTransactionPtr& transaction) {
     ClearOnAlertDidDismiss();
     OnPurchaseCompleted.Run(transaction);
     Leave();

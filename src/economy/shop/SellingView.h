@@ -33,6 +33,9 @@ protected:
     virtual bool Takes(const IAPTransaction& /*transaction*/) const { return true; }
     /// Gets out of the way of a purchase's presentation.
     virtual void Leave() { PlayDismissAnimaton(); }
+    /// Presents a purchase that this view takes: by default it hands it to the opener, without calling back on its
+    /// dismissal, and leaves. A view that shows its goods itself stays, and its opener hears of its dismissal.
+    virtual void Present(const IAPTransactionPtr& transaction);
 
     void OnShowCompleted() override;
     void OnDismissCompleted() override;

@@ -60,6 +60,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(PoolPartyPlugin());
     EventPlugins::Add(OffersPlugin());
     EventPlugins::Add(CouponPlugin());
+    EventPlugins::Add(InfiniteGiftPlugin());
 }
 
 }  // namespace Playtest

@@ -88,5 +88,6 @@ EventPlugin PoolPartyPlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
 EventPlugin CouponPlugin();
+EventPlugin InfiniteGiftPlugin();
 
 }  // namespace Playtest

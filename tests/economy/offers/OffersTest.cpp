@@ -3,6 +3,7 @@
 #include "app/data/DataConstant.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalTest.h"
+#include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "economy/purchases/AppPurchase.h"
@@ -363,11 +364,36 @@ TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
 
 // ---- A purchase killed at each step ----
 
+/// The infinite gift's run of the look that sells `id`, at the level that it buys: the purchase pays that level once.
+void KillTheInfiniteGiftPurchase(OfferGame& game, IAPProductID id, int step) {
+    game.Game.Play.Wait(0);
+    const Playtest::EventPlugin& plugin = Playtest::EventPlugins::Named("infinite");
+    const bool isDonut = id >= IAPProductID::InfiniteGift_7;
+    plugin.Counters.at("open")(isDonut ? 2 : 1);
+    const InfiniteGiftConf& table =
+        InfiniteGiftHelper::GetInfiniteGiftConfig(isDonut ? InfiniteGiftType::Donut : InfiniteGiftType::FilmWeek);
+    int level = 1;
+    while (level < table.GetMaxLevel() && table.GetIAPProductID(level) != id) {
+        ++level;
+    }
+    plugin.Counters.at("level")(level);
+    Deal().IsOpen = Pack().IsOpenCakePack = false;
+    DataManager::SaveUserData();
+    PayThenKill(game.Game, id, step, [&] {
+        const InfiniteGiftData& record = InfiniteGiftData::Current();
+        EXPECT_TRUE(record.IsClaimReward(level) && record.CurLevel == level + 1 && record.IsPaid) << ToInt(id);
+        EXPECT_FALSE(Deal().IsOpen || Pack().IsPurchased || Pack().IsOpenCakePack) << ToInt(id);
+    });
+}
+
 /// Opens the offer that sells `id` at its tier, pays for it with the disk refusing every file after the first
 /// `step`, kills the game, and checks what the next start grants.
 void KillThePurchase(IAPProductID id, int step) {
     OfferGame game;
     game.Game.FirstStart("offers");
+    if (kInfiniteGiftProducts.Contains(id)) {
+        return KillTheInfiniteGiftPurchase(game, id, step);
+    }
     const bool isWeekend = !kSpecialPackProducts.Contains(id);
     Deal().IsOpen = Pack().IsOpenCakePack = false;
     if (isWeekend) {
@@ -398,7 +424,8 @@ void KillThePurchase(IAPProductID id, int step) {
 
 std::vector<IAPProductID> EveryProduct() {
     std::vector<IAPProductID> ids;
-    for (const ProductRange range : {kWeekendNormalSet1, kWeekendNormalSet2, kWeekendLowPrice, kSpecialPackProducts}) {
+    for (const ProductRange range :
+         {kWeekendNormalSet1, kWeekendNormalSet2, kWeekendLowPrice, kSpecialPackProducts, kInfiniteGiftProducts}) {
         for (int at = 0; at < range.Count; ++at) {
             ids.push_back(range[at]);
         }
