@@ -9,7 +9,7 @@
 namespace {
 
 const Game::Fuzz::Target& Chosen() {
-    static const Game::Fuzz::Target& target = [] -> const Game::Fuzz::Target& {
+    static const Game::Fuzz::Target& target = []() -> const Game::Fuzz::Target& {
         const Game::Fuzz::Target* found = Game::Fuzz::FindTarget(PARLOW_FUZZ_TARGET);
         if (!found) {
             std::fprintf(stderr, "no fuzzing target %s\n", PARLOW_FUZZ_TARGET);
