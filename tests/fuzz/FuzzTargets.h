@@ -37,6 +37,9 @@ private:
     Host::HeadlessHost _host;
 };
 
+/// Where two documents first differ, with a little of each around it.
+std::string Difference(std::string_view first, std::string_view second);
+
 Finding LevelFile(std::string_view bytes);
 Finding KeyedArchive(std::string_view bytes);
 Finding StringTable(std::string_view bytes);

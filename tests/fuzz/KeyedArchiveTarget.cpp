@@ -64,7 +64,7 @@ Finding KeyedArchive(std::string_view bytes) {
         return "a record was written as a document that does not parse: " + written;
     }
     if (const std::string rewritten = reread(*again); rewritten != written) {
-        return "a record read back from what it wrote writes otherwise:\n" + written + "\n" + rewritten;
+        return "a record read back from what it wrote writes otherwise " + Difference(written, rewritten);
     }
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ Finding LevelFile(std::string_view bytes) {
     }
     const std::string rewritten = LevelCfg(kLevelId, *reread).CreateLevelCfgData().ToJson();
     if (rewritten != written) {
-        return "a level read back from what it wrote writes otherwise:\n" + written + "\n" + rewritten;
+        return "a level read back from what it wrote writes otherwise " + Difference(written, rewritten);
     }
     return std::nullopt;
 }
