@@ -1,6 +1,7 @@
 # Compiler and linker options shared by every target.
 
 option(PARLOW_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(PARLOW_FUZZ "Build the fuzzing programs, with coverage for the fuzzer and the sanitizers" OFF)
 option(PARLOW_ASSERTIONS "Turn on the standard library's assertions" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -24,6 +25,11 @@ endif()
 
 if(PARLOW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(PARLOW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

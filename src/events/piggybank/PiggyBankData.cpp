@@ -145,6 +145,8 @@ void PiggyBankData::EncodeWithCoder(ZDEncoder& coder) const {
 
 void PiggyBankData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyPiggyLevel, PiggyLevel);
+    // A bank below the first level is a damaged file; it is written as the first, so it reads as the first.
+    PiggyLevel = std::max(PiggyLevel, 1);
     decoder.Decode(CoderKeyCurBankCoin, CurBankCoin);
     decoder.Decode(CoderKeyIsPiggy, IsPiggy);
     decoder.Decode(CoderKeyIsFirstPurchase, IsFirstPurchase);
