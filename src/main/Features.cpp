@@ -18,6 +18,7 @@
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/lightball/RegisterLightBall.h"
+#include "events/luckyspin/RegisterLuckySpin.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
 #include "events/musichall/RegisterMusicHall.h"
@@ -82,6 +83,7 @@ void RegisterFeatures() {
     RegisterLightBall();
     RegisterMusicHall();
     RegisterPoolParty();
+    RegisterLuckySpin();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -56,6 +56,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(LightBallPlugin());
     EventPlugins::Add(MusicHallPlugin());
     EventPlugins::Add(PoolPartyPlugin());
+    EventPlugins::Add(LuckySpinPlugin());
     EventPlugins::Add(OffersPlugin());
 }
 

@@ -84,6 +84,7 @@ EventPlugin PiggyBankPlugin();
 EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
 EventPlugin PoolPartyPlugin();
+EventPlugin LuckySpinPlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
 
