@@ -25,6 +25,8 @@
 #include "events/piggybank/RegisterPiggyBank.h"
 #include "events/poolparty/RegisterPoolParty.h"
 #include "events/race/RegisterRace.h"
+#include "events/returnrewards/RegisterReturnRewards.h"
+#include "events/versionupdate/RegisterVersionUpdate.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -84,6 +86,8 @@ void RegisterFeatures() {
     RegisterMusicHall();
     RegisterPoolParty();
     RegisterLuckySpin();
+    RegisterReturnRewards();
+    RegisterVersionUpdate();
 }
 
 void StartGame(void (*registerExtras)()) {

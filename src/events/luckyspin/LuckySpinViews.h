@@ -5,6 +5,7 @@
 #include "economy/wallet/Prop.h"
 #include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "services/ads/views/WatchAdsBaseView.h"
 #include "services/ads/views/WatchAdsButton.h"
@@ -169,7 +170,7 @@ private:
 
     Ref<GameObject> _redPoint;
     Ref<GameObject> _showTime;
-    Ref<class Text> _cdTime;
+    Ref<Text> _cdTime;
     int64_t _nextTime = 0;
     int64_t _remainTime = 0;
     Ref<Animation> _iconAni;

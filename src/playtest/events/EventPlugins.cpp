@@ -57,6 +57,8 @@ void RegisterEventPlugins() {
     EventPlugins::Add(MusicHallPlugin());
     EventPlugins::Add(PoolPartyPlugin());
     EventPlugins::Add(LuckySpinPlugin());
+    EventPlugins::Add(ReturnRewardsPlugin());
+    EventPlugins::Add(VersionUpdatePlugin());
     EventPlugins::Add(OffersPlugin());
 }
 

@@ -85,6 +85,8 @@ EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
 EventPlugin PoolPartyPlugin();
 EventPlugin LuckySpinPlugin();
+EventPlugin ReturnRewardsPlugin();
+EventPlugin VersionUpdatePlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
 
