@@ -54,7 +54,7 @@ void RunStart(Action<> complete) {
     // The day's first showing is built afresh.
     ResManager::ReleaseInstantiate(PrefabFile::GetAlertPrefabFile(AlertType::PoolPartyView));
     EventPopups::ShowButton(HomeButtonType::PoolParty);
-    OpenPoolPartyView(EventPopups::Once(SelfContained([complete = std::move(complete)] {
+    PopPoolPartyView(EventPopups::Once(SelfContained([complete = std::move(complete)] {
         Log::Info("MainTaskPoolPartyStart OnDismiss");
         complete();
     })));
@@ -86,7 +86,7 @@ void RegisterButton() {
                                          .Side = HotButton::Column::Left,
                                          .IsEnable = [] { return Party().IsOpen; },
                                          .AddressableKey = [] { return std::string("Common/Button/PoolPartyButton"); },
-                                         .OnClick = [](const Action<>& closed) { OpenPoolPartyView(closed); },
+                                         .OnClick = [](const Action<>& closed) { PopPoolPartyView(closed); },
                                          .FinishEvent = DataConstant::PoolPartyFinish});
 }
 

@@ -21,6 +21,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
+#include "home/hotbuttons/FlowLight.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -316,13 +317,9 @@ Routine ReturnRewardsButton::LightLoop() {
             _iconAni->Play("Ani_UI_IconBtnIdle");
         }
         co_await Seconds(1);
-        const Ref<Image> icon = Child<Image>("Icon");
-        if (const MaterialPtr material = icon ? icon->GetMaterial() : MaterialPtr()) {
-            material->SetFloat("_Alpha", 1);
+        if (const Ref<Image> icon = Child<Image>("Icon")) {
             _flowLight.Kill();
-            _flowLight = Tween::Value(this, 1, -1, kSweep, [material](float offset) {
-                material->SetTextureOffset("_FLowLightTex", {offset, 0});
-            });
+            _flowLight = SweepLight(icon, -1, kSweep);
         }
         co_await Seconds(Random::Decor().Range(kFewest, kMost));
     }

@@ -63,6 +63,14 @@ EventPlugin ReturnRewardsPlugin() {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::ReturnRewards);
         }
     };
+    // The player has just been home: a test that moves the clock on finds no welcome back it did not ask for.
+    plugin.Settle = [] {
+        if (!Return().IsOpen) {
+            Return().ReturnTime = UtcTimeUtil::Now();
+            DataManager::SaveUserData();
+        }
+    };
+    plugin.SettlesOnSkip = true;
     plugin.TakeDay = [] {
         const ReturnRewardsData& data = Return();
         return EventPlugin::Day{.Ran = data.IsOpen,
