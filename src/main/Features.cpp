@@ -18,12 +18,15 @@
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
 #include "events/lightball/RegisterLightBall.h"
+#include "events/luckyspin/RegisterLuckySpin.h"
 #include "events/mergepass/RegisterMergePass.h"
 #include "events/missions/RegisterMissions.h"
 #include "events/musichall/RegisterMusicHall.h"
 #include "events/piggybank/RegisterPiggyBank.h"
 #include "events/poolparty/RegisterPoolParty.h"
 #include "events/race/RegisterRace.h"
+#include "events/returnrewards/RegisterReturnRewards.h"
+#include "events/versionupdate/RegisterVersionUpdate.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "home/avatars/RegisterAvatars.h"
 #include "home/guides/widgets/GuideWidgets.h"
@@ -82,6 +85,9 @@ void RegisterFeatures() {
     RegisterLightBall();
     RegisterMusicHall();
     RegisterPoolParty();
+    RegisterLuckySpin();
+    RegisterReturnRewards();
+    RegisterVersionUpdate();
 }
 
 void StartGame(void (*registerExtras)()) {

@@ -301,7 +301,8 @@ TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     EXPECT_FLOAT_EQ(Zoom(), 12);
     TownManager::Current()->Get<ZoomController>()->UpdateScaleCamera(kMiddle, kMiddle, kMiddle, kMiddle);
     EXPECT_FLOAT_EQ(Zoom(), 12) << "fingers that meet give no scale";
-    Pinch(900, 100);
+    // Fingers wide apart, but clear of the event buttons down the screen's left edge.
+    Pinch(600, 100);
     EXPECT_NEAR(Zoom(), 21.333f, 0.01f);
     EXPECT_FALSE(Driver::Find("MergeCanvas/Container"));
 }

@@ -26,6 +26,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDate.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/hotbuttons/FlowLight.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
@@ -583,20 +584,16 @@ Routine PoolPartyButton::Idle() {
         co_await Seconds(Random::Decor().Range(kFewest, kMost));
         Stagecraft::PlayClip(Node(), ".", "Ani_UI_IconBtnIdle");
         co_await Seconds(1);
-        const Ref<Image> icon = Child<Image>("Icon");
-        if (const MaterialPtr material = icon ? icon->GetMaterial() : MaterialPtr()) {
-            material->SetFloat("_Alpha", 1);
+        if (const Ref<Image> icon = Child<Image>("Icon")) {
             _flowLight.Kill();
-            _flowLight = Tween::Value(this, 1, -1, kFlowSeconds, [material](float offset) {
-                material->SetTextureOffset("_FLowLightTex", {offset, 0});
-            });
+            _flowLight = SweepLight(icon, -1, kFlowSeconds);
         }
     }
 }
 
 // ---- Opening ----
 
-Ref<PoolPartyView> OpenPoolPartyView(const Action<>& closed) {
+Ref<PoolPartyView> PopPoolPartyView(const Action<>& closed) {
     Log::Info("poolPartybutton OnClick");
     const Ref<PoolPartyView> view = PopThen<PoolPartyView>(AlertType::PoolPartyView, closed);
     if (!view) {

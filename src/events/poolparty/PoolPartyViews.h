@@ -145,6 +145,6 @@ private:
 
 /// Opens the ladder as the home screen does: a purchase made there is presented, and `closed` runs once the view, or
 /// what the purchase showed, has gone.
-Ref<PoolPartyView> OpenPoolPartyView(const Action<>& closed);
+Ref<PoolPartyView> PopPoolPartyView(const Action<>& closed);
 
 }  // namespace Game

@@ -48,13 +48,13 @@ protected:
     }
 };
 
-void RunStart(const Action<>& complete) {
+void RunStart(Action<> complete) {
     EventSystemHelper::SetTouchEnable(true, 30);
     Log::Info("MainTaskPoolPartyStart Run!!!!!");
     // The day's first showing is built afresh.
     ResManager::ReleaseInstantiate(PrefabFile::GetAlertPrefabFile(AlertType::PoolPartyView));
     EventPopups::ShowButton(HomeButtonType::PoolParty);
-    OpenPoolPartyView(EventPopups::Once(SelfContained([complete] {
+    PopPoolPartyView(EventPopups::Once(SelfContained([complete = std::move(complete)] {
         Log::Info("MainTaskPoolPartyStart OnDismiss");
         complete();
     })));
@@ -75,7 +75,7 @@ void Stage(TaskStage) {
 void RegisterTask() {
     MainTaskFactory::Register({.TaskType = EMainTaskType::PoolPartyStart,
                                .IsEnable = &PoolPartyHelper::OpenOrClose,
-                               .Run = [](Action<> complete) { RunStart(complete); },
+                               .Run = &RunStart,
                                .IsForce = true,
                                .Stage = &Stage});
 }
@@ -86,7 +86,7 @@ void RegisterButton() {
                                          .Side = HotButton::Column::Left,
                                          .IsEnable = [] { return Party().IsOpen; },
                                          .AddressableKey = [] { return std::string("Common/Button/PoolPartyButton"); },
-                                         .OnClick = [](const Action<>& closed) { OpenPoolPartyView(closed); },
+                                         .OnClick = [](const Action<>& closed) { PopPoolPartyView(closed); },
                                          .FinishEvent = DataConstant::PoolPartyFinish});
 }
 

@@ -58,6 +58,9 @@ void RegisterEventPlugins() {
     EventPlugins::Add(LightBallPlugin());
     EventPlugins::Add(MusicHallPlugin());
     EventPlugins::Add(PoolPartyPlugin());
+    EventPlugins::Add(LuckySpinPlugin());
+    EventPlugins::Add(ReturnRewardsPlugin());
+    EventPlugins::Add(VersionUpdatePlugin());
     EventPlugins::Add(OffersPlugin());
     EventPlugins::Add(CouponPlugin());
     EventPlugins::Add(InfiniteGiftPlugin());

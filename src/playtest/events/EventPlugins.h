@@ -85,6 +85,9 @@ EventPlugin PiggyBankPlugin();
 EventPlugin LightBallPlugin();
 EventPlugin MusicHallPlugin();
 EventPlugin PoolPartyPlugin();
+EventPlugin LuckySpinPlugin();
+EventPlugin ReturnRewardsPlugin();
+EventPlugin VersionUpdatePlugin();
 /// The weekend deal and the special pack.
 EventPlugin OffersPlugin();
 EventPlugin CouponPlugin();

@@ -46,7 +46,7 @@ void AddPopups(Exhibits& popups) {
                           .Open =
                               [paid](Driver&) {
                                   StageParty(paid);
-                                  OpenPoolPartyView({});
+                                  PopPoolPartyView({});
                               },
                           .Level = kLevel,
                           .Prepare = &EventPlugins::SettleAll});

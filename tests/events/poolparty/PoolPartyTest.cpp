@@ -54,7 +54,7 @@ protected:
 
     /// Local time of day: the zone is that many hours ahead of UTC.
     void At(int utcHour, int utcMinute, int zoneHours = 0) {
-        clock.Now = 1748822400 + utcHour * 3600 + utcMinute * 60;  // 2025-06-02 00:00 UTC
+        clock.Now = 1748822400 + (utcHour * 3600.0) + (utcMinute * 60.0);  // 2025-06-02 00:00 UTC
         clock.Zone = [zoneHours](int64_t) { return zoneHours * 3600; };
     }
 };
@@ -64,8 +64,8 @@ TEST_F(PoolPartyTest, APartyEndsAtLocalMidnightAndLastsAtLeastAnHour) {
         int hour, minute, zone;
         int64_t endsAfter;
     };
-    for (const Case& c : {Case{22, 59, 0, 61 * 60}, Case{23, 30, 0, 30 * 60 + 86400}, Case{20, 30, 3, 1800 + 86400},
-                          Case{20, 0, 3, 3600}, Case{8, 0, 3, 13 * 3600}}) {
+    for (const Case& c : {Case{22, 59, 0, 3660}, Case{23, 30, 0, 1800 + 86400}, Case{20, 30, 3, 1800 + 86400},
+                          Case{20, 0, 3, 3600}, Case{8, 0, 3, 46800}}) {
         At(c.hour, c.minute, c.zone);
         EXPECT_EQ(PoolPartyData::CalculateActivityEndTime() - static_cast<int64_t>(clock.Now), c.endsAfter)
             << c.hour << ":" << c.minute << " in +" << c.zone;
@@ -82,7 +82,7 @@ TEST_F(PoolPartyTest, ThePartyOpensOncePerUtcDateThroughItsGate) {
     ASSERT_TRUE(PoolPartyHelper::OpenOrClose());
     EXPECT_TRUE(Party().IsOpen);
     EXPECT_EQ(Party().Level, 1);
-    EXPECT_EQ(Party().EndTime, static_cast<int64_t>(clock.Now) + 2 * 3600) << "local midnight";
+    EXPECT_EQ(Party().EndTime, static_cast<int64_t>(clock.Now) + 7200) << "local midnight";
     EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "it runs already";
 
     // Past its end it closes at the next queue, and the same UTC date does not open it again.

@@ -151,7 +151,7 @@ TEST_F(HomeScreen, APlaceThatFailsToLoadDoesNotLeaveTheScreenCovered) {
 
 TEST_F(HomeScreen, AFlowGoesOnWhenItsPopupCannotOpen) {
     bool isOnItsWay = false;
-    PopThen(AlertType::TurnTableView, Bind(HomeView::Instance(), [&] { isOnItsWay = true; }));
+    PopThen(AlertType::PBSaveCoins, Bind(HomeView::Instance(), [&] { isOnItsWay = true; }));
     EXPECT_TRUE(isOnItsWay);
     EXPECT_TRUE(HomeView::Instance()->ButtonClickable());
 }

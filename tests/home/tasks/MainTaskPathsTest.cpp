@@ -134,7 +134,10 @@ protected:
         };
         // What the entry itself shows, such as a season that starts now, the player has seen and closes.
         game.Until("the home queue to finish", [&] {
-            if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
+            // A panel of rewards that waits for the player's tap.
+            if (RewardsEffect::Instance().BlackMask()->IsActive()) {
+                RewardsEffect::Instance().OnKeyBackClicked();
+            } else if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
                 view->OnCloseClicked();
             }
             return isIdle(ControllerManager::GetMainTaskController());

@@ -1,0 +1,166 @@
+#include "events/luckyspin/LuckySpinData.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConf.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "app/util/RandomHelper.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "services/remote/FirebaseConstant.h"
+#include "services/remote/FirebaseHelper.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kMaxSpinsFallback = 5;
+constexpr int kUnlockFallback = 21;
+constexpr int kCoolDownFallback = 300;
+
+int SpinParam(int index, int fallback) {
+    return FirebaseHelper::Instance().GetParamByIndex(FirebaseConstant::kConfigKeyVideoAdSpin, index, fallback);
+}
+
+int Total(const std::vector<int>& weights) {
+    int total = 0;
+    for (const int weight : weights) {
+        total += std::max(weight, 0);
+    }
+    return total;
+}
+
+}  // namespace
+
+LuckySpinData& LuckySpinData::Current() {
+    return DataManager::CurrentUser().Get<LuckySpinData>();
+}
+
+int LuckySpinData::GetMaxTurnTableNum() {
+    return SpinParam(0, kMaxSpinsFallback);
+}
+
+int LuckySpinData::UnlockLevel() {
+    return SpinParam(1, kUnlockFallback);
+}
+
+int LuckySpinData::CoolDownSeconds() {
+    return SpinParam(2, kCoolDownFallback);
+}
+
+int LuckySpinData::RandomBooster() {
+    return Random::Rules().Between(ToInt(PropID::RowCol), ToInt(PropID::Rainbow));
+}
+
+void LuckySpinData::AddTurnNum() {
+    Log::Info("AddTurnNum!!!!!");
+    ++TurnTableNum;
+    ++TurnProgress;
+    if (IsGiftDue()) {
+        IsGetTurnGift = false;
+    }
+    SetTurnTime();
+}
+
+void LuckySpinData::SetTurnTime() {
+    NextTurnTime = TimeUtil::Now() + CoolDownSeconds();
+    if (TurnTableNum >= GetMaxTurnTableNum()) {
+        NextTurnTime = TimeUtil::Tomorrow();
+    }
+}
+
+void LuckySpinData::ClaimTurntableGift() {
+    TurnProgress = 0;
+    RandLastReward = RandomBooster();
+    IsGetTurnGift = true;
+}
+
+std::vector<int> LuckySpinData::ReturnGiftRewards() {
+    if (RandLastReward == 0) {
+        RandLastReward = RandomBooster();
+        DataManager::SaveUserData();
+    }
+    std::vector<int> rewards = ConfigManager::GetConfig<GlobalConf>().GetArray(GlobalConfig::TurnTableGiftRewards);
+    rewards.resize(rewards.size() / 2 * 2);
+    rewards.push_back(RandLastReward);
+    rewards.push_back(1);
+    return rewards;
+}
+
+void LuckySpinData::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CoderKeyTurnTableNum, TurnTableNum);
+    coder.Encode(CoderKeyTurnProgress, TurnProgress);
+    coder.EncodeIfPositive(CoderKeyNextTurnTime, NextTurnTime);
+    coder.Encode(CoderKeyGiftRewards, RandLastReward);
+}
+
+void LuckySpinData::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CoderKeyTurnTableNum, TurnTableNum);
+    decoder.Decode(CoderKeyTurnProgress, TurnProgress);
+    decoder.Decode(CoderKeyNextTurnTime, NextTurnTime);
+    decoder.Decode(CoderKeyGiftRewards, RandLastReward);
+    if (RandLastReward == 0) {
+        RandLastReward = RandomBooster();
+    }
+}
+
+// ---- The wheel ----
+
+std::vector<int> TurnTableConfig::GetRandomArray(bool isFilterLife) const {
+    std::vector<int> weights;
+    for (const TurnTableCfgItem& row : ListItems()) {
+        weights.push_back(isFilterLife && row.PropId == ToInt(PropID::Life) ? 0 : row.Rand);
+    }
+    return weights;
+}
+
+TurnTableDraw TurnTableConfig::Draw(bool isFilterLife) const {
+    std::vector<int> weights = GetRandomArray(isFilterLife);
+    if (Total(weights) == 0) {
+        weights = GetRandomArray(false);
+    }
+    if (weights.empty()) {
+        return {};
+    }
+    const int position = RandomHelper::RandomByArray(weights);
+    const TurnTableCfgItem& row = ListItems()[position];
+    TurnTableDraw draw{.Slot = position + 1, .Prop = static_cast<PropID>(row.PropId), .Num = row.Num};
+    if (row.PropId == ToInt(PropID::TurnTableSuperReward)) {
+        const size_t pair = static_cast<size_t>(RandomHelper::RandomByArray(row.Params2)) * 2;
+        if (pair + 1 < row.Params1.size()) {
+            draw.Prop = static_cast<PropID>(row.Params1[pair]);
+            draw.Num = row.Params1[pair + 1];
+        }
+    }
+    return draw;
+}
+
+void TurnTableConfig::Init() {
+    Log::Info("TurnTableConfig rows: {}", ListItems().size());
+    const std::vector<TurnTableCfgItem>& rows = ListItems();
+    if (std::ssize(rows) != Slots) {
+        Log::ContentError("{}: the wheel has {} slots, not {}", GetFilePath(), rows.size(), Slots);
+    }
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const TurnTableCfgItem& row = rows[index];
+        const bool isSuper = row.PropId == ToInt(PropID::TurnTableSuperReward);
+        if (row.Id != static_cast<int>(index) + 1) {
+            Log::ContentError("{}: row {} has the id {}; slots are numbered 1 up in order", GetFilePath(), index + 1,
+                              row.Id);
+        }
+        if (row.Rand < 0 || (!isSuper && (row.PropId <= 0 || row.Num <= 0))) {
+            Log::ContentError("{}: slot {} pays nothing or weighs less than nothing", GetFilePath(), row.Id);
+        }
+        if (isSuper &&
+            (row.Params1.empty() || row.Params1.size() != row.Params2.size() * 2 || Total(row.Params2) == 0)) {
+            Log::ContentError("{}: the super slot {} needs one positive weight for each of its pairs", GetFilePath(),
+                              row.Id);
+        }
+    }
+    if (Total(GetRandomArray(false)) == 0) {
+        Log::ContentError("{}: no slot can be drawn", GetFilePath());
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "economy/wallet/PropID.h"
+#include "framework/coding/IZDCoding.h"
+#include "merge/config/RowTable.h"
+
+namespace Game {
+
+/// The spins of the lucky wheel, in the user record under "24": how many today, how many toward the next gift box, and
+/// when the next may be. None of its operations saves but the gift box's first look; the caller saves.
+class LuckySpinData final : public IZDCoding {
+public:
+    static constexpr const char* CoderKey = "24";
+    static constexpr const char* CoderKeyTurnTableNum = "1";
+    static constexpr const char* CoderKeyTurnProgress = "2";
+    static constexpr const char* CoderKeyNextTurnTime = "3";
+    static constexpr const char* CoderKeyGiftRewards = "4";
+    /// Spins to a gift box.
+    static constexpr int GiftSpins = 5;
+
+    /// Spins since the last daily reset.
+    int TurnTableNum = 0;
+    /// Spins since the last gift box was claimed; the lights show it modulo 5.
+    int TurnProgress = 0;
+    /// The earliest time of the next spin, device seconds.
+    int64_t NextTurnTime = 0;
+    /// The gift box due has been claimed in this run; not saved.
+    bool IsGetTurnGift = false;
+    /// The booster of the next gift box: a rocket, bomb or rainbow.
+    int RandLastReward = 0;
+
+    static LuckySpinData& Current();
+    /// "video_ad_spin": the day's spins, the level that shows the button, the rest between spins.
+    static int GetMaxTurnTableNum();
+    static int UnlockLevel();
+    static int CoolDownSeconds();
+
+    void AddTurnNum();
+    void SetTurnTime();
+    bool HasTurnNum() const { return TurnTableNum < GetMaxTurnTableNum(); }
+    void ResetLuckySpin() { TurnTableNum = 0; }
+    /// Five spins were made without a claim since the last gift box.
+    bool IsGiftDue() const { return TurnProgress > 0 && TurnProgress % GiftSpins == 0; }
+    void ClaimTurntableGift();
+    /// The gift box: global key 23's pairs and one booster.
+    std::vector<int> ReturnGiftRewards();
+    // For the test scene's panel: they do nothing.
+    void TestSubCd() {}
+    void TestResetNum() {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    static int RandomBooster();
+};
+
+/// One slot of the wheel. Its `Id` is its place, 1 for the first row; prop 501 is the super slot, which draws its
+/// prize from `Params1` by the weights of `Params2`.
+struct TurnTableCfgItem {
+    int Id = 0;
+    int PropId = 0;
+    int Num = 0;
+    int Rand = 0;
+    std::vector<int> Params1;
+    std::vector<int> Params2;
+
+    void Read(const RowReader& read) {
+        read("Id", Id);
+        read("PropId", PropId);
+        read("Num", Num);
+        read("Rand", Rand);
+        read("Params1", Params1);
+        read("Params2", Params2);
+    }
+};
+
+/// What a spin lands on: the slot, 1 to the number of rows, and its prize.
+struct TurnTableDraw {
+    int Slot = 0;
+    PropID Prop = PropID::None;
+    int Num = 0;
+};
+
+/// The wheel's slots, in the order of the file.
+class TurnTableConfig final : public RowTable<TurnTableConfig, &TurnTableCfgItem::Id> {
+public:
+    /// The wheel has eight slots, the eighth the super prize.
+    static constexpr int Slots = 8;
+    static constexpr int SuperSlot = 8;
+
+    std::string GetFilePath() const override { return "Configs/Game/TurnTableConf.json"; }
+
+    const OrderedMap<int, const TurnTableCfgItem*>& PropItems() const { return DicItems(); }
+    const TurnTableCfgItem* GetItemConfig(int id) const { return Find(id); }
+    int GetTurnTableCfgNum() const { return static_cast<int>(ListItems().size()); }
+    /// One weight a slot; a life weighs nothing while lives are full or endless (`isFilterLife`).
+    std::vector<int> GetRandomArray(bool isFilterLife) const;
+    /// A spin: a slot by weight, found by its place in the list. When the lives leave no weight, the draw is made
+    /// over the whole wheel instead.
+    TurnTableDraw Draw(bool isFilterLife) const;
+
+private:
+    /// Slots 1 to 8 in order, each drawable, and a super slot whose pairs and weights match.
+    void Init() override;
+};
+
+}  // namespace Game

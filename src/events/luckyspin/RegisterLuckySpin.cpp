@@ -1,0 +1,37 @@
+#include "events/luckyspin/RegisterLuckySpin.h"
+
+#include "app/data/DataHooks.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "events/luckyspin/LuckySpinData.h"
+#include "events/luckyspin/LuckySpinViews.h"
+#include "home/hotbuttons/HotButtonController.h"
+
+namespace Game {
+
+namespace {
+
+/// In the left column, after the pool party.
+constexpr int kButtonOrder = 470;
+constexpr int kResetOrder = 50;
+
+}  // namespace
+
+void RegisterLuckySpin() {
+    RegisterComponents<TurntableView, TurntableGift, OpenTurnGift, HelpTurnTableView, TurntableButton,
+                       TurntableAdsButton>();
+    UserData::Records().Add<LuckySpinData>(LuckySpinData::CoderKey);
+    // Only the day's count starts anew: the lights and the rest after the last spin carry over.
+    DataHooks::Instance().DailyReset.Add(kResetOrder,
+                                         [](UserData& user) { user.Get<LuckySpinData>().ResetLuckySpin(); });
+    HotButtonController::Registry().Add(
+        kButtonOrder,
+        {.Type = HomeButtonType::Turntable,
+         .Side = HotButton::Column::Left,
+         .IsEnable = [] { return DataManager::CurrentUser().CurrentLevelID() >= LuckySpinData::UnlockLevel(); },
+         .AddressableKey = [] { return std::string("Common/Button/TurntableButton"); },
+         .OnClick = [](const Action<>& closed) { OpenTurntable(closed); }});
+}
+
+}  // namespace Game

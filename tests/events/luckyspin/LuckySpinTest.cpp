@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "app/config/ConfigManager.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
+#include "events/luckyspin/LuckySpinData.h"
+#include "events/luckyspin/LuckySpinViews.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
+#include "main/Features.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+namespace {
+
+/// A wheel of eight slots whose weights each case sets.
+class LuckySpinTest : public SaveTest {
+protected:
+    LuckySpinTest() { RegisterFeatures(); }
+
+    static void UseWheel(const std::vector<std::string>& rows, const std::string& gift = "1,200,12,1") {
+        std::string json;
+        for (const std::string& row : rows) {
+            json += (json.empty() ? "" : ",") + row;
+        }
+        UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 23, "Str": ")" + gift + R"("}])"},
+                      {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/TurnTableConf.json", "[" + json + "]"}});
+    }
+
+    static std::string Slot(int id, int prop, int num, int rand) {
+        return fmt::format(R"({{"Id": {}, "PropId": {}, "Num": {}, "Rand": {}}})", id, prop, num, rand);
+    }
+
+    static std::vector<std::string> Wheel(int lifeWeight, int otherWeight) {
+        std::vector<std::string> rows;
+        for (int id = 1; id <= 7; ++id) {
+            rows.push_back(Slot(id, id == 3 ? 3 : 1, 10 * id, id == 3 ? lifeWeight : otherWeight));
+        }
+        rows.push_back(
+            R"({"Id": 8, "PropId": 501, "Num": 1, "Rand": 0, "Params1": [1, 100, 12, 1], "Params2": [0, 5]})");
+        return rows;
+    }
+
+    static LuckySpinData& Spin() { return LuckySpinData::Current(); }
+};
+
+TEST_F(LuckySpinTest, EveryFifthSpinMakesAGiftBoxDueAndTheDaysLastRestsUntilTomorrow) {
+    UseWheel(Wheel(1, 1));
+    LuckySpinData& spin = Spin();
+    spin.IsGetTurnGift = true;
+    for (int made = 1; made <= 4; ++made) {
+        spin.AddTurnNum();
+    }
+    EXPECT_TRUE(spin.IsGetTurnGift);
+    spin.AddTurnNum();
+    EXPECT_FALSE(spin.IsGetTurnGift) << "the fifth";
+    EXPECT_EQ(spin.NextTurnTime, static_cast<int64_t>(clock.Now) + 300) << "the remote default's rest";
+    spin.IsGetTurnGift = true;
+    spin.AddTurnNum();
+    EXPECT_TRUE(spin.IsGetTurnGift) << "the sixth without a claim";
+    for (int made = 7; made <= 10; ++made) {
+        spin.AddTurnNum();
+    }
+    EXPECT_FALSE(spin.IsGetTurnGift) << "the tenth";
+    EXPECT_FALSE(spin.HasTurnNum());
+    EXPECT_EQ(spin.NextTurnTime, TimeUtil::Tomorrow()) << "ten a day";
+
+    // The daily reset gives back the day's spins and keeps the lights.
+    clock.Now += 86400;
+    DataManager::CurrentUser().CheckReset();
+    EXPECT_EQ(spin.TurnTableNum, 0);
+    EXPECT_EQ(spin.TurnProgress, 10);
+    EXPECT_TRUE(spin.HasTurnNum());
+}
+
+TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
+    UseWheel(Wheel(1, 1));
+    LuckySpinData& spin = Spin();
+    const std::vector<int> gift = spin.ReturnGiftRewards();
+    ASSERT_EQ(gift.size(), 6U);
+    EXPECT_EQ(std::vector<int>(gift.begin(), gift.begin() + 4), (std::vector<int>{1, 200, 12, 1}));
+    EXPECT_GE(gift[4], 11);
+    EXPECT_LE(gift[4], 13);
+    spin.TurnProgress = 5;
+    spin.ClaimTurntableGift();
+    EXPECT_EQ(spin.TurnProgress, 0);
+    EXPECT_TRUE(spin.IsGetTurnGift);
+
+    Restart();
+    RegisterFeatures();
+    UseWheel(Wheel(1, 1), "");
+    EXPECT_EQ(Spin().ReturnGiftRewards().size(), 2U) << "with key 23 empty, the booster alone";
+}
+
+// A spin is found by its place in the list, and a wheel whose lives are its only weight while lives are full draws
+// over the whole wheel rather than paying the last slot.
+TEST_F(LuckySpinTest, TheDrawFindsItsSlotByPlaceAndNeverFallsToTheLastForWantOfWeight) {
+    UseWheel(Wheel(5, 0));
+    const TurnTableConfig& wheel = ConfigManager::GetConfig<TurnTableConfig>();
+    for (int draw = 0; draw < 20; ++draw) {
+        const TurnTableDraw spin = wheel.Draw(true);
+        EXPECT_EQ(spin.Slot, 3);
+        EXPECT_EQ(spin.Prop, PropID::Life);
+    }
+    EXPECT_EQ(wheel.GetRandomArray(true), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+
+    std::vector<std::string> super = Wheel(0, 0);
+    super[7] = R"({"Id": 8, "PropId": 501, "Num": 1, "Rand": 5, "Params1": [1, 100, 12, 1], "Params2": [0, 5]})";
+    Restart();
+    RegisterFeatures();
+    UseWheel(super);
+    const TurnTableDraw prize = ConfigManager::GetConfig<TurnTableConfig>().Draw(false);
+    EXPECT_EQ(prize.Slot, 8);
+    EXPECT_EQ(prize.Prop, PropID::Bomb) << "the super slot's second pair, the only one with weight";
+    EXPECT_EQ(prize.Num, 1);
+}
+
+TEST_F(LuckySpinTest, AWheelOutOfOrderIsAContentError) {
+    std::vector<std::string> rows = Wheel(1, 1);
+    std::swap(rows[0], rows[1]);
+    UseWheel(rows);
+    ConfigManager::GetConfig<TurnTableConfig>();
+    EXPECT_EQ(Log::TakeFaults().size(), 2U) << "rows 1 and 2 are each in the other's place";
+}
+
+TEST_F(LuckySpinTest, TheRecordLeavesOutAnUnsetTimeAndDrawsABoosterWhenItHasNone) {
+    UseWheel(Wheel(1, 1));
+    LuckySpinData spin;
+    spin.TurnTableNum = 2;
+    spin.TurnProgress = 7;
+    ZDEncoder coder;
+    spin.EncodeWithCoder(coder);
+    EXPECT_EQ(coder.Text().find("\"3\""), std::string::npos);
+    const auto json = JsonData::Parse(R"({"1": 2, "2": 7})");
+    ASSERT_TRUE(json);
+    LuckySpinData read;
+    read.InitWithCoder(ZDDecoder(*json));
+    EXPECT_EQ(read.TurnTableNum, 2);
+    EXPECT_EQ(read.TurnProgress, 7);
+    EXPECT_EQ(read.NextTurnTime, 0);
+    EXPECT_GE(read.RandLastReward, 11);
+    EXPECT_LE(read.RandLastReward, 13);
+}
+
+TEST_F(LuckySpinTest, TheHelpColoursEveryOtherPartOnlyWhenThereAreMoreThanTwo) {
+    EXPECT_EQ(HelpTurnTableView::Highlight("Spin #five# times"), "Spin <color=#0ac400ff>five</color> times");
+    EXPECT_EQ(HelpTurnTableView::Highlight("Spin #five"), "Spin #five");
+    EXPECT_EQ(TurntableView::GetRewardTipPos(3).x, -180);
+    EXPECT_EQ(TurntableView::GetRewardTipPos(5).x, -340);
+}
+
+}  // namespace
+}  // namespace Game
