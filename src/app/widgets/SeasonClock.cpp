@@ -1,13 +1,12 @@
 #include "app/widgets/SeasonClock.h"
 
 #include "app/time/TimeUtil.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/widgets/ClockController.h"
 
 namespace Game {
 
-void SeasonClock::Bind(Component& view, std::string_view path, std::function<int64_t()> endDate) {
-    _endDate = std::move(endDate);
+void SeasonClock::Bind(Component& view, std::string_view path, std::function<int64_t()> secondsLeft) {
+    _secondsLeft = std::move(secondsLeft);
     const Ref<GameObject> clock = view.Find(path);
     if (!clock) {
         return;
@@ -26,7 +25,7 @@ void SeasonClock::Update() const {
     if (!_timeText) {
         return;
     }
-    const int64_t left = _endDate() - UtcTimeUtil::Now();
+    const int64_t left = _secondsLeft();
     if (left < 0) {
         _timeTxtTF->SetActive(false);
         _finishedTF->SetActive(true);

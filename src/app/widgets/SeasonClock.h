@@ -10,15 +10,16 @@ namespace Game {
 class ClockController;
 
 /// The countdown of a season on an event's popup: a block with its "Text" and, once the season is over,
-/// "FinishedTxt", beside the block's own clock. It counts on the servers' clock to what `endDate` answers.
+/// "FinishedTxt", beside the block's own clock. It shows the seconds that `secondsLeft` answers, each on the clock
+/// that its event keeps.
 class SeasonClock {
 public:
     /// A view without the block shows no countdown.
-    void Bind(Component& view, std::string_view path, std::function<int64_t()> endDate);
+    void Bind(Component& view, std::string_view path, std::function<int64_t()> secondsLeft);
     void Update() const;
 
 private:
-    std::function<int64_t()> _endDate;
+    std::function<int64_t()> _secondsLeft;
     Ref<GameObject> _timeTxtTF;
     Ref<Text> _timeText;
     Ref<GameObject> _finishedTF;

@@ -2,7 +2,6 @@
 
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
-#include "app/widgets/ClockController.h"
 #include "engine/animation/Animation.h"
 #include "engine/ports/Ports.h"
 #include "engine/tween/Tween.h"
@@ -23,7 +22,7 @@ constexpr const char* kInformationUrl = "https://parlow.invalid/album";
 void CardStartView::StartInit() {
     BaseView::StartInit();
     BindButton("Container/PlayBtn", Bind(this, &CardStartView::OnPlayBtnClicked));
-    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate; });
+    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate - UtcTimeUtil::Now(); });
     _popupStyle = PopupStyle::Bounce;
 }
 

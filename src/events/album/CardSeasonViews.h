@@ -6,8 +6,6 @@
 
 namespace Game {
 
-class ClockController;
-
 /// Opens a season, with its theme and the time it has; "Container/PlayBtn" closes it.
 class CardStartView final : public BaseView {
 protected:

@@ -6,7 +6,6 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "assets/atlases/components/WebpNumber3D.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -36,7 +35,7 @@ PassData& Pass() {
 }
 
 void BindClock(SeasonClock& clock, Component& view) {
-    clock.Bind(view, "Container/Time", [] { return Pass().GetEndDate(); });
+    clock.Bind(view, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 /// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.

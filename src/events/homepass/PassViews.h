@@ -8,8 +8,6 @@
 
 namespace Game {
 
-class ClockController;
-
 /// Opens a season; its play button goes straight into the pass.
 class PassStartView final : public BaseView {
 protected:

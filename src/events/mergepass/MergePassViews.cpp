@@ -8,7 +8,6 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -81,7 +80,7 @@ void MergePassStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/StartButton", Bind(this, &MergePassStartView::OnCloseClicked));
     Titled(*this, "Container/Text", "MergePass.start", "#FE7314");
-    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate(); });
+    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassFinishView::StartInit() {
@@ -205,7 +204,7 @@ void MergePassTaskStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/Title/Close", Bind(this, &MergePassTaskStartView::OnCloseClicked));
     BindButton("Container/StartButton", Bind(this, &MergePassTaskStartView::OnCloseClicked));
-    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate(); });
+    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassTaskStartView::InitTask(const std::vector<MergePassTaskItemData>& taskDataList) {

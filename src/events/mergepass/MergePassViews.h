@@ -11,8 +11,6 @@
 
 namespace Game {
 
-class ClockController;
-
 /// A new season: what the pass is, and a button into it.
 class MergePassStartView final : public BaseView {
 protected:
