@@ -1,6 +1,7 @@
 #include "events/album/CardMainView.h"
 
 #include "app/data/DataConstant.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "assets/atlases/WebpAtlasManager.h"
@@ -142,7 +143,7 @@ void CardMainView::StartInit() {
     BindButton("Container/ButtonRoot/Close", Bind(this, &CardMainView::OnCloseClicked));
     BindButton("Container/StarShopBtn/Button", Bind(this, &CardMainView::OnStarShopBtnClick));
     BindButton("Container/TopRoot/RewardBg/RewardRoot", Bind(this, &CardMainView::OnRewardClick));
-    _clock.Bind(*this);
+    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate - UtcTimeUtil::Now(); });
     InitReward();
     InitProgress();
     InitCardGroup();

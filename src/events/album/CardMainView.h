@@ -71,7 +71,7 @@ private:
     Ref<GameObject> _cardGroupRoot;
     std::vector<Ref<CardGroupItem>> _cardGroupItemList;
     Ref<GuideMainView> _guideView;
-    CardSeasonClock _clock;
+    SeasonClock _clock;
     bool _isStarted = false;
 };
 

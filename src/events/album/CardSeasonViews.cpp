@@ -2,7 +2,6 @@
 
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
-#include "app/widgets/ClockController.h"
 #include "engine/animation/Animation.h"
 #include "engine/ports/Ports.h"
 #include "engine/tween/Tween.h"
@@ -20,34 +19,10 @@ constexpr const char* kInformationUrl = "https://parlow.invalid/album";
 
 }  // namespace
 
-void CardSeasonClock::Bind(Component& view) {
-    _timeClockTF = view.Child("Container/Time");
-    _timeTxtTF = _timeClockTF->Child("Text");
-    _timeText = _timeTxtTF->Get<Text>();
-    _finishedTF = _timeClockTF->Child("FinishedTxt");
-    _clockController = _timeClockTF->Get<ClockController>();
-    if (_clockController) {
-        _clockController->OnReload = _clockController->OnSecTickCallback = Game::Bind(&view, [this] { Update(); });
-    }
-    Update();
-}
-
-void CardSeasonClock::Update() const {
-    const int64_t left = CardPackData::Current().EndDate - UtcTimeUtil::Now();
-    if (left < 0) {
-        _timeTxtTF->SetActive(false);
-        _finishedTF->SetActive(true);
-        if (_clockController) {
-            _clockController->ResetClock();
-        }
-    }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
-}
-
 void CardStartView::StartInit() {
     BaseView::StartInit();
     BindButton("Container/PlayBtn", Bind(this, &CardStartView::OnPlayBtnClicked));
-    _clock.Bind(*this);
+    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate - UtcTimeUtil::Now(); });
     _popupStyle = PopupStyle::Bounce;
 }
 

@@ -1,25 +1,10 @@
 #pragma once
 
 #include "app/views/HelpView.h"
+#include "app/widgets/SeasonClock.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
-
-class ClockController;
-
-/// The countdown of a season's popup: "Container/Time" with its "Text" and, once the season is over, "FinishedTxt".
-class CardSeasonClock {
-public:
-    void Bind(Component& view);
-    void Update() const;
-
-private:
-    Ref<GameObject> _timeClockTF;
-    Ref<Text> _timeText;
-    Ref<GameObject> _timeTxtTF;
-    Ref<GameObject> _finishedTF;
-    Ref<ClockController> _clockController;
-};
 
 /// Opens a season, with its theme and the time it has; "Container/PlayBtn" closes it.
 class CardStartView final : public BaseView {
@@ -30,7 +15,7 @@ protected:
 private:
     void OnPlayBtnClicked() { OnCloseClicked(); }
 
-    CardSeasonClock _clock;
+    SeasonClock _clock;
 };
 
 /// Closes a season.

@@ -6,7 +6,6 @@
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -121,15 +120,7 @@ void CollectMainView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/HelpBtn", Bind(this, &CollectMainView::OnHelpBtnClick));
-    const Ref<GameObject> clock = Child("Container/Time");
-    _timeTxtTF = clock->Child("Text");
-    _timeText = _timeTxtTF->Get<Text>();
-    _finishedTF = clock->Child("FinishedTxt");
-    _clockController = clock->Get<ClockController>();
-    if (_clockController) {
-        _clockController->OnReload = _clockController->OnSecTickCallback = Bind(this, &CollectMainView::UpdataTimeTxt);
-    }
-    UpdataTimeTxt();
+    _clock.Bind(*this, "Container/Time", [] { return Collect().EndTime - TimeUtil::Now(); });
 }
 
 void CollectMainView::Init(CollectActivityData* collectActivityData) {
@@ -163,18 +154,6 @@ void CollectMainView::InitViewBg() {
 /// The red pieces need no help; the other kinds do.
 void CollectMainView::InitHelpBtn() {
     Show(Node(), "Container/HelpBtn", _collectActivityData->collectType != CollectType::Red);
-}
-
-void CollectMainView::UpdataTimeTxt() {
-    const int64_t left = Collect().EndTime - TimeUtil::Now();
-    if (left < 0) {
-        _timeTxtTF->SetActive(false);
-        _finishedTF->SetActive(true);
-        if (_clockController) {
-            _clockController->ResetClock();
-        }
-    }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
 }
 
 void CollectMainView::OnShowCompleted() {

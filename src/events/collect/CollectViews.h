@@ -2,13 +2,13 @@
 
 #include "app/views/BaseView.h"
 #include "app/views/HelpView.h"
+#include "app/widgets/SeasonClock.h"
 #include "engine/ui/Text.h"
 #include "events/collect/CollectTypes.h"
 
 namespace Game {
 
 class CollectActivityData;
-class ClockController;
 class GuideMainView;
 
 /// What both activity popups share: the activity, its title and ground by type, the time left, the help button,
@@ -26,7 +26,6 @@ protected:
     void OnShowCompleted() override;
     bool OnKeyBackClicked() override;
 
-    void UpdataTimeTxt();
     void InvokeOnMainTaskRewardCallBack() const;
     void CheckShowNextCollectView();
     void ShowNextCollectView(std::vector<CollectActivityData*> list, size_t index);
@@ -47,10 +46,7 @@ private:
     void ShowClickHelpGuide();
     void RemoveGuideView();
 
-    Ref<GameObject> _timeTxtTF;
-    Ref<Text> _timeText;
-    Ref<GameObject> _finishedTF;
-    Ref<ClockController> _clockController;
+    SeasonClock _clock;
     /// The help guide's overlay while it points at the help button.
     Ref<GuideMainView> _guideView;
 };

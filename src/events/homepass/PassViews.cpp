@@ -6,7 +6,6 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "assets/atlases/components/WebpNumber3D.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -33,6 +32,10 @@ constexpr float kRewardShowDelay = 2.0f / 3;
 
 PassData& Pass() {
     return PassData::Current();
+}
+
+void BindClock(SeasonClock& clock, Component& view) {
+    clock.Bind(view, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 /// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.
@@ -70,36 +73,12 @@ int InitBuyTxtSize(std::string& price) {
     return length >= 13 ? 55 : length == 12 ? 66 : length >= 10 ? 80 : 100;
 }
 
-void PassClock::Bind(Component& view, std::string_view path) {
-    const Ref<GameObject> clock = view.Child(path);
-    _timeTxtTF = clock->Child("Text");
-    _timeText = _timeTxtTF->Get<Text>();
-    _finishedTF = clock->Child("FinishedTxt");
-    _clockController = clock->Get<ClockController>();
-    if (_clockController) {
-        _clockController->OnReload = _clockController->OnSecTickCallback = Game::Bind(&view, [this] { Update(); });
-    }
-    Update();
-}
-
-void PassClock::Update() const {
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
-    if (left < 0) {
-        _timeTxtTF->SetActive(false);
-        _finishedTF->SetActive(true);
-        if (_clockController) {
-            _clockController->ResetClock();
-        }
-    }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
-}
-
 void PassStartView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/PlayBtn", Bind(this, &PassStartView::OnPlayBtnClick));
     SetTitled(*this, "Container/Text", "HomePass.Startpopup_1");
-    _clock.Bind(*this);
+    BindClock(_clock, *this);
 }
 
 void PassStartView::OnPlayBtnClick() {
@@ -117,7 +96,7 @@ void PassEndView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/PlayBtn", Bind(this, &PassEndView::OnCloseClicked));
     SetTitled(*this, "Container/Text", "HomePass.finishtext");
-    _clock.Bind(*this);
+    BindClock(_clock, *this);
 }
 
 void HelpPassView::StartInit() {
@@ -135,7 +114,7 @@ void BuyPassView::StartInit() {
     SellingView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/BuyBtn", Bind(this, &BuyPassView::OnBuyPassClick));
-    _clock.Bind(*this);
+    BindClock(_clock, *this);
 }
 
 void BuyPassView::ReinvokeInOnEnable() {
@@ -174,7 +153,7 @@ void BuyPassInEndView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/BuyBtn", Bind(this, &BuyPassInEndView::OnBuyPassClick));
     SetTitled(*this, "Container/Info", "HomePass.LastChanceInfo");
-    _clock.Bind(*this);
+    BindClock(_clock, *this);
 }
 
 void BuyPassInEndView::OnShowCompleted() {

@@ -1,26 +1,12 @@
 #pragma once
 
 #include "app/views/HelpView.h"
+#include "app/widgets/SeasonClock.h"
 #include "economy/presentation/props/PropView.h"
 #include "economy/shop/SellingView.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
-
-class ClockController;
-
-/// The season's countdown on a pass popup: `path` with its "Text" and, once the season is over, "FinishedTxt".
-class PassClock {
-public:
-    void Bind(Component& view, std::string_view path = "Container/Time");
-    void Update() const;
-
-private:
-    Ref<GameObject> _timeTxtTF;
-    Ref<Text> _timeText;
-    Ref<GameObject> _finishedTF;
-    Ref<ClockController> _clockController;
-};
 
 /// Opens a season; its play button goes straight into the pass.
 class PassStartView final : public BaseView {
@@ -31,7 +17,7 @@ protected:
 private:
     void OnPlayBtnClick();
 
-    PassClock _clock;
+    SeasonClock _clock;
 };
 
 /// Closes a season.
@@ -40,7 +26,7 @@ protected:
     void StartInit() override;
 
 private:
-    PassClock _clock;
+    SeasonClock _clock;
 };
 
 /// How the pass works.
@@ -67,7 +53,7 @@ private:
     void UpdateShopPrice();
     void OnBuyPassClick();
 
-    PassClock _clock;
+    SeasonClock _clock;
 };
 
 /// The last offer at the season's end: what buying now still pays, and the bank's coins. Only a purchase of the pass
@@ -87,7 +73,7 @@ private:
     void OnBuyPassClick();
 
     std::vector<int> _rewards;
-    PassClock _clock;
+    SeasonClock _clock;
 };
 
 /// The bank's payout at the season's end: the box pops up, opens and is collected, by taps or by itself after 5 s a

@@ -8,7 +8,6 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -74,36 +73,6 @@ int MergePassPriceSize(std::string& price, const std::array<int, 4>& sizes) {
 
 // ---- The season's clock.
 
-void MergePassClock::Bind(Component& view, std::string_view path) {
-    const Ref<GameObject> clock = view.Find(path);
-    if (!clock) {
-        return;
-    }
-    _timeTxtTF = clock->Child("Text");
-    _timeText = _timeTxtTF->Get<Text>();
-    _finishedTF = clock->Child("FinishedTxt");
-    _clockController = clock->Get<ClockController>();
-    if (_clockController) {
-        _clockController->OnReload = _clockController->OnSecTickCallback = Game::Bind(&view, [this] { Update(); });
-    }
-    Update();
-}
-
-void MergePassClock::Update() const {
-    if (!_timeText) {
-        return;
-    }
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
-    if (left < 0) {
-        _timeTxtTF->SetActive(false);
-        _finishedTF->SetActive(true);
-        if (_clockController) {
-            _clockController->ResetClock();
-        }
-    }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
-}
-
 // ---- Small popups.
 
 void MergePassStartView::StartInit() {
@@ -111,7 +80,7 @@ void MergePassStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/StartButton", Bind(this, &MergePassStartView::OnCloseClicked));
     Titled(*this, "Container/Text", "MergePass.start", "#FE7314");
-    _clock.Bind(*this, "Container/Time");
+    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassFinishView::StartInit() {
@@ -235,7 +204,7 @@ void MergePassTaskStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/Title/Close", Bind(this, &MergePassTaskStartView::OnCloseClicked));
     BindButton("Container/StartButton", Bind(this, &MergePassTaskStartView::OnCloseClicked));
-    _clock.Bind(*this, "Container/Time");
+    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassTaskStartView::InitTask(const std::vector<MergePassTaskItemData>& taskDataList) {

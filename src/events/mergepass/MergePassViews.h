@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/BaseView.h"
+#include "app/widgets/SeasonClock.h"
 #include "economy/presentation/props/PropView.h"
 #include "economy/presentation/tips/UIPropTipView.h"
 #include "economy/shop/SellingView.h"
@@ -10,21 +11,6 @@
 
 namespace Game {
 
-class ClockController;
-
-/// The season's countdown on a merge pass popup, on the servers' clock: "Text", and "FinishedTxt" once it is over.
-class MergePassClock {
-public:
-    void Bind(Component& view, std::string_view path);
-    void Update() const;
-
-private:
-    Ref<GameObject> _timeTxtTF;
-    Ref<Text> _timeText;
-    Ref<GameObject> _finishedTF;
-    Ref<ClockController> _clockController;
-};
-
 /// A new season: what the pass is, and a button into it.
 class MergePassStartView final : public BaseView {
 protected:
@@ -32,7 +18,7 @@ protected:
     bool IsOutSideClose() const override { return true; }
 
 private:
-    MergePassClock _clock;
+    SeasonClock _clock;
 };
 
 /// The season has ended.
@@ -88,7 +74,7 @@ protected:
     void StartInit() override;
 
 private:
-    MergePassClock _clock;
+    SeasonClock _clock;
 };
 
 /// The tasks finished since the last visit and their points; with the deluxe track the points count up to one and a
