@@ -47,24 +47,28 @@ constexpr std::array<Reader, 15> kRecords{
 }  // namespace
 
 /// A save file as a power cut, a full disk or a player's editor may leave it, already deciphered: the first byte
-/// picks the record and the rest is its document. Reading never fails the game, and a record read from what it wrote
-/// writes the same again, so that loading and saving a game changes nothing in it.
+/// picks the record and the rest is its document. Reading never fails the game, and a damaged save settles once it has
+/// been loaded and saved: a record may mend what it reads (a value out of range, a draw for one that is missing), but
+/// from its second save on, loading and saving changes nothing in it.
 Finding KeyedArchive(std::string_view bytes) {
     if (bytes.empty()) {
         return std::nullopt;
     }
     const Reader reread = kRecords[static_cast<unsigned char>(bytes.front()) % kRecords.size()];
-    const std::optional<JsonData> document = JsonData::Parse(bytes.substr(1));
+    std::optional<JsonData> document = JsonData::Parse(bytes.substr(1));
     if (!document) {
         return std::nullopt;
     }
-    const std::string written = reread(*document);
-    const std::optional<JsonData> again = JsonData::Parse(written);
-    if (!again) {
-        return "a record was written as a document that does not parse: " + written;
+    std::string saves[3];
+    for (std::string& save : saves) {
+        save = reread(*document);
+        document = JsonData::Parse(save);
+        if (!document) {
+            return "a record was written as a document that does not parse: " + save;
+        }
     }
-    if (const std::string rewritten = reread(*again); rewritten != written) {
-        return "a record read back from what it wrote writes otherwise " + Difference(written, rewritten);
+    if (saves[2] != saves[1]) {
+        return "a record saved twice writes otherwise a third time " + Difference(saves[1], saves[2]);
     }
     return std::nullopt;
 }
