@@ -46,7 +46,7 @@ int VersionNumber(const ZDVersion& version) {
 }  // namespace
 
 void GrantKeepsakes() {
-    AvatarData& avatars = DataManager::CurrentUser().Get<AvatarData>();
+    auto& avatars = DataManager::CurrentUser().Get<AvatarData>();
     bool isNew = false;
     for (const Festival& festival : FestivalTable()) {
         const FestivalGiftData& record = FestivalRecord(festival);
