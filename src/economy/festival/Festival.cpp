@@ -30,7 +30,7 @@ std::vector<Festival> MakeTable() {
          .Rule = WholeList, .FinishEvent = "Halloween_Finish", .Popup = AlertType::HalloweenGiftView,
          .Button = HomeButtonType::Halloween, .Task = EMainTaskType::HalloweenGift,
          .ButtonPayScene = TAPayScene::Halloween, .IsTaskThroughButton = true, .IsShownDaily = true,
-         .ShopLook = TierRewards, .PanelLook = TierRewards},
+         .ShopLook = TierRewards, .PanelLook = TierRewards, .KeepsakeAvatar = 1, .KeepsakeFrame = 1},
         {.Name = "Christmas24", .Template = Gift1Add2, .PayKey = "g", .Window = FestiveGiftHelper::Christmas24,
          .UnlockKey = "34", .Family = {Christmas24_1, 4}, .Tiers = Run(Christmas24_1, 4), .Rule = WholeList,
          .FinishEvent = "Christmas_Finish", .UpdateEvent = "Christmas_Button_Update",

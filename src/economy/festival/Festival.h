@@ -93,6 +93,10 @@ struct Festival {
     /// The idle clip of the button's icon, and the icon that it moves.
     const char* IdleClip = "Ani_UI_IconBtnIdle";
     const char* IconName = "Icon";
+    /// What its packs leave the player for good, seen to at every start: this avatar for any pack bought, and this
+    /// frame too for the last; 0 for none.
+    int KeepsakeAvatar = 0;
+    int KeepsakeFrame = 0;
     /// A record closed in a version before this one (major × 100 + minor) starts afresh after the update; 0 never.
     int ResetBefore = 0;
 

@@ -6,6 +6,7 @@
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/ShopConfig.h"
 #include "framework/coding/Coding.h"
+#include "home/avatars/AvatarData.h"
 
 namespace Game {
 
@@ -43,6 +44,27 @@ int VersionNumber(const ZDVersion& version) {
 }
 
 }  // namespace
+
+void GrantKeepsakes() {
+    auto& avatars = DataManager::CurrentUser().Get<AvatarData>();
+    bool isNew = false;
+    for (const Festival& festival : FestivalTable()) {
+        const FestivalGiftData& record = FestivalRecord(festival);
+        if (const int avatar = festival.KeepsakeAvatar;
+            avatar > 0 && record.IsAnyBought() && !avatars.IsGetAvatarById(avatar)) {
+            avatars.AddAvatar(avatar);
+            isNew = true;
+        }
+        if (const int frame = festival.KeepsakeFrame;
+            frame > 0 && record.IsPackBought(festival.PaidPacks()) && !avatars.IsGetFrameById(frame)) {
+            avatars.AddAvatarFrame(frame);
+            isNew = true;
+        }
+    }
+    if (isNew) {
+        DataManager::SaveUserData();
+    }
+}
 
 void CloseUnpayableFestivals() {
     for (const Festival& festival : FestivalTable()) {
@@ -93,7 +115,10 @@ void RegisterFestivalRecords() {
     }
     AddSlots(std::make_index_sequence<kFestivals>());
     constexpr int kOrder = 0;
-    DataHooks::Instance().Loaded.Add(kOrder, [](DataManager&) { CloseUnpayableFestivals(); });
+    DataHooks::Instance().Loaded.Add(kOrder, [](DataManager&) {
+        CloseUnpayableFestivals();
+        GrantKeepsakes();
+    });
     // Some festivals come back a year on: a player who had the last one may have the new one.
     DataHooks::Instance().Migrating.Add(kOrder, [](DataManager&, const ZDVersion& from) {
         for (const Festival& festival : FestivalTable()) {

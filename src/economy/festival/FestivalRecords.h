@@ -19,5 +19,7 @@ std::vector<std::string> FestivalContentFaults(const Festival& festival);
 /// Closes a bought pack whose free packs the content cannot pay, which would stay open for good and keep every later
 /// festival away. Runs as the saves are loaded.
 void CloseUnpayableFestivals();
+/// Gives the avatars and frames that the bought packs leave the player, which a start sees to again each time.
+void GrantKeepsakes();
 
 }  // namespace Game

@@ -15,9 +15,13 @@ struct CoinRaise {
     /// The product to grant in place of `product`, carrying the bonus; asked only while `Percent` is above 0.
     std::function<IAPProductPtr(const IAPProductPtr& product)> Raise;
 
+    /// Whether the coin bar's red point calls the player to the shop for the raise, until the shop has shown it.
+    std::function<bool()> IsTipDue;
+
     static CoinRaise& Instance() { return Global<CoinRaise>(); }
 
     int PercentOf(IAPProductID id) const { return Percent ? Percent(id) : 0; }
+    bool IsTipDueNow() const { return IsTipDue && IsTipDue(); }
 };
 
 /// `coins` with `percent` more, as a raise pays them: in single precision, cut toward zero.

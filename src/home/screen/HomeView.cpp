@@ -10,6 +10,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/CoinRaise.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -76,6 +77,7 @@ void HomeView::Awake() {
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::UpdateLifeBar, Bind(this, &HomeView::UpdateLifeBarTip));
     bus.AddListener(DataConstant::UpdateAdsBtnState, Bind(this, &HomeView::UpdateFreeGoldTip));
+    bus.AddListener(DataConstant::SplashCouponUI, Bind(this, &HomeView::UpdateFreeGoldTip));
     bus.AddListener(DataConstant::Event_HomeUIMoveOut, Bind(this, &HomeView::PlayUIMoveOut));
     bus.AddListener(DataConstant::Event_HomeUIMoveIn, Bind(this, &HomeView::PlayUIMoveIn));
     for (const HomeHooks::OfferButton& offer : HomeHooks::Instance().OfferButtons) {
@@ -163,9 +165,9 @@ void HomeView::UpdateLifeBarTip() {
 }
 
 void HomeView::UpdateFreeGoldTip() {
-    Bar("TopGold/RedPointTip")
-        ->SetActive(DataManager::SharedAppInfo().IsAdSuccessCached() && AdManager::Instance().IsVideoCached() &&
-                    AdData::Current().FreeCoinsAdData.CanWatchVideoAd());
+    const bool isVideoDue = DataManager::SharedAppInfo().IsAdSuccessCached() && AdManager::Instance().IsVideoCached() &&
+                            AdData::Current().FreeCoinsAdData.CanWatchVideoAd();
+    Bar("TopGold/RedPointTip")->SetActive(isVideoDue || CoinRaise::Instance().IsTipDueNow());
 }
 
 void HomeView::OnAdsCacheVideoOK() {

@@ -11,6 +11,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/avatars/AvatarData.h"
 
 namespace Game {
 namespace {
@@ -132,23 +133,34 @@ TEST_F(FestivalRules, ARecordKeepsItsFlagsUnderItsTemplatesKeys) {
 }
 
 /// Each of the two packs is bought once, by any tier's product of its place; the second to come in ends the offer.
-TEST_F(FestivalRules, ABuyEachPackEndsWhenBothPacksAreInAndAnnouncesItOnce) {
-    FestivalGiftData& halloween = Record("Halloween");
+/// The next start gives the avatar for a pack bought, and the frame too once both are.
+TEST_F(FestivalRules, ABuyEachPackEndsWhenBothPacksAreInAndLeavesItsKeepsakes) {
     PaidAtMost(9.99f);
-    halloween.OpenFestivalGift();
-    ASSERT_EQ(halloween.GiftLevel, 3);
-    EXPECT_EQ(halloween.CurrentTier(), (std::vector{IAPProductID::Halloween3_1, IAPProductID::Halloween3_2}));
-    int finishes = 0;
-    ZDEventCenter::Instance().AddListener("Halloween_Finish", SelfContained([&finishes] { ++finishes; }));
-    halloween.MarkBought(IAPProductID::Halloween1_1);
+    Record("Halloween").OpenFestivalGift();
+    ASSERT_EQ(Record("Halloween").GiftLevel, 3);
+    EXPECT_EQ(Record("Halloween").CurrentTier(), (std::vector{IAPProductID::Halloween3_1, IAPProductID::Halloween3_2}));
+    Record("Halloween").MarkBought(IAPProductID::Halloween1_1);
+    DataManager::SaveUserData();
+    game.Start();
+    FestivalGiftData& halloween = Record("Halloween");
     EXPECT_TRUE(halloween.IsPackBought(1) && !halloween.IsPackBought(2)) << "a pack of its place in any tier";
     EXPECT_TRUE(halloween.IsInGiftTime && !halloween.IsBought());
     EXPECT_EQ(halloween.ShopProductId(), IAPProductID::Halloween3_2) << "the shop sells the pack still on sale";
-    EXPECT_EQ(finishes, 0);
+    const auto owns = [] {
+        const AvatarData& avatars = DataManager::CurrentUser().Get<AvatarData>();
+        return std::pair(avatars.IsGetAvatarById(1), avatars.IsGetFrameById(1));
+    };
+    EXPECT_EQ(owns(), std::pair(true, false));
+
+    int finishes = 0;
+    ZDEventCenter::Instance().AddListener("Halloween_Finish", SelfContained([&finishes] { ++finishes; }));
     halloween.MarkBought(IAPProductID::Halloween3_2);
     EXPECT_TRUE(halloween.IsBought());
     EXPECT_FALSE(halloween.IsInGiftTime);
     EXPECT_EQ(finishes, 1);
+    DataManager::SaveUserData();
+    game.Start();
+    EXPECT_EQ(owns(), std::pair(true, true));
 }
 
 TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {

@@ -105,6 +105,7 @@ void RegisterCoupon() {
         const CouponData& coupon = CouponData::Current();
         return IsCouponInfluenceProduct(id) && coupon.CouldUseCoupon() ? coupon.GetCurrentDiscount() : 0;
     };
+    raise.IsTipDue = [] { return CouponData::Current().CouldUseCoupon() && CouponData::Current().IsShowShopTip; };
     raise.Raise = [](const IAPProductPtr& product) -> IAPProductPtr {
         return std::make_shared<CouponIAPProduct>(*product, CouponData::Current().GetCurrentDiscount());
     };
