@@ -288,6 +288,30 @@ TEST_F(RuleEditors, ASlotMachineRuleMovesAnEffectBetweenItsListsAndTheMachineKee
     EXPECT_EQ(machine->Param1, 1);
 }
 
+TEST_F(RuleEditors, OpenedForASecondMachineTheSlotRulesHandTheFirstItsRuleOnceAndForAll) {
+    // One machine under the panel's place, one in the top rows that it leaves in sight.
+    constexpr Vec2 kUnder{465, 1222};
+    constexpr Vec2 kAbove{238, 1600};
+    Play.Tap("MainMenu/Element2");
+    Play.Tap("TypeMenu/Viewport/Content/SlotMachine");
+    Play.Tap("SlotMachineMenu/Add");
+    Play.Tap(kUnder);
+    Play.Tap(kAbove);
+    Play.Tap("SlotMachineMenu/Editer");
+    Play.Tap(kUnder);
+    Press("SlotEditAlert/RuleContainer/MainMenu/AddButton");
+    Play.Tap(kAbove);
+    Press("SlotEditAlert/CloseButton");
+    std::vector<int> rules;
+    for (const auto& [key, element] : _page->EditElementCfgs()) {
+        if (element->Type == ElementType::SlotMachine && element->Key() == key) {
+            rules.push_back(element->Param1);
+        }
+    }
+    // The machine in the top rows comes first in the page's order of cells.
+    EXPECT_THAT(rules, ElementsAre(0, 1));
+}
+
 TEST_F(RuleEditors, AMagicHatRuleShowsTheShareOfEachWeightAndNewHatsTakeTheRuleChosen) {
     Play.Tap("MainMenu/Element");
     Play.Tap("TypeMenu/Viewport/Content/MagicHat");

@@ -127,7 +127,7 @@ Ref<GameObject> LevelMenuLayer::Group(std::string_view path) const {
 template <class T, class Value, class Read>
 Value LevelMenuLayer::Choice(std::string_view path, Value fallback, Read read) const {
     const Ref<GameObject> group = Group(path);
-    if (!group || !group->IsActiveSelf()) {
+    if (!group || !group->IsActive()) {
         return fallback;
     }
     for (const Ref<T>& toggle : group->GetAllInChildren<T>(Search::All)) {

@@ -193,7 +193,7 @@ private:
 
     /// A group of a menu: the path under the right bar (or the panel, for the left bar).
     Ref<GameObject> Group(std::string_view path) const;
-    /// The value of the first shown toggle that is on in a group, else the fallback; a hidden group has none.
+    /// The value of the first shown toggle that is on in a group, else the fallback; a group out of sight has none.
     template <class T, class Value, class Read>
     Value Choice(std::string_view path, Value fallback, Read read) const;
 
