@@ -2,11 +2,7 @@
 
 #include "engine/app/PlayerPrefs.h"
 #include "framework/widgets/pictures/ZDImage.h"
-#include "playtest/Driver.h"
-#include "playtest/Progress.h"
-#include "tools/editor/model/EditLevelManager.h"
-#include "tools/editor/scene/EditorScenes.h"
-#include "tools/editor/scene/LevelEditorScene.h"
+#include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/menu/LevelMenuLayer.h"
 #include "tools/editor/view/EditElementRes.h"
 
@@ -17,28 +13,9 @@ using Playtest::Driver;
 using testing::ElementsAre;
 
 /// The level editor's menu on a level of the tests' making, driven by taps.
-class LevelMenu : public testing::Test {
+class LevelMenu : public EditorSceneTest {
 protected:
-    LevelMenu() : Play(Playtest::Options{.Tools = true}) {
-        constexpr int kSomeLevel = 23;
-        Playtest::Progress::SkipTo(kSomeLevel);
-        Play.UntilScene(Game::SceneType::Room);
-        _level = EditLevelManager::Instance().CreateNewLevelCfg();
-    }
-
-    void Open() {
-        EnterLevelEditor(_level);
-        Play.Until("the editor", [] { return Driver::Find("Board/LevelPageLayer") != nullptr; });
-        Play.Wait(1);
-        _page = _level->EditTilePages().front();
-    }
-    /// Taps a button, after the guard that drops a second tap within a fifth of a second.
-    void Press(const std::string& path) {
-        Play.Wait(0.3f);
-        Play.Tap(path);
-    }
     static LevelMenuLayer& Menu() { return *Driver::Find("EditorUI/LevelMenuLayer")->Get<LevelMenuLayer>(); }
-    static std::string TextOf(const std::string& path) { return Driver::Find(path)->Get<Text>()->GetText(); }
     /// A node of the menu, shown or not.
     static Ref<GameObject> MenuNode(const std::string& path) { return Menu().Node().Child(path); }
     std::vector<int> StepButtons() const {
@@ -50,14 +27,10 @@ protected:
         }
         return steps;
     }
-
-    Driver Play;
-    std::shared_ptr<EditLevelCfg> _level;
-    std::shared_ptr<EditTilePageCfg> _page;
 };
 
 TEST_F(LevelMenu, GettersReadTheShownChoiceOrTheirDefault) {
-    Open();
+    OpenEditor();
     LevelMenuLayer& menu = Menu();
     EXPECT_EQ(TextOf("TopMenu/LevelText"), "关卡 " + std::to_string(_level->LevelID));
     EXPECT_EQ(menu.GetMainMenuTag(), LevelMenuTag::MainMenuTag::Tile);
@@ -92,7 +65,7 @@ TEST_F(LevelMenu, GettersReadTheShownChoiceOrTheirDefault) {
 }
 
 TEST_F(LevelMenu, TheCrystalBallCapacityIsKeptBetweenThreeAndEleven) {
-    Open();
+    OpenEditor();
     std::vector<int> told;
     Menu().OnUpdateCrystalBallCapacity.Add(Bind(&Menu(), [&](int capacity) { told.push_back(capacity); }));
     InputField& input = *MenuNode("RightMenu/ElementMenu/CrystalBallMenu/Capacity")->Get<InputField>();
@@ -107,7 +80,7 @@ TEST_F(LevelMenu, TheCrystalBallCapacityIsKeptBetweenThreeAndEleven) {
 
 TEST_F(LevelMenu, TheSuperLightBallSwitchIsKeptForTheNextEditor) {
     PlayerPrefs::SetInt(LevelMenuLayer::kOpenSuperLightBall, 0);
-    Open();
+    OpenEditor();
     Play.Tap("BottomMenu/SuperLightBall");
     EXPECT_EQ(PlayerPrefs::GetInt(LevelMenuLayer::kOpenSuperLightBall), 1);
     EnterLevelEditor(_level);
@@ -116,7 +89,7 @@ TEST_F(LevelMenu, TheSuperLightBallSwitchIsKeptForTheNextEditor) {
 }
 
 TEST_F(LevelMenu, GuideStepsAreAddedSelectedEditedAndDeletedWithTheRestNumberedAnew) {
-    Open();
+    OpenEditor();
     Play.Tap("MainMenu/Guide");
     EXPECT_TRUE(StepButtons().empty());
     EXPECT_EQ(Menu().SelectedGuideStepCfgButton(), nullptr);
@@ -158,11 +131,10 @@ TEST_F(LevelMenu, GuideStepsAreAddedSelectedEditedAndDeletedWithTheRestNumberedA
 }
 
 TEST_F(LevelMenu, TargetPointListsAreMadeCopiedAndDeletedForTheKindBeingPlaced) {
-    _page = _level->EditTilePages().front();
     for (int list = 0; list < 2; ++list) {
         _page->CreatePinataTargetPointCfg();
     }
-    Open();
+    OpenEditor();
     LevelMenuLayer& menu = Menu();
     std::vector<std::string> told;
     menu.OnSelectedTargetPointCfg.Add(Bind(
@@ -206,7 +178,7 @@ TEST_F(LevelMenu, TheColourMenusOfferTheLevelsColoursAndKeepTheirOrder) {
     for (const ElementColor color : {ElementColor::Blue, ElementColor::Red, ElementColor::Purple}) {
         _level->AddColor(color);
     }
-    Open();
+    OpenEditor();
     EXPECT_THAT(_level->ElementColors, ElementsAre(ElementColor::Blue, ElementColor::Red, ElementColor::Purple));
     const std::string normal = "RightMenu/ElementMenu/NormalMenu/";
     EXPECT_TRUE(MenuNode(normal + "Random")->Get<Toggle>()->IsOn());
@@ -225,7 +197,7 @@ TEST_F(LevelMenu, TheColourMenusOfferTheLevelsColoursAndKeepTheirOrder) {
 }
 
 TEST_F(LevelMenu, TheJigsawCountersAddUpThePiecesOfThePictures) {
-    Open();
+    OpenEditor();
     // No picture, and an entry that brings three pieces.
     if (!_page->GetEditTileGeneratorCfg(0)) {
         _page->CreateTileGeneratorCfg(0, _level->ElementColors);
