@@ -1,11 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/World.h"
-#include "playtest/Driver.h"
-#include "playtest/Progress.h"
-#include "tools/editor/model/EditLevelManager.h"
-#include "tools/editor/scene/EditorScenes.h"
-#include "tools/editor/scene/LevelEditorScene.h"
+#include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/widgets/EditorWidgets.h"
 
@@ -15,17 +10,9 @@ namespace {
 using Playtest::Driver;
 
 /// The level editor on a new level, driven by taps and typing.
-class LevelInfo : public testing::Test {
+class LevelInfo : public EditorSceneTest {
 protected:
-    LevelInfo() : Play(Playtest::Options{.Tools = true}) {
-        constexpr int kSomeLevel = 23;
-        Playtest::Progress::SkipTo(kSomeLevel);
-        Play.UntilScene(Game::SceneType::Room);
-        _level = EditLevelManager::Instance().CreateNewLevelCfg();
-        EnterLevelEditor(_level);
-        Play.Until("the editor", [] { return Driver::Find("Board/LevelPageLayer") != nullptr; });
-        Play.Wait(1);
-    }
+    LevelInfo() { OpenEditor(); }
 
     void OpenInfo() {
         // The editor's buttons take one tap at a time: the one before may have been just now.
@@ -33,7 +20,6 @@ protected:
         Play.Tap("TopUI/InfoButton");
         Play.Wait(0.5);
     }
-    static LevelEditorScene& Scene() { return *Driver::Find("LevelEditor")->Get<LevelEditorScene>(); }
     static LevelInfoLayer& Panel() { return *Driver::Find("LevelInfoLayer")->Get<LevelInfoLayer>(); }
     static ToggleGoalType& GoalToggle(GoalType type) {
         for (const Ref<ToggleGoalType>& toggle : Panel().Node().GetAllInChildren<ToggleGoalType>(Search::All)) {
@@ -44,13 +30,9 @@ protected:
         throw std::runtime_error("no goal toggle");
     }
     static Toggle& Goal(GoalType type) { return *GoalToggle(type).GetToggle(); }
-    /// Types into a field and ends the editing with Enter; answers what the field shows then.
+    using EditorSceneTest::TypeInto;
     std::string TypeInto(const Ref<GameObject>& field, const std::string& text) {
-        InputField& input = *field->Get<InputField>();
-        input.SetText("");
-        input.ActivateInputField();
-        Play.Type(text + "\n");
-        return input.GetText();
+        return TypeInto(*field->Get<InputField>(), text);
     }
     std::vector<GoalType> Goals() const {
         std::vector<GoalType> goals;
@@ -59,9 +41,6 @@ protected:
         }
         return goals;
     }
-
-    Driver Play;
-    std::shared_ptr<EditLevelCfg> _level;
 };
 
 TEST_F(LevelInfo, NumbersThatAreNoneOrTooSmallKeepTheLeastTheFieldAllows) {

@@ -1,11 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/World.h"
-#include "playtest/Driver.h"
-#include "playtest/Progress.h"
-#include "tools/editor/model/EditLevelManager.h"
-#include "tools/editor/scene/EditorScenes.h"
-#include "tools/editor/scene/LevelEditorScene.h"
+#include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/rules/ElementEffectAlert.h"
 #include "tools/editor/scene/rules/InitialElementAlert.h"
 #include "tools/editor/scene/rules/RuleController.h"
@@ -19,43 +14,20 @@ using Playtest::Driver;
 using testing::ElementsAre;
 
 /// The level editor on a new level, whose rule editors are opened and used by taps and typing.
-class RuleEditors : public testing::Test {
+class RuleEditors : public EditorSceneTest {
 protected:
     /// The middle of the top row, an entry tile of a new level, on the screen.
     static constexpr Vec2 kEntry{540, 1600};
     static constexpr TilePos kEntryCell{0, 4};
 
-    RuleEditors() : Play(Playtest::Options{.Tools = true}) {
-        constexpr int kSomeLevel = 23;
-        Playtest::Progress::SkipTo(kSomeLevel);
-        Play.UntilScene(Game::SceneType::Room);
-        _level = EditLevelManager::Instance().CreateNewLevelCfg();
-        EnterLevelEditor(_level);
-        Play.Until("the editor", [] { return Driver::Find("Board/LevelPageLayer") != nullptr; });
-        Play.Wait(1);
-        _page = _level->EditTilePages().front();
-    }
+    RuleEditors() { OpenEditor(); }
 
-    /// Taps a button, after the guard that drops a second tap within a fifth of a second.
-    void Press(const std::string& path) {
-        Play.Wait(0.3f);
-        Play.Tap(path);
-    }
     TileGeneratorAlert& OpenGenerator() {
         Play.Tap("TileMenu/Generator");
         Play.Tap(kEntry);
         Play.Wait(1);
         return *Driver::Find("TileGeneratorAlert")->Get<TileGeneratorAlert>();
     }
-    /// Types into a field and ends the editing with Enter; answers what the field shows then.
-    std::string TypeInto(const std::string& path, const std::string& text) {
-        InputField& input = *Driver::Find(path)->Get<InputField>();
-        input.SetText("");
-        input.ActivateInputField();
-        Play.Type(text + "\n");
-        return input.GetText();
-    }
-    static std::string TextOf(const std::string& path) { return Driver::Find(path)->Get<Text>()->GetText(); }
     std::vector<std::string> Alerts() {
         std::vector<std::string> alerts;
         for (const std::string& line : Play.GetHost().Services.Stage.Journal("phone alert ")) {
@@ -63,11 +35,6 @@ protected:
         }
         return alerts;
     }
-    static LevelEditorScene& Scene() { return *Driver::Find("LevelEditor")->Get<LevelEditorScene>(); }
-
-    Driver Play;
-    std::shared_ptr<EditLevelCfg> _level;
-    std::shared_ptr<EditTilePageCfg> _page;
 };
 
 TEST_F(RuleEditors, AGeneratorRuleIsAddedWeightedGivenSpecialPiecesSavedAndReadBack) {
@@ -286,6 +253,30 @@ TEST_F(RuleEditors, ASlotMachineRuleMovesAnEffectBetweenItsListsAndTheMachineKee
     Press("SlotEditAlert/RuleContainer/MainMenu/AddButton");
     Press("SlotEditAlert/CloseButton");
     EXPECT_EQ(machine->Param1, 1);
+}
+
+TEST_F(RuleEditors, OpenedForASecondMachineTheSlotRulesHandTheFirstItsRuleOnceAndForAll) {
+    // One machine under the panel's place, one in the top rows that it leaves in sight.
+    constexpr Vec2 kUnder{465, 1222};
+    constexpr Vec2 kAbove{238, 1600};
+    Play.Tap("MainMenu/Element2");
+    Play.Tap("TypeMenu/Viewport/Content/SlotMachine");
+    Play.Tap("SlotMachineMenu/Add");
+    Play.Tap(kUnder);
+    Play.Tap(kAbove);
+    Play.Tap("SlotMachineMenu/Editer");
+    Play.Tap(kUnder);
+    Press("SlotEditAlert/RuleContainer/MainMenu/AddButton");
+    Play.Tap(kAbove);
+    Press("SlotEditAlert/CloseButton");
+    std::vector<int> rules;
+    for (const auto& [key, element] : _page->EditElementCfgs()) {
+        if (element->Type == ElementType::SlotMachine && element->Key() == key) {
+            rules.push_back(element->Param1);
+        }
+    }
+    // The machine in the top rows comes first in the page's order of cells.
+    EXPECT_THAT(rules, ElementsAre(0, 1));
 }
 
 TEST_F(RuleEditors, AMagicHatRuleShowsTheShareOfEachWeightAndNewHatsTakeTheRuleChosen) {

@@ -137,6 +137,8 @@ void LevelEditorScene::OpenSlotEditAlert(TilePos cell) {
     if (!node) {
         return;
     }
+    // Shown already for another machine: that one takes its rule first, so that one listener waits at a time.
+    _slotEditAlert->Node().SetActive(false);
     node->RemoveSlotMachineListener();
     _slotEditAlert->Node().SetActive(true);
     _slotEditAlert->Init(_tilePageCfg, element->Param1);
@@ -153,6 +155,7 @@ void LevelEditorScene::OpenEffectAlert() {
     if (!_effectTypeEditAlert) {
         return;
     }
+    _effectTypeEditAlert->Node().SetActive(false);
     _effectTypeEditAlert->Node().SetActive(true);
     _effectTypeEditAlert->Init(_tilePageCfg, _levelMenuLayer->CurrentMagicHatRule());
     _effectTypeEditAlert->OnDismissAlert.Add(Bind(this, [this](int id) {

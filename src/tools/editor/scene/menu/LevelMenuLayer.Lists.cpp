@@ -24,6 +24,10 @@ constexpr const char* kElementGuideNames[] = {
 };
 static_assert(std::size(kElementGuideNames) == static_cast<size_t>(ElementGuideType::Max));
 
+std::string StepButtonName(int stepID) {
+    return "Step" + std::to_string(stepID);
+}
+
 std::vector<std::string> Texts(std::span<const char* const> names) {
     return {names.begin(), names.end()};
 }
@@ -84,6 +88,7 @@ void LevelMenuLayer::CreateTargetPointCfgButton(TargetPointCfg& targetPointCfg) 
     }
     const Ref<GameObject> copy = _targetPointButtonTemplate->Clone(_targetPointContent);
     copy->SetActive(true);
+    copy->SetName("TargetPoint" + std::to_string(targetPointCfg.ID));
     const Ref<LevelEditor::TargetPointCfgButton> button = copy->GetOrAdd<LevelEditor::TargetPointCfgButton>();
     button->Init(&targetPointCfg);
     button->Toggle()->SetGroup(_targetPointContent->Get<ToggleGroup>().Get());
@@ -296,6 +301,7 @@ void LevelMenuLayer::AddGuideStepCfgButton(EditGuideStepCfg& step) {
     }
     const Ref<GameObject> copy = _textButtonTemplate->Clone(_stepCfgs);
     copy->SetActive(true);
+    copy->SetName(StepButtonName(step.StepID));
     const Ref<EditGuideStepCfgButton> button = copy->Add<EditGuideStepCfgButton>();
     button->Init(&step);
     button->Toggle()->SetGroup(_stepCfgs->Get<ToggleGroup>().Get());
@@ -369,6 +375,7 @@ void LevelMenuLayer::RebindGuideStepButtons(int deletedStep) {
         const int stepID = deletedStep > 0 && id > deletedStep ? id - 1 : id;
         button->GuideStepCfg = guide ? guide->GetEditGuideStepCfg(stepID) : nullptr;
         button->Reload();
+        button->Node().SetName(StepButtonName(stepID));
         buttons[stepID] = button;
     }
     _guideStepButtons = std::move(buttons);

@@ -125,9 +125,8 @@ Ref<GameObject> LevelMenuLayer::Group(std::string_view path) const {
 }
 
 template <class T, class Value, class Read>
-Value LevelMenuLayer::Choice(std::string_view path, Value fallback, Read read) const {
-    const Ref<GameObject> group = Group(path);
-    if (!group || !group->IsActiveSelf()) {
+Value LevelMenuLayer::ChoiceIn(const Ref<GameObject>& group, Value fallback, Read read) {
+    if (!group || !group->IsActive()) {
         return fallback;
     }
     for (const Ref<T>& toggle : group->GetAllInChildren<T>(Search::All)) {
@@ -136,6 +135,11 @@ Value LevelMenuLayer::Choice(std::string_view path, Value fallback, Read read) c
         }
     }
     return fallback;
+}
+
+template <class T, class Value, class Read>
+Value LevelMenuLayer::Choice(std::string_view path, Value fallback, Read read) const {
+    return ChoiceIn<T>(Group(path), fallback, read);
 }
 
 void LevelMenuLayer::Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_ptr<EditTilePageCfg> tilePageCfg) {
@@ -334,16 +338,8 @@ ActionTag LevelMenuLayer::GetElementMenu2Tag() const {
 ElementType LevelMenuLayer::GetElementType() const {
     const char* menu =
         _elementMainToggle->IsOn() ? "ElementMenu/TypeMenu/Viewport/Content" : "ElementMenu2/TypeMenu/Viewport/Content";
-    const Ref<GameObject> group = Group(menu);
-    if (!group) {
-        return ElementType::None;
-    }
-    for (const Ref<ToggleElementType>& toggle : group->GetAllInChildren<ToggleElementType>(Search::All)) {
-        if (toggle->IsOn() && toggle->Node().IsActiveSelf()) {
-            return toggle->ElementType();
-        }
-    }
-    return ElementType::None;
+    return Choice<ToggleElementType>(menu, ElementType::None,
+                                     [](const ToggleElementType& toggle) { return toggle.ElementType(); });
 }
 
 #define MENU_CHOICE(GETTER, TYPE, PATH, WIDGET, READ, FALLBACK)                                                \
@@ -429,16 +425,8 @@ int LevelMenuLayer::CrystalBallCapacity() const {
 }
 
 MainMenuTag LevelMenuLayer::GetMainMenuTag() const {
-    const Ref<GameObject> group = _leftMenu ? _leftMenu->Find("MainMenu") : nullptr;
-    if (!group || !group->IsActiveSelf()) {
-        return MainMenuTag::None;
-    }
-    for (const Ref<ToggleMainMenu>& toggle : group->GetAllInChildren<ToggleMainMenu>(Search::All)) {
-        if (toggle->IsOn() && toggle->Node().IsActiveSelf()) {
-            return toggle->MainMenuTag();
-        }
-    }
-    return MainMenuTag::None;
+    return ChoiceIn<ToggleMainMenu>(_leftMenu ? _leftMenu->Find("MainMenu") : nullptr, MainMenuTag::None,
+                                    [](const ToggleMainMenu& toggle) { return toggle.MainMenuTag(); });
 }
 
 int LevelMenuLayer::LockLevelOf(LockType lockType) const {

@@ -193,7 +193,10 @@ private:
 
     /// A group of a menu: the path under the right bar (or the panel, for the left bar).
     Ref<GameObject> Group(std::string_view path) const;
-    /// The value of the first shown toggle that is on in a group, else the fallback; a hidden group has none.
+    /// The value of the first shown toggle that is on in a group, else the fallback; a group out of sight has none.
+    template <class T, class Value, class Read>
+    static Value ChoiceIn(const Ref<GameObject>& group, Value fallback, Read read);
+    /// The same for a group of the right bar.
     template <class T, class Value, class Read>
     Value Choice(std::string_view path, Value fallback, Read read) const;
 

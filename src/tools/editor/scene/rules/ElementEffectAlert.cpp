@@ -15,26 +15,6 @@ void EffectTypeOddsPanel::Expose(Fields& fields) {
     fields("effectType", _effectType);
 }
 
-InputField* EffectTypeOddsPanel::OddsInputField() {
-    if (!_oddsInputField) {
-        _oddsInputField = Node().Find<InputField>("Odds");
-    }
-    return _oddsInputField.Get();
-}
-
-Text* EffectTypeOddsPanel::OddsTip() {
-    if (!_oddsTip) {
-        _oddsTip = Node().Find<Text>("OddsTip");
-    }
-    return _oddsTip.Get();
-}
-
-void EffectTypeOddsPanel::UpdateOdds(int odds) {
-    if (InputField* field = OddsInputField()) {
-        field->SetText(ZDString::ToString(odds));
-    }
-}
-
 void ElementEffectAlert::Wire() {
     if (_rows.empty()) {
         const std::vector<Ref<EffectTypeOddsPanel>> rows =

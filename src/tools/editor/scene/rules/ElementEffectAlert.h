@@ -6,24 +6,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "tools/editor/model/EditTilePageCfg.h"
+#include "tools/editor/scene/rules/OddsPanel.h"
 #include "tools/editor/scene/rules/RuleController.h"
 
 namespace LevelEditor {
 
 /// The weight of one effect in a magic hat rule, and its share in per cent.
-class EffectTypeOddsPanel final : public ZDNode {
+class EffectTypeOddsPanel final : public OddsPanel {
 public:
     EffectType GetEffectType() const { return _effectType; }
-    InputField* OddsInputField();
-    Text* OddsTip();
-    void UpdateOdds(int odds);
 
     void Expose(Fields& fields) override;
 
 private:
     EffectType _effectType = EffectType::Single;
-    Ref<InputField> _oddsInputField;
-    Ref<Text> _oddsTip;
 };
 
 /// The magic hat rules of a page: the effects a hat may yield, each drawn in proportion to its weight. Made once per

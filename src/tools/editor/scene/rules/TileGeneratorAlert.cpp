@@ -84,26 +84,6 @@ void NormalElementOddsPanel::Expose(Fields& fields) {
     fields("colorName", _elementColor);
 }
 
-InputField* NormalElementOddsPanel::OddsInputField() {
-    if (!_oddsInputField) {
-        _oddsInputField = Node().Find<InputField>("Odds");
-    }
-    return _oddsInputField.Get();
-}
-
-Text* NormalElementOddsPanel::OddsTip() {
-    if (!_oddsTip) {
-        _oddsTip = Node().Find<Text>("OddsTip");
-    }
-    return _oddsTip.Get();
-}
-
-void NormalElementOddsPanel::UpdateOdds(int odds) {
-    if (InputField* field = OddsInputField()) {
-        field->SetText(ZDString::ToString(odds));
-    }
-}
-
 std::string SpecialElementOddsPanel::GetSpecialElementIcon(SpecialElementType type) {
     const SpecialKind* kind = FindKind(type);
     return kind ? kind->icon : "";

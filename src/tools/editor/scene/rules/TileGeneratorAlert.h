@@ -10,23 +10,19 @@
 #include "tools/editor/model/EditLevelCfg.h"
 #include "tools/editor/scene/ToggleButton.h"
 #include "tools/editor/scene/rules/GeneratorButton.h"
+#include "tools/editor/scene/rules/OddsPanel.h"
 
 namespace LevelEditor {
 
 /// The weight of one colour in a generator's draw, and its share of the draw in per cent.
-class NormalElementOddsPanel final : public ZDNode {
+class NormalElementOddsPanel final : public OddsPanel {
 public:
     ElementColor GetElementColor() const { return _elementColor; }
-    InputField* OddsInputField();
-    Text* OddsTip();
-    void UpdateOdds(int odds);
 
     void Expose(Fields& fields) override;
 
 private:
     ElementColor _elementColor = ElementColor::Red;
-    Ref<InputField> _oddsInputField;
-    Ref<Text> _oddsTip;
 };
 
 /// One special kind that a generator makes: its odds, its bounds and, for kinds of several levels, its level.
