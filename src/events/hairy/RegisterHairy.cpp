@@ -1,10 +1,14 @@
 #include "events/hairy/RegisterHairy.h"
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "events/hairy/HairyData.h"
 #include "events/hairy/HairyHelper.h"
-#include "merge/board/BoardSlotPage.h"
+#include "events/hairy/HairyOrders.h"
+#include "events/hairy/HairyTasks.h"
+#include "events/hairy/HairyViews.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeChessManager.h"
@@ -35,32 +39,48 @@ void CheckHairyClose() {
     if (!Hairy().CouldHairyClose()) {
         return;
     }
-    MergeData& merge = MergeData::Current();
-    merge.DeleteHairyOrder();
-    merge.DeleteHairyChess();
-    merge.DeleteHairyChessInTopRewards();
-    merge.Save();
     Hairy().CloseHairy();
-    if (const Ref<BoardSlotPage>& board = BoardSlotPageMgr::Page()) {
-        board->CheckDeleteHairyChessInMap();
-    }
+    HairyOrderBar::CleanUp();
+    MergeData::Current().Save();
 }
 
-}  // namespace
-
-void RegisterHairy() {
+void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
     hooks.Saved.Add(kOrder, [](DataManager&) { Hairy().Save(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HairyData::Unload();
         Hairy().Save();
     });
-    OrderBarHooks::Instance().ShowingExtras += [](OrderData* order) {
+}
+
+void RegisterOrders() {
+    OrderBarHooks& bar = OrderBarHooks::Instance();
+    bar.ShowingExtras += [](OrderData* order) {
         if (order) {
             SplashHairyReward(*order);
         }
     };
+    bar.EventOrders.push_back({.Type = OrderType::Hairy,
+                               .TemplateKey = "Merge/UI/OrderItem_Hairy",
+                               .AddCard = [](GameObject& card) -> Ref<OrderItem> { return card.Add<OrderItem_Hairy>(); },
+                               .AddEvent = DataConstant::MergeEvent_JudgeAddHairyOrder,
+                               .Create = &HairyOrderBar::CheckAddHairyOrderItem,
+                               .Deliver = &HairyOrderBar::FinishHairyOrderItem});
+    // Until its round has started, the special order marks nothing on the board as wanted.
+    MergeHooks::Instance().OrderWaits = [](const OrderData& order) {
+        return order.Type == OrderType::Hairy && !Hairy().IsStartHairyRound();
+    };
     MergeHooks::Instance().Entered.Add(kOrder, &CheckHairyClose);
+}
+
+}  // namespace
+
+void RegisterHairy() {
+    RegisterComponents<HairyStartView, HairyGiftView, HairyFinishView, HairyChessInfoView, UIPropTipView_Hairy,
+                       OrderItem_Hairy>();
+    RegisterRecords();
+    RegisterHairyTasks();
+    RegisterOrders();
 }
 
 }  // namespace Game

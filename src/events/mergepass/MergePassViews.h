@@ -115,7 +115,7 @@ private:
 };
 
 /// The box rewards of the levels past 36, already paid: they light up one by one and fly to their counters on close.
-class MergePassGiftView final : public BaseView {
+class MergePassGiftView : public BaseView {
 public:
     Action<> OnGiftEndCallBack;
 

@@ -13,16 +13,20 @@ void ChessInfoView::BuildLists() {
     // What is unwrapped by taps keeps its later levels a surprise.
     const bool isUnwrapped = table.GetChessCategories(_chessId) == ECategories::TapConsumeProduceChess;
 
-    if (isUnwrapped) {
-        AddLevel(_chessId, StatusOf(_chessId), false);
-    } else {
-        AddChain();
-    }
+    AddLevels();
     AddProducts("ProductList", isUnwrapped && !isTop && !products.empty() ? std::vector{_chessId + 1} : products);
     if (!isTop) {
         AddProducts("DiffProducedList", MergeHelper::FindDifferences(products, table.GetChessProduct(_chessId + 1)));
     }
     AddSource();
+}
+
+void ChessInfoView::AddLevels() const {
+    if (ChessConf::Get().GetChessCategories(_chessId) == ECategories::TapConsumeProduceChess) {
+        AddLevel(_chessId, StatusOf(_chessId), false);
+    } else {
+        AddChain();
+    }
 }
 
 void ChessInfoView::AddChain() const {

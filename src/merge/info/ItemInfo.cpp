@@ -88,7 +88,9 @@ void Open(int chessId) {
 }
 
 void OpenSource(int chessId) {
-    if (ChessConf::Get().GetChessCategories(chessId) != ECategories::TapLevelUpChess) {
+    if (MergeHelper::IsHairyChessId(chessId)) {
+        Show(AlertType::HairyChessInfoView, chessId);
+    } else if (ChessConf::Get().GetChessCategories(chessId) != ECategories::TapLevelUpChess) {
         OpenChain(chessId);
     } else if (!IsOpen(AlertType::TapLevelUpChessInfoView)) {
         Show(AlertType::TapLevelUpChessInfoView, chessId);

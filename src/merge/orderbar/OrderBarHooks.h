@@ -1,11 +1,12 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "merge/orders/OrderData.h"
 
 namespace Game {
 
-class OrderData;
 class OrderItem;
+class OrderLayer;
 
 /// The places of the order bar from the left. Ordinary orders follow the last.
 enum class OrderSlot {
@@ -50,10 +51,30 @@ struct OrderBarHooks {
         std::function<void(const Flight&)> Fly;
     };
 
+    /// An order kind that an event keeps: its card, when a new one comes, and how it is served.
+    struct EventOrder {
+        OrderType Type;
+        /// The card's template, and the card component that it is given.
+        std::string TemplateKey;
+        std::function<Ref<OrderItem>(GameObject&)> AddCard;
+        /// The bus event on which the bar asks `Create` for a new order, which comes stored in the merge state, or
+        /// not at all.
+        std::string AddEvent;
+        std::function<OrderPtr()> Create;
+        /// Serves the order, whose items the bar has found on `slots`, in place of the bar's own delivery.
+        std::function<void(OrderLayer&, const Ref<OrderItem>&, const std::vector<int>& slots)> Deliver;
+    };
+
     static OrderBarHooks& Instance() { return Global<OrderBarHooks>(); }
+    /// Null for the bar's own kinds.
+    const EventOrder* EventOrderOf(OrderType type) const {
+        const auto found = std::ranges::find(EventOrders, type, &EventOrder::Type);
+        return found == EventOrders.end() ? nullptr : &*found;
+    }
 
     std::vector<TopItem> TopItems;
     std::vector<EventReward> EventRewards;
+    std::vector<EventOrder> EventOrders;
     /// Events on which every order card shows its rewards again, `ShowingExtras` first.
     std::vector<std::string> RewardRefreshEvents;
     /// An order's extra rewards are about to be shown, and may be brought up to date.

@@ -16,6 +16,7 @@
 #include "merge/orderbar/FinishOrderView.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHooks.h"
 #include "merge/view/ChessWebpImage.h"
 
 namespace Game {
@@ -226,7 +227,7 @@ std::vector<int> OrderItem::GetInStoreChessList() const {
 }
 
 void OrderItem::SplashRequireStatus() {
-    if (_clickFinish) {
+    if (_clickFinish || MergeHooks::IsWaiting(*_orderData)) {
         return;
     }
     if (std::ranges::any_of(_orderData->Requirements, [](int chessId) { return chessId < 1; })) {

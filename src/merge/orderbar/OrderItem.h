@@ -43,8 +43,10 @@ public:
     void SetFinishStatus();
     void SetSiblingIndexToOrderFirst();
 
-    void SplashRewards();
+    virtual void SplashRewards();
     void HideReward() const { Child("Rewards")->SetActive(false); }
+    /// Closes a bubble that the card's rewards may have open, as the card leaves.
+    virtual void HideRewardTip() {}
     void HideFinishBtn() const { Child("Finish")->SetActive(false); }
     void ShowRoleBgGlow(bool value);
     void ShowTip() override { _finger.Show(&Node(), kFingerPlace); }
@@ -59,6 +61,12 @@ public:
 
 protected:
     void OnDestroy() override { RemoveEvent(); }
+    void OnClickFinishBtn();
+    void Play(std::string_view clip, float seconds, Action<> then);
+
+    OrderPtr _orderData;
+    Ref<OrderLayer> _orderLayer;
+    Tween _sequence;
 
 private:
     void InitItem();
@@ -68,16 +76,11 @@ private:
     void ShowExtras() const;
     void UpdataTimeTxt();
     void StopLimitOrderClock() const;
-    void OnClickFinishBtn();
     std::vector<EOrderRequireStatus> FindRequirements() const;
-    void Play(std::string_view clip, float seconds, Action<> then);
     void Settle();
 
-    OrderPtr _orderData;
-    Ref<OrderLayer> _orderLayer;
     Ref<GameObject> _glowGo;
     FingerHint _finger{"OverGameAlert"};
-    Tween _sequence;
     bool _isFinish = false;
     bool _clickFinish = false;
 };

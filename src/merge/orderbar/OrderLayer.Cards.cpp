@@ -26,7 +26,9 @@ Ref<OrderItem> OrderLayer::CreateCard(const OrderPtr& order) {
     for (const int chessId : order->Requirements) {
         merge.SaveChessInfo(chessId, ChessStatus::Appear);
     }
-    const Ref<OrderItem> card = Instantiate("Merge/UI/OrderItem", _itemRoot)->Add<OrderItem>();
+    const OrderBarHooks::EventOrder* kind = OrderBarHooks::Instance().EventOrderOf(order->Type);
+    const Ref<GameObject> node = Instantiate(kind ? kind->TemplateKey : "Merge/UI/OrderItem", _itemRoot);
+    const Ref<OrderItem> card = kind ? kind->AddCard(*node) : node->Add<OrderItem>();
     card->OnClickFinishButton += Bind(this, &OrderLayer::OnFinishOrderItem);
     card->OnChangeOrderFinished += Bind(this, &OrderLayer::DoBackFront);
     card->OnDeleteLimitOrder += Bind(this, &OrderLayer::DeleteOrder);
@@ -128,6 +130,7 @@ void OrderLayer::DeleteOrder(OrderItem* card) {
     MergeData& merge = MergeData::Current();
     merge.DeleteOrderInList(card->GetOrderData());
     merge.Save();
+    card->HideRewardTip();
     card->SetFinishStatus();
     Dismiss(card);
     for (const int chessId : card->GetOrderData()->Requirements) {

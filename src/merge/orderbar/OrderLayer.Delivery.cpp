@@ -1,7 +1,7 @@
 #include "merge/orderbar/OrderLayer.h"
-#include "app/data/MissionProgress.h"
 
 #include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/GameStats.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -68,8 +68,9 @@ void Pay(const std::vector<int>& pairs) {
     merge.SaveRewardsToTopListA(plain);
 }
 
-/// The board and the boxes take note that these items are no longer wanted.
-void ReviewItems(const OrderData& order) {
+}  // namespace
+
+void OrderLayer::ReviewItems(const OrderData& order) {
     MergeData& merge = MergeData::Current();
     for (const int chessId : order.Requirements) {
         BoardSlotPageMgr::Page()->JudgeChessShowFinishInMap(chessId);
@@ -79,8 +80,6 @@ void ReviewItems(const OrderData& order) {
         merge.RefreshItemBoxAndThreeChess(order.Requirements);
     }
 }
-
-}  // namespace
 
 void OrderLayer::FinishOrderBySlotId(int slotId) {
     const int chessId = MergeData::Current().GetChessIdBySlotId(slotId);
@@ -109,16 +108,19 @@ void OrderLayer::ProcessFinishOrder(Ref<OrderItem> card, int slotId) {
     if (slots.size() != order->Requirements.size()) {
         return card->SplashRequireStatus();
     }
+    if (const OrderBarHooks::EventOrder* kind = OrderBarHooks::Instance().EventOrderOf(order->Type)) {
+        return kind->Deliver(*this, card, slots);
+    }
 
     if (const GuideMainData& guides = GuideMainData::Instance(); guides.HasMergeGuide()) {
         guides.GuideFinish(GuideID::FinishOrder);
     }
-    card->SetFinishStatus();
-    std::erase(_orderList, card);
     const std::vector<int> rewards = PayListOf(*order);
     Pay(rewards);
-    TakeRequirements(*order, slots);
-    FlyRequirements(card, slots, rewards);
+    Serve(card, slots, Bind(this, [this, card, rewards] {
+              Dismiss(card);
+              FlyRewards(card->Node().Position(), rewards);
+          }));
     ReplaceOrder(order);
     ReviewItems(*order);
 
@@ -127,6 +129,13 @@ void OrderLayer::ProcessFinishOrder(Ref<OrderItem> card, int slotId) {
     merge.SaveWithUser();
     OrderBarHooks::Instance().Delivered.Run(order.get());
     WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CompleteOrder);
+}
+
+void OrderLayer::Serve(const Ref<OrderItem>& card, const std::vector<int>& slots, Action<> landed) {
+    card->SetFinishStatus();
+    std::erase(_orderList, card);
+    TakeRequirements(*card->GetOrderData(), slots);
+    FlyRequirements(card, slots, std::move(landed));
 }
 
 void OrderLayer::TakeRequirements(const OrderData& order, const std::vector<int>& slots) {
@@ -161,7 +170,7 @@ void OrderLayer::ReplaceOrder(const OrderPtr& order) {
     }
 }
 
-void OrderLayer::FlyRequirements(const Ref<OrderItem>& card, const std::vector<int>& slots, std::vector<int> rewards) {
+void OrderLayer::FlyRequirements(const Ref<OrderItem>& card, const std::vector<int>& slots, Action<> landed) {
     std::vector<RewardsEffect::OrderDelivery> items;
     for (int index = 0; index < std::min<int>(slots.size(), OrderItem::kSlots); ++index) {
         const Vec3 start = slots[index] == MergeData::kFromStorehouse
@@ -169,10 +178,7 @@ void OrderLayer::FlyRequirements(const Ref<OrderItem>& card, const std::vector<i
                                : Vec3(BoardSlotPageMgr::Page()->ReturnSlotPos(slots[index]), 0);
         items.push_back({card->GetOrderData()->Requirements[index], start, card->GetRequireTF(index)});
     }
-    BoardFeedback::Flights().OrderChessFlyToRequire(items, Bind(this, [this, card, rewards = std::move(rewards)] {
-                                                        Dismiss(card);
-                                                        FlyRewards(card->Node().Position(), rewards);
-                                                    }));
+    BoardFeedback::Flights().OrderChessFlyToRequire(items, std::move(landed));
 }
 
 void OrderLayer::FlyRewards(Vec3 start, const std::vector<int>& rewards) {

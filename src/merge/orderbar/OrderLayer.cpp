@@ -65,6 +65,15 @@ void OrderLayer::ListenToEvents() {
     events.AddListener(kSplashSellTime, Bind(this, &OrderLayer::SplashAllRequireStatus));
     events.AddListener(kBuyChessSuccess, Bind(this, &OrderLayer::OnBuyChessSuccess));
     events.AddListener(kMoveToFirstHairyOrder, Bind(this, &OrderLayer::MoveToFirstHairyOrder));
+    for (const OrderBarHooks::EventOrder& kind : OrderBarHooks::Instance().EventOrders) {
+        if (!kind.AddEvent.empty()) {
+            events.AddListener(kind.AddEvent, Bind(this, [this, &kind] {
+                                   if (const OrderPtr order = kind.Create()) {
+                                       BringInCard(order);
+                                   }
+                               }));
+        }
+    }
     const auto& items = OrderBarHooks::Instance().TopItems;
     for (size_t index = 0; index < items.size(); ++index) {
         if (!items[index].RefreshEvent.empty()) {

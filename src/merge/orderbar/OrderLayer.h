@@ -78,6 +78,15 @@ public:
     void FinishOrderBySlotId(int slotId);
     /// The item on `slotId` is taken first, unless that is -1. An order that cannot be served any more is left alone.
     void ProcessFinishOrder(Ref<OrderItem> card, int slotId);
+    /// Takes a served card off the bar and the items on `slots` off the board and out of the storehouse, and flies
+    /// them into the card; `landed` follows.
+    void Serve(const Ref<OrderItem>& card, const std::vector<int>& slots, Action<> landed);
+    /// The board and the boxes take note that the order's items are no longer wanted.
+    static void ReviewItems(const OrderData& order);
+    /// A card that comes in once the last one has left.
+    Ref<OrderItem> BringInCard(const OrderPtr& order);
+    /// Plays a card's exit, and closes the gap behind it.
+    void Dismiss(const Ref<OrderItem>& card);
 
 protected:
     void OnDestroy() override;
@@ -98,19 +107,17 @@ private:
 
     void InitOrderItems();
     Ref<OrderItem> CreateCard(const OrderPtr& order);
-    Ref<OrderItem> BringInCard(const OrderPtr& order);
     void AddOrderItem(const std::any& order);
     void SplashAllRequireStatus() const;
     /// Takes an order off the bar unserved.
     void DeleteOrder(OrderItem* card);
-    void Dismiss(const Ref<OrderItem>& card);
     void PlayDismissItem(const Ref<OrderItem>& removeItem);
 
     void OnFinishOrderItem(OrderItem* card) { ProcessFinishOrder(card, -1); }
     void CheckPopFinishOrderView(const Ref<OrderItem>& card, int slotId);
     void TakeRequirements(const OrderData& order, const std::vector<int>& slots);
     void ReplaceOrder(const OrderPtr& order);
-    void FlyRequirements(const Ref<OrderItem>& card, const std::vector<int>& slots, std::vector<int> rewards);
+    void FlyRequirements(const Ref<OrderItem>& card, const std::vector<int>& slots, Action<> landed);
     void FlyRewards(Vec3 start, const std::vector<int>& rewards);
     void FlyToRewardBox(const OrderBarHooks::Flight& flight);
 

@@ -11,6 +11,7 @@
 #include "merge/items/ProduceItemData.h"
 #include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -55,7 +56,8 @@ bool MergeData::IsHaveAllFinishOrderByChessId(int chessId) const {
 }
 
 bool MergeData::IsHaveChessInOrder(int chessId) const {
-    return Lists::Has(GetAllOderChess(), chessId);
+    return std::ranges::any_of(
+        OrderList, [chessId](const OrderPtr& order) { return order->Requires(chessId) && !MergeHooks::IsWaiting(*order); });
 }
 
 bool MergeData::IsFinishThisTypeOrder(int chessId) const {

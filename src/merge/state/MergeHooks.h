@@ -36,6 +36,13 @@ struct MergeHooks {
 
     /// The key of an event's picture of the item, or empty when no event owns the id.
     static std::string EventPicture(int id);
+
+    /// Whether an event's order does not ask for its items yet, so that nothing is marked as wanted for it.
+    std::function<bool(const OrderData&)> OrderWaits;
+    static bool IsWaiting(const OrderData& order) {
+        const auto& waits = Instance().OrderWaits;
+        return waits && waits(order);
+    }
 };
 
 }  // namespace Game

@@ -49,6 +49,7 @@ void RegisterEventPlugins() {
     RegisterAlbumPlugin();
     EventPlugins::Add(MergePassPlugin());
     EventPlugins::Add(AirDropPlugin());
+    EventPlugins::Add(HairyPlugin());
     RegisterFestivalPlugin();
     EventPlugins::Add(MissionsPlugin());
     EventPlugins::Add(CollectPlugin());

@@ -72,6 +72,7 @@ void RegisterEventPlugins();
 // One for each event, in playtest/events/<Event>.cpp.
 EventPlugin ActivityPlugin();
 EventPlugin AirDropPlugin();
+EventPlugin HairyPlugin();
 EventPlugin DigPlugin();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
