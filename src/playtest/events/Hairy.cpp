@@ -48,6 +48,10 @@ void StageLevel(int level, bool running) {
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_JudgeAddHairyOrder);
 }
 
+AlertManager& Popups() {
+    return AlertManager::Instance();
+}
+
 void Add(Exhibits& popups, std::string name, std::function<void()> open, float settle = 2) {
     popups.push_back({.Name = std::move(name),
                       .Open =
@@ -62,49 +66,48 @@ void Add(Exhibits& popups, std::string name, std::function<void()> open, float s
 }
 
 void AddPopups(Exhibits& popups) {
-    AlertManager& alerts = AlertManager::Instance();
-    Add(popups, "HairyStartView", [&alerts] {
+    Add(popups, "HairyStartView", [] {
         StageLevel(1, false);
-        alerts.PopView<HairyStartView>(AlertType::HairyStartView)->SetAutoShowTip();
+        Popups().PopView<HairyStartView>(AlertType::HairyStartView)->SetAutoShowTip();
     });
-    Add(popups, "HairyStartView_Level3", [&alerts] {
+    Add(popups, "HairyStartView_Level3", [] {
         StageLevel(3, true);
-        alerts.PopView(AlertType::HairyStartView);
+        Popups().PopView(AlertType::HairyStartView);
     });
     // The week is over but for the last seconds, which the view counts down to its end.
     Add(
         popups, "HairyStartView_Ended",
-        [&alerts] {
+        [] {
             StageLevel(2, false);
             Hairy().EndDate = UtcTimeUtil::Now() + 1;
             Hairy().Save();
-            alerts.PopView(AlertType::HairyStartView);
+            Popups().PopView(AlertType::HairyStartView);
         },
         3);
     Add(
         popups, "HairyGiftView",
-        [&alerts] {
+        [] {
             StageLevel(2, true);
-            alerts.PopView<HairyGiftView>(AlertType::HairyGiftView)->Init(HairyHelper::GetHairyReward(2));
+            Popups().PopView<HairyGiftView>(AlertType::HairyGiftView)->Init(HairyHelper::GetHairyReward(2));
         },
         3);
     Add(
         popups, "HairyGiftView_Level4",
-        [&alerts] {
+        [] {
             StageLevel(4, true);
-            alerts.PopView<HairyGiftView>(AlertType::HairyGiftView)->Init(HairyHelper::GetHairyReward(4));
+            Popups().PopView<HairyGiftView>(AlertType::HairyGiftView)->Init(HairyHelper::GetHairyReward(4));
         },
         3);
-    Add(popups, "HairyFinishView", [&alerts] {
+    Add(popups, "HairyFinishView", [] {
         StageLevel(4, false);
         Hairy().CloseHairy();
-        alerts.PopView(AlertType::HairyFinishView);
+        Popups().PopView(AlertType::HairyFinishView);
     });
     for (const int chessId : {HairyHelper::CHESS_PIECE_LEVEL_1, HairyHelper::CHESS_PIECE_LEVEL_4}) {
         Add(popups, chessId == HairyHelper::CHESS_PIECE_LEVEL_1 ? "HairyChessInfoView" : "HairyChessInfoView_Kitten",
-            [&alerts, chessId] {
+            [chessId] {
                 StageLevel(1, true);
-                alerts.PopView<HairyChessInfoView>(AlertType::HairyChessInfoView)->Init(chessId);
+                Popups().PopView<HairyChessInfoView>(AlertType::HairyChessInfoView)->Init(chessId);
             });
     }
 }
