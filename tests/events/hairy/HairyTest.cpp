@@ -3,7 +3,9 @@
 #include "events/album/CardPackData.h"
 #include "events/hairy/HairyData.h"
 #include "events/hairy/HairyHelper.h"
+#include "events/hairy/HairyOrders.h"
 #include "events/hairy/HairyRewardConf.h"
+#include "merge/items/ChessFactory.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -69,6 +71,37 @@ TEST_F(HairyOrders, AClockSetBackExpiresTheEvent) {
     Hairy().BeginDate = UtcTimeUtil::Now() + 11;
     EXPECT_TRUE(Hairy().IsExpired());
     EXPECT_TRUE(Hairy().CouldHairyClose());
+}
+
+TEST_F(HairyOrders, TheSpecialOrderWantsItsKittenOnlyOnceItsRoundRuns) {
+    Pass(22 * kHour);
+    Hairy().OpenHairy();
+    const OrderPtr order = HairyOrderBar::CheckAddHairyOrderItem();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->Requirements, std::vector{HairyHelper::CHESS_PIECE_LEVEL_4});
+    EXPECT_EQ(order->LimitEndTime, Hairy().EndDate);
+    EXPECT_FALSE(HairyOrderBar::CheckAddHairyOrderItem()) << "one special order at a time";
+    EXPECT_FALSE(Merge().IsHaveChessInOrder(HairyHelper::CHESS_PIECE_LEVEL_4));
+    Hairy().StartHairyRound();
+    EXPECT_TRUE(Merge().IsHaveChessInOrder(HairyHelper::CHESS_PIECE_LEVEL_4));
+}
+
+/// The board, the storehouse and the reward box hold wool; an event that is over takes all of it with its order.
+TEST_F(HairyOrders, AnEventThatIsOverLeavesNoWoolBehind) {
+    Pass(22 * kHour);
+    Hairy().OpenHairy();
+    HairyOrderBar::CheckAddHairyOrderItem();
+    Put({{3, HairyHelper::CHESS_PIECE_LEVEL_1}, {4, HairyHelper::CHESS_PIECE_LEVEL_3}, {5, 100201}});
+    Merge().StoreChessDic.emplace(0, ChessFactory::CreateData(HairyHelper::CHESS_PIECE_LEVEL_2));
+    Merge().SaveRewardToTopListSpecialChess(HairyHelper::CHESS_PIECE_LEVEL_2);
+    Pass(15 * kHour);
+    ASSERT_TRUE(Hairy().CouldHairyClose());
+    Enter();
+    EXPECT_FALSE(Hairy().IsOpenHairy());
+    EXPECT_EQ(Board(), (Layout{{5, 100201}}));
+    EXPECT_TRUE(Merge().StoreChessDic.empty());
+    EXPECT_TRUE(Merge().TopRewardsListSpecialChess.empty());
+    EXPECT_FALSE(Merge().IsHaveHairyOrder());
 }
 
 TEST_F(HairyOrders, OrdersPayAHairyItemByTheirPower) {
