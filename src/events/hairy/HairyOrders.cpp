@@ -134,7 +134,8 @@ void FinishHairyOrderItem(OrderLayer& bar, const Ref<OrderItem>& card, const std
                       return;
                   }
                   gift->Init(rewards);
-                  gift->OnGiftEndCallBack = Bind(layer, [layer, after] { PresentNext(*layer, after->Next, after->Closed); });
+                  gift->OnGiftEndCallBack =
+                      Bind(layer, [layer, after] { PresentNext(*layer, after->Next, after->Closed); });
               }));
     MergeData& merge = MergeData::Current();
     merge.DeleteOrderInList(order);

@@ -32,8 +32,9 @@ public:
         Hairy().OpenHairy();
         Log::Info("MainTaskHairyStart Run!!!");
         EventSystemHelper::SetTouchEnable(true, kTouchRelease);
-        const Ref<BaseView> view = EventPopups::Pop(AlertType::HairyStartView, HomeButtonType::None,
-                                                    SelfContained([complete = std::move(complete)] { OnDismiss(complete); }));
+        const Ref<BaseView> view =
+            EventPopups::Pop(AlertType::HairyStartView, HomeButtonType::None,
+                             SelfContained([complete = std::move(complete)] { OnDismiss(complete); }));
         if (const auto start = view.As<HairyStartView>()) {
             start->SetAutoShowTip();
         }

@@ -60,12 +60,13 @@ void RegisterOrders() {
             SplashHairyReward(*order);
         }
     };
-    bar.EventOrders.push_back({.Type = OrderType::Hairy,
-                               .TemplateKey = "Merge/UI/OrderItem_Hairy",
-                               .AddCard = [](GameObject& card) -> Ref<OrderItem> { return card.Add<OrderItem_Hairy>(); },
-                               .AddEvent = DataConstant::MergeEvent_JudgeAddHairyOrder,
-                               .Create = &HairyOrderBar::CheckAddHairyOrderItem,
-                               .Deliver = &HairyOrderBar::FinishHairyOrderItem});
+    bar.EventOrders.push_back(
+        {.Type = OrderType::Hairy,
+         .TemplateKey = "Merge/UI/OrderItem_Hairy",
+         .AddCard = [](GameObject& card) -> Ref<OrderItem> { return card.Add<OrderItem_Hairy>(); },
+         .AddEvent = DataConstant::MergeEvent_JudgeAddHairyOrder,
+         .Create = &HairyOrderBar::CheckAddHairyOrderItem,
+         .Deliver = &HairyOrderBar::FinishHairyOrderItem});
     // Until its round has started, the special order marks nothing on the board as wanted.
     MergeHooks::Instance().OrderWaits = [](const OrderData& order) {
         return order.Type == OrderType::Hairy && !Hairy().IsStartHairyRound();

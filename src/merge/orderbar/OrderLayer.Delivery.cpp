@@ -1,8 +1,8 @@
 #include "merge/orderbar/OrderLayer.h"
 
 #include "app/data/DataManager.h"
-#include "app/data/MissionProgress.h"
 #include "app/data/GameStats.h"
+#include "app/data/MissionProgress.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/BagData.h"

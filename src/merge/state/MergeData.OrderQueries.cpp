@@ -56,8 +56,9 @@ bool MergeData::IsHaveAllFinishOrderByChessId(int chessId) const {
 }
 
 bool MergeData::IsHaveChessInOrder(int chessId) const {
-    return std::ranges::any_of(
-        OrderList, [chessId](const OrderPtr& order) { return order->Requires(chessId) && !MergeHooks::IsWaiting(*order); });
+    return std::ranges::any_of(OrderList, [chessId](const OrderPtr& order) {
+        return order->Requires(chessId) && !MergeHooks::IsWaiting(*order);
+    });
 }
 
 bool MergeData::IsFinishThisTypeOrder(int chessId) const {

@@ -1,6 +1,7 @@
 // The Thursday hairy orders: the driver opens the week's event, starts its rounds and stages its popups over the
 // merge board.
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
@@ -11,7 +12,6 @@
 #include "events/hairy/HairyViews.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "app/data/DataConstant.h"
 #include "merge/state/MergeData.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
@@ -137,10 +137,12 @@ EventPlugin HairyPlugin() {
         const MergeData& merge = MergeData::Current();
         add("hairy orders", std::to_string(merge.IsHaveHairyOrder()));
         const auto hairyItems = [](const MergeData::ItemMap& items) {
-            return std::ranges::count_if(items, [](const auto& item) { return HairyHelper::IsHairyChessId(item.second->Id); });
+            return std::ranges::count_if(items,
+                                         [](const auto& item) { return HairyHelper::IsHairyChessId(item.second->Id); });
         };
-        add("hairy items", fmt::format("{}+{}+{}", hairyItems(merge.ChessMap), hairyItems(merge.StoreChessDic),
-                                       std::ranges::count_if(merge.TopRewardsListSpecialChess, HairyHelper::IsHairyChessId)));
+        add("hairy items",
+            fmt::format("{}+{}+{}", hairyItems(merge.ChessMap), hairyItems(merge.StoreChessDic),
+                        std::ranges::count_if(merge.TopRewardsListSpecialChess, HairyHelper::IsHairyChessId)));
     };
     // Between a delivery and the rewards' presentation, and while the start view shows.
     plugin.Step = [] {
