@@ -12,6 +12,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "match3/model/board/GameData.h"
+#include "support/MissionReports.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -144,6 +145,18 @@ TEST_F(CollectTest, FinishingAnActivityStartsTheNextKindRoundTheLoop) {
     for (const CollectActivityData* shown : Collect().GetNewCollectActivityList()) {
         EXPECT_EQ(shown, &Collect().CollectActivityList.front());
     }
+}
+
+TEST_F(CollectTest, EachFinishedActivityCountsOnceForTheWeeklyMissions) {
+    EXPECT_TRUE(WeeklyMission::MissionProgress::IsReported(MissionReports::Type::CompleteCollection));
+    Collect().OpenCollect();
+    const MissionReports reports;
+    CollectActivityData* running = &Collect().CollectActivityList.front();
+    Collect().FinishCollectActivity(running);
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteCollection), 1);
+    const CollectActivityData gone = Activity(CollectType::Red, CollectTargetType::More, 0);
+    Collect().FinishCollectActivity(&gone);
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteCollection), 1) << "one that is not running finishes nothing";
 }
 
 TEST_F(CollectTest, ALevelsCountRaisesTheActivityUpToItsLastTarget) {

@@ -12,6 +12,7 @@
 #include "main/Features.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHooks.h"
+#include "support/MissionReports.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -255,6 +256,18 @@ TEST_F(DigTest, EightLevelsDugEndTheWeekAndTheRecordSurvivesARestart) {
     EXPECT_FALSE(Dig().IsOpen);
     EXPECT_FALSE(Dig().ShowRemainView());
     EXPECT_FALSE(Dig().CouldDessertOpen()) << "not again before Thursday";
+}
+
+TEST_F(DigTest, EachLevelDugInsideTheWeekCountsOnceForTheWeeklyMissions) {
+    EXPECT_TRUE(WeeklyMission::MissionProgress::IsReported(MissionReports::Type::CompleteMining));
+    Dig().DessertOpen();
+    const MissionReports reports;
+    DigLevel();
+    DigLevel();
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteMining), 2);
+    clock.Now = static_cast<double>(Dig().EndDate + 1);
+    DigLevel();
+    EXPECT_EQ(reports.Of(MissionReports::Type::CompleteMining), 2) << "a level claimed after the week";
 }
 
 }  // namespace
