@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/activity/ActivityMergeData.h"
 #include "events/activity/ActivityRewards.h"
@@ -17,7 +18,10 @@
 #include "events/activity/views/SailingMap.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "merge/orderbar/OrderBarHooks.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/scene/MergeScene.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -38,6 +42,30 @@ OrderBarHooks::TopItem TopItem(const ActivityTheme& theme, const std::string& re
             .RefreshEvent = refresh,
             .TemplateKey = [&theme, key] { return IsShowTop(theme.Record()) ? key : std::string(); },
             .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); }};
+}
+
+/// Points at the theme's item on the order bar the first time it stands there, for a board that may open; the board's
+/// popup then opens its help after its own guide.
+MergeHooks::EntryGuide EntryGuide(const ActivityTheme& theme) {
+    return {.Guide = theme.EntryGuide,
+            .IsDue =
+                [&theme] {
+                    const ActivityMergeData& record = theme.Record();
+                    const Ref<MergeScene>& scene = MergeScene::Current();
+                    return !record.IsFinishGuide && record.IsAbleToOpen() && scene &&
+                           scene->GetOrderLayer()->TopItem(OrderSlot::SailingOrMushroom);
+                },
+            .Started =
+                [&theme] {
+                    ActivityMergeData& record = theme.Record();
+                    if (record.IsFinishGuide) {
+                        return;
+                    }
+                    record.FinishGuide();
+                    DataManager::SaveMergeData();
+                    ActivityRunFlags& flags = ActivityRunFlags::Instance();
+                    (theme.IsSailing ? flags.MergeSailingGuidePopHelp : flags.MergeMushroomGuidePopHelp) = true;
+                }};
 }
 
 /// The Sailing event's button for the home screen's left column. The home screen never shows it: the event is
@@ -72,6 +100,9 @@ void RegisterActivity() {
     bar.TopItems.push_back(TopItem<TopMushroomItem>(
         ActivityTheme::Mushroom(), DataConstant::MergeEvent_JudgeShowMushroom, "Merge/UI/TopMushroomItem"));
     HotButtonController::Registry().Add(kButtonOrder, MergeSailingHotButton());
+    for (const ActivityTheme* theme : {&ActivityTheme::Sailing(), &ActivityTheme::Mushroom()}) {
+        MergeHooks::Instance().EntryGuides.push_back(EntryGuide(*theme));
+    }
 }
 
 }  // namespace Game

@@ -26,6 +26,7 @@
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeEvents.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -48,6 +49,8 @@ constexpr std::pair<GuideID, MergeGuideCfgPtr (GuideMainData::*)()> kGuides[] = 
     {MergeWareHouse_Product, &GuideMainData::MergeGuideWareHouseProduct},
     {MergeScissors, &GuideMainData::MergeGuideScissors},
     {MergeStone, &GuideMainData::MergeGuideStone},
+    {MergeSailing, &GuideMainData::MergeGuideSailing},
+    {MergeMushroom, &GuideMainData::MergeGuideMushroom},
 };
 
 /// Stands for the storehouse button where a step names a cell.
@@ -115,6 +118,16 @@ void ShowFinger(GuideButtonID id, bool shown) {
     if (IFingerTip* control = FingerOn(id)) {
         shown ? control->ShowTip() : control->HidenTip();
     }
+}
+
+/// The first event's guide to its item that is due.
+const MergeHooks::EntryGuide* DueEntryGuide() {
+    for (const MergeHooks::EntryGuide& entry : MergeHooks::Instance().EntryGuides) {
+        if (!Progress().IsFinishMergeFuncGuide(entry.Guide) && entry.IsDue()) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 Vec2 TowardsMiddle(float height) {
@@ -205,6 +218,8 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::MergeShop: return MergeGamePage::Instance()->MergeShopBarTF();
         case GuideButtonID::EnergyAssist: return MergeGamePage::Instance()->GetEnergyAssistButton()->Node();
         case GuideButtonID::MergeBubble: return scene.GetMergeTipRootLayer()->Node();
+        case GuideButtonID::MergeSailing:
+        case GuideButtonID::MergeMushroom: return OrderBar().TopItem(OrderSlot::SailingOrMushroom);
         default: return nullptr;
     }
 }
@@ -235,6 +250,10 @@ void MergeGuides::OnInitCheckMergeGuide() {
     }
     if (OrderBar().IsCreateLimitOrder()) {
         OrderBar().ShowLimitOrderOpen();
+    } else if (const MergeHooks::EntryGuide* entry = DueEntryGuide()) {
+        if (CheckGuide(entry->Guide)) {
+            entry->Started();
+        }
     } else if (CouldShowWareHouseGuide()) {
         DragToWareHouse(MergeWareHouse, Board().GetClosetWareHouseSlot()->SlotId());
     } else if (MergeHelper::CouldShowMergeShopGuide()) {

@@ -5,6 +5,7 @@
 
 #include "framework/Prelude.h"
 #include "framework/runtime/OrderedHooks.h"
+#include "home/guides/GuideID.h"
 
 namespace Game {
 
@@ -36,6 +37,16 @@ struct MergeHooks {
 
     /// The key of an event's picture of the item, or empty when no event owns the id.
     static std::string EventPicture(int id);
+
+    /// An event's guide to its item on the order bar, which the scene's opening offers before the board's own guides,
+    /// in the order of registration, while the guide has not been finished.
+    struct EntryGuide {
+        GuideID Guide;
+        std::function<bool()> IsDue;
+        /// The guide has just started.
+        std::function<void()> Started;
+    };
+    std::vector<EntryGuide> EntryGuides;
 
     /// Whether an event's order does not ask for its items yet, so that nothing is marked as wanted for it.
     std::function<bool(const OrderData&)> OrderWaits;

@@ -255,6 +255,8 @@ EventPlugin ActivityPlugin() {
     };
     // Flows written before the boards came meet neither their guides nor their start.
     plugin.Settle = [] { Seen(1); };
+    // A player put past the board's opening level has met its guides.
+    plugin.SettlesOnSkip = true;
     return plugin;
 }
 
