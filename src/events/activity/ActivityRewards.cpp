@@ -6,6 +6,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/FeatureIAPProduct.h"
 #include "economy/purchases/OfferRegistry.h"
+#include "events/activity/views/MergeMiniPackView.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/WalletHooks.h"
 #include "events/activity/ActivityMergeData.h"
@@ -183,7 +184,14 @@ void Register() {
 
     OfferRegistry::Instance().Add(
         kOrder, {.Products = {IAPProductID::MergeMiniPack_1, 8},
-                 .NewProduct = [](const ShopCfgItem& row) { return std::make_shared<MergeMiniPackIAPProduct>(row); }});
+                 .NewProduct = [](const ShopCfgItem& row) { return std::make_shared<MergeMiniPackIAPProduct>(row); },
+                 // A level bought elsewhere (approved while the player was away) brings the pack back, to go on
+                 // from its next level. The level pays its coins itself, so the purchase never holds any.
+                 .FollowUp = [](IAPProductID, const Action<>& done) {
+                     if (!PopMergeMiniPackView(done)) {
+                         done();
+                     }
+                 }});
 }
 
 }  // namespace Game::ActivityRewards

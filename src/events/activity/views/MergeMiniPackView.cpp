@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "events/activity/ActivityMergeData.h"
+#include "events/activity/ActivityTheme.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
@@ -521,6 +522,22 @@ void MergeMiniPackButton::Refresh() {
     if (time) {
         time->Get<Text>()->SetText(TimeUtil::SecStringFormat_Activity(remaining));
     }
+}
+
+Ref<MergeMiniPackView> PopMergeMiniPackView(Action<> closed) {
+    for (const ActivityTheme* theme : {&ActivityTheme::Sailing(), &ActivityTheme::Mushroom()}) {
+        const ActivityMergeData& record = theme->Record();
+        if (!record.IsOpen || !record.MergeMiniPackIsOpen()) {
+            continue;
+        }
+        const auto pack = AlertManager::Instance().PopView<MergeMiniPackView>(theme->PackView);
+        if (pack) {
+            pack->Init(PayOrigin(theme->PackScene));
+            pack->OnAlertDidDismiss += SelfContained([closed = std::move(closed)](BaseView*) { closed(); });
+        }
+        return pack;
+    }
+    return nullptr;
 }
 
 }  // namespace Game

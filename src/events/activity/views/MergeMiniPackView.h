@@ -153,4 +153,8 @@ private:
     int64_t _endTime = 0;
 };
 
+/// Opens the mini pack of the board that runs, Sailing's before Mushroom's, to go on after a level of it was bought
+/// elsewhere; `closed` runs when it has gone. Empty, and `closed` never runs, while neither board has its pack open.
+Ref<MergeMiniPackView> PopMergeMiniPackView(Action<> closed);
+
 }  // namespace Game
