@@ -6,11 +6,11 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/FeatureIAPProduct.h"
 #include "economy/purchases/OfferRegistry.h"
-#include "events/activity/views/MergeMiniPackView.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/WalletHooks.h"
 #include "events/activity/ActivityMergeData.h"
 #include "events/activity/SailingMergeHelper.h"
+#include "events/activity/views/MergeMiniPackView.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/util/ZDVersion.h"
 #include "merge/board/BoardFeedback.h"
@@ -187,11 +187,12 @@ void Register() {
                  .NewProduct = [](const ShopCfgItem& row) { return std::make_shared<MergeMiniPackIAPProduct>(row); },
                  // A level bought elsewhere (approved while the player was away) brings the pack back, to go on
                  // from its next level. The level pays its coins itself, so the purchase never holds any.
-                 .FollowUp = [](IAPProductID, const Action<>& done) {
-                     if (!PopMergeMiniPackView(done)) {
-                         done();
-                     }
-                 }});
+                 .FollowUp =
+                     [](IAPProductID, const Action<>& done) {
+                         if (!PopMergeMiniPackView(done)) {
+                             done();
+                         }
+                     }});
 }
 
 }  // namespace Game::ActivityRewards

@@ -19,6 +19,10 @@ const ActivityTheme& ActivityTheme::Sailing() {
         .InAlertGuide = GuideID::MergeSailingInAlert,
         .GuideButtons = {GuideButtonID::MergeSailing_1, GuideButtonID::MergeSailing_2, GuideButtonID::MergeSailing_3},
         .MainChessType = 10001,
+        .MainViewPaths = {"Container/DragRoot", "Container/BoardRoot/TopLayer", "Container/BoardRoot/TopEffectLayer",
+                          "Container/RewardChess", "Container/OpenButton", "Container/TopLayer/Time",
+                          "Container/Title/Close", "Container/Title/Help", "Container/GalleryButton",
+                          "Merge/Effects/UIEffect/Merge_RemoveMap"},
     };
     return kSailing;
 }
@@ -39,6 +43,11 @@ const ActivityTheme& ActivityTheme::Mushroom() {
         .GuideButtons = {GuideButtonID::MergeMushroom_1, GuideButtonID::MergeMushroom_2,
                          GuideButtonID::MergeMushroom_3},
         .MainChessType = 20001,
+        .MainViewPaths = {"Container/BoardDragRoot", "Container/BoardRoot/BoardTopLayer",
+                          "Container/BoardRoot/BoardTopEffectLayer", "Container/Bottom/RewardChess",
+                          "Container/Bottom/OpenButton", "Container/BG/Time", "Container/BG/CloseBtn",
+                          "Container/BG/HelpBtn", "Container/BG/GalleryButton",
+                          "Merge/Effects/UIEffect/Merge_RemoveMap_Mushroom"},
     };
     return kMushroom;
 }

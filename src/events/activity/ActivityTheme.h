@@ -14,6 +14,12 @@ class ActivityMergeData;
 
 /// What tells the two themes of the activity board apart outside their records: their popups, guides and paths.
 struct ActivityTheme {
+    /// Where the board's main view keeps its parts, which the two themes' templates lay out apart.
+    struct Paths {
+        std::string_view DragRoot, TopLayer, TopEffectLayer, RewardChess, OpenButton, Clock, Close, Help, Gallery;
+        std::string_view MapRemoval;
+    };
+
     bool IsSailing;
     ActivityMergeData& (*Record)();
     AlertType MainView;
@@ -27,6 +33,7 @@ struct ActivityTheme {
     GuideID InAlertGuide;
     GuideButtonID GuideButtons[3];
     int MainChessType;
+    Paths MainViewPaths;
 
     static const ActivityTheme& Sailing();
     static const ActivityTheme& Mushroom();

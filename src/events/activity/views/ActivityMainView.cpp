@@ -391,28 +391,31 @@ void ActivityMainView::RefreshFrame(int mapId) const {
     }
 }
 
-void ActivityMainView::ShowMapItem(int mapId) {
-    Log::Info("ShowMapItem {}", mapId);
+/// Shows or hides a map piece and its frame; false for a cell off the map, or a map without frames.
+bool ActivityMainView::SetMapItemShown(int mapId, bool shown) {
+    Log::Info("{}MapItem {}", shown ? "Show" : "Hide", mapId);
     if (mapId < 0 || mapId >= std::ssize(_mapItems)) {
-        return;
+        return false;
     }
-    _mapItems[mapId]->SetActive(true);
-    if (mapId < std::ssize(_sailingMapFrameItems)) {
-        _sailingMapFrameItems[mapId]->Node().SetActive(true);
+    _mapItems[mapId]->SetActive(shown);
+    if (mapId >= std::ssize(_sailingMapFrameItems)) {
+        return false;
+    }
+    _sailingMapFrameItems[mapId]->Node().SetActive(shown);
+    return true;
+}
+
+void ActivityMainView::ShowMapItem(int mapId) {
+    if (SetMapItemShown(mapId, true)) {
         _sailingMapFrameItems[mapId]->SplashMapFrame();
     }
 }
 
+/// The frames around a piece that has gone redraw their edges.
 void ActivityMainView::HideMapItem(int mapId) {
-    Log::Info("HideMapItem {}", mapId);
-    if (mapId < 0 || mapId >= std::ssize(_mapItems)) {
+    if (!SetMapItemShown(mapId, false)) {
         return;
     }
-    _mapItems[mapId]->SetActive(false);
-    if (_sailingMapFrameItems.empty()) {
-        return;
-    }
-    _sailingMapFrameItems[mapId]->Node().SetActive(false);
     const int row = mapId / kCols;
     const int col = mapId % kCols;
     for (int dr = -1; dr <= 1; ++dr) {
@@ -463,17 +466,26 @@ bool ActivityMainView::OnKeyBackClicked() {
 }
 
 void ActivityMainView::OpenHelp() {
-    const Ref<BaseView> help = AlertManager::Instance().PopView<BaseView>(_theme.HelpView);
-    const auto resume = [this] {
+    PopOver(_theme.HelpView, [] {});
+}
+
+/// A popup over the board: its hints rest while the popup is open, and come back, with `back`, once it has gone.
+template <class View>
+Ref<View> ActivityMainView::PopOver(AlertType type, std::function<void()> back) {
+    const auto resume = [this, back = std::move(back)] {
         if (_activityBoardSlotPage) {
             _activityBoardSlotPage->ResumePrompt();
             _activityBoardSlotPage->StartShowTip();
         }
+        back();
     };
-    if (!help) {
-        return resume();
+    const Ref<View> view = AlertManager::Instance().PopView<View>(type);
+    if (!view) {
+        resume();
+        return nullptr;
     }
-    help->OnAlertDidDismiss += Bind(this, [resume](BaseView*) { resume(); });
+    view->OnAlertDidDismiss += Bind(this, [resume](BaseView*) { resume(); });
+    return view;
 }
 
 void ActivityMainView::OnClickHelp() {
@@ -497,16 +509,7 @@ void ActivityMainView::OnClickGallery() {
 
 void ActivityMainView::OpenGallery() {
     _activityBoardSlotPage->StopPrompt();
-    const Ref<BaseView> gallery = AlertManager::Instance().PopView<BaseView>(_theme.GalleryView);
-    const auto back = [this] {
-        _activityBoardSlotPage->ResumePrompt();
-        _activityBoardSlotPage->StartShowTip();
-        SplashGalleryRedPoint();
-    };
-    if (!gallery) {
-        return back();
-    }
-    gallery->OnAlertDidDismiss += Bind(this, [back](BaseView*) { back(); });
+    PopOver(_theme.GalleryView, [this] { SplashGalleryRedPoint(); });
 }
 
 void ActivityMainView::OnClickPack() {
@@ -514,17 +517,9 @@ void ActivityMainView::OnClickPack() {
         return;
     }
     _activityBoardSlotPage->StopPrompt();
-    const Ref<SellingView> pack = AlertManager::Instance().PopView<SellingView>(_theme.PackView);
-    const auto back = [this] {
-        _activityBoardSlotPage->ResumePrompt();
-        _activityBoardSlotPage->StartShowTip();
-        SplashPackRedPoint();
-    };
-    if (!pack) {
-        return back();
+    if (const Ref<SellingView> pack = PopOver<SellingView>(_theme.PackView, [this] { SplashPackRedPoint(); })) {
+        pack->Init(PayOrigin(_theme.PackScene));
     }
-    pack->Init(PayOrigin(_theme.PackScene));
-    pack->OnAlertDidDismiss += Bind(this, [back](BaseView*) { back(); });
 }
 
 void ActivityMainView::OpenMergeGame() {
@@ -672,28 +667,8 @@ void ActivityMainView::SplashGalleryRedPoint() const {
 
 // ---- The two themes
 
-MergeSailingView::MergeSailingView()
-    : ActivityMainView(ActivityTheme::Sailing(), {.DragRoot = "Container/DragRoot",
-                                                  .TopLayer = "Container/BoardRoot/TopLayer",
-                                                  .TopEffectLayer = "Container/BoardRoot/TopEffectLayer",
-                                                  .RewardChess = "Container/RewardChess",
-                                                  .OpenButton = "Container/OpenButton",
-                                                  .Clock = "Container/TopLayer/Time",
-                                                  .Close = "Container/Title/Close",
-                                                  .Help = "Container/Title/Help",
-                                                  .Gallery = "Container/GalleryButton",
-                                                  .MapRemoval = "Merge/Effects/UIEffect/Merge_RemoveMap"}) {}
+MergeSailingView::MergeSailingView() : ActivityMainView(ActivityTheme::Sailing()) {}
 
-MushroomView::MushroomView()
-    : ActivityMainView(ActivityTheme::Mushroom(), {.DragRoot = "Container/BoardDragRoot",
-                                                   .TopLayer = "Container/BoardRoot/BoardTopLayer",
-                                                   .TopEffectLayer = "Container/BoardRoot/BoardTopEffectLayer",
-                                                   .RewardChess = "Container/Bottom/RewardChess",
-                                                   .OpenButton = "Container/Bottom/OpenButton",
-                                                   .Clock = "Container/BG/Time",
-                                                   .Close = "Container/BG/CloseBtn",
-                                                   .Help = "Container/BG/HelpBtn",
-                                                   .Gallery = "Container/BG/GalleryButton",
-                                                   .MapRemoval = "Merge/Effects/UIEffect/Merge_RemoveMap_Mushroom"}) {}
+MushroomView::MushroomView() : ActivityMainView(ActivityTheme::Mushroom()) {}
 
 }  // namespace Game

@@ -45,12 +45,7 @@ public:
     static float GetScrollPos(int level);
 
 protected:
-    struct Paths {
-        std::string_view DragRoot, TopLayer, TopEffectLayer, RewardChess, OpenButton, Clock, Close, Help, Gallery;
-        std::string_view MapRemoval;
-    };
-
-    ActivityMainView(const ActivityTheme& theme, const Paths& paths) : _theme(theme), _paths(paths) {}
+    explicit ActivityMainView(const ActivityTheme& theme) : _theme(theme), _paths(theme.MainViewPaths) {}
 
     ActivityMergeData& ActivityMergeData() const { return _theme.Record(); }
 
@@ -65,6 +60,9 @@ protected:
 
 private:
     void InitMap(bool isSplash);
+    bool SetMapItemShown(int mapId, bool shown);
+    template <class View = BaseView>
+    Ref<View> PopOver(AlertType type, std::function<void()> back);
     void RefreshFrame(int mapId) const;
     void InitMainChessProgress();
     void UpdateProgress(int level, float duration);
@@ -90,7 +88,7 @@ private:
     int MaxLevel() const;
 
     const ActivityTheme& _theme;
-    Paths _paths;
+    const ActivityTheme::Paths& _paths;
     Ref<ActivityBoardSlotPage> _activityBoardSlotPage;
     Ref<GameObject> _dragParent;
     Ref<GameObject> _rewardTarget;
