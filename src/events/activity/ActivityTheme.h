@@ -20,19 +20,19 @@ struct ActivityTheme {
         std::string_view MapRemoval;
     };
 
-    bool IsSailing;
-    ActivityMergeData& (*Record)();
-    AlertType MainView;
-    AlertType StartView;
-    AlertType EndView;
-    AlertType HelpView;
-    AlertType GalleryView;
-    AlertType PackView;
-    TAPayScene PackScene;
-    GuideID EntryGuide;
-    GuideID InAlertGuide;
-    GuideButtonID GuideButtons[3];
-    int MainChessType;
+    bool IsSailing = false;
+    ActivityMergeData& (*Record)() = nullptr;
+    AlertType MainView = AlertType::None;
+    AlertType StartView = AlertType::None;
+    AlertType EndView = AlertType::None;
+    AlertType HelpView = AlertType::None;
+    AlertType GalleryView = AlertType::None;
+    AlertType PackView = AlertType::None;
+    TAPayScene PackScene{};
+    GuideID EntryGuide{};
+    GuideID InAlertGuide{};
+    GuideButtonID GuideButtons[3]{};
+    int MainChessType = 0;
     Paths MainViewPaths;
 
     static const ActivityTheme& Sailing();

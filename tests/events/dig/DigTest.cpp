@@ -205,7 +205,7 @@ struct WindowCase {
 TEST_F(DigTest, TheWeekOpensFromSundayEveningToWednesdayEveningWhileNoDuelRuns) {
     const WindowCase cases[] = {
         {"Monday noon", 0, false, true},
-        {"Wednesday 20:59", 2 * kDay + 8 * kHour + 59 * 60, false, true},
+        {"Wednesday 20:59", 2 * kDay + 9 * kHour - 60, false, true},
         {"Wednesday 21:00", 2 * kDay + 9 * kHour, false, false},
         {"Thursday noon", 3 * kDay, false, false},
         {"Sunday 20:59", -15 * kHour - 60, false, false},

@@ -479,7 +479,7 @@ Ref<View> ActivityMainView::PopOver(AlertType type, std::function<void()> back) 
         }
         back();
     };
-    const Ref<View> view = AlertManager::Instance().PopView<View>(type);
+    Ref<View> view = AlertManager::Instance().PopView<View>(type);
     if (!view) {
         resume();
         return nullptr;
