@@ -92,16 +92,7 @@ OrderPtr BuildHairyOrder() {
 }
 
 OrderPtr CreateHairyOrderData() {
-    MergeData& merge = MergeData::Current();
-    if (merge.IsHaveHairyOrder() || !Hairy().IsOpenHairy() || Hairy().IsExpired() || !Hairy().CouldStartHairyRound()) {
-        return nullptr;
-    }
-    OrderPtr order = BuildHairyOrder();
-    if (order) {
-        merge.SaveOrderDataInList(order);
-        merge.Save();
-    }
-    return order;
+    return Hairy().CouldStartHairyRound() ? CheckAddHairyOrderItem() : nullptr;
 }
 
 OrderPtr CheckAddHairyOrderItem() {

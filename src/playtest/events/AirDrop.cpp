@@ -12,7 +12,6 @@
 #include "merge/state/MergeData.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
-#include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
 namespace {
@@ -55,16 +54,7 @@ void StageRun(int level, int gasoline, int unpaid = -1) {
 }
 
 void Add(Exhibits& popups, std::string name, std::function<void()> open, float settle = 2) {
-    popups.push_back({.Name = std::move(name),
-                      .Open =
-                          [open = std::move(open)](Driver& driver) {
-                              MergePlayer(driver).Enter();
-                              driver.Wait(1);
-                              open();
-                          },
-                      .Level = kLevel,
-                      .SettleSeconds = settle,
-                      .Prepare = &EventPlugins::SettleAll});
+    popups.push_back(OnMergeBoard(std::move(name), std::move(open), kLevel, settle));
 }
 
 void AddPopups(Exhibits& popups) {

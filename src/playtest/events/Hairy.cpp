@@ -15,7 +15,6 @@
 #include "merge/state/MergeData.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
-#include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
 namespace {
@@ -53,16 +52,7 @@ AlertManager& Popups() {
 }
 
 void Add(Exhibits& popups, std::string name, std::function<void()> open, float settle = 2) {
-    popups.push_back({.Name = std::move(name),
-                      .Open =
-                          [open = std::move(open)](Driver& driver) {
-                              MergePlayer(driver).Enter();
-                              driver.Wait(1);
-                              open();
-                          },
-                      .Level = kLevel,
-                      .SettleSeconds = settle,
-                      .Prepare = &EventPlugins::SettleAll});
+    popups.push_back(OnMergeBoard(std::move(name), std::move(open), kLevel, settle));
 }
 
 void AddPopups(Exhibits& popups) {

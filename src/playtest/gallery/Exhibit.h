@@ -28,6 +28,10 @@ Exhibit Popup(Game::AlertType type, auto fill) {
     return {EnumName(type), [type, fill](Driver&) { fill(*Game::AlertManager::Instance().PopView<View>(type)); }};
 }
 
+/// A popup opened by `open` over the merge board of a player at `level`, for whom the events' first-time popups are
+/// over.
+Exhibit OnMergeBoard(std::string name, std::function<void()> open, int level, float settle = 2);
+
 /// What the features stage themselves, and then every other popup that has a template, opened as it is.
 Exhibits AllExhibits();
 

@@ -3,6 +3,7 @@
 #include "home/tasks/MainTaskFactory.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
 using namespace Game;
@@ -26,6 +27,19 @@ Exhibit StagedTask(const MainTask& task) {
 }
 
 }  // namespace
+
+Exhibit OnMergeBoard(std::string name, std::function<void()> open, int level, float settle) {
+    return {.Name = std::move(name),
+            .Open =
+                [open = std::move(open)](Driver& driver) {
+                    MergePlayer(driver).Enter();
+                    driver.Wait(1);
+                    open();
+                },
+            .Level = level,
+            .SettleSeconds = settle,
+            .Prepare = &EventPlugins::SettleAll};
+}
 
 Exhibits AllExhibits() {
     Exhibits exhibits;
