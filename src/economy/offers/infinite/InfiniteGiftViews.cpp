@@ -6,6 +6,7 @@
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
 #include "assets/sound/SoundManager.h"
+#include "economy/presentation/GiftCards.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -30,22 +31,9 @@ namespace {
 /// A claimed card shows for this long before the window moves on.
 constexpr float kPresentSeconds = 0.5f;
 constexpr float kGoldenDelay = 0.2f;
-constexpr float kGoldenFade = 0.2f;
 
 InfiniteGiftData& Record() {
     return InfiniteGiftData::Current();
-}
-
-/// The price without its empty cents, and the font that fits it.
-int PriceFontSize(std::string& price) {
-    for (const std::string_view ending : {".00", ",00"}) {
-        if (const size_t at = price.find(ending); at != std::string::npos && at + ending.size() == price.size()) {
-            price.erase(at);
-            break;
-        }
-    }
-    const size_t length = Strings::Utf16Length(price);
-    return length >= 12 ? 36 : length == 11 ? 41 : length >= 8 ? 50 : 60;
 }
 
 void FloatHelp() {
@@ -131,7 +119,7 @@ void InfiniteGiftCard::UpdatePrice() const {
         return;
     }
     std::string price = product->Price();
-    const int size = PriceFontSize(price);
+    const int size = GiftCards::FitPrice(price);
     text->SetText(price);
     text->SetFontSize(size);
 }
@@ -203,21 +191,12 @@ void InfiniteGiftCard::LastSixItemUnlocked() {
 
 void InfiniteGiftCard::PlayBlueToGoldenTransition(float delayTime) {
     SetRewardable(false);
-    const Ref<Image> golden = Find<Image>("BgGolden");
-    if (!golden) {
-        return;
-    }
-    const Color colour = golden->GetColor();
-    golden->SetColor(colour.WithAlpha(0));
-    golden->Node().SetActive(true);
-    Tween::Sequence(this)
-        .AppendInterval(delayTime)
-        .AppendCallback(Bind(this, [golden, colour] { golden->SetColor(colour.WithAlpha(0.5f)); }))
-        .Append(Tween::Fade(golden, colour.a, kGoldenFade).Ease(Ease::Linear))
-        .OnComplete(Bind(this, [this] {
+    if (const Ref<Image> golden = Find<Image>("BgGolden")) {
+        GiftCards::TurnGolden(*this, golden, delayTime, Bind(this, [this] {
             Stagecraft::Show(Node(), "BgBlue", false);
             SetUnlocked();
         }));
+    }
 }
 
 void InfiniteGiftCard::OnClicked() {
@@ -271,16 +250,7 @@ void InfiniteGiftCard::Present() {
 }
 
 void InfiniteGiftCard::HideButton() {
-    const Ref<GameObject> button = Child("Btn");
-    const Ref<GameObject> got = Child("GetIt");
-    button->Get<ZDButton>()->Interactable = false;
-    got->SetLocalScale(0.f);
-    got->SetActive(true);
-    Tween::Sequence(this)
-        .Append(Tween::Scale(button, 0.f, 0.3f))
-        .AppendCallback(Bind(this, [button] { button->SetActive(false); }))
-        .Append(Tween::Scale(got, 1.f, 0.1f))
-        .Ease(Ease::InOutQuad);
+    GiftCards::MarkClaimed(*this, Child("Btn"), Child("GetIt"));
 }
 
 void InfiniteGiftCard::Reset() {

@@ -7,6 +7,7 @@
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
 #include "assets/sound/SoundManager.h"
+#include "economy/presentation/GiftCards.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
@@ -33,18 +34,6 @@ constexpr float kGoldenDelay = 0.2f;
 
 const MergeMiniPackConf& Table() {
     return MergeMiniPackConf::Get();
-}
-
-/// The price without its empty cents, and the font that fits it.
-int PriceFontSize(std::string& price) {
-    for (const std::string_view ending : {".00", ",00"}) {
-        if (price.ends_with(ending)) {
-            price.erase(price.size() - ending.size());
-            break;
-        }
-    }
-    const size_t length = Strings::Utf16Length(price);
-    return length >= 12 ? 36 : length == 11 ? 41 : length >= 8 ? 50 : 60;
 }
 
 }  // namespace
@@ -99,7 +88,7 @@ void MergeMiniPackItem::UpdatePrice() const {
         return;
     }
     std::string price = product->Price();
-    const int size = PriceFontSize(price);
+    const int size = GiftCards::FitPrice(price);
     text->SetText(price);
     text->SetFontSize(size);
 }
@@ -184,15 +173,7 @@ void MergeMiniPackItem::ShowBuySuccess() {
 void MergeMiniPackItem::PresentClaim() {
     RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
     RewardsEffect::Instance().PlayPropListFlyUpFade(_rewards, Child("FlyPropUpRoot")->Position());
-    const Ref<GameObject> button = Child("Btn");
-    const Ref<GameObject> got = Child("GetIt");
-    button->Get<ZDButton>()->Interactable = false;
-    got->SetLocalScale(0.f);
-    got->SetActive(true);
-    Tween::Sequence(this)
-        .Append(Tween::Scale(button, 0.f, 0.3f).Ease(Ease::InOutQuad))
-        .AppendCallback(Bind(this, [button] { button->SetActive(false); }))
-        .Append(Tween::Scale(got, 1.f, 0.1f).Ease(Ease::InOutQuad));
+    GiftCards::MarkClaimed(*this, Child("Btn"), Child("GetIt"));
     MergeMiniPackView* view = _mergeMiniPackView;
     view->IsButtonClicking = true;
     Tween::Sequence(this).AppendInterval(kPresentSeconds).AppendCallback(Bind(this, [this, view] {
@@ -205,21 +186,12 @@ void MergeMiniPackItem::PresentClaim() {
 
 void MergeMiniPackItem::PlayBlueToGoldenTransition(float delay) {
     SetRewardable(false);
-    const Ref<Image> golden = Find<Image>("BgGolden");
-    if (!golden) {
-        return;
-    }
-    const Color colour = golden->GetColor();
-    golden->SetColor(colour.WithAlpha(0));
-    golden->Node().SetActive(true);
-    Tween::Sequence(this)
-        .AppendInterval(delay)
-        .AppendCallback(Bind(this, [golden, colour] { golden->SetColor(colour.WithAlpha(0.5f)); }))
-        .Append(Tween::Fade(golden, 1.f, 0.2f).Ease(Ease::Linear))
-        .OnComplete(Bind(this, [this] {
+    if (const Ref<Image> golden = Find<Image>("BgGolden")) {
+        GiftCards::TurnGolden(*this, golden, delay, Bind(this, [this] {
             Child("BgBlue")->SetActive(false);
             SetUnlocked();
         }));
+    }
 }
 
 void MergeMiniPackItem::SetUnlocked() {
