@@ -73,6 +73,7 @@ void RegisterEventPlugins();
 EventPlugin ActivityPlugin();
 EventPlugin AirDropPlugin();
 EventPlugin DigPlugin();
+EventPlugin DuelPlugin();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();
