@@ -116,6 +116,7 @@ void LevelEditorScene::Start() {
         panel->OnCopyEvent.Add(Bind(this, &LevelEditorScene::CopyAction));
         panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
         panel->OnRevertEvent.Add(Bind(this, &LevelEditorScene::RevertAction));
+        panel->OnRevertServerEvent.Add(Bind(this, &LevelEditorScene::RevertServerAction));
     }
     // The panels and popups that lie over the board start hidden.
     if ((_levelInfoObject = World::Find("LevelInfoLayer"))) {
@@ -303,7 +304,7 @@ void LevelEditorScene::PlayAction() {
     }
     _isPlaying = true;
     EditLevelManager& store = EditLevelManager::Instance();
-    if (!store.SaveLevelCfg(_levelCfg)) {
+    if (!store.SaveLevelCfg(_levelCfg, &LevelEditorScene::UpToLevelServer)) {
         _isPlaying = false;
         return;
     }

@@ -43,6 +43,10 @@ public:
     void PasteAction();
     /// Deletes the editor's copy, so that the shipped level (or a new one) opens again.
     void RevertAction(LevelType levelGroupType);
+    /// Another designer's copy of this level from the level server over this one, then the level opened again.
+    void RevertServerAction(const std::string& name);
+    /// Hands a level just saved to the level server under this designer's name.
+    static void UpToLevelServer(int level, const std::string& levelJsonData);
 
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
@@ -91,6 +95,9 @@ private:
     void OpenEffectAlert();
     void CaptureScreenshot();
     bool OnBoard(TilePos cell) const;
+    /// Downloads a designer's copy of a level into the level's editor file, when it is a level, and reopens the
+    /// editor on it. `isServer` asks nothing.
+    Routine GetFromServer(bool isServer, std::string name, int level);
     /// The jigsaw pieces on the board and from the entrances make up the pictures; else an alert says how not.
     bool JigsawsAddUp() const;
 
