@@ -21,6 +21,14 @@ void EditorOption::Awake() {
                                        }
                                    }));
     }
+    if (const Ref<GameObject> server = Node().Find("List/RevertServerButton")) {
+        if ((_editorName = server->Find<InputField>("InputField"))) {
+            _editorName->SetText(PlayerPrefs::GetString(kOtherEditorName));
+        }
+        if (const Ref<ZDButton> button = server->Get<ZDButton>()) {
+            ButtonManager::AddListener(button, Bind(this, &EditorOption::RevertFromServer));
+        }
+    }
 }
 
 void EditorOption::RevertFromServer() {
