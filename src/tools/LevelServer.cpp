@@ -9,7 +9,6 @@ namespace Game {
 namespace {
 
 constexpr float kTimeoutSeconds = 30;
-constexpr std::string_view kRuntimeLog = "runtime";
 constexpr std::string_view kLevelExtension = ".json";
 
 /// Letters, digits, dots, dashes and the colons of an IPv6 address: nothing that could change what the URL says.
@@ -25,14 +24,8 @@ bool IsPlainToken(std::string_view token) {
     return std::ranges::all_of(token, [](char c) { return c > ' ' && c < 0x7F; });
 }
 
-/// The log, or a plain name with the level file's extension.
-bool IsPlainFileName(std::string_view file) {
-    return file == kRuntimeLog || (file.ends_with(kLevelExtension) &&
-                                   Strings::IsPlainName(file.substr(0, file.size() - kLevelExtension.size())));
-}
-
-std::optional<std::string> Address(int port, std::string_view path) {
-    const std::string host = Ports::GetSettings().Text("level_server.host");
+std::optional<std::string> Address(int port, std::string_view path, const char* hostSetting = "level_server.host") {
+    const std::string host = Ports::GetSettings().Text(hostSetting);
     if (!IsPlainHost(host)) {
         return std::nullopt;
     }
@@ -67,8 +60,9 @@ std::string LevelServer::LevelFileName(int level) {
     return Strings::Format("Level_{0}.json", level);
 }
 
-std::optional<std::string> LevelServer::UploadUrl() {
-    return Address(kUploadPort, "file");
+std::optional<std::string> LevelServer::UploadUrl(Where where) {
+    return where == Where::Remote ? Address(kRemoteUploadPort, "file", "file_server.host")
+                                  : Address(kUploadPort, "file");
 }
 
 std::optional<std::string> LevelServer::DownloadUrl(std::string_view editorName, int level) {
@@ -78,14 +72,14 @@ std::optional<std::string> LevelServer::DownloadUrl(std::string_view editorName,
     return Address(kDownloadPort, Strings::EscapeUrl(editorName) + "/" + LevelFileName(level));
 }
 
-bool LevelServer::Upload(const LevelPost& post, Action<const HttpResponse&> done) {
-    const std::optional<std::string> url = UploadUrl();
+bool LevelServer::Upload(const LevelPost& post, Action<const HttpResponse&> done, Where where) {
+    const std::optional<std::string> url = UploadUrl(where);
     std::optional<std::vector<std::string>> headers = TokenHeaders();
     if (!url || !headers) {
         Log::Info("level server: no host set, nothing sent");
         return false;
     }
-    if (!Strings::IsPlainName(post.name) || !IsPlainFileName(post.level)) {
+    if (!Strings::IsPlainName(post.name) || !Strings::IsPlainName(post.level, kLevelExtension)) {
         Log::Error("错误 ==> level server: '{0}' of '{1}' is no plain name, nothing sent", post.level, post.name);
         return false;
     }

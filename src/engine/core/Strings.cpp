@@ -386,6 +386,11 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
+bool IsPlainName(std::string_view name, std::string_view extension) {
+    return IsPlainName(name) ||
+           (name.ends_with(extension) && IsPlainName(name.substr(0, name.size() - extension.size())));
+}
+
 std::string UnescapeUrl(std::string_view text) {
     constexpr int kHex = 16;
     std::string result;

@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kUploadAddress = "http://loopback:8002/file";
 constexpr std::string_view kFileAddress = "http://loopback:9002/";
 constexpr std::string_view kFileExtension = ".json";
-constexpr std::string_view kRuntimeLog = "runtime";
 
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
@@ -23,12 +22,6 @@ constexpr int kFailed = 500;
 
 Engine::HttpResponse Status(int status, std::string body = {}) {
     return {status, std::move(body), ""};
-}
-
-/// "runtime", or a plain name with the extension of a level file.
-bool IsFileName(std::string_view file) {
-    return file == kRuntimeLog || (file.ends_with(kFileExtension) &&
-                                   Engine::Strings::IsPlainName(file.substr(0, file.size() - kFileExtension.size())));
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ Engine::HttpResponse LevelServerStandIn::Store(const Engine::HttpRequest& reques
     }
     const std::string name = (*post)["name"].AsString();
     const std::string file = (*post)["level"].AsString();
-    if (!Engine::Strings::IsPlainName(name) || !IsFileName(file)) {
+    if (!Engine::Strings::IsPlainName(name) || !Engine::Strings::IsPlainName(file, kFileExtension)) {
         return Status(kBadRequest);
     }
     Engine::FileSystem& files = Engine::Ports::Files();
@@ -97,7 +90,7 @@ Engine::HttpResponse LevelServerStandIn::Serve(std::string_view path) const {
     }
     const std::string name = Engine::Strings::UnescapeUrl(path.substr(0, slash));
     const std::string file = Engine::Strings::UnescapeUrl(path.substr(slash + 1));
-    if (!Engine::Strings::IsPlainName(name) || !IsFileName(file)) {
+    if (!Engine::Strings::IsPlainName(name) || !Engine::Strings::IsPlainName(file, kFileExtension)) {
         return Status(kNotFound);
     }
     std::optional<std::string> text = Engine::Ports::Files().Read(Folder() + "/" + name + "/" + file);

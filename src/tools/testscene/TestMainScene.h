@@ -42,6 +42,8 @@ public:
     void TestPiggyAction() { Show("Root/PiggyBankTestLayer"); }
     void TestQuestAction() { Show("Root/QuestTestLayer"); }
     void TreasureTestAction() { Show("Root/TreasureTestLayer"); }
+    /// Opens the build-position editor in place of this scene.
+    static void TestBuildEditor();
     /// Hides the scene and shows the room viewer on its own canvas, which loads the room chosen last.
     void ShowRoomCanvas();
 

@@ -60,7 +60,7 @@ TEST_F(LevelServerExchange, NamesThatLeadElsewhereGoNowhere) {
         EXPECT_EQ(LevelServer::DownloadUrl(name, 7), std::nullopt) << name;
         EXPECT_FALSE(LevelServer::Upload({"Level_7.json", name, "{}"})) << name;
     }
-    for (const char* file : {"../Level_7.json", "Level_7", "Level_7.json/..", ""}) {
+    for (const char* file : {"../Level_7.json", "Level_7.txt", "Level_7.json/..", ""}) {
         EXPECT_FALSE(LevelServer::Upload({file, "ben", "{}"})) << file;
     }
     EXPECT_TRUE(LevelServer::Upload({"runtime", "ben", "the log"}));

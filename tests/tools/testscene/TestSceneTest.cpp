@@ -9,9 +9,11 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/language/ZDLanguageManager.h"
+#include "home/rooms/data/BuildConf.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "tools/LevelServer.h"
+#include "tools/editor/build/BuildEditor.h"
 #include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/ObjectPoolTest.h"
 #include "tools/testscene/ResoulutionMgr.h"
@@ -157,12 +159,9 @@ TEST_F(TestScene, TheEventPanelsKeepTheirNumbersAndShowWhatTheyRead) {
     Play.Tap("Buttons/PiggyBankTestLayer");
     Play.Wait(0.5);
     const std::pair<const char*, const char*> offers[][2] = {
-        {{"AddPiggyGold", "abc"}, {"AddPiggyGold", "1"}},
-        {{"AddPiggyGold", "250000"}, {"AddPiggyGold", "100000"}},
-        {{"SetSpecialPackLevel", "0"}, {"", "1"}},
-        {{"SetNewYearGiftLevel", "9"}, {"", "2"}},
-        {{"SetWeekendUIType", "7"}, {"", "4"}},
-        {{"SetFinishValentine", "2000000"}, {"", "1000000"}},
+        {{"AddPiggyGold", "abc"}, {"AddPiggyGold", "1"}}, {{"AddPiggyGold", "250000"}, {"AddPiggyGold", "100000"}},
+        {{"SetSpecialPackLevel", "0"}, {"", "1"}},        {{"SetNewYearGiftLevel", "9"}, {"", "2"}},
+        {{"SetWeekendUIType", "7"}, {"", "4"}},           {{"SetFinishValentine", "2000000"}, {"", "1000000"}},
     };
     for (const auto& [typed, shown] : offers) {
         EXPECT_EQ(enter(std::string("PiggyBankTestLayer/Container/Viewport/Content/System/") + typed.first + "/Count",
@@ -200,6 +199,43 @@ TEST_F(TestScene, TheEventPanelsKeepTheirNumbersAndShowWhatTheyRead) {
     EXPECT_EQ(chooser->SelectedTaskType(), WeeklyMission::WeeklyMissionTaskType::ConsumeEnergy);
     chooser->OnMissionTaskChanged(14);
     EXPECT_EQ(chooser->SelectedTaskType(), WeeklyMission::WeeklyMissionTaskType::ConsumeEnergy);
+}
+
+// A room opens on its shipped positions, takes no more markers than it has tasks, and saves where its house reads.
+TEST_F(TestScene, TheBuildPositionEditorPlacesOneMarkerATaskAndSavesThem) {
+    Play.Set("level_server.host", "loopback");
+    PlayerPrefs::SetString("EditorName", "anna");
+    TestMainScene::TestBuildEditor();
+    Play.Until("the build-position editor", [] { return LevelEditor::BuildEditor::Instance() != nullptr; });
+    Play.Wait(1);
+    LevelEditor::BuildEditor& editor = *LevelEditor::BuildEditor::Instance();
+    editor.ShowSceneBg(4, LevelEditor::EditorSceneType::Help);
+    Play.Wait(0.5);
+    auto& view = *Playtest::Driver::Find("Panel/EditorBuildRoom")->Get<LevelEditor::EditorBuildView>();
+    const int shipped = static_cast<int>(editor.GetBuildConf().BuildPos.size());
+    ASSERT_GT(view.MaxPosItemCount(), 0);
+    EXPECT_EQ(view.PosItemCount(), shipped);
+    for (int press = 0; press < 30; ++press) {
+        view.AddPosItem();
+    }
+    EXPECT_EQ(view.PosItemCount(), view.MaxPosItemCount());
+    view.SubPosItem();
+    view.Save();
+    Play.Wait(0.5);
+    FileSystem& files = Ports::Files();
+    const auto saved = BuildConf::FromText(files.Read(files.DataDirectory() + "/HelpBuildPos/room_4.txt").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(static_cast<int>(saved->BuildPos.size()), view.MaxPosItemCount() - 1);
+    EXPECT_EQ(files.Read(files.DataDirectory() + "/standin-levelserver/anna/room_4"), saved->ToText());
+    // Opened again, the room shows what the house ships, not what was saved.
+    editor.ShowChoice();
+    editor.ShowSceneBg(4, LevelEditor::EditorSceneType::Help);
+    Play.Wait(0.5);
+    EXPECT_EQ(view.PosItemCount(), shipped);
+    for (int press = 0; press <= shipped; ++press) {
+        view.SubPosItem();
+    }
+    EXPECT_EQ(view.PosItemCount(), 0);
 }
 
 TEST_F(TestScene, ThePoolParksTenAndReleasesTheEleventh) {
