@@ -38,7 +38,7 @@ constexpr TaskText kTaskTexts[] = {
 };
 
 const TaskText* TextOf(WeeklyMissionTaskType type) {
-    const auto found = std::ranges::find(kTaskTexts, type, &TaskText::type);
+    const auto* const found = std::ranges::find(kTaskTexts, type, &TaskText::type);
     return found == std::end(kTaskTexts) ? nullptr : &*found;
 }
 

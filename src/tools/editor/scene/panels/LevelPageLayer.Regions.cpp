@@ -85,9 +85,8 @@ void LevelPageLayer::RemoveJigsaw(int row, int col, bool removeAll) {
                 }
             }
         } else {
-            const JigsawCfg kept = jigsaw;
-            _tilePageLayer->RemoveJigsawNode(kept);
-            _tilePageLayer->UpdateJigsawNode(kept);
+            _tilePageLayer->RemoveJigsawNode(jigsaw);
+            _tilePageLayer->UpdateJigsawNode(jigsaw);
         }
     } else if (jigsaw.TilePoints().size() > 1) {
         // What is left would be no picture: the cell stays.
@@ -154,6 +153,7 @@ void LevelPageLayer::AddCurtain(TilePos startPos, TilePos endPos, ElementColor s
     }
     // Removing one moves the others in memory: find them again by their cells.
     std::vector<TilePos> enclosedAt;
+    enclosedAt.reserve(enclosed.size());
     for (const CurtainCfg* other : enclosed) {
         enclosedAt.push_back(other->Pos);
     }
