@@ -14,14 +14,8 @@ namespace Game::Tests {
 void PiggyBankTestLayer::Awake() {
     _container = Child("Container/Viewport/Content");
     _systemContainer = _container->Child("System");
-    struct Field {
-        const char* path;
-        int initial;
-        int min;
-        int max;
-    };
     // A tier starts at 1 and goes up to the offer's highest; a finish is a number of seconds.
-    const Field fields[] = {
+    const TestFields::NumberField fields[] = {
         {"SetPiggyLevel/Count", 1, 1, 4},
         {"AddPiggyGold/Count", 100, 1, 100000},
         {"SetSpecialPackLevel/Count", 1, 1, 5},
@@ -73,14 +67,7 @@ void PiggyBankTestLayer::Awake() {
         {"SetWinterSaleGiftLevel/Count", 1, 1, 7},
         {"SetFinishWinterSaleGift/Count", 1, 1, 1000000},
     };
-    // Every entry first, since the map may move its values while it grows.
-    for (const Field& field : fields) {
-        _values[field.path] = field.initial;
-    }
-    for (const Field& field : fields) {
-        TestFields::BindNumber(*this, _systemContainer->Child<InputField>(field.path), _values[field.path], field.min,
-                               field.max);
-    }
+    TestFields::BindNumbers(*this, _systemContainer, fields, _values);
     BindHooks();
     ButtonManager::AddListener(_systemContainer->Child<ZDButton>("Weekend/NormalType"), Bind(this, [this] {
                                    WeekendGiftData& deal = WeekendGiftData::Current();

@@ -19,45 +19,33 @@ constexpr int kMostFinalPlayers = 100;
 
 void QuestTestLayer::Awake() {
     _systemContainer = Child("Container/Viewport/Content/System");
-    struct Field {
-        const char* path;
-        int initial;
-        int min;
-        int max;
+    const TestFields::NumberField fields[] = {
+        {"SetRoundNum/Count", 0, 0, 10000},
+        {"SetCurLevel/Count", 0, 0, 100000},
+        {"SetPlayOnNum/Count", -1, -1, 100},
+        {"SetPayNum/Count", -1, -1, 100},
+        {"LevelSuccess/Count", 1, 0, kLastQuestLevel},
+        {"SetTimeFInsih/Count", 15, 3, 10000},
+        {"SetPassLevel/Count", 0, 0, 30},
+        {"AddPassMedal/Count", 0, 0, 1000},
+        {"AddRealPassMedal/Count", 0, 0, 1000},
+        {"SetPassTimeFinish/Count", 15, 3, 10000},
+        {"AddPassUtcTime/Count", 15, -100000, 100000},
+        {"SetMergePassLevel/Count", 0, 0, MergePassHelper::BoxUnlockLevel},
+        {"AddMergePassPoints/Count", 0, 0, 9999999},
+        {"SetMergePassTimeFinish/Count", 15, 3, 10000},
+        {"AddOrderTask/Count", 1, 0, 999999},
+        {"AddCoinTask/Count", 200, 0, 9999999},
+        {"AddMergeTask/Count", 100, 0, 999999},
     };
-    const Field fields[] = {
-        {"SetRoundNum", 0, 0, 10000},
-        {"SetCurLevel", 0, 0, 100000},
-        {"SetPlayOnNum", -1, -1, 100},
-        {"SetPayNum", -1, -1, 100},
-        {"LevelSuccess", 1, 0, kLastQuestLevel},
-        {"SetTimeFInsih", 15, 3, 10000},
-        {"SetPassLevel", 0, 0, 30},
-        {"AddPassMedal", 0, 0, 1000},
-        {"AddRealPassMedal", 0, 0, 1000},
-        {"SetPassTimeFinish", 15, 3, 10000},
-        {"AddPassUtcTime", 15, -100000, 100000},
-        {"SetMergePassLevel", 0, 0, MergePassHelper::BoxUnlockLevel},
-        {"AddMergePassPoints", 0, 0, 9999999},
-        {"SetMergePassTimeFinish", 15, 3, 10000},
-        {"AddOrderTask", 1, 0, 999999},
-        {"AddCoinTask", 200, 0, 9999999},
-        {"AddMergeTask", 100, 0, 999999},
-    };
-    for (const Field& field : fields) {
-        _values[field.path] = field.initial;
-    }
-    for (const Field& field : fields) {
-        TestFields::BindNumber(*this, _systemContainer->Child<InputField>(std::string(field.path) + "/Count"),
-                               _values[field.path], field.min, field.max);
-    }
+    TestFields::BindNumbers(*this, _systemContainer, fields, _values);
     BindFinalNum();
     BindHooks();
     ShowQuestRound();
 }
 
 int QuestTestLayer::Value(const std::string& path) const {
-    const auto found = _values.find(path);
+    const auto found = _values.find(path + "/Count");
     return found == _values.end() ? 0 : found->second;
 }
 
