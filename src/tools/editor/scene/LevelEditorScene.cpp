@@ -104,6 +104,8 @@ void LevelEditorScene::Start() {
         {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
         {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
         {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
+        {"CoverMenu/AddAllCover", &LevelEditorScene::AddAllCover},
+        {"CoverMenu/ClearAllCover", &LevelEditorScene::ClearAllCover},
     };
     for (const auto& [path, action] : buttons) {
         if (const Ref<GameObject> object = World::Find(path); object && object->Get<ZDButton>()) {
@@ -157,12 +159,20 @@ bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
     }
     _currentTouch = touch;
     _touchTiles.clear();
+    if (IsLineTool()) {
+        CreateLineElement(cell);
+        return true;
+    }
     DidTouch(cell);
     return true;
 }
 
 void LevelEditorScene::OnTouchMoved(const ZDTouchPtr& touch) {
     if (!_currentTouch || !_currentTouch->IsSameTouch(touch)) {
+        return;
+    }
+    if (_addTilePointBegin) {
+        MoveAddPointLine(Vec2(touch->Location()));
         return;
     }
     const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
@@ -175,6 +185,9 @@ void LevelEditorScene::OnTouchEnded(const ZDTouchPtr& touch) {
     if (_currentTouch && _currentTouch->IsSameTouch(touch)) {
         _currentTouch = nullptr;
         _touchTiles.clear();
+        if (_addTilePointBegin) {
+            EndLine(_levelPageLayer->CellAt(Vec2(touch->Location())));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The page panel's elements of more than one cell: blocks anchored at their top-left cell, candy bars and columns
-// laid from one cell to another, and scarves. A placement is made whole or not at all.
+// laid from one cell to another, and scarves; and covers laid over the whole page. A placement is made whole or not
+// at all.
 #include "tools/editor/scene/panels/LevelPageLayer.h"
 
 namespace LevelEditor {
@@ -94,6 +95,18 @@ void LevelPageLayer::RemoveTileWall(TilePos cell, TileDirection side) {
     if (tile && tile->GetTileWall(side)) {
         tile->SetTileWall(TileWallType::None, TileWallLevel::None, side);
         _tilePageLayer->UpdateTileWall(cell.Row, cell.Col, side);
+    }
+}
+
+void LevelPageLayer::SetAllTileCover(TileCoverType coverType, int coverLevel) {
+    for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
+        SetTileCover(tile->Pos, coverType, coverLevel);
+    }
+}
+
+void LevelPageLayer::SetAllTopCover(TileCoverType coverType, int coverLevel) {
+    for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
+        SetTopCover(tile->Pos.Row, tile->Pos.Col, coverType, coverLevel);
     }
 }
 

@@ -47,6 +47,11 @@ public:
     void SetTileCover(TilePos cell, TileCoverType coverType, int coverLevel);
     void SetTopCover(int row, int col, TileCoverType coverType, int coverLevel);
     void RemoveTileCover(TilePos cell);
+    /// Every real tile's cover, or top cover, at once.
+    void SetAllTileCover(TileCoverType coverType, int coverLevel);
+    void ClearAllTileCover() { SetAllTileCover(TileCoverType::None, TileCoverLevel::None); }
+    void SetAllTopCover(TileCoverType coverType, int coverLevel);
+    void ClearAllTopCover() { SetAllTopCover(TileCoverType::None, TileCoverLevel::None); }
     void RemoveTileStash(TilePos cell);
 
     // Elements of more than one cell, and scarves. See LevelPageLayer.Blocks.cpp.
