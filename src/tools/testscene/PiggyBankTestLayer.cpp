@@ -1,10 +1,12 @@
 #include "tools/testscene/PiggyBankTestLayer.h"
 
 #include "economy/festival/WinterSaleData.h"
+#include "economy/offers/coupon/CouponData.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "economy/purchases/IAPManager.h"
+#include "events/poolparty/PoolPartyData.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/testscene/TestFields.h"
 #include "tools/testscene/TestText.h"
@@ -19,6 +21,7 @@ void PiggyBankTestLayer::Awake() {
         {"SetPiggyLevel/Count", 1, 1, 4},
         {"AddPiggyGold/Count", 100, 1, 100000},
         {"SetSpecialPackLevel/Count", 1, 1, 5},
+        {"SetHalloweenLevel/Count", 1, 1, 4},
         {"SetWinterSaleLevel/Count", 1, 1, 4},
         {"SetChristmasLevel/Count", 1, 1, 4},
         {"SetGoldChristmasLevel/Count", 1, 1, 7},
@@ -38,12 +41,16 @@ void PiggyBankTestLayer::Awake() {
         {"SetFinishSpring/Count", 1, 1, 1000000},
         {"SetEasterGiftLevel/Count", 1, 1, 7},
         {"SetFinishEaster/Count", 1, 1, 1000000},
+        {"SetCouponLevel/Count", 1, 1, 4},
+        {"SetFinishCoupon/Count", 1, 1, 1000000},
         {"SetMotherFestivalGiftLevel/Count", 1, 1, 7},
         {"SetFinishMotherFestival/Count", 1, 1, 1000000},
         {"SetAnniversaryGiftLevel/Count", 1, 1, 2},
         {"SetFinishAnniversary/Count", 1, 1, 1000000},
         {"SetFatherFestivalGiftLevel/Count", 1, 1, 7},
         {"SetFinishFatherFestival/Count", 1, 1, 1000000},
+        {"SetPoolPartyLevel/Count", 1, 1, PoolPartyHelper::PoolPartyMaxLv},
+        {"SetPoolPartyFinishTime/Count", 15, 1, 100},
         {"SetJulyGiftLevel/Count", 1, 1, 7},
         {"SetFinishJulyGift/Count", 1, 1, 1000000},
         {"SetSurfSeasonGiftLevel/Count", 1, 1, 5},
@@ -103,6 +110,11 @@ void PiggyBankTestLayer::BindHooks() {
         {"Weekend/WeekendGiftSetUIType",
          [this] { WeekendGiftData::Current().TestSetWeekendUIType(Value("SetWeekendUIType")); }},
         {"Weekend/WeekendGiftResetData", [] { WeekendGiftData::Current().TestResetWeekendGift(); }},
+        {"Coupon/CouponOpen", [] { CouponData::Current().TestOpenCoupon(); }},
+        {"Coupon/CouponClose", [] { CouponData::Current().TestCloseCoupon(); }},
+        {"Coupon/CouponSetLevel", [this] { CouponData::Current().TestSetLevel(Value("SetCouponLevel")); }},
+        {"Coupon/CouponClearAllData", [] { CouponData::Current().TestResetAllData(); }},
+        {"Coupon/CouponCloseIn15s", [this] { CouponData::Current().TestSetEndTime(Value("SetFinishCoupon")); }},
         {"Weekend/WeekendCloseInxTime",
          [this] { WeekendGiftData::Current().TestCloseWeekendGiftInXTime(Value("CloseWeekendInxTime")); }},
     };

@@ -46,18 +46,78 @@ std::optional<std::vector<TilePos>> ChainCells(TilePos start, TilePos end) {
 
 }  // namespace
 
-bool LevelEditorScene::IsLineTool() const {
-    if (_levelMenuLayer->GetMainMenuTag() != LevelMenuTag::MainMenuTag::Element) {
+bool LevelEditorScene::TouchLineTool(TilePos cell) {
+    using enum LevelMenuTag::ActionTag;
+    const LevelMenuLayer& menu = *_levelMenuLayer;
+    // A line, or else what the tool's other actions do at the cell.
+    const auto lineOr = [&](LevelMenuTag::ActionTag tag, const std::function<void()>& remove) {
+        if (tag == Add) {
+            CreateLineElement(cell);
+        } else if (tag == Delete && remove) {
+            remove();
+        }
+        return true;
+    };
+    const auto random = [&] { _levelPageLayer->SetElementColor(cell, ElementColor::Random); };
+    if (menu.GetMainMenuTag() == LevelMenuTag::MainMenuTag::Element) {
+        switch (menu.GetElementType()) {
+            case ElementType::Chocolate:
+            case ElementType::Shelf: CreateLineElement(cell); return true;
+            case ElementType::CandyBar: return lineOr(menu.CandyBarActionTag(), random);
+            case ElementType::Column: return lineOr(menu.ColumnActionTag(), random);
+            case ElementType::ElectricCurrent: return lineOr(menu.ElementActionTag(), random);
+            default: return false;
+        }
+    }
+    if (menu.GetMainMenuTag() != LevelMenuTag::MainMenuTag::Special) {
         return false;
     }
-    switch (_levelMenuLayer->GetElementType()) {
-        case ElementType::Chocolate:
-        case ElementType::Shelf:
-        case ElementType::CandyBar:
-        case ElementType::Column:
-        case ElementType::ElectricCurrent: return true;
+    switch (menu.GetSpecialTag()) {
+        case LevelMenuTag::SpecialTag::Scarf:
+            return lineOr(menu.ScarfActionTag(), [&] { _levelPageLayer->RemoveScarf(cell); });
+        case LevelMenuTag::SpecialTag::Jigsaw: {
+            const LevelMenuTag::ActionTag tag = menu.JigsawActionTag();
+            if (tag == Editer) {
+                _levelPageLayer->SetJigsawPriority(cell);
+            } else if (tag == DeleteAll) {
+                _levelPageLayer->RemoveJigsaw(cell, true);
+                UpdateJigsawCounters();
+            }
+            return lineOr(tag, [&] {
+                _levelPageLayer->RemoveJigsaw(cell, false);
+                UpdateJigsawCounters();
+            });
+        }
+        case LevelMenuTag::SpecialTag::Curtain: {
+            const LevelMenuTag::ActionTag tag = menu.CurtainActionTag();
+            if (tag == Editer) {
+                _levelPageLayer->SetCurtainPriority(cell);
+            } else if (tag == InputNum) {
+                EditCurtainNumber(cell);
+            }
+            return lineOr(tag, [&] { _levelPageLayer->RemoveCurtain(cell); });
+        }
         default: return false;
     }
+}
+
+void LevelEditorScene::EditCurtainNumber(TilePos cell) {
+    const CurtainCfg* found = _tilePageCfg->GetCurtainCfg(cell.Row, cell.Col);
+    const Ref<EditCurtainNode> node = found ? _levelPageLayer->GetCurtainNode(found->Key()) : nullptr;
+    if (!_inputNumAlertGo || !node) {
+        return;
+    }
+    const int key = found->Key();
+    _inputNumAlertGo->Node().SetActive(true);
+    _inputNumAlertGo->Init(node->Curtain->GoalNum);
+    _inputNumAlertGo->SetListener(Bind(this, [this, key, node](int number) {
+        for (CurtainCfg& curtain : _tilePageCfg->CurtainCfgs) {
+            if (curtain.Key() == key) {
+                curtain.GoalNum = number;
+            }
+        }
+        node->Curtain->GoalNum = number;
+    }));
 }
 
 void LevelEditorScene::CreateLineElement(TilePos cell) {
@@ -94,6 +154,20 @@ void LevelEditorScene::EndLine(TilePos end) {
         _addTileLine = nullptr;
     }
     if (!OnBoard(end)) {
+        return;
+    }
+    if (_levelMenuLayer->GetMainMenuTag() == LevelMenuTag::MainMenuTag::Special) {
+        switch (_levelMenuLayer->GetSpecialTag()) {
+            case LevelMenuTag::SpecialTag::Scarf: _levelPageLayer->SetScarf(start, end); break;
+            case LevelMenuTag::SpecialTag::Jigsaw:
+                _levelPageLayer->AddJigsaw(start, end);
+                UpdateJigsawCounters();
+                break;
+            case LevelMenuTag::SpecialTag::Curtain:
+                _levelPageLayer->AddCurtain(start, end, _levelMenuLayer->CurtainActionColor());
+                break;
+            default: break;
+        }
         return;
     }
     switch (_levelMenuLayer->GetElementType()) {
@@ -212,11 +286,11 @@ void LevelEditorScene::AddAllCover() {
     const TileCoverType cover = _levelMenuLayer->GetCoverType();
     switch (cover) {
         case TileCoverType::Petal:
-        case TileCoverType::Grass: _levelPageLayer->SetAllTileCover(cover, _levelMenuLayer->CoverLevel()); break;
+        case TileCoverType::Grass: _levelPageLayer->SetAllTileCover(cover, _levelMenuLayer->CoverLevelOf(cover)); break;
         case TileCoverType::Carpet:
         case TileCoverType::Jam: _levelPageLayer->SetAllTileCover(cover, TileCoverLevel::Lv1); break;
         case TileCoverType::Ice:
-        case TileCoverType::Wall: _levelPageLayer->SetAllTopCover(cover, _levelMenuLayer->CoverLevel()); break;
+        case TileCoverType::Wall: _levelPageLayer->SetAllTopCover(cover, _levelMenuLayer->CoverLevelOf(cover)); break;
         default: break;
     }
 }

@@ -104,12 +104,18 @@ void LevelEditorScene::Start() {
         {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
         {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
         {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
-        {"CoverMenu/AddAllCover", &LevelEditorScene::AddAllCover},
-        {"CoverMenu/ClearAllCover", &LevelEditorScene::ClearAllCover},
     };
     for (const auto& [path, action] : buttons) {
         if (const Ref<GameObject> object = World::Find(path); object && object->Get<ZDButton>()) {
             ButtonManager::AddListener(object->Get<ZDButton>(), Bind(this, action));
+        }
+    }
+    // The cover menu's buttons, which lie hidden until the cover tool is chosen.
+    for (const auto& [path, action] :
+         {std::pair{"RightMenu/CoverMenu/AddAllCover", &LevelEditorScene::AddAllCover},
+          std::pair{"RightMenu/CoverMenu/ClearAllCover", &LevelEditorScene::ClearAllCover}}) {
+        if (const Ref<ZDButton> button = _levelMenuLayer->Node().Find<ZDButton>(path)) {
+            ButtonManager::AddListener(button, Bind(this, action));
         }
     }
     if (const Ref<GameObject> option = World::Find("OptionPanel"); option && option->Get<EditorOption>()) {
@@ -159,8 +165,7 @@ bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
     }
     _currentTouch = touch;
     _touchTiles.clear();
-    if (IsLineTool()) {
-        CreateLineElement(cell);
+    if (TouchLineTool(cell)) {
         return true;
     }
     DidTouch(cell);
@@ -245,6 +250,23 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::Hydrangea:
         case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
         case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
+        // Elements of more than one cell, anchored at the touched cell.
+        case ElementType::Refrigerator:
+        case ElementType::DynamiteBox:
+        case ElementType::BearBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv5); break;
+        case ElementType::PowerBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv9); break;
+        case ElementType::Target:
+        case ElementType::DogFoodBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv4); break;
+        case ElementType::LightBulb:
+            _levelPageLayer->SetElement3_3(cell, type, ElementLevel::Lv9, _levelMenuLayer->LightBulbColor());
+            break;
+        case ElementType::TeslaMachine: _levelPageLayer->SetElementMutil(cell, type, 2, 3); break;
+        case ElementType::Safe: _levelPageLayer->SetElement4Tile(cell, type, ElementLevel::Lv1); break;
+        case ElementType::PotionBottle:
+            _levelPageLayer->SetPotionBottle(cell, type, _levelMenuLayer->PotionBottleColor());
+            break;
+        case ElementType::Bush: _levelPageLayer->SetElementBush(cell, _levelMenuLayer->BushLevel()); break;
+        case ElementType::Juicer: _levelPageLayer->SetElementJuicer(cell, _levelMenuLayer->JuicerLevel()); break;
         case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
         default: break;
     }

@@ -109,8 +109,11 @@ private:
     void OpenEffectAlert();
     void CaptureScreenshot();
     bool OnBoard(TilePos cell) const;
-    /// The menu's tool draws from one cell to another.
-    bool IsLineTool() const;
+    /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
+    /// for a tool that paints cell by cell.
+    bool TouchLineTool(TilePos cell);
+    /// Opens the number panel on the goal number of the curtain at the cell.
+    void EditCurtainNumber(TilePos cell);
     void MoveAddPointLine(Vec2 worldPosition);
     void EndLine(TilePos end);
     /// A real tile under no scarf, belt or hay, where a chain may run.
