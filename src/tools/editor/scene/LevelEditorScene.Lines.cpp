@@ -183,7 +183,7 @@ void LevelEditorScene::EndLine(TilePos end) {
 bool LevelEditorScene::IsChainCell(TilePos cell) const {
     const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
     return tile && tile->Type != TileType::None && !_tilePageCfg->IsScarf(cell.Row, cell.Col) &&
-           !_tilePageCfg->GetEditConveyor(cell) && !(tile->TopCover && tile->TopCover->CoverType == TileCoverType::Ice);
+           !_tilePageCfg->GetEditConveyor(cell) && (!tile->TopCover || tile->TopCover->CoverType != TileCoverType::Ice);
 }
 
 void LevelEditorScene::SetElementButtons(int row1, int col1, int row2, int col2) {
