@@ -379,6 +379,18 @@ std::string EscapeUrl(std::string_view text) {
     return result;
 }
 
+bool IsPlainName(std::string_view name) {
+    constexpr size_t kLongest = 32;
+    return !name.empty() && name.size() <= kLongest && std::ranges::all_of(name, [](char c) {
+        return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == '-';
+    });
+}
+
+bool IsPlainName(std::string_view name, std::string_view extension) {
+    return IsPlainName(name) ||
+           (name.ends_with(extension) && IsPlainName(name.substr(0, name.size() - extension.size())));
+}
+
 std::string UnescapeUrl(std::string_view text) {
     constexpr int kHex = 16;
     std::string result;

@@ -93,4 +93,10 @@ std::string Utf16Prefix(std::string_view text, int units);
 std::string EscapeUrl(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
 
+/// Letters, digits, `_` and `-`, from 1 to 32 of them: a name that can be one folder or file and no other place, and
+/// says the same in a URL's path.
+bool IsPlainName(std::string_view name);
+/// A plain name, with or without the extension.
+bool IsPlainName(std::string_view name, std::string_view extension);
+
 }  // namespace Engine::Strings

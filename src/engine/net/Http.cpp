@@ -20,6 +20,11 @@ void Http::Get(std::string url, float timeoutSeconds, Done done) {
     Send({HttpRequest::Verb::Get, std::move(url), "", "", timeoutSeconds}, std::move(done));
 }
 
+void Http::Get(HttpRequest request, Done done) {
+    request.Method = HttpRequest::Verb::Get;
+    Send(request, std::move(done));
+}
+
 void Http::Post(std::string url, std::string body, std::string contentType, float timeoutSeconds, Done done) {
     Send({HttpRequest::Verb::Post, std::move(url), std::move(body), std::move(contentType), timeoutSeconds},
          std::move(done));

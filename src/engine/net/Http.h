@@ -11,6 +11,8 @@ public:
     using Done = Action<const HttpResponse&>;
 
     static void Get(std::string url, float timeoutSeconds, Done done);
+    /// A get with header lines of its own.
+    static void Get(HttpRequest request, Done done);
     static void Post(std::string url, std::string body, std::string contentType, float timeoutSeconds, Done done = {});
     /// A post with header lines of its own.
     static void Post(HttpRequest request, Done done = {});

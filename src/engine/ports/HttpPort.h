@@ -14,7 +14,7 @@ struct HttpRequest {
     std::string Body;
     std::string ContentType;
     float TimeoutSeconds = 20;
-    /// Further header lines of a post, each "Name: value".
+    /// Further header lines, each "Name: value".
     std::vector<std::string> Headers;
 };
 

@@ -96,14 +96,16 @@ public:
         _curl.easySetopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.TimeoutSeconds * 1000)));
         _curl.easySetopt(_easy, CURLOPT_WRITEFUNCTION, AppendBody);
         _curl.easySetopt(_easy, CURLOPT_WRITEDATA, &_body);
+        for (const std::string& header : request.Headers) {
+            _headers = _curl.slistAppend(_headers, header.c_str());
+        }
         if (request.Method == Engine::HttpRequest::Verb::Post) {
-            _headers = _curl.slistAppend(nullptr, ("Content-Type: " + request.ContentType).c_str());
-            for (const std::string& header : request.Headers) {
-                _headers = _curl.slistAppend(_headers, header.c_str());
-            }
-            _curl.easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
+            _headers = _curl.slistAppend(_headers, ("Content-Type: " + request.ContentType).c_str());
             _curl.easySetopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
             _curl.easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body.data());
+        }
+        if (_headers) {
+            _curl.easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
         }
         _curl.multiAdd(_curl.multi, _easy);
     }

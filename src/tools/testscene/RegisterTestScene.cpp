@@ -10,6 +10,8 @@
 #include "tools/testscene/MergeTestLayer.h"
 #include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/ObjectPoolTest.h"
+#include "tools/testscene/PiggyBankTestLayer.h"
+#include "tools/testscene/QuestTestLayer.h"
 #include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/SystemTestLayer.h"
 #include "tools/testscene/TestAdsLayer.h"
@@ -21,8 +23,10 @@
 #include "tools/testscene/TestMainScene.h"
 #include "tools/testscene/TestPlotLayer.h"
 #include "tools/testscene/TestRoomLayer.h"
+#include "tools/testscene/TestSmallEvents.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestViewRemote.h"
+#include "tools/testscene/TestWeeklyMission.h"
 #include "tools/testscene/TownTest.h"
 
 namespace Game::Tests {
@@ -45,6 +49,9 @@ void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
     RegisterComponents<TestAdsLayer, TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
     RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer, TownTest>();
+    RegisterComponents<PiggyBankTestLayer, QuestTestLayer, TreasureTestLayer, TestWeeklyMission,
+                       TestWeeklyMissionInfo>();
+    RegisterComponents<TestAirDrop, TestHairy, TestSuperLightBall>();
     RegisterComponents<TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton, TestGuideLayer,
                        TestGuideButton>();
     RegisterComponents<ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest, TestExplode>();

@@ -9,14 +9,9 @@
 namespace Game::Tests {
 namespace {
 
-constexpr size_t kLongestName = 32;
 constexpr const char* kBackupFolder = "/Backup";
 /// Kept apart from the saves, as the stored settings of a phone are.
 constexpr std::array kNotSaves{"prefs.json", "saves.journal"};
-
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
 
 std::string PathIn(const std::string& folder, const std::string& name) {
     std::string path = folder;
@@ -42,7 +37,7 @@ void Refuse(std::string_view message) {
 }  // namespace
 
 bool SaveBackup::IsValidName(std::string_view name) {
-    return !name.empty() && name.size() <= kLongestName && std::ranges::all_of(name, IsNameCharacter);
+    return Strings::IsPlainName(name);
 }
 
 std::string SaveBackup::FolderOf(std::string_view name) {

@@ -139,14 +139,8 @@ void SystemTestLayer::BindFeatureValues() {
 }
 
 void SystemTestLayer::BindValueFields() {
-    struct Field {
-        const char* path;
-        int initial;
-        int min;
-        int max;
-    };
     const AdData& ads = DataManager::CurrentUser().GetAdData();
-    const Field fields[] = {
+    const TestFields::NumberField fields[] = {
         {"Boosters/AddCount/Count", 10, 1, 100},
         {"TreasureChallenge/AddKey/Count", 10, 1, 200},
         {"TreasureChallenge/BoxID/BoxID", 1, 1, 100},
@@ -167,14 +161,7 @@ void SystemTestLayer::BindValueFields() {
         {"CardPack/SetCardType/Count", 1, 1, 2},
         {"CardPack/AddCardStar/Count", 100, 1, 100000},
     };
-    // Every entry first, since the map may move its values while it grows.
-    for (const Field& field : fields) {
-        _values[field.path] = field.initial;
-    }
-    for (const Field& field : fields) {
-        TestFields::BindNumber(*this, _content->Child<InputField>(field.path), _values[field.path], field.min,
-                               field.max);
-    }
+    TestFields::BindNumbers(*this, _content, fields, _values);
 
     const DailyStats today = DataManager::Instance().GetGameStats().TodayStats.value_or(DailyStats());
     _mergeEnergyCost = today.MergeEnergyCost;

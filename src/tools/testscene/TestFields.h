@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include "engine/ui/Text.h"
@@ -14,6 +15,26 @@ namespace Game::Tests {
 /// The number fields and flag toggles that the developer panels share.
 class TestFields {
 public:
+    /// A number field of a panel: its path, the value it starts with and the range that it keeps to.
+    struct NumberField {
+        const char* path;
+        int initial;
+        int min;
+        int max;
+    };
+
+    /// Binds each field at its path under `root`, its value kept in `values` under the path.
+    template <class Map>
+    static void BindNumbers(Component& owner, const Ref<GameObject>& root, std::span<const NumberField> fields,
+                            Map& values) {
+        // Every entry first, since the map may move its values while it grows.
+        for (const NumberField& field : fields) {
+            values[field.path] = field.initial;
+        }
+        for (const NumberField& field : fields) {
+            BindNumber(owner, root->Child<InputField>(field.path), values[field.path], field.min, field.max);
+        }
+    }
     /// The field shows the value; when editing ends its text is read leniently (0 for what does not parse), clamped,
     /// kept in `value` and shown again, so that the field always shows what was kept.
     static void BindNumber(Component& owner, const Ref<InputField>& field, int& value, int min, int max);

@@ -10,8 +10,10 @@
 #include "engine/scene/World.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/scenes/ZDSceneManager.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/editor/build/BuildEditor.h"
 #include "tools/testscene/TestRoomLayer.h"
 #include "tools/testscene/TestText.h"
 
@@ -40,6 +42,9 @@ void TestMainScene::AwakeWithData(const SceneParamPtr&) {
         ButtonManager::AddListener(_mainMenu->Child<ZDButton>("Buttons/" + std::string(name)),
                                    Bind(this, [this, panel] { Push(panel); }));
     }
+    if (const auto build = Find<ZDButton>("Root/MainMenuLayer/BuildEditorButton")) {
+        ButtonManager::AddListener(build, Bind(this, [] { TestBuildEditor(); }));
+    }
     AlertManager::Instance().SetAlertNode(Child<ZDNode>("TestAlertContainer"));
     for (const auto& root : World::Roots()) {
         if (root->Name() == kRoomCanvas) {
@@ -64,6 +69,10 @@ void TestMainScene::AwakeWithData(const SceneParamPtr&) {
     DataManager::Instance().InitFinished();
     ZDDateOnline::UpdateServerTime(kServerTimeTimeout);
     LoadingScene::HideLoading();
+}
+
+void TestMainScene::TestBuildEditor() {
+    ZDSceneManager::LoadScene(LevelEditor::BuildEditor::kScene);
 }
 
 void TestMainScene::ShowRoomCanvas() {

@@ -18,7 +18,8 @@ public:
         "Root/SystemTestLayer", "Root/MergeTestHelper",   "Root/TestTimeLayer",  "Root/TestAdsLayer",
         "Root/TestViewRemote",  "Root/TestAlertLayer",    "Root/MergeGmLayer",   "Root/MergeItemGmLayer",
         "Root/TestPlotLayer",   "Root/TestHelpOpenLayer", "Root/TestGuideLayer", "Root/ResolutionLayer",
-        "Root/DeviceToysLayer", "Root/DeviceInfoLayer",   "Root/TestRoomLayer",
+        "Root/DeviceToysLayer", "Root/DeviceInfoLayer",   "Root/TestRoomLayer",  "Root/PiggyBankTestLayer",
+        "Root/QuestTestLayer",  "Root/TreasureTestLayer",
     };
 
     void Push(const Ref<ZDNode>& layer);
@@ -38,6 +39,11 @@ public:
     void TestRoomAction() { Show("Root/TestRoomLayer"); }
     void TestMergeAction() { Show("Root/MergeGmLayer"); }
     void TestHelpOpenAction() { Show("Root/TestHelpOpenLayer"); }
+    void TestPiggyAction() { Show("Root/PiggyBankTestLayer"); }
+    void TestQuestAction() { Show("Root/QuestTestLayer"); }
+    void TreasureTestAction() { Show("Root/TreasureTestLayer"); }
+    /// Opens the build-position editor in place of this scene.
+    static void TestBuildEditor();
     /// Hides the scene and shows the room viewer on its own canvas, which loads the room chosen last.
     void ShowRoomCanvas();
 

@@ -183,5 +183,44 @@ TEST_F(EditorScenes, APlayTestComesBackToTheEditorAndOnlyItDoes) {
     EXPECT_FALSE(EditLevelManager::Instance().GetLevelCfg(level->LevelID)->Empty);
 }
 
+// The tools drawn from one cell to another: chocolate chains, shelves and electric currents keep to their rules.
+TEST_F(EditorScenes, LinesOfChocolatesShelvesAndCurrentsKeepToTheirShapes) {
+    auto level = EditLevelManager::Instance().CreateNewLevelCfg();
+    EnterLevelEditor(level);
+    Play.Until("the editor", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
+    Play.Wait(1);
+    LevelEditorScene& scene = *Playtest::Driver::Find("LevelEditor")->Get<LevelEditorScene>();
+    const auto page = level->EditTilePages().front();
+    const auto at = [&](TilePos cell) { return page->GetEditElementCfg(cell.Row, cell.Col); };
+
+    scene.SetElementButtons(0, 0, 2, 3);
+    EXPECT_NE(at({2, 3})->Type, ElementType::Chocolate) << "neither straight nor diagonal";
+    // From (2, 5) to (5, 2): the cells from the bottom row up, each joined to the one before it.
+    scene.SetElementButtons(2, 5, 5, 2);
+    const TilePos chain[] = {{5, 2}, {4, 3}, {3, 4}, {2, 5}};
+    for (size_t index = 0; index < std::size(chain); ++index) {
+        ASSERT_EQ(at(chain[index])->Type, ElementType::Chocolate);
+        EXPECT_EQ(at(chain[index])->LinkedCells,
+                  index == 0 ? std::vector<TilePos>{} : std::vector<TilePos>{chain[index - 1]});
+    }
+
+    scene.SetElementShelf(7, 0, 8, 1);
+    EXPECT_NE(at({7, 0})->Type, ElementType::Shelf) << "bent";
+    scene.SetElementShelf(7, 0, 7, 2);
+    scene.SetElementShelf(8, 2, 7, 2);
+    ASSERT_NE(page->ShelfLinkedCfg.GetLinkedPoints({8, 2}), nullptr);
+    EXPECT_EQ(page->ShelfLinkedCfg.GetLinkedPoints({8, 2}), page->ShelfLinkedCfg.GetLinkedPoints({7, 0}));
+
+    scene.SetElectricCurrent(10, 0, 10, 1);
+    EXPECT_NE(at({10, 0})->Type, ElementType::ElectricCurrent) << "two new cells";
+    scene.SetElectricCurrent(10, 0, 10, 2);
+    EXPECT_EQ(page->ElectricCurrents.UShapeLists.size(), 1u);
+    scene.SetElectricCurrent(10, 2, 10, 4);
+    ASSERT_EQ(page->ElectricCurrents.UShapeLists.size(), 1u);
+    EXPECT_EQ(page->ElectricCurrents.UShapeLists[0].TilePoints.size(), 5u) << "drawn on from its end";
+    scene.SetElectricCurrent(9, 1, 10, 1);
+    EXPECT_EQ(page->ElectricCurrents.UShapeLists[0].TilePoints.size(), 5u) << "across the middle";
+}
+
 }  // namespace
 }  // namespace LevelEditor

@@ -7,14 +7,19 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/ui/controls/InputField.h"
 #include "framework/language/ZDLanguageManager.h"
+#include "home/rooms/data/BuildConf.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "tools/LevelServer.h"
+#include "tools/editor/build/BuildEditor.h"
 #include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/ObjectPoolTest.h"
 #include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
+#include "tools/testscene/TestSmallEvents.h"
+#include "tools/testscene/TestWeeklyMission.h"
 
 namespace Game {
 namespace {
@@ -140,6 +145,97 @@ TEST_F(TestScene, TheLevelServerIsOffUntilAPlainHostIsSet) {
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["name"].AsString(), "an\"na");
     EXPECT_EQ((*sent)["content"].AsString(), "line 1\nline 2");
+}
+
+// The event panels keep their numbers in range and show what they read; only the final player number is stored.
+TEST_F(TestScene, TheEventPanelsKeepTheirNumbersAndShowWhatTheyRead) {
+    const auto enter = [](const std::string& field, const std::string& text) {
+        const auto input = Playtest::Driver::Find(field)->Get<InputField>();
+        input->SetText(text);
+        input->OnEndEdit.Run(text);
+        return input->GetText();
+    };
+    const auto label = [](const std::string& path) { return Playtest::Driver::Find(path)->Get<Text>()->GetText(); };
+    Play.Tap("Buttons/PiggyBankTestLayer");
+    Play.Wait(0.5);
+    const std::pair<const char*, const char*> offers[][2] = {
+        {{"AddPiggyGold", "abc"}, {"AddPiggyGold", "1"}}, {{"AddPiggyGold", "250000"}, {"AddPiggyGold", "100000"}},
+        {{"SetSpecialPackLevel", "0"}, {"", "1"}},        {{"SetNewYearGiftLevel", "9"}, {"", "2"}},
+        {{"SetWeekendUIType", "7"}, {"", "4"}},           {{"SetFinishValentine", "2000000"}, {"", "1000000"}},
+    };
+    for (const auto& [typed, shown] : offers) {
+        EXPECT_EQ(enter(std::string("PiggyBankTestLayer/Container/Viewport/Content/System/") + typed.first + "/Count",
+                        typed.second),
+                  shown.second)
+            << typed.first;
+    }
+    EXPECT_EQ(label("System/Weekend/NormalType/Text"), "未开启");
+    Play.Back();
+    Play.Tap("Buttons/QuestTestLayer");
+    Play.Wait(0.5);
+    const std::string quest = "QuestTestLayer/Container/Viewport/Content/System/";
+    EXPECT_EQ(enter(quest + "SetPlayOnNum/Count", "-5"), "-1");
+    EXPECT_EQ(enter(quest + "SetTimeFInsih/Count", "1"), "3");
+    EXPECT_EQ(enter(quest + "SetFinalOtherNum/Count", "150"), "100");
+    EXPECT_EQ(PlayerPrefs::GetInt("GM:QuestFinalNum"), 100);
+    EXPECT_EQ(enter(quest + "SetFinalOtherNum/Count", "0"), "未设置");
+    EXPECT_EQ(label(quest + "LevelAndRemain"), "未开启");
+    Play.Back();
+    Play.Tap("Buttons/TreasureTestLayer");
+    Play.Wait(0.5);
+    EXPECT_EQ(enter("TreasureTestLayer/Container/Viewport/Content/System/AddKey/Count", "500"), "100");
+    const auto lightBall = Playtest::Driver::Find("System/SuperLightBall")->Get<Tests::TestSuperLightBall>();
+    EXPECT_EQ(label("System/SuperLightBall/SetEndTime/Text"), "超级灯球(开)");
+    PlayerPrefs::SetInt("PL:CloseSuperLightBall", 1);
+    lightBall->UpdateOnOffBtn();
+    EXPECT_EQ(label("System/SuperLightBall/SetEndTime/Text"), "超级灯球(关)");
+    Play.Back();
+    // Below level 81 the weekly mission line keeps the layout's text.
+    Play.Tap("Buttons/TestTimeLayer");
+    Play.Wait(0.5);
+    EXPECT_EQ(label("WeeklyMissionInfo/Text"), "周任务未开启");
+    const auto chooser = Playtest::Driver::Find("TestTimeLayer/WeeklyMission")->Get<Tests::TestWeeklyMission>();
+    chooser->OnMissionTaskChanged(7);
+    EXPECT_EQ(chooser->SelectedTaskType(), WeeklyMission::WeeklyMissionTaskType::ConsumeEnergy);
+    chooser->OnMissionTaskChanged(14);
+    EXPECT_EQ(chooser->SelectedTaskType(), WeeklyMission::WeeklyMissionTaskType::ConsumeEnergy);
+}
+
+// A room opens on its shipped positions, takes no more markers than it has tasks, and saves where its house reads.
+TEST_F(TestScene, TheBuildPositionEditorPlacesOneMarkerATaskAndSavesThem) {
+    Play.Set("level_server.host", "loopback");
+    PlayerPrefs::SetString("EditorName", "anna");
+    TestMainScene::TestBuildEditor();
+    Play.Until("the build-position editor", [] { return LevelEditor::BuildEditor::Instance() != nullptr; });
+    Play.Wait(1);
+    LevelEditor::BuildEditor& editor = *LevelEditor::BuildEditor::Instance();
+    editor.ShowSceneBg(4, LevelEditor::EditorSceneType::Help);
+    Play.Wait(0.5);
+    auto& view = *Playtest::Driver::Find("Panel/EditorBuildRoom")->Get<LevelEditor::EditorBuildView>();
+    const int shipped = static_cast<int>(editor.GetBuildConf().BuildPos.size());
+    ASSERT_GT(view.MaxPosItemCount(), 0);
+    EXPECT_EQ(view.PosItemCount(), shipped);
+    for (int press = 0; press < 30; ++press) {
+        view.AddPosItem();
+    }
+    EXPECT_EQ(view.PosItemCount(), view.MaxPosItemCount());
+    view.SubPosItem();
+    view.Save();
+    Play.Wait(0.5);
+    FileSystem& files = Ports::Files();
+    const auto saved = BuildConf::FromText(files.Read(files.DataDirectory() + "/HelpBuildPos/room_4.txt").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(static_cast<int>(saved->BuildPos.size()), view.MaxPosItemCount() - 1);
+    EXPECT_EQ(files.Read(files.DataDirectory() + "/standin-levelserver/anna/room_4"), saved->ToText());
+    // Opened again, the room shows what the house ships, not what was saved.
+    editor.ShowChoice();
+    editor.ShowSceneBg(4, LevelEditor::EditorSceneType::Help);
+    Play.Wait(0.5);
+    EXPECT_EQ(view.PosItemCount(), shipped);
+    for (int press = 0; press <= shipped; ++press) {
+        view.SubPosItem();
+    }
+    EXPECT_EQ(view.PosItemCount(), 0);
 }
 
 TEST_F(TestScene, ThePoolParksTenAndReleasesTheEleventh) {

@@ -56,7 +56,9 @@ std::optional<std::string> BuildConfMgr::LoadPersistentFile(StoryBuildingType ho
 }
 
 void BuildConfMgr::SavePresistentFile(StoryBuildingType house, int roomId, const BuildConf& conf) {
-    Ports::Files().Replace(SavedCopy(house, roomId), conf.ToText());
+    const std::string path = SavedCopy(house, roomId);
+    Ports::Files().CreateDirectories(path.substr(0, path.rfind('/')));
+    Ports::Files().Replace(path, conf.ToText());
 }
 
 }  // namespace Game

@@ -82,6 +82,13 @@ LevelCfg::LevelCfg(int levelID, const JsonData& cfg, LevelType type) : LevelCfg(
     }
 }
 
+bool LevelCfg::IsLevelFile(const JsonData& cfg) {
+    if (!cfg.IsObject() || !cfg[CfgKeyTilePages].IsArray() || cfg[CfgKeyTilePages].AsArray().empty()) {
+        return false;
+    }
+    return std::ranges::all_of(cfg[CfgKeyTilePages].AsArray(), [](const JsonData& page) { return page.IsObject(); });
+}
+
 JsonData LevelCfg::CreateLevelCfgData() const {
     JsonData cfg;
     if (Difficulty != LevelDifficulty::Normal) {

@@ -123,6 +123,19 @@ bool EditLevelManager::SaveLevelCfg(const std::shared_ptr<EditLevelCfg>& levelCf
     return true;
 }
 
+bool EditLevelManager::ReplaceLevelFile(int levelID, const std::string& text, const std::string& from) {
+    if (const auto json = JsonData::Parse(text); !json || !LevelCfg::IsLevelFile(*json)) {
+        ShowError(fmt::format("{0}的关卡{1}不是关卡文件, 本地文件未改动", from, levelID));
+        return false;
+    }
+    if (!Ports::Files().Replace(GetEditLevelCfgFile(levelID), text)) {
+        ShowError(fmt::format("关卡{0}保存失败!", levelID));
+        return false;
+    }
+    CheckTotalLevelCount();
+    return true;
+}
+
 std::shared_ptr<EditLevelCfg> EditLevelManager::CreateNewLevelCfg() {
     const int number = _totalCount + 1;
     auto level = std::make_shared<EditLevelCfg>(number);

@@ -29,6 +29,9 @@ public:
     std::shared_ptr<EditLevelCfg> GetLevelCfg(int levelID);
     /// Writes the editor's copy. False, after an alert, when the disk refused it; the callback then is not called.
     bool SaveLevelCfg(const std::shared_ptr<EditLevelCfg>& levelCfg, const UpFileFunc& callback = {});
+    /// Replaces the editor's copy of a level by a text from elsewhere, when the text is a level file; answers whether
+    /// it did. Anything else leaves the copy as it was, and the designer is told.
+    bool ReplaceLevelFile(int levelID, const std::string& text, const std::string& from);
     /// Numbered after the last level; nothing is written until it is saved.
     std::shared_ptr<EditLevelCfg> CreateNewLevelCfg();
     /// Drops the level's unsaved edits, and reads it again.

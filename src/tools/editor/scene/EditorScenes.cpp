@@ -1,5 +1,6 @@
 #include "tools/editor/scene/EditorScenes.h"
 
+#include "tools/editor/build/BuildEditor.h"
 #include "tools/editor/scene/LevelEditorScene.h"
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/list/LevelListScene.h"
@@ -25,6 +26,7 @@ void EnterLevelEditor(std::shared_ptr<EditLevelCfg> level) {
 void RegisterEditorScenes() {
     RegisterComponents<LevelListScene, LevelListLayer, LevelListToogle, LevelListTableLayer, LevelListItemButton>();
     RegisterComponents<LevelEditorScene, LevelMenuLayer, BaseUIPanel, LevelPageLayer, EditorOption>();
+    RegisterComponents<BuildEditor, ChoiceRoomView, ChoiceSceneBtn, EditorBuildView, EditorBuildPosItem>();
     RegisterComponents<LevelInfoLayer, EditGoalNode, InputNumAlert, ElementGoalAlert, EditGuideStepCfgButton,
                        TargetPointCfgButton>();
     RegisterComponents<ToggleActionTag, ToggleBackground, ToggleColor, ToggleDirectionType, ToggleEffect,

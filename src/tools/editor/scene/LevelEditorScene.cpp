@@ -110,12 +110,21 @@ void LevelEditorScene::Start() {
             ButtonManager::AddListener(object->Get<ZDButton>(), Bind(this, action));
         }
     }
+    // The cover menu's buttons, which lie hidden until the cover tool is chosen.
+    for (const auto& [path, action] :
+         {std::pair{"RightMenu/CoverMenu/AddAllCover", &LevelEditorScene::AddAllCover},
+          std::pair{"RightMenu/CoverMenu/ClearAllCover", &LevelEditorScene::ClearAllCover}}) {
+        if (const Ref<ZDButton> button = _levelMenuLayer->Node().Find<ZDButton>(path)) {
+            ButtonManager::AddListener(button, Bind(this, action));
+        }
+    }
     if (const Ref<GameObject> option = World::Find("OptionPanel"); option && option->Get<EditorOption>()) {
         const Ref<EditorOption> panel = option->Get<EditorOption>();
         panel->OnResetEvent.Add(Bind(this, &LevelEditorScene::ResetAction));
         panel->OnCopyEvent.Add(Bind(this, &LevelEditorScene::CopyAction));
         panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
         panel->OnRevertEvent.Add(Bind(this, &LevelEditorScene::RevertAction));
+        panel->OnRevertServerEvent.Add(Bind(this, &LevelEditorScene::RevertServerAction));
     }
     // The panels and popups that lie over the board start hidden.
     if ((_levelInfoObject = World::Find("LevelInfoLayer"))) {
@@ -156,12 +165,19 @@ bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
     }
     _currentTouch = touch;
     _touchTiles.clear();
+    if (TouchLineTool(cell)) {
+        return true;
+    }
     DidTouch(cell);
     return true;
 }
 
 void LevelEditorScene::OnTouchMoved(const ZDTouchPtr& touch) {
     if (!_currentTouch || !_currentTouch->IsSameTouch(touch)) {
+        return;
+    }
+    if (_addTilePointBegin) {
+        MoveAddPointLine(Vec2(touch->Location()));
         return;
     }
     const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
@@ -174,6 +190,9 @@ void LevelEditorScene::OnTouchEnded(const ZDTouchPtr& touch) {
     if (_currentTouch && _currentTouch->IsSameTouch(touch)) {
         _currentTouch = nullptr;
         _touchTiles.clear();
+        if (_addTilePointBegin) {
+            EndLine(_levelPageLayer->CellAt(Vec2(touch->Location())));
+        }
     }
 }
 
@@ -231,6 +250,23 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::Hydrangea:
         case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
         case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
+        // Elements of more than one cell, anchored at the touched cell.
+        case ElementType::Refrigerator:
+        case ElementType::DynamiteBox:
+        case ElementType::BearBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv5); break;
+        case ElementType::PowerBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv9); break;
+        case ElementType::Target:
+        case ElementType::DogFoodBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv4); break;
+        case ElementType::LightBulb:
+            _levelPageLayer->SetElement3_3(cell, type, ElementLevel::Lv9, _levelMenuLayer->LightBulbColor());
+            break;
+        case ElementType::TeslaMachine: _levelPageLayer->SetElementMutil(cell, type, 2, 3); break;
+        case ElementType::Safe: _levelPageLayer->SetElement4Tile(cell, type, ElementLevel::Lv1); break;
+        case ElementType::PotionBottle:
+            _levelPageLayer->SetPotionBottle(cell, type, _levelMenuLayer->PotionBottleColor());
+            break;
+        case ElementType::Bush: _levelPageLayer->SetElementBush(cell, _levelMenuLayer->BushLevel()); break;
+        case ElementType::Juicer: _levelPageLayer->SetElementJuicer(cell, _levelMenuLayer->JuicerLevel()); break;
         case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
         default: break;
     }
@@ -303,7 +339,7 @@ void LevelEditorScene::PlayAction() {
     }
     _isPlaying = true;
     EditLevelManager& store = EditLevelManager::Instance();
-    if (!store.SaveLevelCfg(_levelCfg)) {
+    if (!store.SaveLevelCfg(_levelCfg, &LevelEditorScene::UpToLevelServer)) {
         _isPlaying = false;
         return;
     }

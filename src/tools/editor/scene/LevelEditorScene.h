@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/scenes/ZDSceneBase.h"
+#include "framework/widgets/drawing/ZDLine.h"
 #include "tools/editor/model/EditLevelCfg.h"
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/menu/LevelMenuLayer.h"
@@ -43,6 +44,23 @@ public:
     void PasteAction();
     /// Deletes the editor's copy, so that the shipped level (or a new one) opens again.
     void RevertAction(LevelType levelGroupType);
+    /// Another designer's copy of this level from the level server over this one, then the level opened again.
+    void RevertServerAction(const std::string& name);
+    /// Hands a level just saved to the level server under this designer's name.
+    static void UpToLevelServer(int level, const std::string& levelJsonData);
+
+    // Line gestures and whole-page covers. See LevelEditorScene.Lines.cpp.
+    /// Starts a line at the cell, with its guide line.
+    void CreateLineElement(TilePos cell);
+    void UpdateAddPointLine(Vec2 start, Vec2 end);
+    /// A chain of linked chocolates in a row, a column or an exact diagonal.
+    void SetElementButtons(int row1, int col1, int row2, int col2);
+    /// Shelves in a row or a column, joined with the shelves that they touch.
+    void SetElementShelf(int row1, int col1, int row2, int col2);
+    /// A new electric current of three cells or more, or one end of a current drawn further.
+    void SetElectricCurrent(int row1, int col1, int row2, int col2);
+    void AddAllCover();
+    void ClearAllCover();
 
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
@@ -91,6 +109,19 @@ private:
     void OpenEffectAlert();
     void CaptureScreenshot();
     bool OnBoard(TilePos cell) const;
+    /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
+    /// for a tool that paints cell by cell.
+    bool TouchLineTool(TilePos cell);
+    /// Opens the number panel on the goal number of the curtain at the cell.
+    void EditCurtainNumber(TilePos cell);
+    void MoveAddPointLine(Vec2 worldPosition);
+    void EndLine(TilePos end);
+    /// A real tile under no scarf, belt or hay, where a chain may run.
+    bool IsChainCell(TilePos cell) const;
+    void ReloadLinkedNode(TilePos cell);
+    /// Downloads a designer's copy of a level into the level's editor file, when it is a level, and reopens the
+    /// editor on it. `isServer` asks nothing.
+    Routine GetFromServer(bool isServer, std::string name, int level);
     /// The jigsaw pieces on the board and from the entrances make up the pictures; else an alert says how not.
     bool JigsawsAddUp() const;
 
@@ -106,6 +137,9 @@ private:
     Ref<SlotEditorAlert> _slotEditAlert;
     Ref<ElementEffectAlert> _effectTypeEditAlert;
     ZDTouchPtr _currentTouch;
+    /// Where the line being drawn starts, and its guide line.
+    std::optional<TilePos> _addTilePointBegin;
+    Ref<ZDLine> _addTileLine;
     std::map<int, TilePos> _touchTiles;
     bool _usePreBooster1 = false;
     bool _usePreBooster2 = false;

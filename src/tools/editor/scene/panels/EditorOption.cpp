@@ -1,5 +1,6 @@
 #include "tools/editor/scene/panels/EditorOption.h"
 
+#include "engine/app/PlayerPrefs.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 
 namespace LevelEditor {
@@ -20,6 +21,25 @@ void EditorOption::Awake() {
                                        }
                                    }));
     }
+    if (const Ref<GameObject> server = Node().Find("List/RevertServerButton")) {
+        if ((_editorName = server->Find<InputField>("InputField"))) {
+            _editorName->SetText(PlayerPrefs::GetString(kOtherEditorName));
+        }
+        if (const Ref<ZDButton> button = server->Get<ZDButton>()) {
+            ButtonManager::AddListener(button, Bind(this, &EditorOption::RevertFromServer));
+        }
+    }
+}
+
+void EditorOption::RevertFromServer() {
+    const std::string name = _editorName ? _editorName->GetText() : "";
+    if (name.empty() || _actioning) {
+        return;
+    }
+    _actioning = true;
+    PlayerPrefs::SetString(kOtherEditorName, name);
+    OnRevertServerEvent.Run(name);
+    Node().SetActive(false);
 }
 
 void EditorOption::Raise(Event<>& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/InputField.h"
 #include "framework/widgets/ZDNode.h"
 #include "match3/model/Vocabulary.h"
 
@@ -11,10 +12,15 @@ using namespace Game;
 /// one, and revert to the shipped level. One action at a time: the scene reloads itself after each.
 class EditorOption final : public ZDNode {
 public:
+    /// The stored name of the designer whose copy was downloaded last.
+    static constexpr const char* kOtherEditorName = "OtherEditorName";
+
     Event<> OnResetEvent;
     Event<> OnCopyEvent;
     Event<> OnPasteEvent;
     Event<LevelType> OnRevertEvent;
+    /// Another designer's copy asked for, by the name typed beside the button.
+    Event<std::string> OnRevertServerEvent;
 
 protected:
     void Awake() override;
@@ -22,8 +28,11 @@ protected:
 
 private:
     void Raise(Event<>& event);
+    /// Asks for the named designer's copy, once, and hides the panel.
+    void RevertFromServer();
 
     bool _actioning = false;
+    Ref<InputField> _editorName;
 };
 
 }  // namespace LevelEditor

@@ -47,7 +47,49 @@ public:
     void SetTileCover(TilePos cell, TileCoverType coverType, int coverLevel);
     void SetTopCover(int row, int col, TileCoverType coverType, int coverLevel);
     void RemoveTileCover(TilePos cell);
+    /// Every real tile's cover, or top cover, at once.
+    void SetAllTileCover(TileCoverType coverType, int coverLevel);
+    void ClearAllTileCover() { SetAllTileCover(TileCoverType::None, TileCoverLevel::None); }
+    void SetAllTopCover(TileCoverType coverType, int coverLevel);
+    void ClearAllTopCover() { SetAllTopCover(TileCoverType::None, TileCoverLevel::None); }
     void RemoveTileStash(TilePos cell);
+
+    // Elements of more than one cell, and scarves. See LevelPageLayer.Blocks.cpp.
+    void SetElement2_2(TilePos cell, ElementType type, int level);
+    void SetElement3_3(TilePos cell, ElementType type, int level, ElementColor color);
+    /// Three columns by two rows.
+    void SetElement3_2(TilePos cell, ElementType type, int level);
+    /// Of the first level; a Tesla machine comes after those on the page.
+    void SetElementMutil(TilePos cell, ElementType type, int width, int height);
+    void SetElementJuicer(TilePos cell, int level);
+    void SetElementBush(TilePos cell, int level);
+    void SetElement4Tile(TilePos cell, ElementType type, int level);
+    void SetPotionBottle(TilePos cell, ElementType type, ElementColor color);
+    void SetCandyBar(TilePos startPos, TilePos endPos);
+    void SetColumn(TilePos startPos, TilePos endPos);
+    void SetScarf(TilePos startPos, TilePos endPos);
+    /// The first scarf over the cell.
+    void RemoveScarf(int row, int col);
+    void RemoveScarf(TilePos cell) { RemoveScarf(cell.Row, cell.Col); }
+
+    // Jigsaws and curtains. See LevelPageLayer.Regions.cpp.
+    /// The rectangle as a jigsaw, with the whole of every jigsaw that it touches.
+    void AddJigsaw(TilePos startPos, TilePos endPos);
+    /// One cell of the jigsaw there, which may split it, or all of it.
+    void RemoveJigsaw(int row, int col, bool removeAll);
+    void RemoveJigsaw(TilePos cell, bool removeAll) { RemoveJigsaw(cell.Row, cell.Col, removeAll); }
+    /// The jigsaw there one place forward.
+    void SetJigsawPriority(TilePos cell);
+    /// Drops the jigsaws that an edit has left invalid.
+    void CheckJigsawValid();
+    void UpdateJigsawIndex();
+    /// The rectangle as a curtain opened by the colour, in place of the curtains that it encloses.
+    void AddCurtain(TilePos startPos, TilePos endPos, ElementColor selectedColor);
+    /// The curtain there one place forward among those of its colour.
+    void SetCurtainPriority(TilePos cell);
+    void UpdateCurtainIndex(int key, int index);
+    Ref<EditCurtainNode> GetCurtainNode(int key) const;
+    void RemoveCurtain(TilePos cell);
 
     void SelectedElementNode(int row, int col) { _tilePageLayer->SelectedElementNode(row, col); }
     void UnselectedElementNode(int row, int col) { _tilePageLayer->UnselectedElementNode(row, col); }
@@ -57,6 +99,20 @@ public:
     const std::shared_ptr<EditTilePageCfg>& Page() const { return _tilePageCfg; }
 
 private:
+    enum class BlockCheck { Block, FourTile, Redrawable };
+    /// The inner walls that a block takes away: the four of the square at its anchor, or the one below it.
+    enum class BlockWalls { Square, BelowAnchor };
+
+    static std::shared_ptr<EditElementCfg> NewBlock(TilePos cell, ElementType type, int width, int height, int level,
+                                                    ElementColor color);
+    bool PlaceBlock(const std::shared_ptr<EditElementCfg>& element, BlockCheck check, BlockWalls walls);
+    void PlaceLine(ElementType type, TilePos startPos, TilePos endPos);
+    /// The elements and top covers of the cells go, for something that lies over all of them.
+    void ClearUnder(const std::vector<TilePos>& cells);
+    void RemoveTileWall(TilePos cell, TileDirection side);
+    /// The cells of the rectangle between two cells that lie on the page.
+    std::vector<TilePos> CellsBetween(TilePos startPos, TilePos endPos) const;
+    void RemoveWholeJigsaw(const JigsawCfg& jigsaw);
     /// The element of the cell when it has the type; else a new one of the type, the old one reset away.
     std::shared_ptr<EditElementCfg> Replace(TilePos cell, ElementType type, bool keepLock);
     void RedrawTile(int row, int col);
