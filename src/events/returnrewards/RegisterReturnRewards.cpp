@@ -34,7 +34,7 @@ void RunTask(Action<> complete) {
 
 /// A player past the unlock level, back after ten days away.
 void Stage(TaskStage) {
-    constexpr int64_t kAway = 10 * 86400;
+    constexpr int64_t kAway = 10 * int64_t{86400};
     UserData& user = DataManager::CurrentUser();
     const int open = ConfigManager::GetConfig<GlobalConf>().GetInt(GlobalConfig::ReturnRewardsOpenLevel);
     user.UnlockedLevelID = std::max(user.UnlockedLevelID, open);

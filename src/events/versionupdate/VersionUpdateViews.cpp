@@ -16,7 +16,7 @@ namespace Game {
 
 namespace {
 
-void PlayClip(const Component& view, std::string_view clip, Action<> then) {
+void PlayClip(const Component& view, std::string_view clip, const Action<>& then) {
     if (const Ref<Animation> animation = view.Get<Animation>(); animation && animation->Play(clip, then)) {
         return;
     }

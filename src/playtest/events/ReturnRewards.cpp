@@ -70,7 +70,6 @@ EventPlugin ReturnRewardsPlugin() {
             DataManager::SaveUserData();
         }
     };
-    plugin.SettlesOnSkip = true;
     plugin.TakeDay = [] {
         const ReturnRewardsData& data = Return();
         return EventPlugin::Day{.Ran = data.IsOpen,

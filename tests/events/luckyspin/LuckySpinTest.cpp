@@ -38,7 +38,7 @@ protected:
         for (int id = 1; id <= 7; ++id) {
             rows.push_back(Slot(id, id == 3 ? 3 : 1, 10 * id, id == 3 ? lifeWeight : otherWeight));
         }
-        rows.push_back(
+        rows.emplace_back(
             R"({"Id": 8, "PropId": 501, "Num": 1, "Rand": 0, "Params1": [1, 100, 12, 1], "Params2": [0, 5]})");
         return rows;
     }
