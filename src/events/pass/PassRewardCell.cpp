@@ -67,7 +67,11 @@ void PassRewardCell::OnGiftBtnClick() {
 }
 
 void PassRewardCell::HideGiftView() {
-    if (!_tipRoot || !_tipRoot->IsActiveSelf()) {
+    if (!_tipRoot) {
+        Log::Info("tipRoot is null");
+        return;
+    }
+    if (!_tipRoot->IsActiveSelf()) {
         return;
     }
     if (const Ref<ZDButton> cell = Find<ZDButton>(".")) {
@@ -80,7 +84,9 @@ void PassRewardCell::HideGiftView() {
 }
 
 void PassRewardCell::DestroyTip() {
-    HideGiftView();
+    if (_tipRoot) {
+        HideGiftView();
+    }
     if (_rewardTipGo) {
         _rewardTipGo->Destroy();
         _rewardTipGo = nullptr;
