@@ -4,10 +4,8 @@
 #include "events/album/CardHelper.h"
 #include "framework/Prelude.h"
 
-namespace Game {
-
 /// How the album's views draw: the shared chrome of "CardPageAtlas", the theme's pictures, colours and bars.
-namespace CardArt {
+namespace Game::CardArt {
 
 inline constexpr const char* kPageAtlas = "CardPageAtlas";
 
@@ -28,6 +26,4 @@ void SetFill(const Ref<GameObject>& handle, int count, int total, float width);
 /// The font size of a name, by its length in characters: `sizes` hold (longest length, size) pairs and a last size.
 int FontByLength(const std::string& text, std::initializer_list<std::pair<int, int>> sizes, int longer);
 
-}  // namespace CardArt
-
-}  // namespace Game
+}  // namespace Game::CardArt

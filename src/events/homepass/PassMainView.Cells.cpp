@@ -44,30 +44,6 @@ namespace Game {
 
 using namespace PassViewParts;
 
-// ---- Tips beside the cells.
-
-float UIPropTipView_Pass::Width() const {
-    const int rows = RowCount();
-    const int perRow = rows == 1 ? GetFinishRewardsCount() : (GetFinishRewardsCount() + 1) / rows;
-    return 125 + static_cast<float>(perRow - 3) * 86.7f;
-}
-
-Vec3 UIPropTipView_Pass::GetRewardTipPos() const {
-    const UIPropTipType type = GetTipType();
-    if (type != UIPropTipType::Up && type != UIPropTipType::Down) {
-        return {};
-    }
-    const float y = static_cast<float>(RowCount() - 1) * 67.2f;
-    return {IsPaid ? -Width() : Width(), type == UIPropTipType::Up ? y : -y, 0};
-}
-
-Vec3 UIPropTipView_Pass::GetRewardTipImgPos() const {
-    const bool up = GetTipType() == UIPropTipType::Up;
-    const bool one = RowCount() == 1;
-    const float y = up ? (one ? -92.1f : -159.4f) : (one ? 93.2f : 159.7f);
-    return {IsPaid ? Width() : -Width(), y, 0};
-}
-
 // ---- A reward cell.
 
 void PassLevelRewardItem::Init(int passLevel, PassRewardType type, PassMainView* mainView) {
@@ -288,115 +264,28 @@ bool PassLevelRewardItem::IsShowDownTip() const {
     return _passMainView && _passMainView->GetCurrentVisibleItemLevel() >= _passLevel;
 }
 
-void PassLevelRewardItem::OnGiftBtnClick() {
-    const Ref<ZDButton> cell = Find<ZDButton>(".");
-    if (cell && !cell->Interactable) {
-        HideGiftView();
-        return;
-    }
-    const bool down = IsShowDownTip();
-    _tipRoot = Child(down ? "TipRootDown" : "TipRoot");
-    if (_rewardTipGo && _tipRootType != (down ? TipRootType::Down : TipRootType::Up)) {
-        DestroyTip();
-    }
-    PlayLockShake();
-    if (!GetRewardTipGo()) {
-        return;
-    }
-    _tipRoot->SetActive(true);
-    if (cell) {
-        cell->Interactable = false;
-    }
-    EffectMgr::PopViewEffect(_tipRoot);
-    _tipRoot->SetParent(EffectMgr::GetTopTransform(), Keep::World);
-}
-
-void PassLevelRewardItem::HideGiftView() {
-    if (!_tipRoot) {
-        Log::Info("tipRoot is null");
-        return;
-    }
-    if (!_tipRoot->IsActiveSelf()) {
-        return;
-    }
-    if (const Ref<ZDButton> cell = Find<ZDButton>(".")) {
-        cell->Interactable = true;
-    }
-    const bool down = _tipRoot->Name() == "TipRootDown";
-    _tipRoot->SetParent(Node());
-    _tipRoot->SetActive(false);
-    _tipRoot->SetLocalPosition({0, down ? -250.0f : 250.0f, 0});
-}
-
-void PassLevelRewardItem::DestroyTip() {
-    HideGiftView();
-    if (_rewardTipGo) {
-        _rewardTipGo->Destroy();
-        _rewardTipGo = nullptr;
-    }
-    for (const Ref<UIPropTipView>& list : {Ref<UIPropTipView>(Find<UIPropTipView_PassFree>(".")),
-                                           Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))}) {
-        if (list) {
-            list->ClearTip();
-        }
-    }
-    _tipRootType = TipRootType::None;
-}
-
-Ref<GameObject> PassLevelRewardItem::TextTip(std::string_view key, bool titled) {
-    const bool down = IsShowDownTip();
-    const bool right = _passRewardType == PassRewardType::Paid;
-    const std::string templateKey =
-        fmt::format("RewardTip/PassTextTip{}{}", down ? "Down" : "", right ? "Right" : "Left");
-    const Ref<GameObject> tip = Stagecraft::Spawn(templateKey, _tipRoot);
-    tip->SetLocalPosition({0, down ? 100.0f : -100.0f, 0});
-    if (const Ref<Text> text = tip->Find<Text>("Text")) {
-        text->SetText(titled ? HomePassHelper::TitledText(std::string(key), Pass().UIType, "#FE7314")
-                             : ZDLocalizedString::Localized(key, HomePassHelper::TextFile));
-    }
-    CatchAnyTap(tip, Bind(this, &PassLevelRewardItem::OnGiftBlankClicked));
-    return tip;
-}
-
-Ref<GameObject> PassLevelRewardItem::GetRewardTipGo() {
-    if (_rewardTipGo) {
-        return _rewardTipGo;
-    }
-    const bool down = IsShowDownTip();
-    _tipRootType = down ? TipRootType::Down : TipRootType::Up;
+Ref<GameObject> PassLevelRewardItem::MakeRewardTip(bool down) {
+    const bool isPaid = _passRewardType == PassRewardType::Paid;
+    const auto text = [&](std::string_view key, bool titled) {
+        return TextTip(titled ? HomePassHelper::TitledText(std::string(key), Pass().UIType, "#FE7314")
+                              : ZDLocalizedString::Localized(key, HomePassHelper::TextFile),
+                       isPaid, down);
+    };
     const bool reached = IsReached();
     const int pairs = GetFinishRewardsCount();
-    const bool isPaid = _passRewardType == PassRewardType::Paid;
-    const bool claimed = isPaid ? Pass().IsPaidRewardClaimed(_passLevel) : Pass().IsFreeRewardClaimed(_passLevel);
-    if (claimed) {
-        _rewardTipGo = TextTip("HomePass.click_3", false);
-    } else if (isPaid && (pairs <= 1 || _passLevel == 0)) {
-        if (!reached) {
-            _rewardTipGo = TextTip(Pass().IsBuyPass() ? "HomePass.click_1" : "HomePass.click_2", true);
-        } else if (!Pass().IsBuyPass()) {
-            _rewardTipGo = TextTip("HomePass.click_4", true);
-        }
-    } else if (!isPaid && pairs <= 1) {
-        if (!reached) {
-            _rewardTipGo = TextTip("HomePass.click_1", false);
-        }
-    } else {
-        Ref<UIPropTipView> list = isPaid ? Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))
-                                         : Ref<UIPropTipView>(Find<UIPropTipView_PassFree>("."));
-        if (!list) {
-            list = isPaid ? Ref<UIPropTipView>(Node().Add<UIPropTipView_PassPay>())
-                          : Ref<UIPropTipView>(Node().Add<UIPropTipView_PassFree>());
-        }
-        list->SetRewards(Rewards());
-        list->SetTipType(down ? UIPropTipType::Down : UIPropTipType::Up);
-        list->ClearTip();
-        _rewardTipGo = list->GetTip();
-        if (_rewardTipGo) {
-            _rewardTipGo->SetParent(_tipRoot);
-            CatchAnyTap(_rewardTipGo, Bind(this, &PassLevelRewardItem::OnGiftBlankClicked));
-        }
+    if (isPaid ? Pass().IsPaidRewardClaimed(_passLevel) : Pass().IsFreeRewardClaimed(_passLevel)) {
+        return text("HomePass.click_3", false);
     }
-    return _rewardTipGo;
+    if (isPaid && (pairs <= 1 || _passLevel == 0)) {
+        if (!reached) {
+            return text(Pass().IsBuyPass() ? "HomePass.click_1" : "HomePass.click_2", true);
+        }
+        return Pass().IsBuyPass() ? nullptr : text("HomePass.click_4", true);
+    }
+    if (!isPaid && pairs <= 1) {
+        return reached ? nullptr : text("HomePass.click_1", false);
+    }
+    return ListTip(Rewards(), isPaid, down);
 }
 
 // ---- A level row.

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/views/BaseView.h"
-#include "economy/presentation/tips/UIPropTipView.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "events/pass/PassRewardCell.h"
 #include "services/analytics/TAEnums.h"
 
 namespace Game {
@@ -12,37 +12,11 @@ namespace Game {
 class HomeView;
 class PassMainView;
 
-/// A prop list tip beside a reward cell: right of a free cell, left of a paid one. The cell opens and closes it.
-class UIPropTipView_Pass : public UIPropTipView {
-public:
-    explicit UIPropTipView_Pass(bool isPaid) : IsPaid(isPaid) {}
-    const bool IsPaid;
-
-protected:
-    Vec3 GetRewardTipPos() const override;
-    Vec3 GetRewardTipImgPos() const override;
-    bool IsClickShowTip() const override { return false; }
-
-private:
-    float Width() const;
-};
-
-class UIPropTipView_PassFree final : public UIPropTipView_Pass {
-public:
-    UIPropTipView_PassFree() : UIPropTipView_Pass(false) {}
-};
-
-class UIPropTipView_PassPay final : public UIPropTipView_Pass {
-public:
-    UIPropTipView_PassPay() : UIPropTipView_Pass(true) {}
-};
-
 /// One reward cell of a level row, on the free or the paid track: its icon, its state (locked, claimable, claimed),
 /// the claim, and a tip that tells what it holds. Claiming saves at once.
-class PassLevelRewardItem final : public Component {
+class PassLevelRewardItem final : public PassRewardCell {
 public:
     enum class PassRewardType { Free, Paid };
-    enum class TipRootType { None, Up, Down };
 
     /// Raised by the paid cell of level 0, which sells the pass while it is not bought.
     Event<> OpenBuyPassView;
@@ -52,8 +26,8 @@ public:
     void ShowClaimBtnAni();
     void OnClaimReward();
     void ClickRewardItem();
-    void PlayLockShake();
-    bool IsShowDownTip() const;
+    void PlayLockShake() override;
+    bool IsShowDownTip() const override;
     int GetFinishRewardsCount() const { return static_cast<int>(Rewards().size() / 2); }
     bool IsClaimable() const;
 
@@ -72,20 +46,12 @@ private:
     void SplashPaidUnLock();
     void CheckPassTip();
     void SplashCardPackReward();
-    void OnGiftBlankClicked() { OnGiftBtnClick(); }
-    void OnGiftBtnClick();
-    void HideGiftView();
-    Ref<GameObject> GetRewardTipGo();
-    Ref<GameObject> TextTip(std::string_view key, bool titled);
-    void DestroyTip();
+    Ref<GameObject> MakeRewardTip(bool down) override;
     void Listen();
 
     int _passLevel = 0;
     PassRewardType _passRewardType = PassRewardType::Free;
     bool _isInit = false;
-    Ref<GameObject> _rewardTipGo;
-    Ref<GameObject> _tipRoot;
-    TipRootType _tipRootType = TipRootType::None;
     PassMainView* _passMainView = nullptr;
     std::string _boxSpriteName;
 };

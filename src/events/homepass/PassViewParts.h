@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/PassData.h"
-#include "framework/widgets/input/BlankClick.h"
+#include "events/pass/PassRewardCell.h"
 
 namespace Game::PassViewParts {
 
@@ -35,19 +35,6 @@ inline void SetFill(const GameObject& root, std::string_view path, float fill) {
     if (const Ref<Image> image = root.Find<Image>(path)) {
         image->FillAmount = std::clamp(fill, 0.0f, 1.0f);
     }
-}
-
-inline Ref<BlankClick> CatchAnyTap(const Ref<GameObject>& tip, Action<> onTap) {
-    Ref<BlankClick> blank = tip->Get<BlankClick>();
-    if (!blank) {
-        blank = tip->Add<BlankClick>();
-    }
-    blank->SetAnyClick(true);
-    blank->SetBlackCallback(SelfContained([onTap = std::move(onTap)] {
-        onTap();
-        return true;
-    }));
-    return blank;
 }
 
 }  // namespace Game::PassViewParts

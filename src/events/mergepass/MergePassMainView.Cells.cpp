@@ -238,116 +238,30 @@ Vec3 MergePassLevelRewardItem::GetRewardTipPos() const {
     return {c < 3 ? 40.0f : c == 3 ? -35.0f : 205 - 80.0f * static_cast<float>(c), 0, 0};
 }
 
-void MergePassLevelRewardItem::OnGiftBtnClick() {
-    const Ref<ZDButton> cell = Find<ZDButton>(".");
-    if (cell && !cell->Interactable) {
-        HideGiftView();
-        return;
-    }
-    const bool down = IsShowDownTip();
-    _tipRoot = Find(down ? "TipRootDown" : "TipRoot");
-    if (_rewardTipGo && _tipRootType != (down ? TipRootType::Down : TipRootType::Up)) {
-        DestroyTip();
-        _tipRoot = Find(down ? "TipRootDown" : "TipRoot");
-    }
-    PlayLockShake();
-    if (!_tipRoot || !GetRewardTipGo()) {
-        return;
-    }
-    _tipRoot->SetActive(true);
-    if (cell) {
-        cell->Interactable = false;
-    }
-    EffectMgr::PopViewEffect(_tipRoot);
-    _tipRoot->SetParent(EffectMgr::GetTopTransform(), Keep::World);
-}
-
-void MergePassLevelRewardItem::HideGiftView() {
-    if (!_tipRoot) {
-        Log::Error("tipRoot is null");
-        return;
-    }
-    if (!_tipRoot->IsActiveSelf()) {
-        return;
-    }
-    if (const Ref<ZDButton> cell = Find<ZDButton>(".")) {
-        cell->Interactable = true;
-    }
-    const bool down = _tipRoot->Name() == "TipRootDown";
-    _tipRoot->SetParent(Node());
-    _tipRoot->SetActive(false);
-    _tipRoot->SetLocalPosition({0, down ? -250.0f : 250.0f, 0});
-}
-
-void MergePassLevelRewardItem::DestroyTip() {
-    if (_tipRoot) {
-        HideGiftView();
-    }
-    if (_rewardTipGo) {
-        _rewardTipGo->Destroy();
-        _rewardTipGo = nullptr;
-    }
-    for (const Ref<UIPropTipView>& list : {Ref<UIPropTipView>(Find<UIPropTipView_PassFree>(".")),
-                                           Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))}) {
-        if (list) {
-            list->ClearTip();
-        }
-    }
-    _tipRootType = TipRootType::None;
-}
-
-Ref<GameObject> MergePassLevelRewardItem::TextTip(std::string_view key) {
-    const bool down = IsShowDownTip();
-    const bool right = _passRewardType == PassRewardType::Paid;
-    const Ref<GameObject> tip = Stagecraft::Spawn(
-        fmt::format("RewardTip/PassTextTip{}{}", down ? "Down" : "", right ? "Right" : "Left"), _tipRoot);
-    tip->SetLocalPosition({0, down ? 100.0f : -100.0f, 0});
-    Stagecraft::Write(*tip, "Text", MergePassHelper::TitledText(std::string(key), Pass().UIType, "#FE7314"));
-    PassViewParts::CatchAnyTap(tip, Bind(this, &MergePassLevelRewardItem::OnGiftBlankClicked));
-    return tip;
-}
-
-Ref<GameObject> MergePassLevelRewardItem::GetRewardTipGo() {
-    if (_rewardTipGo) {
-        return _rewardTipGo;
-    }
-    const bool down = IsShowDownTip();
-    _tipRootType = down ? TipRootType::Down : TipRootType::Up;
+Ref<GameObject> MergePassLevelRewardItem::MakeRewardTip(bool down) {
+    const bool paid = _passRewardType == PassRewardType::Paid;
+    const auto text = [&](std::string_view key) {
+        return TextTip(MergePassHelper::TitledText(std::string(key), Pass().UIType, "#FE7314"), paid, down);
+    };
     const bool reached = IsReached();
     const bool claimed = reached && IsClaimed();
     const int count = GetFinishRewardsCount();
-    const bool paid = _passRewardType == PassRewardType::Paid;
     if (paid && count <= 1) {
         if (claimed) {
-            _rewardTipGo = TextTip("MergePass.main9");
-        } else if (!reached) {
-            _rewardTipGo = TextTip(Pass().IsBuyPass() ? "MergePass.main7" : "MergePass.main8");
-        } else if (!Pass().IsBuyPass()) {
-            _rewardTipGo = TextTip("MergePass.main13");
+            return text("MergePass.main9");
         }
-    } else if (!paid && claimed) {
-        _rewardTipGo = TextTip("MergePass.main9");
-    } else if (!paid && count < 2) {
         if (!reached) {
-            _rewardTipGo = TextTip("MergePass.main7");
+            return text(Pass().IsBuyPass() ? "MergePass.main7" : "MergePass.main8");
         }
-    } else {
-        Ref<UIPropTipView> list = paid ? Ref<UIPropTipView>(Find<UIPropTipView_PassPay>("."))
-                                       : Ref<UIPropTipView>(Find<UIPropTipView_PassFree>("."));
-        if (!list) {
-            list = paid ? Ref<UIPropTipView>(Node().Add<UIPropTipView_PassPay>())
-                        : Ref<UIPropTipView>(Node().Add<UIPropTipView_PassFree>());
-        }
-        list->SetRewards(Rewards());
-        list->SetTipType(down ? UIPropTipType::Down : UIPropTipType::Up);
-        list->ClearTip();
-        _rewardTipGo = list->GetTip();
-        if (_rewardTipGo) {
-            _rewardTipGo->SetParent(_tipRoot);
-            PassViewParts::CatchAnyTap(_rewardTipGo, Bind(this, &MergePassLevelRewardItem::OnGiftBlankClicked));
-        }
+        return Pass().IsBuyPass() ? nullptr : text("MergePass.main13");
     }
-    return _rewardTipGo;
+    if (!paid && claimed) {
+        return text("MergePass.main9");
+    }
+    if (!paid && count < 2) {
+        return reached ? nullptr : text("MergePass.main7");
+    }
+    return ListTip(Rewards(), paid, down);
 }
 
 // ---- A level row.
@@ -523,7 +437,7 @@ Ref<GameObject> MergePassGiftTip::GetRewardTipGo() {
     // The template's list view lays out the bubble of what a box may hold.
     if (const Ref<UIPropTipView_MergePassGift> list = _rewardTipGo->Get<UIPropTipView_MergePassGift>()) {
         if (const Ref<GameObject> bubble = list->GetTip()) {
-            PassViewParts::CatchAnyTap(bubble, Bind(this, &MergePassGiftTip::OnGiftBtnClick));
+            CatchAnyTap(bubble, Bind(this, &MergePassGiftTip::OnGiftBtnClick));
         }
     }
     return _rewardTipGo;

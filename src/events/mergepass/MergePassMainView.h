@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "events/mergepass/MergePassHelper.h"
+#include "events/pass/PassRewardCell.h"
 #include "services/analytics/TAEnums.h"
 
 namespace Game {
@@ -16,20 +17,19 @@ class MergePassTask;
 
 /// One reward cell of a level row, on the free or the paid track: its first reward, its state (locked, claimable,
 /// claimed), the claim, and a tip that tells what it holds. Claiming saves the claim and the goods together.
-class MergePassLevelRewardItem final : public Component {
+class MergePassLevelRewardItem final : public PassRewardCell {
 public:
     enum class PassRewardType { Free, Paid };
-    enum class TipRootType { None, Up, Down };
 
     void Init(int passLevel, PassRewardType type, MergePassMainView* mainView);
     void SplashCliamBtn();
     void ShowClaimBtnAni();
     void PlayEffect();
     void HideLock();
-    void PlayLockShake();
+    void PlayLockShake() override;
     void OnClaimReward();
     void ClickRewardItem();
-    bool IsShowDownTip() const;
+    bool IsShowDownTip() const override;
     int GetFinishRewardsCount() const { return static_cast<int>(Rewards().size() / 2); }
     Vec3 GetRewardTipPos() const;
 
@@ -47,19 +47,11 @@ private:
     void Claim(const std::vector<int>& rewards, bool closeWhenAlbumDone);
     void BuyVipPassCallBack();
     void BuyDeluxePassCallBack();
-    void OnGiftBlankClicked() { OnGiftBtnClick(); }
-    void OnGiftBtnClick();
-    void HideGiftView();
-    void DestroyTip();
-    Ref<GameObject> GetRewardTipGo();
-    Ref<GameObject> TextTip(std::string_view key);
+    Ref<GameObject> MakeRewardTip(bool down) override;
 
     int _passLevel = 0;
     PassRewardType _passRewardType = PassRewardType::Free;
     bool _isInit = false;
-    Ref<GameObject> _rewardTipGo;
-    Ref<GameObject> _tipRoot;
-    TipRootType _tipRootType = TipRootType::None;
     MergePassMainView* _mergePassMainView = nullptr;
 };
 

@@ -118,6 +118,8 @@ public:
     void ShowAllRanking() override;
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
     void HideInFade() override;
+    void ShowAllAirShip() { ShowAllRacers(true); }
+    void HideAllAirShip() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;
@@ -151,6 +153,8 @@ public:
     void JudgeShowRanking() override;
     void ShowAllRanking() override;
     void InitRankingAndBox(int index, const RacePlayer& racePlayer) override;
+    void ShowAllBalloon() { ShowAllRacers(true); }
+    void HideAllBalloon() { ShowAllRacers(false); }
 
 protected:
     void StartInit() override;

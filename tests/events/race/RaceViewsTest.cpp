@@ -161,7 +161,9 @@ TEST_F(RaceViews, AGiftWithNothingInItClosesAndCallsBack) {
 }
 
 TEST_F(RaceViews, TheBalloonHelpShowsHowFarThePlayerHasComeOverTheRounds) {
+    // Before the first round there is no goal to measure against.
     Race() = RaceModule();
+    EXPECT_EQ(BalloonHelpView::GetProgress(3), 0);
     Race().OpenNewRace();
     Race().JoinNextRace();
     RaceRound& round = *Race().GetRaceRound();
