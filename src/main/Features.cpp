@@ -14,6 +14,7 @@
 #include "events/album/RegisterAlbum.h"
 #include "events/collect/RegisterCollect.h"
 #include "events/dig/RegisterDig.h"
+#include "events/duel/RegisterDuel.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "events/hairy/RegisterHairy.h"
 #include "events/homepass/RegisterHomePass.h"
@@ -81,6 +82,7 @@ void RegisterFeatures() {
     RegisterMissions();
     RegisterCollect();
     RegisterDig();
+    RegisterDuel();
     RegisterPiggyBank();
     RegisterLightBall();
     RegisterMusicHall();

@@ -4,11 +4,8 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "app/time/TimeUtil.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "app/widgets/ClockController.h"
 #include "app/widgets/RedPoint.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -57,39 +54,6 @@ float LevelProgress() {
 
 }  // namespace
 
-// ---- The countdown.
-
-void DessertClock::Bind(Component& owner, const Ref<GameObject>& clock) {
-    if (!clock) {
-        return;
-    }
-    _timeTxtTF = clock->Child("Text");
-    _timeText = _timeTxtTF ? _timeTxtTF->Get<Text>() : nullptr;
-    _finishedTF = clock->Child("FinishedTxt");
-    _clockController = clock->Get<ClockController>();
-    if (_clockController) {
-        _clockController->OnReload = _clockController->OnSecTickCallback = Game::Bind(&owner, [this] { Update(); });
-    }
-    Update();
-}
-
-void DessertClock::Update() const {
-    if (!_timeText) {
-        return;
-    }
-    const int64_t left = Dig().GetEndDate() - UtcTimeUtil::Now();
-    if (left <= 0) {
-        _timeTxtTF->SetActive(false);
-        if (_finishedTF) {
-            _finishedTF->SetActive(true);
-        }
-        if (_clockController) {
-            _clockController->ResetClock();
-        }
-    }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
-}
-
 // ---- The main view.
 
 void DessertMainView::StartInit() {
@@ -104,7 +68,7 @@ void DessertMainView::StartInit() {
             _giftList.push_back(gift);
         }
     }
-    _clock.Bind(*this, Find("Container/Title/Time"));
+    _clock.Bind(*this, Find("Container/Title/Time"), [] { return Dig().GetEndDate(); });
     InitBoard();
     InitTarget();
     InitProgress();
@@ -587,7 +551,7 @@ void DessertRemainView::OnConfirmClicked() {
 
 void TopMergeDessertItem::Init() {
     if (!std::exchange(_listening, true)) {
-        _clock.Bind(*this, Find("Time"));
+        _clock.Bind(*this, Find("Time"), [] { return Dig().GetEndDate(); });
         if (const Ref<ZDButton> button = Node().Get<ZDButton>()) {
             button->OnClickedEvent += Bind(this, &TopMergeDessertItem::OnClickButton);
         }

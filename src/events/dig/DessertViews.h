@@ -5,24 +5,10 @@
 
 #include "app/views/BaseView.h"
 #include "app/views/HelpView.h"
+#include "app/widgets/EventClock.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
-
-class ClockController;
-
-/// The dig event's countdown on its popups and its top-bar item: "Text", and "FinishedTxt" once the week is over.
-class DessertClock {
-public:
-    void Bind(Component& owner, const Ref<GameObject>& clock);
-    void Update() const;
-
-private:
-    Ref<GameObject> _timeTxtTF;
-    Ref<Text> _timeText;
-    Ref<GameObject> _finishedTF;
-    Ref<ClockController> _clockController;
-};
 
 /// The popup in which the player digs: the board of biscuits, the shapes still to find, the week's eight levels,
 /// the shovels and the countdown. A dig spends a shovel; a shape's last cell sends its picture to the panel; the
@@ -90,7 +76,7 @@ private:
     Ref<GameObject> _progressHandle;
     std::vector<Ref<GameObject>> _giftList;
     float _oldProgress = 0;
-    DessertClock _clock;
+    EventClock _clock;
     bool _allowEscBack = true;
     bool _askedToLeave = false;
     int _locks = 0;
@@ -143,7 +129,7 @@ protected:
 private:
     void OnClickButton();
 
-    DessertClock _clock;
+    EventClock _clock;
     bool _listening = false;
 };
 

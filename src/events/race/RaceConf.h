@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/ConfigBase.h"
+#include "app/config/NumberedRows.h"
 
 namespace Game {
 
@@ -77,21 +78,13 @@ public:
     /// A per-ability or per-round array that is short or missing is a content error, and reads as absent.
     void Parse(const JsonData& json) override;
 
-    /// The row's "Num", or empty text.
-    std::string GetNum(const std::string& key) const;
-    std::string GetString(const std::string& key) const;
-    /// Null for a missing row or one whose "Str" is no list of integers.
-    const std::vector<int>* GetArray(const std::string& key) const;
-    std::optional<std::vector<int>> GetCardReward(const std::string& key) const;
+    std::string GetNum(const std::string& key) const { return _rows.GetNum(key); }
+    std::string GetString(const std::string& key) const { return _rows.GetString(key); }
+    const std::vector<int>* GetArray(const std::string& key) const { return _rows.GetArray(key); }
+    std::optional<std::vector<int>> GetCardReward(const std::string& key) const { return _rows.GetCardReward(key); }
 
 private:
-    struct Row {
-        std::string Num;
-        std::string Str;
-        std::string CardReward;
-        std::optional<std::vector<int>> Array;
-    };
-    std::map<std::string, Row> _rows;
+    NumberedRows _rows;
 };
 
 }  // namespace Game

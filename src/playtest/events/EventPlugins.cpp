@@ -54,6 +54,7 @@ void RegisterEventPlugins() {
     EventPlugins::Add(MissionsPlugin());
     EventPlugins::Add(CollectPlugin());
     EventPlugins::Add(DigPlugin());
+    EventPlugins::Add(DuelPlugin());
     EventPlugins::Add(PiggyBankPlugin());
     EventPlugins::Add(LightBallPlugin());
     EventPlugins::Add(MusicHallPlugin());

@@ -74,6 +74,7 @@ EventPlugin ActivityPlugin();
 EventPlugin AirDropPlugin();
 EventPlugin HairyPlugin();
 EventPlugin DigPlugin();
+EventPlugin DuelPlugin();
 EventPlugin WinStreakPlugin();
 EventPlugin RacePlugin();
 EventPlugin HomePassPlugin();

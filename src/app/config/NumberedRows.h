@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/coding/Json.h"
+
+namespace Game {
+
+/// The rows of a table of rules that numbers its rows ("Id") and keeps in each a number ("Num"), a list of integers
+/// ("Str") and card rewards ("CardReward"). Rows are found by the decimal text of their number; of two with one
+/// number the first counts.
+class NumberedRows {
+public:
+    void Parse(const JsonData& json);
+
+    bool Has(const std::string& key) const { return _rows.contains(key); }
+    /// The row's "Num", or empty text.
+    std::string GetNum(const std::string& key) const;
+    std::string GetString(const std::string& key) const;
+    /// Null for a missing row or one whose "Str" is no list of integers.
+    const std::vector<int>* GetArray(const std::string& key) const;
+    std::optional<std::vector<int>> GetCardReward(const std::string& key) const;
+    /// A list that is short or missing is a content error of the table named, and then reads as absent.
+    void RequireLength(std::string_view table, const std::string& key, size_t length);
+
+    /// "1,2,3"; a part that is no number counts as 0. Empty text is no list.
+    static std::optional<std::vector<int>> ParseInts(std::string_view text);
+
+private:
+    struct Row {
+        std::string Num;
+        std::string Str;
+        std::string CardReward;
+        std::optional<std::vector<int>> Array;
+    };
+    std::map<std::string, Row> _rows;
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Text.h"
+#include "framework/Prelude.h"
+
+namespace Game {
+
+class ClockController;
+
+/// An event's countdown: the time left to its end on "Text", ticking each second, and "FinishedTxt" once it is over.
+class EventClock {
+public:
+    /// `endDate` in Unix seconds of the servers' clock; `onOver` runs at each tick once the time is up.
+    void Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate,
+              std::function<void()> onOver = {});
+    void Update() const;
+
+private:
+    Ref<GameObject> _timeTxtTF;
+    Ref<Text> _timeText;
+    Ref<GameObject> _finishedTF;
+    Ref<ClockController> _clockController;
+    std::function<int64_t()> _endDate;
+    std::function<void()> _onOver;
+};
+
+}  // namespace Game

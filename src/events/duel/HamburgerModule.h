@@ -1,0 +1,140 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/data/DataBase.h"
+#include "events/duel/HamburgerRound.h"
+
+namespace Game {
+
+/// The player's duel, in a file of its own: whether a week runs, its current round against the simulated opponent,
+/// the losses of that round number and the cumulative gifts claimed. A week opens from Thursday 21:00 (while no dig
+/// runs) to Sunday 21:00 in the player's zone and ends at the next Monday 00:00; rounds and gifts still to be paid
+/// keep it open past that until they are. Every change saves.
+class HamburgerModule final : public DataBase {
+public:
+    static constexpr const char* CoderKeyJoinNum = "1";
+    static constexpr const char* CoderKeyBeginDate = "2";
+    static constexpr const char* CoderKeyEndDate = "3";
+    static constexpr const char* CoderKeyLoseNum = "4";
+    static constexpr const char* CoderKeyRound = "5";
+    static constexpr const char* CoderKeyDisplayNumToClose = "6";
+    static constexpr const char* CoderKeyHamburgerRound = "7";
+    static constexpr const char* CoderKeyIsOpen = "8";
+    static constexpr const char* CoderKeyHamburgerCumRoundReward = "9";
+    static constexpr const char* CoderKeyIsFinishGuid = "10";
+    /// The week's last round, fixed by the save format.
+    static constexpr int LastRound = 9;
+
+    int JoinNum = 0;
+    int64_t BeginDate = 0;
+    int64_t EndDate = 0;
+    int LoseNum = 0;
+    int Round = 0;
+    int DisplayNumToClose = 0;
+    std::optional<::Game::HamburgerRound> HamburgerRound = ::Game::HamburgerRound(0, 0);
+    bool IsOpen = false;
+    std::optional<std::vector<int>> HamburgerCumRoundReward = std::vector<int>{};
+    bool IsFinishGuid = false;
+
+    /// Holds the weekly window open whatever the day, for a task's stage in the tests and the gallery, which run on
+    /// a day of the dig's window; the game itself never sets it.
+    static inline bool StagedWindow = false;
+
+    static HamburgerModule& Current();
+    static void Unload();
+    static int Zone();
+
+    std::string DataFileName() const override;
+    std::string BackupFileName() const override;
+
+    bool IsInOpenTime() const;
+    bool ThisWeekJoined() const;
+    bool CouldHamburgerOpen() const;
+    void OpenHamburger();
+    bool IsExpired() const;
+    bool CouldHamburgerClose() const;
+    void CloseHamburger();
+    bool HamburgerIsOpen() const { return IsOpen; }
+    int64_t GetEndDate() const { return EndDate; }
+    bool IsOpenAndActive() const { return IsOpen && !IsExpired() && !IsAllRaceComplete(); }
+
+    void JoinNextHamburgerRound();
+    bool IsInHamburgerRoundProgress() const;
+    bool IsInHamburgerRound() const;
+    bool HamburgerRoundFinish() const;
+    bool RoundIsWin() const;
+    bool RoundIsLose() const;
+    bool IsAllRaceComplete() const;
+    bool IsFinishAllRound() const;
+    static bool IsLastHamburgerRound(const ::Game::HamburgerRound& round) { return round.GetRoundId() == LastRound; }
+    int GetRound() const { return Round; }
+    const ::Game::HamburgerRound* GetHamburgerRound() const;
+    void ClearRaceRound();
+
+    void PlayerAddHamburgerNum(int num);
+    void RoundLevelEnded(bool isFailed, bool ignoreTimeCheck);
+    void RoundCheckLevelProgress();
+    void RoundSplashNpcEndTime();
+    void SynAlert();
+    void PlayerSynAlert();
+    void NPCSynAlert();
+
+    int GetPlayerHamburgerNum() const;
+    int GetNPCHamburgerNum() const;
+    int GetPlayerHamburgerDisplayAlert() const;
+    int GetNPCHamburgerDisplayAlert() const;
+    int GetThisRoundHamburgerGoalNum() const;
+    int GetPlayerRanking() const;
+    bool IsSynedAlert() const;
+    bool PlayerIsSynedAlert() const;
+    bool NPCIsSynedAlert() const;
+    std::string GetPlayerAvatarID() const;
+    std::string GetPlayerFrameID() const;
+    std::string GetNPCAvatarID() const;
+    std::string GetNPCFrameID() const;
+    HamburgerPlayerAbility GetCurAIAbility() const;
+    int GetCurAIMissNum() const;
+    /// Seconds between two of the opponent's turns on the board.
+    int GetAISplashLevelCD() const;
+
+    bool HasRewardToClaim() const;
+    /// Null without a round.
+    std::optional<std::vector<int>> GetThisRoundRewards() const;
+    void RoundRewardClaimed();
+    bool IsRoundRewardClaimed() const;
+    std::optional<std::vector<int>> GetNextRoundRewards() const;
+    int GetCurFinishRoundNum() const;
+    bool HaveCumRewardToClaim() const;
+    bool IsCumRoundRewardClaimed(int finishRoundNum) const;
+    /// The gift's rewards followed by its card packs; null when none is due or it was claimed.
+    std::optional<std::vector<int>> GetCumRoundRewards() const;
+    void CumRoundRewardClaimed();
+    void AddCumRoundReward(int roundId);
+
+    void TAHamburgerRoundStart() const;
+    void TAHamburgerRoundEnd() const;
+    int GetDisplayNumToClose() const { return DisplayNumToClose; }
+    void AddDisplayNumToClose();
+    void FinishGuid();
+
+    void GMResetAllData() {}
+    void GMResetFinishGuid() {}
+    void GMOpenHamburger() {}
+    void GMSetAbility(HamburgerPlayerAbility /*ability*/) {}
+    void GMAddPlayerHamburgerNum(int /*num*/) {}
+    void GMAddNPCHamburgerNum(int /*num*/) {}
+    void GMNPCSplashLevelByTime(int /*minute*/) {}
+    void GMCloseHamburgerIn15s(int64_t /*time*/) {}
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    /// The current round, or null when there is none (the empty round of a week counts as none).
+    ::Game::HamburgerRound* Live();
+    const ::Game::HamburgerRound* Live() const;
+};
+
+}  // namespace Game

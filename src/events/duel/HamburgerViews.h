@@ -1,0 +1,182 @@
+#pragma once
+
+#include <vector>
+
+#include "app/views/BaseView.h"
+#include "app/views/HelpView.h"
+#include "app/widgets/EventClock.h"
+#include "economy/presentation/tips/UIPropTipView.h"
+#include "engine/ui/Image.h"
+
+namespace Game {
+
+class MergeGuideLayer;
+
+/// One duel side's face in its frame.
+class HamburgerAvatarItem final : public Component {
+public:
+    void InitAvatarItem(const std::string& avatarId, const std::string& frameId);
+    void UpdateAvatarItem();
+    void SetAvatar(const std::string& avatarPath);
+    void SetFrame(const std::string& framepath);
+    void SetDynamicAvatar(const std::string& path) const;
+    void SetDynamicFrame(const std::string& path) const;
+
+private:
+    Ref<Image> _frameImg;
+    Ref<Image> _avatarImg;
+    std::string _avatarId;
+    std::string _frameId;
+};
+
+/// One side's hamburger as a stack of up to 13 layers, "0" (the bun's bottom) to "12", that grows with the side's
+/// count against the round's goal.
+class HamburgerItem final : public Component {
+public:
+    static constexpr int MaxLayer = 12;
+
+    /// The layers shown for a count.
+    static int Layers(int num, int targetNum);
+    void InitHamburgerItem(int curNum, int targetNum);
+    /// Places the layers that a gain adds, one after another; the seconds that takes, 0 when none is added.
+    float UpdateHamburgerItem(int oldNum, int newNum, int targetNum);
+    void PlayHamburgerAnimation(int oldIndex, int newIndex);
+};
+
+/// A cumulative gift's reward bubble on the main view's bar: `Index` is the rounds it needs (1, 3, 6 or 9).
+class UIPropTipView_Hamburger final : public UIPropTipView {
+public:
+    int Index = 1;
+
+    void Expose(Fields& fields) override;
+
+protected:
+    std::vector<int> GetRewards() const override;
+    Vec3 GetRewardTipPos() const override;
+    Vec3 GetRewardTipImgPos() const override;
+    UIPropTipType GetTipType() const override { return UIPropTipType::Up; }
+};
+
+/// The duel's popup: both sides with their counts and stacks, the round's rewards, the countdown and the bar of
+/// rounds won with its four gifts. Each showing replays what both sides gained since the last; a round that is
+/// over is paid here, and leads on to the next round's start or to the week's end.
+class HamburgerMainView final : public BaseView {
+public:
+    static constexpr float ProgressWidth = 720;
+
+    bool IsButtonEnable() const override;
+    void OnCloseClicked() override;
+    void ReinvokeInOnEnable() override;
+    bool OnKeyBackClicked() override;
+    /// Grants a reward list: merge items and card packs into the board's reward box, the rest into the bag.
+    static void ClaimRewards(const std::vector<int>& rewards);
+
+protected:
+    void StartInit() override;
+    void PlayPopupAnimation() override;
+    void OnShowCompleted() override;
+
+private:
+    void UpdataTimeTxt();
+    void InitProgress();
+    void InitAvatar();
+    void InitRewards();
+    void InitGiftProgress();
+    void ShowWhitchView();
+    void CheckProgress();
+    float PlayerSynAlert();
+    float NPCSynAlert();
+    float SynSide(bool player);
+    void UpdateGiftProgress(Action<> onComplete);
+    void SetProgress(float progress);
+    void SplashGiftShow();
+    void SplashCumRoundShow();
+    Ref<GameObject> GetGiftTF(int index) const;
+    void CheckCloseTipView();
+    void OnHelpBtnClick();
+    void CheckGuide(int guideID);
+    void PlayRoundRewards(const std::vector<int>& rewards, bool finished);
+    void PlayCumRewards(const std::vector<int>& rewards, bool finished);
+    void EndSequence(bool finished);
+    void PostTopItem() const;
+    Vec3 PanelPoint(std::string_view path) const;
+
+    std::vector<Ref<GameObject>> _giftList;
+    float _oldProgress = 0;
+    EventClock _clock;
+    Ref<MergeGuideLayer> _mergeGuideLayer;
+    bool _allowEscBack = true;
+    bool _isShowAni = false;
+};
+
+/// Starts the next round of the duel, or replays a lost one: the countdown, the week's last gift and its start
+/// button, which hands over to the face-off.
+class HamburgerStartView final : public BaseView {
+public:
+    bool OnKeyBackClicked() override;
+    static std::vector<int> GetFinalRewards();
+
+protected:
+    void StartInit() override;
+    void PlayPopupAnimation() override;
+    void OnShowCompleted() override;
+
+private:
+    void InitRewards();
+    void ShowWhitchView();
+    void OnEnterHamburgerRound();
+    void CheckGuide(int guideID);
+
+    EventClock _clock;
+    Ref<MergeGuideLayer> _mergeGuideLayer;
+};
+
+/// The week of the duel is over: all nine rounds won, or the time ran out.
+class HamburgerFinishView final : public BaseView {
+protected:
+    void StartInit() override;
+    void PlayPopupAnimation() override;
+
+private:
+    void ShowWhitchView();
+};
+
+/// The two sides of a new round meet; it closes itself for the main view.
+class HamburgerPKView final : public BaseView {
+protected:
+    void StartInit() override;
+    void PlayPopupAnimation() override;
+    void OnShowCompleted() override;
+
+private:
+    void InitAvatar();
+};
+
+/// How the duel is played, as an animated page.
+class HelpHamburgerView final : public HelpView {
+protected:
+    std::string HelpAniName() const override { return "ani_HelpHamburgerView"; }
+};
+
+/// The duel's item on the merge board's order bar: the countdown, the player's count against the goal and place,
+/// a red point while something waits, and the way into the duel's popups.
+class TopHamburgerItem final : public Component {
+public:
+    static constexpr float FillWidth = 166;
+
+    void Init();
+    void SplashProgress();
+    void SplashRanking();
+    void SplashRedTip();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnClickButton();
+
+    EventClock _clock;
+    bool _listening = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "engine/net/Http.h"
+#include "events/dig/MergeDessertData.h"
+#include "events/duel/HamburgerConf.h"
+#include "events/duel/HamburgerHelper.h"
+#include "events/duel/HamburgerModule.h"
+#include "events/duel/HamburgerViews.h"
+#include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
+#include "main/Features.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
+#include "support/SaveTest.h"
+
+namespace Game {
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 24 * kHour;
+/// 2026-12-31 00:00 UTC, a Thursday.
+constexpr int64_t kThursday = 1798675200;
+
+/// The duel's rules for the tests: the rival never fails or misses, a level takes a minute (none counts before two
+/// have passed) and pays 10; round n's goal is 10 × n and pays n coins; gift n pays 100 × n coins and a card pack.
+std::string Rules(const std::string& levelTime = "60,60,60,60,60") {
+    std::string rows = fmt::format(
+        R"([{{"Id": 1, "Num": "120"}}, {{"Id": 2, "Num": "120"}}, {{"Id": 3, "Str": "{0}"}}, {{"Id": 4, "Str": "{0}"}},
+            {{"Id": 5, "Str": "3,3,3,3,3"}}, {{"Id": 6, "Str": "40,50,60,70,80"}}, {{"Id": 7, "Str": "0,0,0,0,0"}},
+            {{"Id": 8, "Str": "0,0,0,0,0"}}, {{"Id": 9, "Str": "1000,1000,1000,1000,1000"}}, {{"Id": 10, "Num": "4"}},
+            {{"Id": 11, "Str": "10"}})",
+        levelTime);
+    for (int key = 12; key <= 16; ++key) {
+        rows += fmt::format(R"(, {{"Id": {}, "Str": "1"}})", key);
+    }
+    for (int key = 17; key <= 25; ++key) {
+        rows += fmt::format(R"(, {{"Id": {}, "Str": "0,0,100,0,0"}})", key);
+    }
+    for (int round = 1; round <= 9; ++round) {
+        rows += fmt::format(R"(, {{"Id": {}, "Num": "{}", "Str": "1,{}"}})", 25 + round, 10 * round, round);
+    }
+    for (int gift = 1; gift <= 4; ++gift) {
+        rows += fmt::format(R"(, {{"Id": {}, "Str": "1,{}", "CardReward": "202,2"}})", 34 + gift, 100 * gift);
+    }
+    return rows + "]";
+}
+
+class DuelTest : public SaveTest {
+protected:
+    DuelTest() { Launch(); }
+
+    void Launch(const std::string& rules = Rules()) {
+        Restart();
+        UseCatalogue({{"Configs/Game/Global.json", "[]"},
+                      {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}, {"Id": 202, "PropType": 8}])"},
+                      {"Configs/Game/HamburgerConf.json", rules}});
+        RegisterFeatures();
+        DataManager::CurrentUser().LocalZone = 0;
+        MergeData::Current().MergeLevel = 4;
+        SetLocal(kThursday + kDay + 10 * kHour);
+    }
+
+    static HamburgerModule& Duel() { return HamburgerModule::Current(); }
+
+    void SetLocal(int64_t unixSeconds) { clock.Now = static_cast<double>(unixSeconds); }
+
+    /// Lets the stand-in time servers answer, so that the server-corrected clock is known.
+    void HearServers() {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [this](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", clock.Now * 1000), ""};
+        };
+        ZDDateOnline::UpdateServerTime();
+        Http::Deliver();
+    }
+
+    /// Opens the week and joins its first round.
+    static void Join() {
+        Duel().OpenHamburger();
+        Duel().JoinNextHamburgerRound();
+    }
+
+    static void WinRound() { Duel().PlayerAddHamburgerNum(Duel().GetThisRoundHamburgerGoalNum()); }
+
+    Host::ScriptedHttp network;
+};
+
+TEST_F(DuelTest, TheWeekOpensFromThursdayNineToSundayNineWhileNoDigRuns) {
+    struct Case {
+        int64_t at;  // seconds after Thursday 00:00 UTC, in zone 0
+        bool digOpen;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {20 * kHour + 3599, false, false}, {21 * kHour, false, true},         {21 * kHour, true, false},
+        {2 * kDay, true, true},            {3 * kDay + 20 * kHour + 3599, false, true},
+        {3 * kDay + 21 * kHour, false, false}, {5 * kDay, false, false},
+    };
+    for (const Case& each : cases) {
+        SetLocal(kThursday + each.at);
+        MergeDessertData::Current().IsOpen = each.digOpen;
+        EXPECT_EQ(Duel().IsInOpenTime(), each.open) << each.at;
+    }
+    MergeDessertData::Current().IsOpen = false;
+    SetLocal(kThursday + 3 * kDay + 20 * kHour);
+    ASSERT_TRUE(Duel().CouldHamburgerOpen());
+    Duel().OpenHamburger();
+    EXPECT_EQ(Duel().EndDate - Duel().BeginDate, 4 * kHour) << "opened on Sunday at 20:00, it ends at midnight";
+    EXPECT_TRUE(MergeDessertData::IsDuelOpen()) << "the dig's Sunday evening waits for it";
+}
+
+TEST_F(DuelTest, RoundsAreWonPaidAndLostAndTheGiftsFollowTheRoundsWon) {
+    Join();
+    EXPECT_EQ(Duel().GetThisRoundHamburgerGoalNum(), 10);
+    EXPECT_TRUE(Duel().IsInHamburgerRoundProgress());
+    Duel().PlayerAddHamburgerNum(25);
+    EXPECT_EQ(Duel().GetPlayerHamburgerNum(), 10) << "cut to the goal";
+    EXPECT_TRUE(Duel().RoundIsWin());
+    EXPECT_TRUE(Duel().HasRewardToClaim());
+    EXPECT_EQ(Duel().GetCurFinishRoundNum(), 0);
+    Duel().JoinNextHamburgerRound();
+    EXPECT_EQ(Duel().GetRound(), 1) << "an unpaid round is not left behind";
+
+    Duel().RoundRewardClaimed();
+    EXPECT_EQ(Duel().GetCurFinishRoundNum(), 1);
+    ASSERT_TRUE(Duel().HaveCumRewardToClaim());
+    EXPECT_EQ(Duel().GetCumRoundRewards(), (std::vector<int>{1, 100, 202, 2}));
+    Duel().CumRoundRewardClaimed();
+    EXPECT_FALSE(Duel().HaveCumRewardToClaim());
+
+    // Round 2 lost twice: the same round again, with the losses counted; a win clears them.
+    Duel().JoinNextHamburgerRound();
+    EXPECT_EQ(Duel().GetRound(), 2);
+    for (int lost = 1; lost <= 2; ++lost) {
+        auto& round = const_cast<HamburgerRound&>(*Duel().GetHamburgerRound());
+        round.GetHamburgerPlayerNPC()->doLevelEnded(false, 20);
+        round.GetHamburgerPlayerNPC()->doLevelEnded(false, 20);
+        ASSERT_TRUE(Duel().RoundIsLose());
+        EXPECT_FALSE(Duel().HasRewardToClaim());
+        Duel().JoinNextHamburgerRound();
+        EXPECT_EQ(Duel().GetRound(), 2);
+        EXPECT_EQ(Duel().LoseNum, lost);
+    }
+    WinRound();
+    Duel().RoundRewardClaimed();
+    Duel().JoinNextHamburgerRound();
+    EXPECT_EQ(Duel().GetRound(), 3);
+    EXPECT_EQ(Duel().LoseNum, 0);
+}
+
+TEST_F(DuelTest, AWonRoundKeepsTheWeekOpenPastItsEndUntilPaidAndTheNinthCompletesIt) {
+    Join();
+    WinRound();
+    SetLocal(Duel().EndDate + 1);
+    EXPECT_TRUE(Duel().IsExpired());
+    EXPECT_FALSE(Duel().CouldHamburgerClose()) << "its reward is still to be paid";
+    Duel().RoundRewardClaimed();
+    EXPECT_FALSE(Duel().CouldHamburgerClose()) << "and the gift of one round won";
+    Duel().CumRoundRewardClaimed();
+    EXPECT_TRUE(Duel().CouldHamburgerClose());
+    Duel().CloseHamburger();
+    EXPECT_FALSE(Duel().CouldHamburgerOpen()) << "Monday is closed";
+
+    SetLocal(kThursday + 7 * kDay + 22 * kHour);
+    Join();
+    for (int round = 1; round <= 9; ++round) {
+        ASSERT_EQ(Duel().GetRound(), round);
+        WinRound();
+        Duel().RoundRewardClaimed();
+        if (Duel().HaveCumRewardToClaim()) {
+            Duel().CumRoundRewardClaimed();
+        }
+        Duel().JoinNextHamburgerRound();
+    }
+    EXPECT_EQ(Duel().GetRound(), 9);
+    EXPECT_TRUE(Duel().IsAllRaceComplete());
+    EXPECT_TRUE(Duel().IsFinishAllRound());
+    EXPECT_FALSE(Duel().GetNextRoundRewards());
+    EXPECT_EQ(*Duel().HamburgerCumRoundReward, (std::vector<int>{1, 3, 6, 9}));
+    EXPECT_TRUE(Duel().CouldHamburgerClose());
+}
+
+TEST_F(DuelTest, TheRivalCatchesUpWithTheServerTimeAndPlaysAtEachTurn) {
+    Join();
+    EXPECT_EQ(Duel().GetNPCHamburgerNum(), 0);
+    Duel().RoundCheckLevelProgress();
+    EXPECT_EQ(Duel().GetNPCHamburgerNum(), 0) << "nothing before the servers have answered";
+    HearServers();
+    Duel().RoundCheckLevelProgress();
+    SetLocal(static_cast<int64_t>(clock.Now) + 120);
+    Duel().RoundCheckLevelProgress();
+    EXPECT_EQ(Duel().GetNPCHamburgerNum(), 0) << "two minutes are not yet more than the least time";
+    SetLocal(static_cast<int64_t>(clock.Now) + 130);
+    Duel().RoundCheckLevelProgress();
+    EXPECT_EQ(Duel().GetNPCHamburgerNum(), 10) << "three levels due, and the first finishes round 1";
+    EXPECT_TRUE(Duel().RoundIsLose());
+    EXPECT_EQ(Duel().GetPlayerRanking(), 2);
+
+    Duel().JoinNextHamburgerRound();
+    Duel().RoundLevelEnded(false, true);
+    EXPECT_EQ(Duel().GetNPCHamburgerNum(), 10) << "a timed turn plays one level";
+    EXPECT_EQ(Duel().GetAISplashLevelCD(), 60) << "the pause of the Good class";
+}
+
+TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
+    struct Case {
+        std::vector<int> weights;
+        int losses;
+        std::vector<int> strong;  // the three strong classes after the shift
+        int shift;                // what the weak two gain together
+    };
+    const std::vector<Case> cases = {
+        {{10, 20, 30, 20, 20}, 1, {9, 18, 28}, 5},
+        {{10, 20, 30, 20, 20}, 20, {10, 20, 30}, 0},
+        {{2, 2, 1, 50, 45}, 2, {2, 2, 1}, 0},
+        {{4, 4, 4, 4, 4}, 1, {4, 4, 4}, 1},
+        {{1, 1, 1, 1, 1}, 1, {1, 1, 1}, 0},
+    };
+    for (const Case& each : cases) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::vector<int> adjusted = HamburgerAIHelp::AdjustAbilityProbability(each.weights, each.losses);
+            ASSERT_EQ(adjusted.size(), 5U);
+            EXPECT_EQ(std::vector<int>(adjusted.begin(), adjusted.begin() + 3), each.strong);
+            const int weak = adjusted[3] + adjusted[4] - each.weights[3] - each.weights[4];
+            EXPECT_EQ(weak, each.shift);
+            EXPECT_GE(adjusted[3], each.weights[3]);
+            EXPECT_GE(adjusted[4], each.weights[4]);
+        }
+    }
+    EXPECT_EQ(HamburgerAIHelp::RandomSelectByProbability({}, {}), HamburgerPlayerAbility::Good);
+    EXPECT_EQ(HamburgerAIHelp::RandomSelectByProbability({HamburgerPlayerAbility::Bad}, {0}), HamburgerPlayerAbility::Good);
+}
+
+TEST_F(DuelTest, MergesAndOrdersPayByPower) {
+    const std::vector<std::pair<int, int>> merges = {{44, 0},  {45, 2},  {90, 2},   {91, 5},   {200, 5},
+                                                     {201, 8}, {500, 8}, {501, 20}, {1500, 20}, {1501, 50}};
+    for (const auto& [power, burgers] : merges) {
+        EXPECT_EQ(HamburgerHelper::GetMergeHamburgerNumByPower(power), burgers) << power;
+    }
+    for (const auto& [power, burgers] : std::vector<std::pair<int, int>>{{23, 0}, {24, 5}, {47, 5}, {48, 10}}) {
+        EXPECT_EQ(HamburgerHelper::GetHamburgerRewardNum(power), burgers) << power;
+    }
+}
+
+TEST_F(DuelTest, ACardPackOfTheGiftsIsPutOnTheBoardOnceForEachOfItsCount) {
+    MergeData::Current().TopRewardsListTop.clear();
+    HamburgerMainView::ClaimRewards({202, 2});
+    const int pack = MergeHelper::GetCardPackChessId(static_cast<PropID>(202));
+    EXPECT_EQ(MergeData::Current().TopRewardsListTop, (std::vector<int>{pack, pack}));
+}
+
+TEST_F(DuelTest, ARowTheRulesCannotUseIsAContentErrorAndTheRivalFallsBack) {
+    std::string rules = Rules("60,60");
+    Launch(rules);
+    Join();
+    const std::vector<std::string> faults = Log::TakeFaults();
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("HamburgerConf Key:3 needs 5 entries"), std::string::npos) << faults.front();
+    EXPECT_EQ(HamburgerAIHelp::GetLevelNumFromEndedTime(1, HamburgerPlayerAbility::Good, false), 0);
+}
+
+TEST_F(DuelTest, TheRecordComesBackAsSaved) {
+    Join();
+    Duel().PlayerAddHamburgerNum(4);
+    Duel().AddCumRoundReward(1);
+    ZDEncoder before;
+    Duel().EncodeWithCoder(before);
+    HamburgerModule::Unload();
+    ZDEncoder after;
+    Duel().EncodeWithCoder(after);
+    EXPECT_EQ(after.Text(), before.Text());
+    EXPECT_EQ(Duel().GetPlayerHamburgerNum(), 4);
+    EXPECT_EQ(Duel().GetNPCAvatarID().empty(), false);
+}
+
+}  // namespace
+}  // namespace Game
