@@ -15,6 +15,7 @@
 #include "events/duel/HamburgerModule.h"
 #include "events/duel/HamburgerViews.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/tasks/EventPopups.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -53,14 +54,21 @@ Ref<GameObject> TopItem() {
     return bar ? bar->TopItem(OrderSlot::MergeHamburger) : nullptr;
 }
 
-/// After hamburgers landed: the item shows them, and a round they finished opens the duel's popup.
+/// After hamburgers landed: the item shows them, and a round they finished opens the duel's popup once whatever else
+/// the win brought up (a weekly mission done) has gone.
 void Landed() {
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.PostEvent(DataConstant::MergeHamburgerUpdateTopItemRedTip);
     bus.PostEvent(DataConstant::MergeHamburgerTopItemSplashProgress);
-    if (Duel().HamburgerRoundFinish() && !AlertManager::Instance().IsHavePopView()) {
-        AlertManager::Instance().PopView(AlertType::HamburgerMainView);
+    if (!Duel().HamburgerRoundFinish()) {
+        return;
     }
+    EventPopups::AfterPopups(SelfContained([] {
+        if (MergeScene::Current() && Duel().HamburgerRoundFinish() && !Duel().IsSynedAlert() &&
+            !AlertManager::Instance().IsHavePopView()) {
+            AlertManager::Instance().PopView(AlertType::HamburgerMainView);
+        }
+    }));
 }
 
 void FlyBurgers(Vec3 world, int count) {
