@@ -401,15 +401,15 @@ void HamburgerMainView::CheckProgress() {
         ClaimRewards(rewards);
         cumulative = true;
     } else if (duel.HamburgerRoundFinish()) {
-        ClearOnAlertDidDismiss();
-        OnAlertDidDismiss += SelfContained([](BaseView*) {
+        // What follows the view is its own: the handlers of whoever opened it (the end task's completion) stay.
+        _afterDismiss = [] {
             if (Duel().CouldHamburgerClose()) {
                 Duel().CloseHamburger();
                 AlertManager::Instance().PopView(AlertType::HamburgerFinishView);
             } else {
                 AlertManager::Instance().PopView(AlertType::HamburgerStartView);
             }
-        });
+        };
         PostTopItem();
         return;
     } else {
@@ -480,6 +480,14 @@ void HamburgerMainView::EndSequence(bool finished) {
     _allowEscBack = true;
     AlertManager::Instance().PopView(finished ? AlertType::HamburgerFinishView : AlertType::HamburgerStartView);
     OnCloseClicked();
+}
+
+void HamburgerMainView::OnDismissCompleted() {
+    const Action<> next = std::exchange(_afterDismiss, {});
+    BaseView::OnDismissCompleted();
+    if (next) {
+        next();
+    }
 }
 
 bool HamburgerMainView::IsButtonEnable() const {

@@ -75,6 +75,7 @@ protected:
     void StartInit() override;
     void PlayPopupAnimation() override;
     void OnShowCompleted() override;
+    void OnDismissCompleted() override;
 
 private:
     void UpdataTimeTxt();
@@ -105,6 +106,8 @@ private:
     float _oldProgress = 0;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
+    /// The view's own step after it has gone: the next round's start, or the week's end.
+    Action<> _afterDismiss;
     bool _allowEscBack = true;
     bool _isShowAni = false;
 };
