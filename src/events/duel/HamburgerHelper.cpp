@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/time/UtcTimeUtil.h"
-#include "framework/time/ZDDateOnline.h"
 #include "app/util/RandomHelper.h"
 #include "engine/core/Random.h"
 #include "events/duel/HamburgerConf.h"
+#include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "merge/state/MergeData.h"
 
@@ -37,7 +37,8 @@ int RoundEven(float value) {
 }  // namespace
 
 bool HamburgerHelper::IsConfigOpen() {
-    return MergeData::Current().MergeLevel >= ZDString::IntValue(Table().GetNum(HamburgerConfig::HamburgerStartLevel), 0);
+    return MergeData::Current().MergeLevel >=
+           ZDString::IntValue(Table().GetNum(HamburgerConfig::HamburgerStartLevel), 0);
 }
 
 int HamburgerHelper::GetHamburgerRewardNum(int realPoweCost) {
@@ -133,8 +134,8 @@ std::vector<int> HamburgerAIHelp::AdjustAbilityProbability(const std::vector<int
     }
     std::vector<int> adjusted = weights;
     for (size_t index = 0; index < 3; ++index) {
-        adjusted[index] = RoundEven(static_cast<float>(weights[index]) / static_cast<float>(top) *
-                                    static_cast<float>(top - shift));
+        adjusted[index] =
+            RoundEven(static_cast<float>(weights[index]) / static_cast<float>(top) * static_cast<float>(top - shift));
     }
     const bool normalFirst = Random::Rules().Range(0, 2) == 0;
     // A shift of one or none leaves nothing to split: the first weak class takes it all.

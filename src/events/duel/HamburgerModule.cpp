@@ -402,8 +402,9 @@ int HamburgerModule::GetCurFinishRoundNum() const {
 
 bool HamburgerModule::HaveCumRewardToClaim() const {
     const int finished = GetCurFinishRoundNum();
-    return finished > 0 && std::ranges::find(HamburgerHelper::HamburgerCumRound, finished) !=
-                               HamburgerHelper::HamburgerCumRound.end() &&
+    return finished > 0 &&
+           std::ranges::find(HamburgerHelper::HamburgerCumRound, finished) !=
+               HamburgerHelper::HamburgerCumRound.end() &&
            !IsCumRoundRewardClaimed(finished);
 }
 
@@ -418,7 +419,7 @@ std::optional<std::vector<int>> HamburgerModule::GetCumRoundRewards() const {
     }
     const int finished = GetCurFinishRoundNum();
     std::optional<std::vector<int>> rewards = HamburgerHelper::GetHamburgerCumRewards(finished);
-    const std::optional<std::vector<int>> cards = HamburgerHelper::GetHamburgerRoundCardRewards(finished);
+    std::optional<std::vector<int>> cards = HamburgerHelper::GetHamburgerRoundCardRewards(finished);
     if (!rewards) {
         return cards;
     }

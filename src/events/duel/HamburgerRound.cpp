@@ -230,7 +230,7 @@ void HamburgerRound::InitPlayers(int loseNum) {
 }
 
 const HamburgerPlayer* HamburgerRound::GetHamburgerPlayerYou() const {
-    return HamburgerPlayers && !HamburgerPlayers->empty() ? &(*HamburgerPlayers)[0] : nullptr;
+    return HamburgerPlayers && !HamburgerPlayers->empty() ? &HamburgerPlayers->front() : nullptr;
 }
 
 const HamburgerPlayer* HamburgerRound::GetHamburgerPlayerNPC() const {
@@ -314,8 +314,9 @@ bool HamburgerRound::HasNewPlayerFinishedAlert() const {
     if (!HamburgerPlayers) {
         return false;
     }
-    return std::ranges::any_of(*HamburgerPlayers,
-                               [](const HamburgerPlayer& player) { return player.GetIsFinished() && !player.isSynedAlert(); });
+    return std::ranges::any_of(*HamburgerPlayers, [](const HamburgerPlayer& player) {
+        return player.GetIsFinished() && !player.isSynedAlert();
+    });
 }
 
 std::string HamburgerRound::GetPlayerAvatarID() const {

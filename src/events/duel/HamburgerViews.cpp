@@ -13,7 +13,6 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "engine/animation/Animation.h"
-#include "home/tasks/ControllerManager.h"
 #include "events/duel/HamburgerConf.h"
 #include "events/duel/HamburgerHelper.h"
 #include "events/duel/HamburgerModule.h"
@@ -21,6 +20,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/avatars/PlayerAvatarHelper.h"
 #include "home/guides/GuideMainData.h"
+#include "home/tasks/ControllerManager.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
@@ -169,9 +169,9 @@ void HamburgerItem::PlayHamburgerAnimation(int oldIndex, int newIndex) {
             continue;
         }
         Tween::After(delay, Bind(this, [picture, place] {
-            picture->SetActive(true);
-            place->Play("ani_Hamburger_Place");
-        }));
+                         picture->SetActive(true);
+                         place->Play("ani_Hamburger_Place");
+                     }));
         delay += kLayerSeconds;
     }
 }
@@ -316,16 +316,17 @@ void HamburgerMainView::UpdateGiftProgress(Action<> onComplete) {
         }
         return;
     }
-    Tween::Value(this, from, end, 0.5F, [this](float shown) { SetProgress(shown); })
-        .OnComplete(Bind(this, [this, onComplete = std::move(onComplete)] {
-            Log::Info("UpdateGiftProgress CallBack");
-            SplashGiftShow();
-            Tween::After(0.2F, Bind(this, [onComplete] {
-                if (onComplete) {
-                    onComplete();
-                }
-            }));
-        }));
+    Tween::Value(this, from, end, 0.5F, [this](float shown) {
+        SetProgress(shown);
+    }).OnComplete(Bind(this, [this, onComplete = std::move(onComplete)] {
+        Log::Info("UpdateGiftProgress CallBack");
+        SplashGiftShow();
+        Tween::After(0.2F, Bind(this, [onComplete] {
+                         if (onComplete) {
+                             onComplete();
+                         }
+                     }));
+    }));
 }
 
 void HamburgerMainView::PlayPopupAnimation() {
@@ -356,10 +357,9 @@ float HamburgerMainView::SynSide(bool player) {
         Stagecraft::Write(Node(), text, CountText(to, goal));
         return 0;
     }
-    Tween::Value(this, static_cast<float>(from), static_cast<float>(to), duration,
-                 [this, text, goal](float shown) {
-                     Stagecraft::Write(Node(), text, CountText(static_cast<int>(std::floor(shown)), goal));
-                 });
+    Tween::Value(this, static_cast<float>(from), static_cast<float>(to), duration, [this, text, goal](float shown) {
+        Stagecraft::Write(Node(), text, CountText(static_cast<int>(std::floor(shown)), goal));
+    });
     return duration;
 }
 
@@ -423,12 +423,12 @@ void HamburgerMainView::CheckProgress() {
     _isShowAni = true;
     _allowEscBack = false;
     Tween::After(wait, Bind(this, [this, rewards, cumulative, finished] {
-        if (cumulative) {
-            PlayCumRewards(rewards, finished);
-        } else {
-            PlayRoundRewards(rewards, finished);
-        }
-    }));
+                     if (cumulative) {
+                         PlayCumRewards(rewards, finished);
+                     } else {
+                         PlayRoundRewards(rewards, finished);
+                     }
+                 }));
 }
 
 Vec3 HamburgerMainView::PanelPoint(std::string_view path) const {
@@ -464,8 +464,9 @@ void HamburgerMainView::PlayRoundRewards(const std::vector<int>& rewards, bool f
                                                        UpdateGiftProgress(afterBar);
                                                    }));
     });
-    effect.FlyHamburgerIcon(PanelPoint("Container/Hamburger1/FlyRoot"), icon, Vec3(0.8F),
-                            Bind(this, [rewards, toBar] { RewardsEffect::Instance().PlayMergeHamburgerRewards(rewards, toBar); }));
+    effect.FlyHamburgerIcon(PanelPoint("Container/Hamburger1/FlyRoot"), icon, Vec3(0.8F), Bind(this, [rewards, toBar] {
+                                RewardsEffect::Instance().PlayMergeHamburgerRewards(rewards, toBar);
+                            }));
 }
 
 void HamburgerMainView::PlayCumRewards(const std::vector<int>& rewards, bool finished) {
@@ -722,9 +723,9 @@ void HamburgerPKView::PlayPopupAnimation() {
 void HamburgerPKView::OnShowCompleted() {
     BaseView::OnShowCompleted();
     Tween::After(kFaceOffSeconds - kPopSeconds / 2, Bind(this, [this] {
-        OnCloseClicked();
-        AlertManager::Instance().PopView(AlertType::HamburgerMainView);
-    }));
+                     OnCloseClicked();
+                     AlertManager::Instance().PopView(AlertType::HamburgerMainView);
+                 }));
 }
 
 // ---- The order bar's item.
@@ -732,10 +733,12 @@ void HamburgerPKView::OnShowCompleted() {
 void TopHamburgerItem::Init() {
     if (!std::exchange(_listening, true)) {
         // The clock calls back only while this item lives.
-        _clock.Bind(*this, Find("Time"), [] { return Duel().GetEndDate(); }, [this] {
-            SplashRedTip();
-            ZDEventCenter::Instance().PostEvent(DataConstant::MergeHamburgerSplashOrder);
-        });
+        _clock.Bind(
+            *this, Find("Time"), [] { return Duel().GetEndDate(); },
+            [this] {
+                SplashRedTip();
+                ZDEventCenter::Instance().PostEvent(DataConstant::MergeHamburgerSplashOrder);
+            });
         if (const Ref<ZDButton> button = Node().Get<ZDButton>()) {
             button->OnClickedEvent += Bind(this, &TopHamburgerItem::OnClickButton);
         }

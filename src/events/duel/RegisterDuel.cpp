@@ -130,16 +130,15 @@ void RegisterBoardFeed() {
         }
     };
     bar.RewardRefreshEvents.emplace_back(DataConstant::MergeHamburgerSplashOrder);
-    bar.EventRewards.push_back({.Claims = [](int id) { return id == kBurger; },
-                                .Pay =
-                                    [](int, int count) {
-                                        if (Duel().IsInHamburgerRoundProgress()) {
-                                            Duel().PlayerAddHamburgerNum(count);
-                                        }
-                                    },
-                                .Fly = [](const OrderBarHooks::Flight& flight) {
-                                    FlyBurgers(flight.Start, flight.Count);
-                                }});
+    bar.EventRewards.push_back(
+        {.Claims = [](int id) { return id == kBurger; },
+         .Pay =
+             [](int, int count) {
+                 if (Duel().IsInHamburgerRoundProgress()) {
+                     Duel().PlayerAddHamburgerNum(count);
+                 }
+             },
+         .Fly = [](const OrderBarHooks::Flight& flight) { FlyBurgers(flight.Start, flight.Count); }});
     bar.TopItems.push_back({.Slot = OrderSlot::MergeHamburger,
                             .RefreshEvent = DataConstant::MergeEvent_JudgeShowHamburger,
                             .TemplateKey = [] { return Duel().IsOpen ? "Merge/UI/TopHamburgerItem" : std::string(); },

@@ -97,9 +97,13 @@ TEST_F(DuelTest, TheWeekOpensFromThursdayNineToSundayNineWhileNoDigRuns) {
         bool open;
     };
     const std::vector<Case> cases = {
-        {20 * kHour + 3599, false, false}, {21 * kHour, false, true},         {21 * kHour, true, false},
-        {2 * kDay, true, true},            {3 * kDay + 20 * kHour + 3599, false, true},
-        {3 * kDay + 21 * kHour, false, false}, {5 * kDay, false, false},
+        {20 * kHour + 3599, false, false},
+        {21 * kHour, false, true},
+        {21 * kHour, true, false},
+        {2 * kDay, true, true},
+        {3 * kDay + 20 * kHour + 3599, false, true},
+        {3 * kDay + 21 * kHour, false, false},
+        {5 * kDay, false, false},
     };
     for (const Case& each : cases) {
         SetLocal(kThursday + each.at);
@@ -215,10 +219,8 @@ TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
         int shift;                // what the weak two gain together
     };
     const std::vector<Case> cases = {
-        {{10, 20, 30, 20, 20}, 1, {9, 18, 28}, 5},
-        {{10, 20, 30, 20, 20}, 20, {10, 20, 30}, 0},
-        {{2, 2, 1, 50, 45}, 2, {2, 2, 1}, 0},
-        {{4, 4, 4, 4, 4}, 1, {4, 4, 4}, 1},
+        {{10, 20, 30, 20, 20}, 1, {9, 18, 28}, 5}, {{10, 20, 30, 20, 20}, 20, {10, 20, 30}, 0},
+        {{2, 2, 1, 50, 45}, 2, {2, 2, 1}, 0},      {{4, 4, 4, 4, 4}, 1, {4, 4, 4}, 1},
         {{1, 1, 1, 1, 1}, 1, {1, 1, 1}, 0},
     };
     for (const Case& each : cases) {
@@ -233,11 +235,12 @@ TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
         }
     }
     EXPECT_EQ(HamburgerAIHelp::RandomSelectByProbability({}, {}), HamburgerPlayerAbility::Good);
-    EXPECT_EQ(HamburgerAIHelp::RandomSelectByProbability({HamburgerPlayerAbility::Bad}, {0}), HamburgerPlayerAbility::Good);
+    EXPECT_EQ(HamburgerAIHelp::RandomSelectByProbability({HamburgerPlayerAbility::Bad}, {0}),
+              HamburgerPlayerAbility::Good);
 }
 
 TEST_F(DuelTest, MergesAndOrdersPayByPower) {
-    const std::vector<std::pair<int, int>> merges = {{44, 0},  {45, 2},  {90, 2},   {91, 5},   {200, 5},
+    const std::vector<std::pair<int, int>> merges = {{44, 0},  {45, 2},  {90, 2},   {91, 5},    {200, 5},
                                                      {201, 8}, {500, 8}, {501, 20}, {1500, 20}, {1501, 50}};
     for (const auto& [power, burgers] : merges) {
         EXPECT_EQ(HamburgerHelper::GetMergeHamburgerNumByPower(power), burgers) << power;
