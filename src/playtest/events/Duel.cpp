@@ -37,7 +37,8 @@ void RivalReaches(int count) {
     auto* round = const_cast<HamburgerRound*>(Duel().GetHamburgerRound());
     HamburgerPlayer* rival = round ? round->GetHamburgerPlayerNPC() : nullptr;
     const int goal = Duel().GetThisRoundHamburgerGoalNum();
-    while (rival && !round->IsFinished() && rival->GetHamburgerNum() < count) {
+    // A level pays something unless the table is broken, which the bounded count survives.
+    for (int level = 0; rival && !round->IsFinished() && rival->GetHamburgerNum() < count && level < 1000; ++level) {
         rival->doLevelEnded(false, goal);
     }
     Duel().Save();
@@ -46,7 +47,9 @@ void RivalReaches(int count) {
 /// Wins and pays the rounds before `round`, as the main view would, and joins it.
 void ReachRound(int round) {
     HamburgerModule& duel = Duel();
-    while (duel.IsOpen && duel.GetRound() < round) {
+    // A week's last round leads nowhere: past it the loop ends.
+    for (int last = -1; duel.IsOpen && duel.GetRound() < round && duel.GetRound() != last;) {
+        last = duel.GetRound();
         if (duel.GetRound() > 0 && !duel.RoundIsWin()) {
             duel.PlayerAddHamburgerNum(duel.GetThisRoundHamburgerGoalNum());
         }
@@ -135,7 +138,6 @@ void AddPopups(Exhibits& popups) {
     });
     Add(popups, "HamburgerFinishView_Won", [] {
         StageWeek(HamburgerHelper::MaxRound);
-        ReachRound(HamburgerHelper::MaxRound + 1);
         Duel().PlayerAddHamburgerNum(Duel().GetThisRoundHamburgerGoalNum());
         Duel().RoundRewardClaimed();
         Duel().CumRoundRewardClaimed();
