@@ -139,8 +139,10 @@ TEST_F(LevelMenu, TargetPointListsAreMadeCopiedAndDeletedForTheKindBeingPlaced) 
     std::vector<std::string> told;
     menu.OnSelectedTargetPointCfg.Add(Bind(
         &menu, [&](TargetPointCfg* list) { told.push_back(list ? "select " + std::to_string(list->ID) : "none"); }));
+    // The scene hears a deletion first and drops the list from the page, so a later listener may not read it.
+    int deleting = 0;
     menu.OnDeleteTargetPointCfg.Add(
-        Bind(&menu, [&](TargetPointCfg* list) { told.push_back("delete " + std::to_string(list->ID)); }));
+        Bind(&menu, [&](TargetPointCfg*) { told.push_back("delete " + std::to_string(deleting)); }));
     Play.Tap("MainMenu/Element");
     Play.Tap("TypeMenu/Viewport/Content/Pinata");
     Play.Tap("PinataMenu/EditButton");
@@ -157,6 +159,7 @@ TEST_F(LevelMenu, TargetPointListsAreMadeCopiedAndDeletedForTheKindBeingPlaced) 
     const int added = menu.TargetPointCfgButton()->TargetPointCfg->ID;
     Press("TargetPointCfgMenu/CopyButton");
     EXPECT_EQ(_page->PinataTargetPointCfgs.size(), 4u);
+    deleting = menu.TargetPointCfgButton()->TargetPointCfg->ID;
     Press("TargetPointCfgMenu/DeleteButton");
     EXPECT_EQ(_page->PinataTargetPointCfgs.size(), 3u);
     EXPECT_EQ(menu.TargetPointCfgButton(), nullptr);
