@@ -28,6 +28,14 @@ TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
                              R"({"6":"7=3","5":[{"2":{}}]})"}) {
         EXPECT_FALSE(Read(text)->IsPlayable()) << text;
     }
+    // A goal whose count cannot be read is dropped, not taken as a goal of one.
+    for (const auto& [goals, isPlayable] : {std::pair{"1=|0#7=", false}, {"1=#7=x", false}, {"1=20#7=", true}}) {
+        std::string text = kEveryFeature;
+        text.replace(text.find("1=20#7=30"), std::string_view("1=20#7=30").size(), goals);
+        const std::shared_ptr<LevelCfg> level = Read(text);
+        EXPECT_EQ(level->IsPlayable(), isPlayable) << goals;
+        EXPECT_EQ(level->Goals.Contains(GoalType::Normal_1), isPlayable) << goals;
+    }
 }
 
 TEST_F(LevelFile, KeepsMovesWithinOurLimit) {

@@ -1,7 +1,9 @@
 #include "match3/model/levelfile/GoalCfg.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/Strings.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -9,8 +11,12 @@ namespace Game {
 void GoalCfg::Parse(std::string_view text) {
     for (const auto& entry : CfgText::Entries(text, '#', '=')) {
         const auto type = static_cast<GoalType>(CfgText::Int(entry.Key, 1));
-        if (IsDefined(type)) {
-            GoalItemCfgs.push_back({type, CfgText::Int(entry.Value, 1)});
+        // A count that cannot be read is no small goal: taken as one, the board's opening cascade would win it.
+        const std::optional<int> count = Strings::ParseInt(entry.Value);
+        if (!count) {
+            CfgText::ReportDropped("goal", entry.Value);
+        } else if (IsDefined(type)) {
+            GoalItemCfgs.push_back({type, *count});
         }
     }
     std::ranges::stable_sort(GoalItemCfgs, {}, &GoalItemCfg::Type);
