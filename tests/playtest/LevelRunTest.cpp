@@ -106,7 +106,8 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
 }
 
 // Copies that once hung, got stuck or met an error, of small levels or shipped ones. The shipped ones lost the kind
-// of their goal and had it read as the first colour, which the opening cascade collected before the first move.
+// or the count of their goal and had it read as the first colour or as one, which the opening cascade collected before
+// the first move.
 TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
     const std::pair<const char*, uint64_t> kRuns[] = {
         {"crystal-balls", 128},
@@ -124,6 +125,7 @@ TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
         {"9", 2},
         {"271", 2},
         {"351", 2},
+        {"1501", 2},
     };
     for (const auto& [name, seed] : kRuns) {
         const std::string level = std::isdigit(*name) ? name : PathOf(name);
