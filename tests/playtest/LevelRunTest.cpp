@@ -105,15 +105,31 @@ TEST(SmallLevels, DamagedOnesNeverHangAndAreNotWonForFree) {
     }
 }
 
-// Copies that once hung, got stuck or met an error.
+// Copies that once hung, got stuck or met an error, of small levels or shipped ones. The shipped ones lost the kind
+// or the count of their goal and had it read as the first colour or as one, which the opening cascade collected before
+// the first move.
 TEST(SmallLevels, DamagedCopiesThatOnceFailedArePlayedToAnEnd) {
     const std::pair<const char*, uint64_t> kRuns[] = {
-        {"crystal-balls", 128}, {"croissants", 112}, {"refrigerator", 410}, {"bears", 12},
-        {"belts", 27},          {"fences", 206},     {"portals", 356},      {"coins", 95},
-        {"boxes", 33},          {"jam", 274},        {"light-bulb", 294},   {"target", 5047},
+        {"crystal-balls", 128},
+        {"croissants", 112},
+        {"refrigerator", 410},
+        {"bears", 12},
+        {"belts", 27},
+        {"fences", 206},
+        {"portals", 356},
+        {"coins", 95},
+        {"boxes", 33},
+        {"jam", 274},
+        {"light-bulb", 294},
+        {"target", 5047},
+        {"9", 2},
+        {"271", 2},
+        {"351", 2},
+        {"1501", 2},
     };
     for (const auto& [name, seed] : kRuns) {
-        const LevelRun run({.Seed = seed}, {.Level = PathOf(name), .IsDamaged = true});
+        const std::string level = std::isdigit(*name) ? name : PathOf(name);
+        const LevelRun run({.Seed = seed}, {.Level = level, .IsDamaged = true});
         EXPECT_TRUE(run.IsSound()) << name << " " << seed << ": " << run.ToJson();
     }
 }

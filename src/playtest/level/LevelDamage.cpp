@@ -1,5 +1,7 @@
 #include "playtest/level/LevelDamage.h"
 
+#include <span>
+
 #include "framework/Prelude.h"
 
 namespace Playtest {
@@ -16,6 +18,21 @@ constexpr std::string_view kTiles[] = {
     "",        "1",           "2",     "1|10:n",           "3|2:n#n", "3|3:11", "3|3:12#n",
     "3|4:d#1", "3|8:n#n#n#n", "3|9:n", "3|11:2=d#3=n|2:1", "3|a:1",   "1|9:n",  "3|3:k",
 };
+/// Cells that turn where pieces fall, or lead them off the board: gravities (some of them undefined), entries and exits
+/// that pull sideways, portals, walls and covers beside a pull, and cells taken out of the board.
+constexpr std::string_view kTurns[] = {"3|9:n",
+                                       "2|9:n",
+                                       "1|9:n",
+                                       "3|n:1|9:n",
+                                       "1|n:1|9:n",
+                                       "3|8:n#n#n#n|9:n",
+                                       "2|8:n#n#n#n",
+                                       "3|3:12#n|9:n",
+                                       "3|3:11#n|9:n",
+                                       "3|2:n#n|9:n",
+                                       "3|4:1|5:1|6:1|7:1",
+                                       "0",
+                                       ""};
 /// By the page's member that holds them.
 constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
     {"4", "1:0|2:1=10#2=10#3=x#4=10|3:1=k#4=n#3=n|4:k-k|5:0"},
@@ -43,6 +60,18 @@ public:
             } else {
                 level.Set("5", JsonData::NewArray({Graft(level["5"][0])}));
             }
+        }
+        return level;
+    }
+
+    /// Turns the fall of the board about a few cells, and empties some.
+    JsonData Turn(JsonData level) {
+        constexpr int kMostTurns = 3;
+        for (int turns = _dice.Between(0, kMostTurns); turns > 0; --turns) {
+            constexpr std::string_view kHole[] = {"-1"};
+            const bool isTile = _dice.Chance(0.7f);
+            const JsonData page = isTile ? Put(level["5"][0], "2", kTurns) : Put(level["5"][0], "3", kHole);
+            level.Set("5", JsonData::NewArray({page}));
         }
         return level;
     }
@@ -82,12 +111,16 @@ private:
             return page;
         }
         const bool isTile = choice < 0.5f;
-        const std::string_view key = isTile ? "2" : "3";
+        return isTile ? Put(std::move(page), "2", kTiles) : Put(std::move(page), "3", kElements);
+    }
+
+    /// Writes one of the tiles or elements, by the member `key` that holds them, at a cell near the top left.
+    JsonData Put(JsonData page, std::string_view key, std::span<const std::string_view> patterns) {
         const std::string row = Fill("n");
         std::vector<std::string> cells = Strings::Split(page[key][row].AsString(), ',');
         const size_t col = Number('n');
         cells.resize(std::max(cells.size(), col + 1));
-        cells[col] = Fill(isTile ? _dice.Pick(kTiles) : _dice.Pick(kElements));
+        cells[col] = Fill(_dice.Pick(patterns));
         page.Set(key, page[key]).Set(row, Strings::Join(cells, ","));
         return page;
     }
@@ -117,7 +150,9 @@ private:
 }  // namespace
 
 JsonData DamageLevel(JsonData level, uint64_t seed) {
-    return Vandal(seed).Damage(std::move(level));
+    // The turns throw dice of their own, so that a seed keeps the wounds that it gave before they were thought of.
+    constexpr uint64_t kTurnSalt = 0x9E3779B97F4A7C15;
+    return Vandal(seed ^ kTurnSalt).Turn(Vandal(seed).Damage(std::move(level)));
 }
 
 }  // namespace Playtest

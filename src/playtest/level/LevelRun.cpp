@@ -158,7 +158,7 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
             return LevelResult::Lost;
         }
         if (const bool wasSettled = std::exchange(isSettled, board.IsSettled());
-            isSettled && !wasSettled && play.Round > 0) {
+            isSettled && !wasSettled && (play.Round > 0 || scene->IsTakingTouches())) {
             Audit(board);
         }
         if (isOpening && isSettled && scene->IsTakingTouches()) {
@@ -179,7 +179,12 @@ LevelResult LevelRun::Play(Driver& driver, const Ref<GameScene>& scene) {
 }
 
 // A win is for free unless the board has delivered what the file asks for; in a coin level, unless a move was made.
+// What the board does on its own before the first move earns nothing.
 void LevelRun::CheckEarned(const GameData& play, const std::map<GoalType, int>& delivered) {
+    if (play.Round == 0) {
+        Errors.emplace_back("won before the first move");
+        return;
+    }
     const auto isMet = [&](const GoalItemCfg& goal) {
         const auto found = delivered.find(goal.Type);
         return goal.Type == GoalType::None || goal.Count <= (found == delivered.end() ? 0 : found->second);

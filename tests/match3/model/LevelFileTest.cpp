@@ -28,6 +28,15 @@ TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
                              R"({"6":"7=3","5":[{"2":{}}]})"}) {
         EXPECT_FALSE(Read(text)->IsPlayable()) << text;
     }
+    // A goal whose kind or count cannot be read is dropped, not taken as a goal of one or of the first colour.
+    for (const auto& [goals, isPlayable] :
+         {std::pair{"1=|0#7=", false}, {"1=#7=x", false}, {"|=6#=2", false}, {"1=20#7=", true}, {"1=20#|=6", true}}) {
+        std::string text = kEveryFeature;
+        text.replace(text.find("1=20#7=30"), std::string_view("1=20#7=30").size(), goals);
+        const std::shared_ptr<LevelCfg> level = Read(text);
+        EXPECT_EQ(level->IsPlayable(), isPlayable) << goals;
+        EXPECT_EQ(level->Goals.Contains(GoalType::Normal_1), isPlayable) << goals;
+    }
 }
 
 TEST_F(LevelFile, KeepsMovesWithinOurLimit) {
