@@ -403,10 +403,7 @@ void MusicBtnRoot::SetTimeActive(bool value) {
 
 void MusicBtnRoot::UpdataTimeTxt() {
     MusicTreasureData& treasure = Treasure();
-    if (treasure.IsTreasureTimeEnd()) {
-        if (treasure.State != TreasureState::Finished) {
-            treasure.SetTreasureState(TreasureState::Finished);
-        }
+    if (treasure.MarkFinishedOnTimeEnd()) {
         JudageShowBtn();
         return;
     }

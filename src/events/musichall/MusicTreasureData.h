@@ -43,6 +43,8 @@ public:
     static MusicTreasureData& Current();
 
     bool IsTreasureTimeEnd() const;
+    /// Once the time is over the entry widgets show the treasure finished: marks it so, and answers whether it is over.
+    bool MarkFinishedOnTimeEnd();
     void SetTreasureState(TreasureState state);
     void OpenMusicTreasure();
     void FinishTreasure();

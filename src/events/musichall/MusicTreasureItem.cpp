@@ -73,10 +73,7 @@ void MusicTreasureItem::TimeClick() {
 
 void MusicTreasureItem::UpdataTimeTxt() {
     MusicTreasureData& treasure = Treasure();
-    if (treasure.IsTreasureTimeEnd()) {
-        if (treasure.State != TreasureState::Finished) {
-            treasure.SetTreasureState(TreasureState::Finished);
-        }
+    if (treasure.MarkFinishedOnTimeEnd()) {
         JudageShowBtn();
         ResetClock();
         return;

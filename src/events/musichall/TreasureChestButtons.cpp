@@ -46,6 +46,13 @@ std::vector<int> Contents(const MusicTreasureData& data) {
 
 Action<> g_musicGiftCallBack;
 
+/// Does nothing unless the hall, with its stand, is shown.
+void OnStand(const std::function<void(TreasureMgr&)>& act) {
+    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
+        act(*stand);
+    }
+}
+
 }  // namespace
 
 void BaseButton::OnEnable() {
@@ -256,37 +263,13 @@ void TreasureGift::ShowBar(float progress) {
 void TreasureGift::OnGiftBtnClick() {
     if (IsTipOpen()) {
         HideGiftView();
-        return;
+    } else {
+        OpenTips(true);
     }
-    if (!_tipRoot || !_progress) {
-        return;
-    }
-    if (const Ref<GameObject> tip = RewardTip("RewardTip/RewardsTipDown", PropTipType::Middle)) {
-        tip->SetActive(true);
-    }
-    EnableTipBlank(true);
-    EffectMgr::PopViewEffect(_tipRoot);
-    _progress->SetActive(true);
-    _tipRoot->SetActive(true);
-    EnableProgressBlank(true);
-    EffectMgr::PopViewEffect(_progress);
-    _button->SetEnabled(false);
-    _onlyProgress = false;
-    _timer = 0;
 }
 
 void TreasureGift::HideGiftView() {
-    if (!_tipRoot || !_progress) {
-        return;
-    }
-    EnableTipBlank(false);
-    EnableProgressBlank(false);
-    EffectMgr::CloseViewEffect(_tipRoot);
-    EffectMgr::CloseViewEffect(_progress, Bind(this, [this] {
-                                   _progress->SetActive(false);
-                                   _tipRoot->SetActive(false);
-                                   _button->SetEnabled(true);
-                               }));
+    CloseTips(true);
 }
 
 bool TreasureGift::OnGiftBlankClicked() {
@@ -301,35 +284,49 @@ bool TreasureGift::OnGiftBlankClicked() {
 
 void TreasureGift::OnProgressClick() {
     InitTreasureGift();
+    if (IsTipOpen()) {
+        CloseTips(false);
+    } else {
+        OpenTips(false);
+    }
+}
+
+void TreasureGift::OpenTips(bool withContents) {
     if (!_tipRoot || !_progress) {
         return;
     }
-    if (IsTipOpen()) {
-        CloseProgress();
-        return;
+    const Ref<GameObject> tip = withContents ? RewardTip("RewardTip/RewardsTipDown", PropTipType::Middle) : _rewardTip;
+    if (tip) {
+        tip->SetActive(withContents);
     }
-    // The keys alone, without the contents' bubble.
-    if (_rewardTip) {
-        _rewardTip->SetActive(false);
+    if (withContents) {
+        EnableTipBlank(true);
+        EffectMgr::PopViewEffect(_tipRoot);
     }
     _progress->SetActive(true);
     _tipRoot->SetActive(true);
     EnableProgressBlank(true);
     EffectMgr::PopViewEffect(_progress);
     _button->SetEnabled(false);
-    _onlyProgress = true;
+    _onlyProgress = !withContents;
     _timer = 0;
 }
 
-void TreasureGift::CloseProgress() {
+void TreasureGift::CloseTips(bool withContents) {
+    if (!_tipRoot || !_progress) {
+        return;
+    }
+    EnableTipBlank(false);
+    EnableProgressBlank(false);
+    if (withContents) {
+        EffectMgr::CloseViewEffect(_tipRoot);
+    }
     EffectMgr::CloseViewEffect(_progress, Bind(this, [this] {
                                    _progress->SetActive(false);
                                    _tipRoot->SetActive(false);
                                    _button->SetEnabled(true);
                                }));
     _onlyProgress = false;
-    EnableTipBlank(false);
-    EnableProgressBlank(false);
 }
 
 void TreasureGift::EnableProgressBlank(bool enabled) const {
@@ -544,33 +541,23 @@ void MusicGiftGroup::ResetTreasureGift() {
 }
 
 void MusicGiftGroup::TreasureGiftShake() {
-    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
-        stand->GiftShake();
-    }
+    OnStand([](TreasureMgr& stand) { stand.GiftShake(); });
 }
 
 void MusicGiftGroup::TreasureGiftDownScale() {
-    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
-        stand->GiftDownScale();
-    }
+    OnStand([](TreasureMgr& stand) { stand.GiftDownScale(); });
 }
 
 void MusicGiftGroup::TreasureGiftUpScale() {
-    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
-        stand->GiftUpScale();
-    }
+    OnStand([](TreasureMgr& stand) { stand.GiftUpScale(); });
 }
 
 void MusicGiftGroup::HideTreasureBox() {
-    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
-        stand->SetActiveBox(false);
-    }
+    OnStand([](TreasureMgr& stand) { stand.SetActiveBox(false); });
 }
 
 void MusicGiftGroup::ShowTreasureBox() {
-    if (const Ref<TreasureMgr> stand = MusicHouseResource::Stand()) {
-        stand->SetActiveBox(true);
-    }
+    OnStand([](TreasureMgr& stand) { stand.SetActiveBox(true); });
 }
 
 void MusicGiftGroup::SetMusicGiftCallBack(Action<> callback) {

@@ -97,7 +97,9 @@ protected:
     void OnFirstShown() override;
 
 private:
-    void CloseProgress();
+    /// The keys, with or without the bubble of what the chest holds.
+    void OpenTips(bool withContents);
+    void CloseTips(bool withContents);
     void EnableProgressBlank(bool enabled) const;
     bool IsProgressBlankEnabled() const;
 

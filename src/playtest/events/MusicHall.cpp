@@ -103,7 +103,8 @@ Exhibits MusicHallExhibits() {
                                                       .value_or(std::vector<int>{}));
                          },
                      .Level = kPastTheLastLevel,
-                     .SettleSeconds = 3});
+                     .SettleSeconds = 3,
+                     .Prepare = &EventPlugins::SettleAll});
     // The hall at the head of the rooms list: what is to come, the way in, and the end of the season.
     for (const auto& [name, state] : {std::pair{"MusicHall_AreasPreview", TreasureState::Unlock},
                                       std::pair{"MusicHall_AreasOpen", TreasureState::InActivity},
