@@ -7,6 +7,8 @@
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/util/Cache.h"
+#include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/sound/SoundManager.h"
@@ -20,14 +22,18 @@
 #include "engine/tween/Tween.h"
 #include "events/musichall/MusicHallViews.h"
 #include "events/musichall/MusicTreasureData.h"
+#include "events/musichall/TreasureChestButtons.h"
 #include "events/musichall/TreasureRewardsConfig.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/hotbuttons/HotButtonController.h"
 #include "home/scene/RoomParams.h"
 #include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
 #include "home/story/StoryData.h"
+#include "home/tasks/ControllerManager.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "match3/model/LevelConstant.h"
@@ -47,28 +53,51 @@ MusicTreasureData& Treasure() {
     return MusicTreasureData::Current();
 }
 
-int Keys() {
-    return DataManager::CurrentUser().GetBagData().GetPropCount(PropID::TreasureKey);
-}
-
 void OnClick(GameObject& root, std::string_view path, Action<> click) {
     if (const Ref<ZDButton> button = root.Find<ZDButton>(path)) {
         button->OnClickedEvent.Add(std::move(click));
     }
 }
 
-Ref<MusicBtnRoot> Bar() {
-    const Ref<HomeView> home = HomeView::Instance();
-    return home ? home->Find<MusicBtnRoot>("BottomNode/MusicBtnRoot") : nullptr;
+void PopTreasureFinishView() {
+    AlertManager::Instance().PopView(AlertType::TreasureFinishView);
 }
 
 /// The finish popup once the time is over, else `action`.
 void UnlessTimeEnded(const Action<>& action) {
     if (Treasure().IsOpenTreasure && Treasure().IsTreasureTimeEnd()) {
-        AlertManager::Instance().PopView(AlertType::TreasureFinishView);
+        PopTreasureFinishView();
     } else {
         action();
     }
+}
+
+/// The home page steps aside for the doors, and comes back once they have gone.
+void ShowEnterMusicAreaView(Action<> then) {
+    const Ref<BaseView> view = AlertManager::Instance().PopView(AlertType::EnterMusicAreaView);
+    if (!view) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    HomeView::Instance()->PlayUIMoveOut();
+    view->OnAlertDidDismiss.Add(SelfContained([then = std::move(then)] {
+        if (then) {
+            then();
+        }
+        if (const Ref<HomeView> home = HomeView::Instance()) {
+            home->PlayUIMoveIn();
+        }
+    }));
+}
+
+void OnClickTreasureOpenBtn() {
+    UnlessTimeEnded([] { ShowEnterMusicAreaView({}); });
+}
+
+void OnClickTreasureHelp() {
+    AlertManager::Instance().PopView(AlertType::MusicHelpView);
 }
 
 void EnterMainHouse() {
@@ -81,6 +110,7 @@ void EnterMainHouse() {
 void LeaveMusicHall() {
     Treasure().IsInTreasureRoom = false;
     DataManager::SaveUserData();
+    MusicGiftGroup::Hide();
     EnterMainHouse();
     if (const Ref<HomeView> home = HomeView::Instance()) {
         home->JudgeTreasureOpen();
@@ -90,109 +120,89 @@ void LeaveMusicHall() {
 void RegisterStartPlaces() {
     HomeHooks& hooks = HomeHooks::Instance();
     // Outside: the way in, for a player past the last level while the season runs or the treasure is open.
-    hooks.StartPlaces.Add(
-        kOrder, {.IsShown =
-                     [] {
-                         return !Treasure().IsInTreasureRoom && DataManager::CurrentUser().IsPassedAllLevels() &&
-                                (Treasure().IsOpenTreasure || TreasureHelper::HasSeason());
-                     },
-                 .TemplateKey = "Musichall/MusicAreaButton",
-                 .Init =
-                     [](GameObject& place) {
-                         if (!Treasure().IsOpenTreasure) {
-                             Treasure().EndTime = TreasureHelper::SeasonEnd();
-                             DataManager::SaveUserData();
-                         }
-                         OnClick(place, ".", [] {
-                             UnlessTimeEnded([] { AlertManager::Instance().PopView(AlertType::EnterMusicAreaView); });
-                         });
-                     }});
-    // Inside: the round, the way out, the chest's keys and the time.
-    hooks.StartPlaces.Add(
-        kOrder + 1, {.IsShown = [] { return Treasure().IsInTreasureRoom; },
-                     .TemplateKey = "Musichall/MusicBtnRoot",
-                     .Init =
-                         [](GameObject& place) {
-                             place.SetName("MusicBtnRoot");
-                             // The way home stands where the house's decorating buttons do.
-                             for (const char* decorate : {"../BuildBtn", "../HelpBuildBtn", "../RebuildBtn"}) {
-                                 Show(place, decorate, false);
-                             }
-                             OnClick(place, "PlayBtn",
-                                     [] { UnlessTimeEnded([] { HomeView::Instance()->OnStartGameByEvent(); }); });
-                             OnClick(place, "ReturnBtn", [] { UnlessTimeEnded(&LeaveMusicHall); });
-                             OnClick(place, "Time", [] { AlertManager::Instance().PopView(AlertType::MusicHelpView); });
-                             OnClick(place, "Gift", [] { AlertManager::Instance().PopView(AlertType::MusicHelpView); });
-                         }});
+    hooks.StartPlaces.Add(kOrder, {.IsShown =
+                                       [] {
+                                           return !Treasure().IsInTreasureRoom &&
+                                                  DataManager::CurrentUser().IsPassedAllLevels() &&
+                                                  (Treasure().IsOpenTreasure || TreasureHelper::HasSeason());
+                                       },
+                                   .TemplateKey = "Musichall/MusicAreaButton",
+                                   .Init =
+                                       [](GameObject& place) {
+                                           MusicGiftGroup::JudgeShowMusicGiftBtn();
+                                           if (!Treasure().IsOpenTreasure) {
+                                               Treasure().EndTime = TreasureHelper::SeasonEnd();
+                                               DataManager::SaveUserData();
+                                           }
+                                           OnClick(place, ".", &OnClickTreasureOpenBtn);
+                                       }});
+    // Inside: the round, the way out and the time, with the chest on its stand.
+    hooks.StartPlaces.Add(kOrder + 1,
+                          {.IsShown = [] { return Treasure().IsInTreasureRoom; },
+                           .TemplateKey = "Musichall/MusicBtnRoot",
+                           .Init =
+                               [](GameObject& place) {
+                                   place.SetName("MusicBtnRoot");
+                                   // The way home stands where the house's decorating buttons do.
+                                   for (const char* decorate : {"../BuildBtn", "../HelpBuildBtn", "../RebuildBtn"}) {
+                                       Show(place, decorate, false);
+                                   }
+                                   OnClick(place, "PlayBtn",
+                                           [] { UnlessTimeEnded([] { HomeView::Instance()->OnStartGameByEvent(); }); });
+                                   OnClick(place, "ReturnBtn", [] { UnlessTimeEnded(&LeaveMusicHall); });
+                                   OnClick(place, "Time", &OnClickTreasureHelp);
+                                   place.Get<MusicBtnRoot>()->SetTimeActive(Cache::IsHome());
+                                   MusicGiftGroup::JudgeShowMusicGiftBtn();
+                               }});
 }
 
-/// Back from a won round, the key it earned flies into the chest's progress.
+/// The left column's chest, on the other pages of a player in the music hall.
+void RegisterChestButton() {
+    HotButtonController::Registry().Add(kOrder, {.Type = HomeButtonType::MusicGift,
+                                                 .Side = HotButton::Column::Left,
+                                                 .IsEnable = &MusicGiftGroup::IsButtonDue,
+                                                 .AddressableKey = [] { return std::string("Musichall/MusicGiftBtn"); },
+                                                 .OnClick = [](const Action<>& closed) { closed(); },
+                                                 .FinishEvent = DataConstant::FinishMusicInTreasure});
+}
+
+/// Back from a won round, the key it earned flies to the chest.
+void ShowTreasureReward(const Action<>& done) {
+    constexpr float kPauseSeconds = 0.7f;
+    Log::Info("MainTaskTreasureGameBack Run!!!");
+    EventSystemHelper::SetTouchEnable(false, 30);
+    Tween::After(kPauseSeconds, SelfContained([done] {
+                     EventSystemHelper::SetTouchEnable(true, 30);
+                     UserData& user = DataManager::CurrentUser();
+                     if (!user.GetPlayData().HasTreasurePlayReward()) {
+                         done();
+                         return;
+                     }
+                     const int keys = user.GetPlayData().PlayKeyCount;
+                     // The key lands in the bag and leaves the play record in one frame.
+                     user.GetBagData().Add(PropID::TreasureKey, keys);
+                     user.GetPlayData().ClearTreasureRewards();
+                     DataManager::SaveUserData();
+                     const Ref<TreasureChestButton> chest = MusicGiftGroup::Shown();
+                     if (!chest) {
+                         done();
+                         return;
+                     }
+                     RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+                     RewardsEffect::Instance().PlayGetKey(Vec3(0, 0, 0), chest->KeyTarget(), keys, done);
+                 }));
+}
+
 void RegisterGameBack() {
-    HomeHooks::Instance().GameBacks.Add(
-        kOrder,
-        {.IsDue =
-             [] {
-                 return Treasure().IsInTreasureRoom && DataManager::CurrentUser().GetPlayData().HasTreasurePlayReward();
-             },
-         .Play =
-             [](const Action<>& done) {
-                 Log::Info("MainTaskTreasureGameBack Run!!!");
-                 UserData& user = DataManager::CurrentUser();
-                 const int keys = user.GetPlayData().PlayKeyCount;
-                 // The key lands in the bag and leaves the play record in one frame.
-                 user.GetBagData().Add(PropID::TreasureKey, keys);
-                 user.GetPlayData().ClearTreasureRewards();
-                 DataManager::SaveUserData();
-                 const Ref<MusicBtnRoot> bar = Bar();
-                 if (!bar || !bar->KeyTarget()) {
-                     done();
-                     return;
-                 }
-                 RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
-                 RewardsEffect::Instance().PlayGetKey(Vec3(0, 0, 0), bar->KeyTarget(), keys, SelfContained([done] {
-                                                          if (const Ref<MusicBtnRoot> shown = Bar()) {
-                                                              SoundManager::PlayEffect(SoundEffect::BuildSlotProgress);
-                                                              shown->UpdateGiftProgress(done);
-                                                          } else {
-                                                              done();
-                                                          }
-                                                      }));
-             }});
-}
-
-void OpenDueChest(Action<> complete) {
-    Log::Info("MainTaskTreasureGift Run!!!");
-    EventSystemHelper::SetTouchEnable(true, 30);
-    const auto done = EventPopups::Once(SelfContained([complete = std::move(complete)] {
-        EventSystemHelper::SetTouchEnable(true, 30);
-        Log::Info("MainTaskTreasureGift OnDismiss!!!");
-        complete();
-    }));
-    MusicTreasureData& treasure = Treasure();
-    if (treasure.GetKeyProgress() <= 99) {
-        done();
-        return;
-    }
-    const std::optional<std::vector<int>> contents =
-        ConfigManager::GetConfig<TreasureRewardsConfig>().ReturnCurGiftRewards(treasure.GiftAwardLevel);
-    if (const MusicHouseResource* hall = MusicHouseResource::Current(); hall && hall->Root()) {
-        if (const Ref<TreasureMgr> stand = hall->Root()->Get<TreasureMgr>()) {
-            stand->SetActiveBox(false);
-        }
-    }
-    const Ref<MusicGift> view = AlertManager::Instance().PopView<MusicGift>(AlertType::MusicGift);
-    if (!view) {
-        done();
-        return;
-    }
-    view->SetTreasureBox(treasure.GiftAwardLevel);
-    view->SetRewardsList(contents.value_or(std::vector<int>{}));
-    view->SetCallBack(SelfContained([done] {
-        if (const Ref<MusicBtnRoot> bar = Bar()) {
-            bar->Refresh();
-        }
-        done();
-    }));
+    HomeHooks::Instance().GameBacks.Add(kOrder, {.IsDue = [] { return Treasure().IsInTreasureRoom; },
+                                                 .Play =
+                                                     [](const Action<>& done) {
+                                                         ShowTreasureReward(EventPopups::Once(SelfContained([done] {
+                                                             EventSystemHelper::SetTouchEnable(true, 30);
+                                                             Log::Info("MainTaskTreasureGameBack OnDismiss!!!");
+                                                             done();
+                                                         })));
+                                                     }});
 }
 
 void FinishShown(Action<> complete) {
@@ -223,22 +233,47 @@ void StageInside() {
 }
 
 void RegisterTasks() {
-    MainTaskFactory::Register({.TaskType = EMainTaskType::TreasureGift,
-                               .IsEnable =
-                                   [] {
-                                       return Treasure().IsInTreasureRoom &&
-                                              (Treasure().GetKeyProgress() > 99 ||
-                                               DataManager::CurrentUser().GetPlayData().HasTreasurePlayReward());
-                                   },
-                               .Run = OpenDueChest,
-                               .IsMustShow = true,
-                               .Stage =
-                                   [](TaskStage) {
-                                       StageInside();
-                                       DataManager::CurrentUser().GetBagData().Add(PropID::TreasureKey,
-                                                                                   Treasure().ReturnTreasureKeyNeed());
-                                       DataManager::SaveUserData();
-                                   }});
+    // Whether the task counts new keys in or opens a chest whose keys are in: decided as the queue is built, before
+    // the round's key has arrived.
+    const auto showProgress = std::make_shared<bool>(true);
+    MainTaskFactory::Register(
+        {.TaskType = EMainTaskType::TreasureGift,
+         .IsEnable =
+             [showProgress] {
+                 if (!Treasure().IsInTreasureRoom) {
+                     return false;
+                 }
+                 if (Treasure().GetKeyProgress() > 99) {
+                     *showProgress = false;
+                     return true;
+                 }
+                 *showProgress = true;
+                 return DataManager::CurrentUser().GetPlayData().HasTreasurePlayReward();
+             },
+         .Run =
+             [showProgress](Action<> complete) {
+                 Log::Info("MainTaskTreasureGift Run!!!");
+                 const Action<> done = EventPopups::Once(SelfContained([complete = std::move(complete)] {
+                     EventSystemHelper::SetTouchEnable(true, 30);
+                     Log::Info("MainTaskTreasureGift OnDismiss!!!");
+                     complete();
+                 }));
+                 if (*showProgress) {
+                     MusicGiftGroup::MainTaskTreasureGiftShowPro(done);
+                 } else {
+                     MusicGiftGroup::MainTaskTreasureGiftPopGift(done);
+                 }
+             },
+         .IsMustShow = true,
+         .Stage =
+             [](TaskStage) {
+                 StageInside();
+                 DataManager::CurrentUser().GetBagData().Add(PropID::TreasureKey, Treasure().ReturnTreasureKeyNeed());
+                 DataManager::SaveUserData();
+                 if (const Ref<HomeView> home = HomeView::Instance()) {
+                     home->JudgeTreasureOpen();
+                 }
+             }});
     MainTaskFactory::Register({.TaskType = EMainTaskType::TreasureFinish,
                                .IsEnable = [] { return Treasure().IsOpenTreasure && Treasure().IsTreasureTimeEnd(); },
                                .Run = FinishShown,
@@ -266,9 +301,19 @@ void RegisterLevelStep() {
                      }});
 }
 
+/// On the help and town pages the chest goes with the treasure; the house page is laid anew.
+void OnTreasureFinish() {
+    const int page = DataManager::CurrentUser().HomePageIndex;
+    if (page == GameConstant::TownViewIndex || page == GameConstant::HelpViewIndex) {
+        MusicGiftGroup::Hide();
+    }
+}
+
 void OnFinished(bool wasInside) {
     Treasure().FinishTreasure();
+    MusicGiftGroup::ResetTreasureGift();
     if (wasInside) {
+        OnTreasureFinish();
         EnterMainHouse();
     }
     if (const Ref<HomeView> home = HomeView::Instance()) {
@@ -321,66 +366,89 @@ void MusicHouseResource::Destory() {
     _root = nullptr;
 }
 
+Ref<TreasureMgr> MusicHouseResource::Stand() {
+    const MusicHouseResource* hall = Current();
+    return hall && hall->Root() ? hall->Root()->Get<TreasureMgr>() : nullptr;
+}
+
 void MusicBtnRoot::OnEnable() {
-    Refresh();
-    ZDEventCenter::Instance().AddListener(MusicTreasureData::UpdateEvent, Bind(this, &MusicBtnRoot::Refresh));
+    UpdataTimeTxt();
+    JudageShowBtn();
     SecClock::AddListener(Bind(this, &MusicBtnRoot::UpdataTimeTxt));
 }
 
 void MusicBtnRoot::OnDisable() {
-    ZDEventCenter::Instance().RemoveListener(MusicTreasureData::UpdateEvent, Bind(this, &MusicBtnRoot::Refresh));
     SecClock::RemoveListener(Bind(this, &MusicBtnRoot::UpdataTimeTxt));
 }
 
-void MusicBtnRoot::Refresh() {
-    const MusicTreasureData& treasure = Treasure();
-    Write(Node(), "PlayBtn/Text",
-          fmt::format(fmt::runtime(ZDLocalizedString::Localized("TreasureText.Round", kTexts)), treasure.GiftLevel));
-    _shownKeys = Keys();
-    ShowProgress(static_cast<float>(_shownKeys));
-    UpdataTimeTxt();
-}
-
-void MusicBtnRoot::ShowProgress(float keys) {
-    const int need = Treasure().ReturnTreasureKeyNeed();
-    const float share = need > 0 ? std::clamp(keys / static_cast<float>(need), 0.0f, 1.0f) : 0.0f;
-    if (const Ref<GameObject> fill = Find("Gift/Progress/Fill")) {
-        fill->SetLocalScale({share, 1, 1});
+void MusicBtnRoot::OnDestroy() {
+    if (_gift) {
+        _gift->Destroy();
     }
-    Write(Node(), "Gift/Text", fmt::format("{}/{}", static_cast<int>(keys), need));
 }
 
-void MusicBtnRoot::UpdateGiftProgress(Action<> done) {
-    constexpr float kSeconds = 0.5f;
-    const int from = std::max(0, _shownKeys);
-    const int to = Keys();
-    _shownKeys = to;
-    Tween::Value(this, static_cast<float>(from), static_cast<float>(to), kSeconds, [this](float keys) {
-        ShowProgress(keys);
-    }).OnComplete(std::move(done));
+void MusicBtnRoot::SetTimeActive(bool value) {
+    Node().SetActive(value);
+    Show(Node(), "Time", value && !Treasure().IsInfinityTime);
+    if (!value || _gift) {
+        return;
+    }
+    if (const Ref<HomeView> home = HomeView::Instance()) {
+        _gift = Instantiate("Musichall/TreasureGift", home->Child("MiddleNode"));
+        if (_gift) {
+            _gift->SetName("Gift");
+        }
+    }
 }
 
 void MusicBtnRoot::UpdataTimeTxt() {
-    const MusicTreasureData& treasure = Treasure();
-    const bool timed = !treasure.IsInfinityTime;
-    Show(Node(), "Time", timed);
-    if (!timed) {
+    MusicTreasureData& treasure = Treasure();
+    if (treasure.MarkFinishedOnTimeEnd()) {
+        JudageShowBtn();
         return;
     }
-    const bool ended = treasure.IsTreasureTimeEnd();
+    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.EndTime - UtcTimeUtil::Now()));
+}
+
+void MusicBtnRoot::JudageShowBtn() {
+    const bool ended = Treasure().IsTreasureTimeEnd();
     Show(Node(), "Time/Text", !ended);
     Show(Node(), "Time/FinishTxt", ended);
-    if (!ended) {
-        Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.EndTime - UtcTimeUtil::Now()));
-    } else if (treasure.State != TreasureState::Finished) {
-        Treasure().SetTreasureState(TreasureState::Finished);
+    // The way home calls while the house has a room to start.
+    Show(Node(), "ReturnBtn/RedPointTip", ControllerManager::HasMatchNewRoom());
+}
+
+void TreasureLevelBtn::OnEnable() {
+    ZDEventCenter::Instance().AddListener(DataConstant::CustomEvent_UpdatedLanguage,
+                                          Bind(this, &TreasureLevelBtn::Reload));
+    Reload();
+}
+
+void TreasureLevelBtn::OnDisable() {
+    ZDEventCenter::Instance().RemoveListener(DataConstant::CustomEvent_UpdatedLanguage,
+                                             Bind(this, &TreasureLevelBtn::Reload));
+}
+
+void TreasureLevelBtn::Reload() {
+    constexpr int kManyRounds = 99;
+    const int round = Treasure().GiftLevel;
+    Write(Node(), "Text", fmt::format(fmt::runtime(ZDLocalizedString::Localized("TreasureText.Round", kTexts)), round));
+    if (round > kManyRounds) {
+        const ZDLanguageType language = ZDLanguageManager::CurrentGameLanguage();
+        SetFontSize(Node(), "Text",
+                    language == ZDLanguageType::Japanese  ? 70
+                    : language == ZDLanguageType::Russian ? 65
+                                                          : 75);
     }
 }
 
 void RegisterMusicHallHome() {
     RegisterComponents<EnterMusicAreaView, HelpMusicView, TreasureSuccessView, TreasureFinishView, OpenMusicGift,
-                       MusicGift, TreasureMgr, MusicBtnRoot>();
+                       MusicGift, TreasureBox, TreasureMgr, MusicBtnRoot, TreasureLevelBtn, MusicTreasureItem,
+                       TreasureGift, MusicGiftButton>();
+    HomeHooks::Instance().AreaEntries.Add(kOrder, {.TemplateKey = "Musichall/MusicTreasureItem"});
     RegisterStartPlaces();
+    RegisterChestButton();
     RegisterGameBack();
     RegisterTasks();
     RegisterLevelStep();

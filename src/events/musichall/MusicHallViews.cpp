@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "events/musichall/MusicTreasureData.h"
+#include "events/musichall/TreasureChestButtons.h"
 #include "events/musichall/TreasureRewardsConfig.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/scene/RoomParams.h"
@@ -142,10 +143,25 @@ void MusicGift::StartInit() {
 }
 
 void MusicGift::SetTreasureBox(int chest) {
+    if (const Ref<TreasureBox> box = Find<TreasureBox>("TreasureBox")) {
+        box->ShowTreasureBox(chest);
+    }
+}
+
+std::string TreasureBox::PieceKey(int chest, int piece) {
+    return fmt::format("Musichall/musichall_box{}.bytes",
+                       Pieces * (TreasureRewardsConfig::PictureOf(chest) - 1) + 1 + piece);
+}
+
+void TreasureBox::ShowTreasureBox(int chest) {
+    constexpr const char* kPieces[Pieces] = {"Body/Cap", "Body/Cap01", "Body/Cap02", "Body/Cap03", "Body/Body_Back"};
     Log::Info("ShowTreasureBox Level:{0}", chest);
-    const int picture = TreasureRewardsConfig::PictureOf(chest);
-    Paint(Node(), "TreasureBox/Body/Chest", Sprite::Load(fmt::format("Musichall/musichall_box{}.bytes", picture)));
-    Paint(Node(), "TreasureBox/Body/Open", Sprite::Load(fmt::format("Musichall/musichall_box{}_open.bytes", picture)));
+    for (int piece = 0; piece < Pieces; ++piece) {
+        // A missing picture leaves the piece as it was.
+        if (const SpritePtr sprite = Sprite::Load(PieceKey(chest, piece))) {
+            Paint(Node(), kPieces[piece], sprite);
+        }
+    }
 }
 
 void MusicGift::SetRewardsList(const std::vector<int>& values) {
@@ -161,7 +177,7 @@ void MusicGift::SetRewardsList(const std::vector<int>& values) {
 
 void MusicGift::SetCallBack(Action<> callBack) {
     Log::Info("SetCallBack!!!!");
-    _callBack = std::move(callBack);
+    MusicGiftGroup::SetMusicGiftCallBack(std::move(callBack));
 }
 
 void MusicGift::ShowRewards() {
@@ -195,13 +211,10 @@ void MusicGift::OnCloseClicked() {
         _giftControl->GiftStatus = GiftType::Geting;
     }
     EventSystemHelper::SetTouchEnable(false, 30);
-    const auto once = std::make_shared<Action<>>(std::exchange(_callBack, {}));
-    const auto landed = [once] {
+    const auto landed = [] {
         Log::Info("MusicGiftCallBack!!!");
         EventSystemHelper::SetTouchEnable(true, 30);
-        if (const Action<> callBack = std::exchange(*once, {})) {
-            callBack();
-        }
+        MusicGiftGroup::InvokeMusicGiftCallBack();
     };
     if (_propViewList.empty()) {
         landed();
@@ -227,20 +240,18 @@ void MusicGift::GetReward() {
     ++treasure.GiftAwardLevel;
     // Saves the record, with the contents and the keys, in this same frame.
     treasure.ClearRangeRewardIndex();
-    ZDEventCenter::Instance().PostEvent(MusicTreasureData::UpdateEvent);
-}
-
-void MusicGift::RunCallBack() {
-    EventSystemHelper::SetTouchEnable(true, 30);
-    if (const Action<> callBack = std::exchange(_callBack, {})) {
-        callBack();
-    }
+    MusicGiftGroup::TreasureGiftUpdateShow();
 }
 
 void MusicGift::OnDismissCompleted() {
     BaseView::OnDismissCompleted();
-    // Gone without a claim (refused, cleared away): whoever waits goes on.
-    RunCallBack();
+    // Taken, it goes on once the contents have flown; gone without a claim (backed out, cleared away), whoever waits
+    // goes on now, and the chest waits on its stand for the next queue.
+    if (Status() != GiftType::Geting) {
+        EventSystemHelper::SetTouchEnable(true, 30);
+        MusicGiftGroup::ShowTreasureBox();
+        MusicGiftGroup::InvokeMusicGiftCallBack();
+    }
 }
 
 void TreasureMgr::SetActiveBox(bool value) {

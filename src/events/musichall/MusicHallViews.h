@@ -81,15 +81,23 @@ protected:
 
 private:
     void GetReward();
-    void RunCallBack();
     GiftType Status() const;
 
     Ref<GameObject> _outGo;
     Ref<OpenMusicGift> _giftControl;
-    Action<> _callBack;
     int _propNum = 3;
     std::vector<Prop> _rewards;
     PropViews _propViewList;
+};
+
+/// The chest in its popup, in the five pieces that its opening clip shows in turn.
+class TreasureBox final : public Component {
+public:
+    static constexpr int Pieces = 5;
+
+    void ShowTreasureBox(int chest);
+    /// The picture of piece `piece` (0 to 4) of chest `chest`: each of the four looks has five in a row.
+    static std::string PieceKey(int chest, int piece);
 };
 
 /// The chest on its stand in the music hall, which shows the chest being collected for.

@@ -34,6 +34,16 @@ bool MusicTreasureData::IsTreasureTimeEnd() const {
     return !IsInfinityTime && EndTime <= UtcTimeUtil::Now();
 }
 
+bool MusicTreasureData::MarkFinishedOnTimeEnd() {
+    if (!IsTreasureTimeEnd()) {
+        return false;
+    }
+    if (State != TreasureState::Finished) {
+        SetTreasureState(TreasureState::Finished);
+    }
+    return true;
+}
+
 void MusicTreasureData::SetTreasureState(TreasureState state) {
     State = state;
     Save();

@@ -20,8 +20,6 @@ public:
     /// From the start of a newer version, the treasure has two days left.
     static constexpr int64_t LastSeconds = 172800;
     static constexpr int FirstRoundLevel = 301;
-    /// Posted when the keys or the chest being collected for have changed.
-    static constexpr const char* UpdateEvent = "MusicHall_Update";
 
     /// The round played next: won rounds + 1.
     int GiftLevel = 1;
@@ -45,6 +43,8 @@ public:
     static MusicTreasureData& Current();
 
     bool IsTreasureTimeEnd() const;
+    /// Once the time is over the entry widgets show the treasure finished: marks it so, and answers whether it is over.
+    bool MarkFinishedOnTimeEnd();
     void SetTreasureState(TreasureState state);
     void OpenMusicTreasure();
     void FinishTreasure();

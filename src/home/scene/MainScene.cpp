@@ -165,7 +165,10 @@ void MainScene::OnEnterRoom(const RoomParams& room) {
     const int page = PageOf(room.BuildingType);
     if (!shown || shown->BuildingType() != room.BuildingType || shown->RoomID() != room.EnterRoomID) {
         _switching.Stop();
-        LoadingScene::ShowLoading(kPlaceLoadingSeconds);
+        // The music hall's doors open over the switch.
+        if (room.Source != EnterRoomSource::EnterMusicHouse) {
+            LoadingScene::ShowLoading(kPlaceLoadingSeconds);
+        }
         LeaveCurrentScene();
         UserData& user = DataManager::CurrentUser();
         user.SetPageIndex(page);

@@ -63,7 +63,8 @@ enum class HomeButtonType {
     BlackFridayGift,
     ChristmasGift,
     WeeklyMission1,
-    WeeklyMission2
+    WeeklyMission2,
+    MusicGift
 };
 
 }  // namespace Game

@@ -42,8 +42,15 @@ struct HomeHooks {
         std::function<void(GameObject& place)> Init;
     };
 
+    /// An event's entry at the head of the main house's rooms list, shown once the newest room is the house's last.
+    struct AreaEntry {
+        /// The key of its template, laid in the list above the rooms; its component fills it in.
+        std::string TemplateKey;
+    };
+
     /// By their order of starting.
     Ordered<GameBack> GameBacks;
+    Ordered<AreaEntry> AreaEntries;
     Ordered<StartPlace> StartPlaces;
     std::vector<OfferButton> OfferButtons;
     /// The home scene has its parameter, and nothing of it is shown yet: an event settles what a level that ended

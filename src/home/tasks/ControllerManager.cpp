@@ -1,9 +1,11 @@
 #include "home/tasks/ControllerManager.h"
 
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
+#include "home/rooms/data/RoomData.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -58,6 +60,14 @@ void ControllerManager::ClearControllers() {
 MainTaskType ControllerManager::GetCurMainTaskType() {
     using enum MainTaskType;
     return Slot(Main) ? Main : Slot(Change) ? Change : Slot(Merge) ? Merge : Main;
+}
+
+bool ControllerManager::HasMatchNewRoom() {
+    const RoomData& newest = DataManager::GetCurMainMaxRoom();
+    if (!newest.CheckCompletedAllTasks() || !newest.DidClaimReward) {
+        return false;
+    }
+    return DataManager::CurrentUser().CurMainRoomId != RoomListConfig::Of(StoryBuildingType::Main).Count();
 }
 
 std::optional<RewardResult> ControllerManager::OpenClaimRewards(std::vector<int> rewards) {

@@ -40,6 +40,8 @@ public:
     /// Grants pairs of prop id and count, and saves: merge items wait over the board, card packs open into the
     /// result's openings while the collection is open, and the rest go into the bag. Nothing for less than a pair.
     static std::optional<RewardResult> OpenClaimRewards(std::vector<int> rewards);
+    /// The newest room of the house is finished and paid, and the house has a room after it.
+    static bool HasMatchNewRoom();
 
 private:
     static Queue& Slot(MainTaskType type) { return Global<ControllerManager>()._queues[ToInt(type)]; }

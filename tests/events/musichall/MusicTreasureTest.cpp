@@ -5,8 +5,10 @@
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
+#include "events/musichall/MusicHallViews.h"
 #include "events/musichall/MusicTreasureData.h"
 #include "events/musichall/RegisterMusicHall.h"
+#include "events/musichall/TreasureChestButtons.h"
 #include "events/musichall/TreasureRewardsConfig.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -71,21 +73,24 @@ TEST(MusicTreasureRules, GuideLevelsAndEveryFiftiethAreNeverRounds) {
     }
 }
 
-TEST(MusicTreasureRules, ChestsPastTwelveCycleThroughTheLastFourRows) {
+TEST(MusicTreasureRules, ChestsPastTwelveCycleThroughTheLastFourRowsAndFourLooks) {
     struct Case {
-        int chest, row, picture;
+        int chest, row, picture, firstPiece, button;
     };
-    for (const Case& c : {Case{1, 1, 1},
-                          {5, 5, 1},
-                          {8, 8, 4},
-                          {9, 9, 1},
-                          {12, 12, 4},
-                          {13, 9, 1},
-                          {16, 12, 4},
-                          {17, 9, 1},
-                          {6, 6, 2}}) {
+    for (const Case& c : {Case{1, 1, 1, 1, 4},
+                          {5, 5, 1, 1, 4},
+                          {8, 8, 4, 16, 1},
+                          {9, 9, 1, 1, 4},
+                          {12, 12, 4, 16, 1},
+                          {13, 9, 1, 1, 4},
+                          {16, 12, 4, 16, 1},
+                          {17, 9, 1, 1, 4},
+                          {6, 6, 2, 6, 3}}) {
         EXPECT_EQ(TreasureRewardsConfig::ContentsRow(c.chest), c.row) << c.chest;
         EXPECT_EQ(TreasureRewardsConfig::PictureOf(c.chest), c.picture) << c.chest;
+        EXPECT_EQ(TreasureBox::PieceKey(c.chest, 0), fmt::format("Musichall/musichall_box{}.bytes", c.firstPiece));
+        EXPECT_EQ(TreasureBox::PieceKey(c.chest, 4), fmt::format("Musichall/musichall_box{}.bytes", c.firstPiece + 4));
+        EXPECT_EQ(MusicGiftButton::ImageOf(c.chest), fmt::format("Musichall/musichall_main_0{}.bytes", c.button));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutController.h"
 #include "home/rooms/areas/AreasListItem.h"
+#include "home/screen/HomeHooks.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ constexpr float kItemHeight = 692;
 
 void AreaView::Start() {
     _content = Child("Viewport/Content");
+    ShowEventEntries();
     for (int areaId = RoomListConfig::Of(House()).Count(); areaId >= 1; --areaId) {
         const Ref<GameObject> slot = Child("EmptyItem")->Clone(_content);
         slot->SetName(std::to_string(areaId));
@@ -26,9 +28,28 @@ void AreaView::Start() {
 }
 
 void AreaView::OnEnable() {
+    if (_content && ShowEventEntries()) {
+        OnValueChanged();
+    }
     if (_content && LinkedRoom() > 0) {
         ShowRoomInMiddle();
     }
+}
+
+bool AreaView::ShowEventEntries() {
+    const int rooms = RoomListConfig::Of(House()).Count();
+    if (_isHelp || _hasEventEntries || DataManager::GetCurMainMaxRoom().RoomID < rooms) {
+        return false;
+    }
+    _hasEventEntries = true;
+    // Under the sign of rooms to come, above the newest room.
+    int at = _content->ChildCount() - (_content->ChildCount() > rooms ? rooms : 0);
+    for (const HomeHooks::AreaEntry& entry : HomeHooks::Instance().AreaEntries) {
+        if (const Ref<GameObject> row = Instantiate(entry.TemplateKey, _content)) {
+            row->SetSiblingIndex(at++);
+        }
+    }
+    return true;
 }
 
 int AreaView::LinkedRoom() const {

@@ -19,12 +19,15 @@ private:
 
     StoryBuildingType House() const { return _isHelp ? StoryBuildingType::Help : StoryBuildingType::Main; }
     int LinkedRoom() const;
+    /// Lays the events' entries once the newest room is the last; answers whether it did now.
+    bool ShowEventEntries();
     void ShowRoomInMiddle();
     void OnValueChanged();
     void CreateItem(const Ref<GameObject>& slot, int areaId);
     void ItemRecycle(const Ref<GameObject>& card);
 
     bool _isHelp = false;
+    bool _hasEventEntries = false;
     Ref<GameObject> _content;
     std::vector<Ref<GameObject>> _itemPool;
 };
