@@ -9,6 +9,8 @@ namespace {
 
 /// A wall that the wall tool lays is of the first level.
 constexpr int kWallLevel = TileWallLevel::Lv1;
+constexpr int kTeslaMachineWidth = 2;
+constexpr int kTeslaMachineHeight = 3;
 
 }  // namespace
 
@@ -107,6 +109,33 @@ void LevelEditorScene::SetGuideTouchTile(TilePos cell) {
         _guideStepCfg->AddTouchTile(cell);
     }
     _levelPageLayer->TilePageLayer()->UpdateGuideTouchTiles(_guideStepCfg->TouchTiles);
+}
+
+void LevelEditorScene::SetTeslaMachine(TilePos cell) {
+    switch (_levelMenuLayer->GetElementMenu2Tag()) {
+        case LevelMenuTag::ActionTag::Add:
+            _levelPageLayer->SetElementMutil(cell, ElementType::TeslaMachine, kTeslaMachineWidth,
+                                             kTeslaMachineHeight);
+            break;
+        case LevelMenuTag::ActionTag::Delete: _levelPageLayer->SetElementColor(cell, ElementColor::Random); break;
+        case LevelMenuTag::ActionTag::Editer: _levelPageLayer->SetElementPriority(cell); break;
+        case LevelMenuTag::ActionTag::InputNum: EditInputNumber(cell); break;
+        default: break;
+    }
+}
+
+void LevelEditorScene::EditInputNumber(TilePos cell) {
+    const std::shared_ptr<EditElementCfg> element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    auto* counted = dynamic_cast<IEditElementInputNum*>(element.get());
+    if (!_inputNumAlertGo || !counted) {
+        return;
+    }
+    _inputNumAlertGo->Node().SetActive(true);
+    _inputNumAlertGo->Init(counted->GetInputNum());
+    _inputNumAlertGo->SetListener(Bind(this, [this, element, counted](int number) {
+        counted->SetInputNum(number);
+        _levelPageLayer->TilePageLayer()->UpdateGoalElementInputNum(element->Pos.Row, element->Pos.Col);
+    }));
 }
 
 // Target cells.

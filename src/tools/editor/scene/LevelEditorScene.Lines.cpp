@@ -82,6 +82,7 @@ bool LevelEditorScene::TouchLineTool(TilePos cell) {
         case ElementType::CrystalBall: return menu.EditCrystalBall() && TouchTargetPoints(cell, type);
         case ElementType::Pinata: return menu.EditPinata() && TouchTargetPoints(cell, type);
         case ElementType::Juicer: return menu.EditJuicer() && TouchTargetPoints(cell, type);
+        case ElementType::TeslaMachine: SetTeslaMachine(cell); return true;
         default: return false;
     }
 }

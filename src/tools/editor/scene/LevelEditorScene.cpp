@@ -313,7 +313,6 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::LightBulb:
             _levelPageLayer->SetElement3_3(cell, type, ElementLevel::Lv9, _levelMenuLayer->LightBulbColor());
             break;
-        case ElementType::TeslaMachine: _levelPageLayer->SetElementMutil(cell, type, 2, 3); break;
         case ElementType::Safe: _levelPageLayer->SetElement4Tile(cell, type, ElementLevel::Lv1); break;
         case ElementType::PotionBottle:
             _levelPageLayer->SetPotionBottle(cell, type, _levelMenuLayer->PotionBottleColor());

@@ -74,6 +74,9 @@ public:
     void SetWall(TilePos cell);
     /// The envelope of the menu's shape laid from the cell, or the one there taken away.
     void SetTileStash(TilePos cell);
+    /// By the Tesla machine menu: a machine laid from the cell, taken away, moved one place forward, or its number
+    /// typed.
+    void SetTeslaMachine(TilePos cell);
     /// The cell into, or out of, the chosen tutorial step's uncovered cells.
     void SetGuideMaskTile(TilePos cell);
     /// The cell into, or out of, the cells that the chosen step asks the player to touch.
@@ -142,6 +145,8 @@ private:
     /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
     /// for a tool that paints cell by cell.
     bool TouchLineTool(TilePos cell);
+    /// Opens the number panel on the number of the element at the cell, when it takes one.
+    void EditInputNumber(TilePos cell);
     /// Opens the number panel on the goal number of the curtain at the cell.
     void EditCurtainNumber(TilePos cell);
     void MoveAddPointLine(Vec2 worldPosition);
