@@ -12,6 +12,13 @@ constexpr int kWallLevel = TileWallLevel::Lv1;
 constexpr int kTeslaMachineWidth = 2;
 constexpr int kTeslaMachineHeight = 3;
 
+/// Takes a listed cell out of the list, or adds one that is not there.
+void Flip(std::vector<TilePos>& cells, TilePos cell) {
+    if (std::erase(cells, cell) == 0) {
+        cells.push_back(cell);
+    }
+}
+
 }  // namespace
 
 void LevelEditorScene::SetTilePortal(TilePos cell) {
@@ -88,34 +95,23 @@ void LevelEditorScene::SetTileStash(TilePos cell) {
 }
 
 void LevelEditorScene::SetGuideMaskTile(TilePos cell) {
-    if (!_guideStepCfg) {
-        return;
+    if (_guideStepCfg) {
+        Flip(_guideStepCfg->MaskTiles, cell);
+        _levelPageLayer->TilePageLayer()->UpdateGuideMaskTiles(_guideStepCfg->MaskTiles);
     }
-    if (_guideStepCfg->ContainMaskTile(cell)) {
-        _guideStepCfg->DeleteMaskTile(cell);
-    } else {
-        _guideStepCfg->AddMaskTile(cell);
-    }
-    _levelPageLayer->TilePageLayer()->UpdateGuideMaskTiles(_guideStepCfg->MaskTiles);
 }
 
 void LevelEditorScene::SetGuideTouchTile(TilePos cell) {
-    if (!_guideStepCfg) {
-        return;
+    if (_guideStepCfg) {
+        Flip(_guideStepCfg->TouchTiles, cell);
+        _levelPageLayer->TilePageLayer()->UpdateGuideTouchTiles(_guideStepCfg->TouchTiles);
     }
-    if (_guideStepCfg->ContainTouchTile(cell)) {
-        _guideStepCfg->DeleteTouchTile(cell);
-    } else {
-        _guideStepCfg->AddTouchTile(cell);
-    }
-    _levelPageLayer->TilePageLayer()->UpdateGuideTouchTiles(_guideStepCfg->TouchTiles);
 }
 
 void LevelEditorScene::SetTeslaMachine(TilePos cell) {
     switch (_levelMenuLayer->GetElementMenu2Tag()) {
         case LevelMenuTag::ActionTag::Add:
-            _levelPageLayer->SetElementMutil(cell, ElementType::TeslaMachine, kTeslaMachineWidth,
-                                             kTeslaMachineHeight);
+            _levelPageLayer->SetElementMutil(cell, ElementType::TeslaMachine, kTeslaMachineWidth, kTeslaMachineHeight);
             break;
         case LevelMenuTag::ActionTag::Delete: _levelPageLayer->SetElementColor(cell, ElementColor::Random); break;
         case LevelMenuTag::ActionTag::Editer: _levelPageLayer->SetElementPriority(cell); break;
