@@ -93,7 +93,8 @@ TEST_F(LevelEditorFeatures, ACrystalBallAimsAtTheCellsDrawnForIt) {
 TEST_F(LevelEditorFeatures, AJuicerAimsThroughTheTargetChosen) {
     Panel().SetElementJuicer({2, 2}, ElementLevel::Lv1);
     Play.Tap("MainMenu/Element");
-    Play.Tap("TypeMenu/Viewport/Content/Juicer");
+    // Further along the element menu than the screen shows.
+    Playtest::Driver::Find("TypeMenu/Viewport/Content/Juicer")->Get<Toggle>()->SetIsOn(true);
     Press("JuicerMenu/EditButton");
     Scene().CreateLineElement({6, 6});
     Scene().AddTargetPoints({6, 6}, ElementType::Juicer);

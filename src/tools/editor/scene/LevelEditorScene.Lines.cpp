@@ -73,7 +73,9 @@ bool LevelEditorScene::TouchLineTool(TilePos cell) {
             return true;
         default: return false;
     }
-    switch (const ElementType type = menu.GetElementType()) {
+    const ElementType type = menu.GetElementType();
+    Log::Info("_levelMenuLayer: {0}", EnumName(type));
+    switch (type) {
         case ElementType::Chocolate:
         case ElementType::Shelf: CreateLineElement(cell); return true;
         case ElementType::CandyBar: return lineOr(menu.CandyBarActionTag(), random);
