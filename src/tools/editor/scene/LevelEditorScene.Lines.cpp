@@ -46,33 +46,59 @@ std::optional<std::vector<TilePos>> ChainCells(TilePos start, TilePos end) {
 
 }  // namespace
 
+bool LevelEditorScene::LineOr(TilePos cell, LevelMenuTag::ActionTag tag, const std::function<void()>& remove) {
+    if (tag == LevelMenuTag::ActionTag::Add) {
+        CreateLineElement(cell);
+    } else if (tag == LevelMenuTag::ActionTag::Delete) {
+        remove();
+    }
+    return true;
+}
+
 bool LevelEditorScene::TouchLineTool(TilePos cell) {
-    using enum LevelMenuTag::ActionTag;
     const LevelMenuLayer& menu = *_levelMenuLayer;
-    // A line, or else what the tool's other actions do at the cell.
     const auto lineOr = [&](LevelMenuTag::ActionTag tag, const std::function<void()>& remove) {
-        if (tag == Add) {
-            CreateLineElement(cell);
-        } else if (tag == Delete && remove) {
-            remove();
-        }
-        return true;
+        return LineOr(cell, tag, remove);
     };
     const auto random = [&] { _levelPageLayer->SetElementColor(cell, ElementColor::Random); };
-    if (menu.GetMainMenuTag() == LevelMenuTag::MainMenuTag::Element) {
-        switch (menu.GetElementType()) {
-            case ElementType::Chocolate:
-            case ElementType::Shelf: CreateLineElement(cell); return true;
-            case ElementType::CandyBar: return lineOr(menu.CandyBarActionTag(), random);
-            case ElementType::Column: return lineOr(menu.ColumnActionTag(), random);
-            case ElementType::ElectricCurrent: return lineOr(menu.ElementActionTag(), random);
-            default: return false;
-        }
+    switch (menu.GetMainMenuTag()) {
+        case LevelMenuTag::MainMenuTag::Element: break;
+        case LevelMenuTag::MainMenuTag::Special: return TouchSpecialTool(cell);
+        case LevelMenuTag::MainMenuTag::Guide:
+            if (menu.MaskTileFlag()) {
+                SetGuideMaskTile(cell);
+            } else if (menu.TouchTileFlag()) {
+                SetGuideTouchTile(cell);
+            }
+            return true;
+        default: return false;
     }
-    if (menu.GetMainMenuTag() != LevelMenuTag::MainMenuTag::Special) {
-        return false;
+    const ElementType type = menu.GetElementType();
+    Log::Info("_levelMenuLayer: {0}", EnumName(type));
+    switch (type) {
+        case ElementType::Chocolate:
+        case ElementType::Shelf: CreateLineElement(cell); return true;
+        case ElementType::CandyBar: return lineOr(menu.CandyBarActionTag(), random);
+        case ElementType::Column: return lineOr(menu.ColumnActionTag(), random);
+        case ElementType::ElectricCurrent: return lineOr(menu.ElementActionTag(), random);
+        case ElementType::CrystalBall: return menu.EditCrystalBall() && TouchTargetPoints(cell, type);
+        case ElementType::Pinata: return menu.EditPinata() && TouchTargetPoints(cell, type);
+        case ElementType::Juicer: return menu.EditJuicer() && TouchTargetPoints(cell, type);
+        case ElementType::TeslaMachine: SetTeslaMachine(cell); return true;
+        default: return false;
     }
+}
+
+bool LevelEditorScene::TouchSpecialTool(TilePos cell) {
+    using enum LevelMenuTag::ActionTag;
+    const LevelMenuLayer& menu = *_levelMenuLayer;
+    const auto lineOr = [&](LevelMenuTag::ActionTag tag, const std::function<void()>& remove) {
+        return LineOr(cell, tag, remove);
+    };
     switch (menu.GetSpecialTag()) {
+        case LevelMenuTag::SpecialTag::Portal: SetTilePortal(cell); return true;
+        case LevelMenuTag::SpecialTag::Conveyor: SetConveyor(cell); return true;
+        case LevelMenuTag::SpecialTag::Gravity: SetTileGravity(cell); return true;
         case LevelMenuTag::SpecialTag::Scarf:
             return lineOr(menu.ScarfActionTag(), [&] { _levelPageLayer->RemoveScarf(cell); });
         case LevelMenuTag::SpecialTag::Jigsaw: {
@@ -97,7 +123,7 @@ bool LevelEditorScene::TouchLineTool(TilePos cell) {
             }
             return lineOr(tag, [&] { _levelPageLayer->RemoveCurtain(cell); });
         }
-        default: return false;
+        default: return true;
     }
 }
 
@@ -148,29 +174,37 @@ void LevelEditorScene::MoveAddPointLine(Vec2 worldPosition) {
 }
 
 void LevelEditorScene::EndLine(TilePos end) {
-    const TilePos start = *std::exchange(_addTilePointBegin, std::nullopt);
     if (_addTileLine) {
         _addTileLine->Node().Destroy();
         _addTileLine = nullptr;
     }
-    if (!OnBoard(end)) {
-        return;
+    if (OnBoard(end)) {
+        DrawLine(*_addTilePointBegin, end);
     }
-    if (_levelMenuLayer->GetMainMenuTag() == LevelMenuTag::MainMenuTag::Special) {
-        switch (_levelMenuLayer->GetSpecialTag()) {
+    _addTilePointBegin = std::nullopt;
+}
+
+void LevelEditorScene::DrawLine(TilePos start, TilePos end) {
+    const LevelMenuLayer& menu = *_levelMenuLayer;
+    if (menu.GetMainMenuTag() == LevelMenuTag::MainMenuTag::Special) {
+        switch (menu.GetSpecialTag()) {
+            case LevelMenuTag::SpecialTag::Portal: _levelPageLayer->SetTilePortal(start, end); break;
             case LevelMenuTag::SpecialTag::Scarf: _levelPageLayer->SetScarf(start, end); break;
             case LevelMenuTag::SpecialTag::Jigsaw:
                 _levelPageLayer->AddJigsaw(start, end);
                 UpdateJigsawCounters();
                 break;
             case LevelMenuTag::SpecialTag::Curtain:
-                _levelPageLayer->AddCurtain(start, end, _levelMenuLayer->CurtainActionColor());
+                _levelPageLayer->AddCurtain(start, end, menu.CurtainActionColor());
                 break;
             default: break;
         }
         return;
     }
-    switch (_levelMenuLayer->GetElementType()) {
+    switch (const ElementType type = menu.GetElementType()) {
+        case ElementType::CrystalBall:
+        case ElementType::Pinata:
+        case ElementType::Juicer: AddTargetPoints(end, type); break;
         case ElementType::Chocolate: SetElementButtons(start.Row, start.Col, end.Row, end.Col); break;
         case ElementType::Shelf: SetElementShelf(start.Row, start.Col, end.Row, end.Col); break;
         case ElementType::CandyBar: _levelPageLayer->SetCandyBar(start, end); break;
@@ -237,7 +271,7 @@ void LevelEditorScene::SetElementShelf(int row1, int col1, int row2, int col2) {
     }
     const LinkedPoints& group = _tilePageCfg->ShelfLinkedCfg.AddLinkedPoints(*cells);
     for (const TilePos cell : group.Points()) {
-        ReloadLinkedNode(cell);
+        _levelPageLayer->ReloadLinkedNode(cell);
     }
 }
 
@@ -269,16 +303,7 @@ void LevelEditorScene::SetElectricCurrent(int row1, int col1, int row2, int col2
         _tilePageCfg->ElectricCurrents.AddRangeUShapeList(ordered);
     }
     for (const TilePos cell : ordered) {
-        ReloadLinkedNode(cell);
-    }
-}
-
-void LevelEditorScene::ReloadLinkedNode(TilePos cell) {
-    const Ref<EditElementNode> node = _levelPageLayer->TilePageLayer()->GetEditElementNodeAt(cell.Row, cell.Col);
-    if (auto* shelf = dynamic_cast<EditElementShelfNode*>(node.Get())) {
-        shelf->Reload(*_tilePageCfg);
-    } else if (auto* current = dynamic_cast<EditElectricCurrentNode*>(node.Get())) {
-        current->Reload(*_tilePageCfg);
+        _levelPageLayer->ReloadLinkedNode(cell);
     }
 }
 

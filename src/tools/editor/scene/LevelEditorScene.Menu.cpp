@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Toggle.h"
+#include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/editor/scene/rules/TileGeneratorAlert.h"
 
 namespace LevelEditor {
@@ -14,6 +15,45 @@ void LevelEditorScene::LeaveEditModes() {
 
 void LevelEditorScene::WireMenu() {
     LevelMenuLayer& menu = *_levelMenuLayer;
+    menu.OnUpdateCrystalBallCapacity.Add(
+        Bind(this, [this](int capacity) { _levelPageLayer->UpdateCrystalBallCapacity(capacity); }));
+    menu.OnSelectedTargetPointCfg.Add(Bind(this, &LevelEditorScene::OnSelectedTargetPointCfg));
+    menu.OnSelectedGuideStepCfg.Add(Bind(this, [this](EditGuideStepCfg* step) {
+        _guideStepCfg = step;
+        const Ref<EditTilePageLayer>& board = _levelPageLayer->TilePageLayer();
+        if (step) {
+            board->UpdateGuideMaskTiles(step->MaskTiles);
+            board->UpdateGuideTouchTiles(step->TouchTiles);
+        } else {
+            board->ClearGuideMaskTiles();
+            board->ClearGuideTouchTiles();
+        }
+    }));
+    // A switch of target-cell mode lets go of the element and the list edited so far.
+    for (const char* path : {"ElementMenu/CrystalBallMenu/EditButton", "ElementMenu/PinataMenu/EditButton",
+                             "ElementMenu/JuicerMenu/EditButton"}) {
+        if (const Ref<Toggle> mode = menu.Node().Find<Toggle>("RightMenu/" + std::string(path))) {
+            mode->OnValueChanged.Add(Bind(this, [this](bool) { ForgetTargetPoints(); }));
+        }
+    }
+    if (const Ref<GameObject> indices = menu.Node().Find("RightMenu/ElementMenu/JuicerMenu/TargetPointMenu ")) {
+        for (const Ref<Toggle>& index : indices->GetAllInChildren<Toggle>(Search::All)) {
+            index->OnValueChanged.Add(Bind(this, [this](bool isOn) {
+                if (isOn) {
+                    OnJuicerTargetPointIdxChange();
+                }
+            }));
+        }
+    }
+    const std::pair<const char*, void (LevelEditorScene::*)()> conveyorButtons[] = {
+        {"RightMenu/SpecialMenu/ConveyorMenu/Done", &LevelEditorScene::AddConveyorDone},
+        {"RightMenu/SpecialMenu/ConveyorMenu/Cancel", &LevelEditorScene::AddConveyorCancel},
+    };
+    for (const auto& [path, action] : conveyorButtons) {
+        if (const Ref<ZDButton> button = menu.Node().Find<ZDButton>(path)) {
+            ButtonManager::AddListener(button, Bind(this, action));
+        }
+    }
     menu.OnSwitchMainMenuTag.Add(Bind(this, [this](LevelMenuTag::MainMenuTag tag) {
         LeaveEditModes();
         if (tag == LevelMenuTag::MainMenuTag::Guide) {
@@ -55,8 +95,14 @@ void LevelEditorScene::WireMenu() {
         }
     }));
     menu.OnAddGuideStepCfg = Bind(this, [this]() -> EditGuideStepCfg* { return &_levelCfg->AddGuideStepCfg(); });
-    menu.OnDeleteGuideStepCfg.Add(
-        Bind(this, [this](EditGuideStepCfg* step) { _levelCfg->DeleteGuideStepCfg(step->StepID); }));
+    menu.OnDeleteGuideStepCfg.Add(Bind(this, [this](EditGuideStepCfg* step) {
+        if (step == _guideStepCfg) {
+            _guideStepCfg = nullptr;
+            _levelPageLayer->TilePageLayer()->ClearGuideMaskTiles();
+            _levelPageLayer->TilePageLayer()->ClearGuideTouchTiles();
+        }
+        _levelCfg->DeleteGuideStepCfg(step->StepID);
+    }));
     const std::pair<const char*, void (LevelEditorScene::*)()> shows[] = {
         {"BottomMenu/ShowCover", &LevelEditorScene::SetCoverShow},
         {"BottomMenu/ShowGravity", &LevelEditorScene::SetGravityShow},

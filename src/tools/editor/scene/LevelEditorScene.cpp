@@ -147,6 +147,11 @@ Routine LevelEditorScene::ReleaseResources() {
 
 void LevelEditorScene::ClearEditing() {
     _touchTiles.clear();
+    ForgetTargetPoints();
+    _levelPageLayer->TilePageLayer()->ClearGuideMaskTiles();
+    _levelPageLayer->TilePageLayer()->ClearGuideTouchTiles();
+    LeaveEditModes();
+    AddConveyorCancel();
 }
 
 bool LevelEditorScene::OnBoard(TilePos cell) const {
@@ -202,10 +207,29 @@ void LevelEditorScene::DidTouch(TilePos cell) {
     }
     switch (_levelMenuLayer->GetMainMenuTag()) {
         case LevelMenuTag::MainMenuTag::Tile: SetTileType(cell); break;
-        case LevelMenuTag::MainMenuTag::Element: SetElement(cell); break;
+        case LevelMenuTag::MainMenuTag::Element:
+            if (PaintsElements()) {
+                SetElement(cell);
+            }
+            break;
         case LevelMenuTag::MainMenuTag::Lock: SetLock(cell); break;
+        case LevelMenuTag::MainMenuTag::Envelope: SetTileStash(cell); break;
         case LevelMenuTag::MainMenuTag::Cover: SetCover(cell); break;
+        case LevelMenuTag::MainMenuTag::Wall: SetWall(cell); break;
         default: break;
+    }
+}
+
+bool LevelEditorScene::PaintsElements() const {
+    const LevelMenuLayer& menu = *_levelMenuLayer;
+    switch (menu.GetElementType()) {
+        case ElementType::Chocolate:
+        case ElementType::Shelf:
+        case ElementType::ElectricCurrent: return false;
+        case ElementType::CrystalBall: return !menu.EditCrystalBall();
+        case ElementType::Pinata: return !menu.EditPinata();
+        case ElementType::Juicer: return !menu.EditJuicer();
+        default: return true;
     }
 }
 
@@ -222,8 +246,37 @@ void LevelEditorScene::SetTileType(TilePos cell) {
 }
 
 void LevelEditorScene::SetElement(TilePos cell) {
-    const ElementType type = _levelMenuLayer->GetElementType();
+    const LevelMenuLayer& menu = *_levelMenuLayer;
+    const ElementType type = menu.GetElementType();
     switch (type) {
+        case ElementType::RingBox_1: _levelPageLayer->SetElement(cell, type, menu.RingBoxLevel_1()); break;
+        case ElementType::RingBox_2: _levelPageLayer->SetElement(cell, type, menu.RingBoxLevel_2()); break;
+        case ElementType::CrystalBall:
+            _levelPageLayer->SetElementCrystalBall(cell, type, menu.CrystalBallColor(), menu.CrystalBallCapacity());
+            break;
+        case ElementType::ColoredBox:
+            _levelPageLayer->SetElementColoredBox(cell, type, menu.ColoredBoxLevel(), menu.ColoredBoxColor());
+            break;
+        case ElementType::FireTruck: _levelPageLayer->SetElementFireTruck(cell, type, menu.FireTruckDirection()); break;
+        case ElementType::CatHouse:
+            if (menu.EditCatHouse()) {
+                _levelPageLayer->EditElementCatHouse(cell);
+            } else {
+                _levelPageLayer->SetElementCatHouse(cell, menu.CatHouseLevel());
+            }
+            break;
+        case ElementType::Flower: _levelPageLayer->SetElementFlower(cell, type, menu.FlowerElementColor()); break;
+        case ElementType::CarpetRoll:
+            _levelPageLayer->SetElementCarpetRoll(cell, type, menu.CarpetRollLevel(), menu.CarpetRollDirection());
+            break;
+        case ElementType::Pinata: _levelPageLayer->SetElement(cell, type, menu.PinataLevel()); break;
+        case ElementType::Candle:
+            _levelPageLayer->SetElementCandle(cell, type, menu.CandleLevel(), menu.CandleColor());
+            break;
+        case ElementType::Jigsaw:
+            _levelPageLayer->SetElement(cell, type, menu.JigsawLevel());
+            UpdateJigsawCounters();
+            break;
         case ElementType::None: _levelPageLayer->SetElementNone(cell); break;
         case ElementType::Normal: _levelPageLayer->SetElementColor(cell, _levelMenuLayer->NormalElementColor()); break;
         case ElementType::Effect: _levelPageLayer->SetEffectType(cell, _levelMenuLayer->GetEffectType()); break;
@@ -260,7 +313,6 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::LightBulb:
             _levelPageLayer->SetElement3_3(cell, type, ElementLevel::Lv9, _levelMenuLayer->LightBulbColor());
             break;
-        case ElementType::TeslaMachine: _levelPageLayer->SetElementMutil(cell, type, 2, 3); break;
         case ElementType::Safe: _levelPageLayer->SetElement4Tile(cell, type, ElementLevel::Lv1); break;
         case ElementType::PotionBottle:
             _levelPageLayer->SetPotionBottle(cell, type, _levelMenuLayer->PotionBottleColor());

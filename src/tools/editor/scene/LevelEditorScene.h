@@ -62,6 +62,37 @@ public:
     void AddAllCover();
     void ClearAllCover();
 
+    // Portals, belts, gravity, walls, stashes, target cells and the tutorial's cells. See
+    // LevelEditorScene.Features.cpp.
+    /// By the portal menu: a line from the entrance to the exit, or the portals of the cell taken away.
+    void SetTilePortal(TilePos cell);
+    /// By the belt menu: the next corner of the belt being drawn, or the belt through the cell taken away.
+    void SetConveyor(TilePos cell);
+    /// The menu's gravity on the cell, or, when continuous, on each cell along the way it makes pieces fall.
+    void SetTileGravity(TilePos cell);
+    /// The wall of the menu's kind on the menu's side of the cell, or that side's wall taken away.
+    void SetWall(TilePos cell);
+    /// The envelope of the menu's shape laid from the cell, or the one there taken away.
+    void SetTileStash(TilePos cell);
+    /// By the Tesla machine menu: a machine laid from the cell, taken away, moved one place forward, or its number
+    /// typed.
+    void SetTeslaMachine(TilePos cell);
+    /// The cell into, or out of, the chosen tutorial step's uncovered cells.
+    void SetGuideMaskTile(TilePos cell);
+    /// The cell into, or out of, the cells that the chosen step asks the player to touch.
+    void SetGuideTouchTile(TilePos cell);
+    /// The rectangle from the line's start to the cell into the list of target cells being edited, or one cell out.
+    void AddTargetPoints(TilePos addTilePointEnd, ElementType elementType);
+    /// The belt being drawn onto the page, when it has two cells at least.
+    void AddConveyorDone();
+    void AddConveyorCancel();
+    void SelectedElementCfg(std::shared_ptr<EditElementCfg> element);
+    void UnselectedElementCfg();
+    /// The list of target cells edited from now on, shown on the board and taken by the selected element.
+    void OnSelectedTargetPointCfg(TargetPointCfg* targetPointCfg);
+    /// The chosen list of the selected juicer.
+    void OnJuicerTargetPointIdxChange();
+
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
     void OnTouchEnded(const ZDTouchPtr& touch) override;
@@ -87,6 +118,8 @@ protected:
 
 private:
     void DidTouch(TilePos cell);
+    /// Whether the element tool paints the cells that the finger passes, rather than drawing lines or target cells.
+    bool PaintsElements() const;
     void SetTileType(TilePos cell);
     void SetElement(TilePos cell);
     void SetLock(TilePos cell);
@@ -112,13 +145,26 @@ private:
     /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
     /// for a tool that paints cell by cell.
     bool TouchLineTool(TilePos cell);
+    /// Opens the number panel on the number of the element at the cell, when it takes one.
+    void EditInputNumber(TilePos cell);
     /// Opens the number panel on the goal number of the curtain at the cell.
     void EditCurtainNumber(TilePos cell);
     void MoveAddPointLine(Vec2 worldPosition);
+    /// A line from the cell for the tool's `Add`, its removal at the cell for `Delete`; takes the touch.
+    bool LineOr(TilePos cell, LevelMenuTag::ActionTag tag, const std::function<void()>& remove);
+    /// The line tools of the special menu; each takes the touch.
+    bool TouchSpecialTool(TilePos cell);
     void EndLine(TilePos end);
+    /// What the tool makes of a line from one cell to another on the board.
+    void DrawLine(TilePos start, TilePos end);
+    /// With the target-cell mode of the element's kind on: selects an element of the kind, or starts a line.
+    bool TouchTargetPoints(TilePos cell, ElementType type);
+    /// The page's list of target cells of a kind under an id, or none.
+    TargetPointCfg* TargetPointList(ElementType type, int id) const;
+    /// Drops the selection, the list and its marks, as a switch of target-cell mode does.
+    void ForgetTargetPoints();
     /// A real tile under no scarf, belt or hay, where a chain may run.
     bool IsChainCell(TilePos cell) const;
-    void ReloadLinkedNode(TilePos cell);
     /// Downloads a designer's copy of a level into the level's editor file, when it is a level, and reopens the
     /// editor on it. `isServer` asks nothing.
     Routine GetFromServer(bool isServer, std::string name, int level);
@@ -141,6 +187,13 @@ private:
     std::optional<TilePos> _addTilePointBegin;
     Ref<ZDLine> _addTileLine;
     std::map<int, TilePos> _touchTiles;
+    /// The crystal ball, pinata or juicer whose target cells are edited.
+    std::shared_ptr<EditElementCfg> _selectedElementCfg;
+    TargetPointCfg* _targetPointCfg = nullptr;
+    /// The belt being drawn, corner by corner.
+    std::shared_ptr<EditConveyorCfg> _newConveyorCfg;
+    /// The tutorial step whose cells are edited.
+    EditGuideStepCfg* _guideStepCfg = nullptr;
     bool _usePreBooster1 = false;
     bool _usePreBooster2 = false;
     bool _usePreBooster3 = false;

@@ -68,11 +68,11 @@ bool LevelPageLayer::PlaceBlock(const std::shared_ptr<EditElementCfg>& element, 
     }
     ClearUnder(element->Points());
     const TilePos anchor = element->Pos;
-    RemoveTileWall(anchor, TileDirection::Down);
+    RemoveTileWall(anchor.Row, anchor.Col, TileDirection::Down);
     if (walls == BlockWalls::Square) {
-        RemoveTileWall(anchor, TileDirection::Right);
-        RemoveTileWall({anchor.Row + 1, anchor.Col + 1}, TileDirection::Left);
-        RemoveTileWall({anchor.Row + 1, anchor.Col + 1}, TileDirection::Up);
+        RemoveTileWall(anchor.Row, anchor.Col, TileDirection::Right);
+        RemoveTileWall(anchor.Row + 1, anchor.Col + 1, TileDirection::Left);
+        RemoveTileWall(anchor.Row + 1, anchor.Col + 1, TileDirection::Up);
     }
     _tilePageCfg->SetEditElementCfg(element);
     // A machine placed now comes after those already on the page; drawing one again keeps its number.
@@ -87,14 +87,6 @@ void LevelPageLayer::ClearUnder(const std::vector<TilePos>& cells) {
     for (const TilePos cell : cells) {
         RemoveElement(cell.Row, cell.Col);
         SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
-    }
-}
-
-void LevelPageLayer::RemoveTileWall(TilePos cell, TileDirection side) {
-    const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
-    if (tile && tile->GetTileWall(side)) {
-        tile->SetTileWall(TileWallType::None, TileWallLevel::None, side);
-        _tilePageLayer->UpdateTileWall(cell.Row, cell.Col, side);
     }
 }
 

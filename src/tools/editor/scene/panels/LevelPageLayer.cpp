@@ -2,28 +2,12 @@
 
 #include <algorithm>
 
+#include "match3/model/TileConvert.h"
+
 namespace LevelEditor {
 namespace {
 
 constexpr TileDirection kSides[] = {TileDirection::Up, TileDirection::Left, TileDirection::Down, TileDirection::Right};
-
-TilePos Across(TilePos cell, TileDirection side) {
-    switch (side) {
-        case TileDirection::Up: return {cell.Row - 1, cell.Col};
-        case TileDirection::Down: return {cell.Row + 1, cell.Col};
-        case TileDirection::Left: return {cell.Row, cell.Col - 1};
-        default: return {cell.Row, cell.Col + 1};
-    }
-}
-
-TileDirection Facing(TileDirection side) {
-    switch (side) {
-        case TileDirection::Up: return TileDirection::Down;
-        case TileDirection::Down: return TileDirection::Up;
-        case TileDirection::Left: return TileDirection::Right;
-        default: return TileDirection::Left;
-    }
-}
 
 }  // namespace
 
@@ -78,22 +62,32 @@ void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
     }
     if (tileType != TileType::None) {
         tile->SetTileType(tileType);
+        // An entry tile takes no pieces from a portal, and an exit tile sends none into one.
+        if (tileType == TileType::Enter && tile->TilePortalEnter) {
+            RemovePortalFrom(tile->TilePortalEnter->TilePosEnter);
+        }
         if (tileType != TileType::Enter) {
             tile->SetTileGeneratorID(0);
+        }
+        if (tileType == TileType::Exit) {
+            RemovePortalFrom(cell);
         }
         RedrawTile(cell.Row, cell.Col);
         return;
     }
     // Erasing: a wall on a side of the cell stays with the real tile across it.
     for (const TileDirection side : kSides) {
-        const TilePos across = Across(cell, side);
-        if (const auto& wall = tile->GetTileWall(side); wall && wall->IsActive() && IsRealTile(across)) {
+        const TilePos across = cell.Step(side);
+        if (const auto wall = WallOn(cell, side); wall && wall->IsActive() && IsRealTile(across)) {
             _tilePageCfg->GetEditTileCfg(across.Row, across.Col)
-                ->SetTileWall(wall->WallType, wall->WallLevel, Facing(side));
+                ->SetTileWall(wall->WallType, wall->WallLevel, TileConvert::ReverseDirection(side));
             _tilePageLayer->UpdateTileWall(across.Row, across.Col);
         }
     }
     RemoveTileStash(cell);
+    RemoveTilePortal(cell);
+    RemoveConveyor(cell.Row, cell.Col);
+    RemoveScarf(cell);
     RemoveTileCover(cell);
     _tilePageCfg->RemoveTile(cell);
     ResetElement(cell.Row, cell.Col);
@@ -128,6 +122,7 @@ void LevelPageLayer::ResetElement(int row, int col) {
         _tilePageLayer->UpdateElementNode(row, col);
         return;
     }
+    RemoveLinked(*element);
     const std::vector<TilePos> covered = element->Points();
     _tilePageCfg->RemoveEditElementCfg(element);
     for (const TilePos point : covered) {
@@ -145,6 +140,7 @@ void LevelPageLayer::RemoveElement(int posKey) {
     if (!element) {
         return;
     }
+    RemoveLinked(*element);
     const std::vector<TilePos> covered = element->Points();
     _tilePageCfg->RemoveEditElementCfg(element);
     for (const TilePos point : covered) {
@@ -244,16 +240,56 @@ void LevelPageLayer::SetTileCover(TilePos cell, TileCoverType coverType, int cov
     if (!IsRealTile(cell)) {
         return;
     }
-    _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)->SetTileCover(coverType, coverLevel);
+    const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col);
+    const bool places = coverType != TileCoverType::None && coverLevel != TileCoverLevel::None;
+    const TileCoverType before = tile->Cover ? tile->Cover->CoverType : TileCoverType::None;
+    if ((!places && !tile->Cover) || (places && before == coverType && tile->Cover->CoverLevel == coverLevel)) {
+        return;
+    }
+    // No cover under a piece that never moves, no jam under a box that takes colours, none on a belt.
+    const auto element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
+    const bool jamRefused = coverType == TileCoverType::Jam && element &&
+                            (element->Type == ElementType::ColoredBox || element->Type == ElementType::CatHouse);
+    if (places &&
+        ((element && element->IsPermanentAndImmovable()) || jamRefused || _tilePageCfg->GetEditConveyor(cell))) {
+        return;
+    }
+    tile->SetTileCover(coverType, coverLevel);
     _tilePageLayer->UpdateTileCover(cell.Row, cell.Col);
+    // Carpet and jam are drawn joined up with the covers around them.
+    const auto joins = [](TileCoverType type) { return type == TileCoverType::Carpet || type == TileCoverType::Jam; };
+    if (joins(before) || joins(coverType)) {
+        for (const TilePos next : TileRange::Around(cell, 1)) {
+            if (next != cell) {
+                _tilePageLayer->UpdateTileCover(next.Row, next.Col);
+            }
+        }
+    }
 }
 
 void LevelPageLayer::SetTopCover(int row, int col, TileCoverType coverType, int coverLevel) {
-    if (!IsRealTile({row, col})) {
+    const TilePos cell{row, col};
+    if (!IsRealTile(cell)) {
         return;
     }
-    _tilePageCfg->GetEditTileCfg(row, col)->SetTopCover(coverType, coverLevel);
+    const bool places = coverType != TileCoverType::None && coverLevel != TileCoverLevel::None;
+    const auto element = _tilePageCfg->GetEditElementCfg(row, col);
+    if (places && element && (!element->IsSingleTile() || element->Type == ElementType::Chocolate)) {
+        return;
+    }
+    const auto tile = _tilePageCfg->GetEditTileCfg(row, col);
+    const TileCoverType before = tile->TopCover ? tile->TopCover->CoverType : TileCoverType::None;
+    tile->SetTopCover(coverType, coverLevel);
     _tilePageLayer->UpdateTopCover(row, col);
+    // Ice and walls are drawn joined up with those around them.
+    const auto joins = [](TileCoverType type) { return type == TileCoverType::Ice || type == TileCoverType::Wall; };
+    if (joins(before) || joins(coverType)) {
+        for (const TilePos next : TileRange::Around(cell, 1)) {
+            if (next != cell) {
+                _tilePageLayer->UpdateTopCover(next.Row, next.Col);
+            }
+        }
+    }
 }
 
 void LevelPageLayer::RemoveTileCover(TilePos cell) {
@@ -262,13 +298,6 @@ void LevelPageLayer::RemoveTileCover(TilePos cell) {
         tile->SetTopCover(TileCoverType::None, 0);
         _tilePageLayer->UpdateTileCover(cell.Row, cell.Col);
         _tilePageLayer->UpdateTopCover(cell.Row, cell.Col);
-    }
-}
-
-void LevelPageLayer::RemoveTileStash(TilePos cell) {
-    if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col); tile && tile->Stash) {
-        tile->SetTileStash(std::nullopt);
-        _tilePageLayer->UpdateTileStash(cell.Row, cell.Col);
     }
 }
 

@@ -43,6 +43,32 @@ public:
     void SetElementMagicHat(TilePos cell, EffectType effectType, int gid);
     void SetLock(TilePos cell, LockType lockType, int lockLevel);
 
+    // Elements of one cell with options of their own, and what an element takes with it when it goes. See
+    // LevelPageLayer.Elements.cpp.
+    void SetElementCrystalBall(TilePos cell, ElementType type, ElementColor color, int capacity);
+    /// Every element of the page takes the capacity, which only crystal balls read.
+    void UpdateCrystalBallCapacity(int capacity);
+    void SetElementColoredBox(TilePos cell, ElementType type, int level, ElementColor color);
+    void SetElementFireTruck(TilePos cell, ElementType type, TileDirection direction);
+    void SetElementCatHouse(TilePos cell, int level);
+    /// Hides the cat house there, or shows it again.
+    void EditElementCatHouse(TilePos cell);
+    void SetElementFlower(TilePos cell, ElementType type, ElementColor color);
+    void SetElementCarpetRoll(TilePos cell, ElementType type, int level, TileDirection direction);
+    void SetElementCandle(TilePos cell, ElementType type, int level, ElementColor color);
+    /// The numbered element there one place forward among those of its kind.
+    void SetElementPriority(TilePos cell);
+    /// A chocolate's links, from its neighbours and its own.
+    void RemoveElementButtonsLine(const EditElementCfg& element);
+    /// A juicer's three lists of target cells.
+    void RemoveJuicerTargetPointCfg(const EditElementCfg& element);
+    /// A shelf's cell out of the page's shelf groups.
+    void RemoveShelf(const EditElementCfg& element);
+    /// A shelf or current drawn again from the page's groups and lines.
+    void ReloadLinkedNode(TilePos cell);
+    /// An end off a current of more than three cells, else the whole current, whose cells turn to plain pieces.
+    void RemoveElectricCurrent(const EditElementCfg& element);
+
     // Covers.
     void SetTileCover(TilePos cell, TileCoverType coverType, int coverLevel);
     void SetTopCover(int row, int col, TileCoverType coverType, int coverLevel);
@@ -52,7 +78,24 @@ public:
     void ClearAllTileCover() { SetAllTileCover(TileCoverType::None, TileCoverLevel::None); }
     void SetAllTopCover(TileCoverType coverType, int coverLevel);
     void ClearAllTopCover() { SetAllTopCover(TileCoverType::None, TileCoverLevel::None); }
+
+    // Walls, stashes, portals, gravity and belts. See LevelPageLayer.Tiles.cpp.
+    /// A wall on one side of the cell, kept by whichever of the two cells is a real tile; `None` takes it off.
+    void SetTileWall(TilePos cell, TileWallType wallType, int wallLevel, TileDirection wallDirection);
+    void RemoveTileWall(int row, int col, TileDirection wallDirection);
+    /// The stash of the template's kind anchored at the cell, over every cell that it covers.
+    void SetTileStash(TilePos cell, const TileStash& tileStash);
+    /// The stash that covers the cell, from all of its cells.
     void RemoveTileStash(TilePos cell);
+    /// Pieces that leave the entrance come out at the exit.
+    void SetTilePortal(TilePos enterPos, TilePos exitPos);
+    /// The portals into and out of the cell.
+    void RemoveTilePortal(TilePos cell);
+    void SetTileGravity(int row, int col, TileGravity tileGravity);
+    /// The belt over its cells, which lose their covers.
+    void AddConveyor(std::shared_ptr<EditConveyorCfg> conveyorCfg);
+    /// The first belt that runs over the cell.
+    void RemoveConveyor(int row, int col);
 
     // Elements of more than one cell, and scarves. See LevelPageLayer.Blocks.cpp.
     void SetElement2_2(TilePos cell, ElementType type, int level);
@@ -100,6 +143,8 @@ public:
 
 private:
     enum class BlockCheck { Block, FourTile, Redrawable };
+    /// How a placement of one cell went: refused, written onto the element of its kind there, or a new element.
+    enum class Placed { Not, InPlace, New };
     /// The inner walls that a block takes away: the four of the square at its anchor, or the one below it.
     enum class BlockWalls { Square, BelowAnchor };
 
@@ -109,7 +154,16 @@ private:
     void PlaceLine(ElementType type, TilePos startPos, TilePos endPos);
     /// The elements and top covers of the cells go, for something that lies over all of them.
     void ClearUnder(const std::vector<TilePos>& cells);
-    void RemoveTileWall(TilePos cell, TileDirection side);
+    /// The wall on a side of the cell, kept by the cell or by the one across the edge.
+    std::shared_ptr<TileWall> WallOn(TilePos cell, TileDirection side) const;
+    /// What an element leaving the page takes with it: links, lists of target cells, shelf groups and currents.
+    void RemoveLinked(const EditElementCfg& element);
+    /// The portal that pieces take out of the entrance, from both of its cells.
+    void RemovePortalFrom(TilePos enterPos);
+    /// Writes the fields of a placement onto the element of the cell: in place when it is of the type already, else
+    /// onto a new element in place of the old one, which passes its lock on when `keepLock`.
+    template <class Write>
+    Placed Place(TilePos cell, ElementType type, bool keepLock, Write write);
     /// The cells of the rectangle between two cells that lie on the page.
     std::vector<TilePos> CellsBetween(TilePos startPos, TilePos endPos) const;
     void RemoveWholeJigsaw(const JigsawCfg& jigsaw);
