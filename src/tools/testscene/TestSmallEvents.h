@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 
@@ -40,7 +41,7 @@ private:
 /// that follows the stored flag "PL:CloseSuperLightBall".
 class TestSuperLightBall final : public Component {
 public:
-    static constexpr const char* kCloseFlag = "PL:CloseSuperLightBall";
+    static constexpr const char* kCloseFlag = TestConstant::GmCloseSuperLightBall;
 
     void CleanData() {}
     void CleanDataAndGuide() {}

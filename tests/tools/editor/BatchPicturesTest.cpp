@@ -92,6 +92,7 @@ TEST_F(BatchPictures, BackFromTheEditorEndsTheBatch) {
     OpenList();
     Play.Tap("TopUI/AutoCaptureButton");
     Play.Until("the editor", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
+    Play.Wait(0.3f);
     Play.Tap("TopUI/BackButton");
     Play.Until("the level list", [] { return Playtest::Driver::Find("LevelListLayer/TopUI") != nullptr; });
     Play.Wait(2);
