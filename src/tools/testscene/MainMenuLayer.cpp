@@ -14,8 +14,8 @@
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/help/HelpData.h"
-#include "tools/testscene/TestText.h"
 #include "tools/TestConstant.h"
+#include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {

@@ -11,10 +11,10 @@
 #include "app/util/FileLog.h"
 #include "app/util/HapticHelper.h"
 #include "economy/wallet/BagData.h"
-#include "events/race/RaceHome.h"
-#include "events/race/RaceModule.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
+#include "events/race/RaceHome.h"
+#include "events/race/RaceModule.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
@@ -22,11 +22,11 @@
 #include "home/rooms/data/RoomListConfig.h"
 #include "services/ads/AdData.h"
 #include "tools/LevelServer.h"
+#include "tools/TestConstant.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SaveBackup.h"
 #include "tools/testscene/TestFields.h"
 #include "tools/testscene/TestText.h"
-#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 namespace {
@@ -186,8 +186,9 @@ void SystemTestLayer::BindValueFields() {
 }
 
 void SystemTestLayer::BindRace() {
-    for (const auto& [path, key] : {std::pair{"Race/SetGmMinTime/LevelID", TestConstant::GmPlayLevelMinTime},
-                                    std::pair{"Race/SetGmMinAfterTime/LevelID", TestConstant::GmPlayLevelMinTimeAfter}}) {
+    for (const auto& [path, key] :
+         {std::pair{"Race/SetGmMinTime/LevelID", TestConstant::GmPlayLevelMinTime},
+          std::pair{"Race/SetGmMinAfterTime/LevelID", TestConstant::GmPlayLevelMinTimeAfter}}) {
         const auto field = _content->Child<InputField>(path);
         field->SetText(ZDString::ToString(PlayerPrefs::GetInt(key)));
         field->OnEndEdit += Bind(this, [field, key](const std::string& text) {
@@ -313,8 +314,8 @@ void SystemTestLayer::ShowABLabels() {
 
 void SystemTestLayer::BindHelpGroup() {
     const Ref<GameObject> help = _content->Child("Help");
-    TestFields::BindFlag(*this, help->Child<ZDButton>("CloseCG"), TestConstant::GmCGFlag, help->Child<Text>("CloseCG/Text"),
-                         TestText("CloseCG.On"), TestText("CloseCG.Off"));
+    TestFields::BindFlag(*this, help->Child<ZDButton>("CloseCG"), TestConstant::GmCGFlag,
+                         help->Child<Text>("CloseCG/Text"), TestText("CloseCG.On"), TestText("CloseCG.Off"));
     ButtonManager::AddListener(help->Child<ZDButton>("PlayCG"),
                                Bind(this, [] { GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart)); }));
     TestFields::BindNumber(*this, help->Child<InputField>("AddMagic/Count"), _testMagic, 1, 1000);

@@ -1,6 +1,7 @@
 // The batch pictures that the level list starts: each start of the editor on a level of the range draws it with its
 // covers, scarves and jigsaws see-through, writes the screen into the snapshot folder and a second later opens the next
 // level of the range that is not empty, until none is left.
+#include "tools/editor/scene/LevelEditorScene.h"
 #include "app/util/CommonUtil.h"
 #include "engine/ports/Ports.h"
 #include "framework/platform/ZDFileHelper.h"
@@ -8,7 +9,6 @@
 #include "framework/runtime/ZDScheduler.h"
 #include "tools/editor/model/EditLevelManager.h"
 #include "tools/editor/scene/EditorScenes.h"
-#include "tools/editor/scene/LevelEditorScene.h"
 
 namespace LevelEditor {
 namespace {

@@ -59,9 +59,7 @@ constexpr SubMenu kElementMenus[] = {
 constexpr SubMenu kElementMenus2[] = {
     {ToInt(ElementType::Bush), "BushMenu"},           {ToInt(ElementType::PotionBottle), "PotionBottleMenu"},
     {ToInt(ElementType::BearBox), "BearBoxMenu"},     {ToInt(ElementType::SlotMachine), "SlotMachineMenu"},
-    {ToInt(ElementType::LightBulb), "LightBulbMenu"},
-    // The electric current is drawn and taken away.
-    {ToInt(ElementType::ElectricCurrent), "ActionMenu"},
+    {ToInt(ElementType::LightBulb), "LightBulbMenu"}, {ToInt(ElementType::ElectricCurrent), "ActionMenu"},
 };
 
 constexpr SubMenu kLockMenus[] = {
