@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "app/data/DataConstant.h"
+#include "engine/input/Screen.h"
+#include "engine/ports/Ports.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Webp.h"
 #include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/util/ZDString.h"
@@ -54,6 +58,24 @@ Rect CommonUtil::RectFromString(std::string_view text) {
 Vec2 CommonUtil::Vector2FromString(std::string_view text) {
     const std::vector<float> n = ReadNumbers(text);
     return n.size() == 2 ? Vec2(n[0], n[1]) : Vec2(0);
+}
+
+bool CommonUtil::CaptureScreenshot(const std::string& filePath, bool lossy) {
+    constexpr float kLossyQuality = 75;
+    if (filePath.empty()) {
+        return false;
+    }
+    const Bitmap screen = Global<FrameRenderer>().Capture(Screen::Width(), Screen::Height());
+    if (screen.IsEmpty()) {
+        Log::Error("CaptureScreenshot: nothing is drawn here, so {0} is not written", filePath);
+        return false;
+    }
+    const std::string bytes = Webp::Encode(screen, lossy ? std::optional(kLossyQuality) : std::nullopt);
+    if (bytes.empty() || !Ports::Files().Replace(filePath, bytes)) {
+        Log::Error("CaptureScreenshot: cannot write {0}", filePath);
+        return false;
+    }
+    return true;
 }
 
 std::string StringUtil::NumToString(int seconds) {

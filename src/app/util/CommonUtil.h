@@ -18,6 +18,11 @@ public:
     static Rect RectFromString(std::string_view text);
     /// "x,y" with or without braces, or else zero.
     static Vec2 Vector2FromString(std::string_view text);
+
+    /// Draws the whole screen into a WebP file, lossy at the encoder's usual quality or else lossless, over whatever
+    /// the file held. False, with an error in the log, for an empty path, where nothing draws (a host without a
+    /// graphics device) or when the file cannot be written.
+    static bool CaptureScreenshot(const std::string& filePath, bool lossy);
 };
 
 /// Short texts for durations and sizes.

@@ -132,8 +132,12 @@ void LevelPlayer::MeetGoals() {
 
 void LevelPlayer::Expect(const std::string& what, int count) {
     UserData& user = DataManager::CurrentUser();
+    // Won and Moves are of the level on screen, which a try-out of the editor plays too.
+    const auto level = []() -> const GameData& { return Scene().GetGameData(); };
     const int actual = what == "Lives"   ? user.GetLivesData().RealLive()
                        : what == "Level" ? user.CurrentLevelID()
+                       : what == "Won"   ? static_cast<int>(level().Goals.IsCompleted())
+                       : what == "Moves" ? level().Moves
                                          : user.GetBagData().GetPropCount(ParseEnum<PropID>(what).value());
     if (actual != count) {
         throw std::runtime_error(fmt::format("it is {}", actual));

@@ -14,13 +14,14 @@
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/help/HelpData.h"
+#include "tools/TestConstant.h"
 #include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 namespace {
 
 constexpr float kDesignHeight = 1920;
-constexpr const char* kSkipOpeningFlag = "PL:CGFlag";
+constexpr const char* kSkipOpeningFlag = TestConstant::GmCGFlag;
 constexpr int kRoomPage = 1;
 
 /// One line of the device's facts, from the tools' texts.

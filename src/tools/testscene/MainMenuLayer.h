@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/widgets/ZDNode.h"
+#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 
@@ -10,7 +11,7 @@ namespace Game::Tests {
 class MainMenuLayer final : public ZDNode {
 public:
     /// Where the developer's name is kept: the folder of save backups and the sender of uploads.
-    static constexpr const char* kEditorName = "EditorName";
+    static constexpr const char* kEditorName = TestConstant::EditorName;
 
     void OnStartButtonPressed();
     void OnStartMergeButtonPressed();

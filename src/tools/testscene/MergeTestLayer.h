@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/widgets/ZDNode.h"
+#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 
@@ -9,9 +10,9 @@ namespace Game::Tests {
 /// events, three developer flags, and the hooks that would apply the numbers, which change nothing in this game.
 class MergeTestLayer final : public ZDNode {
 public:
-    static constexpr const char* kChessPowerFlag = "GM:Merge:OpenChessInfo";
-    static constexpr const char* kDessertBoardFlag = "PL:MergeDessertBoardConf";
-    static constexpr const char* kHamburgerViewFlag = "PL:OpenHamburgerViewGM";
+    static constexpr const char* kChessPowerFlag = TestConstant::GmOpenChessInfo;
+    static constexpr const char* kDessertBoardFlag = TestConstant::GmMergeDessertBoardConf;
+    static constexpr const char* kHamburgerViewFlag = TestConstant::GmOpenHamburgerViewGM;
 
     // The hooks of the merge state and the merge-board events: none of them changes anything here.
     void OpenBuildTaskView() {}

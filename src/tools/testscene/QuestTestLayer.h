@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/widgets/ZDNode.h"
+#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 
@@ -13,7 +14,7 @@ namespace Game::Tests {
 class QuestTestLayer final : public ZDNode {
 public:
     /// The stored number of players left at the quest's end; 0 when it is not set.
-    static constexpr const char* kQuestFinalNum = "GM:QuestFinalNum";
+    static constexpr const char* kQuestFinalNum = TestConstant::GmQuestFinalNum;
 
     int Value(const std::string& path) const;
 

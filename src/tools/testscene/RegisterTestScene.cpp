@@ -51,7 +51,7 @@ void RegisterTestScene() {
     RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer, TownTest>();
     RegisterComponents<PiggyBankTestLayer, QuestTestLayer, TreasureTestLayer, TestWeeklyMission,
                        TestWeeklyMissionInfo>();
-    RegisterComponents<TestAirDrop, TestHairy, TestSuperLightBall>();
+    RegisterComponents<TestAirDrop, TestHairy, TestInfiniteGift, TestSuperLightBall>();
     RegisterComponents<TestPlotLayer, TestPlotButton, TestHelpOpenLayer, TestHelpOpenButton, TestGuideLayer,
                        TestGuideButton>();
     RegisterComponents<ResoulutionMgr, ResolutionBtn, ButtonMgr, ObjectPoolTest, TestExplode>();

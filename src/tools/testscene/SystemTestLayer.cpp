@@ -13,6 +13,8 @@
 #include "economy/wallet/BagData.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
+#include "events/race/RaceHome.h"
+#include "events/race/RaceModule.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
@@ -20,6 +22,7 @@
 #include "home/rooms/data/RoomListConfig.h"
 #include "services/ads/AdData.h"
 #include "tools/LevelServer.h"
+#include "tools/TestConstant.h"
 #include "tools/testscene/MainMenuLayer.h"
 #include "tools/testscene/SaveBackup.h"
 #include "tools/testscene/TestFields.h"
@@ -30,9 +33,9 @@ namespace {
 
 constexpr int kMaxLevelCount = 1850;
 constexpr float kClockInterval = 1;
-constexpr const char* kProtectFlag = "PL:GameProtectFlag";
+constexpr const char* kProtectFlag = TestConstant::GmGameProtectFlag;
 constexpr const char* kLerpTime = "Merge:LerpTime";
-constexpr const char* kDoClear = "PL:DoClear";
+constexpr const char* kDoClear = TestConstant::GmDoClear;
 constexpr int kBoosterTitles = 8;
 constexpr int kRoomTitles = 10;
 constexpr int kOfferTitles = 4;
@@ -52,11 +55,11 @@ struct Flag {
 };
 /// The label texts are "<toggle>.On" and "<toggle>.Off" in the tools' table.
 constexpr std::array kSystemFlags{
-    Flag{"CloseGM", "PL:CloseGM"},
-    Flag{"OncePlayOn", "Gm:OncePlayOn"},
-    Flag{"CloseUpdateTip", "Gm:CloseUpdateTip"},
-    Flag{"CloseWinStreak", "Gm:CloseWinStreak"},
-    Flag{"IsPurchaseArea", "Gm:IsPurchaseArea"},
+    Flag{"CloseGM", TestConstant::CloseGM},
+    Flag{"OncePlayOn", TestConstant::GmIsOncePlayon},
+    Flag{"CloseUpdateTip", TestConstant::GmCloseUpdateTip},
+    Flag{"CloseWinStreak", TestConstant::GmCloseWinStreak},
+    Flag{"IsPurchaseArea", TestConstant::GmIsPurchaseArea},
 };
 
 std::string TagName(ABTestTag tag) {
@@ -183,8 +186,9 @@ void SystemTestLayer::BindValueFields() {
 }
 
 void SystemTestLayer::BindRace() {
-    for (const auto& [path, key] : {std::pair{"Race/SetGmMinTime/LevelID", "Gm:PlayLevelMinTime"},
-                                    std::pair{"Race/SetGmMinAfterTime/LevelID", "Gm:PlayLevelMinTimeAfter"}}) {
+    for (const auto& [path, key] :
+         {std::pair{"Race/SetGmMinTime/LevelID", TestConstant::GmPlayLevelMinTime},
+          std::pair{"Race/SetGmMinAfterTime/LevelID", TestConstant::GmPlayLevelMinTimeAfter}}) {
         const auto field = _content->Child<InputField>(path);
         field->SetText(ZDString::ToString(PlayerPrefs::GetInt(key)));
         field->OnEndEdit += Bind(this, [field, key](const std::string& text) {
@@ -192,8 +196,11 @@ void SystemTestLayer::BindRace() {
             field->SetText(ZDString::ToString(PlayerPrefs::GetInt(key)));
         });
     }
-    // The race of the live events is not in this game yet, so it is never open.
-    _content->Child<Text>("Race/ShowCurLevelMinTime/Text")->SetText(TestText("RaceClosed"));
+    RaceModule& race = RaceHome::Race();
+    _content->Child<Text>("Race/ShowCurLevelMinTime/Text")
+        ->SetText(race.IsOpen() && race.GetAirShipLevelMinTime() != 0
+                      ? TestText("RaceLevelMinTime", race.GetLevelMinTime())
+                      : TestText("RaceClosed"));
 }
 
 void SystemTestLayer::SetBoosterType() {
@@ -274,8 +281,8 @@ void SystemTestLayer::BindSystemGroup() {
     ButtonManager::AddListener(system->Child<ZDButton>("ResetWinStreakGuide"),
                                Bind(this, &SystemTestLayer::ResetMagicBoxGuide));
     ButtonManager::AddListener(system->Child<ZDButton>("MatchRoomNum"), Bind(this, [this] {
-                                   PlayerPrefs::SetInt("PL:RoomListNum",
-                                                       (PlayerPrefs::GetInt("PL:RoomListNum") + 1) % 2);
+                                   PlayerPrefs::SetInt(TestConstant::GmRoomListNum,
+                                                       (PlayerPrefs::GetInt(TestConstant::GmRoomListNum) + 1) % 2);
                                    ShowRoomListLabel();
                                }));
     ShowRoomListLabel();
@@ -290,9 +297,9 @@ void SystemTestLayer::BindSystemGroup() {
     const auto gmLevel = system->Child<InputField>("SetGmLevel/Count");
     gmLevel->SetText(ZDString::ToString(kMaxLevelCount));
     gmLevel->OnEndEdit += Bind(this, [this, gmLevel](const std::string& text) {
-        PlayerPrefs::SetInt("Gm:Level", ZDString::IntValue(text, 0));
+        PlayerPrefs::SetInt(TestConstant::GmLevel, ZDString::IntValue(text, 0));
         _unlockLevelId = std::clamp(ZDString::IntValue(text, 0), 1, kMaxLevelCount + 1);
-        gmLevel->SetText(ZDString::ToString(PlayerPrefs::GetInt("Gm:Level")));
+        gmLevel->SetText(ZDString::ToString(PlayerPrefs::GetInt(TestConstant::GmLevel)));
         Application::Quit();
     });
 }
@@ -307,8 +314,8 @@ void SystemTestLayer::ShowABLabels() {
 
 void SystemTestLayer::BindHelpGroup() {
     const Ref<GameObject> help = _content->Child("Help");
-    TestFields::BindFlag(*this, help->Child<ZDButton>("CloseCG"), "PL:CGFlag", help->Child<Text>("CloseCG/Text"),
-                         TestText("CloseCG.On"), TestText("CloseCG.Off"));
+    TestFields::BindFlag(*this, help->Child<ZDButton>("CloseCG"), TestConstant::GmCGFlag,
+                         help->Child<Text>("CloseCG/Text"), TestText("CloseCG.On"), TestText("CloseCG.Off"));
     ButtonManager::AddListener(help->Child<ZDButton>("PlayCG"),
                                Bind(this, [] { GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart)); }));
     TestFields::BindNumber(*this, help->Child<InputField>("AddMagic/Count"), _testMagic, 1, 1000);
@@ -320,8 +327,8 @@ void SystemTestLayer::BindHelpGroup() {
 
 void SystemTestLayer::BindMusic() {
     constexpr int kTitles = 5;
-    for (const auto& [path, key, titles] : {std::tuple{"Music/MainType", "PL:MusicMainId", "MusicMain."},
-                                            std::tuple{"Music/GameType", "PL:MusicGameId", "MusicGame."}}) {
+    for (const auto& [path, key, titles] : {std::tuple{"Music/MainType", TestConstant::MusicMainId, "MusicMain."},
+                                            std::tuple{"Music/GameType", TestConstant::MusicGameId, "MusicGame."}}) {
         std::vector<std::string> options;
         options.reserve(kTitles);
         for (int index = 0; index < kTitles; ++index) {

@@ -37,6 +37,12 @@ void TestHairy::Start() {
           {"CheckAddHairyOrderItem", &TestHairy::CheckAddHairyOrderItem}});
 }
 
+void TestInfiniteGift::Start() {
+    Wire(*this, {"SetCurLevel", "SetGiftType", "SetEndTime"},
+         {{"InfiniteGiftOpen", &TestInfiniteGift::InfiniteGiftOpen},
+          {"InfiniteGiftResetAllData", &TestInfiniteGift::InfiniteGiftResetAllData}});
+}
+
 void TestSuperLightBall::Start() {
     Wire(*this, {"AddProgress"},
          {{"CleanData", &TestSuperLightBall::CleanData},

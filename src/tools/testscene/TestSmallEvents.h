@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "tools/TestConstant.h"
 
 namespace Game::Tests {
 
@@ -26,11 +27,21 @@ private:
     void Start() override;
 };
 
+/// The GM panel of the infinite gift: number buttons and actions that change no offer state.
+class TestInfiniteGift final : public Component {
+public:
+    void InfiniteGiftOpen() {}
+    void InfiniteGiftResetAllData() {}
+
+private:
+    void Start() override;
+};
+
 /// The GM panel of the super light ball: a number button and actions that change no event state, and an on/off label
 /// that follows the stored flag "PL:CloseSuperLightBall".
 class TestSuperLightBall final : public Component {
 public:
-    static constexpr const char* kCloseFlag = "PL:CloseSuperLightBall";
+    static constexpr const char* kCloseFlag = TestConstant::GmCloseSuperLightBall;
 
     void CleanData() {}
     void CleanDataAndGuide() {}

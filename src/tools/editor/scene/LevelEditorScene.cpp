@@ -139,6 +139,12 @@ void LevelEditorScene::Start() {
         alert->SetActive(false);
     }
     WireMenu();
+    if (EditLevelManager::Instance().AutoCapture) {
+        SetCoverShow();
+        SetScarfShow();
+        SetJigsawShow();
+        CaptureScreenshot();
+    }
 }
 
 Routine LevelEditorScene::ReleaseResources() {
@@ -381,6 +387,8 @@ void LevelEditorScene::CloseInfoAction() {
 
 void LevelEditorScene::BackAction() {
     EditLevelManager& store = EditLevelManager::Instance();
+    // Back ends a batch of pictures, which would otherwise go on from the next level the designer opens.
+    store.AutoCapture = false;
     store.ReloadLevelCfg(_levelCfg->LevelID);
     EnterLevelList(store.GetLevelCfg(_levelCfg->LevelID));
 }
@@ -462,7 +470,5 @@ void LevelEditorScene::RevertAction(LevelType) {
     store.ReloadLevelCfg(_levelCfg->LevelID);
     EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
 }
-
-void LevelEditorScene::CaptureScreenshot() {}
 
 }  // namespace LevelEditor

@@ -109,6 +109,8 @@ public:
 
     /// Sends the levels that the editor play-tests back to it when the level scene ends; parlow-tools sets it once.
     static void ReturnFromPlayTests();
+    /// Where the batch pictures put a level's. See LevelEditorScene.Capture.cpp.
+    static std::string SnapshotFile(int level);
 
 protected:
     void AwakeWithData(const SceneParamPtr& param) override;
@@ -140,7 +142,10 @@ private:
     void OpenSlotEditAlert(TilePos cell);
     /// The magic hat rules; the one chosen last becomes the one that new hats get.
     void OpenEffectAlert();
+    /// Pictures this level for the batch, and opens the next one a second later.
     void CaptureScreenshot();
+    Routine WriteSnapshot(std::string path);
+    void CaptureNextLevel();
     bool OnBoard(TilePos cell) const;
     /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
     /// for a tool that paints cell by cell.

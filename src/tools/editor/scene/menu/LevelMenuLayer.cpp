@@ -60,6 +60,7 @@ constexpr SubMenu kElementMenus2[] = {
     {ToInt(ElementType::Bush), "BushMenu"},           {ToInt(ElementType::PotionBottle), "PotionBottleMenu"},
     {ToInt(ElementType::BearBox), "BearBoxMenu"},     {ToInt(ElementType::SlotMachine), "SlotMachineMenu"},
     {ToInt(ElementType::LightBulb), "LightBulbMenu"}, {ToInt(ElementType::TeslaMachine), "TeslaMachineMenu"},
+    {ToInt(ElementType::ElectricCurrent), "ActionMenu"},
 };
 
 constexpr SubMenu kLockMenus[] = {
@@ -342,6 +343,13 @@ ElementType LevelMenuLayer::GetElementType() const {
                                      [](const ToggleElementType& toggle) { return toggle.ElementType(); });
 }
 
+LevelMenuTag::ActionTag LevelMenuLayer::ElementActionTag() const {
+    // The blocks are laid from the first element menu and the electric current from the second, each with its row.
+    const char* menu = _elementMainToggle->IsOn() ? "ElementMenu/ActionMenu" : "ElementMenu2/ActionMenu";
+    return Choice<ToggleActionTag>(menu, ActionTag::None,
+                                   [](const ToggleActionTag& toggle) { return toggle.ActionTag(); });
+}
+
 #define MENU_CHOICE(GETTER, TYPE, PATH, WIDGET, READ, FALLBACK)                                                \
     TYPE LevelMenuLayer::GETTER() const {                                                                      \
         return Choice<WIDGET>(PATH, TYPE(FALLBACK), [](const WIDGET& toggle) { return TYPE(toggle.READ()); }); \
@@ -377,7 +385,6 @@ MENU_CHOICE(CandleColor, ElementColor, "ElementMenu/CandleMenu", ToggleColor, Co
 MENU_CHOICE(JigsawLevel, int, "ElementMenu/JigsawMenu", ToggleElementLevel, ElementLevel, ElementLevel::Lv1)
 MENU_CHOICE(CandyBarActionTag, ActionTag, "ElementMenu/CandyBarMenu", ToggleActionTag, ActionTag, ActionTag::None)
 MENU_CHOICE(ColumnActionTag, ActionTag, "ElementMenu/ColumnMenu", ToggleActionTag, ActionTag, ActionTag::None)
-MENU_CHOICE(ElementActionTag, ActionTag, "ElementMenu/ActionMenu", ToggleActionTag, ActionTag, ActionTag::None)
 MENU_CHOICE(MagicHatEffectType, EffectType, "ElementMenu/MagicHatMenu/EffectMenu", ToggleEffect, EffectType,
             EffectType::None)
 MENU_CHOICE(BushLevel, int, "ElementMenu2/BushMenu", ToggleElementLevel, ElementLevel, ElementLevel::Lv1)
