@@ -9,6 +9,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
+#include "app/views/BaseView.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
@@ -18,6 +19,7 @@
 #include "framework/time/DateTime.h"
 #include "home/screen/HomeView.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/soak/Journey.h"
 
@@ -142,14 +144,31 @@ private:
     std::map<std::string, int> _day;
 };
 
-/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free.
+/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
+/// answer while a guide leads elsewhere; then the player leaves it for the day.
 bool OpenShop(Driver& driver) {
+    constexpr float kShopPatienceSeconds = 3;
     if (AppLifeCycle::Instance().CurScene != SceneType::Room || !HomeView::Instance() ||
         AlertManager::Instance().IsHavePopView()) {
         return false;
     }
-    driver.Tap("HomeView/TopGold");
-    driver.UntilView("ShopView");
+    const Ref<GameObject> bar = Driver::Find("HomeView/TopGold");
+    const std::optional<Vec2> point = bar ? Inspector::TapPoint(*bar) : std::nullopt;
+    if (!point) {
+        return false;
+    }
+    driver.Tap(*point);
+    const auto isOpen = [] {
+        const Ref<GameObject> shop = Driver::Find("ShopView");
+        const Ref<BaseView> view = shop ? shop->Get<BaseView>() : nullptr;
+        return view && view->IsButtonEnable();
+    };
+    for (float waited = 0; !isOpen(); waited += Host::HeadlessHost::kFrameSeconds) {
+        if (waited > kShopPatienceSeconds) {
+            return false;
+        }
+        driver.Step();
+    }
     return true;
 }
 
@@ -162,11 +181,15 @@ void BuyCoins(Driver& driver) {
     }
 }
 
-/// The shop's free coins, while a video is on offer.
+/// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
 void WatchVideo(Driver& driver) {
-    if (ShopView::IsActiveFreeGold() && OpenShop(driver)) {
-        driver.Tap("AdFreeGold/WatchAD");
-        driver.Wait(kVideoSeconds);
+    constexpr float kVideoLoadSeconds = 2;
+    if (OpenShop(driver)) {
+        driver.Wait(kVideoLoadSeconds);
+        if (ShopView::IsActiveFreeGold()) {
+            driver.Tap("AdFreeGold/WatchAD");
+            driver.Wait(kVideoSeconds);
+        }
     }
 }
 
