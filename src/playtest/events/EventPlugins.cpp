@@ -1,7 +1,7 @@
 #include "playtest/events/EventPlugins.h"
 
-#include "playtest/events/Album.h"
 #include "framework/time/DateTime.h"
+#include "playtest/events/Album.h"
 #include "playtest/events/Festival.h"
 
 namespace Playtest {

@@ -294,8 +294,9 @@ void YearRun::Play(const Options& options) const {
         const auto began = std::chrono::steady_clock::now();
         journey.PlayFor(MinutesADay * 60);
         journey.PlayUntilHome(kMostMinutesHome * 60);
-        for (const auto& [deed, act] : {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
-                                        {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCoins : nullptr}}) {
+        for (const auto& [deed, act] :
+             {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
+              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCoins : nullptr}}) {
             if (act) {
                 coins.Deed = deed;
                 act(driver);

@@ -48,12 +48,14 @@ TEST(RoundWatch, ARoundThatComesBackHasOpenedTwice) {
 TEST(RoundWatch, ARoundReplacedBeforeItsEndOrWhoseProgressFallsWasResetEarly) {
     Round early = Week(1);
     early.Begins -= 2 * 86400;
-    EXPECT_THAT(Watch({Week(0), early}), ElementsAre("round week 0 was reset 48.0 hours before its end, by round week 1"));
+    EXPECT_THAT(Watch({Week(0), early}),
+                ElementsAre("round week 0 was reset 48.0 hours before its end, by round week 1"));
     // A zone's hour either way is no reset.
     Round close = Week(1);
     close.Begins -= 3600;
     EXPECT_THAT(Watch({Week(0), close}), IsEmpty());
-    EXPECT_THAT(Watch({Week(0, 5), Week(0, 0)}), ElementsAre("round week 0 was reset early: its progress fell from 5 to 0"));
+    EXPECT_THAT(Watch({Week(0, 5), Week(0, 0)}),
+                ElementsAre("round week 0 was reset early: its progress fell from 5 to 0"));
     EXPECT_THAT(Watch({Week(0, -1, {"rung 1", "rung 2"}), Week(0, -1, {"rung 2"})}),
                 ElementsAre("round week 0 was reset early: it forgot that it paid rung 1"));
 }
