@@ -144,6 +144,16 @@ private:
     std::map<std::string, int> _day;
 };
 
+/// Taps what a finger can reach there, as a player who sees it does; false where it is not there or is covered.
+bool TapIfShown(Driver& driver, const std::string& path) {
+    const Ref<GameObject> node = Driver::Find(path);
+    const std::optional<Vec2> point = node ? Inspector::TapPoint(*node) : std::nullopt;
+    if (point) {
+        driver.Tap(*point);
+    }
+    return point.has_value();
+}
+
 /// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
 /// answer while a guide leads elsewhere; then the player leaves it for the day.
 bool OpenShop(Driver& driver) {
@@ -152,12 +162,9 @@ bool OpenShop(Driver& driver) {
         AlertManager::Instance().IsHavePopView()) {
         return false;
     }
-    const Ref<GameObject> bar = Driver::Find("HomeView/TopGold");
-    const std::optional<Vec2> point = bar ? Inspector::TapPoint(*bar) : std::nullopt;
-    if (!point) {
+    if (!TapIfShown(driver, "HomeView/TopGold")) {
         return false;
     }
-    driver.Tap(*point);
     const auto isOpen = [] {
         const Ref<GameObject> shop = Driver::Find("ShopView");
         const Ref<BaseView> view = shop ? shop->Get<BaseView>() : nullptr;
@@ -186,8 +193,8 @@ void WatchVideo(Driver& driver) {
     constexpr float kVideoLoadSeconds = 2;
     if (OpenShop(driver)) {
         driver.Wait(kVideoLoadSeconds);
-        if (ShopView::IsActiveFreeGold()) {
-            driver.Tap("AdFreeGold/WatchAD");
+        // The row shows among the coins once a video has loaded.
+        if (ShopView::IsActiveFreeGold() && TapIfShown(driver, "AdFreeGold/WatchAD")) {
             driver.Wait(kVideoSeconds);
         }
     }
