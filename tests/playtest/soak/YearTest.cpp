@@ -42,7 +42,9 @@ TEST(RoundWatch, RoundsThatFollowEachOtherAsTheCalendarSaysAreSound) {
 
 TEST(RoundWatch, ARoundThatComesBackHasOpenedTwice) {
     EXPECT_THAT(Watch({Week(0), std::nullopt, Week(0)}), ElementsAre("round week 0 opened twice"));
-    EXPECT_THAT(Watch({Week(0), Week(1), Week(0)}), ElementsAre(HasSubstr("round week 0 opened twice")));
+    // Coming back, it also cut short the round that had followed it.
+    EXPECT_THAT(Watch({Week(0), Week(1), Week(0)}),
+                ElementsAre("round week 0 opened twice", HasSubstr("round week 1 was reset 336.0 hours before")));
 }
 
 TEST(RoundWatch, ARoundReplacedBeforeItsEndOrWhoseProgressFallsWasResetEarly) {
