@@ -99,6 +99,25 @@ void Driver::SetZone(int secondsAhead) {
     _host->Clock.Zone = [secondsAhead](int64_t) { return secondsAhead; };
 }
 
+std::optional<int> Driver::ParseZone(const std::string& text) {
+    constexpr int kSecondsAnHour = 3600;
+    constexpr int kSecondsAMinute = 60;
+    const std::vector<std::string> parts = Strings::Split(text, ':');
+    if (parts.size() != 2) {
+        return Strings::ParseInt(text);
+    }
+    const std::optional<int> hours = Strings::ParseInt(parts[0]);
+    const std::optional<int> minutes = Strings::ParseInt(parts[1]);
+    if (!hours || !minutes) {
+        return std::nullopt;
+    }
+    return (text.starts_with('-') ? -1 : 1) * (std::abs(*hours) * kSecondsAnHour + *minutes * kSecondsAMinute);
+}
+
+double Driver::WorldSeconds() const {
+    return _host->Clock.UnixSeconds() + _serverAhead;
+}
+
 void Driver::MoveDeviceClock(double seconds) {
     _host->Clock.SetUnixSeconds(_host->Clock.UnixSeconds() + seconds);
     _host->Services.Time.ServerAhead = _serverAhead -= seconds;

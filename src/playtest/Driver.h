@@ -81,6 +81,10 @@ public:
     // The clocks, set apart for this run and the later ones.
     /// The device's time zone: seconds ahead of UTC.
     void SetZone(int secondsAhead);
+    /// "+05:30", "-08:00" or seconds ahead of UTC, as `SetZone` takes it; empty for anything else.
+    static std::optional<int> ParseZone(const std::string& text);
+    /// The world's time, which the time servers keep however the device's clock is set.
+    double WorldSeconds() const;
     /// Sets the device's clock ahead (or back) as a player can, while the time servers keep the world's time.
     void MoveDeviceClock(double seconds);
     /// Sets the device's clock to the servers' again.

@@ -120,6 +120,25 @@ Job DeclareYear(CLI::App& command) {
     command.add_option_function<std::string>("--from", readFrom, "The first day, as 2026-01-01")->required();
     command.add_option("--days", run->Days, "How many")->capture_default_str();
     command.add_option("--minutes", run->MinutesADay, "Of game time a day")->capture_default_str();
+    const auto readZone = [run](const std::string& text) {
+        const std::optional<int> zone = Driver::ParseZone(text);
+        if (!zone) {
+            throw CLI::ValidationError("--zone", "wants hours ahead of UTC, such as +13:00 or -11:00");
+        }
+        run->Zone = *zone;
+    };
+    command.add_option_function<std::string>("--zone", readZone, "The device's time zone, as +13:00");
+    command.add_flag("--jump", run->Jumps,
+                     "Halfway, the device's zone moves eight hours west; its clock is set a day back, then forward");
+    return [run](const Options& options) { run->Play(options); };
+}
+
+Job DeclareStart(CLI::App& command) {
+    auto run = std::make_shared<StartRun>();
+    command.add_option("--save", run->Save, "The folder of the save to start on (it is not changed)")
+        ->check(CLI::ExistingDirectory)
+        ->required();
+    command.add_option("--runs", run->Runs, "How many of each")->capture_default_str();
     return [run](const Options& options) { run->Play(options); };
 }
 
@@ -196,6 +215,7 @@ constexpr Subcommand kSubcommands[] = {
     {"level", "Lets a bot play levels, and prints a line of JSON for each run", DeclareLevel},
     {"journey", "Plays the whole game as a new player would, and prints a line of JSON", DeclareJourney},
     {"year", "Plays a player through the days of a year, and prints a line of JSON a day", DeclareYear},
+    {"start", "Times the game's start on a save against a new one", DeclareStart},
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},

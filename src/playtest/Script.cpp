@@ -169,15 +169,11 @@ void SetDisk(Driver& driver, const Words& words) {
 
 /// "+05:30", "-08:00" or seconds ahead of UTC.
 void SetZone(Driver& driver, const Words& words) {
-    const std::string& text = words.At(0);
-    int offset = 0;
-    if (const std::vector<std::string> parts = Strings::Split(text, ':'); parts.size() == 2) {
-        const int hours = std::abs(Strings::ParseInt(parts[0]).value_or(0));
-        offset = (text.starts_with('-') ? -1 : 1) * (hours * 3600 + Strings::ParseInt(parts[1]).value_or(0) * 60);
-    } else {
-        offset = words.Whole(0);
+    const std::optional<int> offset = Driver::ParseZone(words.At(0));
+    if (!offset) {
+        throw std::runtime_error("cannot make sense of the zone " + words.At(0));
     }
-    driver.SetZone(offset);
+    driver.SetZone(*offset);
 }
 
 /// Sets the device's clock apart from the time servers', as a player can, or back to theirs.

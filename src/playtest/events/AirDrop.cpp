@@ -168,6 +168,12 @@ EventPlugin AirDropPlugin() {
         day.Figures["gasoline"] = drop.CurrentGasoline;
         day.Figures["tiers"] = drop.JoinNum > seen->first ? claims : claims - seen->second;
         *seen = {drop.JoinNum, claims};
+        if (drop.IsOpen) {
+            day.Running = DatedRound(drop.BeginDate, drop.EndDate);
+            for (const int tier : drop.ClaimedRewardTierIndices) {
+                day.Running->Claims.push_back("tier " + std::to_string(tier));
+            }
+        }
         return day;
     };
     plugin.RecordSize = [] {

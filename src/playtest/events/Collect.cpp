@@ -178,7 +178,13 @@ EventPlugin CollectPlugin() {
                 CollectHelper::GetButtonType(Collect().CollectActivityList.front().collectType));
         }
     };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = Collect().IsOpen, .Paid = CollectData::TakePaid()}; };
+    plugin.TakeDay = [] {
+        EventPlugin::Day day{.Ran = Collect().IsOpen, .Paid = CollectData::TakePaid()};
+        if (Collect().IsOpen) {
+            day.Running = DatedRound(0, Collect().EndTime);
+        }
+        return day;
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         Collect().EncodeWithCoder(coder);

@@ -191,6 +191,13 @@ EventPlugin DigPlugin() {
             day.Paid.insert(day.Paid.end(), rewards.begin(), rewards.end());
         }
         day.Figures["levels"] = static_cast<int>(paid - counted);
+        if (dig.IsOpen) {
+            day.Running = DatedRound(dig.BeginDate, dig.EndDate);
+            day.Running->Progress = static_cast<int64_t>(paid);
+            for (size_t at = 0; at < paid; ++at) {
+                day.Running->Claims.push_back("level " + std::to_string((*dig.FinishLevelList)[at]));
+            }
+        }
         day.Figures["shovels"] = dig.ShovelNum;
         counted = paid;
         return day;

@@ -227,6 +227,16 @@ void AddYear(EventPlugin& plugin) {
         day.Figures["round"] = duel.GetRound();
         day.Figures["burgers"] = duel.GetPlayerHamburgerNum();
         day.Figures["rival"] = duel.GetNPCHamburgerNum();
+        if (duel.IsOpen) {
+            day.Running = DatedRound(duel.BeginDate, duel.EndDate);
+            day.Running->Progress = rounds;
+            for (int round = 1; round <= rounds; ++round) {
+                day.Running->Claims.push_back("round " + std::to_string(round));
+            }
+            for (size_t gift = 0; gift < gifts; ++gift) {
+                day.Running->Claims.push_back("gift " + std::to_string((*duel.HamburgerCumRoundReward)[gift]));
+            }
+        }
         counted = {rounds, gifts};
         return day;
     };

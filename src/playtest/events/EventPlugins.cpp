@@ -1,5 +1,6 @@
 #include "playtest/events/EventPlugins.h"
 
+#include "framework/time/DateTime.h"
 #include "playtest/events/Album.h"
 #include "playtest/events/Festival.h"
 
@@ -25,6 +26,14 @@ void EventPlugins::SettleSkipped() {
             plugin.Settle();
         }
     }
+}
+
+EventPlugin::Day::Round DatedRound(int64_t begins, int64_t ends) {
+    const auto dated = [](int64_t seconds) {
+        const Zendal3D::DateTime date = Zendal3D::DateTime::FromSeconds(seconds);
+        return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", date.Year, date.Month, date.Day, date.Hour, date.Minute);
+    };
+    return {.Id = begins > 0 ? "from " + dated(begins) : "until " + dated(ends), .Begins = begins, .Ends = ends};
 }
 
 void EventPlugins::SettleAll() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,24 @@ struct EventPlugin {
         std::map<std::string, int> Figures;
         /// What went wrong that the event can tell, such as a reward that it paid twice.
         std::vector<std::string> Faults;
+
+        /// The round of the event that runs, as its record holds it: one a day for a daily event, one a week for a
+        /// weekly one. `year` fails a round that comes back once another has run or it has closed (opened twice),
+        /// one that a new round replaces before its end or whose progress falls (reset early), and a claim that a
+        /// round pays twice.
+        struct Round {
+            /// Tells the rounds apart: the round's number, or its start.
+            std::string Id;
+            /// In Unix seconds of the clock that the event's rules name; 0 where the record does not say.
+            int64_t Begins = 0;
+            int64_t Ends = 0;
+            /// What the round has gathered (points, rungs climbed), which never falls within it; -1 where none.
+            int64_t Progress = -1;
+            /// Everything that the round has paid so far, as its record keeps it: each a key of its own, such as
+            /// the rung or the stage.
+            std::vector<std::string> Claims;
+        };
+        std::optional<Round> Running;
     };
 
     /// As scripts name it: `event album stars 120`.
@@ -65,6 +84,9 @@ struct EventPlugins {
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
 };
+
+/// A round for `year`, told apart by its start, or by its end where the record keeps no start.
+EventPlugin::Day::Round DatedRound(int64_t begins, int64_t ends);
 
 /// Adds the plug-in of every event that the game has, once however often it is called.
 void RegisterEventPlugins();

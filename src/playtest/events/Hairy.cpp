@@ -164,6 +164,10 @@ EventPlugin HairyPlugin() {
         day.Figures["level"] = hairy.Level;
         day.Figures["served"] = hairy.JoinNum > seen->first ? served : served - seen->second;
         *seen = {hairy.JoinNum, served};
+        if (hairy.IsOpen) {
+            day.Running = DatedRound(hairy.BeginDate, hairy.EndDate);
+            day.Running->Progress = served;
+        }
         return day;
     };
     plugin.RecordSize = [] {

@@ -169,7 +169,14 @@ EventPlugin MissionsPlugin() {
         Data().Save();
     };
     plugin.Counters["seen"] = [settle = plugin.Settle](int64_t) { settle(); };
-    plugin.TakeDay = [] { return EventPlugin::Day{.Ran = WeeklyMissionData::Current().IsOpen}; };
+    plugin.TakeDay = [] {
+        const WeeklyMissionData& missions = WeeklyMissionData::Current();
+        EventPlugin::Day day{.Ran = missions.IsOpen};
+        if (missions.IsOpen) {
+            day.Running = DatedRound(missions.BeginTime, missions.EndTime);
+        }
+        return day;
+    };
     plugin.RecordSize = [] {
         ZDEncoder coder;
         WeeklyMissionData::Current().EncodeWithCoder(coder);

@@ -84,9 +84,17 @@ EventPlugin PoolPartyPlugin() {
     plugin.SettlesOnSkip = true;
     plugin.TakeDay = [] {
         const PoolPartyData& party = Party();
-        return EventPlugin::Day{
+        EventPlugin::Day day{
             .Ran = party.IsOpen || !party.ReceivedLvList.empty(),
             .Figures = {{"rung", party.Level}, {"paid", static_cast<int>(party.ReceivedLvList.size())}}};
+        if (party.IsOpen) {
+            day.Running = DatedRound(0, party.EndTime);
+            day.Running->Progress = party.Level;
+            for (const int rung : party.ReceivedLvList) {
+                day.Running->Claims.push_back("rung " + std::to_string(rung));
+            }
+        }
+        return day;
     };
     plugin.RecordSize = [] {
         ZDEncoder coder;

@@ -271,7 +271,12 @@ EventPlugin RacePlugin() {
     };
     plugin.TakeDay = [] {
         std::vector<int> paid = RaceModule::TakePaid();
-        return EventPlugin::Day{.Ran = Race().IsOpen() || !paid.empty(), .Paid = std::move(paid)};
+        EventPlugin::Day day{.Ran = Race().IsOpen() || !paid.empty(), .Paid = std::move(paid)};
+        if (Race().IsOpen()) {
+            day.Running = EventPlugin::Day::Round{.Id = "race " + std::to_string(Race().GetJoinNum()),
+                                                  .Ends = Race().GetEndDate()};
+        }
+        return day;
     };
     plugin.RecordSize = [] {
         ZDEncoder coder;

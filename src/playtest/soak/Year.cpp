@@ -2,14 +2,24 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/AlertManager.h"
+#include "app/views/BaseView.h"
+#include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
+#include "economy/wallet/WalletHooks.h"
 #include "framework/time/DateTime.h"
+#include "home/screen/HomeView.h"
+#include "host/posix/TemporaryDirectory.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/soak/Journey.h"
 
@@ -18,13 +28,22 @@ using namespace Game;
 namespace {
 
 constexpr int kSecondsADay = 86400;
+constexpr int kSecondsAnHour = 3600;
 /// The player picks the game up at nine in the morning.
-constexpr int kMorning = 9 * 3600;
+constexpr int kMorning = 9 * kSecondsAnHour;
 /// A record that has grown every day for so long, and to twice its size, grows without bound.
 constexpr int kGrowingDays = 30;
 constexpr uintmax_t kLargestRecord = 4 << 20;
 /// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
 constexpr int kMostMinutesHome = 10;
+/// The player buys the shop's cheapest coins once a week, on this day of it.
+constexpr int kDaysBetweenPurchases = 7;
+constexpr int kPurchaseDay = 3;
+constexpr float kVideoSeconds = 8;
+/// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
+constexpr int kJumpWest = 8 * kSecondsAnHour;
+/// Rounds that end and begin on the hour in different zones meet within this.
+constexpr int64_t kRoundSlackSeconds = 3600;
 
 /// Watches the size of each saved record from day to day.
 class RecordSizes {
@@ -70,6 +89,117 @@ std::map<std::string, uintmax_t> SizesOfRecords(const Driver& driver) {
     return sizes;
 }
 
+/// Counts the coins that come in, frame by frame, by where the player is when they come: in a level, on the merge
+/// board or at home, or in what the run does itself (a purchase, a video).
+class CoinLedger {
+public:
+    explicit CoinLedger(Driver& driver) : _driver(driver) {
+        constexpr int kLastOrder = 1 << 20;
+        // The hooks last as long as the game's globals; the count outlives the ledger with them.
+        WalletHooks::Instance().CoinsSpent.Add(kLastOrder, [spent = _spent](int coins) { *spent += coins; });
+        _driver.AroundFrame = [this](const std::function<void()>& step) {
+            const std::optional<int> before = Coins();
+            *_spent = 0;
+            step();
+            const std::optional<int> after = Coins();
+            if (const int came = before && after ? *after - *before + *_spent : 0; came > 0) {
+                _day[Where()] += came;
+            }
+        };
+    }
+    ~CoinLedger() {
+        _driver.AroundFrame = [](const std::function<void()>& step) { step(); };
+    }
+    CoinLedger(const CoinLedger&) = delete;
+    CoinLedger& operator=(const CoinLedger&) = delete;
+
+    /// What the run does itself, for as long as it is set.
+    std::string Deed;
+
+    /// The coins since the last call, by where they came.
+    std::map<std::string, int> TakeDay() { return std::exchange(_day, {}); }
+
+private:
+    static std::optional<int> Coins() {
+        if (!DataManager::IsLoaded()) {
+            return std::nullopt;
+        }
+        return DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold);
+    }
+
+    std::string Where() const {
+        if (!Deed.empty()) {
+            return Deed;
+        }
+        switch (AppLifeCycle::Instance().CurScene) {
+            case SceneType::Puzzle: return "levels";
+            case SceneType::Merge: return "merge board";
+            case SceneType::Room: return "home";
+            default: return "elsewhere";
+        }
+    }
+
+    Driver& _driver;
+    std::shared_ptr<int> _spent = std::make_shared<int>(0);
+    std::map<std::string, int> _day;
+};
+
+/// Taps what a finger can reach there, as a player who sees it does; false where it is not there or is covered.
+bool TapIfShown(Driver& driver, const std::string& path) {
+    const Ref<GameObject> node = Driver::Find(path);
+    const std::optional<Vec2> point = node ? Inspector::TapPoint(*node) : std::nullopt;
+    if (point) {
+        driver.Tap(*point);
+    }
+    return point.has_value();
+}
+
+/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
+/// answer while a guide leads elsewhere; then the player leaves it for the day.
+bool OpenShop(Driver& driver) {
+    constexpr float kShopPatienceSeconds = 3;
+    if (AppLifeCycle::Instance().CurScene != SceneType::Room || !HomeView::Instance() ||
+        AlertManager::Instance().IsHavePopView()) {
+        return false;
+    }
+    if (!TapIfShown(driver, "HomeView/TopGold")) {
+        return false;
+    }
+    const auto isOpen = [] {
+        const Ref<GameObject> shop = Driver::Find("ShopView");
+        const Ref<BaseView> view = shop ? shop->Get<BaseView>() : nullptr;
+        return view && view->IsButtonEnable();
+    };
+    for (float waited = 0; !isOpen(); waited += Host::HeadlessHost::kFrameSeconds) {
+        if (waited > kShopPatienceSeconds) {
+            return false;
+        }
+        driver.Step();
+    }
+    return true;
+}
+
+/// The shop's cheapest coins, through the store's sheet.
+void BuyCoins(Driver& driver) {
+    if (OpenShop(driver)) {
+        driver.Tap("Product301/BuyBtn");
+        driver.Tap("StoreSheet/Buy");
+        driver.UntilView("BuySuccessView");
+    }
+}
+
+/// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
+void WatchVideo(Driver& driver) {
+    constexpr float kVideoLoadSeconds = 2;
+    if (OpenShop(driver)) {
+        driver.Wait(kVideoLoadSeconds);
+        // The row shows among the coins once a video has loaded.
+        if (ShopView::IsActiveFreeGold() && TapIfShown(driver, "AdFreeGold/WatchAD")) {
+            driver.Wait(kVideoSeconds);
+        }
+    }
+}
+
 JsonData PairsToJson(const std::vector<int>& pairs) {
     JsonData list = JsonData::NewArray();
     for (const int value : pairs) {
@@ -96,22 +226,91 @@ struct Alarms : Trackable {
 
 }  // namespace
 
+std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) {
+    std::vector<std::string> faults;
+    if (!running) {
+        if (_current) {
+            _ended.insert(_current->Id);
+            _current.reset();
+        }
+        return faults;
+    }
+    if (_current && _current->Id == running->Id) {
+        if (running->Progress >= 0 && _current->Progress > running->Progress) {
+            faults.push_back(fmt::format("round {} was reset early: its progress fell from {} to {}", running->Id,
+                                         _current->Progress, running->Progress));
+        }
+        for (const std::string& claim : _current->Claims) {
+            if (std::ranges::count(running->Claims, claim) == 0) {
+                faults.push_back(
+                    fmt::format("round {} was reset early: it forgot that it paid {}", running->Id, claim));
+            }
+        }
+    } else {
+        if (_ended.contains(running->Id)) {
+            faults.push_back(fmt::format("round {} opened twice", running->Id));
+        }
+        if (_current) {
+            if (running->Begins > 0 && _current->Ends > 0 && running->Begins + kRoundSlackSeconds < _current->Ends) {
+                faults.push_back(fmt::format("round {} was reset {:.1f} hours before its end, by round {}",
+                                             _current->Id, double(_current->Ends - running->Begins) / kSecondsAnHour,
+                                             running->Id));
+            }
+            _ended.insert(_current->Id);
+        }
+    }
+    std::set<std::string> claims;
+    for (const std::string& claim : running->Claims) {
+        if (!claims.insert(claim).second) {
+            faults.push_back(fmt::format("round {} paid {} twice", running->Id, claim));
+        }
+    }
+    _current = running;
+    return faults;
+}
+
 void YearRun::Play(const Options& options) const {
+    const int jumpDay = std::max(1, (Days - 3) / 2);
+    if (Jumps && Days < jumpDay + 3) {
+        throw std::runtime_error("a run that jumps wants four days at least");
+    }
+    const auto zoneOn = [&](int day) { return Jumps && day >= jumpDay ? Zone - kJumpWest : Zone; };
     Options start = options;
-    start.UnixSeconds = From + kMorning;
+    start.UnixSeconds = From + kMorning - Zone;
     Driver driver(start);
+    driver.SetZone(Zone);
     Journey journey(driver, options.Seed);
     RecordSizes records;
+    CoinLedger coins(driver);
+    std::map<std::string, RoundWatch> rounds;
     const Alarms alarms;
     size_t alarmsReported = 0;
     for (int day = 0; day < Days; ++day) {
-        const double morning = From + day * double(kSecondsADay) + kMorning;
-        if (const double now = driver.GetHost().Clock.UnixSeconds(); now < morning) {
+        // Nine in the morning where the device is, as the world's clock reads it.
+        const double morning = From + day * double(kSecondsADay) + kMorning - zoneOn(day);
+        if (const double now = driver.WorldSeconds(); now < morning) {
             driver.GetHost().Clock.Advance(morning - now);
+        }
+        if (Jumps && day == jumpDay) {
+            driver.SetZone(zoneOn(day));
+        } else if (Jumps && day == jumpDay + 1) {
+            driver.MoveDeviceClock(-kSecondsADay);
+        } else if (Jumps && day == jumpDay + 2) {
+            driver.DeviceClockBack();
         }
         const auto began = std::chrono::steady_clock::now();
         journey.PlayFor(MinutesADay * 60);
         journey.PlayUntilHome(kMostMinutesHome * 60);
+        for (const auto& [deed, act] :
+             {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
+              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCoins : nullptr}}) {
+            if (act) {
+                coins.Deed = deed;
+                act(driver);
+                journey.PlayUntilHome(kMostMinutesHome * 60);
+                coins.Deed.clear();
+            }
+        }
         for (const EventPlugin& event : EventPlugins::All()) {
             if (event.Visit) {
                 event.Visit(driver);
@@ -134,9 +333,11 @@ void YearRun::Play(const Options& options) const {
         const BagData& bag = user.GetBagData();
         const Journey::Standing standing = Journey::Standing::Now();
         JsonData line = JsonData::NewObject();
-        const DateTime date = DateTime::FromSeconds(static_cast<int64_t>(morning));
+        const DateTime date = DateTime::FromSeconds(static_cast<int64_t>(morning) + zoneOn(day));
         line.Set("day", day + 1);
         line.Set("date", fmt::format("{:04}-{:02}-{:02}", date.Year, date.Month, date.Day));
+        line.Set("zone", double(zoneOn(day)) / 3600);
+        line.Set("device_behind", std::round(driver.WorldSeconds() - driver.GetHost().Clock.UnixSeconds()));
         line.Set("level", standing.Level);
         line.Set("merge_level", standing.MergeLevel);
         line.Set("tasks", standing.TasksBuilt);
@@ -151,6 +352,11 @@ void YearRun::Play(const Options& options) const {
         currencies.Set("Lives", user.GetLivesData().RealLive());
         currencies.Set("Energy", user.GetMergeEnergyData().RealMergeEnergy());
         line.Set("currencies", std::move(currencies));
+        JsonData cameFrom = JsonData::NewObject();
+        for (const auto& [where, count] : coins.TakeDay()) {
+            cameFrom.Set(where, count);
+        }
+        line.Set("coins", std::move(cameFrom));
         JsonData events = JsonData::NewObject();
         for (const EventPlugin& event : EventPlugins::All()) {
             if (!event.TakeDay) {
@@ -164,7 +370,12 @@ void YearRun::Play(const Options& options) const {
                 entry.Set(name, figure);
             }
             events.Set(event.Name, std::move(entry));
-            for (const std::string& fault : report.Faults) {
+            if (report.Running) {
+                entry.Set("round", report.Running->Id);
+            }
+            std::vector<std::string> eventFaults = report.Faults;
+            std::ranges::copy(rounds[event.Name].Check(report.Running), std::back_inserter(eventFaults));
+            for (const std::string& fault : eventFaults) {
                 faults.push_back(event.Name + ": " + fault);
             }
         }
@@ -179,6 +390,58 @@ void YearRun::Play(const Options& options) const {
             throw std::runtime_error(fmt::format("day {}: {}", day + 1, Strings::Join(faults, "; ")));
         }
     }
+}
+
+namespace {
+
+uintmax_t SizeOfFolder(const std::string& folder) {
+    uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            size += entry.file_size();
+        }
+    }
+    return size;
+}
+
+/// From the start of the game to the first scene after the title, open and out of its loading screen, in real time.
+double MillisecondsToStart(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    Driver driver(options);
+    driver.Until("the first scene", [] {
+        const SceneType scene = AppLifeCycle::Instance().CurScene;
+        return scene != SceneType::None && scene != SceneType::Splash && !LoadingScene::IsLoadingActive();
+    });
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+void StartRun::Play(const Options& options) const {
+    std::vector<double> fromSave;
+    std::vector<double> fromNew;
+    for (int run = 0; run < Runs; ++run) {
+        const Host::TemporaryDirectory copy;
+        std::filesystem::copy(Save, copy.Path(), std::filesystem::copy_options::recursive);
+        Options onSave = options;
+        onSave.DataDirectory = copy.Path();
+        fromSave.push_back(MillisecondsToStart(onSave));
+        Options onNew = options;
+        onNew.DataDirectory.clear();
+        fromNew.push_back(MillisecondsToStart(onNew));
+    }
+    JsonData line = JsonData::NewObject();
+    line.Set("save_bytes", static_cast<int64_t>(SizeOfFolder(Save)));
+    line.Set("save_ms_median", Median(fromSave));
+    line.Set("new_ms_median", Median(fromNew));
+    line.Set("save_ms", JsonData::NewArray({fromSave.begin(), fromSave.end()}));
+    line.Set("new_ms", JsonData::NewArray({fromNew.begin(), fromNew.end()}));
+    std::cout << line.ToJson() << '\n';
 }
 
 }  // namespace Playtest

@@ -1,20 +1,55 @@
 #pragma once
 
+#include <set>
+
 #include "playtest/Driver.h"
+#include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
 
+/// Follows one event's rounds from day to day, and tells what a player would take for a fault: a round that comes
+/// back once another has run or it has closed (opened twice), a round that a new one replaces before its end or whose
+/// progress falls or that forgets a claim (reset early), and a claim that a round pays twice.
+class RoundWatch {
+public:
+    using Round = EventPlugin::Day::Round;
+
+    /// What is wrong with the round that runs today, or with none running, after what ran before.
+    std::vector<std::string> Check(const std::optional<Round>& running);
+
+private:
+    std::optional<Round> _current;
+    std::set<std::string> _ended;
+};
+
 /// Plays one player through the days of a calendar: each day the journey's player plays levels and the merge board for
-/// a while of game time, then the clock moves on to the next morning. It prints a line of JSON a day, with the
-/// standing, the currencies, and the events that ran and what they paid, and throws at the first day that went wrong:
-/// an exception or a logged error (a content error, a popup task that stalled the queue or completed twice), a
-/// reward that no event took or that an event paid twice, or a saved record that grows without bound.
+/// a while of game time, watches the shop's video and now and then buys coins, then the clock moves on to the next
+/// morning. It prints a line of JSON a day, with the standing, the currencies, the coins that the day brought by where
+/// they came from, and the events that ran and what they paid, and throws at the first day that went wrong: an
+/// exception or a logged error (a content error, a popup task that stalled the queue or completed twice), a reward
+/// that no event took or that an event paid twice, a round of an event that opened twice or was reset early, or a
+/// saved record that grows without bound.
 struct YearRun {
-    /// Unix seconds of the first day; play starts at its morning.
+    /// Unix seconds of the first day's midnight, as UTC reads it; play starts at nine on the device's clock.
     double From = 0;
     int Days = 365;
     /// Of game time, each day.
     float MinutesADay = 60;
+    /// The device's time zone, in seconds ahead of UTC.
+    int Zone = 0;
+    /// Halfway through, the device's zone moves eight hours west, as on a long flight; on the next day the player sets
+    /// its clock a day back, and on the day after forward again.
+    bool Jumps = false;
+
+    void Play(const Options& options) const;
+};
+
+/// How long the game takes to start on a save, against a new one: each run starts on a copy of the save and on an
+/// empty folder in turn, until the first scene after the title is open, and prints the times and the save's size.
+struct StartRun {
+    /// The folder of the save, which is not changed.
+    std::string Save;
+    int Runs = 7;
 
     void Play(const Options& options) const;
 };

@@ -1,0 +1,73 @@
+#include "playtest/soak/Year.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Playtest {
+namespace {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Round = RoundWatch::Round;
+
+constexpr int64_t kWeek = 7 * 86400;
+constexpr int64_t kMonday = 1767571200;  // 2026-01-05
+
+Round Week(int index, int64_t progress = -1, std::vector<std::string> claims = {}) {
+    const int64_t begins = kMonday + index * kWeek;
+    return {.Id = "week " + std::to_string(index),
+            .Begins = begins,
+            .Ends = begins + kWeek,
+            .Progress = progress,
+            .Claims = std::move(claims)};
+}
+
+/// The days of one event as `year` hears them, and what the watch says of the last.
+std::vector<std::string> Watch(const std::vector<std::optional<Round>>& days) {
+    RoundWatch watch;
+    std::vector<std::string> faults;
+    for (const std::optional<Round>& day : days) {
+        faults = watch.Check(day);
+    }
+    return faults;
+}
+
+TEST(RoundWatch, RoundsThatFollowEachOtherAsTheCalendarSaysAreSound) {
+    EXPECT_THAT(Watch({Week(0, 1, {"stage 1"}), Week(0, 4, {"stage 1", "stage 2"}), std::nullopt, Week(1, 0),
+                       Week(1, 2, {"stage 1"}), Week(2)}),
+                IsEmpty());
+    // A round whose start the record does not keep is told apart by its end alone.
+    EXPECT_THAT(Watch({Round{.Id = "until monday", .Ends = kMonday}, Week(0)}), IsEmpty());
+}
+
+TEST(RoundWatch, ARoundThatComesBackHasOpenedTwice) {
+    EXPECT_THAT(Watch({Week(0), std::nullopt, Week(0)}), ElementsAre("round week 0 opened twice"));
+    // Coming back, it also cut short the round that had followed it.
+    EXPECT_THAT(Watch({Week(0), Week(1), Week(0)}),
+                ElementsAre("round week 0 opened twice", HasSubstr("round week 1 was reset 336.0 hours before")));
+}
+
+TEST(RoundWatch, ARoundReplacedBeforeItsEndOrWhoseProgressFallsWasResetEarly) {
+    Round early = Week(1);
+    early.Begins -= 2 * 86400;
+    EXPECT_THAT(Watch({Week(0), early}),
+                ElementsAre("round week 0 was reset 48.0 hours before its end, by round week 1"));
+    // A zone's hour either way is no reset.
+    Round close = Week(1);
+    close.Begins -= 3600;
+    EXPECT_THAT(Watch({Week(0), close}), IsEmpty());
+    EXPECT_THAT(Watch({Week(0, 5), Week(0, 0)}),
+                ElementsAre("round week 0 was reset early: its progress fell from 5 to 0"));
+    EXPECT_THAT(Watch({Week(0, -1, {"rung 1", "rung 2"}), Week(0, -1, {"rung 2"})}),
+                ElementsAre("round week 0 was reset early: it forgot that it paid rung 1"));
+}
+
+TEST(RoundWatch, AClaimThatARoundHoldsTwiceWasPaidTwice) {
+    EXPECT_THAT(Watch({Week(0, -1, {"rung 1"}), Week(0, -1, {"rung 1", "rung 2", "rung 1"})}),
+                ElementsAre("round week 0 paid rung 1 twice"));
+    // The next round pays its own rungs again.
+    EXPECT_THAT(Watch({Week(0, -1, {"rung 1"}), Week(1, -1, {"rung 1"})}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Playtest
