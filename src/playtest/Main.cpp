@@ -87,9 +87,12 @@ Job DeclareJourney(CLI::App& command) {
     const CLI::Option* level = command.add_option("--until-level", "The level to reach")->required();
     const CLI::Option* trace = command.add_flag("--trace")->description("Prints each deed, after the standing");
     const CLI::Option* shot = command.add_option("--shot", "Where to draw the screen on which it ends");
+    const CLI::Option* spends =
+        command.add_flag("--spends")->description("Opens the events, buys what they sell, claims what they pay");
     return [=](const Options& options) {
         Driver driver(options);
         Journey journey(driver, options.Seed);
+        journey.IsSpending = spends->count() > 0;
         if (*trace) {
             journey.OnDeed = [&](std::string_view deed) {
                 const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
@@ -152,6 +155,7 @@ Job DeclareKills(CLI::App& command) {
     command.add_option("--step-kills", run->StepKills, "The share of events' steps in which it is killed as well")
         ->check(CLI::Range(0.0, 1.0))
         ->capture_default_str();
+    command.add_flag("--spends", run->Spends, "Opens the events, buys what they sell and claims what they pay");
     command.add_option("--from", run->From, "A folder whose save each journey starts from (it is not changed)")
         ->check(CLI::ExistingDirectory);
     return [run](const Options& options) { run->Play(options); };

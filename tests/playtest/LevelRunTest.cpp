@@ -141,6 +141,14 @@ LevelRun PlayText(const std::string& text) {
     return {{}, {.Level = file}};
 }
 
+// A cell of gravity -1, which stands for no cell, would keep its piece for good, over a cell that only it feeds.
+TEST(SmallLevels, APieceOnACellOfNoGravityStillFalls) {
+    const LevelRun run = PlayText(R"({"3":20,"6":"1=6","4":[1,2,3],"5":[{"2":{"0":"1,1,1","1":",3|9:-1,",)"
+                                  R"("2":"3,3,3","3":"3,3,3","4":"3,3,3"},"3":{"2":",-1,"}}]})");
+    EXPECT_NE(run.Result, LevelResult::Refused);
+    EXPECT_TRUE(run.IsSound()) << run.ToJson();
+}
+
 TEST(SmallLevels, ARainbowWithNothingToSweepIsADeadBoard) {
     const LevelRun run = PlayText(R"({"6":"7=2","5":[{"2":{"0":"3,3,3"},"3":{"0":"2,1#5=5,2"}}]})");
     EXPECT_EQ(run.Result, LevelResult::Lost) << run.ToJson();

@@ -44,6 +44,16 @@ void EventPlugins::SettleAll() {
     }
 }
 
+std::vector<const EventPlugin*> EventPlugins::Pokable() {
+    std::vector<const EventPlugin*> pokable;
+    for (const EventPlugin& plugin : All()) {
+        if (plugin.Poke) {
+            pokable.push_back(&plugin);
+        }
+    }
+    return pokable;
+}
+
 void RegisterEventPlugins() {
     if (!EventPlugins::All().empty()) {
         return;

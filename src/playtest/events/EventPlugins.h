@@ -81,6 +81,8 @@ struct EventPlugins {
     static void SettleAll();
     /// Settles those that a skip settles.
     static void SettleSkipped();
+    /// Those that offer something to poke.
+    static std::vector<const EventPlugin*> Pokable();
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
 };

@@ -17,6 +17,7 @@
 #include "home/story/StoryData.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/Inspector.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/level/LevelPlayer.h"
 
 namespace Playtest {
@@ -39,6 +40,11 @@ constexpr const char* kWaysOn[] = {
     "RaceAirshipHelpView/BlackMask", "RaceBalloonHelpView/BlackMask"};
 constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
+/// What a spender presses on an event's popup before the ways on: the store's own sheet first.
+constexpr const char* kBuyButtons[] = {"StoreSheet/Buy", "UnlockPassBtn", "BuyBtn", "BuyBtn2", "BuyAllBtn"};
+/// A spender buys on about every other popup that sells, and opens an event from home on every other choice there.
+constexpr float kBuyChance = 0.5f;
+constexpr float kPokeChance = 0.5f;
 /// Popups that ask for money, which this player has none of.
 constexpr const char* kOffers[] = {"PlayOnView", "ShopView", "BuyLifeView"};
 
@@ -117,6 +123,8 @@ void Journey::Act() {
     }
     if (++_idleActs > kActsBeforeFumbling) {
         Fumble();
+    } else if (IsSpending && Press("StoreSheet/Buy")) {
+        return;
     } else if (const Ref<GuideMainView> guide = ShownHomeGuide()) {
         FollowHomeGuide(guide->GetBindGuideBtn());
     } else if (GuideMainData::Instance().HasMergeGuide() || _mergeMovesLeft > 0 || MergeScene::Current()) {
@@ -170,6 +178,8 @@ void Journey::AnswerPopup() {
         if (DataManager::CurrentUser().GetLivesData().IsEmptyReal()) {
             WaitForLives();
         }
+    } else if (IsSpending && _dice.Chance(kBuyChance) && Press(kBuyButtons)) {
+        return;
     } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
         ChooseAtHome();
     }
@@ -179,6 +189,10 @@ void Journey::ChooseAtHome() {
     UserData& user = DataManager::CurrentUser();
     const bool isAtRescue = user.HomePageIndex == GameConstant::HelpViewIndex;
     const bool isAtHouse = user.HomePageIndex == GameConstant::HomeViewIndex;
+    if (IsSpending && _dice.Chance(kPokeChance) && !AlertManager::Instance().IsHavePopView()) {
+        PokeAnEvent();
+        return;
+    }
     if ((isAtHouse || isAtRescue) && Build()) {
         return;
     }
@@ -236,6 +250,14 @@ void Journey::Leave() {
 void Journey::WaitForLives() {
     OnDeed("come back in two hours");
     _driver.GetHost().Clock.Advance(2 * 3600);
+}
+
+void Journey::PokeAnEvent() {
+    if (const std::vector<const EventPlugin*> events = EventPlugins::Pokable(); !events.empty()) {
+        const EventPlugin& event = *_dice.Pick(events);
+        OnDeed("open " + event.Name);
+        event.Poke(_driver);
+    }
 }
 
 bool Journey::Press(std::span<const char* const> paths) {

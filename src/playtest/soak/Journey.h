@@ -23,6 +23,9 @@ public:
 
     /// Hears of each thing that the player does, before it is done.
     std::function<void(std::string_view deed)> OnDeed = [](std::string_view) {};
+    /// A player who also spends: now and then opens an event from its button, and buys what the events' popups sell
+    /// through the store as well as claiming what they pay.
+    bool IsSpending = false;
 
     /// Until that level is the next to play, or the player is stuck.
     void PlayUntil(int level);
@@ -50,6 +53,8 @@ private:
     void VisitMergeBoard();
     void Leave();
     void WaitForLives();
+    /// Opens an event's popup as its button would, for a spender.
+    void PokeAnEvent();
 
     /// Presses the first of these that a finger can reach.
     bool Press(std::span<const char* const> paths);

@@ -164,16 +164,47 @@ std::string EventStep() {
     return "";
 }
 
+/// Follows the store's journal: a purchase is a step from its sheet to its order's end, which a kill must neither lose
+/// nor pay twice, whichever event sells it.
+class PurchaseStep {
+public:
+    explicit PurchaseStep(Host::Backstage& stage) {
+        stage.Echo = [this](const std::string& line) { Hear(line); };
+    }
+
+    const std::string& Step() const { return _step; }
+
+private:
+    void Hear(std::string_view line) {
+        constexpr std::string_view kSheet = "store sheet ";
+        constexpr std::string_view kBooked = "store booked ";
+        if (line.starts_with(kSheet)) {
+            _step = "store sheet " + std::string(line.substr(kSheet.size()));
+        } else if (line.starts_with(kBooked)) {
+            _step = "purchase " + std::string(line.substr(kBooked.size()));
+        } else if (line.starts_with("store finished ") || line.starts_with("store failed ")) {
+            _step.clear();
+        }
+    }
+
+    std::string _step;
+};
+
 /// Kills the game in some of the events' steps: in the frame that enters one, before its files are committed, or a
 /// few frames into it.
 class StepKiller {
 public:
-    StepKiller(int pipe, float share, uint64_t seed) : _pipe(pipe), _share(share), _dice(seed) {}
+    StepKiller(int pipe, float share, uint64_t seed, const PurchaseStep& purchase)
+        : _pipe(pipe), _share(share), _dice(seed), _purchase(purchase) {}
 
     /// Hears the step after a frame, or before a commit, where a kill due at once lands before the files are written.
     void Poll(bool isFrameEnd) {
         constexpr int kMostFramesIntoAStep = 90;
-        if (std::string step = EventStep(); step != _step) {
+        std::string step = EventStep();
+        if (step.empty()) {
+            step = _purchase.Step();
+        }
+        if (step != _step) {
             _step = std::move(step);
             Tell(_pipe, "step " + (_step.empty() ? std::string("-") : _step));
             _framesToKill = -1;
@@ -194,6 +225,7 @@ private:
     int _pipe;
     float _share;
     std::mt19937_64 _dice;
+    const PurchaseStep& _purchase;
     std::string _step;
     int _framesToKill = -1;
 };
@@ -201,7 +233,7 @@ private:
 /// Plays on from the save until killed, and tells the parent what it holds: "start" before the first frame, "deed"
 /// before each thing that it does, "now" at the end of each frame that changed what it holds, and "step" when an event
 /// enters one of its steps or leaves it.
-[[noreturn]] void Live(const Options& options, int untilLevel, float stepKills, double serverAhead, int pipe) {
+[[noreturn]] void Live(const Options& options, const KillRun& run, double serverAhead, int pipe) {
     int status = EXIT_SUCCESS;
     try {
         Driver driver(options);
@@ -209,6 +241,7 @@ private:
         std::string held = told.ToText(serverAhead);
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
+        journey.IsSpending = run.Spends;
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
         // that the save never holds what the parent has not heard of. The clock goes with it, to the last bit, for the
@@ -216,7 +249,8 @@ private:
         // A kill before this commit is done leaves the last one, which that start grows on to this clock: what was
         // told last is told again as it stands now, since a life or energy may have grown back in between.
         double toldClock = options.UnixSeconds;
-        StepKiller killer(pipe, stepKills, options.Seed);
+        const PurchaseStep purchase(driver.GetHost().Services.Stage);
+        StepKiller killer(pipe, run.StepKills, options.Seed, purchase);
         driver.AroundFrame = [&killer](const std::function<void()>& step) {
             step();
             killer.Poll(true);
@@ -244,7 +278,7 @@ private:
                 Tell(pipe, fmt::format("error {}", message));
             }
         });
-        journey.PlayUntil(untilLevel);
+        journey.PlayUntil(run.UntilLevel);
         Tell(pipe, journey.IsSound() ? "done" : "unsound " + journey.ToJson());
     } catch (const std::exception& failure) {
         Tell(pipe, fmt::format("error {}", failure.what()));
@@ -258,7 +292,7 @@ struct Child {
     int Pipe = -1;
 };
 
-Child Spawn(const Options& options, int untilLevel, float stepKills, double serverAhead) {
+Child Spawn(const Options& options, const KillRun& run, double serverAhead) {
     int ends[2];
     if (pipe(ends) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -270,7 +304,7 @@ Child Spawn(const Options& options, int untilLevel, float stepKills, double serv
     }
     if (pid == 0) {
         close(ends[0]);
-        Live(options, untilLevel, stepKills, serverAhead, ends[1]);
+        Live(options, run, serverAhead, ends[1]);
     }
     close(ends[1]);
     return {pid, ends[0]};
@@ -342,6 +376,9 @@ public:
         if (wasKilled && !_step.empty()) {
             ++_killsInSteps[_step];
         }
+        if (const std::string view = ViewOfDeed(_deedInHand); wasKilled && _hasActed && !view.empty()) {
+            ++_killsInViews[view];
+        }
         const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
         if (!wasKilled && !_isDone && !hasEndedWell) {
             Fault(fmt::format("the game ended with status {:#x}", status));
@@ -377,6 +414,11 @@ public:
             steps.Set(step, kills);
         }
         line.Set("kills_in_steps", steps);
+        JsonData views = JsonData::NewObject();
+        for (const auto& [view, kills] : _killsInViews) {
+            views.Set(view, kills);
+        }
+        line.Set("kills_in_views", views);
         line.Set("last", _held);
         line.Set("faults", _faults);
         std::cout << line.ToJson() << '\n';
@@ -386,6 +428,25 @@ public:
     }
 
 private:
+    /// The popup or sheet on which a deed pressed something ("press AlbumView/Container/ClaimBtn"), or the event that
+    /// it opened, or empty.
+    static std::string ViewOfDeed(std::string_view deed) {
+        constexpr std::string_view kPress = "press ";
+        constexpr std::string_view kOpen = "open ";
+        if (deed.starts_with(kOpen)) {
+            return std::string(deed);
+        }
+        if (!deed.starts_with(kPress)) {
+            return "";
+        }
+        const std::vector<std::string> names = Strings::SplitNonEmpty(std::string(deed.substr(kPress.size())), '/');
+        // The popups hang under the alert layer of the canvas; a sheet is a root of its own.
+        const auto view = std::ranges::find_if(names, [](const std::string& name) {
+            return name.ends_with("View") || name.ends_with("Sheet") || name.find("View_") != std::string::npos;
+        });
+        return view == names.end() ? "" : *view;
+    }
+
     void Hear(const std::string& line) {
         const size_t space = std::min(line.find(' '), line.size());
         const std::string word = line.substr(0, space);
@@ -458,6 +519,8 @@ private:
     /// The event's step in which the child is, as it last said.
     std::string _step;
     std::map<std::string, int> _killsInSteps;
+    /// The kills that landed in a deed on each popup, and in opening each event.
+    std::map<std::string, int> _killsInViews;
     double _clock;
     double _serverAhead = 0;
     bool _isStarted = false, _isDone = false, _hasActed = false;
@@ -483,7 +546,7 @@ void KillRun::Play(const Options& options) const {
         child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
         int status = 0;
-        witness.HearLife(Listen(Spawn(child, UntilLevel, StepKills, witness.ServerAhead()), seconds, status), status);
+        witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
         if (witness.IsJourneyOver()) {
             StartOver(child.DataDirectory, From);
             witness.StartOver(options.UnixSeconds);

@@ -15,6 +15,9 @@ struct KillRun {
     float LongestLife = 4;
     /// The share of the events' steps (a card pack drawn, its opening shown) in which the game is killed as well.
     float StepKills = 0.5f;
+    /// Whether the player also opens the events from their buttons, buys what they sell and claims what they pay, so
+    /// that kills land in the events' purchases and claims too.
+    bool Spends = false;
     /// A folder with a save that each journey starts from, instead of a new player's empty one. It is not changed.
     std::string From;
 

@@ -175,13 +175,7 @@ void Monkey::LeaveForAMoment() {
 }
 
 void Monkey::PokeAnEvent() {
-    std::vector<const EventPlugin*> events;
-    for (const EventPlugin& event : EventPlugins::All()) {
-        if (event.Poke) {
-            events.push_back(&event);
-        }
-    }
-    if (!events.empty()) {
+    if (const std::vector<const EventPlugin*> events = EventPlugins::Pokable(); !events.empty()) {
         const EventPlugin& event = *events[std::uniform_int_distribution<size_t>(0, events.size() - 1)(_dice)];
         Remember("poke " + event.Name);
         event.Poke(_driver);

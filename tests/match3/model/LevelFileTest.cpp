@@ -70,7 +70,7 @@ TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
     EXPECT_EQ(TileCfg("3|9:4", {0, 0}).Gravity, TileGravity::Down);
     EXPECT_FALSE(ElementCfg("1#5=6", {0, 0}).IsUsable());
     EXPECT_TRUE(ElementCfg("1#5=4", {0, 0}).IsUsable());
-    EXPECT_EQ(TileCfg("3|9:-1", {0, 0}).Gravity, TileGravity::None);
+    EXPECT_EQ(TileCfg("3|9:-1", {0, 0}).Gravity, TileGravity::Down);
     EXPECT_FALSE(page.GetTilePortalEnter({0, 0}));
     EXPECT_TRUE(page.ElementCfgs.empty() && page.ConveyorCfgs.empty());
     EXPECT_TRUE(page.ScarfCfgs.empty() && page.CurtainCfgs.empty());

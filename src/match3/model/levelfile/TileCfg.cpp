@@ -67,8 +67,10 @@ void TileCfg::ReadItem(std::string_view key, std::string_view value) {
     } else if (key == CfgKeyPortal) {
         TilePortalEnter = TilePortal::Parse(value);
     } else if (key == CfgKeyGravity) {
-        // Pieces on a cell of no known gravity would hang where they are.
-        if (const auto gravity = static_cast<TileGravity>(CfgText::Int(value)); IsDefined(gravity)) {
+        // Pieces on a cell of no known gravity would hang where they are, and so would those on a cell of none: a
+        // cell of no gravity sends nothing on, so the cells that it alone feeds would stay empty under its piece.
+        if (const auto gravity = static_cast<TileGravity>(CfgText::Int(value));
+            IsDefined(gravity) && gravity != TileGravity::None) {
             Gravity = gravity;
         } else {
             CfgText::ReportDropped("gravity", value);
