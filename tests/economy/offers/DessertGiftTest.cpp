@@ -21,7 +21,9 @@ using enum IAPProductID;
 
 /// Monday 2025-06-02 12:00 UTC; the device's zone is UTC.
 constexpr int64_t kMonday = 1748865600;
-constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 60 * kMinute;
+constexpr int64_t kDay = 24 * kHour;
 /// The merge item that the normal item box (1203) stands for.
 constexpr int kBoxChess = 101701;
 
@@ -131,8 +133,8 @@ TEST_F(DessertGiftTest, TheTierFallsAfterAGiftLeftUnboughtAndRisesAfterAPurchase
 TEST_F(DessertGiftTest, AGiftOpenedBeforeOneWaitsForTomorrowAndOneOpenedLaterForAnHourAfterItsEnd) {
     const int64_t midnight = kMonday + 12 * kHour;
     const std::pair<int64_t, int64_t> cases[] = {
-        {kMonday + 59 * 60, midnight},                                // 12:59: its end at 22:59, on the same day
-        {kMonday + 61 * 60, kMonday + 61 * 60 + 10 * kHour + kHour},  // 13:01: an hour after its end, 00:01
+        {kMonday + 59 * kMinute, midnight},  // 12:59: its end at 22:59, on the same day
+        {kMonday + 61 * kMinute, kMonday + 61 * kMinute + 10 * kHour + kHour},  // 13:01: an hour after its end, 00:01
     };
     for (const auto& [opened, next] : cases) {
         MoveTo(opened);
@@ -188,7 +190,7 @@ TEST_F(DessertGiftTest, ANewWeekPaysTheFreePackThatLastWeeksPurchaseLeftBeforeIt
     Purchase();
     const int gold = DataManager::GetBagData().GetPropCount(PropID::Gold);
     Dig().DessertEnd();
-    MoveTo(Dig().EndDate + 4 * 24 * kHour);  // the next Monday
+    MoveTo(Dig().EndDate + 4 * kDay);  // the next Monday
     ASSERT_TRUE(Dig().CouldDessertOpen());
     Dig().DessertOpen();
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), gold + 10);

@@ -68,6 +68,7 @@ void DessertGiftData::FinishFestivalGift() {
 
 std::vector<IAPProductID> DessertGiftData::GetAllProductIds() {
     std::vector<IAPProductID> ids;
+    ids.reserve(kDessertGiftProducts.Count);
     for (int tier = 0; tier < kDessertGiftProducts.Count; ++tier) {
         ids.push_back(kDessertGiftProducts[tier]);
     }
