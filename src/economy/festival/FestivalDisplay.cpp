@@ -3,10 +3,15 @@
 #include "app/data/DataManager.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
+#include "app/views/EventSystemHelper.h"
 #include "economy/festival/FestivalViews.h"
 #include "economy/presentation/Stagecraft.h"
+#include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/layer/PlayRewardData.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/shop/BuyFlows.h"
+#include "economy/wallet/PropClassify.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
@@ -63,6 +68,23 @@ void GiftContents::Show(const GameObject& slots, int coins, const std::vector<in
                           : prop.Id == PropID::Gold ? CommonUtil::NumberFormatting(prop.Num)
                                                     : fmt::format("x{}", prop.Num));
     }
+}
+
+void FlyFreePack(int coins, const std::vector<int>& rewards, const Action<>& landed) {
+    PropClassify goods(rewards, 1);
+    goods.SetCoins(coins);
+    if (goods.GetRewardCount() == 0) {
+        return;
+    }
+    RewardsEffect& layer = RewardsEffect::Instance();
+    layer.SetRoot(EffectMgr::GetTopTransform());
+    EventSystemHelper::SetTouchEnable(false, 30);
+    layer.PlayRewards(goods, RewardsEffect::PosGroupType::Group1)->OnPlayFinished.Add(SelfContained([landed] {
+        EventSystemHelper::SetTouchEnable(true, 30);
+        if (landed) {
+            landed();
+        }
+    }));
 }
 
 void ShowNumbered(const GameObject& root, std::string_view prefix, int shown, int count) {

@@ -24,6 +24,10 @@ struct GiftContents {
     static void Show(const GameObject& slots, int coins, const std::vector<int>& rewards);
 };
 
+/// Flies a free pack's goods from the top of the screen, holding touch until they have landed, when `landed` runs.
+/// Nothing flies, and nothing runs, for an empty pack.
+void FlyFreePack(int coins, const std::vector<int>& rewards, const Action<>& landed = {});
+
 /// Shows only the child named `prefix` + n among those of that prefix, if there is one.
 void ShowNumbered(const GameObject& root, std::string_view prefix, int shown, int count);
 

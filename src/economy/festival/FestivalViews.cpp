@@ -2,16 +2,13 @@
 
 #include "app/data/DataManager.h"
 #include "app/util/CommonUtil.h"
-#include "app/views/EventSystemHelper.h"
 #include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
-#include "economy/presentation/layer/PlayRewardData.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/ShopConfig.h"
 #include "economy/wallet/BagData.h"
-#include "economy/wallet/PropClassify.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Fields.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -222,17 +219,7 @@ void GiftClaimView::ShowBuyTipText() const {
 }
 
 void GiftClaimView::Fly(int coins, const std::vector<int>& rewards) const {
-    PropClassify goods(rewards, 1);
-    goods.SetCoins(coins);
-    if (goods.GetRewardCount() == 0) {
-        return;
-    }
-    RewardsEffect& layer = RewardsEffect::Instance();
-    layer.SetRoot(EffectMgr::GetTopTransform());
-    EventSystemHelper::SetTouchEnable(false, 30);
-    layer.PlayRewards(goods, RewardsEffect::PosGroupType::Group1)->OnPlayFinished.Add([] {
-        EventSystemHelper::SetTouchEnable(true, 30);
-    });
+    FlyFreePack(coins, rewards);
 }
 
 // ---- Buy all, buy each ----

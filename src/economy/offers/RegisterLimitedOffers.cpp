@@ -1,6 +1,7 @@
 #include "economy/offers/RegisterLimitedOffers.h"
 
 #include "economy/offers/coupon/RegisterCoupon.h"
+#include "economy/offers/dessert/RegisterDessertGift.h"
 #include "economy/offers/infinite/RegisterInfiniteGift.h"
 #include "economy/offers/special/RegisterSpecialPack.h"
 #include "economy/offers/weekend/RegisterWeekendGift.h"
@@ -9,6 +10,7 @@ namespace Game {
 
 void RegisterLimitedOffers() {
     RegisterCoupon();
+    RegisterDessertGift();
     RegisterInfiniteGift();
     RegisterSpecialPack();
     RegisterWeekendGift();

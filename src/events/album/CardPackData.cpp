@@ -11,7 +11,6 @@
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/RandomHelper.h"
-#include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PropClassify.h"
 #include "events/album/CardConfigs.h"
@@ -21,6 +20,7 @@
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDRandom.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -560,21 +560,7 @@ void CardPackData::PayRewards(const Pairs& rewards) {
     if (rewards.empty()) {
         return;
     }
-    MergeData& merge = MergeData::Current();
-    BagData& bag = DataManager::GetBagData();
-    for (size_t pair = 0; pair + 1 < rewards.size(); pair += 2) {
-        const auto prop = static_cast<PropID>(rewards[pair]);
-        const int count = rewards[pair + 1];
-        if (PropFactory::GetPropInfo(prop).Type == PropType::Chess) {
-            if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
-                for (int copy = 0; copy < count; ++copy) {
-                    merge.SaveRewardToTopListA(chessId);
-                }
-            }
-        } else {
-            bag.Add(prop, count, false);
-        }
-    }
+    DataManager::GetBagData().Add(MergeHelper::QueueMergeItems(rewards), 1, false);
     DataManager::SaveUserData();
     DataManager::SaveMergeData();
     std::vector<int>& paid = Global<PaidJournal>().Pairs;

@@ -2,7 +2,12 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
+#include "app/data/DataManager.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/EventRewards.h"
+#include "events/dig/MergeDessertConf.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
 
 namespace Game {
 
@@ -42,6 +47,23 @@ std::string DessertHelper::GetTargetName(int targetID) {
 
 std::string DessertHelper::GetTargetItemName(int targetID) {
     return "MergeDessert/TargetItem/DessertTargetItem" + std::to_string(targetID);
+}
+
+std::vector<int> DessertHelper::GetLevelRewards(int level) {
+    const MergeDessertConf& table = MergeDessertConf::Get();
+    std::vector<int> rewards = table.GetRewards(level);
+    if (EventRewards::IsCardCollectionOpen()) {
+        const std::vector<int> cards = table.GetCardReward(level);
+        rewards.insert(rewards.end(), cards.begin(), cards.end());
+    }
+    return rewards;
+}
+
+void DessertHelper::ClaimRewards(const std::vector<int>& rewards) {
+    // Card packs open here, once for each pack of the count, while the collection is open.
+    DataManager::GetBagData().Add(MergeHelper::QueueMergeItems(rewards), 1, false);
+    DataManager::SaveUserData();
+    DataManager::SaveMergeData();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -28,6 +29,11 @@ public:
     /// The scale a shape's picture ends at when it lands in the target panel.
     static float GetTargetFlyEndScale(int targetID);
     static std::string GetTargetName(int targetID);
+    /// What a level pays, as (prop id, count) pairs: its rewards, and its card packs while the album runs.
+    static std::vector<int> GetLevelRewards(int level);
+    /// Pays (prop id, count) pairs as the dig pays: merge items into the board's reward box, one for each of the
+    /// count, everything else into the bag; then saves the user record and the merge board.
+    static void ClaimRewards(const std::vector<int>& rewards);
     static std::string GetTargetItemName(int targetID);
 };
 

@@ -10,15 +10,13 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
-#include "economy/presentation/props/PropFactory.h"
-#include "economy/wallet/BagData.h"
+#include "economy/shop/BuyFlows.h"
 #include "engine/ui/Image.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertData.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
-#include "merge/state/MergeData.h"
 
 namespace Game {
 namespace {
@@ -59,9 +57,7 @@ float LevelProgress() {
 void DessertMainView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
-    if (!Dig().IsOpen) {
-        FadeText("MergeDessertText.Chance");
-    }
+    JudgeCloseGift();
     _progressHandle = Find("Container/ProgressRoot/Progress/Handle");
     for (int milestone = 1; milestone <= DessertHelper::MaxDessertLevel; ++milestone) {
         if (const Ref<GameObject> gift = Find(fmt::format("Container/ProgressRoot/Gifts/{}", milestone))) {
@@ -75,6 +71,7 @@ void DessertMainView::StartInit() {
     SplashGiftButton();
     BindButton("Container/Title/HelpBtn", Bind(this, &DessertMainView::OnHelpBtnClick));
     BindButton("Container/Title/Close", Bind(this, &DessertMainView::OnCloseClicked));
+    BindButton("Container/ButtonRoot/DessertGiftButton", Bind(this, &DessertMainView::OnDessertGiftBtnClick));
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::MergeDessertUpdateShovel, Bind(this, &DessertMainView::SplashShovelNum));
     bus.AddListener(DataConstant::MergeDessertJudgeShowButton, Bind(this, &DessertMainView::SplashGiftButton));
@@ -223,9 +220,45 @@ void DessertMainView::SplashShovelNum() {
     }
 }
 
-// The gift pack is not sold in this game: its button stays hidden.
 void DessertMainView::SplashGiftButton() {
-    Stagecraft::Show(Node(), "Container/ButtonRoot/DessertGiftButton", false);
+    const bool shown = Dig().DessertGiftIsOpen() || Dig().HaveRemainFreeRewards();
+    Log::Info("SplashGiftButton {}", shown);
+    Stagecraft::Show(Node(), "Container/ButtonRoot/DessertGiftButton", shown);
+}
+
+void DessertMainView::OnDessertGiftBtnClick() {
+    BuyFlows::OpenOffer(AlertType::DessertGiftView, TAPayScene::MergeDessert);
+}
+
+// Out of shovels past the first level, the week's gift is offered, when one may open.
+void DessertMainView::JudgePopDessertGift() {
+    MergeDessertData& dig = Dig();
+    if (dig.ShovelNum == 0 && dig.CouldPopDessertGift() && dig.DessertLevel >= 2) {
+        dig.OpenDessertGift();
+        SplashGiftButton();
+        OnDessertGiftBtnClick();
+    }
+}
+
+void DessertMainView::JudgeCloseGift() {
+    MergeDessertData& dig = Dig();
+    if (!dig.IsOpen) {
+        FadeText("MergeDessertText.Chance");
+    }
+    // A free pack that the purchase earned is handed over before anything else, once the week or the gift is over.
+    if (dig.HaveRemainFreeRewards() && (!dig.IsOpen || dig.GiftIsOverTime())) {
+        constexpr float kGiftDelay = 0.3F;
+        Lock(2);
+        Tween::After(kGiftDelay, Bind(this, [this] {
+                         Unlock();
+                         _allowEscBack = true;
+                         OnDessertGiftBtnClick();
+                     }));
+        return;
+    }
+    if (dig.GiftIsOverTime()) {
+        dig.CloseDessertGift();
+    }
 }
 
 void DessertMainView::SplashLevelTxt() {
@@ -313,6 +346,7 @@ void DessertMainView::OnBiscuitClick(int index) {
     }
     if (!dig.UseShovel()) {
         FadeText(dig.IsOpen ? "MergeDessertText.NotEnough" : "MergeDessertText.FinishNotEnough");
+        JudgePopDessertGift();
         return;
     }
     SplashShovelNum();
@@ -445,24 +479,7 @@ void DessertMainView::LevelEnd(bool lastLevel, const std::vector<int>& rewards) 
 }
 
 void DessertMainView::ClaimRewards(const std::vector<int>& rewards) {
-    MergeData& merge = MergeData::Current();
-    BagData& bag = DataManager::GetBagData();
-    for (size_t at = 0; at + 1 < rewards.size(); at += 2) {
-        const auto prop = static_cast<PropID>(rewards[at]);
-        const int count = rewards[at + 1];
-        if (PropFactory::GetPropInfo(prop).Type == PropType::Chess) {
-            if (const int chessId = PropFactory::GetChessIdByPropId(prop); chessId > 0) {
-                for (int copy = 0; copy < count; ++copy) {
-                    merge.SaveRewardToTopListA(chessId);
-                }
-            }
-        } else {
-            // Card packs open here, once for each pack of the count, while the collection is open.
-            bag.Add(prop, count, false);
-        }
-    }
-    DataManager::SaveUserData();
-    DataManager::SaveMergeData();
+    DessertHelper::ClaimRewards(rewards);
 }
 
 void DessertMainView::HideBoardAndTarget() {

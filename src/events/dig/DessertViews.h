@@ -13,7 +13,8 @@ namespace Game {
 /// The popup in which the player digs: the board of biscuits, the shapes still to find, the week's eight levels,
 /// the shovels and the countdown. A dig spends a shovel; a shape's last cell sends its picture to the panel; the
 /// level's last shape pays the level and deals the next board, or after the eighth closes the view for the finish
-/// popup. Rules and state are the record's.
+/// popup. Out of shovels, the player may be offered the week's gift pack, whose button the view holds. Rules and state
+/// are the record's.
 class DessertMainView final : public BaseView {
 public:
     static constexpr float MaxProgressHandle = 1680;
@@ -57,6 +58,9 @@ private:
     void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards);
     void LevelEnd(bool lastLevel, const std::vector<int>& rewards);
     void OnHelpBtnClick();
+    void OnDessertGiftBtnClick();
+    void JudgePopDessertGift();
+    void JudgeCloseGift();
     void RunDismissCallBack();
     void Lock(float timeout);
     void Unlock();

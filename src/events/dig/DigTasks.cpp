@@ -52,7 +52,8 @@ public:
             Log::Info("MainTaskMergeDessertEnd OnDismiss!!!");
             complete();
         }));
-        if (Dig().IsFinishAllLevel() || Dig().ShovelNum < 1) {
+        // The view opens once more while shovels or a free pack of the week's gift are left.
+        if (Dig().IsFinishAllLevel() || (Dig().ShovelNum < 1 && !Dig().HaveRemainFreeRewards())) {
             done();
             return;
         }

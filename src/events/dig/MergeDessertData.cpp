@@ -9,7 +9,6 @@
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
-#include "economy/wallet/EventRewards.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertConf.h"
 #include "framework/coding/ZDDecoder.h"
@@ -105,6 +104,12 @@ void MergeDessertData::DessertOpen() {
     InitDessertBoard();
     ShovelNum = kStartShovels;
     ++TriggerNum;
+    // A free pack that last week's purchase earned is the player's: it is paid before the new week forgets it.
+    if (DessertGiftData.HaveRemainFreeRewards()) {
+        Log::Info("DessertOpen pays the free pack left from last week");
+        DessertHelper::ClaimRewards(DessertGiftData.GetRemainFreeRewards());
+    }
+    DessertGiftData = {};
     TAManager::MergeDessertStart(TriggerNum);
     Save();
 }
@@ -128,7 +133,7 @@ bool MergeDessertData::ShowRemainView() const {
     if (IsFinishAllLevel()) {
         return false;
     }
-    return EndDate < UtcTimeUtil::Now() && ShovelNum > 0;
+    return EndDate < UtcTimeUtil::Now() && (ShovelNum > 0 || HaveRemainFreeRewards());
 }
 
 void MergeDessertData::FinishDessertGuide() {
@@ -190,13 +195,7 @@ void MergeDessertData::NextLevel() {
 }
 
 std::vector<int> MergeDessertData::GetCurLevelRewards() const {
-    const MergeDessertConf& table = MergeDessertConf::Get();
-    std::vector<int> rewards = table.GetRewards(DessertLevel);
-    if (EventRewards::IsCardCollectionOpen()) {
-        const std::vector<int> cards = table.GetCardReward(DessertLevel);
-        rewards.insert(rewards.end(), cards.begin(), cards.end());
-    }
-    return rewards;
+    return DessertHelper::GetLevelRewards(DessertLevel);
 }
 
 bool MergeDessertData::IsLevelRewardsClaimed() const {
@@ -213,6 +212,26 @@ void MergeDessertData::CliamLevelRewards() {
         WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::CompleteMining);
     }
     TAManager::MergeDessertLevelUp(DessertLevel);
+}
+
+void MergeDessertData::CloseDessertGift() {
+    DessertGiftData.FinishFestivalGift();
+    Save();
+}
+
+void MergeDessertData::OpenDessertGift() {
+    DessertGiftData.OpenFestivalGift();
+    Save();
+}
+
+void MergeDessertData::BuyDessertGift() {
+    DessertGiftData.BuyGift1();
+    Save();
+}
+
+void MergeDessertData::GetDessertFreeGift() {
+    DessertGiftData.GetGift2();
+    Save();
 }
 
 int MergeDessertData::RevealCell(int cellId) {
@@ -244,6 +263,7 @@ void MergeDessertData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("7", ShovelNum);
     coder.Encode("8", BeginDate);
     coder.Encode("9", EndDate);
+    coder.Encode("10", DessertGiftData);
 }
 
 void MergeDessertData::InitWithCoder(const ZDDecoder& decoder) {
@@ -256,6 +276,7 @@ void MergeDessertData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("7", ShovelNum);
     decoder.Decode("8", BeginDate);
     decoder.Decode("9", EndDate);
+    decoder.Decode("10", DessertGiftData);
 }
 
 }  // namespace Game

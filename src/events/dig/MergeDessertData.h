@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "app/data/DataBase.h"
+#include "economy/offers/dessert/DessertGiftData.h"
 #include "events/dig/DessertBoard.h"
 
 namespace Game {
 
 /// The player's dig event, in a file of its own: whether a week runs, its board, level, shovels and paid levels. A
 /// week opens from Sunday 21:00 to Wednesday 21:00 in the player's zone, while no duel runs, and ends at the next
-/// Thursday 00:00 or when its eighth level is done. Every change saves.
+/// Thursday 00:00 or when its eighth level is done. It also keeps the week's gift pack, whose rules it forwards. Every
+/// change saves.
 class MergeDessertData final : public DataBase {
 public:
     bool IsOpen = false;
@@ -25,6 +27,8 @@ public:
     int ShovelNum = 0;
     int64_t BeginDate = 0;
     int64_t EndDate = 0;
+    /// The week's gift pack: a new one each week.
+    ::Game::DessertGiftData DessertGiftData;
 
     static MergeDessertData& Current();
     static void Unload();
@@ -79,11 +83,28 @@ public:
     int GetCurCollectTargetNum() const { return DessertBoard ? DessertBoard->GetCurCollectTargetNum() : 0; }
     int GetMaxCollectTargetNum() const { return DessertBoard ? DessertBoard->GetMaxCollectTargetNum() : 0; }
 
+    bool DessertGiftIsOpen() const { return DessertGiftData.IsInGiftTime; }
+    bool CouldPopDessertGift() const { return DessertGiftData.CouldPopGift(); }
+    bool GiftIsOverTime() const { return DessertGiftData.IsOverTime(); }
+    int64_t GetGiftEndDate() const { return DessertGiftData.EndDate; }
+    void CloseDessertGift();
+    void OpenDessertGift();
+    std::vector<int> GetDessertGiftPayRewards() const { return DessertGiftData.GetPayRewards(); }
+    std::vector<int> GetDessertGiftFreeRewards() const { return DessertGiftData.GetRemainFreeRewards(); }
+    void BuyDessertGift();
+    void GetDessertFreeGift();
+    bool HaveRemainFreeRewards() const { return DessertGiftData.HaveRemainFreeRewards(); }
+
     void GMResetAllData() {}
     void GMResetGuide() {}
     void GMSetLevel(int /*level*/) {}
     void GMOpen() {}
     void GMSetActivityTimeFinish(int64_t /*time*/) {}
+    void GMOpenDessertGift() {}
+    void GMResetDessertGiftNextPopTime() {}
+    void GMCloseDessertGiftIn15s(int /*time*/) {}
+    void GMClearDessertGiftAllData() {}
+    void GmSetDessertGiftLevel(int /*level*/) {}
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -8,7 +8,6 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "economy/offers/special/SpecialOfferData.h"
-#include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PropClassify.h"
 #include "events/poolparty/PoolPartyConf.h"
@@ -17,6 +16,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDate.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -32,20 +32,7 @@ int64_t UtcDay(int64_t seconds) {
 
 /// Merge items go to the board's reward queue, once per count; everything else to the bag. Reports the coins.
 void Grant(const std::vector<int>& rewards) {
-    MergeData& merge = MergeData::Current();
-    for (size_t pair = 0; pair + 1 < rewards.size(); pair += 2) {
-        const auto prop = static_cast<PropID>(rewards[pair]);
-        const int count = rewards[pair + 1];
-        if (PropFactory::GetPropInfo(prop).Type == PropType::Chess) {
-            if (const int chess = PropFactory::GetChessIdByPropId(prop); chess > 0) {
-                for (int each = 0; each < count; ++each) {
-                    merge.SaveRewardToTopListA(chess);
-                }
-            }
-        } else {
-            DataManager::GetBagData().Add(prop, count, false);
-        }
-    }
+    DataManager::GetBagData().Add(MergeHelper::QueueMergeItems(rewards), 1, false);
     if (const int coins = PropClassify(rewards, 1).CoinsCount; coins > 0) {
         TAManager::CoinsChanged(TAEventCoins(TACoinBonus::PoolParty, coins));
     }

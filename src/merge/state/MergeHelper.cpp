@@ -5,6 +5,7 @@
 #include "app/data/ABTestData.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "economy/presentation/props/PropFactory.h"
 #include "home/guides/GuideData.h"
 #include "merge/config/BanknoteOutcomeConf.h"
 #include "merge/config/ChessConf.h"
@@ -324,6 +325,23 @@ std::vector<int> MergeHelper::FindDifferences(const std::vector<int>& array1, co
         }
     }
     return differences;
+}
+
+std::vector<int> MergeHelper::QueueMergeItems(const std::vector<int>& pairs) {
+    MergeData& merge = MergeData::Current();
+    std::vector<int> others;
+    for (size_t at = 0; at + 1 < pairs.size(); at += 2) {
+        const auto prop = static_cast<PropID>(pairs[at]);
+        if (PropFactory::GetPropInfo(prop).Type != PropType::Chess) {
+            others.insert(others.end(), {pairs[at], pairs[at + 1]});
+            continue;
+        }
+        const int chessId = PropFactory::GetChessIdByPropId(prop);
+        for (int count = pairs[at + 1]; chessId > 0 && count > 0; --count) {
+            merge.SaveRewardToTopListA(chessId);
+        }
+    }
+    return others;
 }
 
 }  // namespace Game

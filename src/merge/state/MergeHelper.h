@@ -118,6 +118,9 @@ public:
     static std::vector<int> GetEnergyAssistProduct(int chessId);
 
     // Items that stand for props.
+    /// Puts the merge items among (prop id, count) pairs into the board's reward box, each once for each of its count,
+    /// and answers the pairs that are no merge items. Saves nothing.
+    static std::vector<int> QueueMergeItems(const std::vector<int>& pairs);
     static int GetCardPackChessId(PropID propId);
     static int GetCardPackChessId(int cardPackId);
     static int GetCardPackId(int chessId);

@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "economy/offers/dessert/DessertGiftViews.h"
 #include "events/dig/DessertViews.h"
 #include "events/dig/MergeDessertConf.h"
 #include "events/dig/MergeDessertData.h"
@@ -52,6 +53,19 @@ void StageDig(int level, int shovels, bool guided = true) {
     dig.Save();
 }
 
+/// The week's gift opened now, at this tier, bought or not.
+void StageGift(int tier, bool bought) {
+    DessertGiftData& gift = Dig().DessertGiftData;
+    gift = {};
+    gift.OpenFestivalGift();
+    // A gift that opens sets its tier from the last one: this one is to be shown at `tier`.
+    gift.GiftLevel = tier;
+    if (bought) {
+        gift.BuyGift1();
+    }
+    Dig().Save();
+}
+
 void Add(Exhibits& popups, std::string name, std::function<void()> open, float settle = 2) {
     popups.push_back({.Name = std::move(name),
                       .Open = [open = std::move(open)](Driver&) { open(); },
@@ -80,6 +94,23 @@ void AddPopups(Exhibits& popups) {
     Add(popups, "DessertFinishView", staged(8, 0, AlertType::DessertFinishView));
     Add(popups, "DessertRemainView", staged(3, 4, AlertType::DessertRemainView));
     Add(popups, "HelpDessertView", staged(1, 2, AlertType::HelpDessertView), 3);
+    for (const int tier : {1, 2, 3}) {
+        Add(popups, fmt::format("DessertGiftView_Tier{}", tier), [tier] {
+            StageDig(3, 0);
+            StageGift(tier, false);
+            AlertManager::Instance().PopView(AlertType::DessertGiftView);
+        });
+    }
+    Add(popups, "DessertGiftView_Bought", [] {
+        StageDig(3, 0);
+        StageGift(2, true);
+        AlertManager::Instance().PopView(AlertType::DessertGiftView);
+    });
+    Add(popups, "DessertMainView_Gift", [] {
+        StageDig(4, 0);
+        StageGift(1, true);
+        AlertManager::Instance().PopView(AlertType::DessertMainView);
+    });
 }
 
 }  // namespace
@@ -115,9 +146,24 @@ EventPlugin DigPlugin() {
             dug += dig.IsCellRevealed(cell) ? 1 : 0;
         }
         add("dig cells dug", std::to_string(dug));
+        const DessertGiftData& gift = dig.DessertGiftData;
+        add("dig gift", fmt::format("tier {} open {} bought {} claimed {}", gift.GiftLevel, gift.IsInGiftTime,
+                                    gift.IsBuyGift, gift.IsGetGift));
     };
-    // Digs the first covered cell, as a player with shovels would.
+    // While the gift's popup shows, and while its bought free pack waits to be claimed.
+    plugin.Step = [] {
+        if (Driver::Find("DessertGiftView")) {
+            return std::string("dessert gift");
+        }
+        return Dig().HaveRemainFreeRewards() ? std::string("dessert free pack") : std::string();
+    };
+    // Takes the gift's free pack when it waits in its popup; else digs the first covered cell, as a player with
+    // shovels would.
     plugin.Poke = [](Driver&) {
+        if (const Ref<GameObject> gift = Driver::Find("DessertGiftView"); gift && Dig().HaveRemainFreeRewards()) {
+            gift->Child<DessertGiftView>(".")->OnGetFreeGift();
+            return;
+        }
         const Ref<DessertMainView> view =
             Driver::Find("DessertMainView") ? Driver::Find("DessertMainView")->Get<DessertMainView>() : nullptr;
         if (!view || Dig().ShovelNum < 1) {

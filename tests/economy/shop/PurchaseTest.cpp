@@ -129,29 +129,31 @@ TEST_F(PurchaseTest, APassWithoutASeasonPaysItsCoinsOnce) {
 
 TEST_F(PurchaseTest, ASharedSkuPaysThePackThatWasPressed) {
     using enum IAPProductID;
-    // A family that no offer of the game sells yet.
+    // A family that no offer of the game sells: ids past the last of the game's.
+    constexpr auto kTier1 = static_cast<IAPProductID>(3901);
+    constexpr auto kTier2 = static_cast<IAPProductID>(3902);
     ConfigManager::GetConfig<ShopConfig>().Parse(*JsonData::Parse(R"([
-        {"ID": 3101, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
-        {"ID": 3102, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
-    IAPProductID tier = DessertGift_1;
-    OfferRegistry::Instance().Add(0, {.Products = {DessertGift_1, 2},
+        {"ID": 3901, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 100},
+        {"ID": 3902, "ProductID": "holidaysale.1", "PriceUSD": "0.99", "Coins": 7000}])"));
+    IAPProductID tier = kTier1;
+    OfferRegistry::Instance().Add(0, {.Products = {kTier1, 2},
                                       .CurrentTier = [&] { return std::vector{tier}; },
                                       .ShopProduct = [&] { return tier; },
                                       .ShopRowName = "BuyGoldItem"});
     IAPManager& store = IAPManager::Instance();
     store.UpdateOfferConfig();
-    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(DessertGift_1, Package_1, Coins_1));
+    EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(kTier1, Package_1, Coins_1));
 
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     Play.UntilView("ShopView");
-    Play.Tap("Product3101/BuyBtn");
-    tier = DessertGift_2;
+    Play.Tap("Product3901/BuyBtn");
+    tier = kTier2;
     store.UpdateOfferConfig();
-    EXPECT_FALSE(store.GetProduct(DessertGift_1));
+    EXPECT_FALSE(store.GetProduct(kTier1));
     Play.Tap("StoreSheet/Buy");
     Play.UntilView("BuySuccessView");
     EXPECT_EQ(Held(PropID::Gold), 100);
-    EXPECT_TRUE(store.GetProduct(DessertGift_2));
+    EXPECT_TRUE(store.GetProduct(kTier2));
     EXPECT_THAT(DataManager::SharedAppPurchase().HolidayIDs(), IsEmpty());
 }
 
