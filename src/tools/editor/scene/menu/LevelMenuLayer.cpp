@@ -57,9 +57,12 @@ constexpr SubMenu kElementMenus[] = {
 };
 
 constexpr SubMenu kElementMenus2[] = {
-    {ToInt(ElementType::Bush), "BushMenu"},           {ToInt(ElementType::PotionBottle), "PotionBottleMenu"},
-    {ToInt(ElementType::BearBox), "BearBoxMenu"},     {ToInt(ElementType::SlotMachine), "SlotMachineMenu"},
-    {ToInt(ElementType::LightBulb), "LightBulbMenu"}, {ToInt(ElementType::TeslaMachine), "TeslaMachineMenu"},
+    {ToInt(ElementType::Bush), "BushMenu"},
+    {ToInt(ElementType::PotionBottle), "PotionBottleMenu"},
+    {ToInt(ElementType::BearBox), "BearBoxMenu"},
+    {ToInt(ElementType::SlotMachine), "SlotMachineMenu"},
+    {ToInt(ElementType::LightBulb), "LightBulbMenu"},
+    {ToInt(ElementType::TeslaMachine), "TeslaMachineMenu"},
     {ToInt(ElementType::ElectricCurrent), "ActionMenu"},
 };
 
