@@ -34,6 +34,8 @@ constexpr int kMorning = 9 * kSecondsAnHour;
 /// A record that has grown every day for so long, and to twice its size, grows without bound.
 constexpr int kGrowingDays = 30;
 constexpr uintmax_t kLargestRecord = 4 << 20;
+/// A player whose standing and coins have not moved for so many days is stuck, though each step finds something to do.
+constexpr int kMostStillDays = 3;
 /// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
 constexpr int kMostMinutesHome = 10;
 /// The player buys the shop's cheapest coins once a week, on this day of it.
@@ -285,6 +287,8 @@ void YearRun::Play(const Options& options) const {
     std::map<std::string, RoundWatch> rounds;
     const Alarms alarms;
     size_t alarmsReported = 0;
+    std::pair<Journey::Standing, int> still{Journey::Standing::Now(), -1};
+    int stillDays = 0;
     for (int day = 0; day < Days; ++day) {
         // Nine in the morning where the device is, as the world's clock reads it.
         const double morning = From + day * double(kSecondsADay) + kMorning - zoneOn(day);
@@ -328,6 +332,13 @@ void YearRun::Play(const Options& options) const {
         if (!journey.IsSound() && faults.empty()) {
             faults.emplace_back("the player is stuck");
         }
+        const std::pair today{Journey::Standing::Now(),
+                              DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold)};
+        stillDays = today == still ? stillDays + 1 : 0;
+        still = today;
+        if (stillDays == kMostStillDays) {
+            faults.push_back(fmt::format("the player has not moved for {} days", kMostStillDays));
+        }
 
         const UserData& user = DataManager::CurrentUser();
         const BagData& bag = user.GetBagData();
@@ -369,10 +380,10 @@ void YearRun::Play(const Options& options) const {
             for (const auto& [name, figure] : report.Figures) {
                 entry.Set(name, figure);
             }
-            events.Set(event.Name, std::move(entry));
             if (report.Running) {
                 entry.Set("round", report.Running->Id);
             }
+            events.Set(event.Name, std::move(entry));
             std::vector<std::string> eventFaults = report.Faults;
             std::ranges::copy(rounds[event.Name].Check(report.Running), std::back_inserter(eventFaults));
             for (const std::string& fault : eventFaults) {
@@ -387,6 +398,9 @@ void YearRun::Play(const Options& options) const {
         // Each day as it ends, for whoever watches a long run.
         std::cout << line.ToJson() << '\n' << std::flush;
         if (!faults.empty()) {
+            if (!ShotOfFault.empty()) {
+                driver.Shot(ShotOfFault, 0.5f);
+            }
             throw std::runtime_error(fmt::format("day {}: {}", day + 1, Strings::Join(faults, "; ")));
         }
     }
@@ -404,15 +418,26 @@ uintmax_t SizeOfFolder(const std::string& folder) {
     return size;
 }
 
-/// From the start of the game to the first scene after the title, open and out of its loading screen, in real time.
-double MillisecondsToStart(const Options& options) {
+/// From the start of the game, in real time: until its records are read, and until the first scene after the title is
+/// open and out of its loading screen.
+struct StartTimes {
+    double RecordsMs = 0;
+    double SceneMs = 0;
+};
+
+StartTimes TimeStart(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     Driver driver(options);
+    driver.Until("the records", [] { return DataManager::IsLoaded(); });
+    const double records = since();
     driver.Until("the first scene", [] {
         const SceneType scene = AppLifeCycle::Instance().CurScene;
         return scene != SceneType::None && scene != SceneType::Splash && !LoadingScene::IsLoadingActive();
     });
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {records, since()};
 }
 
 double Median(std::vector<double> values) {
@@ -423,24 +448,29 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 void StartRun::Play(const Options& options) const {
-    std::vector<double> fromSave;
-    std::vector<double> fromNew;
+    std::map<std::string, std::vector<double>> times;
     for (int run = 0; run < Runs; ++run) {
         const Host::TemporaryDirectory copy;
         std::filesystem::copy(Save, copy.Path(), std::filesystem::copy_options::recursive);
         Options onSave = options;
         onSave.DataDirectory = copy.Path();
-        fromSave.push_back(MillisecondsToStart(onSave));
+        const StartTimes fromSave = TimeStart(onSave);
         Options onNew = options;
         onNew.DataDirectory.clear();
-        fromNew.push_back(MillisecondsToStart(onNew));
+        const StartTimes fromNew = TimeStart(onNew);
+        times["save_records_ms"].push_back(fromSave.RecordsMs);
+        times["save_scene_ms"].push_back(fromSave.SceneMs);
+        times["new_records_ms"].push_back(fromNew.RecordsMs);
+        times["new_scene_ms"].push_back(fromNew.SceneMs);
     }
     JsonData line = JsonData::NewObject();
     line.Set("save_bytes", static_cast<int64_t>(SizeOfFolder(Save)));
-    line.Set("save_ms_median", Median(fromSave));
-    line.Set("new_ms_median", Median(fromNew));
-    line.Set("save_ms", JsonData::NewArray({fromSave.begin(), fromSave.end()}));
-    line.Set("new_ms", JsonData::NewArray({fromNew.begin(), fromNew.end()}));
+    for (const auto& [name, values] : times) {
+        line.Set(name + "_median", Median(values));
+    }
+    for (const auto& [name, values] : times) {
+        line.Set(name, JsonData::NewArray({values.begin(), values.end()}));
+    }
     std::cout << line.ToJson() << '\n';
 }
 
