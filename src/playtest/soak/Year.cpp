@@ -10,6 +10,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
@@ -17,7 +18,11 @@
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
 #include "framework/time/DateTime.h"
+#include "home/guides/GuideMainData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
@@ -156,6 +161,30 @@ bool TapIfShown(Driver& driver, const std::string& path) {
     return point.has_value();
 }
 
+/// Why the home screen's buttons take no tap, or empty where they do.
+std::string WhyHomeTakesNoTap() {
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!home) {
+        return "the home screen is not there";
+    }
+    const std::vector<std::pair<bool, const char*>> gates{
+        {!home->PlayFinished(), "coins are still flying to its bar"},
+        {home->IsStopClick, "it holds its clicks"},
+        {HomePage::Instance() && HomePage::Instance()->IsInMove(), "its page moves"},
+        {RewardsEffect::IsBusy(), "rewards are playing"},
+        {ControllerManager::HasForceTask(), "a forced popup task waits"},
+        {MainScene::IsPlaceBusy(), "the house is busy"},
+        {GuideMainData::Instance().HasMergeGuide(), "a guide leads to the merge board"},
+        {AlertManager::Instance().IsHavePopView(), "a popup is open"}};
+    std::vector<std::string> closed;
+    for (const auto& [isClosed, why] : gates) {
+        if (isClosed) {
+            closed.emplace_back(why);
+        }
+    }
+    return Strings::Join(closed, ", ");
+}
+
 /// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
 /// answer while a guide leads elsewhere; then the player leaves it for the day.
 bool OpenShop(Driver& driver) {
@@ -282,6 +311,12 @@ void YearRun::Play(const Options& options) const {
     Driver driver(start);
     driver.SetZone(Zone);
     Journey journey(driver, options.Seed);
+    if (Traces) {
+        journey.OnDeed = [&driver](std::string_view deed) {
+            const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
+            std::cerr << fmt::format("{:.1f} {} {} {} {}\n", driver.SecondsPlayed(), level, mergeLevel, tasks, deed);
+        };
+    }
     RecordSizes records;
     CoinLedger coins(driver);
     std::map<std::string, RoundWatch> rounds;
@@ -337,7 +372,9 @@ void YearRun::Play(const Options& options) const {
         stillDays = today == still ? stillDays + 1 : 0;
         still = today;
         if (stillDays == kMostStillDays) {
-            faults.push_back(fmt::format("the player has not moved for {} days", kMostStillDays));
+            const std::string why = WhyHomeTakesNoTap();
+            faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
+                                         why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
         }
 
         const UserData& user = DataManager::CurrentUser();
