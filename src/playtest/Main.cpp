@@ -131,6 +131,8 @@ Job DeclareYear(CLI::App& command) {
         run->Zone = *zone;
     };
     command.add_option_function<std::string>("--zone", readZone, "The device's time zone, as +13:00");
+    command.add_flag("--trace", run->Traces, "Prints what the player does to the standard error");
+    command.add_option("--shot", run->ShotOfFault, "A PNG file for the screen of the day that went wrong");
     command.add_flag("--jump", run->Jumps,
                      "Halfway, the device's zone moves eight hours west; its clock is set a day back, then forward");
     return [run](const Options& options) { run->Play(options); };

@@ -86,7 +86,7 @@ EventPlugin PoolPartyPlugin() {
         const PoolPartyData& party = Party();
         EventPlugin::Day day{
             .Ran = party.IsOpen || !party.ReceivedLvList.empty(),
-            .Figures = {{"rung", party.Level}, {"paid", static_cast<int>(party.ReceivedLvList.size())}}};
+            .Figures = {{"rung", party.Level}, {"rungs paid", static_cast<int>(party.ReceivedLvList.size())}}};
         if (party.IsOpen) {
             day.Running = DatedRound(0, party.EndTime);
             day.Running->Progress = party.Level;

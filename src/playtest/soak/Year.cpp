@@ -10,6 +10,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
@@ -17,7 +18,11 @@
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
 #include "framework/time/DateTime.h"
+#include "home/guides/GuideMainData.h"
+#include "home/scene/HomePage.h"
+#include "home/scene/MainScene.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
@@ -34,6 +39,8 @@ constexpr int kMorning = 9 * kSecondsAnHour;
 /// A record that has grown every day for so long, and to twice its size, grows without bound.
 constexpr int kGrowingDays = 30;
 constexpr uintmax_t kLargestRecord = 4 << 20;
+/// A player whose standing and coins have not moved for so many days is stuck, though each step finds something to do.
+constexpr int kMostStillDays = 3;
 /// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
 constexpr int kMostMinutesHome = 10;
 /// The player buys the shop's cheapest coins once a week, on this day of it.
@@ -152,6 +159,30 @@ bool TapIfShown(Driver& driver, const std::string& path) {
         driver.Tap(*point);
     }
     return point.has_value();
+}
+
+/// Why the home screen's buttons take no tap, or empty where they do.
+std::string WhyHomeTakesNoTap() {
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!home) {
+        return "the home screen is not there";
+    }
+    const std::vector<std::pair<bool, const char*>> gates{
+        {!home->PlayFinished(), "coins are still flying to its bar"},
+        {home->IsStopClick, "it holds its clicks"},
+        {HomePage::Instance() && HomePage::Instance()->IsInMove(), "its page moves"},
+        {RewardsEffect::IsBusy(), "rewards are playing"},
+        {ControllerManager::HasForceTask(), "a forced popup task waits"},
+        {MainScene::IsPlaceBusy(), "the house is busy"},
+        {GuideMainData::Instance().HasMergeGuide(), "a guide leads to the merge board"},
+        {AlertManager::Instance().IsHavePopView(), "a popup is open"}};
+    std::vector<std::string> closed;
+    for (const auto& [isClosed, why] : gates) {
+        if (isClosed) {
+            closed.emplace_back(why);
+        }
+    }
+    return Strings::Join(closed, ", ");
 }
 
 /// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
@@ -280,11 +311,19 @@ void YearRun::Play(const Options& options) const {
     Driver driver(start);
     driver.SetZone(Zone);
     Journey journey(driver, options.Seed);
+    if (Traces) {
+        journey.OnDeed = [&driver](std::string_view deed) {
+            const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
+            std::cerr << fmt::format("{:.1f} {} {} {} {}\n", driver.SecondsPlayed(), level, mergeLevel, tasks, deed);
+        };
+    }
     RecordSizes records;
     CoinLedger coins(driver);
     std::map<std::string, RoundWatch> rounds;
     const Alarms alarms;
     size_t alarmsReported = 0;
+    std::pair<Journey::Standing, int> still{Journey::Standing::Now(), -1};
+    int stillDays = 0;
     for (int day = 0; day < Days; ++day) {
         // Nine in the morning where the device is, as the world's clock reads it.
         const double morning = From + day * double(kSecondsADay) + kMorning - zoneOn(day);
@@ -328,6 +367,15 @@ void YearRun::Play(const Options& options) const {
         if (!journey.IsSound() && faults.empty()) {
             faults.emplace_back("the player is stuck");
         }
+        const std::pair today{Journey::Standing::Now(),
+                              DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold)};
+        stillDays = today == still ? stillDays + 1 : 0;
+        still = today;
+        if (stillDays == kMostStillDays) {
+            const std::string why = WhyHomeTakesNoTap();
+            faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
+                                         why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
+        }
 
         const UserData& user = DataManager::CurrentUser();
         const BagData& bag = user.GetBagData();
@@ -369,10 +417,10 @@ void YearRun::Play(const Options& options) const {
             for (const auto& [name, figure] : report.Figures) {
                 entry.Set(name, figure);
             }
-            events.Set(event.Name, std::move(entry));
             if (report.Running) {
                 entry.Set("round", report.Running->Id);
             }
+            events.Set(event.Name, std::move(entry));
             std::vector<std::string> eventFaults = report.Faults;
             std::ranges::copy(rounds[event.Name].Check(report.Running), std::back_inserter(eventFaults));
             for (const std::string& fault : eventFaults) {
@@ -387,6 +435,9 @@ void YearRun::Play(const Options& options) const {
         // Each day as it ends, for whoever watches a long run.
         std::cout << line.ToJson() << '\n' << std::flush;
         if (!faults.empty()) {
+            if (!ShotOfFault.empty()) {
+                driver.Shot(ShotOfFault, 0.5f);
+            }
             throw std::runtime_error(fmt::format("day {}: {}", day + 1, Strings::Join(faults, "; ")));
         }
     }
@@ -404,15 +455,26 @@ uintmax_t SizeOfFolder(const std::string& folder) {
     return size;
 }
 
-/// From the start of the game to the first scene after the title, open and out of its loading screen, in real time.
-double MillisecondsToStart(const Options& options) {
+/// From the start of the game, in real time: until its records are read, and until the first scene after the title is
+/// open and out of its loading screen.
+struct StartTimes {
+    double RecordsMs = 0;
+    double SceneMs = 0;
+};
+
+StartTimes TimeStart(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     Driver driver(options);
+    driver.Until("the records", [] { return DataManager::IsLoaded(); });
+    const double records = since();
     driver.Until("the first scene", [] {
         const SceneType scene = AppLifeCycle::Instance().CurScene;
         return scene != SceneType::None && scene != SceneType::Splash && !LoadingScene::IsLoadingActive();
     });
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {records, since()};
 }
 
 double Median(std::vector<double> values) {
@@ -423,24 +485,29 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 void StartRun::Play(const Options& options) const {
-    std::vector<double> fromSave;
-    std::vector<double> fromNew;
+    std::map<std::string, std::vector<double>> times;
     for (int run = 0; run < Runs; ++run) {
         const Host::TemporaryDirectory copy;
         std::filesystem::copy(Save, copy.Path(), std::filesystem::copy_options::recursive);
         Options onSave = options;
         onSave.DataDirectory = copy.Path();
-        fromSave.push_back(MillisecondsToStart(onSave));
+        const StartTimes fromSave = TimeStart(onSave);
         Options onNew = options;
         onNew.DataDirectory.clear();
-        fromNew.push_back(MillisecondsToStart(onNew));
+        const StartTimes fromNew = TimeStart(onNew);
+        times["save_records_ms"].push_back(fromSave.RecordsMs);
+        times["save_scene_ms"].push_back(fromSave.SceneMs);
+        times["new_records_ms"].push_back(fromNew.RecordsMs);
+        times["new_scene_ms"].push_back(fromNew.SceneMs);
     }
     JsonData line = JsonData::NewObject();
     line.Set("save_bytes", static_cast<int64_t>(SizeOfFolder(Save)));
-    line.Set("save_ms_median", Median(fromSave));
-    line.Set("new_ms_median", Median(fromNew));
-    line.Set("save_ms", JsonData::NewArray({fromSave.begin(), fromSave.end()}));
-    line.Set("new_ms", JsonData::NewArray({fromNew.begin(), fromNew.end()}));
+    for (const auto& [name, values] : times) {
+        line.Set(name + "_median", Median(values));
+    }
+    for (const auto& [name, values] : times) {
+        line.Set(name, JsonData::NewArray({values.begin(), values.end()}));
+    }
     std::cout << line.ToJson() << '\n';
 }
 

@@ -40,6 +40,10 @@ struct YearRun {
     /// Halfway through, the device's zone moves eight hours west, as on a long flight; on the next day the player sets
     /// its clock a day back, and on the day after forward again.
     bool Jumps = false;
+    /// Prints each thing that the player does, with the time played and the standing, to the standard error.
+    bool Traces = false;
+    /// Where the screen is drawn when a day goes wrong; empty for nowhere.
+    std::string ShotOfFault;
 
     void Play(const Options& options) const;
 };

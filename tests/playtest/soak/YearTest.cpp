@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Round = RoundWatch::Round;
 
-constexpr int64_t kWeek = 7 * 86400;
+constexpr int64_t kWeek = int64_t{7} * 86400;
 constexpr int64_t kMonday = 1767571200;  // 2026-01-05
 
 Round Week(int index, int64_t progress = -1, std::vector<std::string> claims = {}) {
@@ -49,7 +49,7 @@ TEST(RoundWatch, ARoundThatComesBackHasOpenedTwice) {
 
 TEST(RoundWatch, ARoundReplacedBeforeItsEndOrWhoseProgressFallsWasResetEarly) {
     Round early = Week(1);
-    early.Begins -= 2 * 86400;
+    early.Begins -= int64_t{2} * 86400;
     EXPECT_THAT(Watch({Week(0), early}),
                 ElementsAre("round week 0 was reset 48.0 hours before its end, by round week 1"));
     // A zone's hour either way is no reset.
