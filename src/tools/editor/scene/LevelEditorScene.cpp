@@ -464,7 +464,7 @@ void LevelEditorScene::PasteAction() {
     EnterLevelEditor(store.GetLevelCfg(_levelCfg->LevelID));
 }
 
-void LevelEditorScene::RevertAction(LevelType) {
+void LevelEditorScene::RevertAction(LevelGroupType) {
     EditLevelManager& store = EditLevelManager::Instance();
     Ports::Files().Remove(store.GetEditLevelCfgFile(_levelCfg->LevelID));
     store.ReloadLevelCfg(_levelCfg->LevelID);

@@ -8,6 +8,7 @@
 #include "tools/editor/model/EditLevelCfg.h"
 #include "tools/editor/scene/info/LevelInfoLayer.h"
 #include "tools/editor/scene/menu/LevelMenuLayer.h"
+#include "tools/editor/scene/panels/EditorOption.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
 #include "tools/editor/scene/rules/ElementEffectAlert.h"
 #include "tools/editor/scene/rules/SlotEditorAlert.h"
@@ -42,8 +43,9 @@ public:
     void CopyAction();
     /// The copied level's saved file over this level's, then the level opened again.
     void PasteAction();
-    /// Deletes the editor's copy, so that the shipped level (or a new one) opens again.
-    void RevertAction(LevelType levelGroupType);
+    /// Deletes the editor's copy, so that the shipped level (or a new one) opens again. The store reads the first set
+    /// of shipped levels whichever set is named.
+    void RevertAction(LevelGroupType levelGroupType);
     /// Another designer's copy of this level from the level server over this one, then the level opened again.
     void RevertServerAction(const std::string& name);
     /// Hands a level just saved to the level server under this designer's name.

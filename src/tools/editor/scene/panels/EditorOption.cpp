@@ -14,10 +14,14 @@ void EditorOption::Awake() {
         }
     }
     if (const Ref<ZDButton> revert = Node().Find<ZDButton>("List/RevertButton")) {
+        if ((_levelDropdown = revert->Node().Find<DropDown>("Dropdown")) && _levelDropdown->Options().empty()) {
+            _levelDropdown->AddOptions({"A", "B"});
+        }
         ButtonManager::AddListener(revert, Bind(this, [this] {
                                        if (!_actioning) {
                                            _actioning = true;
-                                           OnRevertEvent.Run(LevelType::Main);
+                                           const bool second = _levelDropdown && _levelDropdown->Value() == 1;
+                                           OnRevertEvent.Run(second ? LevelGroupType::B : LevelGroupType::A);
                                        }
                                    }));
     }

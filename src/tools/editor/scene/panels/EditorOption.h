@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/widgets/ZDNode.h"
 #include "match3/model/Vocabulary.h"
@@ -7,6 +8,9 @@
 namespace LevelEditor {
 
 using namespace Game;
+
+/// The set of shipped levels that a revert names: the first or the second.
+enum class LevelGroupType { A = 0, B = 1 };
 
 /// The file actions of the editor: reset the board, copy the level's number, paste the copied level's file over this
 /// one, and revert to the shipped level. One action at a time: the scene reloads itself after each.
@@ -18,7 +22,8 @@ public:
     Event<> OnResetEvent;
     Event<> OnCopyEvent;
     Event<> OnPasteEvent;
-    Event<LevelType> OnRevertEvent;
+    /// A revert asked for, with the set of levels chosen beside the button.
+    Event<LevelGroupType> OnRevertEvent;
     /// Another designer's copy asked for, by the name typed beside the button.
     Event<std::string> OnRevertServerEvent;
 
@@ -32,6 +37,7 @@ private:
     void RevertFromServer();
 
     bool _actioning = false;
+    Ref<DropDown> _levelDropdown;
     Ref<InputField> _editorName;
 };
 
