@@ -101,7 +101,7 @@ void TreasureChestButton::ShowCount(float keys) {
           fmt::format("{}/{}", static_cast<int>(std::floor(keys)), _data->ReturnTreasureKeyNeed()));
 }
 
-void TreasureChestButton::UpdateGiftProgress(Action<> callback) {
+void TreasureChestButton::UpdateGiftProgress(const Action<>& callback) {
     InitTreasureGift();
     _treasureFinishTaskCallBack = callback;
     const int progress = _data->GetKeyProgress();
@@ -489,7 +489,7 @@ void MusicGiftGroup::Hide() {
     }
 }
 
-void MusicGiftGroup::MainTaskTreasureGiftShowPro(Action<> callback) {
+void MusicGiftGroup::MainTaskTreasureGiftShowPro(const Action<>& callback) {
     const Ref<TreasureChestButton> shown = Shown();
     if (!shown) {
         Log::Warning("MainTaskTreasureGiftShowPro");
@@ -499,7 +499,7 @@ void MusicGiftGroup::MainTaskTreasureGiftShowPro(Action<> callback) {
     if (const Ref<TreasureGift> stand = shown.As<TreasureGift>()) {
         stand->OnProgressClick();
     }
-    shown->UpdateGiftProgress(std::move(callback));
+    shown->UpdateGiftProgress(callback);
     SoundManager::PlayEffect(SoundEffect::BuildSlotProgress);
 }
 

@@ -31,7 +31,7 @@ public:
     void InitProgress();
     /// Counts the keys up from what was shown to what the bag holds; a chest whose keys come to exactly its need opens
     /// at the end. `callback` runs when the count has ended, or once the opened chest has paid.
-    void UpdateGiftProgress(Action<> callback);
+    void UpdateGiftProgress(const Action<>& callback);
     /// Opens the chest if its keys are in, and calls `callback` once it has paid; at once otherwise.
     void TreasureGiftTask(Action<> callback);
     void JudageIsGift();
@@ -137,7 +137,7 @@ struct MusicGiftGroup {
     static void JudgeShowMusicGiftBtn();
     static void Hide();
 
-    static void MainTaskTreasureGiftShowPro(Action<> callback);
+    static void MainTaskTreasureGiftShowPro(const Action<>& callback);
     static void MainTaskTreasureGiftPopGift(Action<> callback);
     /// After a chest has paid: the stand or the button shows the next chest.
     static void TreasureGiftUpdateShow();
