@@ -94,8 +94,9 @@ void AddPopups(Exhibits& popups) {
     Add(popups, "DessertFinishView", staged(8, 0, AlertType::DessertFinishView));
     Add(popups, "DessertRemainView", staged(3, 4, AlertType::DessertRemainView));
     Add(popups, "HelpDessertView", staged(1, 2, AlertType::HelpDessertView), 3);
+    // The first tier is the popup's usual look, which takes the place of the unstaged one.
     for (const int tier : {1, 2, 3}) {
-        Add(popups, fmt::format("DessertGiftView_Tier{}", tier), [tier] {
+        Add(popups, tier == 1 ? std::string("DessertGiftView") : fmt::format("DessertGiftView_Tier{}", tier), [tier] {
             StageDig(3, 0);
             StageGift(tier, false);
             AlertManager::Instance().PopView(AlertType::DessertGiftView);
