@@ -218,7 +218,7 @@ TEST_F(LevelPagePanel, APortalJoinsAnEntranceToAnExitOnce) {
     _panel->SetTileType({9, 0}, TileType::Enter);
     const struct {
         TilePos enter, exit;
-        bool made;
+        bool made = false;
     } cases[] = {
         {{0, 0}, {5, 0}, false},                           // out of an exit tile
         {{5, 0}, {9, 0}, false},                           // into an entry tile

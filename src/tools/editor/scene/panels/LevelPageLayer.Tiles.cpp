@@ -149,7 +149,7 @@ void LevelPageLayer::SetTileGravity(int row, int col, TileGravity tileGravity) {
     _tilePageLayer->UpdateTilePortalExit(row, col);
 }
 
-void LevelPageLayer::AddConveyor(std::shared_ptr<EditConveyorCfg> conveyorCfg) {
+void LevelPageLayer::AddConveyor(const std::shared_ptr<EditConveyorCfg>& conveyorCfg) {
     if (!conveyorCfg || conveyorCfg->TilePoints().size() < 2) {
         return;
     }
@@ -163,6 +163,7 @@ void LevelPageLayer::AddConveyor(std::shared_ptr<EditConveyorCfg> conveyorCfg) {
 void LevelPageLayer::RemoveConveyor(int row, int col) {
     for (const std::shared_ptr<EditConveyorCfg>& belt : _tilePageCfg->EditConveyorCfgs()) {
         if (belt->Contains({row, col})) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the page lets go of the belt meanwhile.
             const std::shared_ptr<EditConveyorCfg> removed = belt;
             _tilePageLayer->RemoveConveyorNode(*removed);
             _tilePageCfg->RemoveConveyorCfg(removed.get());

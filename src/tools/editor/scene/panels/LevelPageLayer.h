@@ -93,7 +93,7 @@ public:
     void RemoveTilePortal(TilePos cell);
     void SetTileGravity(int row, int col, TileGravity tileGravity);
     /// The belt over its cells, which lose their covers.
-    void AddConveyor(std::shared_ptr<EditConveyorCfg> conveyorCfg);
+    void AddConveyor(const std::shared_ptr<EditConveyorCfg>& conveyorCfg);
     /// The first belt that runs over the cell.
     void RemoveConveyor(int row, int col);
 
