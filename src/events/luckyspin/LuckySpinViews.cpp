@@ -385,26 +385,13 @@ void TurntableView::HideGiftView() {
 }
 
 Ref<GameObject> TurntableView::GetRewardTipGo() {
-    if (_rewardTipGo) {
-        return _rewardTipGo;
-    }
-    const Ref<GameObject> holder = _tipRoot->Find("TipRoot1");
-    _rewardTipGo = Instantiate("RewardTip/RewardsTipDown", holder ? holder : _tipRoot);
     if (!_rewardTipGo) {
-        return nullptr;
+        _rewardTipGo = RewardsTip::Make(
+            "RewardTip/RewardsTipDown", _tipRoot, GetRewardTipPos(GetFinishRewardsCount()), PropTipType::Right,
+            {.Count = Bind(this, [this] { return GetFinishRewardsCount(); }),
+             .Fill = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); }),
+             .Tapped = Bind(this, [this] { return OnGiftBlankClicked(); })});
     }
-    _rewardTipGo->SetLocalPosition(GetRewardTipPos(GetFinishRewardsCount()));
-    if (const Ref<RewardsTip> tip = _rewardTipGo->Get<RewardsTip>()) {
-        tip->SetPropTipType(PropTipType::Right);
-        tip->FuncGetCount = Bind(this, [this] { return GetFinishRewardsCount(); });
-        tip->FuncUpdateRewards = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); });
-    }
-    Ref<BlankClick> blank = _rewardTipGo->Get<BlankClick>();
-    if (!blank) {
-        blank = _rewardTipGo->Add<BlankClick>();
-    }
-    blank->SetAnyClick(true);
-    blank->SetBlackCallback(Bind(this, [this] { return OnGiftBlankClicked(); }));
     return _rewardTipGo;
 }
 
