@@ -120,13 +120,27 @@ void TurntableView::StartInit() {
     ShowBackground();
 }
 
+// The prizes stay upright while the wheel turns under them, so that their counts read across at every place.
+void TurntableView::LateUpdate() {
+    if (!_props) {
+        return;
+    }
+    const float wheel = _props->LocalRotation().z;
+    for (const Ref<GameObject>& slot : _slots) {
+        slot->SetLocalRotation(-wheel);
+    }
+}
+
 void TurntableView::ShowSlots() {
+    _props = Child(kProps);
+    _slots.clear();
     for (int slot = 1; slot <= _turntableConf->GetTurnTableCfgNum(); ++slot) {
         const TurnTableCfgItem* row = _turntableConf->GetItemConfig(slot);
         const Ref<GameObject> item = Child(fmt::format("{}/Item{}", kProps, slot));
         if (!row || !item) {
             continue;
         }
+        _slots.push_back(item);
         const auto prop = static_cast<PropID>(row->PropId);
         if (const Ref<Image> icon = item->Child<Image>("Icon")) {
             icon->SetSprite(PropFactory::GetPropInfo(prop).Sprite);
