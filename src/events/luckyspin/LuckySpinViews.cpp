@@ -554,6 +554,10 @@ void TurntableGift::ShowRewards() {
     }
     _propViewList = PropFactory::ShowGiftList(_outGo, _rewards);
     _outGo->SetActive(true);
+    // The box is open: the next tap takes what it held.
+    if (const Ref<ZDLocalizedText> tap = _tapGo ? _tapGo->Get<ZDLocalizedText>() : nullptr) {
+        tap->SetLocalizedKey("LuckySpin.TapCollect");
+    }
     if (_itemAnimation) {
         _itemAnimation->Play(fmt::format("{}_Items", _propNum));
     }
