@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigBase.h"
 #include "framework/coding/Json.h"
 
 namespace Game {
@@ -37,6 +38,27 @@ private:
         std::optional<std::vector<int>> Array;
     };
     std::map<std::string, Row> _rows;
+};
+
+/// A table of rules made of such rows, which its rules read by key; each table checks its own rows once read.
+class NumberedTable : public ConfigBase {
+public:
+    void Parse(const JsonData& json) final {
+        _rows.Parse(json);
+        Check();
+    }
+
+    std::string GetNum(const std::string& key) const { return _rows.GetNum(key); }
+    std::string GetString(const std::string& key) const { return _rows.GetString(key); }
+    /// The same list every time; null for a missing row or one whose "Str" is no list of integers.
+    const std::vector<int>* GetArray(const std::string& key) const { return _rows.GetArray(key); }
+    std::optional<std::vector<int>> GetCardReward(const std::string& key) const { return _rows.GetCardReward(key); }
+
+protected:
+    /// Reports the rows that the rules cannot use as content errors, and has them read as absent.
+    virtual void Check() = 0;
+
+    NumberedRows _rows;
 };
 
 }  // namespace Game

@@ -16,11 +16,6 @@ const HamburgerConf& HamburgerConf::Get() {
     return ConfigManager::GetConfig<HamburgerConf>();
 }
 
-void HamburgerConf::Parse(const JsonData& json) {
-    _rows.Parse(json);
-    Check();
-}
-
 // Every list that the opponent's rules index by class holds five entries, the amounts of a level and their weights
 // line up, each round has a goal, and every reward comes in pairs.
 void HamburgerConf::Check() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/config/ConfigBase.h"
 #include "app/config/NumberedRows.h"
 
 namespace Game {
@@ -36,7 +35,7 @@ struct HamburgerConfig {
 /// The duel table: the simulated opponent's strengths and pace, the rounds' goals and rewards and the cumulative
 /// gifts, each row a key of the rules. A row that the rules cannot use is a content error and reads as absent, so
 /// that the opponent falls back to its middle class and a round without a goal is over at its first gain.
-class HamburgerConf final : public ConfigBase {
+class HamburgerConf final : public NumberedTable {
 public:
     static constexpr size_t kAbilities = 5;
     static constexpr int kRows = 38;
@@ -44,18 +43,9 @@ public:
     static const HamburgerConf& Get();
 
     std::string GetFilePath() const override { return "Configs/Game/HamburgerConf.json"; }
-    void Parse(const JsonData& json) override;
-
-    std::string GetNum(const std::string& key) const { return _rows.GetNum(key); }
-    std::string GetString(const std::string& key) const { return _rows.GetString(key); }
-    /// The same list every time; null for a missing row or one whose "Str" is no list of integers.
-    const std::vector<int>* GetArray(const std::string& key) const { return _rows.GetArray(key); }
-    std::optional<std::vector<int>> GetCardReward(const std::string& key) const { return _rows.GetCardReward(key); }
 
 private:
-    void Check();
-
-    NumberedRows _rows;
+    void Check() override;
 };
 
 }  // namespace Game

@@ -10,7 +10,28 @@
 
 namespace Game {
 
+class HamburgerModule;
 class MergeGuideLayer;
+
+/// What the duel's views share (HamburgerViews.cpp).
+namespace HamburgerLook {
+
+/// The running duel.
+HamburgerModule& Duel();
+/// Plays a popup's own clip beside the pop-in of its style.
+void PlayClip(BaseView& view, std::string_view clip);
+/// Fills a bar's image to a share between 0 and 1.
+void SetFill(const Ref<GameObject>& handle, float fill);
+/// The (prop id, count) pairs of a reward list as icons under `root`.
+void ShowRewardIcons(const Ref<GameObject>& root, const std::vector<int>& rewards, float scale);
+/// A gift's rewards and, while the card collection runs, its card packs.
+std::vector<int> GiftRewards(const std::string& key);
+/// Tells the order bar's item that its red point and count may have changed.
+void PostTopItemEvents();
+/// "count/goal".
+std::string CountText(int count, int goal);
+
+}  // namespace HamburgerLook
 
 /// One duel side's face in its frame.
 class HamburgerAvatarItem final : public Component {

@@ -120,13 +120,27 @@ void TurntableView::StartInit() {
     ShowBackground();
 }
 
+// The prizes stay upright while the wheel turns under them, so that their counts read across at every place.
+void TurntableView::LateUpdate() {
+    if (!_props) {
+        return;
+    }
+    const float wheel = _props->LocalRotation().z;
+    for (const Ref<GameObject>& slot : _slots) {
+        slot->SetLocalRotation(-wheel);
+    }
+}
+
 void TurntableView::ShowSlots() {
+    _props = Child(kProps);
+    _slots.clear();
     for (int slot = 1; slot <= _turntableConf->GetTurnTableCfgNum(); ++slot) {
         const TurnTableCfgItem* row = _turntableConf->GetItemConfig(slot);
         const Ref<GameObject> item = Child(fmt::format("{}/Item{}", kProps, slot));
         if (!row || !item) {
             continue;
         }
+        _slots.push_back(item);
         const auto prop = static_cast<PropID>(row->PropId);
         if (const Ref<Image> icon = item->Child<Image>("Icon")) {
             icon->SetSprite(PropFactory::GetPropInfo(prop).Sprite);
@@ -385,26 +399,13 @@ void TurntableView::HideGiftView() {
 }
 
 Ref<GameObject> TurntableView::GetRewardTipGo() {
-    if (_rewardTipGo) {
-        return _rewardTipGo;
-    }
-    const Ref<GameObject> holder = _tipRoot->Find("TipRoot1");
-    _rewardTipGo = Instantiate("RewardTip/RewardsTipDown", holder ? holder : _tipRoot);
     if (!_rewardTipGo) {
-        return nullptr;
+        _rewardTipGo = RewardsTip::Make(
+            "RewardTip/RewardsTipDown", _tipRoot, GetRewardTipPos(GetFinishRewardsCount()), PropTipType::Right,
+            {.Count = Bind(this, [this] { return GetFinishRewardsCount(); }),
+             .Fill = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); }),
+             .Tapped = Bind(this, [this] { return OnGiftBlankClicked(); })});
     }
-    _rewardTipGo->SetLocalPosition(GetRewardTipPos(GetFinishRewardsCount()));
-    if (const Ref<RewardsTip> tip = _rewardTipGo->Get<RewardsTip>()) {
-        tip->SetPropTipType(PropTipType::Right);
-        tip->FuncGetCount = Bind(this, [this] { return GetFinishRewardsCount(); });
-        tip->FuncUpdateRewards = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); });
-    }
-    Ref<BlankClick> blank = _rewardTipGo->Get<BlankClick>();
-    if (!blank) {
-        blank = _rewardTipGo->Add<BlankClick>();
-    }
-    blank->SetAnyClick(true);
-    blank->SetBlackCallback(Bind(this, [this] { return OnGiftBlankClicked(); }));
     return _rewardTipGo;
 }
 
@@ -553,6 +554,10 @@ void TurntableGift::ShowRewards() {
     }
     _propViewList = PropFactory::ShowGiftList(_outGo, _rewards);
     _outGo->SetActive(true);
+    // The box is open: the next tap takes what it held.
+    if (const Ref<ZDLocalizedText> tap = _tapGo ? _tapGo->Get<ZDLocalizedText>() : nullptr) {
+        tap->SetLocalizedKey("LuckySpin.TapCollect");
+    }
     if (_itemAnimation) {
         _itemAnimation->Play(fmt::format("{}_Items", _propNum));
     }

@@ -44,6 +44,7 @@ protected:
     void VideoButtonAction() override;
     bool ClaimVideoAdReward(VideoAdUserData userObject) override;
     void UpdateVideoButton(bool autoCacheVideo) override;
+    void LateUpdate() override;
 
 private:
     void StartTurnTable();
@@ -75,6 +76,8 @@ private:
 
     Ref<Animation> _turntableAni;
     Ref<Animation> _turnMainAni;
+    Ref<GameObject> _props;
+    std::vector<Ref<GameObject>> _slots;
     const TurnTableConfig* _turntableConf = nullptr;
     PropID _curProp = PropID::None;
     int _num = 0;

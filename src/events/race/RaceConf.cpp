@@ -17,8 +17,7 @@ size_t ExpectedLength(int key) {
 
 }  // namespace
 
-void RaceConf::Parse(const JsonData& json) {
-    _rows.Parse(json);
+void RaceConf::Check() {
     for (int key = 4; key <= 41; ++key) {
         if (const size_t expected = ExpectedLength(key); expected > 0) {
             _rows.RequireLength("RaceConf", std::to_string(key), expected);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/config/ConfigBase.h"
 #include "app/config/NumberedRows.h"
 
 namespace Game {
@@ -68,23 +67,17 @@ struct RaceConfig {
 };
 
 /// The race table: the simulated racers' strengths, the round goals and the prizes, each row a key of the rules.
-class RaceConf final : public ConfigBase {
+class RaceConf final : public NumberedTable {
 public:
     /// Entries of a per-ability array (Expert to Bad) and of a per-round array.
     static constexpr size_t kAbilities = 5;
     static constexpr size_t kRounds = 5;
 
     std::string GetFilePath() const override { return "Configs/Game/RaceConf.json"; }
-    /// A per-ability or per-round array that is short or missing is a content error, and reads as absent.
-    void Parse(const JsonData& json) override;
-
-    std::string GetNum(const std::string& key) const { return _rows.GetNum(key); }
-    std::string GetString(const std::string& key) const { return _rows.GetString(key); }
-    const std::vector<int>* GetArray(const std::string& key) const { return _rows.GetArray(key); }
-    std::optional<std::vector<int>> GetCardReward(const std::string& key) const { return _rows.GetCardReward(key); }
 
 private:
-    NumberedRows _rows;
+    /// A per-ability or per-round array that is short or missing is a content error, and reads as absent.
+    void Check() override;
 };
 
 }  // namespace Game

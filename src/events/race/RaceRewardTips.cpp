@@ -162,26 +162,12 @@ Ref<GameObject> BaseTipRoot::GetRewardTipGo() {
 }
 
 Ref<GameObject> BaseTipRoot::BuildTip() {
-    const Ref<GameObject> holder = _tipRoot ? _tipRoot->Find("TipRoot1") : nullptr;
-    _rewardTipGo = Instantiate(TemplateKey(), holder ? holder : _tipRoot);
-    if (!_rewardTipGo) {
-        return nullptr;
-    }
-    _rewardTipGo->SetLocalPosition(GetRewardTipPos());
-    if (const Ref<RewardsTip> tip = _rewardTipGo->Get<RewardsTip>()) {
-        tip->SetPropTipType(TipType());
-        tip->FuncGetCount = Bind(this, [this] { return GetFinishRewardsCount(); });
-        tip->FuncUpdateRewards = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); });
-    }
     // The first tap anywhere closes the bubble.
-    Ref<BlankClick> blank = _rewardTipGo->Get<BlankClick>();
-    if (!blank) {
-        blank = _rewardTipGo->Add<BlankClick>();
-    }
-    if (blank) {
-        blank->SetAnyClick(true);
-        blank->SetBlackCallback(Bind(this, [this] { return OnGiftBlankClicked(); }));
-    }
+    _rewardTipGo =
+        RewardsTip::Make(TemplateKey(), _tipRoot, GetRewardTipPos(), TipType(),
+                         {.Count = Bind(this, [this] { return GetFinishRewardsCount(); }),
+                          .Fill = Bind(this, [this](const Ref<GameObject>& root) { ShowFinishRewards(root); }),
+                          .Tapped = Bind(this, [this] { return OnGiftBlankClicked(); })});
     return _rewardTipGo;
 }
 

@@ -269,12 +269,8 @@ std::vector<RacePlayer*> RaceRound::Unfinished(int& rankingBegin) {
     return players;
 }
 
-void RaceRound::LevelEnded(bool isFailed, bool ignoreTimeCheck) {
-    Log::Info("LevelEnded");
-    if (IsFinished()) {
-        Log::Info("IsFinished");
-        return;
-    }
+template <class Turn>
+void RaceRound::TakeTurns(Turn turn) {
     int rankingBegin = 1;
     std::vector<RacePlayer*> players = Unfinished(rankingBegin);
     if (players.empty()) {
@@ -284,34 +280,35 @@ void RaceRound::LevelEnded(bool isFailed, bool ignoreTimeCheck) {
     players = RandomPlayers(std::move(players));
     bool changed = false;
     for (RacePlayer* racer : players) {
-        changed = racer->LevelEnded(isFailed, goal, ignoreTimeCheck) || changed;
+        changed = turn(*racer, goal) || changed;
     }
     if (changed) {
         CheckPlayerRankings(players, rankingBegin);
     }
 }
 
+void RaceRound::LevelEnded(bool isFailed, bool ignoreTimeCheck) {
+    Log::Info("LevelEnded");
+    if (IsFinished()) {
+        Log::Info("IsFinished");
+        return;
+    }
+    TakeTurns([isFailed, ignoreTimeCheck](RacePlayer& racer, int goal) {
+        return racer.LevelEnded(isFailed, goal, ignoreTimeCheck);
+    });
+}
+
 void RaceRound::CheckLevelProgress() {
     if (IsFinished()) {
         return;
     }
-    int rankingBegin = 1;
-    std::vector<RacePlayer*> players = Unfinished(rankingBegin);
-    if (players.empty()) {
-        return;
-    }
-    const int goal = GetLevels();
-    players = RandomPlayers(std::move(players));
-    bool changed = false;
-    for (RacePlayer* racer : players) {
-        if (racer->CheckLevelProgress(goal)) {
-            Log::Info("PlayID:{},progressChanged = true; Level:{}", racer->GetRaceTrackID(), racer->GetLevels());
-            changed = true;
+    TakeTurns([](RacePlayer& racer, int goal) {
+        if (!racer.CheckLevelProgress(goal)) {
+            return false;
         }
-    }
-    if (changed) {
-        CheckPlayerRankings(players, rankingBegin);
-    }
+        Log::Info("PlayID:{},progressChanged = true; Level:{}", racer.GetRaceTrackID(), racer.GetLevels());
+        return true;
+    });
 }
 
 std::vector<RacePlayer*> RaceRound::RandomPlayers(std::vector<RacePlayer*> players) {

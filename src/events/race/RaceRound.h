@@ -173,6 +173,10 @@ private:
     void InitPlayers(int winNum, int loseNum);
     /// The unfinished racers in lane order, and the first place left to them.
     std::vector<RacePlayer*> Unfinished(int& rankingBegin);
+    /// Has each racer still running take its turn (`turn(racer, goal)`, true when it moved), in a random order, and
+    /// ranks them again when any of them moved.
+    template <class Turn>
+    void TakeTurns(Turn turn);
     void GmGiveLevel(RacePlayer& racer);
 
     bool IsClaimedRewards = false;

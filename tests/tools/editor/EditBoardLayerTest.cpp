@@ -1,9 +1,8 @@
 #include "engine/render/Pictures.h"
-#include "engine/render/RegisterRendering.h"
 #include "engine/render/shapes/LineRenderer.h"
-#include "framework/widgets/animation/MotionComponents.h"
 #include "host/desktop/Png.h"
-#include "support/DrawingTest.h"
+#include "tools/editor/EditorTest.h"
+#include "tools/editor/ToolsCatalogue.h"
 #include "tools/editor/view/EditElementRes.h"
 #include "tools/editor/view/EditLinkedNodes.h"
 #include "tools/editor/view/EditTilePageLayer.h"
@@ -14,23 +13,10 @@ namespace {
 using enum ElementType;
 
 /// The edited board drawn off screen, from the catalogue that parlow-tools reads.
-class EditBoardLayer : public DrawingTest {
+class EditBoardLayer : public ToolsCatalogue {
 protected:
-    EditBoardLayer() {
-        Catalogue::Open([](const std::string& path) -> std::optional<std::string> {
-            const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "catalogue-tools";
-            std::ifstream file(folder / path, std::ios::binary);
-            return (std::ostringstream() << file.rdbuf()).str();
-        });
-        RegisterRendering();
-        RegisterMotion();
-    }
-
     std::shared_ptr<EditElementCfg> Put(ElementType type, TilePos cell, int width = 1, int height = 1) {
-        auto element = EditElementCfg::MakeEditable(ElementCfg(cell));
-        element->SetElementType(type);
-        element->SetWidth(width);
-        element->SetHeight(height);
+        auto element = Element(type, cell, width, height);
         _page->SetEditElementCfg(element);
         return element;
     }

@@ -1,17 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/render/RegisterRendering.h"
 #include "engine/scene/World.h"
-#include "framework/widgets/animation/MotionComponents.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
-#include "support/DrawingTest.h"
+#include "tools/editor/ToolsCatalogue.h"
 #include "tools/editor/model/EditLevelManager.h"
 #include "tools/editor/scene/EditorScenes.h"
 #include "tools/editor/scene/LevelEditorScene.h"
@@ -20,20 +14,6 @@
 
 namespace LevelEditor {
 namespace {
-
-/// Drawn off screen, from the catalogue that parlow-tools reads.
-class ToolsCatalogue : public Game::DrawingTest {
-protected:
-    ToolsCatalogue() {
-        Catalogue::Open([](const std::string& path) -> std::optional<std::string> {
-            const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "catalogue-tools";
-            std::ifstream file(folder / path, std::ios::binary);
-            return (std::ostringstream() << file.rdbuf()).str();
-        });
-        RegisterRendering();
-        RegisterMotion();
-    }
-};
 
 // The page panel's edits, on a board of plain tiles.
 class PagePanel : public ToolsCatalogue {

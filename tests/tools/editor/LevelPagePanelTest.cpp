@@ -1,8 +1,6 @@
-#include "engine/render/RegisterRendering.h"
-#include "framework/widgets/animation/MotionComponents.h"
 #include "host/standins/PhoneStandIn.h"
-#include "support/DrawingTest.h"
 #include "tools/editor/EditorTest.h"
+#include "tools/editor/ToolsCatalogue.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
 
 namespace LevelEditor {
@@ -11,16 +9,9 @@ namespace {
 using enum ElementType;
 
 /// The page panel over a bare page, drawn from the catalogue that parlow-tools reads.
-class LevelPagePanel : public DrawingTest {
+class LevelPagePanel : public ToolsCatalogue {
 protected:
     LevelPagePanel() {
-        Catalogue::Open([](const std::string& path) -> std::optional<std::string> {
-            const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "catalogue-tools";
-            std::ifstream file(folder / path, std::ios::binary);
-            return (std::ostringstream() << file.rdbuf()).str();
-        });
-        RegisterRendering();
-        RegisterMotion();
         ports.Provide<PhonePort>(_phone);
         const Ref<GameObject> panel = GameObject::Create("LevelPageLayer");
         GameObject::Create("TilePageLayer")->SetParent(*panel);

@@ -1,8 +1,29 @@
 #include "economy/presentation/tips/RewardsTip.h"
 
 #include "economy/presentation/Stagecraft.h"
+#include "engine/scene/Template.h"
+#include "framework/widgets/input/BlankClick.h"
 
 namespace Game {
+
+Ref<GameObject> RewardsTip::Make(std::string_view key, const Ref<GameObject>& root, Vec3 position, PropTipType type,
+                                 Owner owner) {
+    const Ref<GameObject> holder = root ? root->Find("TipRoot1") : nullptr;
+    Ref<GameObject> bubble = Instantiate(key, holder ? holder : root);
+    if (!bubble) {
+        return nullptr;
+    }
+    bubble->SetLocalPosition(position);
+    if (const Ref<RewardsTip> tip = bubble->Get<RewardsTip>()) {
+        tip->SetPropTipType(type);
+        tip->FuncGetCount = std::move(owner.Count);
+        tip->FuncUpdateRewards = std::move(owner.Fill);
+    }
+    const Ref<BlankClick> blank = bubble->GetOrAdd<BlankClick>();
+    blank->SetAnyClick(true);
+    blank->SetBlackCallback(std::move(owner.Tapped));
+    return bubble;
+}
 
 void RewardsTip::ResetRewards() {
     const int count = FuncGetCount();

@@ -16,6 +16,19 @@ public:
     /// Gets the parent of the slots, which are named "1", "2" and so on.
     Action<const Ref<GameObject>&> FuncUpdateRewards;
 
+    /// What the owner of a bubble answers: how many rewards, the filling of their slots, and the tap that follows.
+    struct Owner {
+        Callback<int()> Count;
+        Action<const Ref<GameObject>&> Fill;
+        /// The first tap anywhere once the bubble is up.
+        Callback<bool()> Tapped;
+    };
+
+    /// A bubble from a template under `root` (its "TipRoot1" where it has one), at `position` there, with its arrow
+    /// on the `type` side.
+    static Ref<GameObject> Make(std::string_view key, const Ref<GameObject>& root, Vec3 position, PropTipType type,
+                                Owner owner);
+
     void SetPropTipType(PropTipType type) { TipType = type; }
     /// Makes the slots fit the current count, and has them filled again.
     void ResetRewards();
