@@ -8,6 +8,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/events/EventSystem.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
@@ -189,7 +190,9 @@ void Journey::ChooseAtHome() {
     UserData& user = DataManager::CurrentUser();
     const bool isAtRescue = user.HomePageIndex == GameConstant::HelpViewIndex;
     const bool isAtHouse = user.HomePageIndex == GameConstant::HomeViewIndex;
-    if (IsSpending && _dice.Chance(kPokeChance) && !AlertManager::Instance().IsHavePopView()) {
+    // As a finger would: not while a popup is up, nor while the game holds the input for itself.
+    const bool isFree = !AlertManager::Instance().IsHavePopView() && EventSystem::Current();
+    if (IsSpending && isFree && _dice.Chance(kPokeChance)) {
         PokeAnEvent();
         return;
     }
@@ -277,9 +280,16 @@ bool Journey::Press(std::span<const char* const> paths) {
 void Journey::Fumble() {
     _idleActs = 0;
     const std::vector<Inspector::Control> controls = Inspector::Controls();
-    const Inspector::Control* control = controls.empty() ? nullptr : &_dice.Pick(controls);
-    OnDeed("fumble at " + (control ? control->Node->Path() : "the screen"));
-    _driver.Tap(control ? control->Point : Screen::Size() / 2.f);
+    if (!controls.empty()) {
+        const Inspector::Control& control = _dice.Pick(controls);
+        OnDeed("fumble at " + control.Node->Path());
+        _driver.Tap(control.Point);
+        return;
+    }
+    // Nothing to press: somewhere on the screen, as on a popup that a tap beside its panel closes.
+    const Vec2 point = Vec2(_dice.Value(), _dice.Value()) * Screen::Size();
+    OnDeed(fmt::format("fumble at {:.0f} {:.0f}", point.x, point.y));
+    _driver.Tap(point);
 }
 
 std::string Journey::ToJson() const {
