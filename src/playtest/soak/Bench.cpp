@@ -27,7 +27,7 @@ constexpr int kLevel = 29;
 constexpr float kSettleSeconds = 5;
 constexpr float kMeasuredSeconds = 20;
 /// Drawing by the processor takes some hundred times as long as the game's share.
-constexpr float kDrawnSeconds = 4;
+constexpr float kDrawnSeconds = 2;
 constexpr int kSceneChanges = 100;
 /// The changes after which what the game holds is taken as the baseline: caches have filled by then.
 constexpr int kWarmSceneChanges = 10;
