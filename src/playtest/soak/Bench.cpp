@@ -194,81 +194,89 @@ double Percentile(std::vector<double> values, int percent) {
     return values.empty() ? 0 : values[values.size() * percent / 100];
 }
 
-/// Plays the workload and times the game's own share of each frame, without a device.
-void Measure(const Options& options, const Workload& workload) {
-    NoGraphics graphics;
+/// How a run is timed.
+struct Timing {
+    Graphics& Device;
+    double (*Clock)();
+    float Seconds;
+    /// Whether the frames before the last second of the settling are drawn too.
+    bool IsDrawnOnTheWay;
+    /// Times more of each measured frame after it, such as its floor.
+    std::function<double()> Floor;
+};
+
+/// What a run heard of each measured frame.
+struct Timings {
+    std::vector<double> Frames;
+    std::vector<double> Floors;
+    int DrawCalls = 0;
+    /// What was on top at the end.
+    std::string View;
+};
+
+/// Enters the workload in a new run of the game, lets it settle, then plays it and times each frame: the update and the
+/// drawing on the device.
+Timings Play(const Options& options, const Workload& workload, const Timing& timing) {
     Driver driver(options);
     auto& renderer = Global<FrameRenderer>();
-    renderer.Attach(graphics);
+    renderer.Attach(timing.Device);
 
-    std::vector<double> frames;
-    int drawCalls = 0;
-    driver.AroundFrame = [&](const std::function<void()>& step) {
-        const double start = CpuMilliseconds();
-        step();
-        renderer.Draw(Screen::Width(), Screen::Height());
-        frames.push_back(CpuMilliseconds() - start);
-        drawCalls = std::max(drawCalls, renderer.DrawCalls());
-    };
-    workload.Enter(driver);
-    driver.Wait(kSettleSeconds);
-
-    frames.clear();
-    drawCalls = 0;
-    for (const double end = driver.SecondsPlayed() + kMeasuredSeconds; driver.SecondsPlayed() < end;) {
-        workload.Play(driver);
-    }
-    fmt::print(R"({{"scene": "{}", "view": "{}", "cpu_ms_p50": {:.3f}, "cpu_ms_p99": {:.3f}, "draw_calls": {}, )"
-               R"("rss_mb": {:.0f}}})"
-               "\n",
-               workload.Scene, Showing(), Percentile(frames, 50), Percentile(frames, 99), drawCalls,
-               ResidentMegabytes());
-    std::fflush(stdout);
-}
-
-/// Plays the workload on the GL driver off screen and times each whole frame, the game's share and the driver's on all
-/// its threads, and then the floor of the same frame.
-void MeasureDrawn(const Options& options, const Workload& workload) {
-    DrawnGraphics graphics;
-    Driver driver(options);
-    auto& renderer = Global<FrameRenderer>();
-    renderer.Attach(graphics);
-
-    std::vector<double> frames;
-    std::vector<double> floors;
-    int drawCalls = 0;
-    bool isDrawing = false;
+    Timings timings;
+    bool isDrawing = timing.IsDrawnOnTheWay;
     driver.AroundFrame = [&](const std::function<void()>& step) {
         if (!isDrawing) {
             step();
             return;
         }
-        const double start = DrawnGraphics::ProcessMilliseconds();
+        const double start = timing.Clock();
         step();
         renderer.Draw(Screen::Width(), Screen::Height());
-        frames.push_back(DrawnGraphics::ProcessMilliseconds() - start);
-        floors.push_back(graphics.DrawFloor());
-        drawCalls = std::max(drawCalls, renderer.DrawCalls());
+        timings.Frames.push_back(timing.Clock() - start);
+        if (timing.Floor) {
+            timings.Floors.push_back(timing.Floor());
+        }
+        timings.DrawCalls = std::max(timings.DrawCalls, renderer.DrawCalls());
     };
     workload.Enter(driver);
     driver.Wait(kSettleSeconds);
-    // The first frames fill the device's textures.
+    // The first frames drawn fill the device's textures.
     isDrawing = true;
     driver.Wait(1);
 
-    frames.clear();
-    floors.clear();
-    drawCalls = 0;
-    for (const double end = driver.SecondsPlayed() + kDrawnSeconds; driver.SecondsPlayed() < end;) {
+    timings = {};
+    for (const double end = driver.SecondsPlayed() + timing.Seconds; driver.SecondsPlayed() < end;) {
         workload.Play(driver);
     }
-    const double frame = Percentile(frames, 50);
-    const double floor = Percentile(floors, 50);
+    timings.View = Showing();
+    return timings;
+}
+
+/// Times the game's own share of each frame, without a device.
+void Measure(const Options& options, const Workload& workload) {
+    NoGraphics graphics;
+    const Timings timings = Play(options, workload, {graphics, &CpuMilliseconds, kMeasuredSeconds, true, nullptr});
+    fmt::print(R"({{"scene": "{}", "view": "{}", "cpu_ms_p50": {:.3f}, "cpu_ms_p99": {:.3f}, "draw_calls": {}, )"
+               R"("rss_mb": {:.0f}}})"
+               "\n",
+               workload.Scene, timings.View, Percentile(timings.Frames, 50), Percentile(timings.Frames, 99),
+               timings.DrawCalls, ResidentMegabytes());
+    std::fflush(stdout);
+}
+
+/// Times each whole frame on the GL driver off screen, the game's share and the driver's on all its threads, and then
+/// the floor of the same frame.
+void MeasureDrawn(const Options& options, const Workload& workload) {
+    DrawnGraphics graphics;
+    const Timings timings = Play(options, workload,
+                                 {graphics, &DrawnGraphics::ProcessMilliseconds, kDrawnSeconds, false,
+                                  [&graphics] { return graphics.DrawFloor(); }});
+    const double frame = Percentile(timings.Frames, 50);
+    const double floor = Percentile(timings.Floors, 50);
     fmt::print(R"({{"scene": "{}", "view": "{}", "drawn_ms_p50": {:.2f}, "drawn_ms_p99": {:.2f}, )"
                R"("floor_ms_p50": {:.2f}, "floor_ms_p99": {:.2f}, "ratio": {:.2f}, "draw_calls": {}}})"
                "\n",
-               workload.Scene, Showing(), frame, Percentile(frames, 99), floor, Percentile(floors, 99),
-               floor > 0 ? frame / floor : 0, drawCalls);
+               workload.Scene, timings.View, frame, Percentile(timings.Frames, 99), floor,
+               Percentile(timings.Floors, 99), floor > 0 ? frame / floor : 0, timings.DrawCalls);
     std::fflush(stdout);
 }
 
