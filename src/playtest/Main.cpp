@@ -208,6 +208,13 @@ Job DeclareLevel(CLI::App& command) {
     };
 }
 
+Job DeclareBench(CLI::App& command) {
+    const auto bench = std::make_shared<BenchOptions>();
+    command.add_option("filter", bench->Filter, "Only the scenes and events' main views that have this in their name");
+    command.add_flag("--drawn", bench->IsDrawn, "Draws each frame off screen too, and times it beside its floor");
+    return [bench](const Options& options) { RunBench(options, *bench); };
+}
+
 Job DeclareActivity(CLI::App& command) {
     const auto run = std::make_shared<ActivityRun>();
     command.add_option("theme", run->Theme, "1 Sailing, 2 Mushroom")->capture_default_str();
@@ -224,7 +231,7 @@ constexpr Subcommand kSubcommands[] = {
     {"start", "Times the game's start on a save against a new one", DeclareStart},
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
-    {"bench", "Measures the frames of each scene", [](CLI::App&) -> Job { return RunBench; }},
+    {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
     {"activity", "Lets a bot play a week of the activity board from its start view to its end", DeclareActivity},
 };

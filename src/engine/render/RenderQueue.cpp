@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -37,16 +38,22 @@ void Gather(GameObject& object, Group* group, Group& overlays) {
     if (!object.IsActive()) {
         return;
     }
-    if (const auto inner = object.Get<SortingGroup>(); inner && inner->IsEnabled()) {
-        group = (group->Add(*inner).group = std::make_unique<Group>()).get();
+    // The object's first sorting group, enabled or not, as `Get` finds it.
+    for (const auto& component : object.ComponentList()) {
+        if (const SortingGroup* inner = FastCast<SortingGroup>(*component)) {
+            if (inner->IsEnabled()) {
+                group = (group->Add(*inner).group = std::make_unique<Group>()).get();
+            }
+            break;
+        }
     }
     for (const auto& component : object.ComponentList()) {
         if (!component->IsEnabled()) {
             continue;
         }
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+        if (auto* renderer = FastCast<Renderer>(*component)) {
             (renderer->IsOverlay() ? overlays : *group).Add(*renderer).renderer = renderer;
-        } else if (const auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+        } else if (const auto* mask = FastCast<SpriteMask>(*component)) {
             group->masks.push_back(mask);
         }
     }

@@ -2,12 +2,48 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/ui/CanvasDrawable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 
 namespace Engine {
+namespace {
+
+/// What the walk asks of one object, in one pass over its components.
+struct Parts {
+    /// Enabled or not.
+    Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    MaskBase* mask = nullptr;
+    CanvasDrawable* drawable = nullptr;
+};
+
+/// The first of each, as `Get` and `EnabledOn` would find them.
+Parts PartsOf(const GameObject& node) {
+    Parts parts;
+    for (const auto& component : node.ComponentList()) {
+        if (!parts.canvas) {
+            parts.canvas = FastCast<Canvas>(*component);
+        }
+        if (!component->IsEnabled()) {
+            continue;
+        }
+        if (!parts.group) {
+            parts.group = FastCast<CanvasGroup>(*component);
+        }
+        if (!parts.mask) {
+            parts.mask = FastCast<MaskBase>(*component);
+        }
+        if (!parts.drawable) {
+            parts.drawable = FastCast<CanvasDrawable>(*component);
+        }
+    }
+    return parts;
+}
+
+}  // namespace
 
 Ref<Canvas> Canvas::Of(const GameObject& node) {
     return node.GetInParents<Canvas>();
@@ -90,33 +126,29 @@ void Canvas::Draw(Painter& painter) {
 }
 
 void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha) const {
-    if (&node != &Node()) {
-        const Ref<Canvas> nested = node.Get<Canvas>();
-        if (nested && (nested->OverrideSorting || !nested->IsEnabled())) {
-            return;
-        }
+    const Parts parts = PartsOf(node);
+    if (&node != &Node() && parts.canvas && (parts.canvas->OverrideSorting || !parts.canvas->IsEnabled())) {
+        return;
     }
-    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(node)) {
-        alpha *= group->Alpha;
+    if (parts.group) {
+        alpha *= parts.group->Alpha;
     }
     if (alpha <= 0) {
         return;
     }
-    auto* mask = EnabledOn<MaskBase>(node);
-    auto* drawable = EnabledOn<CanvasDrawable>(node);
-    if (drawable && (!mask || mask->ShowsGraphic())) {
-        drawable->DrawOnCanvas(painter, node.LocalToWorld(), alpha);
+    if (parts.drawable && (!parts.mask || parts.mask->ShowsGraphic())) {
+        parts.drawable->DrawOnCanvas(painter, node.LocalToWorld(), alpha);
     }
-    if (mask) {
-        mask->Push(painter);
+    if (parts.mask) {
+        parts.mask->Push(painter);
     }
     for (const auto& child : node.ChildList()) {
         if (child->IsActiveSelf()) {
             DrawTree(painter, *child, alpha);
         }
     }
-    if (mask) {
-        mask->Pop(painter);
+    if (parts.mask) {
+        parts.mask->Pop(painter);
     }
 }
 

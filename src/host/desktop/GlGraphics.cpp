@@ -268,24 +268,33 @@ void GlGraphics::Submit(const DrawBatch& batch, const DrawList& frame) {
 }
 
 Bitmap GlGraphics::Capture(const DrawList& frame) {
-    constexpr std::pair<GLenum, GLenum> kAttachments[] = {{GL_RGBA8, GL_COLOR_ATTACHMENT0},
-                                                          {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}};
-    GLuint target = 0;
-    GLuint buffers[2] = {};
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glGenRenderbuffers(2, buffers);
-    for (int i = 0; i < 2; ++i) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
-        glRenderbufferStorage(GL_RENDERBUFFER, kAttachments[i].first, frame.width, frame.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i].second, GL_RENDERBUFFER, buffers[i]);
-    }
+    const FrameTarget target(frame.width, frame.height);
     DrawInto(frame, glm::ivec2(0), glm::ivec2(frame.width, frame.height));
     Bitmap pixels(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    glDeleteFramebuffers(1, &target);
-    glDeleteRenderbuffers(2, buffers);
     return pixels;
+}
+
+FrameTarget::FrameTarget(int width, int height) : _width(width), _height(height) {
+    constexpr std::pair<GLenum, GLenum> kAttachments[] = {{GL_RGBA8, GL_COLOR_ATTACHMENT0},
+                                                          {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}};
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glGenRenderbuffers(2, _buffers);
+    for (int i = 0; i < 2; ++i) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _buffers[i]);
+        glRenderbufferStorage(GL_RENDERBUFFER, kAttachments[i].first, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i].second, GL_RENDERBUFFER, _buffers[i]);
+    }
+}
+
+FrameTarget::~FrameTarget() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(2, _buffers);
+}
+
+void FrameTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 void GlGraphics::UseProgram(const DrawBatch& batch, const DrawList& frame) {

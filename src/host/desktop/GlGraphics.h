@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <utility>
@@ -7,6 +8,25 @@
 #include "engine/ports/Graphics.h"
 
 namespace Host {
+
+/// A framebuffer of its own, with colour and 8 stencil bits, bound as it is made. Its context must be current.
+class FrameTarget {
+public:
+    FrameTarget(int width, int height);
+    ~FrameTarget();
+    FrameTarget(const FrameTarget&) = delete;
+    FrameTarget& operator=(const FrameTarget&) = delete;
+
+    void Bind() const;
+    bool Fits(int width, int height) const { return width == _width && height == _height; }
+
+private:
+    uint32_t _framebuffer = 0;
+    /// The colour, and the depth with the stencil.
+    uint32_t _buffers[2] = {};
+    int _width;
+    int _height;
+};
 
 /// The graphics device on OpenGL ES 3.0. Its context must be current, and a window's must have 8 stencil bits.
 /// What it makes on the device ends with that context.

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include <stdexcept>
 
@@ -21,6 +22,17 @@ OffscreenContext::OffscreenContext() {
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(_display, _context);
+}
+
+void OffscreenGraphics::Draw(const Engine::DrawList& frame) {
+    if (!_target || !_target->Fits(frame.width, frame.height)) {
+        _target.reset();
+        _target = std::make_unique<FrameTarget>(frame.width, frame.height);
+    }
+    // A capture leaves its own target bound.
+    _target->Bind();
+    GlGraphics::Draw(frame);
+    glFinish();
 }
 
 }  // namespace Host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "host/desktop/GlGraphics.h"
 
 namespace Host {
@@ -17,7 +19,15 @@ private:
     void* _context = nullptr;
 };
 
-/// The graphics device of screenshots and tests, which can only capture.
-class OffscreenGraphics final : private OffscreenContext, public GlGraphics {};
+/// The graphics device of screenshots, tests and timings. Without a window, it draws a frame into a buffer of its own
+/// and waits until the driver has drawn it, as a window's present would.
+class OffscreenGraphics final : private OffscreenContext, public GlGraphics {
+public:
+    void Draw(const Engine::DrawList& frame) override;
+
+private:
+    /// Made at the first frame, and again when the frame's size changes.
+    std::unique_ptr<FrameTarget> _target;
+};
 
 }  // namespace Host

@@ -234,6 +234,7 @@ EventPlugin ActivityPlugin() {
     plugin.Counters["left"] = &Left;
     plugin.Counters["chain"] = &Chain;
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"MergeSailingView", "MushroomView"};
     plugin.Holdings = &AddHoldings;
     plugin.Poke = [](Driver&) {
         if (const ActivityMergeData* record = Running(); record && !AlertManager::Instance().IsHavePopView()) {

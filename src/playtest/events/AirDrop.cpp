@@ -138,6 +138,7 @@ EventPlugin AirDropPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"AirDropMainView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const AirDropData& drop = Drop();
         add("airdrop open", std::to_string(drop.IsOpen));

@@ -210,6 +210,7 @@ void RegisterAlbumPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {std::string(EnumName(CardHelper::GetCardMainAlertType(CardType::Asia))), "CardPageView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const CardPackData& album = Album();
         add("album open", std::to_string(album.IsOpen));

@@ -155,6 +155,7 @@ EventPlugin CollectPlugin() {
     plugin.Counters = {{"kind", &SetKind},       {"count", &SetCount},       {"display", &SetDisplay},
                        {"claimed", &SetClaimed}, {"gathered", &SetGathered}, {"done", &SetDone}};
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"CollectMainView_More", "CollectMainView_Single"};
     plugin.Holdings = [](const auto& add) {
         const CollectData& collect = Collect();
         add("collect open", fmt::format("{} until {}", collect.IsOpen, collect.EndTime));

@@ -64,6 +64,7 @@ EventPlugin CouponPlugin() {
         DataManager::SaveUserData();
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"CouponView1"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const CouponData& coupon = CouponData::Current();
         add("coupon", fmt::format("open {} level {} used {} opened {} end {}", coupon.IsOpen, coupon.Level,

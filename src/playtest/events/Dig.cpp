@@ -135,6 +135,7 @@ EventPlugin DigPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"DessertMainView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const MergeDessertData& dig = Dig();
         add("dig open", std::to_string(dig.IsOpen));

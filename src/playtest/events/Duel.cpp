@@ -272,6 +272,7 @@ EventPlugin DuelPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"HamburgerMainView"};
     AddHoldings(plugin);
     // Opens the duel from its item on the order bar, as a player would.
     plugin.Poke = [](Driver& driver) {

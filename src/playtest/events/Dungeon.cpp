@@ -157,6 +157,7 @@ EventPlugin DungeonPlugin() {
         {"levels", &PlayLevels},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"DungeonQuestView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const DungeonQuestData& quest = Quest();
         add("dungeon open", std::to_string(quest.IsOpen()));

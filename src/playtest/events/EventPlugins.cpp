@@ -20,6 +20,21 @@ const EventPlugin& EventPlugins::Named(const std::string& name) {
     return *found;
 }
 
+Exhibits EventPlugins::MainViews() {
+    Exhibits views;
+    for (const EventPlugin& plugin : All()) {
+        for (const std::string& name : plugin.MainViews) {
+            const auto found = std::ranges::find(plugin.Popups, name, &Exhibit::Name);
+            if (found == plugin.Popups.end()) {
+                throw std::runtime_error(
+                    fmt::format("the {} event has no popup {} for its main view", plugin.Name, name));
+            }
+            views.push_back(*found);
+        }
+    }
+    return views;
+}
+
 void EventPlugins::SettleSkipped() {
     for (const EventPlugin& plugin : All()) {
         if (plugin.SettlesOnSkip && plugin.Settle) {

@@ -49,6 +49,9 @@ struct EventPlugin {
     std::map<std::string, std::function<void(int64_t value)>> Counters;
     /// Each of the event's popups in each of its looks, staged as the game opens it.
     Exhibits Popups;
+    /// The names of those of `Popups` that are the event's main view, where its player spends the most time (its
+    /// board, its album, its offer), which `bench` times. One for each look that is built apart.
+    std::vector<std::string> MainViews;
     /// Facts of the event's saved state that `kills` holds across a kill: each as a name and a value.
     std::function<void(const std::function<void(std::string name, std::string value)>& add)> Holdings;
     /// The step that the event is at, among its moments in which a kill must neither lose nor double what it holds
@@ -85,6 +88,8 @@ struct EventPlugins {
     static std::vector<const EventPlugin*> Pokable();
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
+    /// The exhibits of every event's main views, in the plug-ins' order.
+    static Exhibits MainViews();
 };
 
 /// A round for `year`, told apart by its start, or by its end where the record keeps no start.

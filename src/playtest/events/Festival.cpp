@@ -1,5 +1,7 @@
 #include "playtest/events/Festival.h"
 
+#include <set>
+
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/scenes/SceneParam.h"
@@ -121,6 +123,13 @@ void RegisterFestivalPlugin() {
         };
     }
     AddPopups(plugin.Popups);
+    // A festival of each template: the others differ from it only in their pictures and texts.
+    std::set<GiftTemplate> templates;
+    for (const Festival& festival : FestivalTable()) {
+        if (templates.insert(festival.Template).second) {
+            plugin.MainViews.emplace_back(EnumName(festival.Popup));
+        }
+    }
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         for (const Festival& festival : FestivalTable()) {
             const FestivalGiftData& record = FestivalRecord(festival);

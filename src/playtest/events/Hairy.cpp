@@ -119,6 +119,7 @@ EventPlugin HairyPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"HairyStartView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const HairyData& hairy = Hairy();
         add("hairy open", std::to_string(hairy.IsOpen));

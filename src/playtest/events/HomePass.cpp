@@ -138,6 +138,7 @@ EventPlugin HomePassPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"PassMainView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const PassData& pass = Pass();
         add("pass open", std::to_string(pass.IsOpen));

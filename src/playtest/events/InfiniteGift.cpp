@@ -115,6 +115,7 @@ EventPlugin InfiniteGiftPlugin() {
         Record().Save();
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"InfiniteGiftView_FilmWeek", "InfiniteGiftView_Donut"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const InfiniteGiftData& record = Record();
         add("infinite gift", fmt::format("open {} type {} level {} taken {} paid {} runs {}", record.IsOpen,

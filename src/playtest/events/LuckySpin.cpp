@@ -70,6 +70,7 @@ EventPlugin LuckySpinPlugin() {
         StageSpins(static_cast<int>(std::clamp<int64_t>(value, 0, 1000)), Spin().TurnProgress, 0);
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"TurnTableView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const LuckySpinData& spin = Spin();
         add("luckyspin spins", std::to_string(spin.TurnTableNum));

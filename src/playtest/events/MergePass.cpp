@@ -202,6 +202,7 @@ EventPlugin MergePassPlugin() {
          }},
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"MergePassMainView_Vacation"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const MergePassData& pass = Pass();
         add("mergepass open", std::to_string(pass.IsOpen));

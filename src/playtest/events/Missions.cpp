@@ -133,6 +133,7 @@ EventPlugin MissionsPlugin() {
     // `event missions form 1` opens a gem mission now, `2` a puzzle mission.
     plugin.Counters["form"] = [](int64_t value) { StageForm(static_cast<WeeklyMissionType>(value)); };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"WeeklyMission1View", "WeeklyMission2View"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const WeeklyMissionData& data = WeeklyMissionData::Current();
         add("missions form", std::to_string(static_cast<int>(data.MissionType)));

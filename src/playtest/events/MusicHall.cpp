@@ -126,6 +126,7 @@ EventPlugin MusicHallPlugin() {
     EventPlugin plugin{.Name = "musichall"};
     plugin.Counters["keys"] = &SetKeys;
     plugin.Popups = MusicHallExhibits();
+    plugin.MainViews = {"EnterMusicAreaView", "MusicHall_Stand"};
     plugin.Holdings = [](const auto& add) {
         add("musichall.keys", std::to_string(Keys()));
         add("musichall.round", std::to_string(Treasure().GiftLevel));

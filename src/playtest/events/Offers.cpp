@@ -111,6 +111,7 @@ EventPlugin OffersPlugin() {
         }
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"WeekendGiftView1", "SpecialPackView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const WeekendGiftData& deal = WeekendGiftData::Current();
         add("weekend deal", fmt::format("open {} kind {} set {} tier {} low {} bought {} unbought {} theme {}",

@@ -94,6 +94,7 @@ EventPlugin PiggyBankPlugin() {
         DataManager::SaveUserData();
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"PiggyPageView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const PiggyBankData& bank = Bank();
         add("piggy level", std::to_string(bank.PiggyLevel));

@@ -62,6 +62,7 @@ EventPlugin PoolPartyPlugin() {
         StageParty(static_cast<int>(std::clamp<int64_t>(value, 0, PoolPartyHelper::PoolPartyMaxLv)));
     };
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"PoolPartyView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const PoolPartyData& party = Party();
         add("poolparty open", std::to_string(party.IsOpen));

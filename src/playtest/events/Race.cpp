@@ -223,6 +223,7 @@ EventPlugin RacePlugin() {
     plugin.Counters["open"] = &Open;
     plugin.Counters["levels"] = &SetLevels;
     AddPopups(plugin.Popups);
+    plugin.MainViews = {"RaceView_Moved_AirShip", "RaceView_Moved_Balloon"};
     plugin.Holdings = [](const auto& add) {
         const RaceModule& race = Race();
         add("race theme", std::to_string(static_cast<int>(race.GetRaceChallengeType())));

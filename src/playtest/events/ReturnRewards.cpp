@@ -53,6 +53,7 @@ EventPlugin ReturnRewardsPlugin() {
                                  .Level = 35,
                                  .Prepare = &EventPlugins::SettleAll});
     }
+    plugin.MainViews = {"ReturnRewardsView"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const ReturnRewardsData& data = Return();
         add("returnrewards open", std::to_string(data.IsOpen));

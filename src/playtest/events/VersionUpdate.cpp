@@ -23,6 +23,7 @@ EventPlugin VersionUpdatePlugin() {
     plugin.Popups.push_back({.Name = "VersionUpdateRewards", .Open = [](Driver&) {
                                  AlertManager::Instance().PopView(AlertType::VersionUpdateRewards);
                              }});
+    plugin.MainViews = {"VersionUpdateRewards"};
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         add("versionupdate rewarded", VersionUpdateData::Current().RewardsVesion);
     };

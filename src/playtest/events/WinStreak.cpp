@@ -41,6 +41,7 @@ EventPlugin WinStreakPlugin() {
     for (int wins = 0; wins <= WinStreakHelper::kLongestStreak; ++wins) {
         plugin.Popups.push_back(StartViewWith(wins));
     }
+    plugin.MainViews = {"WinStreak_3"};
     plugin.Holdings = [](const auto& add) {
         add("winstreak", std::to_string(DataManager::CurrentUser().ContinuousWin));
     };

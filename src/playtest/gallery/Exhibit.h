@@ -22,6 +22,9 @@ struct Exhibit {
 
 using Exhibits = std::vector<Exhibit>;
 
+/// Brings a new run of the game to the exhibit, as the gallery draws it.
+void Stage(Driver& driver, const Exhibit& exhibit);
+
 /// A popup that needs data from its opener, which `fill(view)` gives.
 template <class View>
 Exhibit Popup(Game::AlertType type, auto fill) {

@@ -25,6 +25,8 @@ Exhibits Listed(const Options& options, const std::string& filter) {
     return exhibits;
 }
 
+}  // namespace
+
 void Stage(Driver& driver, const Exhibit& exhibit) {
     Progress::SkipTo(exhibit.Level);
     if (exhibit.Prepare) {
@@ -35,8 +37,6 @@ void Stage(Driver& driver, const Exhibit& exhibit) {
     exhibit.Open(driver);
     driver.Wait(exhibit.SettleSeconds);
 }
-
-}  // namespace
 
 std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const std::string& filter) {
     if (!directory.empty()) {
