@@ -16,6 +16,7 @@
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 
@@ -70,9 +71,12 @@ bool BottomSwitch::IsCanSwitch() {
     return isGuided;
 }
 
+// A forced popup task holds the tabs as it holds the home screen's buttons: leaving the town stops every tween and
+// reward flight, and with them what the task waits for to complete.
 bool BottomSwitch::IsHeld() {
     const Ref<HomeView> home = HomeView::Instance();
-    return !home || !home->PlayFinished() || home->IsStopClick || HomePage::Instance()->IsInMove();
+    return !home || !home->PlayFinished() || home->IsStopClick || HomePage::Instance()->IsInMove() ||
+           ControllerManager::HasForceTask();
 }
 
 void BottomSwitch::OnTabClicked(int index) {

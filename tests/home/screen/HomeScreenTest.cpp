@@ -12,6 +12,7 @@
 #include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
@@ -26,6 +27,7 @@
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "host/posix/Installation.h"
 #include "match3/model/levelfile/LevelCfg.h"
 #include "playtest/Driver.h"
@@ -263,6 +265,34 @@ TEST_F(HomeScreen, ADragAlongTheTabsTurnsThePageUnlessTheScreenIsBusy) {
     tabs->OnDragCancel();
     game.Wait(0.5f);
     EXPECT_FLOAT_EQ(highlight->LocalPosition().x, resting);
+}
+
+TEST_F(HomeScreen, TheTabsWaitForAForcedPopupTask) {
+    // Leaving the town stops every tween and reward flight, and with them what a running task waits for to complete.
+    Action<> complete;
+    MainTaskFactory::Register({.TaskType = EMainTaskType::UnlockedProp,
+                               .IsEnable = [] { return true; },
+                               .Run =
+                                   [&complete](Action<> done) {
+                                       // As a task that waits for the player lets the input go.
+                                       EventSystemHelper::SetTouchEnable(true, 30);
+                                       complete = std::move(done);
+                                   },
+                               .IsForce = true});
+    ControllerManager::ClearMainTask();
+    ControllerManager::InitMainTask();
+    ControllerManager::RunMainTask();
+    ASSERT_TRUE(ControllerManager::HasForceTask());
+    const int home = MainView::Instance()->CurIndex();
+    game.Tap("BottomPanel/BottomBtn2");
+    game.Wait(1);
+    EXPECT_EQ(MainView::Instance()->CurIndex(), home) << "a tab must wait while a forced task runs";
+
+    complete();
+    EXPECT_FALSE(ControllerManager::HasForceTask());
+    game.Tap("BottomPanel/BottomBtn2");
+    game.Wait(1);
+    EXPECT_EQ(MainView::Instance()->CurIndex(), home - 1);
 }
 
 TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
