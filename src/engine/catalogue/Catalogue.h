@@ -82,6 +82,7 @@ struct AssetType {
 template <class T>
 AssetType TypeOf() {
     constexpr bool kOutlivesRuns = requires { requires T::kOutlivesRuns; };
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a reader that takes the file by value keeps it (a clip)
     return {typeid(T), T::kExtension, [](AssetFile file) -> std::shared_ptr<void> { return T::Read(std::move(file)); },
             kOutlivesRuns};
 }
