@@ -385,12 +385,15 @@ void CollectMainView_More::ShowClaimedUI(int index) {
 }
 
 void CollectMainView_More::CliamAllRemainRewards() {
+    // Closing claims through here: with nothing to claim, the opener still gets its callback, or it would wait.
     if (!_collectActivityData || _collectActivityData->IsGetAllReward_More()) {
+        InvokeOnMainTaskRewardCallBack();
         return;
     }
     CollectActivityData& activity = *_collectActivityData;
     std::vector<int> remaining = activity.GetAllRemainReward_More();
     if (remaining.empty()) {
+        InvokeOnMainTaskRewardCallBack();
         return;
     }
     const bool withCards = activity.IsFinishCollect_More_3() && !activity.IsGetMoreReward_3;

@@ -8,6 +8,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "app/views/PrefabFile.h"
 #include "assets/ResManager.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/FeatureIAPProduct.h"
 #include "economy/purchases/OfferRegistry.h"
@@ -104,7 +105,9 @@ void RegisterProduct() {
                               }
                               const std::vector<int> rewards = party.DisplayRemainRewards;
                               party.ClearDisplayRemainRewards();
-                              RewardsEffect::Instance().PlayPoolPartyRewards(rewards, done);
+                              RewardsEffect& layer = RewardsEffect::Instance();
+                              layer.SetRoot(EffectMgr::GetTopTransform());
+                              layer.PlayPoolPartyRewards(rewards, done);
                           }});
 }
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/scenes/SceneType.h"
+#include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/OfferRegistry.h"
+#include "events/poolparty/PoolPartyData.h"
+#include "home/screen/HomeView.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+
+// The bought pack's prizes follow the purchase's own presentation, which leaves the reward layer on the home view;
+// the panel still lies over the tab bar, so a tap down there ends it and the popup task behind the purchase goes on.
+TEST(PoolPartyFollowUp, TheBoughtPrizesPanelLiesOverTheTabBar) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(45);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    PoolPartyData::Current().OpenPoolParty();
+    PoolPartyHelper::ClaimRemain();
+    ASSERT_FALSE(PoolPartyData::Current().DisplayRemainRewards.empty());
+    RewardsEffect::Instance().SetRoot(HomeView::Instance()->RewardRoot());
+    const Offer* offer = OfferRegistry::Instance().Of(IAPProductID::PoolPartyVideoReward);
+    ASSERT_TRUE(offer && offer->FollowUp);
+    int done = 0;
+    offer->FollowUp(IAPProductID::PoolPartyVideoReward, SelfContained([&done] { ++done; }));
+    game.Wait(4);
+    game.Tap(Vec2{540, 1860});
+    game.Wait(6);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace Playtest
