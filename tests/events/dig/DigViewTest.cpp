@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/AlertManager.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "events/dig/DessertViews.h"
 #include "events/dig/MergeDessertData.h"
 #include "home/guides/GuideMainData.h"
@@ -39,9 +40,9 @@ size_t StepsLeft() {
 }
 
 /// A player on the merge board whose first week of the dig has just opened, with its two spoons.
-class DigGuide : public testing::Test {
+class DigView : public testing::Test {
 protected:
-    DigGuide() {
+    DigView() {
         Progress::SkipTo(30);
         game.UntilScene(SceneType::Room);
         MergePlayer::SetLevel(9);
@@ -70,7 +71,7 @@ protected:
 };
 
 // The first board walks the player through two digs, the panel of desserts and the help page, and then lets go.
-TEST_F(DigGuide, TheFirstBoardLeadsThroughTwoDigsThePanelAndTheHelp) {
+TEST_F(DigView, TheFirstBoardLeadsThroughTwoDigsThePanelAndTheHelp) {
     OpenView();
     ASSERT_EQ(StepsLeft(), 4U);
     EXPECT_TRUE(MergeDessertData::Current().IsFinishGuide) << "offered once, from the moment it shows";
@@ -97,7 +98,7 @@ TEST_F(DigGuide, TheFirstBoardLeadsThroughTwoDigsThePanelAndTheHelp) {
 }
 
 // Whatever ends a first view, the guide does not come back to hold a later one.
-TEST_F(DigGuide, AViewLeftMidGuideOrAfterARestartShowsNoGuide) {
+TEST_F(DigView, AViewLeftMidGuideOrAfterARestartShowsNoGuide) {
     OpenView();
     ASSERT_TRUE(IsGuiding());
     game.Kill();
@@ -119,7 +120,7 @@ TEST_F(DigGuide, AViewLeftMidGuideOrAfterARestartShowsNoGuide) {
 }
 
 // A guided dig without a spoon cannot be made: the guide ends rather than hold the player under it.
-TEST_F(DigGuide, AGuidedDigWithoutASpoonEndsTheGuide) {
+TEST_F(DigView, AGuidedDigWithoutASpoonEndsTheGuide) {
     MergeDessertData::Current().ShovelNum = 0;
     OpenView();
     ASSERT_TRUE(IsGuiding());
@@ -130,6 +131,31 @@ TEST_F(DigGuide, AGuidedDigWithoutASpoonEndsTheGuide) {
     EXPECT_FALSE(MergeDessertData::Current().IsCellRevealed(0));
     game.Tap("DessertMainView/Container/Title/Close");
     game.Until("the view to close", [] { return !Driver::Find("DessertMainView"); });
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A week's fifth level, shown afresh: the four levels paid are ticked, the bar is half full and its window has moved on
+// to keep the fifth in sight.
+TEST_F(DigView, TheBarOfLevelsShowsTheLevelsPaidAndKeepsTheLevelDugInSight) {
+    MergeDessertData& dig = MergeDessertData::Current();
+    dig.FinishDessertGuide();
+    while (dig.DessertLevel < 5) {
+        dig.CliamLevelRewards();
+        dig.NextLevel();
+    }
+    OpenView();
+    const std::string bar = "DessertMainView/Container/ProgressRoot/ProgressScrollView";
+    const auto ticked = [](const std::string& milestone) {
+        // A milestone that is not there throws.
+        return Driver::Find(milestone)->Find("GetIt")->IsActiveSelf();
+    };
+    for (int milestone = 1; milestone <= 7; ++milestone) {
+        EXPECT_EQ(ticked(fmt::format("{}/Viewport/Content/Root/{}", bar, milestone)), milestone < 5) << milestone;
+    }
+    EXPECT_FALSE(ticked("DessertMainView/Container/ProgressRoot/Target"));
+    const Ref<GameObject> handle = Driver::Find(bar + "/Viewport/Content/Root/Progress/Handle");
+    EXPECT_FLOAT_EQ(handle->GetRectTransform()->OffsetMax().x, -840);
+    EXPECT_NEAR(Driver::Find(bar)->Get<ScrollRect>()->HorizontalNormalizedPosition(), 420.0F / 880.0F, 1e-4F);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
