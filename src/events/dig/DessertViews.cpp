@@ -12,11 +12,15 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertData.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/guides/GuideMainData.h"
+#include "merge/guides/MergeGuideLayer.h"
+#include "merge/guides/MergeGuides.h"
 
 namespace Game {
 namespace {
@@ -25,6 +29,9 @@ constexpr const char* kTextFile = "MergeDessertText/MergeDessertText.xml";
 constexpr float kDigClip = 1.1666667F;
 constexpr float kPointDelay = 0.1666667F;
 constexpr float kPointFade = 0.6666667F;
+constexpr const char* kProgressRoot = "Container/ProgressRoot/ProgressScrollView/Viewport/Content/Root";
+// The bar scrolls 210 a level behind its window, 880 from one end to the other.
+constexpr float kLevelScroll = 210.0F / 880.0F;
 
 MergeDessertData& Dig() {
     return MergeDessertData::Current();
@@ -50,6 +57,16 @@ float LevelProgress() {
     return static_cast<float>(std::max(Dig().DessertLevel - 1, 0)) / DessertHelper::MaxDessertLevel;
 }
 
+/// The bar's window keeps the level being dug in sight from the fourth on.
+float ProgressScroll() {
+    const int level = Dig().DessertLevel;
+    return level < 4 ? 0.0F : static_cast<float>(level - 3) * kLevelScroll;
+}
+
+bool IsGuiding() {
+    return GuideMainData::Instance().HasMergeGuide(GuideID::MergeDessert);
+}
+
 }  // namespace
 
 // ---- The main view.
@@ -58,11 +75,19 @@ void DessertMainView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     JudgeCloseGift();
-    _progressHandle = Find("Container/ProgressRoot/Progress/Handle");
-    for (int milestone = 1; milestone <= DessertHelper::MaxDessertLevel; ++milestone) {
-        if (const Ref<GameObject> gift = Find(fmt::format("Container/ProgressRoot/Gifts/{}", milestone))) {
+    _progressScrollRect = Find<ScrollRect>("Container/ProgressRoot/ProgressScrollView");
+    if (const Ref<GameObject> handle =
+            Find("Container/ProgressRoot/ProgressScrollView/Viewport/Content/Root/Progress/Handle")) {
+        _progressHandleRect = handle->GetRectTransform();
+    }
+    _giftRoot = Find(kProgressRoot);
+    for (int milestone = 1; milestone < DessertHelper::MaxDessertLevel && _giftRoot; ++milestone) {
+        if (const Ref<GameObject> gift = _giftRoot->Find(std::to_string(milestone))) {
             _giftList.push_back(gift);
         }
+    }
+    if (const Ref<GameObject> chest = Find("Container/ProgressRoot/Target")) {
+        _giftList.push_back(chest);
     }
     _clock.Bind(*this, Find("Container/Title/Time"), [] { return Dig().GetEndDate(); });
     InitBoard();
@@ -85,19 +110,19 @@ void DessertMainView::OnDestroy() {
 
 void DessertMainView::OnShowCompleted() {
     BaseView::OnShowCompleted();
-    // The first board a player sees is laid out by hand; the guide is offered once, even if it is left halfway.
-    if (_boardObj && !Dig().IsFinishGuide) {
-        Dig().FinishDessertGuide();
-    }
+    CheckGuide(GuideID::MergeDessert);
 }
 
 void DessertMainView::OnDismissCompleted() {
+    if (_mergeGuideLayer) {
+        _mergeGuideLayer->EndGuide();
+    }
     BaseView::OnDismissCompleted();
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeDessertUpdateShovel);
 }
 
 bool DessertMainView::OnKeyBackClicked() {
-    if (!_allowEscBack) {
+    if (!_allowEscBack || _mergeGuideLayer) {
         return true;
     }
     return BaseView::OnKeyBackClicked();
@@ -153,7 +178,7 @@ void DessertMainView::InitBoard() {
                     ++count;
                 }
             }
-            const Ref<GameObject> picture = Stagecraft::Spawn(DessertHelper::GetTargetName(shape.ID), _targetRoot);
+            const Ref<GameObject> picture = AddDessertTargettem(shape.ID);
             if (count > 0) {
                 picture->SetPosition(sum / static_cast<float>(count));
             }
@@ -184,29 +209,78 @@ void DessertMainView::InitTarget() {
     }
 }
 
+Ref<GameObject> DessertMainView::AddDessertTargettem(int targetId) const {
+    return Stagecraft::Spawn(DessertHelper::GetTargetName(targetId), _targetRoot);
+}
+
+Ref<GameObject> DessertMainView::GetTargetObj(int index) const {
+    const auto found = _targetList.find(index);
+    return found == _targetList.end() ? nullptr : found->second;
+}
+
+Ref<GameObject> DessertMainView::GetTargetItem(int index) const {
+    const auto found = _targetItemList.find(index);
+    return found == _targetItemList.end() ? nullptr : found->second;
+}
+
 void DessertMainView::SplashTargetItem(int targetIndex, bool isCollected) {
-    const auto found = _targetItemList.find(targetIndex);
-    if (found == _targetItemList.end() || !found->second) {
+    const Ref<GameObject> item = GetTargetItem(targetIndex);
+    if (!item) {
         return;
     }
-    Stagecraft::Show(*found->second, "Shadow", !isCollected);
-    Stagecraft::Show(*found->second, "Icon", isCollected);
+    if (isCollected) {
+        ShowCollectTargetItem(*item);
+    } else {
+        ShowNormalTargetItem(*item);
+    }
+}
+
+void DessertMainView::ShowCollectTargetItem(const GameObject& item) {
+    Stagecraft::Show(item, "Shadow", false);
+    Stagecraft::Show(item, "Icon", true);
+}
+
+void DessertMainView::ShowNormalTargetItem(const GameObject& item) {
+    Stagecraft::Show(item, "Shadow", true);
+    Stagecraft::Show(item, "Icon", false);
+}
+
+void DessertMainView::SetProgressHandle(float progress) const {
+    if (_progressHandleRect) {
+        const Vec2 max = _progressHandleRect->OffsetMax();
+        _progressHandleRect->SetOffsets(_progressHandleRect->OffsetMin(),
+                                        {-(MaxProgressHandle - progress * MaxProgressHandle), max.y});
+    }
 }
 
 void DessertMainView::InitProgress() {
     SplashLevelTxt();
     _oldProgress = LevelProgress();
-    SetFill(_progressHandle, _oldProgress);
+    SetProgressHandle(_oldProgress);
     for (size_t index = 0; index < _giftList.size(); ++index) {
         Stagecraft::Show(*_giftList[index], "GetIt", static_cast<int>(index) + 1 < Dig().DessertLevel);
+    }
+    if (_progressScrollRect) {
+        _progressScrollRect->SetHorizontalNormalizedPosition(ProgressScroll());
+    }
+}
+
+void DessertMainView::UpdateProgressPos() {
+    if (const Ref<ScrollRect> scroll = _progressScrollRect) {
+        Tween::Value(
+            this, [scroll] { return scroll->HorizontalNormalizedPosition(); }, std::clamp(ProgressScroll(), 0.0F, 1.0F),
+            0.3F, [scroll](float position) { scroll->SetHorizontalNormalizedPosition(position); })
+            .Ease(Ease::Linear);
     }
 }
 
 void DessertMainView::UpdateProgress(Action<> callBack) {
+    UpdateProgressPos();
     const float target = LevelProgress();
     const float from = std::exchange(_oldProgress, target);
-    Tween::Value(this, from, target, 0.5F, [handle = _progressHandle](float shown) {
-        SetFill(handle, shown);
+    // The tween lives no longer than the view.
+    Tween::Value(this, from, target, 0.5F, [this](float shown) {
+        SetProgressHandle(shown);
     }).OnComplete(Bind(this, [this, callBack = std::move(callBack)] {
         SplashLevelTxt();
         ShowGiftCliam(std::max(Dig().DessertLevel - 1, 0));
@@ -221,8 +295,9 @@ void DessertMainView::SplashShovelNum() {
 }
 
 void DessertMainView::SplashGiftButton() {
+    Log::Info("SplashGiftButton");
     const bool shown = Dig().DessertGiftIsOpen() || Dig().HaveRemainFreeRewards();
-    Log::Info("SplashGiftButton {}", shown);
+    Log::Info("{}", shown ? "SplashGiftButton true" : "SplashGiftButton false");
     Stagecraft::Show(Node(), "Container/ButtonRoot/DessertGiftButton", shown);
 }
 
@@ -243,7 +318,7 @@ void DessertMainView::JudgePopDessertGift() {
 void DessertMainView::JudgeCloseGift() {
     MergeDessertData& dig = Dig();
     if (!dig.IsOpen) {
-        FadeText("MergeDessertText.Chance");
+        ShowFinishTxtTip();
     }
     // A free pack that the purchase earned is handed over before anything else, once the week or the gift is over.
     if (dig.HaveRemainFreeRewards() && (!dig.IsOpen || dig.GiftIsOverTime())) {
@@ -259,6 +334,10 @@ void DessertMainView::JudgeCloseGift() {
     if (dig.GiftIsOverTime()) {
         dig.CloseDessertGift();
     }
+}
+
+void DessertMainView::ShowFinishTxtTip() {
+    FadeText("MergeDessertText.Chance");
 }
 
 void DessertMainView::SplashLevelTxt() {
@@ -345,6 +424,10 @@ void DessertMainView::OnBiscuitClick(int index) {
         return;
     }
     if (!dig.UseShovel()) {
+        // A guided dig that cannot be made would hold the player under the guide: it ends instead.
+        if (_mergeGuideLayer && IsGuiding()) {
+            _mergeGuideLayer->EndGuide();
+        }
         FadeText(dig.IsOpen ? "MergeDessertText.NotEnough" : "MergeDessertText.FinishNotEnough");
         JudgePopDessertGift();
         return;
@@ -385,20 +468,43 @@ void DessertMainView::OnBiscuitClick(int index) {
         _shadowList[index]->SetActive(false);
     }
     if (shapeIndex == -1) {
+        if (IsGuiding()) {
+            ReportGuideStepAfter(kDigClip, 3);
+        }
         return;
+    }
+    // A guided dig that finds a shape is reported when the shape has reached the panel.
+    const bool guided = IsGuiding();
+    if (guided) {
+        GuideMainData::Instance().HideGuide();
+        Lock(5);
     }
     if (allCollected) {
         Lock(5);
     }
-    Tween::After(kDigClip, Bind(this, [this, shapeIndex, allCollected, lastLevel, rewards = std::move(rewards)] {
-                     FlyShape(shapeIndex, allCollected, lastLevel, rewards);
+    Tween::After(kDigClip,
+                 Bind(this, [this, shapeIndex, allCollected, lastLevel, guided, rewards = std::move(rewards)] {
+                     FlyShape(shapeIndex, allCollected, lastLevel, guided, rewards);
                  }));
 }
 
-void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards) {
-    const auto picture = _targetList.find(shapeIndex);
-    const auto item = _targetItemList.find(shapeIndex);
-    const auto land = [this, shapeIndex, allCollected, lastLevel, rewards](const Ref<GameObject>& copy) {
+void DessertMainView::ReportGuideStepAfter(float seconds, float lock) {
+    GuideMainData::Instance().HideGuide();
+    Lock(lock);
+    Tween::After(seconds, Bind(this, [this] {
+                     if (IsGuiding()) {
+                         GuideMainData::Instance().GuideFinish(GuideID::MergeDessert);
+                     }
+                     Unlock();
+                     _allowEscBack = true;
+                 }));
+}
+
+void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel, bool guided,
+                               const std::vector<int>& rewards) {
+    const Ref<GameObject> picture = GetTargetObj(shapeIndex);
+    const Ref<GameObject> item = GetTargetItem(shapeIndex);
+    const auto land = [this, shapeIndex, allCollected, lastLevel, guided, rewards](const Ref<GameObject>& copy) {
         SplashTargetItem(shapeIndex, true);
         if (copy) {
             copy->Destroy();
@@ -406,19 +512,27 @@ void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel
         if (allCollected) {
             UpdateProgress(Bind(this, [this, lastLevel, rewards] { LevelEnd(lastLevel, rewards); }));
         }
+        if (guided) {
+            if (IsGuiding()) {
+                GuideMainData::Instance().GuideFinish(GuideID::MergeDessert);
+            }
+            Unlock();
+            _allowEscBack = true;
+        }
     };
-    if (picture == _targetList.end() || item == _targetItemList.end() || !picture->second || !item->second) {
+    // Without its picture or its icon the shape lands at once, so that neither the level nor the guide waits.
+    if (!picture || !item) {
         land(nullptr);
         return;
     }
     // The shape's id is that of the board shown: the record may already hold the next one.
     const int shapeId = _targetIdList[shapeIndex];
-    const Ref<GameObject> copy = picture->second->Clone(_targetAniRoot);
-    copy->SetPosition(picture->second->Position());
-    picture->second->SetActive(false);
+    const Ref<GameObject> copy = picture->Clone(_targetAniRoot);
+    copy->SetPosition(picture->Position());
+    picture->SetActive(false);
     const Vec3 turn = copy->LocalRotation();
     const bool turned = turn.z != 0;
-    const Vec3 end = item->second->Position();
+    const Vec3 end = item->Position();
     const float endScale = DessertHelper::GetTargetFlyEndScale(shapeId);
     Stagecraft::Play(SoundEffect::StarShine);
     Tween::Sequence(copy)
@@ -436,9 +550,8 @@ void DessertMainView::FlyShape(int shapeIndex, bool allCollected, bool lastLevel
         }))
         .Append(Tween::Scale(copy, Vec3(endScale), 0.8F))
         .Join(Tween::Move(copy, end, 0.8F).Ease(Ease::InOutCubic))
-        .InsertCallback(0.2F + 0.28F + 0.15F + 0.7F, SelfContained([target = item->second] {
-                            EffectMgr::Instance().CreateMediumSparksOverView(target);
-                        }))
+        .InsertCallback(0.2F + 0.28F + 0.15F + 0.7F,
+                        SelfContained([target = item] { EffectMgr::Instance().CreateMediumSparksOverView(target); }))
         .OnComplete(Bind(this, [land, copy] { land(copy); }));
 }
 
@@ -512,6 +625,73 @@ void DessertMainView::EnterNextLevel() {
 
 void DessertMainView::OnHelpBtnClick() {
     AlertManager::Instance().PopView(AlertType::HelpDessertView);
+    if (IsGuiding()) {
+        GuideMainData::Instance().GuideFinish(GuideID::MergeDessert);
+    }
+}
+
+// ---- The guide of the first board: two digs, the panel of shapes, then the help.
+
+void DessertMainView::CheckGuide(GuideID guideID) {
+    MergeDessertData& dig = Dig();
+    if (!_boardObj || dig.IsFinishGuide) {
+        return;
+    }
+    // Offered once, even if it is left halfway.
+    dig.FinishDessertGuide();
+    if (guideID != GuideID::MergeDessert) {
+        return;
+    }
+    MergeGuideCfgPtr config = GuideMainData::Instance().MergeGuideDessert();
+    if (!config) {
+        return;
+    }
+    // The layer shows its first step in the next frame, when it has heard all of this.
+    _mergeGuideLayer = MergeGuideLayer::Run(std::move(config), Bind(this, &DessertMainView::GetGuideButton));
+    if (!_mergeGuideLayer) {
+        return;
+    }
+    MergeGuideLayer& layer = *_mergeGuideLayer;
+    layer.OnShowGuideButton += Bind(this, [this](GuideButtonID id) {
+        if (id != GuideButtonID::MergeDessert_3) {
+            ShowClickCellTip(GetGuideButton(id));
+        }
+    });
+    layer.OnHidenGuideButton += Bind(this, [this](GuideButtonID id) {
+        if (id != GuideButtonID::MergeDessert_3) {
+            HidenClickCellTip();
+        }
+    });
+    layer.GetCellPosition = [](GuideCell) { return Vec2(); };
+    layer.GetStartDragPosition = &MergeGuides::GetStartDragPosition;
+    layer.OnDidEndGuide += Bind(this, [this] {
+        HidenClickCellTip();
+        _mergeGuideLayer = nullptr;
+    });
+}
+
+Ref<GameObject> DessertMainView::GetGuideButton(GuideButtonID id) const {
+    switch (id) {
+        case GuideButtonID::MergeDessert_1: return _boardObj ? _boardObj->Find("BiscuitRoot/0") : nullptr;
+        case GuideButtonID::MergeDessert_2: return _boardObj ? _boardObj->Find("BiscuitRoot/3") : nullptr;
+        case GuideButtonID::MergeDessert_3: return Find("Container/Target/TargetRoot");
+        case GuideButtonID::MergeDessert_4: return Find("Container/Title/HelpBtn");
+        default: return nullptr;
+    }
+}
+
+void DessertMainView::ShowClickCellTip(const Ref<GameObject>& root) {
+    if (root) {
+        _figerTipGo.Show(root, {105, -80});
+    }
+}
+
+void DessertMainView::HidenClickCellTip() const {
+    _figerTipGo.Hide();
+}
+
+void DessertMainView::UpdateFingerTipSortLayer() const {
+    _figerTipGo.UpdateSortLayer();
 }
 
 void DessertMainView::RunDismissCallBack() {

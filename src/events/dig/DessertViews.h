@@ -7,14 +7,23 @@
 #include "app/views/HelpView.h"
 #include "app/widgets/EventClock.h"
 #include "engine/ui/Text.h"
+#include "home/guides/GuideID.h"
+#include "home/guides/MergeGuideCfg.h"
+#include "merge/orderbar/FingerHint.h"
+
+namespace Engine {
+class ScrollRect;
+}
 
 namespace Game {
+
+class MergeGuideLayer;
 
 /// The popup in which the player digs: the board of biscuits, the shapes still to find, the week's eight levels,
 /// the shovels and the countdown. A dig spends a shovel; a shape's last cell sends its picture to the panel; the
 /// level's last shape pays the level and deals the next board, or after the eighth closes the view for the finish
-/// popup. Out of shovels, the player may be offered the week's gift pack, whose button the view holds. Rules and state
-/// are the record's.
+/// popup. Out of shovels, the player may be offered the week's gift pack, whose button the view holds. The first board
+/// a player sees walks them through it. Rules and state are the record's.
 class DessertMainView final : public BaseView {
 public:
     static constexpr float MaxProgressHandle = 1680;
@@ -23,6 +32,9 @@ public:
     Action<> OnDismissCallBack;
 
     void OnBiscuitClick(int index);
+    /// The shape's picture on the board, and its icon in the panel; none when absent.
+    Ref<GameObject> GetTargetObj(int index) const;
+    Ref<GameObject> GetTargetItem(int index) const;
     /// Pays a level: merge items into the board's reward box, everything else into the bag.
     static void ClaimRewards(const std::vector<int>& rewards);
     void OnCloseClicked() override;
@@ -42,11 +54,16 @@ private:
     void InitTarget();
     void InitProgress();
     void UpdateProgress(Action<> callBack);
+    void UpdateProgressPos();
+    void SetProgressHandle(float progress) const;
     void SplashShovelNum();
     void SplashGiftButton();
     void SplashLevelTxt();
     void ShowGiftCliam(int giftId);
     void SplashTargetItem(int targetIndex, bool isCollected);
+    static void ShowCollectTargetItem(const GameObject& item);
+    static void ShowNormalTargetItem(const GameObject& item);
+    Ref<GameObject> AddDessertTargettem(int targetId) const;
     void SplashBoardAllPoint();
     void SplashPoint(int cellId);
     void CheckPoint(int row, int col, bool fade);
@@ -55,12 +72,20 @@ private:
     void ClearTargetItem();
     void ClearBoard();
     void EnterNextLevel();
-    void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, const std::vector<int>& rewards);
+    void FlyShape(int shapeIndex, bool allCollected, bool lastLevel, bool guided, const std::vector<int>& rewards);
     void LevelEnd(bool lastLevel, const std::vector<int>& rewards);
     void OnHelpBtnClick();
     void OnDessertGiftBtnClick();
     void JudgePopDessertGift();
     void JudgeCloseGift();
+    static void ShowFinishTxtTip();
+    void CheckGuide(GuideID guideID);
+    Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+    void ShowClickCellTip(const Ref<GameObject>& root);
+    void HidenClickCellTip() const;
+    void UpdateFingerTipSortLayer() const;
+    /// The guide is hidden for a dig, and its step reported once the dig has played.
+    void ReportGuideStepAfter(float seconds, float lock);
     void RunDismissCallBack();
     void Lock(float timeout);
     void Unlock();
@@ -77,10 +102,14 @@ private:
     Ref<GameObject> _boardObj;
     std::map<int, Ref<GameObject>> _targetItemList;
     Ref<GameObject> _targetItemRoot;
-    Ref<GameObject> _progressHandle;
+    Ref<ScrollRect> _progressScrollRect;
+    Ref<RectTransform> _progressHandleRect;
+    Ref<GameObject> _giftRoot;
     std::vector<Ref<GameObject>> _giftList;
     float _oldProgress = 0;
     EventClock _clock;
+    Ref<MergeGuideLayer> _mergeGuideLayer;
+    FingerHint _figerTipGo{"OverGameAlert"};
     bool _allowEscBack = true;
     bool _askedToLeave = false;
     int _locks = 0;

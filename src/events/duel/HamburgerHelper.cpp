@@ -36,6 +36,13 @@ int RoundEven(float value) {
 
 }  // namespace
 
+bool& HamburgerHelper::IsShowMainGuide() {
+    struct MainGuideDue {
+        bool Value = false;
+    };
+    return Global<MainGuideDue>().Value;
+}
+
 bool HamburgerHelper::IsConfigOpen() {
     return MergeData::Current().MergeLevel >=
            ZDString::IntValue(Table().GetNum(HamburgerConfig::HamburgerStartLevel), 0);

@@ -21,8 +21,9 @@ public:
     static constexpr int MaxRound = 9;
     /// The least power of a merged item that pays hamburgers.
     static constexpr int LowPowerHamburger = 45;
-    /// Set by the start view's first-time guide, so that the main view after it runs its own; cleared there.
-    static inline bool IsShowMainGuide = false;
+    /// Set by the start view's first-time guide, so that the main view after it in this run runs its own; cleared
+    /// there. It lasts as long as the run.
+    static bool& IsShowMainGuide();
 
     /// The merge board has reached the duel's level.
     static bool IsConfigOpen();

@@ -13,6 +13,7 @@
 #include "events/duel/HamburgerViews.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/guides/MergeGuideLayer.h"
+#include "merge/guides/MergeGuides.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
 
@@ -353,11 +354,11 @@ void HamburgerMainView::OnHelpBtnClick() {
 
 void HamburgerMainView::CheckGuide(int guideID) {
     HamburgerModule& duel = Duel();
-    if (duel.IsFinishGuid && !HamburgerHelper::IsShowMainGuide) {
+    if (duel.IsFinishGuid && !HamburgerHelper::IsShowMainGuide()) {
         return;
     }
     duel.FinishGuid();
-    HamburgerHelper::IsShowMainGuide = false;
+    HamburgerHelper::IsShowMainGuide() = false;
     if (guideID != kGuideMain) {
         return;
     }
@@ -373,9 +374,27 @@ void HamburgerMainView::CheckGuide(int guideID) {
                                                     default: return nullptr;
                                                 }
                                             }));
-    if (_mergeGuideLayer) {
-        _mergeGuideLayer->OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
+    if (!_mergeGuideLayer) {
+        return;
     }
+    MergeGuideLayer& layer = *_mergeGuideLayer;
+    layer.GetCellPosition = [](GuideCell) { return Vec2(); };
+    layer.GetStartDragPosition = &MergeGuides::GetStartDragPosition;
+    layer.OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
+}
+
+void HamburgerMainView::ShowClickCellTip(const Ref<GameObject>& root) {
+    if (root) {
+        _figerTipGo.Show(root, {105, -80});
+    }
+}
+
+void HamburgerMainView::HidenClickCellTip() const {
+    _figerTipGo.Hide();
+}
+
+void HamburgerMainView::UpdateFingerTipSortLayer() const {
+    _figerTipGo.UpdateSortLayer();
 }
 
 void HamburgerMainView::ClaimRewards(const std::vector<int>& rewards) {

@@ -8,6 +8,7 @@
 #include "home/guides/GuideMainData.h"
 #include "home/tasks/ControllerManager.h"
 #include "merge/guides/MergeGuideLayer.h"
+#include "merge/guides/MergeGuides.h"
 
 namespace Game {
 
@@ -56,6 +57,14 @@ void HamburgerStartView::OnShowCompleted() {
     CheckGuide(kGuideStart);
 }
 
+// A guide that the view could not finish, as when the week ran out under it, goes with the view.
+void HamburgerStartView::OnDismissCompleted() {
+    if (_mergeGuideLayer) {
+        _mergeGuideLayer->EndGuide();
+    }
+    BaseView::OnDismissCompleted();
+}
+
 bool HamburgerStartView::OnKeyBackClicked() {
     return _mergeGuideLayer ? true : BaseView::OnKeyBackClicked();
 }
@@ -86,23 +95,55 @@ void HamburgerStartView::CheckGuide(int guideID) {
         return;
     }
     duel.FinishGuid();
-    HamburgerHelper::IsShowMainGuide = true;
+    HamburgerHelper::IsShowMainGuide() = true;
     if (guideID != kGuideStart) {
         return;
     }
     _mergeGuideLayer = MergeGuideLayer::Run(GuideMainData::Instance().MergeGuideHambuergerStart(),
-                                            Bind(this, [this](GuideButtonID button) -> Ref<GameObject> {
-                                                switch (button) {
-                                                    case GuideButtonID::MergeHamburger_Start_1:
-                                                        return Find("Container/Rewards");
-                                                    case GuideButtonID::MergeHamburger_Start_2:
-                                                        return Find("Container/StartButton");
-                                                    default: return nullptr;
-                                                }
-                                            }));
-    if (_mergeGuideLayer) {
-        _mergeGuideLayer->OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
+                                            Bind(this, &HamburgerStartView::GetGuideButton));
+    if (!_mergeGuideLayer) {
+        return;
     }
+    MergeGuideLayer& layer = *_mergeGuideLayer;
+    // The second step asks for the start button, which is what the finger points at.
+    layer.OnShowGuideButton += Bind(this, [this](GuideButtonID id) {
+        if (id == GuideButtonID::MergeHamburger_Start_2) {
+            ShowClickCellTip(Find("Container/StartButton"));
+        }
+    });
+    layer.OnHidenGuideButton += Bind(this, [this](GuideButtonID id) {
+        if (id == GuideButtonID::MergeHamburger_Start_2) {
+            HidenClickCellTip();
+        }
+    });
+    layer.GetCellPosition = [](GuideCell) { return Vec2(); };
+    layer.GetStartDragPosition = &MergeGuides::GetStartDragPosition;
+    layer.OnDidEndGuide += Bind(this, [this] {
+        HidenClickCellTip();
+        _mergeGuideLayer = nullptr;
+    });
+}
+
+Ref<GameObject> HamburgerStartView::GetGuideButton(GuideButtonID id) const {
+    switch (id) {
+        case GuideButtonID::MergeHamburger_Start_1: return Find("Container/Rewards");
+        case GuideButtonID::MergeHamburger_Start_2: return Find("Container/StartButton");
+        default: return nullptr;
+    }
+}
+
+void HamburgerStartView::ShowClickCellTip(const Ref<GameObject>& root) {
+    if (root) {
+        _figerTipGo.Show(root, {105, -80});
+    }
+}
+
+void HamburgerStartView::HidenClickCellTip() const {
+    _figerTipGo.Hide();
+}
+
+void HamburgerStartView::UpdateFingerTipSortLayer() const {
+    _figerTipGo.UpdateSortLayer();
 }
 
 }  // namespace Game

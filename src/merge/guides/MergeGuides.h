@@ -33,12 +33,14 @@ public:
     void CheckChessInfoGuide();
     void CheckMergeBuildCoinGuide();
     void EndMergeBubbleGuide();
+    /// Where a step's drag begins on the board: at the first cell holding the step's item, which becomes its begin
+    /// cell. None for a step that names no item, or whose item is not on the board.
+    static std::optional<Vec2> GetStartDragPosition(GuideStepConfig& step);
 
 private:
     void CreateLayer();
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
     static Vec2 GetCellPosition(GuideCell cell);
-    static std::optional<Vec2> GetStartDragPosition(GuideStepConfig& step);
     /// The height of a cell in the guide layer.
     float HeightOf(int slotId) const;
     static bool CouldShowWareHouseGuide();
