@@ -1,5 +1,6 @@
 #include "events/missions/MissionRows.h"
 
+#include "app/widgets/PaticleHelper.h"
 #include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/missions/WeeklyMissionHelper.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game::WeeklyMission {
@@ -55,14 +57,24 @@ bool MissionTaskRow::IsRewardShown(WeeklyMissionTaskStatus status) const {
     return status != WeeklyMissionTaskStatus::Completed;
 }
 
+std::string MissionTaskRow::GetBgSpriteName(bool completed) {
+    return completed ? "MissionAtlas-Mission1-mission_bg_12" : "MissionAtlas-Mission1-mission_bg_11";
+}
+
+std::string MissionTaskRow::GetTaskBgSpriteName(bool completed) {
+    return completed ? "MissionAtlas-Mission1-mission_bg_10" : "MissionAtlas-Mission1-mission_bg_09";
+}
+
+std::string MissionTaskRow::GetTaskIconSpriteName() const {
+    return fmt::format("MissionAtlas-Icon-mission_icon_{}", _task ? static_cast<int>(_task->TaskType) : 0);
+}
+
 void MissionTaskRow::Paint(bool completed) const {
     if (const auto image = Get<Image>()) {
-        image->SetSprite(
-            MissionSprite(completed ? "MissionAtlas-Mission1-mission_bg_12" : "MissionAtlas-Mission1-mission_bg_11"));
+        image->SetSprite(MissionSprite(GetBgSpriteName(completed)));
     }
     if (const auto panel = Find<Image>("TaskBg")) {
-        panel->SetSprite(
-            MissionSprite(completed ? "MissionAtlas-Mission1-mission_bg_10" : "MissionAtlas-Mission1-mission_bg_09"));
+        panel->SetSprite(MissionSprite(GetTaskBgSpriteName(completed)));
     }
 }
 
@@ -96,8 +108,7 @@ void MissionTaskRow::RefreshUI() {
     Stagecraft::Write(row, "TaskRoot/Task/ProgressText", target < 1 ? "" : Fraction(_task->CurrentProgress, target));
     Paint(status != NotCompleted);
     if (const auto icon = Find<Image>("TaskBg/TaskIcon") ? Find<Image>("TaskBg/TaskIcon") : Find<Image>("TaskIcon")) {
-        icon->SetSprite(
-            MissionSprite(fmt::format("MissionAtlas-Icon-mission_icon_{}", static_cast<int>(_task->TaskType))));
+        icon->SetSprite(MissionSprite(GetTaskIconSpriteName()));
     }
     Stagecraft::Show(row, "Complete", status != NotCompleted);
     Stagecraft::Show(row, "OK", status == Completed);
@@ -201,11 +212,14 @@ void WeeklyMission2TaskItem::OnRefreshed(WeeklyMissionTaskStatus) {
 }
 
 bool WeeklyMission2TaskItem::IsTapTaken() const {
-    if (_isLocked) {
-        const_cast<WeeklyMission2TaskItem*>(this)->ShakeLock();
-        return false;
+    if (!_isLocked) {
+        return true;
     }
-    return true;
+    const_cast<WeeklyMission2TaskItem*>(this)->ShakeLock();
+    RewardsEffect& layer = RewardsEffect::Instance();
+    layer.SetRoot(EffectMgr::GetTopTransform());
+    layer.CreateFadeTxt(ZDLocalizedString::Localized("MissionText.Unlock", "MissionText/MissionText.xml"));
+    return false;
 }
 
 int WeeklyMission2TaskItem::GetScore() const {
@@ -221,9 +235,13 @@ void WeeklyMission2TaskItem::PlayOKEffect(const Action<>& onComplete) {
     if (!ok) {
         return;
     }
+    constexpr float kSparkScale = 60;
+    constexpr float kSparkSeconds = 0.4f;
     ok->SetActive(true);
     Stagecraft::Show(Node(), "Score", false);
     Stagecraft::PlayClip(Node(), "OK");
+    PaticleHelper::DelayDestroy(PaticleHelper::CreateUIPaticle(ok, Vec3(0), "Other/GetSparks_MediumUI", kSparkScale),
+                                kSparkSeconds);
     if (onComplete) {
         onComplete();
     }

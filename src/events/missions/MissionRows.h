@@ -19,6 +19,10 @@ public:
     void PlayCompleteEffect(Action<> onComplete = {});
     const WeeklyMissionTask* Task() const { return _task ? &*_task : nullptr; }
 
+    static std::string GetBgSpriteName(bool completed);
+    static std::string GetTaskBgSpriteName(bool completed);
+    std::string GetTaskIconSpriteName() const;
+
 protected:
     void Bind(const WeeklyMissionTask& task, int taskIndex, int stage, std::function<void(int)> onClicked);
     /// What the form shows while the stage's reward waits: the gem or the score badge.
