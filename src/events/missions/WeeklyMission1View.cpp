@@ -1,5 +1,7 @@
 #include "events/missions/MissionViews.h"
 
+#include <array>
+
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/widgets/PaticleHelper.h"
@@ -39,14 +41,14 @@ void WeeklyMission1View::OnEnable() {
 }
 
 void WeeklyMission1View::InitLightMaterial() {
-    MaterialPtr* const materials[] = {&_cup1Material, &_cup2Material, &_cup3Material, &_cup4Material, &_boxMaterial};
-    for (int n = 1; n <= WeeklyMissionGem::StageCount + 1; ++n) {
-        const std::string path = n <= WeeklyMissionGem::StageCount
-                                     ? fmt::format("Container/CupRoot/Stage{}/CupRoot/Cup", n)
-                                     : std::string("Container/CupRoot/Box");
-        MaterialPtr& material = *materials[n - 1];
-        const auto image = Find<Image>(path);
-        const MaterialPtr& shared = image ? image->GetMaterial() : nullptr;
+    constexpr std::array kPictures = {"Container/CupRoot/Stage1/CupRoot/Cup", "Container/CupRoot/Stage2/CupRoot/Cup",
+                                      "Container/CupRoot/Stage3/CupRoot/Cup", "Container/CupRoot/Stage4/CupRoot/Cup",
+                                      "Container/CupRoot/Box"};
+    const std::array materials = {&_cup1Material, &_cup2Material, &_cup3Material, &_cup4Material, &_boxMaterial};
+    for (size_t at = 0; at < kPictures.size(); ++at) {
+        MaterialPtr& material = *materials[at];
+        const auto image = Find<Image>(kPictures[at]);
+        const MaterialPtr shared = image ? image->GetMaterial() : nullptr;
         // A picture without the light's material shows no sweep.
         if (!shared || shared->GetShader() != Shader::FlowLight) {
             material = nullptr;
