@@ -38,6 +38,8 @@ protected:
     void OnCloseClicked() override;
     /// Claims what a mission that is over still holds, and closes.
     virtual void Leave() = 0;
+    /// Closes the view without the questions of `OnCloseClicked`.
+    void Dismiss() { BaseView::OnCloseClicked(); }
 
     void BindStages(int count);
     /// Writes the stage texts and the rows' descriptions again when the game's language changed since the last time.

@@ -421,7 +421,7 @@ void WeeklyMission1View::Leave() {
         DispatchUpdateHotButton();
         _controller->SaveData();
     }
-    BaseView::OnCloseClicked();
+    Dismiss();
 }
 
 }  // namespace Game::WeeklyMission

@@ -367,19 +367,19 @@ void WeeklyMission2View::ClaimAllBoxRewards() {
     _controller->SaveData();
     DispatchUpdateHotButton();
     if (!result) {
-        BaseView::OnCloseClicked();
+        Dismiss();
         return;
     }
     ReportCoins(result, false);
     PresentRewards(result, "Other/RewardText_WeeklyMission2", Game::Bind(this, [this] {
                        RefreshRewardBox();
-                       BaseView::OnCloseClicked();
+                       Dismiss();
                    }));
 }
 
 void WeeklyMission2View::Leave() {
     if (!_weeklyMissionPuzzle) {
-        BaseView::OnCloseClicked();
+        Dismiss();
         return;
     }
     if (_controller->Data()->GetRemainTime() == 0 && _weeklyMissionPuzzle->HasCanClaimBox()) {
@@ -389,7 +389,7 @@ void WeeklyMission2View::Leave() {
     _weeklyMissionPuzzle->SetAllClaimed();
     DispatchUpdateHotButton();
     _controller->SaveData();
-    BaseView::OnCloseClicked();
+    Dismiss();
 }
 
 }  // namespace Game::WeeklyMission
