@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/missions/WeeklyMissionController.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -113,6 +114,25 @@ TEST_F(MissionViews, AGemStoppedInFlightKeepsItsClaimAndLandsAtTheNextOpening) {
     game.Wait(1);
     EXPECT_TRUE(view->Child("Container/CupRoot/Stage1/Gem2/Image")->IsActiveSelf());
     EXPECT_TRUE(view->Child("Container/MissionRoot/Missions/Missions4/OK")->IsActiveSelf());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(MissionViews, ALanguageChosenBetweenTwoOpeningsRewritesTheStagesAndTheTasks) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission1View);
+    ASSERT_TRUE(view);
+    const auto stage = view->Find<Engine::Text>("Container/Stages/Stage2Off/Text");
+    const auto task = view->Find<Engine::Text>("Container/MissionRoot/Missions/Missions1/Complete");
+    ASSERT_TRUE(stage && task);
+    EXPECT_EQ(stage->GetText(), "Stage 2");
+    const std::string english = task->GetText();
+    game.Tap("WeeklyMission1View/Container/Close");
+    game.Wait(1);
+
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::German);
+    ASSERT_EQ(Open(AlertType::WeeklyMission1View), view);
+    EXPECT_EQ(stage->GetText(), "Etappe 2");
+    EXPECT_NE(task->GetText(), english);
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
