@@ -1,15 +1,13 @@
 #include "events/missions/MissionRows.h"
 
+#include "app/widgets/PaticleHelper.h"
 #include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
-#include "engine/animation/Animation.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "events/missions/WeeklyMissionHelper.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game::WeeklyMission {
@@ -27,10 +25,34 @@ std::string Fraction(int progress, int target) {
     return fmt::format("{}/{}", progress, target);
 }
 
+void Show(const Ref<GameObject>& node, bool shown) {
+    if (node) {
+        node->SetActive(shown);
+    }
+}
+
+void Write(const Ref<Text>& text, std::string_view words) {
+    if (text) {
+        text->SetText(words);
+    }
+}
+
 }  // namespace
 
 std::string GemSpriteName(int stage) {
     return fmt::format("MissionAtlas-Mission2-mission_icon_{:02}", 11 - stage);
+}
+
+std::string MissionTaskRow::GetBgSpriteName(bool completed) {
+    return completed ? "MissionAtlas-Mission1-mission_bg_12" : "MissionAtlas-Mission1-mission_bg_11";
+}
+
+std::string MissionTaskRow::GetTaskBgSpriteName(bool completed) {
+    return completed ? "MissionAtlas-Mission1-mission_bg_10" : "MissionAtlas-Mission1-mission_bg_09";
+}
+
+std::string MissionTaskRow::GetTaskIconSpriteName() const {
+    return fmt::format("MissionAtlas-Icon-mission_icon_{}", _task ? static_cast<int>(_task->TaskType) : 0);
 }
 
 void MissionTaskRow::Bind(const WeeklyMissionTask& task, int taskIndex, int stage, std::function<void(int)> onClicked) {
@@ -38,17 +60,39 @@ void MissionTaskRow::Bind(const WeeklyMissionTask& task, int taskIndex, int stag
     _taskIndex = taskIndex;
     _stage = stage;
     _onClicked = std::move(onClicked);
-    if (!_isBound) {
-        _isBound = true;
-        if (const auto button = Get<ZDButton>()) {
-            button->OnClickedEvent += Game::Bind(this, [this] {
-                if (_onClicked && IsTapTaken()) {
-                    _onClicked(_taskIndex);
-                }
-            });
-        }
-    }
+    BindUIComponents();
+    BindButtonEvents();
     RefreshUI();
+}
+
+void MissionTaskRow::BindUIComponents() {
+    _bgImage = Get<Image>();
+    _completeTextObj = Child("Complete");
+    _completeText = Find<Text>("Complete");
+    _taskBgImage = Find<Image>("TaskBg");
+    _taskIconImage = Find<Image>("TaskBg/TaskIcon");
+    if (!_taskIconImage) {
+        _taskIconImage = Find<Image>("TaskIcon");
+    }
+    _taskObj = Child("TaskRoot");
+    _taskProgressRect = Find<RectTransform>("TaskRoot/Task/Progress");
+    _progressText = Find<Text>("TaskRoot/Task/ProgressText");
+    _taskText = Find<Text>("TaskRoot/TaskText");
+    _okObj = Child("OK");
+    _shaderObj = Child("Shader");
+}
+
+void MissionTaskRow::BindButtonEvents() {
+    if (const auto button = Get<ZDButton>()) {
+        button->OnClickedEvent.Clear();
+        button->OnClickedEvent += Game::Bind(this, [this] { OnTapped(); });
+    }
+}
+
+void MissionTaskRow::OnTapped() {
+    if (_onClicked) {
+        _onClicked(_taskIndex);
+    }
 }
 
 bool MissionTaskRow::IsRewardShown(WeeklyMissionTaskStatus status) const {
@@ -56,31 +100,37 @@ bool MissionTaskRow::IsRewardShown(WeeklyMissionTaskStatus status) const {
 }
 
 void MissionTaskRow::Paint(bool completed) const {
-    if (const auto image = Get<Image>()) {
-        image->SetSprite(
-            MissionSprite(completed ? "MissionAtlas-Mission1-mission_bg_12" : "MissionAtlas-Mission1-mission_bg_11"));
+    if (_bgImage) {
+        _bgImage->SetSprite(MissionSprite(GetBgSpriteName(completed)));
     }
-    if (const auto panel = Find<Image>("TaskBg")) {
-        panel->SetSprite(
-            MissionSprite(completed ? "MissionAtlas-Mission1-mission_bg_10" : "MissionAtlas-Mission1-mission_bg_09"));
+    if (_taskBgImage) {
+        _taskBgImage->SetSprite(MissionSprite(GetTaskBgSpriteName(completed)));
     }
 }
 
+std::optional<float> MissionTaskRow::BarLength() const {
+    const GameObject* track = _taskProgressRect ? _taskProgressRect->Node().Parent() : nullptr;
+    const auto rect = track ? track->Get<RectTransform>() : nullptr;
+    return rect ? std::optional(rect->Width()) : std::nullopt;
+}
+
 void MissionTaskRow::SetBar(float progress) const {
-    const auto fill = Find<RectTransform>("TaskRoot/Task/Progress");
-    const auto track = Find<RectTransform>("TaskRoot/Task");
-    if (!fill || !track) {
+    if (!_taskProgressRect) {
         return;
     }
     const int target = _task->GetTaskTarget(_stage);
-    const float full = track->Width();
-    float width = 0;
-    if (target >= 1 && progress >= static_cast<float>(target)) {
-        width = full;
-    } else if (target >= 1 && progress >= 1) {
-        width = kBarInset + std::clamp(progress / static_cast<float>(target), 0.f, 1.f) * (full - 2 * kBarInset);
+    if (target < 1 || progress < 1) {
+        _taskProgressRect->SetWidth(0);
+        return;
     }
-    fill->SetWidth(width);
+    const std::optional<float> full = BarLength();
+    if (!full) {
+        return;
+    }
+    _taskProgressRect->SetWidth(progress >= static_cast<float>(target)
+                                    ? *full
+                                    : kBarInset + std::clamp(progress / static_cast<float>(target), 0.f, 1.f) *
+                                                      (*full - 2 * kBarInset));
 }
 
 void MissionTaskRow::RefreshUI() {
@@ -89,21 +139,18 @@ void MissionTaskRow::RefreshUI() {
     }
     using enum WeeklyMissionTaskStatus;
     const WeeklyMissionTaskStatus status = _task->GetTaskStatus(_stage);
-    const GameObject& row = Node();
-    // Texts first: writing one shows its node.
     UpdateTaskText();
     const int target = _task->GetTaskTarget(_stage);
-    Stagecraft::Write(row, "TaskRoot/Task/ProgressText", target < 1 ? "" : Fraction(_task->CurrentProgress, target));
+    Write(_progressText, target < 1 || status == Completed ? "" : Fraction(_task->CurrentProgress, target));
     Paint(status != NotCompleted);
-    if (const auto icon = Find<Image>("TaskBg/TaskIcon") ? Find<Image>("TaskBg/TaskIcon") : Find<Image>("TaskIcon")) {
-        icon->SetSprite(
-            MissionSprite(fmt::format("MissionAtlas-Icon-mission_icon_{}", static_cast<int>(_task->TaskType))));
+    if (_taskIconImage) {
+        _taskIconImage->SetSprite(MissionSprite(GetTaskIconSpriteName()));
     }
-    Stagecraft::Show(row, "Complete", status != NotCompleted);
-    Stagecraft::Show(row, "OK", status == Completed);
-    Stagecraft::Show(row, "Shader", status == Completed);
-    Stagecraft::Show(row, RewardPath(), IsRewardShown(status));
-    Stagecraft::Show(row, "TaskRoot", status == NotCompleted);
+    Show(_completeTextObj, status != NotCompleted);
+    Show(_okObj, status == Completed);
+    Show(_shaderObj, status == Completed);
+    Show(RewardObj(), IsRewardShown(status));
+    Show(_taskObj, status == NotCompleted);
     if (status == NotCompleted) {
         SetBar(static_cast<float>(_task->CurrentProgress));
     }
@@ -115,48 +162,55 @@ void MissionTaskRow::UpdateTaskText() {
         return;
     }
     const std::string text = WeeklyMissionHelper::GetTaskDescriptionKey(_task->TaskType, _task->GetTaskTarget(_stage));
-    Stagecraft::Write(Node(), "TaskRoot/TaskText", text);
-    Stagecraft::Write(Node(), "Complete", text);
+    Write(_taskText, text);
+    Write(_completeText, text);
 }
 
-void MissionTaskRow::ShowCompletedEnd() {
+void MissionTaskRow::ShowCompletedEnd() const {
     Paint(true);
-    Stagecraft::Show(Node(), "OK", true);
-    Stagecraft::Show(Node(), RewardPath(), false);
+    Show(_okObj, true);
+    Show(RewardObj(), false);
 }
 
 void MissionTaskRow::PlayCompleteEffect(Action<> onComplete) {
-    const auto fill = Find<RectTransform>("TaskRoot/Task/Progress");
-    const auto track = Find<RectTransform>("TaskRoot/Task");
     const auto finish = [onComplete = std::move(onComplete)] {
         if (onComplete) {
             onComplete();
         }
     };
-    if (!fill || !track || !_task) {
+    if (!_taskProgressRect || !_task || !_taskObj) {
         finish();
         return;
     }
+    const Ref<RectTransform> fill = _taskProgressRect;
+    // Only this row's effect: another row may be filling under the same id.
     Tween::KillOf(fill);
     const int target = _task->GetTaskTarget(_stage);
-    const float full = track->Width();
-    if (target < 1 || std::abs(fill->Width() - full) < 0.5f) {
+    if (target < 1) {
         ShowCompletedEnd();
         finish();
         return;
     }
-    const int from = _task->CurrentProgress;
+    const std::optional<float> full = BarLength();
+    if (!full) {
+        finish();
+        return;
+    }
+    if (std::abs(fill->Width() - *full) < 0.5f) {
+        ShowCompletedEnd();
+        finish();
+        return;
+    }
     Tween::Sequence(fill)
-        .Append(Tween::Value(fill, fill->Width(), full, kFillSeconds, [fill](float width) { fill->SetWidth(width); })
+        .Id(CompleteEffectId())
+        .Append(Tween::Value(fill, fill->Width(), *full, kFillSeconds, [fill](float width) { fill->SetWidth(width); })
                     .Ease(Ease::OutQuad))
-        .Join(Stagecraft::Count(this, from, target,
-                                [this, target](int count) {
-                                    Stagecraft::Write(Node(), "TaskRoot/Task/ProgressText", Fraction(count, target));
-                                })
+        .Join(Stagecraft::Count(this, _task->CurrentProgress, target,
+                                [this, target](int count) { Write(_progressText, Fraction(count, target)); })
                   .Ease(Ease::OutQuad))
-        .OnComplete(Game::Bind(this, [this, fill, full, target, finish] {
+        .OnComplete(Game::Bind(this, [this, fill, full = *full, target, finish] {
             fill->SetWidth(full);
-            Stagecraft::Write(Node(), "TaskRoot/Task/ProgressText", Fraction(target, target));
+            Write(_progressText, Fraction(target, target));
             ShowCompletedEnd();
             finish();
         }));
@@ -167,16 +221,16 @@ void WeeklyMissionTaskItem::Init(const WeeklyMissionTask& task, int taskIndex, i
     Bind(task, taskIndex, stage, std::move(onClicked));
 }
 
-void WeeklyMissionTaskItem::OnRefreshed(WeeklyMissionTaskStatus status) {
-    if (status != WeeklyMissionTaskStatus::Completed) {
-        if (const auto gem = Find<Image>("GemBg/Gem")) {
-            gem->SetSprite(MissionSprite(GemSpriteName(_stage)));
-        }
-    }
+void WeeklyMissionTaskItem::BindUIComponents() {
+    MissionTaskRow::BindUIComponents();
+    _gemBgObj = Child("GemBg");
+    _gemImage = _gemBgObj ? Find<Image>("GemBg/Gem") : nullptr;
 }
 
-Ref<GameObject> WeeklyMissionTaskItem::GemObj() const {
-    return Child("GemBg") ? Child("GemBg/Gem") : nullptr;
+void WeeklyMissionTaskItem::OnRefreshed(WeeklyMissionTaskStatus status) {
+    if (status != WeeklyMissionTaskStatus::Completed && _gemImage) {
+        _gemImage->SetSprite(MissionSprite(GemSpriteName(_stage)));
+    }
 }
 
 void WeeklyMissionTaskItem::OnShowCompleted() {
@@ -191,21 +245,31 @@ void WeeklyMission2TaskItem::Init(const WeeklyMissionTask& task, int taskIndex, 
     Bind(task, taskIndex, stage, std::move(onClicked));
 }
 
+void WeeklyMission2TaskItem::BindUIComponents() {
+    MissionTaskRow::BindUIComponents();
+    _scoreObj = Child("Score");
+    _scoreText = Find<Text>("Score/Text");
+    _lockedObj = Child("Locked");
+}
+
 bool WeeklyMission2TaskItem::IsRewardShown(WeeklyMissionTaskStatus status) const {
     return status != WeeklyMissionTaskStatus::Completed && !_isLocked;
 }
 
 void WeeklyMission2TaskItem::OnRefreshed(WeeklyMissionTaskStatus) {
-    Stagecraft::Show(Node(), "Locked", _isLocked);
-    Stagecraft::Write(Node(), "Score/Text", std::to_string(GetScore()));
+    Show(_lockedObj, _isLocked);
+    Write(_scoreText, std::to_string(GetScore()));
 }
 
-bool WeeklyMission2TaskItem::IsTapTaken() const {
-    if (_isLocked) {
-        const_cast<WeeklyMission2TaskItem*>(this)->ShakeLock();
-        return false;
+void WeeklyMission2TaskItem::OnTapped() {
+    if (!_isLocked) {
+        MissionTaskRow::OnTapped();
+        return;
     }
-    return true;
+    ShakeLock();
+    RewardsEffect& layer = RewardsEffect::Instance();
+    layer.SetRoot(EffectMgr::GetTopTransform());
+    layer.CreateFadeTxt(ZDLocalizedString::Localized("MissionText.Unlock", "MissionText/MissionText.xml"));
 }
 
 int WeeklyMission2TaskItem::GetScore() const {
@@ -213,32 +277,39 @@ int WeeklyMission2TaskItem::GetScore() const {
 }
 
 void WeeklyMission2TaskItem::ShakeLock() {
-    Stagecraft::PlayClip(Node(), "Locked");
+    if (!_lockedObj) {
+        _lockedObj = Child("Locked");
+    }
+    if (_lockedObj) {
+        Stagecraft::PlayClip(Node(), "Locked");
+    }
 }
 
 void WeeklyMission2TaskItem::PlayOKEffect(const Action<>& onComplete) {
-    const Ref<GameObject> ok = Child("OK");
-    if (!ok) {
+    constexpr float kSparkScale = 60;
+    constexpr float kSparkSeconds = 0.4f;
+    if (!_okObj) {
         return;
     }
-    ok->SetActive(true);
-    Stagecraft::Show(Node(), "Score", false);
+    _okObj->SetActive(true);
+    Show(_scoreObj, false);
     Stagecraft::PlayClip(Node(), "OK");
+    PaticleHelper::DelayDestroy(
+        PaticleHelper::CreateUIPaticle(_okObj, Vec3(0), "Other/GetSparks_MediumUI", kSparkScale), kSparkSeconds);
     if (onComplete) {
         onComplete();
     }
 }
 
 void WeeklyMission2TaskItem::PlayUnlockEffect() {
-    const Ref<GameObject> lock = Child("Locked");
-    if (!lock) {
+    if (!_lockedObj) {
         return;
     }
     _isLocked = false;
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetOverAlertTransform());
-    layer.ShowUnlockEffect(lock->Position());
-    lock->SetActive(false);
+    layer.ShowUnlockEffect(_lockedObj->Position());
+    _lockedObj->SetActive(false);
     RefreshUI();
 }
 

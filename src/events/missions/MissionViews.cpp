@@ -5,15 +5,19 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
+#include "app/widgets/PaticleHelper.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "events/missions/MissionButtons.h"
+#include "events/missions/MissionRows.h"
 #include "events/missions/WeeklyMissionController.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/animation/AnimationCurvePools.h"
 #include "home/guides/GuideMainData.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
@@ -32,11 +36,11 @@ constexpr float kBreathSeconds = 1.5f;
 
 }  // namespace
 
-void MissionViewBase::PostButton(HomeButtonType type) {
-    ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton, std::any(type), 0);
+void MissionViewBase::DispatchUpdateHotButton() const {
+    ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton, std::any(ButtonType()), 0);
 }
 
-void MissionViewBase::ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, const char* id,
+void MissionViewBase::ShowRows(Component& view, const std::vector<Ref<GameObject>>& rows, std::string_view id,
                                Action<> shown) {
     Tween::KillById(id);
     Tween sequence = Tween::Sequence(&view).Id(id);
@@ -64,32 +68,58 @@ void MissionViewBase::ShowRows(Component& view, const std::vector<Ref<GameObject
 Tween MissionViewBase::Fly(const Ref<GameObject>& copy, Vec3 target, float seconds) {
     const Vec3 start = copy->LocalPosition();
     const Vec3 bend((start.x + target.x) / 2, (start.y + target.y) / 2 - kArc, 0);
-    return Tween::LocalPath(copy, {target, start, bend}, seconds, PathType::CubicBezier).Ease(Ease::InOutQuad);
+    return Tween::LocalPath(copy, {target, start, bend}, seconds, PathType::CubicBezier)
+        .Ease(AnimationCurvePools::Instance().NodeFlyCurve);
 }
 
 void MissionViewBase::Spark(const Ref<GameObject>& at) {
+    constexpr float kSparkScale = 60;
+    constexpr float kSparkSeconds = 0.4f;
     if (!at) {
         return;
     }
     at->SetActive(true);
-    const Ref<GameObject> spark = Stagecraft::Spawn("Other/GetSparks_MediumUI", at);
-    if (spark) {
-        spark->SetLocalScale(Vec3(60, 60, 1));
-        Tween::After(0.4f, Game::Bind(spark, [spark] { spark->Destroy(); })).Id(SparkId);
-    }
+    const Ref<GameObject> spark = PaticleHelper::CreateUIPaticle(at, Vec3(0), "Other/GetSparks_MediumUI", kSparkScale);
+    PaticleHelper::DelayDestroy(spark, kSparkSeconds, _weeklyMissionDoTweenId);
 }
 
 bool MissionViewBase::IsNeedEscClick() const {
     return !IsAnimating() && !(_controller && _controller->IsInGuide()) && !_isPlayingAnimation;
 }
 
-void MissionViewBase::BindStages(int count) {
+void MissionViewBase::WriteStageTexts() const {
+    if (!_stagesRoot) {
+        return;
+    }
     const std::string stage = ZDLocalizedString::Localized("Common.Stage", "CommonText/CommonText.xml");
+    for (int n = 1; n <= _stageCount; ++n) {
+        const std::string text = Strings::Format(stage, n);
+        Stagecraft::Write(*_stagesRoot, fmt::format("Stage{}On/Text", n), text);
+        Stagecraft::Write(*_stagesRoot, fmt::format("Stage{}Off/Text", n), text);
+    }
+}
+
+void MissionViewBase::RefreshLanguage() {
+    const ZDLanguageType language = ZDLanguageManager::CurrentGameLanguage();
+    if (language == _currentLanguageType && language != ZDLanguageType::None) {
+        return;
+    }
+    _currentLanguageType = language;
+    WriteStageTexts();
+    for (const Ref<GameObject>& row : _missionsNodes) {
+        if (const auto item = row->Get<MissionTaskRow>()) {
+            item->UpdateTaskText();
+        }
+    }
+}
+
+void MissionViewBase::BindStages(int count) {
+    _stagesRoot = Child("Container/Stages");
+    _stageCount = count;
+    WriteStageTexts();
     for (int n = 1; n <= count; ++n) {
         const std::string on = fmt::format("Container/Stages/Stage{}On", n);
         const std::string off = fmt::format("Container/Stages/Stage{}Off", n);
-        Stagecraft::Write(Node(), on + "/Text", Strings::Format(stage, n));
-        Stagecraft::Write(Node(), off + "/Text", Strings::Format(stage, n));
         if (const Ref<GameObject> onNode = Child(on), offNode = Child(off); onNode && offNode) {
             _stagesOnList.push_back(onNode);
             _stagesOffList.push_back(offNode);
@@ -198,18 +228,22 @@ void MissionViewBase::PresentRewards(const std::optional<RewardResult>& result, 
     }));
 }
 
-void MissionViewBase::PlayBreathingEffectForCompletedTasks(const char* id) {
+void MissionViewBase::PlayBreathingEffectForCompletedTasks(std::string_view id) {
     KillBreathingEffect(id);
     for (size_t at = 0; at < _missionsNodes.size(); ++at) {
         const Ref<GameObject>& row = _missionsNodes[at];
         if (row->IsActiveSelf() && IsClaimable(static_cast<int>(at))) {
-            Tween::Scale(row, kBreath, kBreathSeconds).Ease(Ease::InOutSine).Loops(-1, LoopType::Yoyo).Id(id);
+            _breathingTweens.push_back(Tween::Scale(row, row->LocalScale() * kBreath, kBreathSeconds)
+                                           .Ease(Ease::InOutSine)
+                                           .Loops(-1, LoopType::Yoyo)
+                                           .Id(id));
         }
     }
 }
 
-void MissionViewBase::KillBreathingEffect(const char* id) {
+void MissionViewBase::KillBreathingEffect(std::string_view id) {
     Tween::KillById(id);
+    _breathingTweens.clear();
     for (const Ref<GameObject>& row : _missionsNodes) {
         row->SetLocalScale(1.f);
     }

@@ -1,7 +1,10 @@
 #include "events/missions/MissionViews.h"
 
+#include <array>
+
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "app/widgets/PaticleHelper.h"
 #include "assets/ResManager.h"
 #include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -16,7 +19,6 @@
 #include "events/missions/WeeklyMissionHelper.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
-#include "home/hotbuttons/FlowLight.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/tasks/ControllerManager.h"
 #include "services/analytics/TAManager.h"
@@ -27,12 +29,7 @@ namespace {
 
 using enum WeeklyMissionTaskStatus;
 
-constexpr const char* kGemFlyId = "DoTweenGemFlyId";
-constexpr const char* kGemShowId = "WeeklyMission1View_TaskShowEffect";
-constexpr const char* kPillarId = "WeeklyMission1View_PillarGemEffect";
 constexpr float kGemFlight = 2.0f / 3;
-constexpr const char* kGemBreathId = "WeeklyMission1View_BreathingEffect";
-constexpr const char* kLightId = "Mission1Light";
 
 }  // namespace
 
@@ -40,25 +37,64 @@ constexpr const char* kLightId = "Mission1Light";
 
 void WeeklyMission1View::OnEnable() {
     MissionViewBase::OnEnable();
-    StartRoutine(PlayIdleAnimation());
+    _idleAnimationCo = StartRoutine(PlayIdleAnimation());
+}
+
+void WeeklyMission1View::InitLightMaterial() {
+    constexpr std::array kPictures = {"Container/CupRoot/Stage1/CupRoot/Cup", "Container/CupRoot/Stage2/CupRoot/Cup",
+                                      "Container/CupRoot/Stage3/CupRoot/Cup", "Container/CupRoot/Stage4/CupRoot/Cup",
+                                      "Container/CupRoot/Box"};
+    const std::array materials = {&_cup1Material, &_cup2Material, &_cup3Material, &_cup4Material, &_boxMaterial};
+    for (size_t at = 0; at < kPictures.size(); ++at) {
+        MaterialPtr& material = *materials[at];
+        const auto image = Find<Image>(kPictures[at]);
+        const MaterialPtr shared = image ? image->GetMaterial() : nullptr;
+        // A picture without the light's material shows no sweep.
+        if (!shared || shared->GetShader() != Shader::FlowLight) {
+            material = nullptr;
+            continue;
+        }
+        // The template's material is shared by every picture that names it; each sweep needs its own.
+        if (shared != material) {
+            material = shared->Clone();
+            image->SetMaterial(material);
+        }
+        material->SetFloat("_Alpha", 1);
+        material->SetTextureOffset("_FLowLightTex", {-1, 0});
+    }
+}
+
+void WeeklyMission1View::PlayLightAnimation(const MaterialPtr& material) {
+    constexpr float kSweep = 1.5f;
+    if (!material) {
+        return;
+    }
+    Tween::Value(this, 1, -1, kSweep, [material](float x) {
+        material->SetTextureOffset("_FLowLightTex", {x, 0});
+    }).Id(_mission1LightTweenId);
+    material->SetFloat("_Alpha", 1);
+}
+
+void WeeklyMission1View::StopPlayIdleAnimation() {
+    Log::Info("StopPlayIdleAnimation");
+    _idleAnimationCo.Stop();
+    _idleAnimationCo = {};
 }
 
 Routine WeeklyMission1View::PlayIdleAnimation() {
     constexpr float kShortestPause = 2;
     constexpr float kLongestPause = 4.5f;
     constexpr float kStep = 1.6f;
-    constexpr float kSweep = 1.5f;
+    InitLightMaterial();
+    co_await NextFrame();
+    InitLightMaterial();
     for (;;) {
         co_await Seconds(Random::Decor().Range(kShortestPause, kLongestPause));
-        for (int n = 1; n <= WeeklyMissionGem::StageCount + 1; ++n) {
-            const std::string path = n <= WeeklyMissionGem::StageCount
-                                         ? fmt::format("Container/CupRoot/Stage{}/CupRoot/Cup", n)
-                                         : std::string("Container/CupRoot/Box");
-            if (const auto image = Find<Image>(path)) {
-                SweepLight(image, -1, kSweep).Id(kLightId);
-            }
+        for (const MaterialPtr* material : {&_cup1Material, &_cup2Material, &_cup3Material, &_cup4Material}) {
+            PlayLightAnimation(*material);
             co_await Seconds(kStep);
         }
+        PlayLightAnimation(_boxMaterial);
     }
 }
 
@@ -100,6 +136,7 @@ void WeeklyMission1View::ReinvokeInOnEnable() {
     if (!_weeklyMissionGem) {
         return;
     }
+    RefreshLanguage();
     const int claimable = _weeklyMissionGem->GetHasTaskRewardStage();
     const int stage = claimable > 0 ? claimable : _weeklyMissionGem->GetMinIncompleteStage();
     SetStageState(stage, true);
@@ -123,13 +160,24 @@ void WeeklyMission1View::OnShowCompleted() {
 }
 
 void WeeklyMission1View::OnDisable() {
-    Log::Info("StopPlayIdleAnimation");
-    KillBreathingEffect(kGemBreathId);
-    for (const char* id : {kGemShowId, kGemFlyId, SparkId, kPillarId, kLightId}) {
+    StopEffects();
+    MissionViewBase::OnDisable();
+}
+
+void WeeklyMission1View::OnDestroy() {
+    StopEffects();
+    MissionViewBase::OnDestroy();
+}
+
+void WeeklyMission1View::StopEffects() {
+    KillTaskShowEffect();
+    KillBreathingEffect(_breathingEffectTweenId);
+    for (const std::string_view id : {_doTweenGemFlyId, _pillarGemEffectTweenId, _weeklyMissionDoTweenId}) {
         Tween::KillById(id);
     }
+    StopPlayIdleAnimation();
+    Tween::KillById(_mission1LightTweenId);
     _isPlayingAnimation = false;
-    MissionViewBase::OnDisable();
 }
 
 void WeeklyMission1View::OnStageToggleChanged(int stage) {
@@ -160,9 +208,17 @@ void WeeklyMission1View::RefreshMissionsItems(int stage) {
     for (size_t at = 0; at < _missionsNodes.size(); ++at) {
         const bool shown = at < tasks.size();
         _missionsNodes[at]->SetActive(shown);
-        if (const auto item = _missionsNodes[at]->Get<WeeklyMissionTaskItem>(); item && shown) {
-            item->Init(tasks[at], static_cast<int>(at), stage, [this](int index) { OnTaskItemClicked(index); });
+        if (shown) {
+            RefreshSingleTaskItem(static_cast<int>(at));
         }
+    }
+}
+
+void WeeklyMission1View::RefreshSingleTaskItem(int taskIndex) {
+    if (const Ref<WeeklyMissionTaskItem> item = RowOf(taskIndex);
+        item && taskIndex < static_cast<int>(_weeklyMissionGem->Tasks.size())) {
+        item->Init(_weeklyMissionGem->Tasks[taskIndex], taskIndex, _currentDisplayStage,
+                   [this](int index) { OnTaskItemClicked(index); });
     }
 }
 
@@ -170,6 +226,14 @@ Ref<WeeklyMissionTaskItem> WeeklyMission1View::RowOf(int taskIndex) const {
     return taskIndex >= 0 && taskIndex < static_cast<int>(_missionsNodes.size())
                ? _missionsNodes[taskIndex]->Get<WeeklyMissionTaskItem>()
                : nullptr;
+}
+
+std::string WeeklyMission1View::GetGemIconSpriteName() const {
+    return GemSpriteName(_currentDisplayStage);
+}
+
+SpritePtr WeeklyMission1View::GetWeeklyMissionSprite(const std::string& name) {
+    return WebpAtlasManager::Instance().GetSprite("MissionAtlas", name);
 }
 
 void WeeklyMission1View::UpdateCupGems() const {
@@ -181,6 +245,19 @@ void WeeklyMission1View::UpdateCupGems() const {
     }
 }
 
+void WeeklyMission1View::UpdateSingleCupGem(int stage) const {
+    if (stage < 1 || stage > static_cast<int>(_cupGemsList.size()) || !_weeklyMissionGem) {
+        return;
+    }
+    const std::vector<Ref<GameObject>>& cup = _cupGemsList[stage - 1];
+    const int claimed = _weeklyMissionGem->GetTaskClaimedCount(stage);
+    if (claimed < 1 || claimed > static_cast<int>(cup.size())) {
+        return;
+    }
+    Log::Info("UpdateSingleCupGem: stage {}, claimedCount {}", stage, claimed);
+    cup[claimed - 1]->SetActive(true);
+}
+
 void WeeklyMission1View::UpdatePillarGems() const {
     for (size_t at = 0; at < _pillarGemList.size(); ++at) {
         _pillarGemList[at]->SetActive(_weeklyMissionGem->IsStageRewardClaimed(static_cast<int>(at) + 1));
@@ -188,15 +265,19 @@ void WeeklyMission1View::UpdatePillarGems() const {
 }
 
 void WeeklyMission1View::PlayTaskShowEffect() {
-    KillBreathingEffect(kGemBreathId);
-    ShowRows(*this, _missionsNodes, kGemShowId, Game::Bind(this, [this] {
+    KillBreathingEffect(_breathingEffectTweenId);
+    ShowRows(*this, _missionsNodes, _taskShowEffectTweenId, Game::Bind(this, [this] {
         for (const Ref<GameObject>& row : _missionsNodes) {
-            if (const auto item = row->Get<WeeklyMissionTaskItem>()) {
+            if (const auto item = row->Get<WeeklyMissionTaskItem>(); item && row->IsActiveSelf()) {
                 item->OnShowCompleted();
             }
         }
-        PlayBreathingEffectForCompletedTasks(kGemBreathId);
+        PlayBreathingEffectForCompletedTasks(_breathingEffectTweenId);
     }));
+}
+
+void WeeklyMission1View::KillTaskShowEffect() const {
+    Tween::KillById(_taskShowEffectTweenId);
 }
 
 void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
@@ -221,8 +302,7 @@ void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
     }
     _controller->CheckStageCompletion();
     _controller->SaveData();
-    PostButton(HomeButtonType::WeeklyMission1);
-    UpdateSingleTaskBreathing(taskIndex);
+    DispatchUpdateHotButton();
     FlyGemToCup(taskIndex, stageEnded, result);
 }
 
@@ -231,24 +311,20 @@ void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, const std::
     const int claimed = _weeklyMissionGem->GetTaskClaimedCount(stage);
     const Ref<WeeklyMissionTaskItem> row = RowOf(taskIndex);
     const std::vector<Ref<GameObject>>& cup = _cupGemsList[stage - 1];
-    const Action<> land = Game::Bind(this, [this, taskIndex, stage, claimed, stageEnded, result] {
-        if (const Ref<WeeklyMissionTaskItem> item = RowOf(taskIndex)) {
-            item->Init(_weeklyMissionGem->Tasks[taskIndex], taskIndex, _currentDisplayStage,
-                       [this](int index) { OnTaskItemClicked(index); });
-        }
-        // Gems that land together each spark on their own slot.
-        UpdateCupGems();
-        const std::vector<Ref<GameObject>>& slots = _cupGemsList[stage - 1];
-        if (claimed >= 1 && claimed <= static_cast<int>(slots.size())) {
-            Spark(slots[claimed - 1]);
-        }
+    const Ref<GameObject> slot = claimed >= 1 && claimed <= static_cast<int>(cup.size()) ? cup[claimed - 1] : nullptr;
+    const Action<> land = Game::Bind(this, [this, taskIndex, slot, stageEnded, result] {
+        PlayGemSpark(slot);
+        RefreshSingleTaskItem(taskIndex);
+        UpdateSingleCupGem(_currentDisplayStage);
+        UpdateSingleTaskBreathing(taskIndex);
         if (stageEnded) {
             StageEnd(result);
         } else {
             _isPlayingAnimation = false;
         }
     });
-    if (!row || !row->GemObj() || claimed < 1 || claimed > static_cast<int>(cup.size())) {
+    const Ref<GameObject> gem = row && row->Node().IsActiveSelf() ? row->GemObj() : nullptr;
+    if (!gem || !gem->IsActive() || !slot) {
         land();
         return;
     }
@@ -258,18 +334,22 @@ void WeeklyMission1View::FlyGemToCup(int taskIndex, bool stageEnded, const std::
         return;
     }
     copy->SetName("GemCopy_Flying");
-    const SpritePtr gem = WebpAtlasManager::Instance().GetSprite("MissionAtlas", GemSpriteName(stage));
+    const SpritePtr sprite = GetWeeklyMissionSprite(GetGemIconSpriteName());
     for (const char* part : {"Gem", "Shadow"}) {
         if (const auto image = copy->Find<Image>(part)) {
-            image->SetSprite(gem);
+            image->SetSprite(sprite);
         }
     }
-    copy->SetLocalPosition(Node().ToLocal(row->GemObj()->Position()));
+    if (const auto ground = copy->Find<Image>("GemBg")) {
+        ground->SetSprite(GetWeeklyMissionSprite("MissionAtlas-Mission2-mission_bg_06"));
+    }
+    // The gem leaves from where the row showed it once the rows had come in.
+    copy->SetLocalPosition(Node().ToLocal(row->GemStartPos));
     copy->SetLocalScale(1.f);
     copy->SetAsLastSibling();
-    const Vec3 target = Node().ToLocal(cup[claimed - 1]->Position());
+    const Vec3 target = Node().ToLocal(slot->Position());
     Tween::Sequence(copy)
-        .Id(kGemFlyId)
+        .Id(_doTweenGemFlyId)
         .Append(Fly(copy, target, kGemFlight))
         .Insert(kGemFlight / 2, Tween::Scale(copy, 0.2f, kGemFlight / 2).Ease(Ease::InBack))
         .OnComplete(SelfContained([copy, land] {
@@ -290,28 +370,33 @@ void WeeklyMission1View::StageEnd(const std::optional<RewardResult>& result) {
 }
 
 void WeeklyMission1View::PlayPillarGemEffect(int stage, const Action<>& onComplete) {
+    constexpr float kStarScale = 100;
+    constexpr float kStep = 2.0f / 15;
     if (stage < 1 || stage > static_cast<int>(_pillarGemList.size())) {
         onComplete();
         return;
     }
     const Ref<GameObject> gem = _pillarGemList[stage - 1];
+    const Vec3 at = Node().ToLocal(gem->Position());
+    PaticleHelper::CreateUIPaticle(Ref<GameObject>(Node()), at, "Other/GetSparks_Tiny_Star_OverUI", kStarScale);
     const Ref<GameObject> copy = gem->Clone(Node());
-    copy->SetLocalPosition(Node().ToLocal(gem->Position()));
+    copy->SetLocalPosition(at);
     copy->SetLocalScale(0.f);
     copy->SetActive(true);
-    constexpr float kStep = 2.0f / 15;
     Tween::Sequence(copy)
-        .Id(kPillarId)
+        .Id(_pillarGemEffectTweenId)
         .Append(Tween::Scale(copy, 3.6f, kStep).Ease(Ease::OutQuad))
         .Append(Tween::Scale(copy, 2.4f, kStep).Ease(Ease::InOutQuad))
         .Append(Tween::Scale(copy, 3.3f, kStep).Ease(Ease::InOutQuad))
         .Append(Tween::Scale(copy, 3.0f, kStep).Ease(Ease::OutQuad))
         .Append(Tween::Scale(copy, 1.0f, kStep).Ease(Ease::OutQuad))
-        .OnComplete(SelfContained([gem, copy, onComplete] {
-            copy->Destroy();
-            Spark(gem);
-            onComplete();
-        }))
+        .OnComplete(Game::Bind(this,
+                               [this, gem, copy, onComplete] {
+                                   gem->SetActive(true);
+                                   copy->Destroy();
+                                   PlayGemSpark(gem);
+                                   onComplete();
+                               }))
         .OnKill(SelfContained([copy] { copy->Destroy(); }));
 }
 
@@ -325,7 +410,7 @@ void WeeklyMission1View::ClaimFinalReward() {
     const std::optional<RewardResult> result = rewards ? ControllerManager::OpenClaimRewards(*rewards) : std::nullopt;
     _controller->SaveData();
     TAManager::WeeklyMissionRewardClaim(WeeklyMissionType::Type1, WeeklyMissionGem::StageCount + 1);
-    PostButton(HomeButtonType::WeeklyMission1);
+    DispatchUpdateHotButton();
     ReportCoins(result, true);
     PresentRewards(result, "Other/RewardText_WeeklyMission1", [] {});
 }
@@ -333,10 +418,10 @@ void WeeklyMission1View::ClaimFinalReward() {
 void WeeklyMission1View::Leave() {
     if (_weeklyMissionGem) {
         _weeklyMissionGem->ClaimFinalReward();
-        PostButton(HomeButtonType::WeeklyMission1);
+        DispatchUpdateHotButton();
         _controller->SaveData();
     }
-    BaseView::OnCloseClicked();
+    Dismiss();
 }
 
 }  // namespace Game::WeeklyMission

@@ -24,16 +24,12 @@ namespace {
 
 using enum WeeklyMissionTaskStatus;
 
-constexpr const char* kPuzzleShowId = "WeeklyMission2View_TaskShowEffect";
-constexpr const char* kMagnifierId = "WeeklyMission2View_MagnifierFly";
-constexpr const char* kScoreId = "WeeklyMission2View_ScoreProgress";
 constexpr float kMagnifierFlight = 0.5f;
 constexpr float kMagnifierStep = 1.0f / 6;
 constexpr int kMagnifiers = 5;
 constexpr float kFollowUp = 0.8333334f;
 constexpr float kScoreSeconds = 0.8333334f;
 constexpr int kScoreMax = 3000;
-constexpr const char* kPuzzleBreathId = "WeeklyMission2View_BreathingEffect";
 
 }  // namespace
 
@@ -60,6 +56,21 @@ void WeeklyMission2View::StartInit() {
             _missionsNodes.push_back(row);
         }
     }
+    for (int box = 1; box <= WeeklyMissionPuzzle::BoxCount; ++box) {
+        const std::string at = fmt::format("Container/Bg/Box{}", box);
+        if (const Ref<GameObject> claimed = Child(at + "/Bottom/Claimed")) {
+            _rewardBoxClaimedList.push_back(claimed);
+            if (const Ref<GameObject> score = Child(at + "/Bottom/Score")) {
+                _rewardBoxScoreList.push_back(score);
+                if (const Ref<GameObject> glow = Child(at + "/Glow")) {
+                    _rewardBoxGlowList.push_back(glow);
+                }
+            }
+        }
+    }
+    _scoreProgressRect = Find<RectTransform>("Container/Bg/Progress/Progress");
+    _scoreText = Find<Text>("Container/Bg/Progress/ProgressText");
+    _magnifierIconObj = Child("Container/Bg/Progress/Icon");
     BindClock("Container/Time");
     UpdataTimeTxt(data->GetRemainTime());
     ZDEventCenter::Instance().AddListener(DataConstant::MissionEvent_PuzzleBoxRewardClaimed,
@@ -68,6 +79,12 @@ void WeeklyMission2View::StartInit() {
 
 void WeeklyMission2View::OnDestroy() {
     ZDEventCenter::Instance().RemoveListeners(*this);
+    KillTaskShowEffect();
+    KillBreathingEffect(_breathingEffectTweenId);
+    for (const std::string_view id : {_weeklyMissionDoTweenId, _doTweenMagnifierFlyId, _doTweenScoreProgressId}) {
+        Tween::KillById(id);
+    }
+    _isPlayingAnimation = false;
     MissionViewBase::OnDestroy();
 }
 
@@ -76,6 +93,7 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
     if (!_weeklyMissionPuzzle) {
         return;
     }
+    RefreshLanguage();
     // A stage whose unlock was cut short (the game ended within that second) opens now.
     if (_weeklyMissionPuzzle->IsStageLocked(_weeklyMissionPuzzle->CurrentStage)) {
         _weeklyMissionPuzzle->UnlockStage();
@@ -91,11 +109,11 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
     StartGuide([] { return GuideMainData::Instance().WeeklyMission2GuideConfig(); });
 }
 
+// The flights and the score bar finish on a hidden view: their follow-up moves the stage on.
 void WeeklyMission2View::OnDisable() {
-    KillBreathingEffect(kPuzzleBreathId);
-    for (const char* id : {kPuzzleShowId, SparkId}) {
-        Tween::KillById(id);
-    }
+    KillTaskShowEffect();
+    KillBreathingEffect(_breathingEffectTweenId);
+    Tween::KillById(_weeklyMissionDoTweenId);
     _isPlayingAnimation = false;
     MissionViewBase::OnDisable();
 }
@@ -151,7 +169,8 @@ Ref<WeeklyMission2TaskItem> WeeklyMission2View::RowOf(int taskIndex) const {
 float WeeklyMission2View::ScoreWidth(int score) const {
     constexpr float kStart = 50;
     constexpr float kEnd = 55;
-    const auto track = Find<RectTransform>("Container/Bg/Progress");
+    const GameObject* bar = _scoreProgressRect ? _scoreProgressRect->Node().Parent() : nullptr;
+    const auto track = bar ? bar->Get<RectTransform>() : nullptr;
     const int shown = std::min(score, kScoreMax);
     if (!track || shown <= 0) {
         return 0;
@@ -161,26 +180,36 @@ float WeeklyMission2View::ScoreWidth(int score) const {
 
 void WeeklyMission2View::RefreshScore() const {
     const int score = std::min(_weeklyMissionPuzzle->Score, kScoreMax);
-    if (const auto fill = Find<RectTransform>("Container/Bg/Progress/Progress")) {
-        fill->SetWidth(ScoreWidth(score));
+    if (_scoreProgressRect) {
+        _scoreProgressRect->SetWidth(ScoreWidth(score));
     }
-    Stagecraft::Write(Node(), "Container/Bg/Progress/ProgressText", fmt::format("{}/{}", score, kScoreMax));
+    if (_scoreText) {
+        _scoreText->SetText(fmt::format("{}/{}", score, kScoreMax));
+    }
 }
 
 void WeeklyMission2View::RefreshRewardBox() const {
+    if (_rewardBoxClaimedList.size() != WeeklyMissionPuzzle::BoxCount ||
+        _rewardBoxScoreList.size() != WeeklyMissionPuzzle::BoxCount ||
+        _rewardBoxGlowList.size() != WeeklyMissionPuzzle::BoxCount) {
+        return;
+    }
     for (int box = 0; box < WeeklyMissionPuzzle::BoxCount; ++box) {
-        const std::string at = fmt::format("Container/Bg/Box{}", box + 1);
         const bool claimed = _weeklyMissionPuzzle->IsBoxClaimed(box);
-        Stagecraft::Show(Node(), at + "/Bottom/Claimed", claimed);
-        Stagecraft::Show(Node(), at + "/Bottom/Score", !claimed);
-        Stagecraft::Show(Node(), at + "/Glow", !claimed && _weeklyMissionPuzzle->IsBoxCanClaim(box));
+        _rewardBoxClaimedList[box]->SetActive(claimed);
+        _rewardBoxScoreList[box]->SetActive(!claimed);
+        _rewardBoxGlowList[box]->SetActive(!claimed && _weeklyMissionPuzzle->IsBoxCanClaim(box));
     }
 }
 
 void WeeklyMission2View::PlayTaskShowEffect() {
-    KillBreathingEffect(kPuzzleBreathId);
-    ShowRows(*this, _missionsNodes, kPuzzleShowId,
-             Game::Bind(this, [this] { PlayBreathingEffectForCompletedTasks(kPuzzleBreathId); }));
+    KillBreathingEffect(_breathingEffectTweenId);
+    ShowRows(*this, _missionsNodes, _taskShowEffectTweenId,
+             Game::Bind(this, [this] { PlayBreathingEffectForCompletedTasks(_breathingEffectTweenId); }));
+}
+
+void WeeklyMission2View::KillTaskShowEffect() const {
+    Tween::KillById(_taskShowEffectTweenId);
 }
 
 void WeeklyMission2View::OnTaskItemClicked(int taskIndex) {
@@ -188,58 +217,67 @@ void WeeklyMission2View::OnTaskItemClicked(int taskIndex) {
         return;
     }
     _controller->SaveData();
-    PostButton(HomeButtonType::WeeklyMission2);
+    DispatchUpdateHotButton();
     UpdateSingleTaskBreathing(taskIndex);
     FlyMagnifierToScore(taskIndex);
 }
 
 void WeeklyMission2View::FlyMagnifierToScore(int taskIndex) {
     const Ref<WeeklyMission2TaskItem> row = RowOf(taskIndex);
-    const Ref<GameObject> badge = row ? row->ScoreObj() : nullptr;
-    const Ref<GameObject> icon = Child("Container/Bg/Progress/Icon");
-    // Without a flight the claim still shows: the follow-up does not depend on the template.
-    Tween::After(kFollowUp, Game::Bind(this, [this, taskIndex] { AfterClaim(taskIndex); })).Id(kMagnifierId);
-    if (!badge || !icon) {
+    const Ref<GameObject> badge = row && row->Node().IsActiveSelf() ? row->ScoreObj() : nullptr;
+    // One follow-up for the claim, whether or not its magnifiers can fly: the row, the boxes and the stage move on
+    // even with a template that lacks the badge or the icon.
+    Tween::Sequence(this).InsertCallback(kFollowUp, Game::Bind(this, [this, taskIndex] {
+                                             PlayOKEffect(taskIndex);
+                                             RefreshRewardBox();
+                                             CheckUpdateStage();
+                                         }));
+    if (!badge || !badge->IsActive() || !_scoreProgressRect || !_magnifierIconObj) {
         PlayScoreProgressAnimation();
         return;
     }
     const Vec3 start = Node().ToLocal(badge->Position());
-    const Vec3 target = Node().ToLocal(icon->Position());
+    const Vec3 target = Node().ToLocal(_magnifierIconObj->Position());
     for (int k = 0; k < kMagnifiers; ++k) {
-        const Ref<GameObject> copy =
-            ResManager::PrefabInstantiate("Alert/Common/WeeklyMission/MissionMagnifier", Node());
-        if (!copy) {
-            continue;
-        }
-        copy->SetName(fmt::format("MagnifierCopy_Flying_{}", k));
-        copy->SetLocalPosition(start);
-        copy->SetLocalScale(k > 0 ? 0.f : 1.f);
-        copy->SetAsLastSibling();
-        const float delay = static_cast<float>(k) * kMagnifierStep;
-        Tween::Sequence(copy)
-            .Id(kMagnifierId)
-            .AppendInterval(delay)
-            .AppendCallback(SelfContained([copy] { copy->SetLocalScale(1.f); }))
-            .Append(Fly(copy, target, kMagnifierFlight))
-            .Insert(delay + kMagnifierFlight / 2, Tween::Scale(copy, 0.765f, kMagnifierFlight / 2).Ease(Ease::InBack))
-            .OnComplete(Game::Bind(this,
-                                   [this, copy, icon, k] {
-                                       copy->Destroy();
-                                       Spark(icon);
-                                       if (k == 0) {
-                                           PlayScoreProgressAnimation();
-                                       }
-                                   }))
-            .OnKill(SelfContained([copy] { copy->Destroy(); }));
+        CreateAndFlyMagnifier(taskIndex, start, target, static_cast<float>(k) * kMagnifierStep, k);
     }
 }
 
-void WeeklyMission2View::PlayScoreProgressAnimation() {
-    const auto fill = Find<RectTransform>("Container/Bg/Progress/Progress");
-    if (!fill || !_weeklyMissionPuzzle) {
+void WeeklyMission2View::CreateAndFlyMagnifier(int taskIndex, Vec3 startLocalPos, Vec3 targetLocalPos, float delayTime,
+                                               int index) {
+    constexpr float kLandedScale = 0.765f;
+    const Ref<GameObject> copy = ResManager::PrefabInstantiate("Alert/Common/WeeklyMission/MissionMagnifier", Node());
+    if (!copy) {
         return;
     }
-    Tween::KillById(kScoreId);
+    copy->SetName(fmt::format("MagnifierCopy_Flying_{}", index));
+    copy->SetLocalPosition(startLocalPos);
+    copy->SetLocalScale(delayTime > 0 ? 0.f : 1.f);
+    copy->SetAsLastSibling();
+    Tween::Sequence(copy)
+        .Id(_doTweenMagnifierFlyId)
+        .AppendInterval(delayTime)
+        .AppendCallback(SelfContained([copy] { copy->SetLocalScale(1.f); }))
+        .Append(Fly(copy, targetLocalPos, kMagnifierFlight))
+        .Insert(delayTime + kMagnifierFlight / 2,
+                Tween::Scale(copy, kLandedScale, kMagnifierFlight / 2).Ease(Ease::InBack))
+        .OnComplete(Game::Bind(this,
+                               [this, copy, index] {
+                                   copy->Destroy();
+                                   PlayMagnifierSpark();
+                                   if (index == 0) {
+                                       PlayScoreProgressAnimation();
+                                   }
+                               }))
+        .OnKill(SelfContained([copy] { copy->Destroy(); }));
+}
+
+void WeeklyMission2View::PlayScoreProgressAnimation() {
+    if (!_scoreProgressRect || !_weeklyMissionPuzzle) {
+        return;
+    }
+    Tween::KillById(_doTweenScoreProgressId);
+    const Ref<RectTransform> fill = _scoreProgressRect;
     const int score = std::min(_weeklyMissionPuzzle->Score, kScoreMax);
     const float width = ScoreWidth(score);
     if (std::abs(fill->Width() - width) < 0.5f) {
@@ -248,24 +286,23 @@ void WeeklyMission2View::PlayScoreProgressAnimation() {
     const float full = std::max(1.f, ScoreWidth(kScoreMax));
     const int from = static_cast<int>(std::round(fill->Width() / full * kScoreMax));
     Tween::Sequence(this)
-        .Id(kScoreId)
+        .Id(_doTweenScoreProgressId)
         .Append(Tween::Value(fill, fill->Width(), width, kScoreSeconds, [fill](float value) { fill->SetWidth(value); })
                     .Ease(Ease::OutQuad))
         .Join(Stagecraft::Count(this, from, score,
                                 [this](int count) {
-                                    Stagecraft::Write(Node(), "Container/Bg/Progress/ProgressText",
-                                                      fmt::format("{}/{}", count, kScoreMax));
+                                    if (_scoreText) {
+                                        _scoreText->SetText(fmt::format("{}/{}", count, kScoreMax));
+                                    }
                                 })
                   .Ease(Ease::OutQuad))
         .OnComplete(Game::Bind(this, [this] { RefreshScore(); }));
 }
 
-void WeeklyMission2View::AfterClaim(int taskIndex) {
+void WeeklyMission2View::PlayOKEffect(int taskIndex) {
     if (const Ref<WeeklyMission2TaskItem> row = RowOf(taskIndex)) {
         row->PlayOKEffect(Game::Bind(this, [this, taskIndex] { RefreshSingleTaskItem(taskIndex); }));
     }
-    RefreshRewardBox();
-    CheckUpdateStage();
 }
 
 void WeeklyMission2View::CheckUpdateStage() {
@@ -288,14 +325,17 @@ void WeeklyMission2View::CheckUpdateStage() {
                                    [this] {
                                        _weeklyMissionPuzzle->UnlockStage();
                                        _controller->SaveData();
-                                       for (const Ref<GameObject>& row : _missionsNodes) {
-                                           if (const auto item = row->Get<WeeklyMission2TaskItem>();
-                                               item && row->IsActiveSelf()) {
-                                               item->PlayUnlockEffect();
-                                           }
-                                       }
+                                       PlayUnlockStageEffect();
                                    }))
         .OnComplete(Game::Bind(this, [this] { _isPlayingAnimation = false; }));
+}
+
+void WeeklyMission2View::PlayUnlockStageEffect() {
+    for (const Ref<GameObject>& row : _missionsNodes) {
+        if (const auto item = row->Get<WeeklyMission2TaskItem>(); item && row->IsActiveSelf()) {
+            item->PlayUnlockEffect();
+        }
+    }
 }
 
 void WeeklyMission2View::OnClaimdedBoxReward(const std::any&) {
@@ -325,21 +365,21 @@ void WeeklyMission2View::ClaimAllBoxRewards() {
     const std::optional<RewardResult> result =
         merged.empty() ? std::nullopt : ControllerManager::OpenClaimRewards(merged);
     _controller->SaveData();
-    PostButton(HomeButtonType::WeeklyMission2);
+    DispatchUpdateHotButton();
     if (!result) {
-        BaseView::OnCloseClicked();
+        Dismiss();
         return;
     }
     ReportCoins(result, false);
     PresentRewards(result, "Other/RewardText_WeeklyMission2", Game::Bind(this, [this] {
                        RefreshRewardBox();
-                       BaseView::OnCloseClicked();
+                       Dismiss();
                    }));
 }
 
 void WeeklyMission2View::Leave() {
     if (!_weeklyMissionPuzzle) {
-        BaseView::OnCloseClicked();
+        Dismiss();
         return;
     }
     if (_controller->Data()->GetRemainTime() == 0 && _weeklyMissionPuzzle->HasCanClaimBox()) {
@@ -347,9 +387,9 @@ void WeeklyMission2View::Leave() {
         return;
     }
     _weeklyMissionPuzzle->SetAllClaimed();
-    PostButton(HomeButtonType::WeeklyMission2);
+    DispatchUpdateHotButton();
     _controller->SaveData();
-    BaseView::OnCloseClicked();
+    Dismiss();
 }
 
 }  // namespace Game::WeeklyMission

@@ -8,6 +8,8 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/RandomHelper.h"
 #include "events/album/CardPackData.h"
+#include "events/dig/MergeDessertData.h"
+#include "events/duel/HamburgerModule.h"
 #include "events/missions/WeeklyMissionConf.h"
 #include "events/race/RaceModule.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -87,21 +89,22 @@ std::vector<WeeklyMissionTaskType> WeeklyMissionHelper::Candidates(WeeklyMission
     switch (category) {
         case Category::BasicResource: candidates = {CollectCard, ConsumeCoin}; break;
         case Category::RaceCollection:
+            // The airship race runs from Monday to Thursday, the balloon race from Friday to Sunday: each form asks
+            // for the race of its days while that race has rounds left.
             candidates = {CompleteCollection};
-            if (!IsShipFinish()) {
+            if (gem ? !IsShipFinish() : !IsBalloonFinish()) {
                 candidates.push_back(gem ? CompleteShip : CompleteBalloon);
             }
             break;
         case Category::BusinessProduction:
             candidates = {CompleteOrder, MergeCount};
-            // The dig event has no level left for a player that has none in the game.
-            if (gem && CheckTaskUnlockCondition(CompleteMining) && MissionProgress::IsReported(CompleteMining)) {
+            if (gem && CheckTaskUnlockCondition(CompleteMining) && !IsMergeMiningFinish()) {
                 candidates.insert(candidates.begin(), CompleteMining);
             }
             break;
         case Category::EnergyConsumption:
             candidates = {ConsumeEnergy};
-            if (CheckTaskUnlockCondition(CompletePK) && MissionProgress::IsReported(CompletePK)) {
+            if (CheckTaskUnlockCondition(CompletePK) && !IsMergePKFinish()) {
                 candidates.push_back(CompletePK);
             }
             break;
@@ -151,10 +154,16 @@ std::vector<WeeklyMissionTask> WeeklyMissionHelper::GenerateTasks(WeeklyMissionT
 
 WeeklyMissionTask WeeklyMissionHelper::CreateTask(WeeklyMissionTaskType taskType, WeeklyMissionType missionType) {
     WeeklyMissionTask task;
-    // A race task begins with the rounds already won in the running race of its kind.
+    // A task of an event that runs already begins with what the player did in it this week.
     if ((taskType == CompleteShip && IsRaceOf(RaceChallengeType::AirShip)) ||
         (taskType == CompleteBalloon && IsRaceOf(RaceChallengeType::Balloon))) {
         task.CurrentProgress = Race().GetWinNum();
+    } else if (const MergeDessertData& dig = MergeDessertData::Current();
+               taskType == CompleteMining && dig.ThisWeekJoined()) {
+        task.CurrentProgress = std::max(0, dig.DessertLevel - 1);
+    } else if (const HamburgerModule& duel = HamburgerModule::Current();
+               taskType == CompletePK && duel.ThisWeekJoined()) {
+        task.CurrentProgress = std::max(0, duel.GetCurFinishRoundNum());
     }
     task.TaskType = taskType;
     task.CurrentStage = 1;
@@ -181,6 +190,16 @@ bool WeeklyMissionHelper::CheckTaskUnlockCondition(WeeklyMissionTaskType taskTyp
 bool WeeklyMissionHelper::IsShipFinish() {
     const RaceModule& race = Race();
     return race.IsOpen() ? race.IsAllRaceComplete() : race.IsInCoolTime();
+}
+
+bool WeeklyMissionHelper::IsMergeMiningFinish() {
+    const MergeDessertData& dig = MergeDessertData::Current();
+    return dig.DessertIsOpen() ? dig.IsFinishAllLevel() : dig.ThisWeekJoined() || !dig.CouldDessertOpen();
+}
+
+bool WeeklyMissionHelper::IsMergePKFinish() {
+    const HamburgerModule& duel = HamburgerModule::Current();
+    return duel.HamburgerIsOpen() ? duel.IsFinishAllRound() : duel.ThisWeekJoined();
 }
 
 bool WeeklyMissionHelper::IsLastLevelUser() {

@@ -39,6 +39,10 @@ public:
     static bool CheckTaskUnlockCondition(WeeklyMissionTaskType taskType);
     static bool IsShipFinish();
     static bool IsBalloonFinish() { return IsShipFinish(); }
+    /// The dig has no level left to pay this week: all done, or joined already, or it cannot open now.
+    static bool IsMergeMiningFinish();
+    /// The duel has no round left this week.
+    static bool IsMergePKFinish();
     static bool IsLastLevelUser();
     static bool IsImmediatePlayCompleted(WeeklyMissionTaskType taskType);
 

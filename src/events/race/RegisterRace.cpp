@@ -2,6 +2,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -120,6 +121,9 @@ void RegisterButton() {
 
 void RegisterRace() {
     UserData::Records().Add<RaceModule>(RaceModule::CoderKeyRaceData);
+    // A finished round counts for the weekly mission of its days: the airship's from Monday, the balloon's from Friday.
+    WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CompleteShip);
+    WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CompleteBalloon);
     RegisterComponents<RaceStartView, AirShipRaceView, BalloonRaceView, AirShipHelpView, BalloonHelpView, RaceGiftView,
                        OpenRaceGift, AirShipItem, BalloonItem, AirShipAnimationCtrl, BalloonAnimationCtrl, RaceButton,
                        RaceLevelReady, RaceLevelReadyItem, RaceAvatarItem, AirShipRewardTip1, AirShipRewardTip2,

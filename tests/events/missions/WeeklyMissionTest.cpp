@@ -12,6 +12,7 @@
 #include "events/race/RegisterRace.h"
 #include "framework/time/ZDDateOnline.h"
 #include "host/headless/ScriptedHttp.h"
+#include "merge/state/MergeData.h"
 #include "support/SaveTest.h"
 
 namespace Game::WeeklyMission {
@@ -217,6 +218,22 @@ TEST_F(WeeklyMissionTest, MissionsDrawOnlyTaskTypesThatSomethingReports) {
             EXPECT_EQ(types.size(), tasks.size()) << "no type twice";
         }
     }
+}
+
+TEST_F(WeeklyMissionTest, EachFormAsksForTheRaceOfItsDays) {
+    using enum WeeklyMissionTaskCategory;
+    using Types = std::vector<WeeklyMissionTaskType>;
+    At(kMonday + 10 * kHour);
+    MergeData::Current().MergeLevel = 20;
+    const WeeklyMissionType gem = WeeklyMissionType::Type1;
+    const WeeklyMissionType puzzle = WeeklyMissionType::Type2;
+    // No collect event runs here, so collections are not asked for.
+    EXPECT_EQ(WeeklyMissionHelper::Candidates(gem, RaceCollection), (Types{CompleteShip}));
+    EXPECT_EQ(WeeklyMissionHelper::Candidates(puzzle, RaceCollection), (Types{CompleteBalloon}));
+    // The dig and the duel open at merge level 21.
+    EXPECT_EQ(WeeklyMissionHelper::Candidates(gem, BusinessProduction), (Types{CompleteOrder, MergeCount}));
+    EXPECT_EQ(WeeklyMissionHelper::Candidates(puzzle, EnergyConsumption), (Types{ConsumeEnergy}));
+    EXPECT_EQ(WeeklyMissionHelper::Candidates(gem, LevelChallenge), (Types{PassHardLevel, FirstPassLevel}));
 }
 
 struct WindowCase {

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/scenes/SceneType.h"
+#include "app/views/AlertManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/missions/WeeklyMissionController.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using namespace Game::WeeklyMission;
+
+WeeklyMissionData& Data() {
+    return *WeeklyMissionController::Instance().Data();
+}
+
+/// How many of the view's own children go by a name that starts so: the copies that fly across it.
+size_t Flying(const Ref<GameObject>& view, std::string_view name) {
+    return std::ranges::count_if(
+        view->Children(), [name](const Ref<GameObject>& child) { return child && child->Name().starts_with(name); });
+}
+
+/// The whole game on the home screen of a player past level 80, whose mission of the given form has every task at
+/// its first stage's target.
+class MissionViews : public testing::Test {
+protected:
+    explicit MissionViews(WeeklyMissionType form = WeeklyMissionType::Type1) {
+        RegisterEventPlugins();
+        Progress::SkipTo(85);
+        game.UntilScene(SceneType::Room);
+        EventPlugins::SettleAll();
+        game.Wait(8);
+        const EventPlugin& missions = EventPlugins::Named("missions");
+        missions.Counters.at("form")(static_cast<int64_t>(form));
+        missions.Counters.at("stage")(1);
+        WeeklyMissionController::Instance().ClearTaskCompletedEvents();
+        game.TakeErrors();
+    }
+
+    Ref<GameObject> Open(AlertType type) {
+        const Ref<BaseView> view = AlertManager::Instance().PopView<BaseView>(type);
+        game.Wait(1);
+        return view ? Ref<GameObject>(view->Node()) : nullptr;
+    }
+
+    Driver game;
+};
+
+class PuzzleMissionViews : public MissionViews {
+protected:
+    PuzzleMissionViews() : MissionViews(WeeklyMissionType::Type2) {}
+};
+
+TEST_F(MissionViews, TheLightCrossesOnePictureAtATime) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission1View);
+    ASSERT_TRUE(view);
+    std::vector<MaterialPtr> lights;
+    for (const char* path :
+         {"Container/CupRoot/Stage1/CupRoot/Cup", "Container/CupRoot/Stage2/CupRoot/Cup",
+          "Container/CupRoot/Stage3/CupRoot/Cup", "Container/CupRoot/Stage4/CupRoot/Cup", "Container/CupRoot/Box"}) {
+        const auto image = view->Find<Image>(path);
+        ASSERT_TRUE(image) << path;
+        ASSERT_TRUE(image->GetMaterial()) << path;
+        EXPECT_EQ(image->GetMaterial()->GetShader(), Shader::FlowLight) << path;
+        lights.push_back(image->GetMaterial());
+    }
+    EXPECT_EQ(std::set(lights.begin(), lights.end()).size(), lights.size()) << "a light of its own for each";
+    const auto crossing = [&lights] {
+        return std::ranges::count_if(lights, [](const MaterialPtr& light) {
+            const float at = light->GetTextureOffset("_FLowLightTex").x;
+            return at > -1 && at < 1;
+        });
+    };
+    for (int sweep = 0; sweep < 5; ++sweep) {
+        game.Until("a sweep", [&] { return crossing() > 0; }, 6);
+        EXPECT_EQ(crossing(), 1);
+        game.Until("its end", [&] { return crossing() == 0; }, 2);
+    }
+    game.Tap("WeeklyMission1View/Container/Close");
+    game.Wait(1);
+    // Longer than the longest round of light: none comes in a closed view.
+    for (int frame = 0; frame < 100; ++frame) {
+        game.Wait(0.1f);
+        ASSERT_EQ(crossing(), 0) << frame;
+    }
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(MissionViews, AGemStoppedInFlightKeepsItsClaimAndLandsAtTheNextOpening) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission1View);
+    ASSERT_TRUE(view);
+    game.Tap("Missions/Missions2");
+    game.Wait(0.2f);
+    EXPECT_EQ(Flying(view, "GemCopy_Flying"), 1U) << "the gem flies";
+    EXPECT_FALSE(view->Child("Container/CupRoot/Stage1/Gem1/Image")->IsActiveSelf()) << "until it lands";
+    game.Tap("WeeklyMission1View/Container/Close");
+    game.Wait(1);
+    EXPECT_EQ(Flying(view, "GemCopy_Flying"), 0U);
+    EXPECT_EQ(Data().GemData->GetTaskClaimedCount(1), 1);
+
+    ASSERT_EQ(Open(AlertType::WeeklyMission1View), view) << "the one view, parked";
+    EXPECT_TRUE(view->Child("Container/CupRoot/Stage1/Gem1/Image")->IsActiveSelf());
+    EXPECT_FALSE(view->Child("Container/CupRoot/Stage1/Gem2/Image")->IsActiveSelf());
+    // A gem lands on the slot of the claims so far, whichever row it left.
+    game.Tap("Missions/Missions4");
+    game.Wait(1);
+    EXPECT_TRUE(view->Child("Container/CupRoot/Stage1/Gem2/Image")->IsActiveSelf());
+    EXPECT_TRUE(view->Child("Container/MissionRoot/Missions/Missions4/OK")->IsActiveSelf());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+TEST_F(MissionViews, ALanguageChosenBetweenTwoOpeningsRewritesTheStagesAndTheTasks) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission1View);
+    ASSERT_TRUE(view);
+    const auto stage = view->Find<Engine::Text>("Container/Stages/Stage2Off/Text");
+    const auto task = view->Find<Engine::Text>("Container/MissionRoot/Missions/Missions1/Complete");
+    ASSERT_TRUE(stage && task);
+    EXPECT_EQ(stage->GetText(), "Stage 2");
+    const std::string english = task->GetText();
+    game.Tap("WeeklyMission1View/Container/Close");
+    game.Wait(1);
+
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::German);
+    ASSERT_EQ(Open(AlertType::WeeklyMission1View), view);
+    EXPECT_EQ(stage->GetText(), "Etappe 2");
+    EXPECT_NE(task->GetText(), english);
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The stage moves on with the claim's magnifiers, so they land on a view closed under them.
+TEST_F(PuzzleMissionViews, AStageClosedInFlightStillMovesOn) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission2View);
+    ASSERT_TRUE(view);
+    for (int row = 1; row <= 4; ++row) {
+        game.Tap(fmt::format("Missions/Missions{}", row));
+        game.Wait(1);
+    }
+    game.Tap("Missions/Missions5");
+    game.Wait(0.3f);
+    EXPECT_GT(Flying(view, "MagnifierCopy_Flying_"), 0U);
+    game.Tap("WeeklyMission2View/Container/Close");
+    game.Wait(3);
+    EXPECT_EQ(Flying(view, "MagnifierCopy_Flying_"), 0U);
+    EXPECT_EQ(Data().PuzzleData->CurrentStage, 2);
+    EXPECT_EQ(Data().PuzzleData->UnlockedStage, 2);
+    EXPECT_EQ(Data().PuzzleData->Score, 200);
+
+    ASSERT_EQ(Open(AlertType::WeeklyMission2View), view) << "the one view, parked";
+    EXPECT_TRUE(view->Child("Container/Stages/Stage2On")->IsActiveSelf());
+    EXPECT_FALSE(view->Child("Container/MissionRoot/Missions/Missions1/Locked")->IsActiveSelf());
+    const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->GetText(), "200/3000");
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Playtest
