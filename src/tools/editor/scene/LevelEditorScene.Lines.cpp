@@ -160,6 +160,7 @@ void LevelEditorScene::EditCurtainNumber(TilePos cell) {
             }
         }
         node->Curtain->GoalNum = number;
+        node->UpdateGoalNum();
     }));
 }
 
