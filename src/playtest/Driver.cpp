@@ -201,14 +201,20 @@ void Driver::Tap(Vec2 point) {
     Step(kPressFrames);
 }
 
-void Driver::Drag(Vec2 from, Vec2 to) {
+void Driver::Drag(Vec2 from, Vec2 to, bool lift) {
     Input::PostTouch(kFinger, TouchPhase::Began, from);
     Step(kPressFrames);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         Input::PostTouch(kFinger, TouchPhase::Moved, Lerp(from, to, static_cast<float>(frame) / kDragFrames));
         Step();
     }
-    Input::PostTouch(kFinger, TouchPhase::Ended, to);
+    if (lift) {
+        Lift(to);
+    }
+}
+
+void Driver::Lift(Vec2 point) {
+    Input::PostTouch(kFinger, TouchPhase::Ended, point);
     Step(kPressFrames);
 }
 

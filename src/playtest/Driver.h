@@ -62,7 +62,10 @@ public:
     /// Waits a little for the object to be there and uncovered, as a player would.
     void Tap(const std::string& path);
     void Tap(Vec2 point);
-    void Drag(Vec2 from, Vec2 to);
+    /// With `lift` false the finger stays down at the end, as it does while a player looks at what they drag.
+    void Drag(Vec2 from, Vec2 to, bool lift = true);
+    /// Lifts the finger that a drag left down.
+    void Lift(Vec2 point);
     void Back();
     void Type(const std::string& text);
 

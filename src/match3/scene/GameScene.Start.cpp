@@ -13,6 +13,7 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "framework/widgets/animation/AnimationCurvePools.h"
+#include "home/guides/widgets/GuideContent.h"
 #include "match3/model/board/GameData.h"
 #include "match3/model/board/TilePage.h"
 #include "match3/model/levelfile/LevelCfg.h"
@@ -145,7 +146,8 @@ bool GameScene::ElementGuide() {
     }
     if (const auto view = AlertManager::Instance().PopView<ElementGuideView>(AlertType::ElementGuideView)) {
         view->OnAlertDidDismiss += Bind(this, &GameScene::OnGuideEnded);
-        view->Init(*step);
+        // A level tried out from the editor introduces its element without a text until one is written.
+        view->Init(*step, !_gameData->IsPlayTest || GuideContent::HasText(step->GuideContentKey()));
     } else {
         OnGuideEnded();
     }

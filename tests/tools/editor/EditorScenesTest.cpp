@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
+#include "home/guides/widgets/GuideContent.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "tools/editor/ToolsCatalogue.h"
@@ -161,6 +163,28 @@ TEST_F(EditorScenes, APlayTestComesBackToTheEditorAndOnlyItDoes) {
     Play.Until("the editor again", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
     // The play-test saved the level: it is the editor's copy now.
     EXPECT_FALSE(EditLevelManager::Instance().GetLevelCfg(level->LevelID)->Empty);
+}
+
+// A new level's tutorial has no texts: at its play-test the step shows its uncovered cells without a text box, and
+// nothing is missing for it.
+TEST_F(EditorScenes, APlayTestShowsATutorialStepThatHasNoTextWithoutItsTextBox) {
+    auto level = EditLevelManager::Instance().CreateNewLevelCfg();
+    level->AddGuideStepCfg().MaskTiles = {{3, 0}, {3, 1}};
+    ASSERT_FALSE(Game::GuideContent::HasText(level->GetGuideCfg()->GetEditGuideStepCfg(1)->GuideContentKey()));
+    EnterLevelEditor(level);
+    Play.Until("the editor", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
+    Play.Wait(1);
+    Playtest::Driver::Find("LevelEditor")->Get<LevelEditorScene>()->PlayAction();
+    Play.UntilScene(Game::SceneType::Puzzle);
+    Play.Until("the step", [] {
+        const auto scene = Playtest::Driver::Find("GameScene")->Get<Game::GameScene>();
+        return scene->GetGuideLayer() && scene->GetGuideLayer()->ShownStep();
+    });
+    Play.Wait(1);
+    const Ref<Game::GuideContent> text = Playtest::Driver::Find("LevelGuideLayer")->GetInChildren<Game::GuideContent>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Node().LocalScale().x, 0);
+    EXPECT_THAT(Play.TakeErrors(), testing::IsEmpty());
 }
 
 // The tools drawn from one cell to another: chocolate chains, shelves and electric currents keep to their rules.

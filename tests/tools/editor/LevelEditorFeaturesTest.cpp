@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
 
@@ -10,7 +12,80 @@ protected:
 
     static LevelPageLayer& Panel() { return *Playtest::Driver::Find("Board/LevelPageLayer")->Get<LevelPageLayer>(); }
     TileGravity GravityAt(TilePos cell) const { return _page->GetEditTileCfg(cell.Row, cell.Col)->Gravity; }
+    /// The picture that the finger holds, which lies on the page panel itself.
+    template <class Node>
+    static Ref<Node> Held() {
+        for (const Ref<GameObject>& child : Panel().Node().Children()) {
+            if (const Ref<Node> node = child->Get<Node>()) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+    /// On screen: the centre of a cell, and the corner that it shares with the cells right of and below it.
+    static Vec2 Centre(TilePos cell) { return {238 + 75.5f * cell.Col, 1598 - 75.5f * cell.Row}; }
+    static Vec2 Corner(TilePos cell) { return Centre(cell) + Vec2(37.75f, -37.75f); }
 };
+
+// A block is picked up from the menu under the finger and follows it; where the finger lifts, the block of its size
+// centred there is laid by its top-left cell. A drop that the page refuses lays nothing, and the picture goes either
+// way; an envelope is dragged the same way.
+TEST_F(LevelEditorFeatures, ABlockFollowsTheFingerAndLandsWhereItLifts) {
+    Panel().SetTileType({8, 8}, TileType::None);
+    Play.Tap("MainMenu/Element");
+    Play.Drag(Vec2(1000, 504), Vec2(200, 504));
+    Play.Wait(1);
+    Play.Tap("TypeMenu/Viewport/Content/Refrigerator");
+    Play.Drag(Centre({1, 1}), Centre({4, 5}), false);
+    const Ref<EditElementNode> held = Held<EditElementNode>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetElementCfg()->Type, ElementType::Refrigerator);
+    EXPECT_EQ(Panel().CellAt(Vec2(held->Node().Position())), (TilePos{4, 5})) << "at the finger";
+    EXPECT_EQ(_page->GetEditElementCfg(1, 1)->Type, ElementType::Normal) << "nothing is laid while it is held";
+    Play.Lift(Corner({3, 4}));
+    EXPECT_EQ(Held<EditElementNode>(), nullptr);
+    for (const TilePos cell : {TilePos{3, 4}, {3, 5}, {4, 4}, {4, 5}}) {
+        const auto element = _page->GetEditElementCfg(cell.Row, cell.Col);
+        EXPECT_EQ(std::pair(element->Type, element->Pos), std::pair(ElementType::Refrigerator, TilePos{3, 4}))
+            << cell.ToString();
+    }
+
+    // Refused over the hole at (8, 8), and over the refrigerator's corner.
+    for (const TilePos corner : {TilePos{7, 7}, {2, 3}}) {
+        Play.Drag(Centre({0, 0}), Corner(corner));
+        EXPECT_EQ(Held<EditElementNode>(), nullptr);
+    }
+    EXPECT_EQ(_page->GetElementCount(ElementType::Refrigerator), 1);
+    EXPECT_EQ(_page->GetEditElementCfg(7, 7)->Type, ElementType::Normal);
+
+    Play.Tap("MainMenu/Envelope");
+    Play.Drag(Centre({9, 0}), Centre({6, 2}), false);
+    ASSERT_NE(Held<EditTileStashNode>(), nullptr);
+    Play.Lift(Centre({6, 2}));
+    EXPECT_EQ(Held<EditTileStashNode>(), nullptr);
+    const TileStash* stash = _page->GetStashAt({6, 2});
+    ASSERT_NE(stash, nullptr);
+    EXPECT_EQ(_page->GetStashAt({9, 0}), nullptr);
+}
+
+// The Tesla machine of two columns by three rows, dragged with its numbers, is numbered after those on the page.
+TEST_F(LevelEditorFeatures, ATeslaMachineIsDraggedIntoPlace) {
+    Play.Tap("MainMenu/Element2");
+    Play.Tap("TypeMenu/Viewport/Content/TeslaMachine");
+    Play.Tap("TeslaMachineMenu/Add");
+    for (const TilePos top : {TilePos{1, 1}, {1, 5}}) {
+        // The finger at the block's centre: between its two columns, in its middle row.
+        Play.Drag(Centre({0, 8}), Vec2(Corner(top).x, Centre({top.Row + 1, top.Col}).y));
+    }
+    std::vector<int> numbers;
+    for (const TilePos top : {TilePos{1, 1}, {1, 5}}) {
+        const auto machine = std::dynamic_pointer_cast<EditGoalElementCfg>(_page->GetEditElementCfg(top.Row, top.Col));
+        ASSERT_NE(machine, nullptr) << top.ToString();
+        EXPECT_EQ(std::tuple(machine->Pos, machine->Width, machine->Height), std::tuple(top, 2, 3));
+        numbers.push_back(machine->GetPriority());
+    }
+    EXPECT_THAT(numbers, testing::ElementsAre(0, 1));
+}
 
 // A belt is tapped corner by corner and closes on its first corner; a tap off the last corner's row and column is
 // refused, and 完成 lays down an open belt.

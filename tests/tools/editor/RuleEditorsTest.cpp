@@ -226,12 +226,13 @@ TEST_F(RuleEditors, ASlotMachineRuleMovesAnEffectBetweenItsListsAndTheMachineKee
     Play.Tap("MainMenu/Element2");
     Play.Tap("TypeMenu/Viewport/Content/SlotMachine");
     Play.Tap("SlotMachineMenu/Add");
-    Play.Tap(Vec2(465, 1222));
+    // Dropped with the finger at the centre of a block of 3 by 2 anchored at (5, 2).
+    Play.Tap(Vec2(465, 1183));
     const auto found = std::ranges::find_if(
         _page->EditElementCfgs(), [](const auto& entry) { return entry.second->Type == ElementType::SlotMachine; });
     ASSERT_NE(found, _page->EditElementCfgs().end());
     const std::shared_ptr<EditElementCfg> machine = found->second;
-    EXPECT_EQ(machine->Width, 2);
+    EXPECT_EQ(std::tuple(machine->Pos, machine->Width, machine->Height), std::tuple(TilePos{5, 2}, 3, 2));
     machine->Param1 = 7;
     Play.Tap("SlotMachineMenu/Editer");
     Play.Tap(Vec2(465, 1222));
@@ -256,14 +257,15 @@ TEST_F(RuleEditors, ASlotMachineRuleMovesAnEffectBetweenItsListsAndTheMachineKee
 }
 
 TEST_F(RuleEditors, OpenedForASecondMachineTheSlotRulesHandTheFirstItsRuleOnceAndForAll) {
-    // One machine under the panel's place, one in the top rows that it leaves in sight.
+    // One machine under the panel's place, one in the top rows that it leaves in sight, each dropped with the finger
+    // at its centre and then touched on one of its cells.
     constexpr Vec2 kUnder{465, 1222};
     constexpr Vec2 kAbove{238, 1600};
     Play.Tap("MainMenu/Element2");
     Play.Tap("TypeMenu/Viewport/Content/SlotMachine");
     Play.Tap("SlotMachineMenu/Add");
-    Play.Tap(kUnder);
-    Play.Tap(kAbove);
+    Play.Tap(Vec2(465, 1183));
+    Play.Tap(Vec2(314, 1560));
     Play.Tap("SlotMachineMenu/Editer");
     Play.Tap(kUnder);
     Press("SlotEditAlert/RuleContainer/MainMenu/AddButton");

@@ -18,6 +18,10 @@ std::string GuideContent::Prepare(std::string_view key, std::string_view file) {
     return Highlighted(ZDLocalizedString::Localized(key, file), "#0ac400ff");
 }
 
+bool GuideContent::HasText(std::string_view key, std::string_view file) {
+    return ZDLocalizedString::Instance().HasString(key, file);
+}
+
 void GuideContent::Init() {
     if (!_contentText) {
         _contentText = Child<ZDLocalizedText>("Bg/titleguide");

@@ -17,6 +17,8 @@ public:
     static Ref<GuideContent> Create();
     /// A guide's text by key, with the words between "#" marks in green.
     static std::string Prepare(std::string_view key, std::string_view file = kDefaultFile);
+    /// Whether a text was written under the key.
+    static bool HasText(std::string_view key, std::string_view file = kDefaultFile);
 
     void Init();
     void SetLocalizedFile(std::string file) { _localizedFile = std::move(file); }

@@ -10,7 +10,7 @@
 
 namespace Game {
 
-void ElementGuideView::Init(const GuideStepCfg& step) {
+void ElementGuideView::Init(const GuideStepCfg& step, bool withText) {
     constexpr int kLongText = 100;
     constexpr int kLongTextFontSize = 50;
     const int number = ToInt(step.ElementGuide);
@@ -20,7 +20,7 @@ void ElementGuideView::Init(const GuideStepCfg& step) {
     Child<ZDLocalizedText>("Container/Name")
         ->SetLocalized(fmt::format("Guide.Element_{:03}", number), LocalizedFileTag::Guide);
 
-    const std::string text = GuideContent::Prepare(step.GuideContentKey());
+    const std::string text = withText ? GuideContent::Prepare(step.GuideContentKey()) : "";
     const auto label = Child<ZDLocalizedText>("Container/Content/Text");
     label->SetText(text);
     if (Strings::Utf16Length(text) >= kLongText && ZDLanguageManager::CurrentGameLanguage() != ZDLanguageType::Thai) {

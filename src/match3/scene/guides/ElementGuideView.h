@@ -9,7 +9,8 @@ struct GuideStepCfg;
 /// Introduces a new kind of piece with its picture, its name and a line on what it does. Any tap closes it.
 class ElementGuideView final : public BaseView {
 public:
-    void Init(const GuideStepCfg& step);
+    /// The element's picture, name and the step's text; without it when `withText` is false.
+    void Init(const GuideStepCfg& step, bool withText = true);
 
     void PlayPopupAnimation() override;
     void PlayDismissAnimaton() override;

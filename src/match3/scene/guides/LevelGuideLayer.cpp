@@ -71,11 +71,20 @@ void LevelGuideLayer::ShowCurrentStep(bool immediately) {
         return;
     }
     _repairDoneToNextStep = false;
+    // A level being tried out from the editor has no texts for its steps until they are written: such a step shows
+    // its cells without a text box.
+    const bool hasText = !_scene->GetGameData().IsPlayTest || GuideContent::HasText(step->GuideContentKey());
     if (!immediately) {
-        ShowGuideContent(false);
+        if (hasText) {
+            ShowGuideContent(false);
+        }
         ShowShadowLayer(true);
     }
-    UpdateGuideContent(step->GuideContentKey(), step->ContentPosition, false);
+    if (hasText) {
+        UpdateGuideContent(step->GuideContentKey(), step->ContentPosition, false);
+    } else {
+        HiddenGuideContent(false);
+    }
     _skipButton->Node().SetActive(!step->TouchTiles.empty() && !Cache::Instance().IsHelpGame);
 
     ClearMask();

@@ -9,8 +9,6 @@ namespace {
 
 /// A wall that the wall tool lays is of the first level.
 constexpr int kWallLevel = TileWallLevel::Lv1;
-constexpr int kTeslaMachineWidth = 2;
-constexpr int kTeslaMachineHeight = 3;
 
 /// Takes a listed cell out of the list, or adds one that is not there.
 void Flip(std::vector<TilePos>& cells, TilePos cell) {
@@ -82,18 +80,6 @@ void LevelEditorScene::SetWall(TilePos cell) {
                                  _levelMenuLayer->TileWallDirection());
 }
 
-void LevelEditorScene::SetTileStash(TilePos cell) {
-    const EnvelopeType envelope = _levelMenuLayer->GetEnvelopeType();
-    if (envelope == EnvelopeType::None) {
-        _levelPageLayer->RemoveTileStash(cell);
-        return;
-    }
-    _levelPageLayer->SetTileStash(cell, TileStash{.Pos = cell,
-                                                  .Type = TileStashType::Envelope,
-                                                  .Direction = _levelMenuLayer->EnvelopeDirection(),
-                                                  .Envelope = envelope});
-}
-
 void LevelEditorScene::SetGuideMaskTile(TilePos cell) {
     if (_guideStepCfg) {
         Flip(_guideStepCfg->MaskTiles, cell);
@@ -108,10 +94,10 @@ void LevelEditorScene::SetGuideTouchTile(TilePos cell) {
     }
 }
 
-void LevelEditorScene::SetTeslaMachine(TilePos cell) {
+void LevelEditorScene::SetTeslaMachine(TilePos cell, Vec2 position) {
     switch (_levelMenuLayer->GetElementMenu2Tag()) {
         case LevelMenuTag::ActionTag::Add:
-            _levelPageLayer->SetElementMutil(cell, ElementType::TeslaMachine, kTeslaMachineWidth, kTeslaMachineHeight);
+            CreateNewElement(cell, position, ElementType::TeslaMachine, ElementColor::None);
             break;
         case LevelMenuTag::ActionTag::Delete: _levelPageLayer->SetElementColor(cell, ElementColor::Random); break;
         case LevelMenuTag::ActionTag::Editer: _levelPageLayer->SetElementPriority(cell); break;
@@ -123,12 +109,12 @@ void LevelEditorScene::SetTeslaMachine(TilePos cell) {
 void LevelEditorScene::EditInputNumber(TilePos cell) {
     const std::shared_ptr<EditElementCfg> element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
     auto* counted = dynamic_cast<IEditElementInputNum*>(element.get());
-    if (!_inputNumAlertGo || !counted) {
+    const Ref<InputNumAlert> alert = counted ? InputNumAlertGo() : nullptr;
+    if (!alert) {
         return;
     }
-    _inputNumAlertGo->Node().SetActive(true);
-    _inputNumAlertGo->Init(counted->GetInputNum());
-    _inputNumAlertGo->SetListener(Bind(this, [this, element, counted](int number) {
+    alert->Init(counted->GetInputNum());
+    alert->SetListener(Bind(this, [this, element, counted](int number) {
         counted->SetInputNum(number);
         _levelPageLayer->TilePageLayer()->UpdateGoalElementInputNum(element->Pos.Row, element->Pos.Col);
     }));

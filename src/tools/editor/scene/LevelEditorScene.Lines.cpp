@@ -55,7 +55,7 @@ bool LevelEditorScene::LineOr(TilePos cell, LevelMenuTag::ActionTag tag, const s
     return true;
 }
 
-bool LevelEditorScene::TouchLineTool(TilePos cell) {
+bool LevelEditorScene::TouchBegan(TilePos cell, Vec2 position) {
     const LevelMenuLayer& menu = *_levelMenuLayer;
     const auto lineOr = [&](LevelMenuTag::ActionTag tag, const std::function<void()>& remove) {
         return LineOr(cell, tag, remove);
@@ -83,8 +83,25 @@ bool LevelEditorScene::TouchLineTool(TilePos cell) {
         case ElementType::ElectricCurrent: return lineOr(menu.ElementActionTag(), random);
         case ElementType::CrystalBall: return menu.EditCrystalBall() && TouchTargetPoints(cell, type);
         case ElementType::Pinata: return menu.EditPinata() && TouchTargetPoints(cell, type);
-        case ElementType::Juicer: return menu.EditJuicer() && TouchTargetPoints(cell, type);
-        case ElementType::TeslaMachine: SetTeslaMachine(cell); return true;
+        case ElementType::Juicer:
+            if (menu.EditJuicer()) {
+                return TouchTargetPoints(cell, type);
+            }
+            CreateNewElement(cell, position, type, ElementColor::None);
+            return true;
+        // Elements of more than one cell are picked up under the finger and laid where it lifts.
+        case ElementType::Refrigerator:
+        case ElementType::Bush:
+        case ElementType::Safe:
+        case ElementType::DynamiteBox:
+        case ElementType::BearBox:
+        case ElementType::PowerBox:
+        case ElementType::Target:
+        case ElementType::DogFoodBox: CreateNewElement(cell, position, type, ElementColor::None); return true;
+        case ElementType::PotionBottle: CreateNewElement(cell, position, type, menu.PotionBottleColor()); return true;
+        case ElementType::LightBulb: CreateNewElement(cell, position, type, menu.LightBulbColor()); return true;
+        case ElementType::SlotMachine: SetSlotMachine(cell, position, type); return true;
+        case ElementType::TeslaMachine: SetTeslaMachine(cell, position); return true;
         default: return false;
     }
 }
@@ -130,19 +147,20 @@ bool LevelEditorScene::TouchSpecialTool(TilePos cell) {
 void LevelEditorScene::EditCurtainNumber(TilePos cell) {
     const CurtainCfg* found = _tilePageCfg->GetCurtainCfg(cell.Row, cell.Col);
     const Ref<EditCurtainNode> node = found ? _levelPageLayer->GetCurtainNode(found->Key()) : nullptr;
-    if (!_inputNumAlertGo || !node) {
+    const Ref<InputNumAlert> alert = node ? InputNumAlertGo() : nullptr;
+    if (!alert) {
         return;
     }
     const int key = found->Key();
-    _inputNumAlertGo->Node().SetActive(true);
-    _inputNumAlertGo->Init(node->Curtain->GoalNum);
-    _inputNumAlertGo->SetListener(Bind(this, [this, key, node](int number) {
+    alert->Init(node->Curtain->GoalNum);
+    alert->SetListener(Bind(this, [this, key, node](int number) {
         for (CurtainCfg& curtain : _tilePageCfg->CurtainCfgs) {
             if (curtain.Key() == key) {
                 curtain.GoalNum = number;
             }
         }
         node->Curtain->GoalNum = number;
+        node->UpdateGoalNum();
     }));
 }
 

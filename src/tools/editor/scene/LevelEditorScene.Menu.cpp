@@ -113,15 +113,49 @@ void LevelEditorScene::WireMenu() {
         }
     }
 
-    if (const Ref<GameObject> alert = World::Find("SlotEditAlert")) {
-        _slotEditAlert = alert->Get<SlotEditorAlert>();
-        alert->SetActive(false);
-    }
-    if (const Ref<GameObject> alert = World::Find("EffectTypeEditAlert")) {
-        _effectTypeEditAlert = alert->Get<ElementEffectAlert>();
-        alert->SetActive(false);
-    }
     menu.OnOpenEffectAlert.Add(Bind(this, &LevelEditorScene::OpenEffectAlert));
+}
+
+Ref<GameObject> LevelEditorScene::ShowEditAlert(const std::string& name) {
+    if (const auto found = _alterAlertGos.find(name); found != _alterAlertGos.end() && found->second) {
+        found->second->SetActive(true);
+        return found->second;
+    }
+    const std::string& recipe = name == "SlotEditAlert"         ? _slotEditAlert
+                                : name == "EffectTypeEditAlert" ? _effectTypeEditAlert
+                                                                : std::string();
+    if (recipe.empty()) {
+        return nullptr;
+    }
+    const Ref<GameObject> alert = Instantiate(recipe, _levelMenuLayer->Node());
+    if (alert) {
+        alert->SetName(name);
+        _alterAlertGos[name] = alert;
+    }
+    return alert;
+}
+
+Ref<SlotEditorAlert> LevelEditorScene::SlotEditAlert() {
+    const Ref<GameObject> alert = ShowEditAlert("SlotEditAlert");
+    return alert ? alert->Get<SlotEditorAlert>() : nullptr;
+}
+
+Ref<ElementEffectAlert> LevelEditorScene::EffectTypeEditAlert() {
+    const Ref<GameObject> alert = ShowEditAlert("EffectTypeEditAlert");
+    return alert ? alert->Get<ElementEffectAlert>() : nullptr;
+}
+
+Ref<InputNumAlert> LevelEditorScene::InputNumAlertGo() {
+    if (!_inputNumAlertGo && !_inputNumAlertPrefab.empty()) {
+        if ((_inputNumAlertGo = Instantiate(_inputNumAlertPrefab, _levelMenuLayer->Node()))) {
+            _inputNumAlertGo->SetName("InputNumAlert");
+        }
+    }
+    if (!_inputNumAlertGo) {
+        return nullptr;
+    }
+    _inputNumAlertGo->SetActive(true);
+    return _inputNumAlertGo->Get<InputNumAlert>();
 }
 
 void LevelEditorScene::UpdateJigsawCounters() {
@@ -136,7 +170,10 @@ void LevelEditorScene::OpenTileGeneratorAlert(TilePos cell) {
     if (!tile || tile->Type != TileType::Enter) {
         return;
     }
-    const Ref<TileGeneratorAlert> alert = Instantiate<TileGeneratorAlert>(TileGeneratorAlert::kTemplate);
+    if (_tileGeneratorAlertPrefab.empty()) {
+        return;
+    }
+    const Ref<TileGeneratorAlert> alert = Instantiate<TileGeneratorAlert>(_tileGeneratorAlertPrefab);
     if (!alert) {
         return;
     }
@@ -151,24 +188,9 @@ void LevelEditorScene::OpenTileGeneratorAlert(TilePos cell) {
     alert->ShowInNode(_levelMenuLayer->Node());
 }
 
-void LevelEditorScene::SetSlotMachine(TilePos cell) {
-    constexpr int kSlotMachineSize = 2;
+void LevelEditorScene::SetSlotMachine(TilePos cell, Vec2 position, ElementType elementType) {
     switch (_levelMenuLayer->SlotMachineActionTag()) {
-        case LevelMenuTag::ActionTag::Add: {
-            auto machine = EditElementCfg::MakeEditable(ElementCfg(cell));
-            machine->SetElementType(ElementType::SlotMachine);
-            machine->SetWidth(kSlotMachineSize);
-            machine->SetHeight(kSlotMachineSize);
-            if (!_tilePageCfg->Check2_2Valid(*machine)) {
-                return;
-            }
-            for (const TilePos covered : machine->Points()) {
-                _levelPageLayer->ResetElement(covered.Row, covered.Col);
-            }
-            _tilePageCfg->SetEditElementCfg(machine);
-            _levelPageLayer->TilePageLayer()->UpdateElementNode(cell.Row, cell.Col);
-            break;
-        }
+        case LevelMenuTag::ActionTag::Add: CreateNewElement(cell, position, elementType, ElementColor::None); break;
         case LevelMenuTag::ActionTag::Editer: OpenSlotEditAlert(cell); break;
         default: break;
     }
@@ -176,19 +198,20 @@ void LevelEditorScene::SetSlotMachine(TilePos cell) {
 
 void LevelEditorScene::OpenSlotEditAlert(TilePos cell) {
     const std::shared_ptr<EditElementCfg> element = _tilePageCfg->GetEditElementCfg(cell.Row, cell.Col);
-    if (!_slotEditAlert || !element || element->Type != ElementType::SlotMachine) {
+    if (!element || element->Type != ElementType::SlotMachine) {
         return;
     }
     const Ref<EditElementNode> node = _levelPageLayer->TilePageLayer()->GetEditElementNodeAt(element->Key());
-    if (!node) {
+    const Ref<SlotEditorAlert> alert = node ? SlotEditAlert() : nullptr;
+    if (!alert) {
         return;
     }
     // Shown already for another machine: that one takes its rule first, so that one listener waits at a time.
-    _slotEditAlert->Node().SetActive(false);
+    alert->Node().SetActive(false);
     node->RemoveSlotMachineListener();
-    _slotEditAlert->Node().SetActive(true);
-    _slotEditAlert->Init(_tilePageCfg, element->Param1);
-    _slotEditAlert->OnDismissAlert.Add(Bind(this, [element, node](int id) {
+    alert->Node().SetActive(true);
+    alert->Init(_tilePageCfg, element->Param1);
+    alert->OnDismissAlert.Add(Bind(this, [element, node](int id) {
         element->Param1 = id;
         if (node) {
             node->UpdateRule();
@@ -198,13 +221,14 @@ void LevelEditorScene::OpenSlotEditAlert(TilePos cell) {
 }
 
 void LevelEditorScene::OpenEffectAlert() {
-    if (!_effectTypeEditAlert) {
+    const Ref<ElementEffectAlert> alert = EffectTypeEditAlert();
+    if (!alert) {
         return;
     }
-    _effectTypeEditAlert->Node().SetActive(false);
-    _effectTypeEditAlert->Node().SetActive(true);
-    _effectTypeEditAlert->Init(_tilePageCfg, _levelMenuLayer->CurrentMagicHatRule());
-    _effectTypeEditAlert->OnDismissAlert.Add(Bind(this, [this](int id) {
+    alert->Node().SetActive(false);
+    alert->Node().SetActive(true);
+    alert->Init(_tilePageCfg, _levelMenuLayer->CurrentMagicHatRule());
+    alert->OnDismissAlert.Add(Bind(this, [this](int id) {
         _levelMenuLayer->SetMagicHatRuleId(id);
         _levelMenuLayer->UpdateMagicHatGroupName();
     }));

@@ -49,6 +49,14 @@ void LevelEditorScene::ReturnFromPlayTests() {
     };
 }
 
+void LevelEditorScene::Expose(Fields& fields) {
+    ZDSceneBase::Expose(fields);
+    fields("tileGeneratorAlert", _tileGeneratorAlertPrefab);
+    fields("inputNumAlert", _inputNumAlertPrefab);
+    fields("slotEditAlert", _slotEditAlert);
+    fields("effectTypeEditAlert", _effectTypeEditAlert);
+}
+
 void LevelEditorScene::AwakeWithData(const SceneParamPtr& param) {
     _levelCfg = HandedLevel(param);
     if (!_levelCfg) {
@@ -130,10 +138,6 @@ void LevelEditorScene::Start() {
     if ((_levelInfoObject = World::Find("LevelInfoLayer"))) {
         _levelInfoObject->SetActive(false);
     }
-    if (const Ref<GameObject> alert = World::Find("InputNumAlert")) {
-        _inputNumAlertGo = alert->Get<InputNumAlert>();
-        alert->SetActive(false);
-    }
     if (const Ref<GameObject> alert = World::Find("ElementGoalAlert")) {
         _elementGoalAlert = alert->Get<ElementGoalAlert>();
         alert->SetActive(false);
@@ -153,6 +157,13 @@ Routine LevelEditorScene::ReleaseResources() {
 
 void LevelEditorScene::ClearEditing() {
     _touchTiles.clear();
+    // A picture still held is dropped without being laid.
+    if (const Ref<EditTileStashNode> node = std::exchange(_newTileStashNode, nullptr)) {
+        node->Destory();
+    }
+    if (const Ref<EditElementNode> node = std::exchange(_newElementNode, nullptr)) {
+        node->Destory();
+    }
     ForgetTargetPoints();
     _levelPageLayer->TilePageLayer()->ClearGuideMaskTiles();
     _levelPageLayer->TilePageLayer()->ClearGuideTouchTiles();
@@ -170,16 +181,17 @@ bool LevelEditorScene::OnTouchBegan(const ZDTouchPtr& touch) {
     if (!_isInited || !_levelPageLayer->Node().IsActive()) {
         return false;
     }
-    const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
+    const Vec2 position = _levelPageLayer->LocalAt(Vec2(touch->Location()));
+    const TilePos cell = TilePos::GetTilePos(position, LevelPageLayer::kContentSize);
     if (!OnBoard(cell)) {
         return false;
     }
     _currentTouch = touch;
     _touchTiles.clear();
-    if (TouchLineTool(cell)) {
+    if (TouchBegan(cell, position)) {
         return true;
     }
-    DidTouch(cell);
+    DidTouch(cell, position);
     return true;
 }
 
@@ -187,27 +199,40 @@ void LevelEditorScene::OnTouchMoved(const ZDTouchPtr& touch) {
     if (!_currentTouch || !_currentTouch->IsSameTouch(touch)) {
         return;
     }
+    const Vec2 position = _levelPageLayer->LocalAt(Vec2(touch->Location()));
+    const TilePos cell = TilePos::GetTilePos(position, LevelPageLayer::kContentSize);
+    // Off the board the finger drags nothing along: what it holds waits at the edge.
+    if (!OnBoard(cell)) {
+        return;
+    }
+    if (_newElementNode) {
+        _newElementNode->SetPosition2D(position);
+    }
+    if (_newTileStashNode) {
+        _newTileStashNode->SetPosition2D(position);
+    }
     if (_addTilePointBegin) {
         MoveAddPointLine(Vec2(touch->Location()));
         return;
     }
-    const TilePos cell = _levelPageLayer->CellAt(Vec2(touch->Location()));
-    if (OnBoard(cell)) {
-        DidTouch(cell);
-    }
+    DidTouch(cell, position);
 }
 
 void LevelEditorScene::OnTouchEnded(const ZDTouchPtr& touch) {
-    if (_currentTouch && _currentTouch->IsSameTouch(touch)) {
-        _currentTouch = nullptr;
-        _touchTiles.clear();
-        if (_addTilePointBegin) {
-            EndLine(_levelPageLayer->CellAt(Vec2(touch->Location())));
-        }
+    if (!_currentTouch || !_currentTouch->IsSameTouch(touch)) {
+        return;
+    }
+    _currentTouch = nullptr;
+    _touchTiles.clear();
+    // Where the finger lifts, also off the board: the page refuses a block that would not lie on it.
+    const Vec2 position = _levelPageLayer->LocalAt(Vec2(touch->Location()));
+    DropDragged(position);
+    if (_addTilePointBegin) {
+        EndLine(TilePos::GetTilePos(position, LevelPageLayer::kContentSize));
     }
 }
 
-void LevelEditorScene::DidTouch(TilePos cell) {
+void LevelEditorScene::DidTouch(TilePos cell, Vec2 position) {
     if (!_touchTiles.emplace(cell.Key(), cell).second) {
         return;
     }
@@ -219,7 +244,7 @@ void LevelEditorScene::DidTouch(TilePos cell) {
             }
             break;
         case LevelMenuTag::MainMenuTag::Lock: SetLock(cell); break;
-        case LevelMenuTag::MainMenuTag::Envelope: SetTileStash(cell); break;
+        case LevelMenuTag::MainMenuTag::Envelope: SetTileStash(cell, position); break;
         case LevelMenuTag::MainMenuTag::Cover: SetCover(cell); break;
         case LevelMenuTag::MainMenuTag::Wall: SetWall(cell); break;
         default: break;
@@ -294,7 +319,6 @@ void LevelEditorScene::SetElement(TilePos cell) {
             _levelPageLayer->SetElementMagicHat(cell, _levelMenuLayer->MagicHatEffectType(),
                                                 _levelMenuLayer->CurrentMagicHatRule());
             break;
-        case ElementType::SlotMachine: SetSlotMachine(cell); break;
         case ElementType::Speaker:
         case ElementType::Bear:
         case ElementType::GoldCoin:
@@ -309,22 +333,6 @@ void LevelEditorScene::SetElement(TilePos cell) {
         case ElementType::Hydrangea:
         case ElementType::TeslaBall: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv2); break;
         case ElementType::GemBox: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv3); break;
-        // Elements of more than one cell, anchored at the touched cell.
-        case ElementType::Refrigerator:
-        case ElementType::DynamiteBox:
-        case ElementType::BearBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv5); break;
-        case ElementType::PowerBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv9); break;
-        case ElementType::Target:
-        case ElementType::DogFoodBox: _levelPageLayer->SetElement2_2(cell, type, ElementLevel::Lv4); break;
-        case ElementType::LightBulb:
-            _levelPageLayer->SetElement3_3(cell, type, ElementLevel::Lv9, _levelMenuLayer->LightBulbColor());
-            break;
-        case ElementType::Safe: _levelPageLayer->SetElement4Tile(cell, type, ElementLevel::Lv1); break;
-        case ElementType::PotionBottle:
-            _levelPageLayer->SetPotionBottle(cell, type, _levelMenuLayer->PotionBottleColor());
-            break;
-        case ElementType::Bush: _levelPageLayer->SetElementBush(cell, _levelMenuLayer->BushLevel()); break;
-        case ElementType::Juicer: _levelPageLayer->SetElementJuicer(cell, _levelMenuLayer->JuicerLevel()); break;
         case ElementType::Walnut: _levelPageLayer->SetElement(cell, type, ElementLevel::Lv4); break;
         default: break;
     }

@@ -74,11 +74,12 @@ public:
     void SetTileGravity(TilePos cell);
     /// The wall of the menu's kind on the menu's side of the cell, or that side's wall taken away.
     void SetWall(TilePos cell);
-    /// The envelope of the menu's shape laid from the cell, or the one there taken away.
-    void SetTileStash(TilePos cell);
-    /// By the Tesla machine menu: a machine laid from the cell, taken away, moved one place forward, or its number
-    /// typed.
-    void SetTeslaMachine(TilePos cell);
+    /// With an envelope chosen, one of the menu's shape picked up under the finger, to be laid where it lifts; with
+    /// none, the envelope over the cell taken away.
+    void SetTileStash(TilePos cell, Vec2 position);
+    /// By the Tesla machine menu: a new machine picked up under the finger, the one there taken away, moved one place
+    /// forward, or its number typed.
+    void SetTeslaMachine(TilePos cell, Vec2 position);
     /// The cell into, or out of, the chosen tutorial step's uncovered cells.
     void SetGuideMaskTile(TilePos cell);
     /// The cell into, or out of, the cells that the chosen step asks the player to touch.
@@ -95,19 +96,29 @@ public:
     /// The chosen list of the selected juicer.
     void OnJuicerTargetPointIdxChange();
 
+    // Elements of more than one cell dragged onto the board. See LevelEditorScene.Drag.cpp.
+    /// A new element of the kind, and of the colour where it has one, picked up at the finger (a point of the page
+    /// panel); it follows the finger and is laid where the finger lifts. Nothing while one is dragged already.
+    void CreateNewElement(TilePos cell, Vec2 position, ElementType elementType, ElementColor elementColor);
+    /// The same for a Tesla machine, drawn with its numbers.
+    void CreateEditNode(TilePos cell, Vec2 position, ElementType elementType, ElementColor elementColor);
+    /// The rule panel of that name ("SlotEditAlert" or "EffectTypeEditAlert"), made under the menu on first use and
+    /// shown again after; none for another name.
+    Ref<GameObject> ShowEditAlert(const std::string& name);
+
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
     void OnTouchEnded(const ZDTouchPtr& touch) override;
     void onTouchCancelled(const ZDTouchPtr& touch) override { OnTouchEnded(touch); }
 
     const std::shared_ptr<EditLevelCfg>& Level() const { return _levelCfg; }
-    /// The number panel, hidden until a feature's number is typed.
-    const Ref<InputNumAlert>& InputNumAlertGo() const { return _inputNumAlertGo; }
+    /// The number panel through which a feature's number is typed, made under the menu on first use and shown.
+    Ref<InputNumAlert> InputNumAlertGo();
     /// The colour chooser, hidden.
     const Ref<ElementGoalAlert>& GetElementGoalAlert() const { return _elementGoalAlert; }
-    /// The rules of the page's slot machines and magic hats, hidden until edited. See LevelEditorScene.Menu.cpp.
-    const Ref<SlotEditorAlert>& SlotEditAlert() const { return _slotEditAlert; }
-    const Ref<ElementEffectAlert>& EffectTypeEditAlert() const { return _effectTypeEditAlert; }
+    /// The rules of the page's slot machines and magic hats, shown. See LevelEditorScene.Menu.cpp.
+    Ref<SlotEditorAlert> SlotEditAlert();
+    Ref<ElementEffectAlert> EffectTypeEditAlert();
 
     /// Sends the levels that the editor play-tests back to it when the level scene ends; parlow-tools sets it once.
     static void ReturnFromPlayTests();
@@ -115,13 +126,24 @@ public:
     static std::string SnapshotFile(int level);
 
 protected:
+    void Expose(Fields& fields) override;
     void AwakeWithData(const SceneParamPtr& param) override;
     void Start() override;
     void Update() override { UpdateInput(); }
     Routine ReleaseResources() override;
 
 private:
-    void DidTouch(TilePos cell);
+    /// Edits the cell by the main menu's tool, once in a gesture.
+    void DidTouch(TilePos cell, Vec2 position);
+    /// The first edit of a touch on the board by a tool that does not paint cell by cell: a line started, an
+    /// element picked up, a popup opened or the tool's other action at the cell; false for a tool that paints.
+    bool TouchBegan(TilePos cell, Vec2 position);
+    /// The dragged element, or envelope, laid where the finger lifted, and its picture gone.
+    void DropDragged(Vec2 position);
+    /// The top-left cell of a block of that size centred at a point of the page panel.
+    static TilePos DropCell(Vec2 position, int width, int height);
+    /// Puts a dragged picture at the finger, over everything on the board.
+    void Hold(ZDNode& node, Vec2 position) const;
     /// Whether the element tool paints the cells that the finger passes, rather than drawing lines or target cells.
     bool PaintsElements() const;
     void SetTileType(TilePos cell);
@@ -138,8 +160,8 @@ private:
     void UpdateJigsawCounters();
     /// The rules of the entry tile at the cell, over the menu while the board hides.
     void OpenTileGeneratorAlert(TilePos cell);
-    /// By the slot machine menu's action: lays a machine of 2 by 2 from the cell, or opens the rules of the one there.
-    void SetSlotMachine(TilePos cell);
+    /// By the slot machine menu's action: a new machine picked up under the finger, or the rules of the one there.
+    void SetSlotMachine(TilePos cell, Vec2 position, ElementType elementType);
     /// The rules of the slot machine at the cell; the one chosen last becomes the machine's.
     void OpenSlotEditAlert(TilePos cell);
     /// The magic hat rules; the one chosen last becomes the one that new hats get.
@@ -149,9 +171,6 @@ private:
     Routine WriteSnapshot(std::string path);
     void CaptureNextLevel();
     bool OnBoard(TilePos cell) const;
-    /// Starts the line of a tool that draws from one cell to another, or does its other action at the cell; false
-    /// for a tool that paints cell by cell.
-    bool TouchLineTool(TilePos cell);
     /// Opens the number panel on the number of the element at the cell, when it takes one.
     void EditInputNumber(TilePos cell);
     /// Opens the number panel on the goal number of the curtain at the cell.
@@ -185,15 +204,23 @@ private:
     Ref<LevelPageLayer> _levelPageLayer;
     Ref<GameObject> _levelInfoObject;
     Ref<LevelInfoLayer> _levelInfoLayer;
-    Ref<InputNumAlert> _inputNumAlertGo;
+    /// The templates of the popups, set in the scene: the entry rules, the number panel and the two rule panels.
+    std::string _tileGeneratorAlertPrefab;
+    std::string _inputNumAlertPrefab;
+    std::string _slotEditAlert;
+    std::string _effectTypeEditAlert;
+    Ref<GameObject> _inputNumAlertGo;
+    /// The rule panels made so far, by name, kept for the scene's life.
+    std::map<std::string, Ref<GameObject>, std::less<>> _alterAlertGos;
     Ref<ElementGoalAlert> _elementGoalAlert;
-    Ref<SlotEditorAlert> _slotEditAlert;
-    Ref<ElementEffectAlert> _effectTypeEditAlert;
     ZDTouchPtr _currentTouch;
     /// Where the line being drawn starts, and its guide line.
     std::optional<TilePos> _addTilePointBegin;
     Ref<ZDLine> _addTileLine;
     std::map<int, TilePos> _touchTiles;
+    /// The envelope and the element that follow the finger until it lifts.
+    Ref<EditTileStashNode> _newTileStashNode;
+    Ref<EditElementNode> _newElementNode;
     /// The crystal ball, pinata or juicer whose target cells are edited.
     std::shared_ptr<EditElementCfg> _selectedElementCfg;
     TargetPointCfg* _targetPointCfg = nullptr;

@@ -165,9 +165,9 @@ void EditCoverNode::ReOrder() {
 Ref<EditCurtainNode> EditCurtainNode::Create(std::shared_ptr<CurtainData> curtainData) {
     auto node = CreateWidget<EditCurtainNode>({}, "EditCurtainNode");
     node->Curtain = curtainData;
-    const Ref<CurtainNode> curtain = CurtainNode::Create(std::move(curtainData));
-    curtain->Node().SetParent(node->Node());
-    node->ContentSize = curtain->ContentSize;
+    node->_curtain = CurtainNode::Create(std::move(curtainData));
+    node->_curtain->Node().SetParent(node->Node());
+    node->ContentSize = node->_curtain->ContentSize;
     constexpr int kLabelOrder = 710;
     node->_indexText = CreateEditorLabel("", 30, kRed);
     node->_indexText->Node().SetParent(node->Node());
@@ -179,6 +179,12 @@ Ref<EditCurtainNode> EditCurtainNode::Create(std::shared_ptr<CurtainData> curtai
 
 void EditCurtainNode::UpdateIndex() {
     _indexText->SetText(std::to_string(Curtain->Index + 1));
+}
+
+void EditCurtainNode::UpdateGoalNum() {
+    if (_curtain) {
+        _curtain->UpdateGoalNum();
+    }
 }
 
 void EditCurtainNode::OnDestroy() {

@@ -93,12 +93,15 @@ class EditCurtainNode final : public ZDNode {
 public:
     static Ref<EditCurtainNode> Create(std::shared_ptr<CurtainData> curtainData);
     void UpdateIndex();
+    /// Shows the number of pieces that opens the curtain again, after it was typed.
+    void UpdateGoalNum();
     /// A curtain stays as it is whatever the layer shows.
     void SetOpacity(float opacity) override {}
     std::shared_ptr<CurtainData> Curtain;
 
 private:
     void OnDestroy() override;
+    Ref<CurtainNode> _curtain;
     Ref<ZDTextMesh> _indexText;
 };
 

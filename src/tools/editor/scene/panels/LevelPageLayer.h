@@ -16,6 +16,8 @@ public:
     void Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_ptr<EditTilePageCfg> tilePageCfg);
     /// The cell under a point of the world; it may lie off the board.
     TilePos CellAt(Vec2 worldPosition) const;
+    /// A point of the world in the panel's space, in which the board's cells are laid out.
+    Vec2 LocalAt(Vec2 worldPosition) const { return _tilePageLayer->Node().ToLocal(worldPosition); }
     bool IsRealTile(TilePos cell) const;
 
     // Drawing toggles.

@@ -1,6 +1,7 @@
 #include "tools/editor/scene/widgets/EditorWidgets.h"
 
 #include "framework/util/ZDString.h"
+#include "framework/widgets/buttons/ButtonManager.h"
 
 namespace LevelEditor {
 
@@ -15,6 +16,10 @@ void InputNumAlert::Awake() {
     }
     if (_inputText) {
         _inputText->OnValueChanged.Add(Bind(this, &InputNumAlert::NumChanged));
+    }
+    // The number is kept as it is typed; closing only puts the panel away.
+    if (const Ref<ZDButton> close = Node().Find<ZDButton>("CloseButton")) {
+        ButtonManager::AddListener(close, Bind(this, [this] { Node().SetActive(false); }));
     }
 }
 
