@@ -1,12 +1,20 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/input/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/ui/CanvasDrawable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +26,7 @@ struct Parts {
     const CanvasGroup* group = nullptr;
     MaskBase* mask = nullptr;
     CanvasDrawable* drawable = nullptr;
+    const ScrollRect* scroll = nullptr;
 };
 
 /// The first of each, as `Get` and `EnabledOn` would find them.
@@ -39,8 +48,94 @@ Parts PartsOf(const GameObject& node) {
         if (!parts.drawable) {
             parts.drawable = FastCast<CanvasDrawable>(*component);
         }
+        if (!parts.scroll) {
+            parts.scroll = FastCast<ScrollRect>(*component);
+        }
     }
     return parts;
+}
+
+/// A box around what a tree draws, in the space of its top; unknown once a part of it cannot tell.
+struct Reach {
+    Rect box;
+    bool isEmpty = true;
+    bool isKnown = true;
+
+    void Add(const Rect& part) {
+        if (!part.IsEmpty()) {
+            box = isEmpty ? part : box.Union(part);
+            isEmpty = false;
+        }
+    }
+};
+
+/// A box around the glyphs of a text: each within three times its size about its origin, wider than any glyph.
+Rect GlyphBounds(Text& text) {
+    Reach reach;
+    if (!text.GetText().empty()) {
+        for (const TextLayout::Glyph& glyph : text.Layout().Glyphs()) {
+            reach.Add({glyph.origin - glyph.size, glyph.origin + 2 * glyph.size});
+        }
+    }
+    return reach.box;
+}
+
+/// What an object draws on a canvas, in its own units, from its first graphic grown by its shadows and outlines;
+/// none when it draws something else, or has an effect that may move its mesh elsewhere.
+std::optional<Rect> DrawnBounds(const GameObject& node, Component& drawable) {
+    std::optional<Rect> bounds;
+    if (Text* text = FastCast<Text>(drawable)) {
+        bounds = GlyphBounds(*text);
+    } else if (FastCast<Image>(drawable) || FastCast<RawImage>(drawable)) {
+        bounds = node.GetRectTransform()->LocalRect();
+    } else {
+        return std::nullopt;
+    }
+    for (const auto& component : node.ComponentList()) {
+        if (!component->IsEnabled() || !FastCast<MeshEffect>(*component)) {
+            continue;
+        }
+        const Shadow* shadow = FastCast<Shadow>(*component);
+        if (!shadow) {
+            return std::nullopt;
+        }
+        // An outline reaches as far as its width, the x of its distance.
+        const Vec2 reach(std::max(std::abs(shadow->EffectDistance.x), std::abs(shadow->EffectDistance.y)));
+        bounds = Rect{bounds->min - reach, bounds->max + reach};
+    }
+    return bounds;
+}
+
+/// Adds what an object and the active objects below it draw to `reach`, placed by `toTop`. It goes by their own
+/// placements, so that it leaves alone the world placements of a tree that is not drawn.
+void Gauge(const GameObject& node, const Affine& toTop, Reach& reach) {
+    for (const auto& component : node.ComponentList()) {
+        if (component->IsEnabled() && FastCast<CanvasDrawable>(*component)) {
+            const std::optional<Rect> bounds = DrawnBounds(node, *component);
+            if (!bounds) {
+                reach.isKnown = false;
+                return;
+            }
+            reach.Add(toTop.Bounds(*bounds));
+        }
+    }
+    for (const auto& child : node.ChildList()) {
+        if (child->IsActiveSelf()) {
+            const Affine toChild =
+                Affine::Placing(Vec2(child->LocalPosition()), child->LocalRotation(), Vec2(child->LocalScale()));
+            Gauge(*child, toTop * toChild, reach);
+            if (!reach.isKnown) {
+                return;
+            }
+        }
+    }
+}
+
+/// Whether any of what a tree draws can show inside the painter's clip.
+bool MayShow(const Painter& painter, const GameObject& node) {
+    Reach reach;
+    Gauge(node, {}, reach);
+    return !reach.isKnown || (!reach.isEmpty && painter.CanShow(reach.box, node.LocalToWorld()));
 }
 
 }  // namespace
@@ -121,11 +216,11 @@ void Canvas::Draw(Painter& painter) {
     painter.SetOpacity(1);  // Its groups are applied on the way down the tree.
     if (SortsItself()) {
         const GameObject* parent = Node().Parent();
-        DrawTree(painter, Node(), parent ? CanvasGroup::AlphaAt(*parent) : 1);
+        DrawTree(painter, Node(), parent ? CanvasGroup::AlphaAt(*parent) : 1, nullptr);
     }
 }
 
-void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha) const {
+void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha, const GameObject* content) const {
     const Parts parts = PartsOf(node);
     if (&node != &Node() && parts.canvas && (parts.canvas->OverrideSorting || !parts.canvas->IsEnabled())) {
         return;
@@ -142,9 +237,14 @@ void Canvas::DrawTree(Painter& painter, GameObject& node, float alpha) const {
     if (parts.mask) {
         parts.mask->Push(painter);
     }
+    // The rows of a long list mostly lie outside its viewport: those of which nothing can show are passed over whole.
+    if (parts.scroll && parts.scroll->Content) {
+        content = &parts.scroll->Content->Node();
+    }
+    const bool isContent = &node == content;
     for (const auto& child : node.ChildList()) {
-        if (child->IsActiveSelf()) {
-            DrawTree(painter, *child, alpha);
+        if (child->IsActiveSelf() && (!isContent || MayShow(painter, *child))) {
+            DrawTree(painter, *child, alpha, content);
         }
     }
     if (parts.mask) {

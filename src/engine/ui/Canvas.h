@@ -45,7 +45,8 @@ protected:
 private:
     Ref<Canvas> ParentCanvas() const;
     Vec2 PixelSize() const;
-    void DrawTree(Painter& painter, GameObject& node, float alpha) const;
+    /// `content` is that of the nearest scroll view above, whose children are drawn only where they can show.
+    void DrawTree(Painter& painter, GameObject& node, float alpha, const GameObject* content) const;
 };
 
 }  // namespace Engine

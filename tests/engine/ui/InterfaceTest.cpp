@@ -171,6 +171,53 @@ TEST_F(Interface, AListClipsCoastsSpringsBackAndTakesTheDragFromItsButtons) {
     EXPECT_EQ(_clicks, "");
 }
 
+/// An image that counts the times that the canvas comes to draw it.
+class CountedImage final : public Image {
+public:
+    int Visits = 0;
+
+    void DrawOnCanvas(Painter& painter, const Affine& toWorld, float alpha) override {
+        ++Visits;
+        Image::DrawOnCanvas(painter, toWorld, alpha);
+    }
+};
+
+TEST_F(Interface, AListWalksOnlyTheRowsOfWhichSomethingCanShow) {
+    const auto scroll = AddPanel({100, 100})->Add<ScrollRect>();
+    scroll->Node().Add<RectMask2D>();
+    scroll->Horizontal = false;
+    const auto content = AddPanel({100, 1000}, {}, scroll->Node(), kBlack);
+    scroll->Content = content->Get<RectTransform>();
+    // Ten rows from the top, red and green in turn, each a button.
+    std::vector<Ref<CountedImage>> rows;
+    for (int row = 0; row < 10; ++row) {
+        const auto node = GameObject::Create("Row", content);
+        node->Add<RectTransform>()->SetSize({100, 100});
+        node->Get<RectTransform>()->SetAnchoredPosition({0, 450 - 100 * row});
+        rows.push_back(node->Add<CountedImage>());
+        rows.back()->SetColor(Color::Hex(row % 2 ? kGreen : kRed));
+        MakeButton(node, static_cast<char>('0' + row));
+    }
+    // The second row lies below the viewport, but a tip of it reaches up into it.
+    AddPanel({20, 60}, {0, 80}, rows[1]->Node());
+    scroll->SetVerticalNormalizedPosition(1);
+
+    EXPECT_EQ(ShownAt({30, -20}), kRed);
+    EXPECT_EQ(ShownAt({0, -20}), kWhite);
+    EXPECT_EQ(rows[0]->Visits, 2);
+    EXPECT_EQ(rows[1]->Visits, 2);
+    EXPECT_EQ(rows[2]->Visits + rows[5]->Visits + rows[9]->Visits, 0);
+
+    scroll->SetVerticalNormalizedPosition(4.f / 9);
+    Frame();
+    EXPECT_EQ(ShownAt({}), kGreen);
+    EXPECT_EQ(rows[5]->Visits, 1);
+    EXPECT_EQ(rows[0]->Visits, 2);
+    Tap();
+    Tap({0, 49});
+    EXPECT_EQ(_clicks, "55");
+}
+
 TEST_F(Interface, AGroupKeepsExactlyOneToggleOn) {
     const auto group = _root->Add<ToggleGroup>();
     const auto left = AddPanel({50, 50}, {-50, 0})->Add<Toggle>();
