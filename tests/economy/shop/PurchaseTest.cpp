@@ -66,17 +66,26 @@ TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchaseTest, testing::Range(0, 5));
 
-TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedComesAgain) {
-    FailingDisk disk(Play.GetHost());
-    disk.Refuses = [](const std::string& path) { return path.ends_with("/userdata.bin"); };
+/// A disk that is full or read-only from the payment on.
+class FaultyDiskPurchaseTest : public PurchaseTest, public testing::WithParamInterface<Host::FaultyDisk::Fault> {};
+
+TEST_P(FaultyDiskPurchaseTest, AnOrderSavedOnceTheDiskIsBackIsGrantedOnce) {
+    Play.SetDiskFault(GetParam());
     IAPManager::Instance().Register();
     Pay({kCoinsSku});
-    EXPECT_THAT(Journal("store finished"), IsEmpty());
+    Play.SetDiskFault(Host::FaultyDisk::Fault::None);
+    Play.Wait(3);
 
+    // The order was left unfinished, and comes again at the next start: the ledger knows it now.
     Start();
     IAPManager::Instance().Register();
+    Play.Wait(1);
     EXPECT_EQ(Held(PropID::Gold), kCoins);
+    EXPECT_THAT(Journal("store finished"), SizeIs(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FaultyDiskPurchaseTest,
+                         testing::Values(Host::FaultyDisk::Fault::Full, Host::FaultyDisk::Fault::ReadOnly));
 
 TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {
     IAPManager::Instance().Register();
