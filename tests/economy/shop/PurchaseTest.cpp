@@ -66,13 +66,26 @@ TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchaseTest, testing::Range(0, 5));
 
-/// A disk that is full or read-only from the payment on.
-class FaultyDiskPurchaseTest : public PurchaseTest, public testing::WithParamInterface<Host::FaultyDisk::Fault> {};
+/// A product, the coins that it pays this player (whose passes and boards are not open, so that their packs pay their
+/// coins instead; the pool party's ladder has 1200 coins left), and a disk that is full or read-only from the payment
+/// on.
+struct FaultyDiskPurchase {
+    const char* Sku;
+    int Coins;
+    Host::FaultyDisk::Fault Fault;
+
+    friend std::ostream& operator<<(std::ostream& out, const FaultyDiskPurchase& purchase) {
+        return out << purchase.Sku << " on disk fault " << ToInt(purchase.Fault);
+    }
+};
+
+class FaultyDiskPurchaseTest : public PurchaseTest, public testing::WithParamInterface<FaultyDiskPurchase> {};
 
 TEST_P(FaultyDiskPurchaseTest, AnOrderSavedOnceTheDiskIsBackIsGrantedOnce) {
-    Play.SetDiskFault(GetParam());
+    Play.SetDiskFault(GetParam().Fault);
     IAPManager::Instance().Register();
-    Pay({kCoinsSku});
+    Pay({GetParam().Sku});
+    EXPECT_EQ(Held(PropID::Gold), GetParam().Coins);
     Play.SetDiskFault(Host::FaultyDisk::Fault::None);
     Play.Wait(3);
 
@@ -80,12 +93,23 @@ TEST_P(FaultyDiskPurchaseTest, AnOrderSavedOnceTheDiskIsBackIsGrantedOnce) {
     Start();
     IAPManager::Instance().Register();
     Play.Wait(1);
-    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    EXPECT_EQ(Held(PropID::Gold), GetParam().Coins);
     EXPECT_THAT(Journal("store finished"), SizeIs(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FaultyDiskPurchaseTest,
-                         testing::Values(Host::FaultyDisk::Fault::Full, Host::FaultyDisk::Fault::ReadOnly));
+INSTANTIATE_TEST_SUITE_P(EventsAndCoins, FaultyDiskPurchaseTest, testing::ValuesIn([] {
+                             std::vector<FaultyDiskPurchase> cases;
+                             for (const Host::FaultyDisk::Fault fault :
+                                  {Host::FaultyDisk::Fault::Full, Host::FaultyDisk::Fault::ReadOnly}) {
+                                 for (const auto& [sku, coins] : {std::pair{kCoinsSku, kCoins},
+                                                                  {"parlow.pass.deluxe", 14000},
+                                                                  {"parlow.poolparty", 1200},
+                                                                  {"parlow.minipack.1", 2400}}) {
+                                     cases.push_back({sku, coins, fault});
+                                 }
+                             }
+                             return cases;
+                         }()));
 
 TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {
     IAPManager::Instance().Register();
