@@ -158,8 +158,15 @@ Job DeclareKills(CLI::App& command) {
         ->check(CLI::Range(0.0, 1.0))
         ->capture_default_str();
     command.add_flag("--spends", run->Spends, "Opens the events, buys what they sell and claims what they pay");
+    command
+        .add_option("--spend-chance", run->SpendChance,
+                    "How often that player buys on a popup that sells, and opens an event at home")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
     command.add_option("--from", run->From, "A folder whose save each journey starts from (it is not changed)")
         ->check(CLI::ExistingDirectory);
+    command.add_option("--lives-per-journey", run->LivesPerJourney,
+                       "With --from, starts again from that save after so many lives");
     return [run](const Options& options) { run->Play(options); };
 }
 

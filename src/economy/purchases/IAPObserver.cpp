@@ -52,9 +52,9 @@ bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     }
     AppPurchase& ledger = DataManager::SharedAppPurchase();
     const bool isSaved = DataManager::CurrentUser().Save() && Ports::Files().Sync();
-    if (isSaved) {
-        ledger.AddPurchased(*grants.front());
-    }
+    // Entered even when the disk refused the goods: the ledger then waits in memory with them and reaches the disk in
+    // the same commit, so that an order delivered again once the disk is back is known as granted.
+    ledger.AddPurchased(*grants.front());
     // Any purchase ends the interstitials for good.
     DataManager::SharedAppInfo().SetIsAdRemoved();
     DataManager::SaveAppData();

@@ -97,15 +97,20 @@ void CollectData::StartActivity(int collectNameIndex) {
 
 void CollectData::InitCurrentCollectActivityList() {
     Log::Info("InitCurrentCollectActivityList");
+    // The activities of the round before end here too, and their buttons go with them: one left on the home screen
+    // would open nothing.
+    const std::vector<CollectType> ended = GetCurrentCollectType();
     CollectActivityList.clear();
     NewCollectActivityList.clear();
-    if (LoopCollectActivityList.empty()) {
-        return;
+    if (!LoopCollectActivityList.empty()) {
+        StartActivity(LoopCollectActivityList.front());
+        NextLoopCollectActivityIndex = 1;
+        const CollectActivityData& first = CollectActivityList.back();
+        TAManager::CollectStart(first.collectTargetType, first.collectType, 1);
     }
-    StartActivity(LoopCollectActivityList.front());
-    NextLoopCollectActivityIndex = 1;
-    const CollectActivityData& first = CollectActivityList.back();
-    TAManager::CollectStart(first.collectTargetType, first.collectType, 1);
+    for (const CollectType type : ended) {
+        ZDEventCenter::Instance().PostEvent(DataConstant::CollectActivityFinish, type, 0);
+    }
 }
 
 void CollectData::FinishCollectActivity(const CollectActivityData* collectActivityData) {

@@ -43,9 +43,8 @@ constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"}
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
 /// What a spender presses on an event's popup before the ways on: the store's own sheet first.
 constexpr const char* kBuyButtons[] = {"StoreSheet/Buy", "UnlockPassBtn", "BuyBtn", "BuyBtn2", "BuyAllBtn"};
-/// A spender buys on about every other popup that sells, and opens an event from home on every other choice there.
-constexpr float kBuyChance = 0.5f;
-constexpr float kPokeChance = 0.5f;
+/// A poked event's popup may open a few frames later.
+constexpr int kFramesForAPokeToShow = 3;
 /// Popups that ask for money, which this player has none of.
 constexpr const char* kOffers[] = {"PlayOnView", "ShopView", "BuyLifeView"};
 
@@ -179,7 +178,7 @@ void Journey::AnswerPopup() {
         if (DataManager::CurrentUser().GetLivesData().IsEmptyReal()) {
             WaitForLives();
         }
-    } else if (IsSpending && _dice.Chance(kBuyChance) && Press(kBuyButtons)) {
+    } else if (IsSpending && _dice.Chance(BuyChance) && Press(kBuyButtons)) {
         return;
     } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
         ChooseAtHome();
@@ -192,7 +191,7 @@ void Journey::ChooseAtHome() {
     const bool isAtHouse = user.HomePageIndex == GameConstant::HomeViewIndex;
     // As a finger would: not while a popup is up, nor while the game holds the input for itself.
     const bool isFree = !AlertManager::Instance().IsHavePopView() && EventSystem::Current();
-    if (IsSpending && isFree && _dice.Chance(kPokeChance)) {
+    if (IsSpending && isFree && _dice.Chance(PokeChance)) {
         PokeAnEvent();
         return;
     }
@@ -256,10 +255,17 @@ void Journey::WaitForLives() {
 }
 
 void Journey::PokeAnEvent() {
-    if (const std::vector<const EventPlugin*> events = EventPlugins::Pokable(); !events.empty()) {
-        const EventPlugin& event = *_dice.Pick(events);
+    std::vector<const EventPlugin*> events = EventPlugins::Pokable();
+    for (size_t left = events.size(); left > 0; --left) {
+        std::swap(events[left - 1], events[_dice.Between(0, static_cast<int>(left) - 1)]);
+        const EventPlugin& event = *events[left - 1];
+        const size_t before = Inspector::Fingerprint();
         OnDeed("open " + event.Name);
         event.Poke(_driver);
+        _driver.Step(kFramesForAPokeToShow);
+        if (Inspector::Fingerprint() != before) {
+            return;
+        }
     }
 }
 

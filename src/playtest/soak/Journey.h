@@ -26,6 +26,9 @@ public:
     /// A player who also spends: now and then opens an event from its button, and buys what the events' popups sell
     /// through the store as well as claiming what they pay.
     bool IsSpending = false;
+    /// How often a spender buys on a popup that sells, and opens an event when free at home.
+    float BuyChance = 0.5f;
+    float PokeChance = 0.5f;
 
     /// Until that level is the next to play, or the player is stuck.
     void PlayUntil(int level);
@@ -53,7 +56,8 @@ private:
     void VisitMergeBoard();
     void Leave();
     void WaitForLives();
-    /// Opens an event's popup as its button would, for a spender.
+    /// Opens an event's popup as its button would, for a spender: of the events in a random order, the first that
+    /// answers, as a player presses a button that is there.
     void PokeAnEvent();
 
     /// Presses the first of these that a finger can reach.

@@ -173,15 +173,19 @@ public:
     }
 
     const std::string& Step() const { return _step; }
+    static bool IsOne(std::string_view step) { return step.starts_with(kSheetStep) || step.starts_with(kOrderStep); }
 
 private:
+    static constexpr std::string_view kSheetStep = "store sheet ";
+    static constexpr std::string_view kOrderStep = "purchase ";
+
     void Hear(std::string_view line) {
         constexpr std::string_view kSheet = "store sheet ";
         constexpr std::string_view kBooked = "store booked ";
         if (line.starts_with(kSheet)) {
-            _step = "store sheet " + std::string(line.substr(kSheet.size()));
+            _step = std::string(kSheetStep) + std::string(line.substr(kSheet.size()));
         } else if (line.starts_with(kBooked)) {
-            _step = "purchase " + std::string(line.substr(kBooked.size()));
+            _step = std::string(kOrderStep) + std::string(line.substr(kBooked.size()));
         } else if (line.starts_with("store finished ") || line.starts_with("store failed ")) {
             _step.clear();
         }
@@ -200,6 +204,9 @@ public:
     /// Hears the step after a frame, or before a commit, where a kill due at once lands before the files are written.
     void Poll(bool isFrameEnd) {
         constexpr int kMostFramesIntoAStep = 90;
+        // The store's sheet waits for the player's next glance, and its order ends in a few frames: a kill aimed
+        // later would land after them.
+        constexpr int kMostFramesIntoAPurchase = 20;
         std::string step = EventStep();
         if (step.empty()) {
             step = _purchase.Step();
@@ -209,8 +216,9 @@ public:
             Tell(_pipe, "step " + (_step.empty() ? std::string("-") : _step));
             _framesToKill = -1;
             if (!_step.empty() && std::uniform_real_distribution(0.0, 1.0)(_dice) < _share) {
+                const int latest = PurchaseStep::IsOne(_step) ? kMostFramesIntoAPurchase : kMostFramesIntoAStep;
                 // One heard before a commit is the frame's own doing, which the kill must catch unwritten.
-                _framesToKill = isFrameEnd ? std::uniform_int_distribution(0, kMostFramesIntoAStep)(_dice) : 0;
+                _framesToKill = isFrameEnd ? std::uniform_int_distribution(0, latest)(_dice) : 0;
             }
         }
         if (_framesToKill == 0) {
@@ -242,6 +250,7 @@ private:
         Tell(pipe, "start " + held);
         Journey journey(driver, options.Seed);
         journey.IsSpending = run.Spends;
+        journey.BuyChance = journey.PokeChance = run.SpendChance;
         journey.OnDeed = [&](std::string_view deed) { Tell(pipe, fmt::format("deed {}", deed)); };
         // Told before the files are committed, at the end of a frame or when the game syncs in the middle of one, so
         // that the save never holds what the parent has not heard of. The clock goes with it, to the last bit, for the
@@ -414,6 +423,14 @@ public:
             steps.Set(step, kills);
         }
         line.Set("kills_in_steps", steps);
+        JsonData entered = JsonData::NewObject();
+        for (const auto& [step, times] : _stepsEntered) {
+            if (!step.empty()) {
+                entered.Set(step, times);
+            }
+        }
+        line.Set("steps_entered", entered);
+        line.Set("kills_in_purchases", KillsInPurchases());
         JsonData views = JsonData::NewObject();
         for (const auto& [view, kills] : _killsInViews) {
             views.Set(view, kills);
@@ -447,6 +464,15 @@ private:
         return view == names.end() ? "" : *view;
     }
 
+    /// The kills that landed in the store's steps, from its sheet to its order's end.
+    int KillsInPurchases() const {
+        int kills = 0;
+        for (const auto& [step, count] : _killsInSteps) {
+            kills += PurchaseStep::IsOne(step) ? count : 0;
+        }
+        return kills;
+    }
+
     void Hear(const std::string& line) {
         const size_t space = std::min(line.find(' '), line.size());
         const std::string word = line.substr(0, space);
@@ -459,6 +485,7 @@ private:
             HearFrame(rest, word == "now");
         } else if (word == "step") {
             _step = rest == "-" ? "" : rest;
+            _stepsEntered[_step] += !_step.empty();
         } else if (word == "done") {
             _isDone = true;
         } else {
@@ -519,6 +546,8 @@ private:
     /// The event's step in which the child is, as it last said.
     std::string _step;
     std::map<std::string, int> _killsInSteps;
+    /// How often each step was entered, killed or not.
+    std::map<std::string, int> _stepsEntered;
     /// The kills that landed in a deed on each popup, and in opening each event.
     std::map<std::string, int> _killsInViews;
     double _clock;
@@ -541,13 +570,15 @@ void KillRun::Play(const Options& options) const {
     }
     std::mt19937_64 dice(options.Seed);
     Witness witness(options.UnixSeconds);
-    for (int life = 0; witness.Kills() < Kills; ++life) {
+    for (int life = 0, livesOfJourney = 0; witness.Kills() < Kills; ++life) {
         child.Seed = options.Seed + life;
         child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
         int status = 0;
         witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
-        if (witness.IsJourneyOver()) {
+        const bool hasHadItsLives = !From.empty() && LivesPerJourney > 0 && ++livesOfJourney >= LivesPerJourney;
+        if (witness.IsJourneyOver() || hasHadItsLives) {
+            livesOfJourney = 0;
             StartOver(child.DataDirectory, From);
             witness.StartOver(options.UnixSeconds);
         }

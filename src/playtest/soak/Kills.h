@@ -18,8 +18,14 @@ struct KillRun {
     /// Whether the player also opens the events from their buttons, buys what they sell and claims what they pay, so
     /// that kills land in the events' purchases and claims too.
     bool Spends = false;
+    /// How often that player buys on a popup that sells, and opens an event when free at home: often, so that a
+    /// share of the kills lands in the store's purchases, which a player who mostly plays levels reaches rarely.
+    float SpendChance = 0.9f;
     /// A folder with a save that each journey starts from, instead of a new player's empty one. It is not changed.
     std::string From;
+    /// When above 0, a journey from `From` ends after so many lives, so that what the save's events sell once (a
+    /// season's pass) is on sale again.
+    int LivesPerJourney = 0;
 
     /// Prints a line of JSON for each fault found, and one for the whole run; throws when any was found.
     void Play(const Options& options) const;

@@ -66,17 +66,50 @@ TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchaseTest, testing::Range(0, 5));
 
-TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedComesAgain) {
-    FailingDisk disk(Play.GetHost());
-    disk.Refuses = [](const std::string& path) { return path.ends_with("/userdata.bin"); };
-    IAPManager::Instance().Register();
-    Pay({kCoinsSku});
-    EXPECT_THAT(Journal("store finished"), IsEmpty());
+/// A product, the coins that it pays this player (whose passes and boards are not open, so that their packs pay their
+/// coins instead; the pool party's ladder has 1200 coins left), and a disk that is full or read-only from the payment
+/// on.
+struct FaultyDiskPurchase {
+    const char* Sku;
+    int Coins;
+    Host::FaultyDisk::Fault Fault;
 
+    friend std::ostream& operator<<(std::ostream& out, const FaultyDiskPurchase& purchase) {
+        return out << purchase.Sku << " on disk fault " << ToInt(purchase.Fault);
+    }
+};
+
+class FaultyDiskPurchaseTest : public PurchaseTest, public testing::WithParamInterface<FaultyDiskPurchase> {};
+
+TEST_P(FaultyDiskPurchaseTest, AnOrderSavedOnceTheDiskIsBackIsGrantedOnce) {
+    Play.SetDiskFault(GetParam().Fault);
+    IAPManager::Instance().Register();
+    Pay({GetParam().Sku});
+    EXPECT_EQ(Held(PropID::Gold), GetParam().Coins);
+    Play.SetDiskFault(Host::FaultyDisk::Fault::None);
+    Play.Wait(3);
+
+    // The order was left unfinished, and comes again at the next start: the ledger knows it now.
     Start();
     IAPManager::Instance().Register();
-    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    Play.Wait(1);
+    EXPECT_EQ(Held(PropID::Gold), GetParam().Coins);
+    EXPECT_THAT(Journal("store finished"), SizeIs(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(EventsAndCoins, FaultyDiskPurchaseTest, testing::ValuesIn([] {
+                             std::vector<FaultyDiskPurchase> cases;
+                             for (const Host::FaultyDisk::Fault fault :
+                                  {Host::FaultyDisk::Fault::Full, Host::FaultyDisk::Fault::ReadOnly}) {
+                                 for (const auto& [sku, coins] : {std::pair{kCoinsSku, kCoins},
+                                                                  {"parlow.pass.deluxe", 14000},
+                                                                  {"parlow.poolparty", 1200},
+                                                                  {"parlow.minipack.1", 2400}}) {
+                                     cases.push_back({sku, coins, fault});
+                                 }
+                             }
+                             return cases;
+                         }()));
 
 TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {
     IAPManager::Instance().Register();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
@@ -11,6 +12,7 @@
 #include "events/collect/RegisterCollect.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "match3/model/board/GameData.h"
 #include "support/MissionReports.h"
 #include "support/SaveTest.h"
@@ -145,6 +147,22 @@ TEST_F(CollectTest, FinishingAnActivityStartsTheNextKindRoundTheLoop) {
     for (const CollectActivityData* shown : Collect().GetNewCollectActivityList()) {
         EXPECT_EQ(shown, &Collect().CollectActivityList.front());
     }
+}
+
+TEST_F(CollectTest, ANewRoundEndsTheActivitiesOfTheOneBefore) {
+    Collect().OpenCollect();
+    const CollectType yesterday = Collect().CollectActivityList.front().collectType;
+    std::vector<CollectType> finished;
+    struct Ears : Trackable {
+    } const ears;
+    ZDEventCenter::Instance().AddListener(DataConstant::CollectActivityFinish, Bind(&ears, [&](const std::any& type) {
+                                              finished.push_back(std::any_cast<CollectType>(type));
+                                          }));
+    Collect().CloseCollect();
+    Collect().OpenCollect();
+    ZDEventCenter::Instance().RemoveListeners(ears);
+    EXPECT_EQ(finished, std::vector{yesterday}) << "its home button would stay, and open nothing";
+    ASSERT_EQ(Collect().CollectActivityList.size(), 1u);
 }
 
 TEST_F(CollectTest, EachFinishedActivityCountsOnceForTheWeeklyMissions) {
