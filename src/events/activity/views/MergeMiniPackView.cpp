@@ -310,10 +310,8 @@ void MergeMiniPackView::BuyLevel(int level) {
 }
 
 bool MergeMiniPackView::Takes(const IAPTransaction& transaction) const {
-    constexpr int kFirst = 3801;
-    constexpr int kLast = 3808;
     const int id = ToInt(transaction.ProductID);
-    if (id >= kFirst && id <= kLast) {
+    if (MergeMiniPackConf::IsMergeMiniPack(id)) {
         _boughtProduct = id;
         return true;
     }
