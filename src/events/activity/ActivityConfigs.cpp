@@ -103,8 +103,6 @@ void MergeMiniPackRow::Read(const RowReader& read) {
 }
 
 void MergeMiniPackConf::Init() {
-    constexpr int kFirstProduct = 3801;
-    constexpr int kLastProduct = 3808;
     for (size_t index = 0; index < ListItems().size(); ++index) {
         const MergeMiniPackRow& row = ListItems()[index];
         if (row.Level != static_cast<int>(index) + 1) {
@@ -113,7 +111,7 @@ void MergeMiniPackConf::Init() {
         if (row.Rewards.empty() || row.Rewards.size() % 2 != 0) {
             Log::ContentError("{}: level {} needs (prop, count) pairs", GetFilePath(), row.Level);
         }
-        if ((row.Type == kPaidType) != (row.ProductId >= kFirstProduct && row.ProductId <= kLastProduct)) {
+        if ((row.Type == kPaidType) != IsMergeMiniPack(row.ProductId)) {
             Log::ContentError("{}: level {} is paid exactly when it names a product of the pack", GetFilePath(),
                               row.Level);
         }

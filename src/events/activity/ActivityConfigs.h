@@ -127,6 +127,12 @@ public:
     std::vector<int> GetRewards(int level) const { return RowOrBlank(level).Rewards; }
     int GetIAPProductID(int level) const { return std::max(RowOrBlank(level).ProductId, 0); }
     bool IsPayItem(int level) const { return ValueOr(level, &MergeMiniPackRow::Type, 0) == kPaidType; }
+    /// One of the store's eight products of the pack, 3801 to 3808.
+    static bool IsMergeMiniPack(int productId) {
+        constexpr int kFirstProduct = 3801;
+        constexpr int kLastProduct = 3808;
+        return productId >= kFirstProduct && productId <= kLastProduct;
+    }
 
 protected:
     /// The levels run from 1 without a gap, each pays something, and a paid one names a product of the pack.

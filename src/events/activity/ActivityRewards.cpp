@@ -42,8 +42,8 @@ void Announce() {
     events.PostEvent(DataConstant::ActivityMergeSplashButton);
 }
 
-/// Items for a board's queue. An event that has ended takes nothing more.
-void Queue(int id, int count) {
+/// Items for the queue of the board whose chain they belong to. An event that has ended takes nothing more.
+void SaveActivityReward(int id, int count) {
     ActivityMergeData* board = RunningBoardOf(id);
     if (!board) {
         Log::Info("ActivityRewards: no running board takes {} x{}", id, count);
@@ -161,10 +161,10 @@ void Register() {
 
     OrderBarHooks& bar = OrderBarHooks::Instance();
     bar.ShowingExtras += &DropEndedRewards;
-    bar.EventRewards.push_back({.Claims = &IsActivityItem, .Pay = &Queue, .Fly = &FlyToTopItem});
+    bar.EventRewards.push_back({.Claims = &IsActivityItem, .Pay = &SaveActivityReward, .Fly = &FlyToTopItem});
 
     EventRewards::Instance().Routes.Add(
-        kOrder, {.Claims = &IsActivityItem, .Pay = [](int id, int count, bool) { Queue(id, count); }});
+        kOrder, {.Claims = &IsActivityItem, .Pay = [](int id, int count, bool) { SaveActivityReward(id, count); }});
     for (const PropID prop : {PropID::Merge_MiniChess_1, PropID::Merge_MiniChess_2, PropID::Merge_MiniChess_3}) {
         WalletHooks::Instance().Receivers[prop] = [prop](int value, bool) {
             if (ActivityMergeData* board = Running()) {

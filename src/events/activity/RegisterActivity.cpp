@@ -36,11 +36,19 @@ bool IsShowTop(const ActivityMergeData& record) {
            (record.IsOpen || record.IsAbleToOpen());
 }
 
+bool IsShowTopSailing() {
+    return IsShowTop(ActivityMergeData::Sailing());
+}
+
+bool IsShowTopMushroom() {
+    return IsShowTop(ActivityMergeData::Mushroom());
+}
+
 template <class Item>
-OrderBarHooks::TopItem TopItem(const ActivityTheme& theme, const std::string& refresh, const std::string& key) {
+OrderBarHooks::TopItem TopItem(bool (*isShown)(), const std::string& refresh, const std::string& key) {
     return {.Slot = OrderSlot::SailingOrMushroom,
             .RefreshEvent = refresh,
-            .TemplateKey = [&theme, key] { return IsShowTop(theme.Record()) ? key : std::string(); },
+            .TemplateKey = [isShown, key] { return isShown() ? key : std::string(); },
             .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); }};
 }
 
@@ -95,10 +103,10 @@ void RegisterActivity() {
                        SailingMapFrameItem, TopSailingItem, TopMushroomItem, MergeSailingButton>();
     RegisterActivityTasks();
     OrderBarHooks& bar = OrderBarHooks::Instance();
-    bar.TopItems.push_back(TopItem<TopSailingItem>(ActivityTheme::Sailing(), DataConstant::MergeEvent_JudgeShowSailing,
+    bar.TopItems.push_back(TopItem<TopSailingItem>(&IsShowTopSailing, DataConstant::MergeEvent_JudgeShowSailing,
                                                    "Merge/UI/TopSailingItem"));
-    bar.TopItems.push_back(TopItem<TopMushroomItem>(
-        ActivityTheme::Mushroom(), DataConstant::MergeEvent_JudgeShowMushroom, "Merge/UI/TopMushroomItem"));
+    bar.TopItems.push_back(TopItem<TopMushroomItem>(&IsShowTopMushroom, DataConstant::MergeEvent_JudgeShowMushroom,
+                                                    "Merge/UI/TopMushroomItem"));
     HotButtonController::Registry().Add(kButtonOrder, MergeSailingHotButton());
     for (const ActivityTheme* theme : {&ActivityTheme::Sailing(), &ActivityTheme::Mushroom()}) {
         MergeHooks::Instance().EntryGuides.push_back(EntryGuide(*theme));

@@ -1,6 +1,12 @@
 #include "events/activity/SailingMergeHelper.h"
 
+#include "events/activity/ActivityChessBaseData.h"
+
 namespace Game {
+
+bool SailingMergeHelper::IsMaxLevelActivityChess(const ActivityChessBaseData* chess) {
+    return !chess || chess->IsMaxLevel();
+}
 
 std::vector<int> SailingMergeHelper::GetSurroundingIds(int id) {
     const int row = id / BoardSlotCol;

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class ActivityChessBaseData;
+
 /// The activity board's shape, and the activity item that a main-board order carries by its power.
 class SailingMergeHelper {
 public:
@@ -22,6 +24,10 @@ public:
     /// The item and its count; none below a power of 26, and none for a power below 0.
     static std::optional<std::pair<int, int>> GetSailingOrderReward(int power);
     static std::optional<std::pair<int, int>> GetMushroomOrderReward(int power);
+
+    /// At the top of its chain in the open event's table; an item that is missing counts as topped out, so that
+    /// nothing offers to merge it.
+    static bool IsMaxLevelActivityChess(const ActivityChessBaseData* chess);
 
 private:
     static std::optional<std::pair<int, int>> OrderReward(int firstId, int power);

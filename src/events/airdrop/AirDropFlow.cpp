@@ -100,7 +100,7 @@ bool AirDropFlow::TryOpen() {
     return true;
 }
 
-void AirDropFlow::Produced(int productId, int slotId, int energySpent) {
+void AirDropFlow::TryProcessAirDropOnProduce(int productId, int slotId, int energySpent) {
     // Only a tap that spent energy, in a run that was open before it did, earns gasoline.
     if (!std::exchange(TapMayFuel(), false) || energySpent < 1) {
         return;

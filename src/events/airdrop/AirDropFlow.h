@@ -8,7 +8,7 @@ struct AirDropFlow {
     /// open a run; then a run opens if the day's spending has reached its trigger.
     static void EnergySpent();
     /// The tap's product is on its way to `slotId`, with `energySpent` energy (or taps) behind it.
-    static void Produced(int productId, int slotId, int energySpent);
+    static void TryProcessAirDropOnProduce(int productId, int slotId, int energySpent);
     /// Opens a run in the merge scene when it is due, with its main view.
     static bool TryOpen();
 };

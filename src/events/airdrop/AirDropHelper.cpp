@@ -29,9 +29,10 @@ namespace {
 /// Power from which an item is too dear to drop as it is.
 constexpr int kDearPower = 21;
 
+/// When the last sparks showed, and every showing within the current window, in unscaled seconds.
 struct Sparks {
-    float Last = -999;
-    std::vector<float> Times;
+    float _lastGasolineSparksTime = -999;
+    std::vector<float> _gasolineSparksTimes;
 };
 
 Sparks& SparkState() {
@@ -135,15 +136,16 @@ Vec3 AirDropHelper::GetAirDropItemIconPos() {
 
 bool AirDropHelper::TakeSparkAt(float time) {
     Sparks& sparks = SparkState();
-    while (!sparks.Times.empty() && time - sparks.Times.front() > GasolineSparksTimeWindow) {
-        sparks.Times.erase(sparks.Times.begin());
+    while (!sparks._gasolineSparksTimes.empty() &&
+           time - sparks._gasolineSparksTimes.front() > GasolineSparksTimeWindow) {
+        sparks._gasolineSparksTimes.erase(sparks._gasolineSparksTimes.begin());
     }
-    if (time - sparks.Last < GasolineSparksMinInterval ||
-        static_cast<int>(sparks.Times.size()) >= GasolineSparksMaxCountInWindow) {
+    if (time - sparks._lastGasolineSparksTime < GasolineSparksMinInterval ||
+        static_cast<int>(sparks._gasolineSparksTimes.size()) >= GasolineSparksMaxCountInWindow) {
         return false;
     }
-    sparks.Last = time;
-    sparks.Times.push_back(time);
+    sparks._lastGasolineSparksTime = time;
+    sparks._gasolineSparksTimes.push_back(time);
     return true;
 }
 

@@ -38,7 +38,7 @@ void RegisterEntries() {
                  }
              }});
     ZDEventCenter::Instance().AddListener(DataConstant::MergeEvent_EnergyConsumed, &AirDropFlow::EnergySpent);
-    MergeHooks::Instance().Produced += &AirDropFlow::Produced;
+    MergeHooks::Instance().Produced += &AirDropFlow::TryProcessAirDropOnProduce;
 }
 
 }  // namespace

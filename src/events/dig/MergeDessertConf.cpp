@@ -1,7 +1,9 @@
 #include "events/dig/MergeDessertConf.h"
 
+#include <optional>
 #include <set>
 
+#include "engine/core/Strings.h"
 #include "events/dig/DessertHelper.h"
 #include "framework/util/ZDString.h"
 
@@ -32,14 +34,31 @@ std::vector<int> MergeDessertConf::GetTarget(int level) const {
     return IntList(row->Target);
 }
 
+// A text that is there but holds something other than numbers pays nothing, and says so.
+std::vector<int> MergeDessertConf::ReadPayList(int level, std::string_view text, std::string_view column) {
+    std::vector<int> values;
+    if (text.empty()) {
+        return values;
+    }
+    for (const std::string& part : Engine::Strings::Split(text, ',')) {
+        const std::optional<int> value = Engine::Strings::ParseInt(Engine::Strings::Trim(part));
+        if (!value) {
+            Log::Error("MergeDessertConf Level:{} {} No Int Array", level, column);
+            return {};
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
 std::vector<int> MergeDessertConf::GetRewards(int level) const {
     const MergeDessertItem* row = Find(level);
-    return row ? IntList(row->Rewards) : std::vector<int>{};
+    return row ? ReadPayList(level, row->Rewards, "Rewards") : std::vector<int>{};
 }
 
 std::vector<int> MergeDessertConf::GetCardReward(int level) const {
     const MergeDessertItem* row = Find(level);
-    return row ? IntList(row->CardReward) : std::vector<int>{};
+    return row ? ReadPayList(level, row->CardReward, "CardReward") : std::vector<int>{};
 }
 
 // Every level must deal a board that can be finished and pay something when it is.

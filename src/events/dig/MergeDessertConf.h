@@ -43,6 +43,9 @@ public:
     /// Comma-separated integers; a piece that is no number counts as 0.
     static std::vector<int> IntList(std::string_view text);
 
+private:
+    static std::vector<int> ReadPayList(int level, std::string_view text, std::string_view column);
+
 protected:
     void Init() override;
 };

@@ -38,11 +38,15 @@ DayOfWeek InThreeHours() {
 }  // namespace
 
 MergeDessertData& MergeDessertData::Current() {
-    std::unique_ptr<MergeDessertData>& record = Slot();
-    if (!record) {
-        record = LoadData<MergeDessertData>();
+    if (!Slot()) {
+        InitMergeDessertData();
     }
-    return *record;
+    return *Slot();
+}
+
+void MergeDessertData::InitMergeDessertData() {
+    Log::Info("DataManager InitMergeDessertData!!!!");
+    Slot() = LoadData<MergeDessertData>();
 }
 
 void MergeDessertData::Unload() {

@@ -31,6 +31,8 @@ public:
     ::Game::DessertGiftData DessertGiftData;
 
     static MergeDessertData& Current();
+    /// A fresh record, replaced by the saved one (or its backup) when there is one.
+    static void InitMergeDessertData();
     static void Unload();
     /// Whether the duel is running, which keeps the dig's Sunday evening closed. Set by the duel when it registers.
     static inline std::function<bool()> IsDuelOpen = [] { return false; };

@@ -85,6 +85,8 @@ void HamburgerStartView::OnEnterHamburgerRound() {
     ControllerManager::ClearMergeTaskQueue();
     duel.JoinNextHamburgerRound();
     PostTopItemEvents();
+    // The face-off view takes the stage at once: the start view leaves without playing its way out.
+    Node().SetActive(false);
     OnCloseClicked();
     AlertManager::Instance().PopView(AlertType::HamburgerPKView);
 }

@@ -185,6 +185,27 @@ TEST_F(DigTest, ListsReadCommaSeparatedPairsAndABadPieceCountsAsZero) {
     EXPECT_TRUE(MergeDessertConf::IntList("").empty());
 }
 
+// A level's pay that is there but is no list of numbers pays nothing rather than a 0 for the piece, and says so.
+TEST_F(DigTest, APayTextThatIsNoListOfNumbersPaysNothing) {
+    UseTables(R"([{"Level": 1, "Size": 3, "Target": "1,1", "Rewards": "1,x", "CardReward": "201, 1"},
+                  {"Level": 2, "Size": 3, "Target": "1,1", "Rewards": "1,5", "CardReward": ""}])");
+    const MergeDessertConf& conf = MergeDessertConf::Get();
+    // Levels 3 to 8 are left out.
+    EXPECT_EQ(Log::TakeFaults().size(), 6u);
+    struct Listener : Trackable {
+        std::vector<std::string> Errors;
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
+        if (level >= Log::Level::Error) {
+            listener.Errors.emplace_back(message);
+        }
+    });
+    EXPECT_TRUE(conf.GetRewards(1).empty());
+    EXPECT_EQ(conf.GetCardReward(1), (std::vector<int>{201, 1}));
+    EXPECT_TRUE(conf.GetCardReward(2).empty());
+    EXPECT_EQ(listener.Errors, (std::vector<std::string>{"MergeDessertConf Level:1 Rewards No Int Array"}));
+}
+
 TEST_F(DigTest, ALevelThatCannotBeFinishedIsAContentError) {
     UseTables(R"([{"Level": 1, "Size": 3, "Target": "9,1", "Rewards": "1,5"},
                   {"Level": 2, "Size": 3, "Target": "1,1,2", "Rewards": "1,5"},

@@ -43,6 +43,8 @@ void DessertGiftView::StartInit() {
     _countdown.Bind(DessertGiftEnd(), Child("Container/Time"));
     ClockController& clock = *Child<ClockController>("Container/Time");
     clock.OnReload = clock.OnSecTickCallback = Bind(this, &DessertGiftView::UpdataTimeTxt);
+    _buyGiftTF = Child("Container/BuyBtn");
+    _getGiftTF = Child("Container/FreeBtn");
     BindButton("Container/BuyBtn", Bind(this, &DessertGiftView::OnBuyGift1Click));
     BindButton("Container/FreeBtn", Bind(this, &DessertGiftView::OnGetFreeGift));
     ZDEventCenter::Instance().AddListener(DataConstant::MergeDessertGiftOpen,
@@ -85,7 +87,7 @@ void DessertGiftView::UpdateRewards() {
     if (const Ref<GameObject> contents = container.Find("Offer/Contents")) {
         GiftContents::Show(*contents, 0, gift.GetPayRewards());
     }
-    if (const Ref<GameObject> contents = container.Find("FreeBtn/Contents")) {
+    if (const Ref<GameObject> contents = _getGiftTF->Find("Contents")) {
         GiftContents::Show(*contents, 0, gift.GetRemainFreeRewards());
     }
 }
@@ -93,15 +95,15 @@ void DessertGiftView::UpdateRewards() {
 void DessertGiftView::SplashGiftView() {
     const DessertGiftData& gift = GetCurGiftData();
     const GameObject& container = *Child("Container");
-    Stagecraft::Show(container, "BuyBtn", !gift.IsBuyGift);
+    _buyGiftTF->SetActive(!gift.IsBuyGift);
     Stagecraft::Show(container, "Bought", gift.IsBuyGift);
-    Stagecraft::Show(container, "FreeBtn/LockTxt", !gift.IsBuyGift);
-    Stagecraft::Show(container, "FreeBtn/Text", gift.IsBuyGift);
-    Stagecraft::Show(container, "FreeBtn", !gift.IsGetGift);
+    Stagecraft::Show(*_getGiftTF, "LockTxt", !gift.IsBuyGift);
+    Stagecraft::Show(*_getGiftTF, "Text", gift.IsBuyGift);
+    _getGiftTF->SetActive(!gift.IsGetGift);
 }
 
 void DessertGiftView::UpdateShopPriceGift1() {
-    WriteStorePrice(*Child("Container"), "BuyBtn/Text", GetCurGiftData().GetBuyProductId());
+    WriteStorePrice(*_buyGiftTF, "Text", GetCurGiftData().GetBuyProductId());
 }
 
 void DessertGiftView::OnBuyGift1Click() {

@@ -44,6 +44,9 @@ private:
     void GrantFreeRewards();
     void FlyFreeRewards();
 
+    /// The paid pack's buy button, and the free pack's claim button, locked until the paid one is bought.
+    Ref<GameObject> _buyGiftTF;
+    Ref<GameObject> _getGiftTF;
     OfferCountdown _countdown;
     bool _isShowFreeRewardFly = false;
     std::vector<int> _freeRewards;

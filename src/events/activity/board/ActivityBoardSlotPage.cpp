@@ -112,13 +112,15 @@ void ActivityBoardSlotPage::OnPointerDown(const PointerEventData& eventData) {
     _currentBoardSlot = cell;
     _curDragObj = cell->ChessObj;
     if (CanDragCurrent()) {
+        _dragRectTransform = _curDragObj->Get<RectTransform>();
+        _originalPosition = _dragRectTransform ? _dragRectTransform->AnchoredPosition() : Vec2(0);
         _originalParent = _curDragObj->Parent();
         _dragOffset = _curDragObj->Position() - Vec3(eventData.Position.x, eventData.Position.y, 0);
     }
 }
 
 void ActivityBoardSlotPage::OnBeginDrag(const PointerEventData& eventData) {
-    if (glm::distance(eventData.Position, _pointerDownPos) < kDragThreshold) {
+    if (glm::distance(eventData.Position, _pointerDownPos) < _dragThreshold) {
         return;
     }
     StopPrompt();
@@ -132,7 +134,7 @@ void ActivityBoardSlotPage::OnBeginDrag(const PointerEventData& eventData) {
 }
 
 void ActivityBoardSlotPage::OnDrag(const PointerEventData& eventData) {
-    if (!_isStartDrag || !CanDragCurrent()) {
+    if (!_isStartDrag || !_dragRectTransform || !CanDragCurrent()) {
         return;
     }
     const Vec2 local = RectUtility::ScreenToLocal(*_curDragObj->Parent(), eventData.Position);
@@ -157,7 +159,7 @@ void ActivityBoardSlotPage::OnDrag(const PointerEventData& eventData) {
     }
     const ActivityChessBase& dragged = *_currentBoardSlot->Chess;
     if (target->Chess && dragged.IsMerge() && target->Chess->IsMerge() && dragged.ID() == target->Chess->ID() &&
-        target != _currentBoardSlot && !dragged.Data->IsMaxLevel()) {
+        target != _currentBoardSlot && !SailingMergeHelper::IsMaxLevelActivityChess(dragged.Data.get())) {
         target->ShowMergeSign();
         _showEffectSlot = target;
     }
@@ -182,6 +184,7 @@ void ActivityBoardSlotPage::FinishDrag() {
     _curDragObj = nullptr;
     _currentBoardSlot = nullptr;
     _originalParent = nullptr;
+    _dragRectTransform = nullptr;
     _isStartDrag = false;
     if (_showEffectSlot) {
         _showEffectSlot->DestoryMergeSign();

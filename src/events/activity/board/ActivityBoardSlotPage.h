@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "events/activity/board/ActivityBoardSlot.h"
@@ -25,7 +26,6 @@ class ActivityBoardSlotPage final : public Component,
 public:
     using Pair = std::optional<std::pair<int, int>>;
 
-    static constexpr float kDragThreshold = 5;
     static constexpr float kIdleSeconds = 5;
 
     /// The host covers a hidden cell with its map piece, takes it away, and plays the uncovering.
@@ -109,6 +109,9 @@ private:
     ActivityBoardSlot* _targetBoardSlot = nullptr;
     Ref<GameObject> _curDragObj;
     ActivityBoardSlot* _showEffectSlot = nullptr;
+    Ref<RectTransform> _dragRectTransform;
+    /// Where the dragged item stood at the press.
+    Vec2 _originalPosition{};
     Vec3 _dragOffset{};
     Ref<GameObject> _originalParent;
     int _showBoardSlotId = -1;
@@ -125,6 +128,8 @@ private:
     Ref<GameObject> _figerTipGo;
     bool _isAllowShowTip = true;
     Vec2 _pointerDownPos{};
+    /// Screen units the pointer travels before a press becomes a drag.
+    float _dragThreshold = 5;
 };
 
 }  // namespace Game

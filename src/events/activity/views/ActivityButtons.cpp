@@ -129,19 +129,28 @@ void MergeSailingButton::Listen() {
     events.RemoveListeners(*this);
     events.AddListener(DataConstant::ActivityMergeSplashButton, Bind(this, &MergeSailingButton::SplashRedTip));
     events.AddListener(DataConstant::ActivityMergeEnd, Bind(this, &MergeSailingButton::SplashSailingButton));
+    DelaySailingAni();
+}
+
+void MergeSailingButton::DelaySailingAni() {
     constexpr float kFirstWiggle = 1.5f;
     constexpr float kRest = 6;
-    _sailingAniIE.Kill();
+    StopIconAni();
     _sailingAniIE = Tween::Sequence(this)
                         .AppendInterval(kFirstWiggle)
-                        .AppendCallback(Bind(this,
-                                             [this] {
-                                                 if (const Ref<Animation> animation = Node().Get<Animation>()) {
-                                                     animation->Play("Ani_UI_MergeSailingButtonIdle");
-                                                 }
-                                             }))
+                        .AppendCallback(Bind(this, &MergeSailingButton::ShowSailingAni))
                         .AppendInterval(kRest)
                         .Loops(-1);
+}
+
+void MergeSailingButton::ShowSailingAni() {
+    if (const Ref<Animation> animation = Node().Get<Animation>()) {
+        animation->Play("Ani_UI_MergeSailingButtonIdle");
+    }
+}
+
+void MergeSailingButton::StopIconAni() {
+    _sailingAniIE.Kill();
 }
 
 void MergeSailingButton::OnDisable() {
@@ -149,7 +158,7 @@ void MergeSailingButton::OnDisable() {
         SecClock::RemoveListener(Bind(this, &MergeSailingButton::UpdataTimeTxt));
     }
     ZDEventCenter::Instance().RemoveListeners(*this);
-    _sailingAniIE.Kill();
+    StopIconAni();
 }
 
 void MergeSailingButton::UpdataTimeTxt() {

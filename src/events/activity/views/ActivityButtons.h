@@ -56,6 +56,10 @@ private:
     void UpdataTimeTxt();
     void SplashRedTip() const;
     void SplashSailingButton();
+    /// The idle wiggle: every few seconds the button plays its clip, until it is stopped.
+    void DelaySailingAni();
+    void ShowSailingAni();
+    void StopIconAni();
 
     bool _isInit = false;
     bool _isAddListener = false;

@@ -65,10 +65,10 @@ void ActivityMainView::StartInit() {
     InitMap(false);
     _scrollRect = Child<ScrollRect>("Container/TopLayer/MainChessScroll");
     _scrollRect->SetNormalizedPosition({0.2f, 0});
-    const Ref<GameObject> strip = Child("Container/TopLayer/MainChessScroll/Viewport/Content/MainChessProgress");
-    _progressHandle = strip->Child("Progress/Handle");
+    _mainChessItemRoot = Child("Container/TopLayer/MainChessScroll/Viewport/Content/MainChessProgress");
+    _progressHandle = _mainChessItemRoot->Child("Progress/Handle");
     for (int level = 1; level <= kChainPictures; ++level) {
-        _mainChessIcons[level - 1] = strip->Child<ChessWebpImage>(fmt::format("Progress/{}", level));
+        _mainChessIcons[level - 1] = _mainChessItemRoot->Child<ChessWebpImage>(fmt::format("Progress/{}", level));
     }
 
     _dragParent = Child(_paths.DragRoot);
@@ -142,7 +142,7 @@ void ActivityMainView::OnShowCompleted() {
     BaseView::OnShowCompleted();
     CheckGuide(_theme.InAlertGuide);
     Input::SetMultiTouchEnabled(false);
-    CheckAndPopPackView();
+    CheckAndPopSailingPackView();
 }
 
 void ActivityMainView::OnDismissCompleted() {
@@ -621,7 +621,7 @@ void ActivityMainView::DelayPopHelpView() {
 
 // ---- The mini pack and the gallery's buttons
 
-void ActivityMainView::CheckAndPopPackView() {
+void ActivityMainView::CheckAndPopSailingPackView() {
     class ActivityMergeData& record = ActivityMergeData();
     if (record.GetChessRewardsNum() < 1 && record.MergeMiniPackIsOpen() && record.MergeMiniPackData_ &&
         record.MergeMiniPackData_->IsCanPopMiniPackView()) {

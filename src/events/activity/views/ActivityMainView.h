@@ -77,7 +77,7 @@ private:
     void OpenHelp();
     void CheckGuide(GuideID guideID);
     void DelayPopHelpView();
-    void CheckAndPopPackView();
+    void CheckAndPopSailingPackView();
     void JudgeShowPack() const;
     void SplashPackRedPoint() const;
     void JudgeShowGallery() const;
@@ -103,6 +103,8 @@ private:
     Ref<ClockController> _clockController;
     std::vector<Ref<GameObject>> _mapItems;
     std::vector<Ref<SailingMapFrameItem>> _sailingMapFrameItems;
+    /// The main chain's strip: its progress bar and a picture for each level.
+    Ref<GameObject> _mainChessItemRoot;
     Ref<GameObject> _progressHandle;
     std::array<Ref<ChessWebpImage>, 12> _mainChessIcons;
     Ref<ScrollRect> _scrollRect;

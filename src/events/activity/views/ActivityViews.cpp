@@ -64,8 +64,11 @@ void ActivityStartView::OpenSailing() {
     ControllerManager::ClearMainTaskQueue();
     ActivityMergeData& record = _theme.Record();
     if (!record.IsAbleToOpen()) {
-        Log::Info("{} OpenSailing: the event cannot open",
-                  _theme.IsSailing ? "MergeSailingStartView" : "MushroomStartView");
+        if (_theme.IsSailing) {
+            Log::Info("MergeSailingStartView OpenSailing 不能开启");
+        } else {
+            Log::Info("MushroomStartView OpenSailing 不能开启");
+        }
         OnCloseClicked();
         return;
     }

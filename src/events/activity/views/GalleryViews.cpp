@@ -62,7 +62,8 @@ void GalleryChessItem_Activity::Init(int chessId, int chessType, ChessStatus sta
     _chessType = chessType;
     _status = status;
     if (!std::exchange(_init, true)) {
-        Node().Get<ZDButton>()->OnClickedEvent += Bind(this, &GalleryChessItem_Activity::OnClickButton);
+        _galleryBtn = Node().Get<ZDButton>();
+        _galleryBtn->OnClickedEvent += Bind(this, &GalleryChessItem_Activity::OnClickButton);
     }
     InitGalleryChessItem();
 }
@@ -83,7 +84,10 @@ void GalleryChessItem_Activity::InitGalleryChessItem() {
                            _status == ChessStatus::Created);
     icon->SetChessId(_chessId);
     icon->GetImage()->SetColor(Color::White().WithAlpha(_status == ChessStatus::Appear ? kSeenOpacity : 1.f));
-    Node().Get<ZDButton>()->Interactable = _status == ChessStatus::Created;
+    if (!_galleryBtn) {
+        _galleryBtn = Node().Get<ZDButton>();
+    }
+    _galleryBtn->Interactable = _status == ChessStatus::Created;
     if (_status == ChessStatus::Created) {
         if (const Ref<Animation> animation = reward->Get<Animation>()) {
             animation->Play("Ani_UI_GalleryReward");
@@ -92,6 +96,11 @@ void GalleryChessItem_Activity::InitGalleryChessItem() {
 }
 
 // The energy and the claimed mark are saved at once, so that a claim is never lost nor paid twice.
+// The energy has reached its bar: the lists see whether a chain is now complete.
+void GalleryChessItem_Activity::FinishRewardFlyCallBack() {
+    ZDEventCenter::Instance().PostEvent(kCheckReward);
+}
+
 void GalleryChessItem_Activity::OnClickButton() {
     if (_galleryView) {
         Log::Info("OnClickButton _galleryView.IsInFlyAnimation {}", _galleryView->IsInFlyAnimation);
@@ -113,7 +122,7 @@ void GalleryChessItem_Activity::OnClickButton() {
     RewardsEffect& flights = RewardsEffect::Instance();
     flights.SetRoot(EffectMgr::GetTopTransform());
     flights.PlayMergePropFlyTopLayer(PropID::MergeEnergy, Node().Position(), EnergyTarget(), 1,
-                                     [] { ZDEventCenter::Instance().PostEvent(kCheckReward); });
+                                     &GalleryChessItem_Activity::FinishRewardFlyCallBack);
     _status = ChessStatus::Finish;
     InitGalleryChessItem();
     OnSplashChessTypeTxt.Run();
@@ -128,19 +137,7 @@ ActivityMergeData& GalleryChessList_Activity::Record() const {
 void GalleryChessList_Activity::SetData(int chessType, std::vector<int> chessList) {
     _chessType = chessType;
     _chessList = std::move(chessList);
-    _galleryChessItemList.clear();
-    for (size_t index = 0; index < _chessList.size(); ++index) {
-        const Ref<GalleryChessItem_Activity> item =
-            Find<GalleryChessItem_Activity>(fmt::format("GalleryChessItem_Activity{}", index + 1));
-        if (!item) {
-            continue;
-        }
-        item->SetGalleryView(_galleryView);
-        item->Init(_chessList[index], _chessType, Record().GetChessInfoStatus(_chessList[index]));
-        item->OnSplashChessTypeTxt += Bind(this, &GalleryChessList_Activity::InitChessTypeTxt);
-        _galleryChessItemList.push_back(item);
-    }
-    InitChessTypeTxt();
+    InitGalleryChessList();
     InitRewards();
     ZDEventCenter& events = ZDEventCenter::Instance();
     events.RemoveListeners(*this);
@@ -155,6 +152,22 @@ void GalleryChessList_Activity::SetData(int chessType, std::vector<int> chessLis
             }
         });
     }
+}
+
+void GalleryChessList_Activity::InitGalleryChessList() {
+    _galleryChessItemList.clear();
+    for (size_t index = 0; index < _chessList.size(); ++index) {
+        const Ref<GalleryChessItem_Activity> item =
+            Find<GalleryChessItem_Activity>(fmt::format("GalleryChessItem_Activity{}", index + 1));
+        if (!item) {
+            continue;
+        }
+        item->SetGalleryView(_galleryView);
+        item->Init(_chessList[index], _chessType, Record().GetChessInfoStatus(_chessList[index]));
+        item->OnSplashChessTypeTxt += Bind(this, &GalleryChessList_Activity::InitChessTypeTxt);
+        _galleryChessItemList.push_back(item);
+    }
+    InitChessTypeTxt();
 }
 
 void GalleryChessList_Activity::OnDestroy() {
@@ -260,6 +273,18 @@ bool GalleryChessList_Activity::CheckCouldClaimReward() {
 
 // ---- The popup
 
+std::vector<int> MergeMiniGalleryView::GalleryChessList_1_ChessList() const {
+    return ChainIds(GalleryChessList_1_ChessType());
+}
+
+std::vector<int> MergeMiniGalleryView::GalleryChessList_2_ChessList() const {
+    return ChainIds(GalleryChessList_2_ChessType());
+}
+
+void MergeMiniGalleryView::SetGalleryChessListView(GalleryChessList_Activity& list) {
+    list.SetGalleryView(this);
+}
+
 std::vector<int> MergeMiniGalleryView::ChainIds(int chessType) const {
     std::vector<int> ids;
     for (const ActivityChessItem* row : GetActivityMergeData().Table().GetChessListByType(chessType)) {
@@ -273,12 +298,12 @@ void MergeMiniGalleryView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     _galleryChessList_1 =
         Child<GalleryChessList_Activity>("Container/GalleryScroll/Viewport/Content/GalleryChessList_1");
-    _galleryChessList_1->SetGalleryView(this);
-    _galleryChessList_1->SetData(GalleryChessList_1_ChessType(), ChainIds(GalleryChessList_1_ChessType()));
+    SetGalleryChessListView(*_galleryChessList_1);
+    _galleryChessList_1->SetData(GalleryChessList_1_ChessType(), GalleryChessList_1_ChessList());
     _galleryChessList_2 =
         Child<GalleryChessList_Activity>("Container/GalleryScroll/Viewport/Content/GalleryChessList_2");
-    _galleryChessList_2->SetGalleryView(this);
-    _galleryChessList_2->SetData(GalleryChessList_2_ChessType(), ChainIds(GalleryChessList_2_ChessType()));
+    SetGalleryChessListView(*_galleryChessList_2);
+    _galleryChessList_2->SetData(GalleryChessList_2_ChessType(), GalleryChessList_2_ChessList());
     BindButton("Container/Bg/Title/Close", Bind(this, &MergeMiniGalleryView::OnCloseClicked));
     BindButton("Container/PreviewBtn", Bind(this, &MergeMiniGalleryView::OnPreview));
 }

@@ -2,6 +2,7 @@
 
 #include "app/views/BaseView.h"
 #include "engine/tween/Tween.h"
+#include "framework/widgets/buttons/ZDButton.h"
 #include "merge/config/MergeEnums.h"
 
 namespace Game {
@@ -24,12 +25,14 @@ public:
 
 private:
     void InitGalleryChessItem();
+    static void FinishRewardFlyCallBack();
     ActivityMergeData& Record() const;
 
     int _chessId = -1;
     int _chessType = -1;
     ChessStatus _status = ChessStatus::Lock;
     bool _init = false;
+    Ref<ZDButton> _galleryBtn;
     MergeMiniGalleryView* _galleryView = nullptr;
 };
 
@@ -49,6 +52,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void InitGalleryChessList();
     void InitChessTypeTxt() const;
     void InitRewards() const;
     void OnCheckReward();
@@ -81,6 +85,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The ids of each chain, from the open event's table.
+    std::vector<int> GalleryChessList_1_ChessList() const;
+    std::vector<int> GalleryChessList_2_ChessList() const;
+    void SetGalleryChessListView(GalleryChessList_Activity& list);
     std::vector<int> ChainIds(int chessType) const;
     void InitTopProgress() const;
     void UpdateTopProgress();

@@ -1,5 +1,7 @@
 #include "events/activity/views/MergeMiniPackView.h"
 
+#include <memory>
+
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
@@ -57,12 +59,18 @@ void MergeMiniPackItem::Init(MergeMiniPackView& view) {
         return;
     }
     _mergeMiniPackView = &view;
+    _iapGo = Child("Btn/Cost");
+    _lockedGo = Child("Btn/Locked");
+    _freeGo = Child("Btn/Free");
+    _bgBlueGo = Child("BgBlue");
+    _bgGoldenGo = Child("BgGolden");
+    _bgGoldenImage = _bgGoldenGo->Get<Image>();
     Child<ZDButton>("Btn")->OnClickedEvent += Bind(this, &MergeMiniPackItem::OnClicked);
 }
 
 void MergeMiniPackItem::SetRewardable(bool golden) const {
-    Child("BgGolden")->SetActive(golden);
-    Child("BgBlue")->SetActive(!golden);
+    _bgGoldenGo->SetActive(golden);
+    _bgBlueGo->SetActive(!golden);
 }
 
 void MergeMiniPackItem::SetData(int level, int index, MergeMiniPackView& view) {
@@ -70,9 +78,9 @@ void MergeMiniPackItem::SetData(int level, int index, MergeMiniPackView& view) {
     _index = index;
     _mergeMiniPackView = &view;
     _isPay = Table().IsPayItem(level);
-    Child("Btn/Cost")->SetActive(_isPay);
-    Child("Btn/Free")->SetActive(!_isPay);
-    Child("Btn/Locked")->SetActive(true);
+    _iapGo->SetActive(_isPay);
+    _freeGo->SetActive(!_isPay);
+    _lockedGo->SetActive(true);
     Child("Level/Text")->Get<Text>()->SetText(std::to_string(level));
     UpdatePrice();
     InitRewards();
@@ -83,7 +91,7 @@ void MergeMiniPackItem::SetData(int level, int index, MergeMiniPackView& view) {
 void MergeMiniPackItem::UpdatePrice() const {
     const IAPProductPtr product =
         IAPManager::Instance().GetProduct(static_cast<IAPProductID>(Table().GetIAPProductID(_level)));
-    const Ref<Text> text = Find<Text>("Btn/Cost/Text");
+    const Ref<Text> text = _iapGo->Child<Text>("Text");
     if (!product || !text) {
         return;
     }
@@ -125,7 +133,7 @@ void MergeMiniPackItem::InitButton() {
     }
     button->SetLocalScale(1.f);
     _isUnlocked = Record().GetMergeMiniPackCurLevel() >= _level;
-    Child("Btn/Locked")->SetActive(!_isUnlocked);
+    _lockedGo->SetActive(!_isUnlocked);
 }
 
 void MergeMiniPackItem::InitRewardBg() const {
@@ -140,7 +148,7 @@ void MergeMiniPackItem::OnClicked() {
         RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
         RewardsEffect::Instance().CreateFadeTxt(
             ZDLocalizedString::Localized("InfinitegiftText.Help", "InfinitegiftText/InfinitegiftText.xml"));
-        if (const Ref<Animation> shake = Find<Animation>("Btn/Locked")) {
+        if (const Ref<Animation> shake = _lockedGo->Get<Animation>()) {
             shake->Play("Ani_Pass_PayReward_LockShake");
             SoundManager::PlayEffect(SoundEffect::PassLock);
         }
@@ -186,9 +194,9 @@ void MergeMiniPackItem::PresentClaim() {
 
 void MergeMiniPackItem::PlayBlueToGoldenTransition(float delay) {
     SetRewardable(false);
-    if (const Ref<Image> golden = Find<Image>("BgGolden")) {
-        GiftCards::TurnGolden(*this, golden, delay, Bind(this, [this] {
-            Child("BgBlue")->SetActive(false);
+    if (_bgGoldenImage) {
+        GiftCards::TurnGolden(*this, _bgGoldenImage, delay, Bind(this, [this] {
+            _bgBlueGo->SetActive(false);
             SetUnlocked();
         }));
     }
@@ -196,10 +204,9 @@ void MergeMiniPackItem::PlayBlueToGoldenTransition(float delay) {
 
 void MergeMiniPackItem::SetUnlocked() {
     _isUnlocked = true;
-    const Ref<GameObject> lock = Child("Btn/Locked");
-    lock->SetActive(false);
+    _lockedGo->SetActive(false);
     RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
-    RewardsEffect::Instance().ShowUnlockEffect(lock->Position());
+    RewardsEffect::Instance().ShowUnlockEffect(_lockedGo->Position());
 }
 
 void MergeMiniPackItem::LastSixItemUnlocked() {
@@ -210,7 +217,7 @@ void MergeMiniPackItem::LastSixItemUnlocked() {
 
 void MergeMiniPackItem::Reset() {
     SetRewardable(false);
-    Child("Btn/Locked")->SetActive(true);
+    _lockedGo->SetActive(true);
     _isUnlocked = false;
 }
 
@@ -230,12 +237,12 @@ void MergeMiniPackView::StartInit() {
     for (int n = 1; n <= 7; ++n) {
         const Ref<GameObject> node = Find(fmt::format("Container/{}", n));
         if (!node) {
-            Log::Error("The mini pack has no card {}", n);
+            Log::Error("Container下未找到名为 '{}' 的节点！请确保节点1-7已存在于Container下。", n);
             continue;
         }
         const Ref<MergeMiniPackItem> card = GetItemComponent(*node);
         if (!card) {
-            Log::Error("Card {} of the mini pack has no card component", n);
+            Log::Error("节点 '{}' 上未找到Item组件！", n);
             continue;
         }
         _allItems[n - 1] = card;
@@ -303,10 +310,8 @@ void MergeMiniPackView::BuyLevel(int level) {
 }
 
 bool MergeMiniPackView::Takes(const IAPTransaction& transaction) const {
-    constexpr int kFirst = 3801;
-    constexpr int kLast = 3808;
     const int id = ToInt(transaction.ProductID);
-    if (id >= kFirst && id <= kLast) {
+    if (MergeMiniPackConf::IsMergeMiniPack(id)) {
         _boughtProduct = id;
         return true;
     }
@@ -351,11 +356,11 @@ void MergeMiniPackView::OnItemClicked(int) {
 
 void MergeMiniPackView::OnItem1Disappeared() {
     if (_activeItems.empty()) {
-        Log::Warning("The mini pack has no card to take away");
+        Log::Warning("活跃列表为空，无法移除节点1");
         return;
     }
     if (_isAnimating) {
-        Log::Info("The mini pack's cards are still sliding");
+        Log::Info("正在播放动画中，请等待完成");
         return;
     }
     PlayDisappearAndMoveAnimation();
@@ -386,17 +391,32 @@ void MergeMiniPackView::ResetAllNodesToCorrectPositions() {
     }
 }
 
+// The first card leaves while the others slide up behind it; the window is rebuilt once both have finished.
 void MergeMiniPackView::PlayDisappearAndMoveAnimation() {
     _isAnimating = true;
     MergeMiniPackItem& leaving = *_activeItems.front();
-    const Ref<GameObject> gone = &leaving.Node();
+    auto running = std::make_shared<int>(2);
+    const auto finished = [this, &leaving, running] {
+        if (--*running == 0) {
+            UpdateDataStructure(leaving);
+            _isAnimating = false;
+        }
+    };
+    PlayDisappearAnimation(leaving).OnComplete(Bind(this, finished));
+    PlayStaggeredMoveAnimation().OnComplete(Bind(this, finished));
+}
+
+Tween MergeMiniPackView::PlayDisappearAnimation(MergeMiniPackItem& card) {
+    const Ref<GameObject> gone = &card.Node();
     const Ref<CanvasGroup> fade = gone->GetOrAdd<CanvasGroup>();
-    Tween::Sequence(this)
+    return Tween::Sequence(this)
         .Append(Tween::Scale(gone, 0.f, DisappearAnimationDuration).Ease(Ease::InBack))
         .Join(Tween::Fade(fade, 0.f, DisappearAnimationDuration))
         .AppendCallback(Bind(this, [gone] { gone->SetActive(false); }));
+}
 
-    // Each card starts its slide a little after the one before it.
+// Each card starts its slide a little after the one before it; a fresh card comes in at the end.
+Tween MergeMiniPackView::PlayStaggeredMoveAnimation() {
     Tween moves = Tween::Sequence(this);
     float start = MoveStartDelay;
     for (size_t index = 1; index < _activeItems.size(); ++index) {
@@ -422,11 +442,7 @@ void MergeMiniPackView::PlayDisappearAndMoveAnimation() {
                     .Insert(start, Tween::Fade(alpha, 1.f, MoveAnimationDuration * 0.6f).Ease(Ease::OutQuad))
                     .Insert(start, Tween::Scale(&card, 1.f, MoveAnimationDuration * 0.8f).Ease(Ease::OutBack));
     }
-    moves.AppendInterval(std::max(0.f, MoveAnimationDuration - 5 * MoveInterval))
-        .OnComplete(Bind(this, [this, &leaving] {
-            UpdateDataStructure(leaving);
-            _isAnimating = false;
-        }));
+    return moves.AppendInterval(std::max(0.f, MoveAnimationDuration - 5 * MoveInterval));
 }
 
 void MergeMiniPackView::UpdateDataStructure(MergeMiniPackItem& leaving) {

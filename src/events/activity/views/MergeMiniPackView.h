@@ -4,6 +4,7 @@
 
 #include "economy/shop/SellingView.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
@@ -48,6 +49,10 @@ private:
     void PresentClaim();
 
     bool _isInited = false;
+    Ref<GameObject> _iapGo, _lockedGo, _freeGo;
+    /// The card's background: blue while its level is ahead, golden once it is reached.
+    Ref<GameObject> _bgBlueGo, _bgGoldenGo;
+    Ref<Image> _bgGoldenImage;
     int _index = 0;
     bool _isUnlocked = false;
     int _level = 0;
@@ -104,6 +109,8 @@ protected:
 private:
     void UpdataTimeTxt() const;
     void PlayDisappearAndMoveAnimation();
+    Tween PlayDisappearAnimation(MergeMiniPackItem& card);
+    Tween PlayStaggeredMoveAnimation();
     void UpdateDataStructure(MergeMiniPackItem& leaving);
 
     std::vector<MergeMiniPackItem*> _activeItems;

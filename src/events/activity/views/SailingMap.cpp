@@ -32,6 +32,9 @@ constexpr Placing kPlacings[4][4] = {
 constexpr std::string_view kSprites[] = {"", "VoyageMapAtlas-voyage_bg_018", "VoyageMapAtlas-voyage_bg_020",
                                          "VoyageMapAtlas-voyage_bg_019", "VoyageMapAtlas-voyage_bg_021"};
 
+/// The corner images under a frame node, up-left, up-right, down-left and down-right.
+constexpr std::string_view kCornerNodes[4] = {"FrameSprite1", "FrameSprite2", "FrameSprite3", "FrameSprite4"};
+
 }  // namespace
 
 void SailingMapItem::Init(int mapId) {
@@ -47,7 +50,7 @@ void SailingMapFrameItem::Init(int mapId) {
     _row = mapId / COLUMN_COUNT;
     _col = mapId % COLUMN_COUNT;
     for (int corner = 0; corner < 4; ++corner) {
-        _frameSprite[corner] = Child<Image>(fmt::format("FrameSprite{}", corner + 1));
+        _frameSprite[corner] = Child<Image>(kCornerNodes[corner]);
         _frameSpriteType[corner] = SailingMapSpriteType::None;
     }
 }
