@@ -17,6 +17,7 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
+#include "engine/input/Screen.h"
 #include "framework/time/DateTime.h"
 #include "home/guides/GuideMainData.h"
 #include "home/scene/HomePage.h"
@@ -210,14 +211,40 @@ bool OpenShop(Driver& driver) {
     return true;
 }
 
-/// The shop's cheapest coins, through the store's sheet.
-void BuyCoins(Driver& driver) {
-    if (OpenShop(driver)) {
-        driver.Tap("Product301/BuyBtn");
-        driver.Tap("StoreSheet/Buy");
-        driver.UntilView("BuySuccessView");
+/// Scrolls the shop's list up, a fifth of the screen at a time, until the row's button is where a finger reaches it.
+bool ScrollShopTo(Driver& driver, const std::string& button) {
+    constexpr int kMostDrags = 15;
+    constexpr float kSettleSeconds = 0.8f;
+    const float middle = static_cast<float>(Screen::Width()) / 2;
+    const float height = static_cast<float>(Screen::Height());
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        if (const Ref<GameObject> row = Driver::Find(button); row && Inspector::TapPoint(*row)) {
+            return true;
+        }
+        driver.Drag({middle, height * 0.3f}, {middle, height * 0.5f});
+        driver.Wait(kSettleSeconds);
     }
+    return false;
 }
+
+}  // namespace
+
+void BuyCheapestCoins(Driver& driver) {
+    constexpr const char* kCheapestCoins = "Product301/BuyBtn";
+    constexpr float kSlideSeconds = 1.5f;
+    if (!OpenShop(driver)) {
+        return;
+    }
+    if (!Driver::Find(kCheapestCoins) && TapIfShown(driver, "ShopView/MoreOffersItem")) {
+        driver.Wait(kSlideSeconds);
+    }
+    ScrollShopTo(driver, kCheapestCoins);
+    driver.Tap(kCheapestCoins);
+    driver.Tap("StoreSheet/Buy");
+    driver.UntilView("BuySuccessView");
+}
+
+namespace {
 
 /// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
 void WatchVideo(Driver& driver) {
@@ -342,7 +369,7 @@ void YearRun::Play(const Options& options) const {
         journey.PlayUntilHome(kMostMinutesHome * 60);
         for (const auto& [deed, act] :
              {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
-              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCoins : nullptr}}) {
+              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCheapestCoins : nullptr}}) {
             if (act) {
                 coins.Deed = deed;
                 act(driver);
