@@ -211,17 +211,23 @@ bool OpenShop(Driver& driver) {
     return true;
 }
 
-/// Scrolls the shop's list up, a fifth of the screen at a time, until the row's button is where a finger reaches it.
+/// Scrolls the shop's list a fifth of the screen at a time, towards its end and then back towards its start, until the
+/// button is where a finger reaches it.
 bool ScrollShopTo(Driver& driver, const std::string& button) {
-    constexpr int kMostDrags = 15;
+    constexpr int kMostDrags = 12;
     constexpr float kSettleSeconds = 0.8f;
     const float middle = static_cast<float>(Screen::Width()) / 2;
-    const float height = static_cast<float>(Screen::Height());
-    for (int drag = 0; drag < kMostDrags; ++drag) {
+    const float low = static_cast<float>(Screen::Height()) * 0.3f;
+    const float high = static_cast<float>(Screen::Height()) * 0.5f;
+    for (int drag = 0; drag < 3 * kMostDrags; ++drag) {
         if (const Ref<GameObject> row = Driver::Find(button); row && Inspector::TapPoint(*row)) {
             return true;
         }
-        driver.Drag({middle, height * 0.3f}, {middle, height * 0.5f});
+        if (drag < kMostDrags) {
+            driver.Drag({middle, low}, {middle, high});
+        } else {
+            driver.Drag({middle, high}, {middle, low});
+        }
         driver.Wait(kSettleSeconds);
     }
     return false;
@@ -235,7 +241,9 @@ void BuyCheapestCoins(Driver& driver) {
     if (!OpenShop(driver)) {
         return;
     }
-    if (!Driver::Find(kCheapestCoins) && TapIfShown(driver, "ShopView/MoreOffersItem")) {
+    if (constexpr const char* kMoreOffers = "ShopView/MoreOffersItem";
+        !Driver::Find(kCheapestCoins) && ScrollShopTo(driver, kMoreOffers)) {
+        driver.Tap(kMoreOffers);
         driver.Wait(kSlideSeconds);
     }
     ScrollShopTo(driver, kCheapestCoins);
@@ -365,22 +373,30 @@ void YearRun::Play(const Options& options) const {
             driver.DeviceClockBack();
         }
         const auto began = std::chrono::steady_clock::now();
-        journey.PlayFor(MinutesADay * 60);
-        journey.PlayUntilHome(kMostMinutesHome * 60);
-        for (const auto& [deed, act] :
-             {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
-              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCheapestCoins : nullptr}}) {
-            if (act) {
-                coins.Deed = deed;
-                act(driver);
-                journey.PlayUntilHome(kMostMinutesHome * 60);
-                coins.Deed.clear();
+        try {
+            journey.PlayFor(MinutesADay * 60);
+            journey.PlayUntilHome(kMostMinutesHome * 60);
+            for (const auto& [deed, act] :
+                 {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
+                  {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCheapestCoins : nullptr}}) {
+                if (act) {
+                    coins.Deed = deed;
+                    act(driver);
+                    journey.PlayUntilHome(kMostMinutesHome * 60);
+                    coins.Deed.clear();
+                }
             }
-        }
-        for (const EventPlugin& event : EventPlugins::All()) {
-            if (event.Visit) {
-                event.Visit(driver);
+            for (const EventPlugin& event : EventPlugins::All()) {
+                if (event.Visit) {
+                    event.Visit(driver);
+                }
             }
+        } catch (const std::exception& failure) {
+            // A step that cannot be done, such as a button that is not there: the screen shows why.
+            if (!ShotOfFault.empty()) {
+                driver.Shot(ShotOfFault, 0.5f);
+            }
+            throw std::runtime_error(fmt::format("day {}: {}", day + 1, failure.what()));
         }
 
         std::vector<std::string> faults = journey.TakeErrors();
