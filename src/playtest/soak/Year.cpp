@@ -17,6 +17,7 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "framework/time/DateTime.h"
 #include "home/guides/GuideMainData.h"
@@ -171,7 +172,8 @@ std::string WhyHomeTakesNoTap() {
     const std::vector<std::pair<bool, const char*>> gates{
         {!home->PlayFinished(), "coins are still flying to its bar"},
         {home->IsStopClick, "it holds its clicks"},
-        {HomePage::Instance() && HomePage::Instance()->IsInMove(), "its page moves"},
+        {HomePage::Instance() && HomePage::Instance()->IsInMove(),
+         Time::Scale() == 0 ? "its page moves, and the game's time stands still" : "its page moves"},
         {RewardsEffect::IsBusy(), "rewards are playing"},
         {ControllerManager::HasForceTask(), "a forced popup task waits"},
         {MainScene::IsPlaceBusy(), "the house is busy"},
