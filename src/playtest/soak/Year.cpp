@@ -11,6 +11,7 @@
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
@@ -100,19 +101,23 @@ std::map<std::string, uintmax_t> SizesOfRecords(const Driver& driver) {
 
 /// Counts the coins that come in, frame by frame, by where the player is when they come: in a level, on the merge
 /// board or at home, or in what the run does itself (a purchase, a video).
-class CoinLedger {
+class CoinLedger : public Trackable {
 public:
     explicit CoinLedger(Driver& driver) : _driver(driver) {
         constexpr int kLastOrder = 1 << 20;
         // The hooks last as long as the game's globals; the count outlives the ledger with them.
         WalletHooks::Instance().CoinsSpent.Add(kLastOrder, [spent = _spent](int coins) { *spent += coins; });
+        // A paid order is granted in the frame in which the store delivers it, wherever the player bought it.
+        IAPManager::Instance().Callback().OnPurchaseCompleted.AddListener(
+            Bind(this, [this](const IAPTransactionPtr&) { _isPurchaseFrame = true; }));
         _driver.AroundFrame = [this](const std::function<void()>& step) {
             const std::optional<int> before = Coins();
             *_spent = 0;
+            _isPurchaseFrame = false;
             step();
             const std::optional<int> after = Coins();
             if (const int came = before && after ? *after - *before + *_spent : 0; came > 0) {
-                _day[Where()] += came;
+                _day[_isPurchaseFrame ? "purchases" : Where()] += came;
             }
         };
     }
@@ -150,6 +155,7 @@ private:
 
     Driver& _driver;
     std::shared_ptr<int> _spent = std::make_shared<int>(0);
+    bool _isPurchaseFrame = false;
     std::map<std::string, int> _day;
 };
 
