@@ -20,6 +20,7 @@
 #include "economy/wallet/WalletHooks.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/World.h"
 #include "framework/time/DateTime.h"
 #include "home/guides/GuideMainData.h"
 #include "home/scene/HomePage.h"
@@ -426,6 +427,10 @@ void YearRun::Play(const Options& options) const {
             const std::string why = WhyHomeTakesNoTap();
             faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
                                          why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
+            // What is on show, for whoever looks into it: the picture alone may not tell.
+            for (const auto& root : World::Roots()) {
+                std::cerr << Inspector::Tree(*root);
+            }
         }
 
         const UserData& user = DataManager::CurrentUser();
