@@ -11,12 +11,16 @@
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/World.h"
 #include "framework/time/DateTime.h"
 #include "home/guides/GuideMainData.h"
 #include "home/scene/HomePage.h"
@@ -98,19 +102,23 @@ std::map<std::string, uintmax_t> SizesOfRecords(const Driver& driver) {
 
 /// Counts the coins that come in, frame by frame, by where the player is when they come: in a level, on the merge
 /// board or at home, or in what the run does itself (a purchase, a video).
-class CoinLedger {
+class CoinLedger : public Trackable {
 public:
     explicit CoinLedger(Driver& driver) : _driver(driver) {
         constexpr int kLastOrder = 1 << 20;
         // The hooks last as long as the game's globals; the count outlives the ledger with them.
         WalletHooks::Instance().CoinsSpent.Add(kLastOrder, [spent = _spent](int coins) { *spent += coins; });
+        // A paid order is granted in the frame in which the store delivers it, wherever the player bought it.
+        IAPManager::Instance().Callback().OnPurchaseCompleted.AddListener(
+            Bind(this, [this](const IAPTransactionPtr&) { _isPurchaseFrame = true; }));
         _driver.AroundFrame = [this](const std::function<void()>& step) {
             const std::optional<int> before = Coins();
             *_spent = 0;
+            _isPurchaseFrame = false;
             step();
             const std::optional<int> after = Coins();
             if (const int came = before && after ? *after - *before + *_spent : 0; came > 0) {
-                _day[Where()] += came;
+                _day[_isPurchaseFrame ? "purchases" : Where()] += came;
             }
         };
     }
@@ -148,6 +156,7 @@ private:
 
     Driver& _driver;
     std::shared_ptr<int> _spent = std::make_shared<int>(0);
+    bool _isPurchaseFrame = false;
     std::map<std::string, int> _day;
 };
 
@@ -170,7 +179,8 @@ std::string WhyHomeTakesNoTap() {
     const std::vector<std::pair<bool, const char*>> gates{
         {!home->PlayFinished(), "coins are still flying to its bar"},
         {home->IsStopClick, "it holds its clicks"},
-        {HomePage::Instance() && HomePage::Instance()->IsInMove(), "its page moves"},
+        {HomePage::Instance() && HomePage::Instance()->IsInMove(),
+         Time::Scale() == 0 ? "its page moves, and the game's time stands still" : "its page moves"},
         {RewardsEffect::IsBusy(), "rewards are playing"},
         {ControllerManager::HasForceTask(), "a forced popup task waits"},
         {MainScene::IsPlaceBusy(), "the house is busy"},
@@ -210,14 +220,48 @@ bool OpenShop(Driver& driver) {
     return true;
 }
 
-/// The shop's cheapest coins, through the store's sheet.
-void BuyCoins(Driver& driver) {
-    if (OpenShop(driver)) {
-        driver.Tap("Product301/BuyBtn");
-        driver.Tap("StoreSheet/Buy");
-        driver.UntilView("BuySuccessView");
+/// Scrolls the shop's list a fifth of the screen at a time, towards its end and then back towards its start, until the
+/// button is where a finger reaches it.
+bool ScrollShopTo(Driver& driver, const std::string& button) {
+    constexpr int kMostDrags = 12;
+    constexpr float kSettleSeconds = 0.8f;
+    const float middle = static_cast<float>(Screen::Width()) / 2;
+    const float low = static_cast<float>(Screen::Height()) * 0.3f;
+    const float high = static_cast<float>(Screen::Height()) * 0.5f;
+    for (int drag = 0; drag < 3 * kMostDrags; ++drag) {
+        if (const Ref<GameObject> row = Driver::Find(button); row && Inspector::TapPoint(*row)) {
+            return true;
+        }
+        if (drag < kMostDrags) {
+            driver.Drag({middle, low}, {middle, high});
+        } else {
+            driver.Drag({middle, high}, {middle, low});
+        }
+        driver.Wait(kSettleSeconds);
     }
+    return false;
 }
+
+}  // namespace
+
+void BuyCheapestCoins(Driver& driver) {
+    constexpr const char* kCheapestCoins = "Product301/BuyBtn";
+    constexpr float kSlideSeconds = 1.5f;
+    if (!OpenShop(driver)) {
+        return;
+    }
+    if (constexpr const char* kMoreOffers = "ShopView/MoreOffersItem";
+        !Driver::Find(kCheapestCoins) && ScrollShopTo(driver, kMoreOffers)) {
+        driver.Tap(kMoreOffers);
+        driver.Wait(kSlideSeconds);
+    }
+    ScrollShopTo(driver, kCheapestCoins);
+    driver.Tap(kCheapestCoins);
+    driver.Tap("StoreSheet/Buy");
+    driver.UntilView("BuySuccessView");
+}
+
+namespace {
 
 /// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
 void WatchVideo(Driver& driver) {
@@ -338,22 +382,30 @@ void YearRun::Play(const Options& options) const {
             driver.DeviceClockBack();
         }
         const auto began = std::chrono::steady_clock::now();
-        journey.PlayFor(MinutesADay * 60);
-        journey.PlayUntilHome(kMostMinutesHome * 60);
-        for (const auto& [deed, act] :
-             {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
-              {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCoins : nullptr}}) {
-            if (act) {
-                coins.Deed = deed;
-                act(driver);
-                journey.PlayUntilHome(kMostMinutesHome * 60);
-                coins.Deed.clear();
+        try {
+            journey.PlayFor(MinutesADay * 60);
+            journey.PlayUntilHome(kMostMinutesHome * 60);
+            for (const auto& [deed, act] :
+                 {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
+                  {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCheapestCoins : nullptr}}) {
+                if (act) {
+                    coins.Deed = deed;
+                    act(driver);
+                    journey.PlayUntilHome(kMostMinutesHome * 60);
+                    coins.Deed.clear();
+                }
             }
-        }
-        for (const EventPlugin& event : EventPlugins::All()) {
-            if (event.Visit) {
-                event.Visit(driver);
+            for (const EventPlugin& event : EventPlugins::All()) {
+                if (event.Visit) {
+                    event.Visit(driver);
+                }
             }
+        } catch (const std::exception& failure) {
+            // A step that cannot be done, such as a button that is not there: the screen shows why.
+            if (!ShotOfFault.empty()) {
+                driver.Shot(ShotOfFault, 0.5f);
+            }
+            throw std::runtime_error(fmt::format("day {}: {}", day + 1, failure.what()));
         }
 
         std::vector<std::string> faults = journey.TakeErrors();
@@ -375,6 +427,10 @@ void YearRun::Play(const Options& options) const {
             const std::string why = WhyHomeTakesNoTap();
             faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
                                          why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
+            // What is on show, for whoever looks into it: the picture alone may not tell.
+            for (const auto& root : World::Roots()) {
+                std::cerr << Inspector::Tree(*root);
+            }
         }
 
         const UserData& user = DataManager::CurrentUser();

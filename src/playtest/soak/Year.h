@@ -48,6 +48,11 @@ struct YearRun {
     void Play(const Options& options) const;
 };
 
+/// Opens the shop from the home screen, as a player does, and buys its cheapest coins through the store's sheet. The
+/// shop features the coins nearest to what the player has paid before: once the player has bought a dearer pack, the
+/// cheapest are among its more offers, further down the list. Does nothing where the shop does not open.
+void BuyCheapestCoins(Driver& driver);
+
 /// How long the game takes to start on a save, against a new one: each run starts on a copy of the save and on an
 /// empty folder in turn, until the first scene after the title is open, and prints the times and the save's size.
 struct StartRun {

@@ -3,6 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "economy/purchases/PayData.h"
+#include "economy/wallet/BagData.h"
+#include "playtest/Progress.h"
+#include "playtest/soak/Journey.h"
+
 namespace Playtest {
 namespace {
 using testing::ElementsAre;
@@ -67,6 +74,28 @@ TEST(RoundWatch, AClaimThatARoundHoldsTwiceWasPaidTwice) {
                 ElementsAre("round week 0 paid rung 1 twice"));
     // The next round pays its own rungs again.
     EXPECT_THAT(Watch({Week(0, -1, {"rung 1"}), Week(1, -1, {"rung 1"})}), IsEmpty());
+}
+
+// The shop features the coins nearest to what the player has paid before: after a dearer pack, the week's cheapest
+// coins are among its more offers, further down the list.
+TEST(YearRun, APlayerWhoHasBoughtADearPackStillBuysTheCheapestCoins) {
+    Driver game;
+    Progress::SkipTo(48);
+    Game::UserData& user = Game::DataManager::CurrentUser();
+    user.GetPayData().CompleteTransaction(9.99f, 1);
+    Game::DataManager::SaveUserData();
+    // As a day of the year begins: the guides of what opens first are followed, and the player is at home.
+    Journey journey(game, 1);
+    journey.PlayFor(120);
+    // The home's popups open a moment after it shows.
+    for (int look = 0; look < 2; ++look) {
+        journey.PlayUntilHome(600);
+        game.Wait(5);
+    }
+    ASSERT_THAT(journey.TakeErrors(), IsEmpty());
+    const int before = user.GetBagData().GetPropCount(Game::PropID::Gold);
+    BuyCheapestCoins(game);
+    EXPECT_EQ(user.GetBagData().GetPropCount(Game::PropID::Gold) - before, 2400);
 }
 
 }  // namespace
