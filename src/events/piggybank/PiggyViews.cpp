@@ -82,9 +82,7 @@ void PiggyPageView::StartInit() {
     UpdatePiggyPage();
     if (!Bank().IsPiggy) {
         Bank().FirstOpenPigCallBack();
-        if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons()) {
-            home->HotButtons().AddHotButton(HomeButtonType::PiggyBank);
-        }
+        JudgeShowPiggyIcon();
         DataManager::SaveUserData();
     }
     ZDEventCenter::Instance().AddListener(DataConstant::PiggyBankLevelUp, Bind(this, [this] {
@@ -419,6 +417,19 @@ void PiggyShopItem::UpdatePrice() {
 }
 
 // ---- Opening the page ----
+
+void JudgeShowPiggyIcon() {
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!home || !home->HasHotButtons()) {
+        return;
+    }
+    // Both recheck whether the column scrolls.
+    if (Bank().IsPiggy && !IAPManager::IsLimitedPurchase()) {
+        home->HotButtons().AddHotButton(HomeButtonType::PiggyBank);
+    } else {
+        home->HotButtons().DisableHotButton(HomeButtonType::PiggyBank);
+    }
+}
 
 Ref<PiggyPageView> OpenBuyPiggyBank(TAPayScene payScene, const Action<>& closed) {
     const Ref<PiggyPageView> page = PopThen<PiggyPageView>(AlertType::PiggyPageView, closed);
