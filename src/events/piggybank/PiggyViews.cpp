@@ -6,7 +6,9 @@
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
+#include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
+#include "economy/purchases/IAPTransaction.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/RectTransform.h"
@@ -167,6 +169,11 @@ void PiggyPageView::PlayPopupAnimation() {
 
 void PiggyPageView::OnShowCompleted() {
     // The base attaches the store and hands over a purchase that nobody has presented.
+    Log::Info("LiveView.CheckPendingTransactions");
+    if (const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
+        !pending.empty() && pending.front()) {
+        Log::Info("LiveView Dealwith PendingTransactions: {0}", ToInt(pending.front()->ProductID));
+    }
     SellingView::OnShowCompleted();
     const int now = Bank().CurBankCoin;
     if (_oldCoinNum == now) {

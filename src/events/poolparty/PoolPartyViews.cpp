@@ -334,6 +334,11 @@ void PoolPartyView::OnShowCompleted() {
     UpdatePrices();
 }
 
+void PoolPartyView::Present(const IAPTransactionPtr& transaction) {
+    Log::Info("BuyPassView: PurchaseCompleted: transaction");
+    SellingView::Present(transaction);
+}
+
 void PoolPartyView::OnDismissCompleted() {
     SellingView::OnDismissCompleted();
     if (_delayShowStepNextPoolItemCoroutine) {

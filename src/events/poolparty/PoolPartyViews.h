@@ -92,6 +92,7 @@ protected:
     void OnRecycle() override { RemovePurchaseListener(); }
     void RequestPricesCompleted() override { UpdatePrices(); }
     bool Takes(const IAPTransaction& transaction) const override;
+    void Present(const IAPTransactionPtr& transaction) override;
     void VideoButtonAction() override;
     bool ClaimVideoAdReward(VideoAdUserData userObject) override;
     void UpdateVideoButton(bool autoCacheVideo) override;
