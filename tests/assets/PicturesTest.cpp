@@ -1,3 +1,4 @@
+#include "assets/atlases/DynamicImageSprite.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
 #include "assets/pictures/TexturePoolManager.h"
 #include "assets/pictures/components/WebpRenderer.h"
@@ -19,8 +20,11 @@ protected:
         return node;
     }
 
-    DataAssetPtr _file = DataAsset::Load(
-        JsonData::Parse(DataAsset::Load("pictures.json")->Bytes).value()["icon_coin"]["key"].AsString());
+    static std::string KeyOf(const std::string& picture) {
+        return JsonData::Parse(DataAsset::Load("pictures.json")->Bytes).value()[picture]["key"].AsString();
+    }
+
+    DataAssetPtr _file = DataAsset::Load(KeyOf("icon_coin"));
 };
 
 TEST_F(PicturePipeline, PagesPackLeftmostFirst) {
@@ -63,6 +67,27 @@ TEST_F(PicturePipeline, ABatchUploadsOnceAndTheAtlasShowsThePicture) {
     EXPECT_EQ(page.ApplyCount(), uploads + 1);
     EXPECT_NE(ColorAt(Shoot(), {}), 0u);
     node->SetActive(false);
+    EXPECT_FALSE(atlas.HasUseAtlas());
+}
+
+TEST_F(PicturePipeline, ABoundImageHoldsOnePictureOfTheAtlasAtATime) {
+    DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::View);
+    const Ref<Image> image = GameObject::Create("Picture")->Add<Image>();
+    const std::string coin = KeyOf("icon_coin");
+    const std::string star = KeyOf("icon_star");
+    {
+        DynamicImageSprite binding(coin, DynamicAtlasType::View, image);
+        const SpritePtr first = image->GetSprite();
+        ASSERT_NE(first, nullptr);
+        binding.SetSprite();
+        binding.SetSprite();
+        EXPECT_EQ(image->GetSprite(), first);
+        binding.UpdateSprite(star);
+        EXPECT_NE(image->GetSprite(), first);
+        EXPECT_FALSE(atlas.HasTexture(DataAsset::Load(coin)->Name)) << "the first picture is still held";
+        DynamicImageSprite moved = std::move(binding);
+        EXPECT_TRUE(atlas.HasUseAtlas());
+    }
     EXPECT_FALSE(atlas.HasUseAtlas());
 }
 

@@ -45,6 +45,10 @@ int LuckySpinData::UnlockLevel() {
     return SpinParam(1, kUnlockFallback);
 }
 
+bool LuckySpinData::IsLevelMoreThanAdsLevel() {
+    return DataManager::CurrentUser().CurrentLevelID() >= UnlockLevel();
+}
+
 int LuckySpinData::CoolDownSeconds() {
     return SpinParam(2, kCoolDownFallback);
 }

@@ -36,6 +36,8 @@ public:
     /// "video_ad_spin": the day's spins, the level that shows the button, the rest between spins.
     static int GetMaxTurnTableNum();
     static int UnlockLevel();
+    /// The player's current level has reached the one that shows the wheel's button.
+    static bool IsLevelMoreThanAdsLevel();
     static int CoolDownSeconds();
 
     void AddTurnNum();

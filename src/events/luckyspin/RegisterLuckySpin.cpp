@@ -1,7 +1,6 @@
 #include "events/luckyspin/RegisterLuckySpin.h"
 
 #include "app/data/DataHooks.h"
-#include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/luckyspin/LuckySpinData.h"
@@ -25,13 +24,12 @@ void RegisterLuckySpin() {
     // Only the day's count starts anew: the lights and the rest after the last spin carry over.
     DataHooks::Instance().DailyReset.Add(kResetOrder,
                                          [](UserData& user) { user.Get<LuckySpinData>().ResetLuckySpin(); });
-    HotButtonController::Registry().Add(
-        kButtonOrder,
-        {.Type = HomeButtonType::Turntable,
-         .Side = HotButton::Column::Left,
-         .IsEnable = [] { return DataManager::CurrentUser().CurrentLevelID() >= LuckySpinData::UnlockLevel(); },
-         .AddressableKey = [] { return std::string("Common/Button/TurntableButton"); },
-         .OnClick = [](const Action<>& closed) { OpenTurntable(closed); }});
+    HotButtonController::Registry().Add(kButtonOrder,
+                                        {.Type = HomeButtonType::Turntable,
+                                         .Side = HotButton::Column::Left,
+                                         .IsEnable = &LuckySpinData::IsLevelMoreThanAdsLevel,
+                                         .AddressableKey = [] { return std::string("Common/Button/TurntableButton"); },
+                                         .OnClick = [](const Action<>& closed) { OpenTurntable(closed); }});
 }
 
 }  // namespace Game

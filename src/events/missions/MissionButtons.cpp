@@ -26,8 +26,19 @@ int64_t WeeklyMission1Button::GetRemainTime() const {
 }
 
 bool WeeklyMission1Button::IsCanReward() const {
-    const WeeklyMissionData* data = LiveOf(WeeklyMissionType::Type1);
-    return data && data->GemData && data->GemData->HasUnclaimedRewards();
+    const WeeklyMissionData* data = WeeklyMissionController::Instance().Data();
+    if (!data) {
+        return false;
+    }
+    if (data->MissionType != WeeklyMissionType::Type1) {
+        Log::Warning("WeeklyMission1Button MissionType != Type1");
+        return false;
+    }
+    if (!data->GemData) {
+        Log::Warning("WeeklyMission1Button GemData is null");
+        return false;
+    }
+    return data->GemData->HasUnclaimedRewards();
 }
 
 bool WeeklyMission1Button::IsShowRedTip() const {

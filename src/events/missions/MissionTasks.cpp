@@ -105,29 +105,37 @@ void StageMissionPlayer() {
     data.Save();
 }
 
+MainTask MainTaskWeeklyMissionStart() {
+    return {.TaskType = EMainTaskType::WeeklyMissionStart,
+            .IsEnable = &IsStartEnable,
+            .Run = &RunStart,
+            .Stage = [](TaskStage) {
+                StageMissionPlayer();
+                Controller().Data()->SetShowPopup();
+                if (WeeklyMissionGem* gem = Controller().Data()->GemData.get()) {
+                    gem->HasShownPopup = false;
+                }
+                if (WeeklyMissionPuzzle* puzzle = Controller().Data()->PuzzleData.get()) {
+                    puzzle->HasShownPopup = false;
+                }
+                Controller().Data()->Save();
+            }};
+}
+
+MainTask MainTaskWeeklyMissionCompletedTip() {
+    return {.TaskType = EMainTaskType::WeeklyMissionCompletedTip,
+            .IsEnable = [] { return Controller().HasTaskCompletedEvent(); },
+            .Run =
+                [](const Action<>& complete) {
+                    RewardsEffect::Instance().DisplayTaskCompleted();
+                    complete();
+                },
+            .Stage = &StageNotices};
+}
+
 void RegisterMissionTasks() {
-    MainTaskFactory::Register({.TaskType = EMainTaskType::WeeklyMissionStart,
-                               .IsEnable = &IsStartEnable,
-                               .Run = &RunStart,
-                               .Stage = [](TaskStage) {
-                                   StageMissionPlayer();
-                                   Controller().Data()->SetShowPopup();
-                                   if (WeeklyMissionGem* gem = Controller().Data()->GemData.get()) {
-                                       gem->HasShownPopup = false;
-                                   }
-                                   if (WeeklyMissionPuzzle* puzzle = Controller().Data()->PuzzleData.get()) {
-                                       puzzle->HasShownPopup = false;
-                                   }
-                                   Controller().Data()->Save();
-                               }});
-    MainTaskFactory::Register({.TaskType = EMainTaskType::WeeklyMissionCompletedTip,
-                               .IsEnable = [] { return Controller().HasTaskCompletedEvent(); },
-                               .Run =
-                                   [](const Action<>& complete) {
-                                       RewardsEffect::Instance().DisplayTaskCompleted();
-                                       complete();
-                                   },
-                               .Stage = &StageNotices});
+    MainTaskFactory::Register(MainTaskWeeklyMissionStart());
+    MainTaskFactory::Register(MainTaskWeeklyMissionCompletedTip());
 }
 
 }  // namespace Game::WeeklyMission

@@ -1,5 +1,7 @@
 #include "events/musichall/TreasureChestButtons.h"
 
+#include <array>
+
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
@@ -384,8 +386,9 @@ void MusicGiftButton::ShowBar(float progress) {
 
 std::string MusicGiftButton::ImageOf(int chest) {
     // The four looks are numbered from the last.
-    constexpr int kLooks = 4;
-    return fmt::format("Musichall/musichall_main_0{}.bytes", kLooks + 1 - TreasureRewardsConfig::PictureOf(chest));
+    static constexpr std::array<std::string_view, 4> kLooks = {"musichall_main_04", "musichall_main_03",
+                                                               "musichall_main_02", "musichall_main_01"};
+    return fmt::format("Musichall/{}.bytes", kLooks.at(TreasureRewardsConfig::PictureOf(chest) - 1));
 }
 
 void MusicGiftButton::UpdateMusicGiftImg() {

@@ -6,7 +6,9 @@
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
+#include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
+#include "economy/purchases/IAPTransaction.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/RectTransform.h"
@@ -82,9 +84,7 @@ void PiggyPageView::StartInit() {
     UpdatePiggyPage();
     if (!Bank().IsPiggy) {
         Bank().FirstOpenPigCallBack();
-        if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons()) {
-            home->HotButtons().AddHotButton(HomeButtonType::PiggyBank);
-        }
+        JudgeShowPiggyIcon();
         DataManager::SaveUserData();
     }
     ZDEventCenter::Instance().AddListener(DataConstant::PiggyBankLevelUp, Bind(this, [this] {
@@ -169,6 +169,11 @@ void PiggyPageView::PlayPopupAnimation() {
 
 void PiggyPageView::OnShowCompleted() {
     // The base attaches the store and hands over a purchase that nobody has presented.
+    Log::Info("LiveView.CheckPendingTransactions");
+    if (const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
+        !pending.empty() && pending.front()) {
+        Log::Info("LiveView Dealwith PendingTransactions: {0}", ToInt(pending.front()->ProductID));
+    }
     SellingView::OnShowCompleted();
     const int now = Bank().CurBankCoin;
     if (_oldCoinNum == now) {
@@ -419,6 +424,19 @@ void PiggyShopItem::UpdatePrice() {
 }
 
 // ---- Opening the page ----
+
+void JudgeShowPiggyIcon() {
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!home || !home->HasHotButtons()) {
+        return;
+    }
+    // Both recheck whether the column scrolls.
+    if (Bank().IsPiggy && !IAPManager::IsLimitedPurchase()) {
+        home->HotButtons().AddHotButton(HomeButtonType::PiggyBank);
+    } else {
+        home->HotButtons().DisableHotButton(HomeButtonType::PiggyBank);
+    }
+}
 
 Ref<PiggyPageView> OpenBuyPiggyBank(TAPayScene payScene, const Action<>& closed) {
     const Ref<PiggyPageView> page = PopThen<PiggyPageView>(AlertType::PiggyPageView, closed);

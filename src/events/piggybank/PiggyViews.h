@@ -131,6 +131,10 @@ private:
     void Refresh();
 };
 
+/// Shows the piggy icon in the home screen's right column while the bank is unlocked and purchases are not limited,
+/// and takes it away otherwise.
+void JudgeShowPiggyIcon();
+
 /// Opens the piggy page as the home screen does: its play button starts the next level, a purchase made there is
 /// presented, and `closed` runs once the page, or what the purchase showed, has gone.
 Ref<PiggyPageView> OpenBuyPiggyBank(TAPayScene payScene, const Action<>& closed);

@@ -49,8 +49,8 @@ constexpr Color kStepOn = Color::Hex(0x00FFEA);
 constexpr float kPayPause = 0.5f;
 constexpr float kGlideSeconds = 0.3f;
 
-SpritePtr Background(std::string_view name) {
-    return ResManager::GetWebpSprite(fmt::format("PoolParty/{}.bytes", name));
+std::string BackgroundKey(std::string_view name) {
+    return fmt::format("PoolParty/{}.bytes", name);
 }
 
 /// The first pair of a rung's reward.
@@ -96,12 +96,12 @@ void PoolItem::InitItemType() {
     Stagecraft::Show(Node(), "VFX_PoolItem_01", current);
     Stagecraft::Show(Node(), "VFX_PoolItem_02", !current);
     Stagecraft::Show(Node(), "Bg/ring_01", current);
-    const std::string sprite = current ? PoolPartyHelper::PoolPartyCurrentBg : PoolPartyHelper::PoolPartyNormalBg;
-    if (sprite != _bgDynamicImage) {
-        _bgDynamicImage = sprite;
-        if (const Ref<Image> bg = Child<Image>("Bg")) {
-            bg->SetSprite(Background(sprite));
-        }
+    const std::string sprite =
+        BackgroundKey(current ? PoolPartyHelper::PoolPartyCurrentBg : PoolPartyHelper::PoolPartyNormalBg);
+    if (_bgDynamicImage.SpriteName().empty()) {
+        _bgDynamicImage = DynamicImageSprite(sprite, DynamicAtlasType::View, Child<Image>("Bg"));
+    } else if (sprite != _bgDynamicImage.SpriteName()) {
+        _bgDynamicImage.UpdateSprite(sprite);
     }
     if (const Ref<Animation> animation = Get<Animation>()) {
         animation->Play(current ? "ani_PoolItem_01" : "ani_PoolItem_02");
@@ -145,11 +145,7 @@ void PoolItem::OnClick() const {
 }
 
 void PoolItem::OnEnable() {
-    if (!_bgDynamicImage.empty()) {
-        if (const Ref<Image> bg = Child<Image>("Bg")) {
-            bg->SetSprite(Background(_bgDynamicImage));
-        }
-    }
+    _bgDynamicImage.SetSprite();
     if (_isInit && _poolLv > 0) {
         if (const Ref<Animation> animation = Get<Animation>()) {
             animation->Play(LookNow() == Look::Current ? "ani_PoolItem_01" : "ani_PoolItem_02");
@@ -336,6 +332,11 @@ void PoolPartyView::ReinvokeInOnEnable() {
 void PoolPartyView::OnShowCompleted() {
     SellingView::OnShowCompleted();
     UpdatePrices();
+}
+
+void PoolPartyView::Present(const IAPTransactionPtr& transaction) {
+    Log::Info("BuyPassView: PurchaseCompleted: transaction");
+    SellingView::Present(transaction);
 }
 
 void PoolPartyView::OnDismissCompleted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/atlases/DynamicImageSprite.h"
 #include "economy/shop/SellingView.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -33,8 +34,8 @@ private:
     bool _isInit = false;
     /// A slot for a delayed clip that nothing starts yet.
     RoutineHandle _delayPlayAni;
-    /// The background's sprite as it was last bound.
-    std::string _bgDynamicImage;
+    /// The background, packed into the views' atlas.
+    DynamicImageSprite _bgDynamicImage;
 };
 
 /// The step between rungs n and n + 1, which lights up as the party climbs past it.
@@ -91,6 +92,7 @@ protected:
     void OnRecycle() override { RemovePurchaseListener(); }
     void RequestPricesCompleted() override { UpdatePrices(); }
     bool Takes(const IAPTransaction& transaction) const override;
+    void Present(const IAPTransactionPtr& transaction) override;
     void VideoButtonAction() override;
     bool ClaimVideoAdReward(VideoAdUserData userObject) override;
     void UpdateVideoButton(bool autoCacheVideo) override;

@@ -318,8 +318,11 @@ Routine ReturnRewardsButton::LightLoop() {
         }
         co_await Seconds(1);
         if (const Ref<Image> icon = Child<Image>("Icon")) {
+            if (!_flowLightMaterial) {
+                _flowLightMaterial = Material::Create("FlowLight");
+            }
             _flowLight.Kill();
-            _flowLight = SweepLight(icon, -1, kSweep);
+            _flowLight = SweepLight(icon, _flowLightMaterial, -1, kSweep);
         }
         co_await Seconds(Random::Decor().Range(kFewest, kMost));
     }

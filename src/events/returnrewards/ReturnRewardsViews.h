@@ -3,6 +3,7 @@
 #include "app/views/BaseView.h"
 #include "app/widgets/ClockController.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
@@ -73,6 +74,8 @@ private:
     bool _isInit = false;
     bool _isAddListener = false;
     Ref<Animation> _iconAni;
+    /// The icon's material while a light crosses it, made once for the button.
+    MaterialPtr _flowLightMaterial;
     RoutineHandle _returnRewardsAniIE;
     Tween _flowLight;
 };
