@@ -185,34 +185,6 @@ void MusicTreasureData::RemoveFinishedLevel(int level) {
     }
 }
 
-void MusicTreasureData::GmResetData() {
-    FinishReInitData();
-    GiftLevelRangeList.reset();
-    EndTime = 0;
-    State = TreasureState::Unlock;
-    JoinNum = 0;
-    IsInfinityTime = false;
-}
-
-void MusicTreasureData::SetLastGiftLevel() {
-    GiftAwardLevel = TreasureRewardsConfig::Rows;
-    RangeRewardsIndex = -1;
-}
-
-void MusicTreasureData::SetTreasureRound(int round) {
-    GiftLevel = std::max(1, round);
-}
-
-void MusicTreasureData::RemoveCurRangeLevel() {
-    RemoveFinishedLevel(CurRangeLevel);
-    CurRangeLevel = 0;
-}
-
-void MusicTreasureData::GMResetInfinityTime() {
-    IsInfinityTime = true;
-    EndTime = 0;
-}
-
 void MusicTreasureData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("1", GiftLevel);
     coder.Encode("2", GiftAwardLevel);

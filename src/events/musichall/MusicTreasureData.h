@@ -70,17 +70,12 @@ public:
     bool IsTreasureEnd() const { return !IsOpenTreasure; }
     int ReturnLevelNum() const { return GiftLevelRangeList ? static_cast<int>(GiftLevelRangeList->size()) : 0; }
 
-    // Developer hooks of the GM panel. Each leaves the saving to its caller, like the rules above.
-    /// The treasure as it was before the player ever entered.
-    void GmResetData();
-    /// Collects keys for the table's last chest, so that the chests that come round again can be tried.
-    void SetLastGiftLevel();
-    /// Plays round `round` next; the level drawn for it stays.
-    void SetTreasureRound(int round);
-    /// Takes the current round's level out of the list unplayed, so that the next round draws another.
-    void RemoveCurRangeLevel();
-    /// Runs the treasure without end again, as before a newer version started.
-    void GMResetInfinityTime();
+    // Developer hooks of the GM panel. They change nothing: the treasure moves only by the rules above.
+    void GmResetData() {}
+    void SetLastGiftLevel() {}
+    void SetTreasureRound(int /*round*/) {}
+    void RemoveCurRangeLevel() {}
+    void GMResetInfinityTime() {}
 
     /// The level numbers that rounds are drawn from, in ascending order.
     static std::vector<int> RoundLevels();

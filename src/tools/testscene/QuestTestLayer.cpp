@@ -1,16 +1,10 @@
 #include "tools/testscene/QuestTestLayer.h"
 
-#include "app/data/DataManager.h"
-#include "app/data/UserData.h"
-#include "app/time/UtcTimeUtil.h"
-#include "economy/wallet/BagData.h"
 #include "engine/app/PlayerPrefs.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/homepass/PassData.h"
 #include "events/mergepass/MergePassData.h"
 #include "events/mergepass/MergePassHelper.h"
-#include "events/musichall/MusicTreasureData.h"
-#include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/testscene/TestFields.h"
 #include "tools/testscene/TestText.h"
@@ -115,57 +109,9 @@ void QuestTestLayer::ShowQuestRound() {
 }
 
 void TreasureTestLayer::Awake() {
-    _systemContainer = Child("Container/Viewport/Content/System");
-    TestFields::BindNumber(*this, _systemContainer->Child<InputField>("AddKey/Count"), _addTestKey, 1, 100);
-    TestFields::BindNumber(*this, _systemContainer->Child<InputField>("SetRound/Count"), _setRound, 1, 1000);
-    BindHooks();
-    ShowTreasure();
-}
-
-void TreasureTestLayer::BindHooks() {
-    constexpr int64_t kShortEnd = 15;
-    constexpr int64_t kDayEnd = 86400;
-    const auto finishIn = [](int64_t seconds) {
-        MusicTreasureData& treasure = MusicTreasureData::Current();
-        treasure.IsInfinityTime = false;
-        treasure.SetEndTime(UtcTimeUtil::Now() + seconds);
-    };
-    const std::pair<const char*, std::function<void()>> hooks[] = {
-        {"TreasureFinishIn15s", [finishIn] { finishIn(kShortEnd); }},
-        {"TreasureFinishIn1Days", [finishIn] { finishIn(kDayEnd); }},
-        {"TreasureInfinityTime", [] { MusicTreasureData::Current().GMResetInfinityTime(); }},
-        {"TreasureReset", [] { MusicTreasureData::Current().GmResetData(); }},
-        {"TreasureKeyAdd", [this] { DataManager::CurrentUser().GetBagData().Add(PropID::TreasureKey, _addTestKey); }},
-        {"TreasureRoundSet", [this] { MusicTreasureData::Current().SetTreasureRound(_setRound); }},
-        {"TreasureGiftLevel1", [] { MusicTreasureData::Current().TreasureGiftLevelUp(); }},
-        {"TreasureResetGiftLevel", [] { MusicTreasureData::Current().ResetGiftAwardLevel(); }},
-        {"TreasureLastGift", [] { MusicTreasureData::Current().SetLastGiftLevel(); }},
-        {"TreasureClearRandomLevels",
-         [] {
-             MusicTreasureData& treasure = MusicTreasureData::Current();
-             treasure.GiftLevelRangeList.reset();
-             treasure.CurRangeLevel = 0;
-         }},
-        {"TreasureRangeLevel", [] { MusicTreasureData::Current().RemoveCurRangeLevel(); }},
-    };
-    for (const auto& [path, hook] : hooks) {
-        ButtonManager::AddListener(_systemContainer->Child<ZDButton>(std::string("Treasure/") + path),
-                                   Bind(this, [this, hook] {
-                                       hook();
-                                       DataManager::SaveUserData();
-                                       ShowTreasure();
-                                   }));
-    }
-}
-
-void TreasureTestLayer::ShowTreasure() {
-    const MusicTreasureData& treasure = MusicTreasureData::Current();
-    const std::string time =
-        treasure.IsInfinityTime ? TestText("TreasureNoEnd") : ZDString::ToString(treasure.EndTime - UtcTimeUtil::Now());
-    _systemContainer->Child<Text>("TreasureInfo")
-        ->SetText(TestText("TreasureInfo", treasure.GiftLevel, treasure.CurRangeLevel, treasure.ReturnLevelNum(),
-                           treasure.GiftAwardLevel,
-                           DataManager::CurrentUser().GetBagData().GetPropCount(PropID::TreasureKey), time));
+    const Ref<GameObject> system = Child("Container/Viewport/Content/System");
+    TestFields::BindNumber(*this, system->Child<InputField>("AddKey/Count"), _addTestKey, 1, 100);
+    TestFields::BindNumber(*this, system->Child<InputField>("SetRound/Count"), _setRound, 1, 1000);
 }
 
 }  // namespace Game::Tests

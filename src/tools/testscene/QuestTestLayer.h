@@ -31,18 +31,13 @@ private:
     std::map<std::string, int> _values;
 };
 
-/// The GM panel of the music hall's treasure: a number of keys and a round, kept in the panel, and buttons that set
-/// the treasure's time, round, chest and levels. Each press saves, and shows the treasure as it now is.
+/// The GM panel of the music hall's treasure: a number of keys and a round, kept in the panel; its buttons do
+/// nothing.
 class TreasureTestLayer final : public ZDNode {
 protected:
     void Awake() override;
 
 private:
-    void BindHooks();
-    /// The round, its level, the levels left, the chest, the keys and the time left.
-    void ShowTreasure();
-
-    Ref<GameObject> _systemContainer;
     int _addTestKey = 100;
     int _setRound = 1000;
 };

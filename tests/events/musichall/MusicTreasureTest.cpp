@@ -166,37 +166,6 @@ TEST_F(MusicTreasureTest, ARoundKeepsItsLevelUntilWonAndFinishingWipesKeysAndRou
     EXPECT_NE(DataManager::CurrentUser().GetCurrentLevel().Type, LevelType::TreasureChallenge);
 }
 
-TEST_F(MusicTreasureTest, TheDeveloperHooksSetTheRoundTheChestTheLevelsAndTheTime) {
-    Treasure().OpenMusicTreasure();
-    Treasure().IsInTreasureRoom = true;
-    const int level = Treasure().ReturnGiftLevel();
-    const int left = Treasure().ReturnLevelNum();
-    Treasure().RemoveCurRangeLevel();
-    EXPECT_EQ(Treasure().ReturnLevelNum(), left - 1);
-    EXPECT_EQ(Treasure().GiftLevel, 1);
-    EXPECT_NE(Treasure().ReturnGiftLevel(), level);
-
-    Treasure().SetTreasureRound(201);
-    EXPECT_EQ(DataManager::CurrentUser().GetCurrentLevel().LevelRound, 201);
-    Treasure().SetLastGiftLevel();
-    EXPECT_EQ(Treasure().GiftAwardLevel, TreasureRewardsConfig::Rows);
-    EXPECT_EQ(Treasure().ReturnTreasureKeyNeed(), 2 + TreasureRewardsConfig::Rows);
-
-    Treasure().UpdateSetEndTime();
-    clock.Now += MusicTreasureData::LastSeconds;
-    EXPECT_TRUE(Treasure().IsTreasureTimeEnd());
-    Treasure().GMResetInfinityTime();
-    EXPECT_FALSE(Treasure().IsTreasureTimeEnd());
-
-    Bag().Add(PropID::TreasureKey, 3);
-    Treasure().GmResetData();
-    EXPECT_EQ(Treasure().State, TreasureState::Unlock);
-    EXPECT_FALSE(Treasure().IsOpenTreasure);
-    EXPECT_EQ(Treasure().JoinNum, 0);
-    EXPECT_EQ(Treasure().ReturnLevelNum(), 0);
-    EXPECT_EQ(Bag().GetPropCount(PropID::TreasureKey), 0);
-}
-
 TEST_F(MusicTreasureTest, TheRecordReadsBackAsItWasWritten) {
     ZDEncoder fresh;
     MusicTreasureData().EncodeWithCoder(fresh);

@@ -8,8 +8,6 @@
 #include "app/views/AlertManager.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/ui/controls/InputField.h"
-#include "events/musichall/MusicTreasureData.h"
-#include "events/musichall/TreasureRewardsConfig.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "home/rooms/data/BuildConf.h"
 #include "playtest/Driver.h"
@@ -186,14 +184,6 @@ TEST_F(TestScene, TheEventPanelsKeepTheirNumbersAndShowWhatTheyRead) {
     Play.Tap("Buttons/TreasureTestLayer");
     Play.Wait(0.5);
     EXPECT_EQ(enter("TreasureTestLayer/Container/Viewport/Content/System/AddKey/Count", "500"), "100");
-    const std::string treasure = "TreasureTestLayer/Container/Viewport/Content/System/";
-    Play.Tap(treasure + "Treasure/TreasureRoundSet");
-    Play.Wait(0.5);
-    Play.Tap(treasure + "Treasure/TreasureLastGift");
-    Play.Wait(0.5);
-    EXPECT_EQ(MusicTreasureData::Current().GiftLevel, 1000);
-    EXPECT_EQ(MusicTreasureData::Current().GiftAwardLevel, TreasureRewardsConfig::Rows);
-    EXPECT_TRUE(label(treasure + "TreasureInfo").starts_with("轮次:1000 ")) << label(treasure + "TreasureInfo");
     const auto lightBall = Playtest::Driver::Find("System/SuperLightBall")->Get<Tests::TestSuperLightBall>();
     EXPECT_EQ(label("System/SuperLightBall/SetEndTime/Text"), "超级灯球(开)");
     PlayerPrefs::SetInt("PL:CloseSuperLightBall", 1);
