@@ -79,6 +79,14 @@ void Driver::Boot() {
     });
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
+    if (_options.ShowsWindow) {
+        if (!_window) {
+            auto window = std::make_unique<Host::WindowGraphics>();
+            _window = window.get();
+            _graphics = std::move(window);
+        }
+        Global<FrameRenderer>().Attach(*_window);
+    }
     Game::StartGame(_options.Tools ? &Game::RegisterTools : nullptr);
 }
 
@@ -143,6 +151,10 @@ void Driver::Step(int frames) {
     }
     for (int frame = 0; frame < frames; ++frame) {
         AroundFrame([this] { _host->Step(); });
+        if (_window) {
+            const glm::ivec2 size = _window->FrameSize(Screen::Size().x / Screen::Size().y);
+            Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
+        }
         ++_framesPlayed;
         ThrowFaults();
     }
@@ -260,6 +272,10 @@ void Driver::Kill() {
         // Between two frames, so that whatever a test wrote since the last one is on the disk.
         _host->Files.Commit(true);
         _options.UnixSeconds = _host->Clock.UnixSeconds();
+        // The device lives on across restarts: what this run put there goes with it.
+        if (auto* renderer = FindGlobal<FrameRenderer>()) {
+            renderer->Detach();
+        }
         _host.reset();
     }
 }

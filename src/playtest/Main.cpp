@@ -219,7 +219,12 @@ Job DeclareBench(CLI::App& command) {
     const auto bench = std::make_shared<BenchOptions>();
     command.add_option("filter", bench->Filter, "Only the scenes and events' main views that have this in their name");
     command.add_flag("--drawn", bench->IsDrawn, "Draws each frame off screen too, and times it beside its floor");
-    return [bench](const Options& options) { RunBench(options, *bench); };
+    return [bench](const Options& options) {
+        if (options.ShowsWindow) {
+            throw std::runtime_error("bench draws on devices of its own, and takes no --window");
+        }
+        RunBench(options, *bench);
+    };
 }
 
 Job DeclareActivity(CLI::App& command) {
@@ -268,6 +273,8 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     program.add_option("--language", options.Language, "The code of the device's language, such as Ru or Zht");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
     program.add_flag("--tools", options.Tools, "Plays parlow-tools: the game with the developer's tools");
+    program.add_flag("--window", options.ShowsWindow,
+                     "Draws every frame in a real window on the GL driver, as the game's window does (not with bench)");
 }
 
 /// Reads the command line and runs its subcommand; what fails throws.

@@ -72,6 +72,13 @@ void FrameRenderer::Attach(Graphics& graphics) {
     _output = std::make_unique<Output>(graphics);
 }
 
+void FrameRenderer::Detach() {
+    if (_output) {
+        _output->textures.ReleaseAll();
+        _output.reset();
+    }
+}
+
 void FrameRenderer::Draw(int width, int height) {
     if (_output) {
         _output->graphics.Draw(Paint(width, height));

@@ -83,6 +83,23 @@ void TextureCache::Collect() {
     });
 }
 
+void TextureCache::ReleaseAll() {
+    for (const auto& [texture, entry] : _entries) {
+        Release(entry);
+    }
+    _entries.clear();
+    for (const Page& page : _pages) {
+        _graphics.DestroyTexture(page.id);
+    }
+    _pages.clear();
+}
+
+int TextureCache::DeviceTextureCount() const {
+    const auto own = std::ranges::count_if(
+        _entries, [](const auto& item) { return !item.second.cell && item.second.placement.id != 0; });
+    return static_cast<int>(own + std::ssize(_pages));
+}
+
 bool TextureCache::CanShare(const Texture& texture) {
     return texture.Format() == PixelFormat::Rgba && !texture._wasWrittenInPart &&
            std::max(texture.Width(), texture.Height()) <= kMaxSharedSide && texture.WrapU == TextureWrap::Clamp &&

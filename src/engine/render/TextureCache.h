@@ -30,6 +30,10 @@ public:
     Placement Use(const TexturePtr& texture);
     /// Frees what is no longer needed. Call it between frames only.
     void Collect();
+    /// Gives back everything that it holds on the device, for a device that outlives the run.
+    void ReleaseAll();
+    /// Textures and pages held on the device.
+    int DeviceTextureCount() const;
 
 private:
     struct Entry {
