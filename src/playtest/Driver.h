@@ -108,6 +108,7 @@ public:
 
 private:
     void Boot();
+    static void LetGoOfDevice();
     static void ThrowFaults();
 
     Options _options;
@@ -122,7 +123,7 @@ private:
     std::unique_ptr<Listener> _errorListener;
     int64_t _framesPlayed = 0;
     Host::TemporaryDirectory _scratch;
-    /// Off screen, or the window's; made at the first need, and kept across restarts.
+    /// Off screen, made at the first need and kept across restarts; or the window that the process shares.
     std::unique_ptr<Graphics> _graphics;
     Host::WindowGraphics* _window = nullptr;
     std::unique_ptr<Host::HeadlessHost> _host;

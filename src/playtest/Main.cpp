@@ -58,9 +58,11 @@ Job DeclareScript(CLI::App& command) {
 Job DeclareGallery(CLI::App& command) {
     const CLI::Option* directory = command.add_option("dir", "Where the pictures go, or - to draw none")->required();
     const CLI::Option* filter = command.add_option("filter", "Only what has this in its name");
-    return [directory, filter](const Options& options) {
+    const auto mainViews = std::make_shared<bool>(false);
+    command.add_flag("--main-views", *mainViews, "Only the events' main views, as bench times them");
+    return [directory, filter, mainViews](const Options& options) {
         const auto folder = directory->as<std::string>();
-        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>());
+        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>(), *mainViews);
         if (!problems.empty()) {
             throw std::runtime_error(Strings::Join(problems, "\n"));
         }
