@@ -93,6 +93,10 @@ int FrameRenderer::DrawCalls() const {
     return _output ? static_cast<int>(_output->painter.Frame().batches.size()) : 0;
 }
 
+int64_t FrameRenderer::TextureBytes() const {
+    return _output ? _output->textures.DeviceBytes() : 0;
+}
+
 const DrawList& FrameRenderer::Paint(int width, int height) {
     const std::vector<Ref<Camera>> cameras = Camera::All();
     const std::vector<Entry> queue = RenderQueue::Collect();

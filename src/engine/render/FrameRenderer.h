@@ -25,6 +25,8 @@ public:
     Bitmap Capture(int width, int height);
     /// Of the last frame.
     int DrawCalls() const;
+    /// What the textures of the run take on the device, with their smaller levels.
+    int64_t TextureBytes() const;
 
 private:
     struct Output;

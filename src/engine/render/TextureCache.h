@@ -34,6 +34,8 @@ public:
     void ReleaseAll();
     /// Textures and pages held on the device.
     int DeviceTextureCount() const;
+    /// What those take on the device, with their smaller levels.
+    int64_t DeviceBytes() const;
 
 private:
     struct Entry {
@@ -43,6 +45,8 @@ private:
         std::optional<PixelRect> cell;
         int applyCount = -1;
         int64_t lastFrame = 0;
+        /// On the device, for a texture of its own.
+        int64_t bytes = 0;
     };
 
     /// A row of cells on a page.

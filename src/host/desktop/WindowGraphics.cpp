@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/desktop/LargeBuffers.h"
+
 namespace Host {
+
+WindowGraphics::WindowGraphics() {
+    KeepLargeBuffersApart();
+}
 
 glm::ivec2 WindowGraphics::FrameSize(float aspect) const {
     const glm::ivec2 window = glm::max(_window.PixelSize(), glm::ivec2(1));

@@ -10,7 +10,8 @@ namespace Host {
 /// when there is no display or no GL.
 class WindowGraphics final : public Engine::Graphics {
 public:
-    WindowGraphics() = default;
+    /// Sets the allocator as the window's host does, so that what the process holds is what the game would.
+    WindowGraphics();
 
     Engine::TextureId CreateTexture(const Engine::TextureDescription& description) override {
         return _device.CreateTexture(description);
