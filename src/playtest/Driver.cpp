@@ -37,6 +37,12 @@ std::pair<std::string, std::string> Locale(const std::string& code) {
     return {std::move(language), ""};
 }
 
+/// One window for all the runs of the process, as the game has one for its life.
+Host::WindowGraphics& SharedWindow() {
+    static Host::WindowGraphics window;
+    return window;
+}
+
 int FramesIn(float seconds) {
     return RoundToInt(seconds / HeadlessHost::kFrameSeconds);
 }
@@ -50,7 +56,16 @@ Driver::Driver(Options options) : _options(std::move(options)) {
     Boot();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    LetGoOfDevice();
+}
+
+void Driver::LetGoOfDevice() {
+    // The device can outlive the run: what the run put there goes with it.
+    if (auto* renderer = FindGlobal<FrameRenderer>()) {
+        renderer->Detach();
+    }
+}
 
 void Driver::Boot() {
     if (_options.Tools) {
@@ -79,6 +94,10 @@ void Driver::Boot() {
     });
     Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
+    if (_options.ShowsWindow) {
+        _window = &SharedWindow();
+        Global<FrameRenderer>().Attach(*_window);
+    }
     Game::StartGame(_options.Tools ? &Game::RegisterTools : nullptr);
 }
 
@@ -143,6 +162,10 @@ void Driver::Step(int frames) {
     }
     for (int frame = 0; frame < frames; ++frame) {
         AroundFrame([this] { _host->Step(); });
+        if (_window) {
+            const glm::ivec2 size = _window->FrameSize(Screen::Size().x / Screen::Size().y);
+            Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
+        }
         ++_framesPlayed;
         ThrowFaults();
     }
@@ -229,12 +252,12 @@ void Driver::Type(const std::string& text) {
 }
 
 Bitmap Driver::Draw(float scale) {
-    if (!_graphics) {
+    if (!_window && !_graphics) {
         _graphics = std::make_unique<Host::OffscreenGraphics>();
     }
     auto& renderer = Global<FrameRenderer>();
     if (!renderer.IsAttached()) {
-        renderer.Attach(*_graphics);
+        renderer.Attach(_window ? *_window : *_graphics);
     }
     const Vec2 size = Screen::Size() * scale;
     Bitmap frame = renderer.Capture(RoundToInt(size.x), RoundToInt(size.y));
@@ -260,6 +283,7 @@ void Driver::Kill() {
         // Between two frames, so that whatever a test wrote since the last one is on the disk.
         _host->Files.Commit(true);
         _options.UnixSeconds = _host->Clock.UnixSeconds();
+        LetGoOfDevice();
         _host.reset();
     }
 }

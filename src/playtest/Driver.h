@@ -5,6 +5,7 @@
 #include "app/scenes/SceneType.h"
 #include "engine/ports/Graphics.h"
 #include "framework/Prelude.h"
+#include "host/desktop/WindowGraphics.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/posix/TemporaryDirectory.h"
 
@@ -25,6 +26,9 @@ struct Options {
     bool PrintsLog = false;
     /// Plays parlow-tools: the game with the developer's tools, on their catalogue.
     bool Tools = false;
+    /// Draws every frame in a window of its own on the GL driver, as the window's host does, so that what the game
+    /// holds on the device and the driver can be seen and measured.
+    bool ShowsWindow = false;
 };
 
 /// Plays the real game on the headless host, through real input. Whatever goes wrong, in the game or with a step that
@@ -104,6 +108,7 @@ public:
 
 private:
     void Boot();
+    static void LetGoOfDevice();
     static void ThrowFaults();
 
     Options _options;
@@ -118,7 +123,9 @@ private:
     std::unique_ptr<Listener> _errorListener;
     int64_t _framesPlayed = 0;
     Host::TemporaryDirectory _scratch;
+    /// Off screen, made at the first need and kept across restarts; or the window that the process shares.
     std::unique_ptr<Graphics> _graphics;
+    Host::WindowGraphics* _window = nullptr;
     std::unique_ptr<Host::HeadlessHost> _host;
 };
 

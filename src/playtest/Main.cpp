@@ -58,9 +58,11 @@ Job DeclareScript(CLI::App& command) {
 Job DeclareGallery(CLI::App& command) {
     const CLI::Option* directory = command.add_option("dir", "Where the pictures go, or - to draw none")->required();
     const CLI::Option* filter = command.add_option("filter", "Only what has this in its name");
-    return [directory, filter](const Options& options) {
+    const auto mainViews = std::make_shared<bool>(false);
+    command.add_flag("--main-views", *mainViews, "Only the events' main views, as bench times them");
+    return [directory, filter, mainViews](const Options& options) {
         const auto folder = directory->as<std::string>();
-        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>());
+        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>(), *mainViews);
         if (!problems.empty()) {
             throw std::runtime_error(Strings::Join(problems, "\n"));
         }
@@ -219,7 +221,12 @@ Job DeclareBench(CLI::App& command) {
     const auto bench = std::make_shared<BenchOptions>();
     command.add_option("filter", bench->Filter, "Only the scenes and events' main views that have this in their name");
     command.add_flag("--drawn", bench->IsDrawn, "Draws each frame off screen too, and times it beside its floor");
-    return [bench](const Options& options) { RunBench(options, *bench); };
+    return [bench](const Options& options) {
+        if (options.ShowsWindow) {
+            throw std::runtime_error("bench draws on devices of its own, and takes no --window");
+        }
+        RunBench(options, *bench);
+    };
 }
 
 Job DeclareActivity(CLI::App& command) {
@@ -268,6 +275,8 @@ void DeclareCommonOptions(CLI::App& program, Options& options) {
     program.add_option("--language", options.Language, "The code of the device's language, such as Ru or Zht");
     program.add_flag("--log", options.PrintsLog, "Prints the engine's log");
     program.add_flag("--tools", options.Tools, "Plays parlow-tools: the game with the developer's tools");
+    program.add_flag("--window", options.ShowsWindow,
+                     "Draws every frame in a real window on the GL driver, as the game's window does (not with bench)");
 }
 
 /// Reads the command line and runs its subcommand; what fails throws.

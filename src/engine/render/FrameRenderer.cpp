@@ -72,6 +72,13 @@ void FrameRenderer::Attach(Graphics& graphics) {
     _output = std::make_unique<Output>(graphics);
 }
 
+void FrameRenderer::Detach() {
+    if (_output) {
+        _output->textures.ReleaseAll();
+        _output.reset();
+    }
+}
+
 void FrameRenderer::Draw(int width, int height) {
     if (_output) {
         _output->graphics.Draw(Paint(width, height));
@@ -84,6 +91,10 @@ Bitmap FrameRenderer::Capture(int width, int height) {
 
 int FrameRenderer::DrawCalls() const {
     return _output ? static_cast<int>(_output->painter.Frame().batches.size()) : 0;
+}
+
+int64_t FrameRenderer::TextureBytes() const {
+    return _output ? _output->textures.DeviceBytes() : 0;
 }
 
 const DrawList& FrameRenderer::Paint(int width, int height) {

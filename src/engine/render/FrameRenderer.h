@@ -16,6 +16,8 @@ public:
     /// The device must outlive the last Draw or Capture.
     void Attach(Graphics& graphics);
     bool IsAttached() const { return _output != nullptr; }
+    /// Gives back what the run holds on the device, and lets it go: for a device that outlives the run.
+    void Detach();
 
     /// Draws the whole screen into the window, at its size in pixels.
     void Draw(int width, int height);
@@ -23,6 +25,8 @@ public:
     Bitmap Capture(int width, int height);
     /// Of the last frame.
     int DrawCalls() const;
+    /// What the textures of the run take on the device, with their smaller levels.
+    int64_t TextureBytes() const;
 
 private:
     struct Output;

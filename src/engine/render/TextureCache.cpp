@@ -7,13 +7,26 @@ namespace {
 
 /// Small pages waste little room at the end of the last one and empty sooner, so that they can be given back.
 constexpr int kPageSize = 1024;
-constexpr int kMaxSharedSide = 640;
+/// A larger picture takes a texture of its own and of its size. On a page it took a shelf as tall as itself, which
+/// smaller pictures of other heights could not use, and held the page on the device for as long as it was drawn: with
+/// 640 pixels here, the home screen held five pages for 33 pictures, and each scene and main view 8 to 10 MB more.
+constexpr int kMaxSharedSide = 256;
 constexpr int kLevels = TextureCache::kLevels;
 /// One texel of the smallest level. Cells lie on this grid with this margin, so that no level mixes two pictures.
 constexpr int kGrid = 1 << (kLevels - 1);
 /// Ten seconds: long enough to come back from a popup or a short visit, short enough that the pictures of a scene left
 /// behind do not stay on the device beside those of the next.
 constexpr int64_t kIdleFrames = 600;
+
+/// With its smaller levels, each a quarter of the one before.
+int64_t BytesOnDevice(int width, int height, PixelFormat format, int levels) {
+    const int64_t texel = format == PixelFormat::Rgba ? 4 : 1;
+    int64_t bytes = 0;
+    for (int level = 0; level < levels; ++level) {
+        bytes += int64_t{std::max(width >> level, 1)} * std::max(height >> level, 1) * texel;
+    }
+    return bytes;
+}
 
 int RoundUpToGrid(int length) {
     return (length + kGrid - 1) / kGrid * kGrid;
@@ -83,6 +96,31 @@ void TextureCache::Collect() {
     });
 }
 
+void TextureCache::ReleaseAll() {
+    for (const auto& [texture, entry] : _entries) {
+        Release(entry);
+    }
+    _entries.clear();
+    for (const Page& page : _pages) {
+        _graphics.DestroyTexture(page.id);
+    }
+    _pages.clear();
+}
+
+int TextureCache::DeviceTextureCount() const {
+    const auto own = std::ranges::count_if(
+        _entries, [](const auto& item) { return !item.second.cell && item.second.placement.id != 0; });
+    return static_cast<int>(own + std::ssize(_pages));
+}
+
+int64_t TextureCache::DeviceBytes() const {
+    int64_t bytes = std::ssize(_pages) * BytesOnDevice(kPageSize, kPageSize, PixelFormat::Rgba, kLevels);
+    for (const auto& [texture, entry] : _entries) {
+        bytes += entry.cell ? 0 : entry.bytes;
+    }
+    return bytes;
+}
+
 bool TextureCache::CanShare(const Texture& texture) {
     return texture.Format() == PixelFormat::Rgba && !texture._wasWrittenInPart &&
            std::max(texture.Width(), texture.Height()) <= kMaxSharedSide && texture.WrapU == TextureWrap::Clamp &&
@@ -91,6 +129,7 @@ bool TextureCache::CanShare(const Texture& texture) {
 
 void TextureCache::Place(Entry& entry, Texture& texture) {
     entry.cell.reset();
+    entry.bytes = 0;
     if (CanShare(texture)) {
         PlaceOnPage(entry, texture);
         return;
@@ -98,6 +137,7 @@ void TextureCache::Place(Entry& entry, Texture& texture) {
     entry.placement = {
         _graphics.CreateTexture({texture.Width(), texture.Height(), texture.Format(), LevelCount(texture),
                                  texture.WrapU == TextureWrap::Repeat, texture.WrapV == TextureWrap::Repeat})};
+    entry.bytes = BytesOnDevice(texture.Width(), texture.Height(), texture.Format(), LevelCount(texture));
 }
 
 void TextureCache::PlaceOnPage(Entry& entry, const Texture& texture) {

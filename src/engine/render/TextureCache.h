@@ -30,6 +30,12 @@ public:
     Placement Use(const TexturePtr& texture);
     /// Frees what is no longer needed. Call it between frames only.
     void Collect();
+    /// Gives back everything that it holds on the device, for a device that outlives the run.
+    void ReleaseAll();
+    /// Textures and pages held on the device.
+    int DeviceTextureCount() const;
+    /// What those take on the device, with their smaller levels.
+    int64_t DeviceBytes() const;
 
 private:
     struct Entry {
@@ -39,6 +45,8 @@ private:
         std::optional<PixelRect> cell;
         int applyCount = -1;
         int64_t lastFrame = 0;
+        /// On the device, for a texture of its own.
+        int64_t bytes = 0;
     };
 
     /// A row of cells on a page.

@@ -1,7 +1,6 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
+#include "host/desktop/LargeBuffers.h"
 #include "host/desktop/MixerAudio.h"
 #include "host/posix/Installation.h"
 
@@ -63,14 +63,6 @@ double MainThreadMilliseconds() {
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
-
-/// Pictures are decoded, halved and uploaded through large buffers that live for a moment. By default the allocator
-/// raises the size from which it maps memory of its own to the largest buffer freed so far, and later ones come from
-/// the heap, which keeps what they leave behind. A fixed size hands every large buffer back when it is freed.
-void KeepLargeBuffersApart() {
-    constexpr int kLargeBufferBytes = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
 }
 
 }  // namespace

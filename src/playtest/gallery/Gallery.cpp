@@ -4,6 +4,7 @@
 
 #include "host/desktop/Png.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/ContactSheets.h"
 #include "playtest/gallery/Exhibit.h"
 #include "playtest/gallery/LayoutCheck.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr Vec2i kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
 constexpr float kPictureScale = 0.5f;
 
-Exhibits Listed(const Options& options, const std::string& filter) {
+Exhibits Listed(const Options& options, const std::string& filter, bool mainViewsOnly) {
     const Driver game(options);
-    Exhibits exhibits = AllExhibits();
+    Exhibits exhibits = mainViewsOnly ? EventPlugins::MainViews() : AllExhibits();
     std::erase_if(exhibits, [&](const Exhibit& exhibit) { return !Strings::Contains(exhibit.Name, filter); });
     if (exhibits.empty()) {
         throw std::runtime_error("no exhibit is named like " + filter);
@@ -38,16 +39,18 @@ void Stage(Driver& driver, const Exhibit& exhibit) {
     driver.Wait(exhibit.SettleSeconds);
 }
 
-std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const std::string& filter) {
+std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const std::string& filter,
+                                     bool mainViewsOnly) {
     if (!directory.empty()) {
         std::filesystem::create_directories(directory);
     }
-    // A screen given on the command line is the only one, and is drawn.
-    const bool isOneScreen = options.ScreenSize != Options{}.ScreenSize;
+    // A screen given on the command line is the only one, and is drawn; so is the classic phone's, which bench times
+    // the main views on.
+    const bool isOneScreen = options.ScreenSize != Options{}.ScreenSize || mainViewsOnly;
     const std::span<const Vec2i> screens = isOneScreen ? std::span(&options.ScreenSize, 1) : std::span(kScreens);
     ContactSheets sheets(directory + "/sheet");
     std::vector<std::string> problems;
-    for (const Exhibit& exhibit : Listed(options, filter)) {
+    for (const Exhibit& exhibit : Listed(options, filter, mainViewsOnly)) {
         for (const Vec2i& screen : screens) {
             const auto report = [&](const std::string& problem) {
                 problems.push_back(fmt::format("{} at {}x{}: {}", exhibit.Name, screen.x, screen.y, problem));

@@ -212,6 +212,8 @@ struct Timings {
     int DrawCalls = 0;
     /// What was on top at the end.
     std::string View;
+    /// What the textures took on the device at the end, with their smaller levels.
+    double TextureMegabytes = 0;
 };
 
 /// Enters the workload in a new run of the game, lets it settle, then plays it and times each frame: the update and the
@@ -248,6 +250,8 @@ Timings Play(const Options& options, const Workload& workload, const Timing& tim
         workload.Play(driver);
     }
     timings.View = Showing();
+    constexpr double kMegabyte = 1 << 20;
+    timings.TextureMegabytes = static_cast<double>(renderer.TextureBytes()) / kMegabyte;
     return timings;
 }
 
@@ -256,10 +260,10 @@ void Measure(const Options& options, const Workload& workload) {
     NoGraphics graphics;
     const Timings timings = Play(options, workload, {graphics, &CpuMilliseconds, kMeasuredSeconds, true, nullptr});
     fmt::print(R"({{"scene": "{}", "view": "{}", "cpu_ms_p50": {:.3f}, "cpu_ms_p99": {:.3f}, "draw_calls": {}, )"
-               R"("rss_mb": {:.0f}}})"
+               R"("rss_mb": {:.0f}, "texture_mb": {:.1f}}})"
                "\n",
                workload.Scene, timings.View, Percentile(timings.Frames, 50), Percentile(timings.Frames, 99),
-               timings.DrawCalls, ResidentMegabytes());
+               timings.DrawCalls, ResidentMegabytes(), timings.TextureMegabytes);
     std::fflush(stdout);
 }
 

@@ -1,0 +1,104 @@
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Engine {
+namespace {
+
+/// Keeps what is live on it, and the first pixel uploaded to each texture.
+class CountingGraphics final : public Graphics {
+public:
+    TextureId CreateTexture(const TextureDescription&) override {
+        live.insert(++_last);
+        return _last;
+    }
+    void Upload(TextureId texture, int level, int, int, const Bitmap& pixels) override {
+        EXPECT_TRUE(live.contains(texture)) << "an upload to a texture given back";
+        if (level == 0) {
+            firstBytes[texture] = pixels.bytes.front();
+        }
+    }
+    void DestroyTexture(TextureId texture) override { EXPECT_EQ(live.erase(texture), 1u); }
+    void Draw(const DrawList&) override {}
+    Bitmap Capture(const DrawList&) override { return {}; }
+
+    std::set<TextureId> live;
+    std::map<TextureId, uint8_t> firstBytes;
+
+private:
+    TextureId _last = 0;
+};
+
+/// A picture of one shade, which counts its decodes.
+TexturePtr Picture(int width, int height, uint8_t shade, int& decodes) {
+    return Texture::Create(width, height, [shade, &decodes](int w, int h) {
+        ++decodes;
+        Bitmap pixels(w, h);
+        std::ranges::fill(pixels.bytes, shade);
+        return pixels;
+    });
+}
+
+// A view that closed leaves its pictures undrawn: after ten seconds they give their room back, and when the view opens
+// again they are decoded and put on the device anew, with their own pixels.
+TEST(TextureCache, APictureGivenBackIsDecodedAgainWhenItIsNextDrawn) {
+    constexpr int kIdleFrames = 601;
+    CountingGraphics device;
+    TextureCache cache(device);
+    int smallDecodes = 0;
+    int largeDecodes = 0;
+    const TexturePtr small = Picture(64, 64, 40, smallDecodes);
+    const TexturePtr large = Picture(1080, 1920, 90, largeDecodes);
+    const TextureId page = cache.Use(small).id;
+    const TextureId own = cache.Use(large).id;
+    EXPECT_NE(page, own);
+    EXPECT_EQ(cache.DeviceTextureCount(), 2);
+
+    for (int frame = 0; frame < kIdleFrames; ++frame) {
+        cache.Collect();
+    }
+    EXPECT_TRUE(device.live.empty());
+    EXPECT_EQ(cache.DeviceTextureCount(), 0);
+
+    const TextureCache::Placement again = cache.Use(large);
+    const TextureCache::Placement onPage = cache.Use(small);
+    EXPECT_EQ(smallDecodes, 2);
+    EXPECT_EQ(largeDecodes, 2);
+    EXPECT_EQ(device.live.size(), 2u);
+    EXPECT_EQ(device.firstBytes.at(again.id), 90);
+    EXPECT_TRUE(device.live.contains(onPage.id));
+    // Drawn on the next frames, they stay and are not decoded again.
+    cache.Collect();
+    cache.Use(large);
+    cache.Use(small);
+    EXPECT_EQ(largeDecodes, 2);
+    EXPECT_EQ(device.live.size(), 2u);
+}
+
+TEST(TextureCache, ReleasingAllGivesBackEveryTextureAndPage) {
+    CountingGraphics device;
+    int decodes = 0;
+    {
+        TextureCache cache(device);
+        std::vector<TexturePtr> pictures;
+        for (int i = 0; i < 40; ++i) {
+            pictures.push_back(Picture(300, 300, 10, decodes));
+            cache.Use(pictures.back());
+        }
+        pictures.push_back(Picture(2000, 100, 10, decodes));
+        cache.Use(pictures.back());
+        EXPECT_GT(device.live.size(), 2u);
+        cache.ReleaseAll();
+        EXPECT_TRUE(device.live.empty());
+        // What is drawn after it comes back.
+        cache.Use(pictures.front());
+        EXPECT_EQ(device.live.size(), 1u);
+        cache.ReleaseAll();
+    }
+    EXPECT_TRUE(device.live.empty());
+}
+
+}  // namespace
+}  // namespace Engine
