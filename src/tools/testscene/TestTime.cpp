@@ -52,7 +52,8 @@ std::string TestTime::FormatDate(const DateTime& date, std::string_view pattern)
                             Field{"HH", date.Hour},   Field{"mm", date.Minute}, Field{"ss", date.Second}};
     std::string text;
     while (!pattern.empty()) {
-        const auto field = std::ranges::find_if(fields, [&](const Field& f) { return pattern.starts_with(f.token); });
+        const auto* const field =
+            std::ranges::find_if(fields, [&](const Field& f) { return pattern.starts_with(f.token); });
         if (field == fields.end()) {
             text += pattern.front();
             pattern.remove_prefix(1);
