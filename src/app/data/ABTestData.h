@@ -27,6 +27,12 @@ public:
     ABTestFunc GetABTestFunc();
     ABTestFunc3 GetABTestFunc3();
 
+    // These overwrite the group and do not save; `Unknow` has it drawn again at the next read.
+    void ResetTag(ABTestTag tag) { Tag = tag; }
+    void ResetABTestLevel(ABTestLevel level) { Level = level; }
+    void ResetABTestFunc(ABTestFunc func) { Func = func; }
+    void ResetABTestFunc3(ABTestFunc3 func) { Func3 = func; }
+
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 };

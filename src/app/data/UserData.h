@@ -76,6 +76,8 @@ public:
     void UpdateCurMainRoomId(int roomId);
     void UpdateCurHelpRoomId(int roomId);
     void FinishMagicBoxGuide() { IsFinishMagicBoxGuide = true; }
+    /// The developer's win-streak level: the win streak of this version has nothing to set.
+    void GmSetWinStreak(int /*level*/) {}
 
     /// The win streak stands still until its level is reached.
     void AddContinuousWinNum();

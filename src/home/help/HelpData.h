@@ -20,6 +20,8 @@ public:
     void SetUnlockedRoomID(int roomId) { UnlockedRoomID = roomId; }
     void SetGuideId(HelpGuideID id) { GuideID = id; }
     void NextGuide();
+    /// The developer's skip of the merge guide: the help house's guide has no merge step to skip in this version.
+    void GMSkipMergeGuide() {}
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -37,6 +37,8 @@ public:
 
     using SellingView::Init;
     void Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout);
+    /// The developer's video variant of the offer: the video button is the offer's own, so nothing changes.
+    void GmShowAdsPlayOn() {}
 
     void PlayPopupAnimation() override;
     void PlayDismissAnimaton() override;

@@ -39,6 +39,8 @@ public:
     void AddInterstitialValue(LevelType levelType, int levelID, bool isWin, bool isProtected);
     /// Shows an interstitial once enough points have been collected.
     bool ShowInterstitialAds();
+    /// The developer's shortcut to the interstitial: its points are earned by levels only.
+    void TestAddInterstitialValue() {}
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

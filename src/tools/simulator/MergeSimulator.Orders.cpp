@@ -159,7 +159,7 @@ void MergeSimulator::FinishRandomOrder() {
     const TestOrder order = *chosen;
     _testOrderList.erase(chosen);
     AddTestOrder();
-    ++_orderDifficultyDic[order.difficulty];
+    AddOrderDifficulty(order.difficulty);
 
     // The items, picked within the difficulty's budget from what the producers make.
     int budget = BudgetOf(order.difficulty);
@@ -178,7 +178,7 @@ void MergeSimulator::FinishRandomOrder() {
         budget -= power;
     }
     if (const int band = PowerBandOf(totalPower)) {
-        ++_orderPowerDic[band];
+        AddOrderPower(band);
         if (band == kLastPowerBand) {
             Log::Warning("OrderPower:12");
         }
@@ -199,9 +199,10 @@ void MergeSimulator::FinishRandomOrder() {
     } else if (paid == OrderRewardType::BuildBox) {
         PayBuildBoxes(costPower);
     }
-    // The mini-game items that an order pays come from the merge-board event, which this game does not have yet.
+    // The mini-game items that an order pays (AddSalingMergeReward) come from the merge-board event, which this game
+    // does not have yet.
     if (const auto pack = GetCardPackReward(totalPower)) {
-        _cardPackDic[pack->first] += pack->second;
+        AddCardPackReward(pack->first, pack->second);
     }
     _orderCostEnergy += totalPower;
 }

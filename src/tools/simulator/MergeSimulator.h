@@ -108,6 +108,11 @@ public:
     float GetRequireGoldValue(const std::vector<int>& require) const;
     std::optional<std::pair<int, int>> GetCardPackReward(int powerCost);
     void AddOrderReward(int id, int num);
+    // The report's counts of what orders paid and asked.
+    void AddSalingMergeReward(int chessId, int num) { _salingMergeDic[chessId] += num; }
+    void AddCardPackReward(int cardId, int num) { _cardPackDic[cardId] += num; }
+    void AddOrderDifficulty(OrderDifficulty difficulty) { ++_orderDifficultyDic[difficulty]; }
+    void AddOrderPower(int powerId) { ++_orderPowerDic[powerId]; }
     bool CouldFinishBeginOrder(int) const { return true; }
     int RandomOrderProduct();
     /// The power band of an order's total power, 1 to 12, or 0 above the last band.

@@ -66,7 +66,7 @@ void GMAlert::Init() {
 void GMAlert::SetABTestLevel() {
     const int index = _abTestLevel->Value();
     if (index >= 0 && index < static_cast<int>(kABLevels.size())) {
-        DataManager::CurrentUser().GetABTestData().Level = kABLevels[index];
+        DataManager::CurrentUser().GetABTestData().ResetABTestLevel(kABLevels[index]);
         DataManager::SaveUserData();
     }
 }

@@ -58,9 +58,7 @@ bool SaveBackup::Backup(std::string_view name) {
     FileSystem& files = Ports::Files();
     const std::string folder = FolderOf(name);
     files.CreateDirectories(folder);
-    for (const std::string& old : files.List(folder)) {
-        files.Remove(PathIn(folder, old));
-    }
+    ClearDirectory(folder);
     DataManager::SaveDataManager();
     Copy(ZDFileHelper::DocumentPath(), folder, SaveFiles());
     return true;
@@ -84,9 +82,19 @@ bool SaveBackup::Restore(std::string_view name) {
 
 void SaveBackup::Clear() {
     DataManager::ForgetRecords();
+    ClearDirectory(ZDFileHelper::DocumentPath());
+}
+
+void SaveBackup::ClearDirectory(const std::string& path) {
     FileSystem& files = Ports::Files();
-    for (const std::string& name : SaveFiles()) {
-        files.Remove(PathIn(ZDFileHelper::DocumentPath(), name));
+    if (!files.Exists(path)) {
+        Log::Error("Directory does not exist: {}", path);
+        return;
+    }
+    for (const std::string& name : files.List(path)) {
+        if (std::ranges::find(kNotSaves, name) == kNotSaves.end()) {
+            files.Remove(PathIn(path, name));
+        }
     }
 }
 

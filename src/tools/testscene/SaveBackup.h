@@ -23,6 +23,9 @@ public:
     static bool Restore(std::string_view name);
     /// Deletes the save files.
     static void Clear();
+    /// Deletes every file directly in the folder but the stored settings and the save journal; subfolders stay. A
+    /// folder that does not exist is an error line, and nothing else.
+    static void ClearDirectory(const std::string& path);
 };
 
 }  // namespace Game::Tests

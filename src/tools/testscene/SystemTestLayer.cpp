@@ -19,6 +19,7 @@
 #include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "home/help/HelpData.h"
 #include "home/rooms/data/RoomListConfig.h"
 #include "services/ads/AdData.h"
 #include "tools/LevelServer.h"
@@ -27,6 +28,7 @@
 #include "tools/testscene/SaveBackup.h"
 #include "tools/testscene/TestFields.h"
 #include "tools/testscene/TestText.h"
+#include "tools/testscene/TestTime.h"
 
 namespace Game::Tests {
 namespace {
@@ -243,24 +245,27 @@ void SystemTestLayer::BindSystemGroup() {
     TestFields::BindNumber(*this, system->Child<InputField>("AddStars/Count"), _testStars, 1, 1000);
     TestFields::BindNumber(*this, system->Child<InputField>("UnlockArea/Count"), _testAreas, 1, 100);
     TestFields::BindNumber(*this, system->Child<InputField>("UnlockHelpArea/Count"), _testHelpAreas, 1, 100);
-    TestFields::BindNumber(*this, system->Child<InputField>("SetWinStreak/Count"), _winStreakId, 0, 5);
+    const auto winStreak = system->Child<InputField>("SetWinStreak/Count");
+    TestFields::BindNumber(*this, winStreak, _winStreakId, 0, 5);
+    winStreak->OnEndEdit +=
+        Bind(this, [this](const std::string&) { DataManager::CurrentUser().GmSetWinStreak(_winStreakId); });
     for (const Flag& flag : kSystemFlags) {
         TestFields::BindFlag(*this, system->Child<ZDButton>(flag.toggle), flag.key,
                              system->Child<Text>(std::string(flag.toggle) + "/Text"),
                              TestText(std::string(flag.toggle) + ".On"), TestText(std::string(flag.toggle) + ".Off"));
     }
-    ButtonManager::AddListener(system->Child<ZDButton>("ABTestGm"), Bind(this, [this] {
-                                   ABTestData& groups = DataManager::CurrentUser().GetABTestData();
-                                   groups.Tag = groups.GetTag() == ABTestTag::AirDrop_A ? ABTestTag::AirDrop_B
-                                                                                        : ABTestTag::AirDrop_A;
-                                   DataManager::SaveUserData();
-                                   ShowABLabels();
-                               }));
+    ButtonManager::AddListener(
+        system->Child<ZDButton>("ABTestGm"), Bind(this, [this] {
+            ABTestData& groups = DataManager::CurrentUser().GetABTestData();
+            groups.ResetTag(groups.GetTag() == ABTestTag::AirDrop_A ? ABTestTag::AirDrop_B : ABTestTag::AirDrop_A);
+            DataManager::SaveUserData();
+            ShowABLabels();
+        }));
     ButtonManager::AddListener(system->Child<ZDButton>("ABFuncTestGm"), Bind(this, [this] {
                                    ABTestData& groups = DataManager::CurrentUser().GetABTestData();
-                                   groups.Func = groups.GetABTestFunc() == ABTestFunc::MergeSailingConf_A
-                                                     ? ABTestFunc::MergeSailingConf_B
-                                                     : ABTestFunc::MergeSailingConf_A;
+                                   groups.ResetABTestFunc(groups.GetABTestFunc() == ABTestFunc::MergeSailingConf_A
+                                                              ? ABTestFunc::MergeSailingConf_B
+                                                              : ABTestFunc::MergeSailingConf_A);
                                    DataManager::SaveUserData();
                                    ShowABLabels();
                                }));
@@ -269,15 +274,16 @@ void SystemTestLayer::BindSystemGroup() {
             constexpr int kOldReward = 9;
             constexpr int kNewReward = 10;
             ABTestData& groups = DataManager::CurrentUser().GetABTestData();
-            groups.Func3 = static_cast<ABTestFunc3>(
-                static_cast<int>(groups.GetABTestFunc3()) == kNewReward ? kOldReward : kNewReward);
+            groups.ResetABTestFunc3(static_cast<ABTestFunc3>(
+                static_cast<int>(groups.GetABTestFunc3()) == kNewReward ? kOldReward : kNewReward));
             DataManager::SaveUserData();
             ShowABLabels();
         }));
     DataManager::CurrentUser().GetABTestData().GetABLevel();
     ShowABLabels();
     ButtonManager::AddListener(system->Child<ZDButton>("UpLog"), Bind(this, &SystemTestLayer::OnUpLog));
-    ButtonManager::AddListener(system->Child<ZDButton>("ShowInterstitial"), Bind(this, [] {}));
+    ButtonManager::AddListener(system->Child<ZDButton>("ShowInterstitial"),
+                               Bind(this, [] { DataManager::CurrentUser().GetAdData().TestAddInterstitialValue(); }));
     ButtonManager::AddListener(system->Child<ZDButton>("ResetWinStreakGuide"),
                                Bind(this, &SystemTestLayer::ResetMagicBoxGuide));
     ButtonManager::AddListener(system->Child<ZDButton>("MatchRoomNum"), Bind(this, [this] {
@@ -320,6 +326,7 @@ void SystemTestLayer::BindHelpGroup() {
                                Bind(this, [] { GameSceneManager::LoadScene(SceneParam(SceneType::HelpStart)); }));
     TestFields::BindNumber(*this, help->Child<InputField>("AddMagic/Count"), _testMagic, 1, 1000);
     ButtonManager::AddListener(help->Child<ZDButton>("SkipHelpGuide"), Bind(this, [] {
+                                   DataManager::GetHelpData().GMSkipMergeGuide();
                                    DataManager::SaveUserData();
                                    DataManager::CurrentUser().SetPageIndex(1);
                                }));
@@ -351,12 +358,7 @@ void SystemTestLayer::Update() {
 }
 
 void SystemTestLayer::ShowClocks() {
-    std::string text = TestText("NoServerTime");
-    if (ZDDateOnline::IsUpdated()) {
-        const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(UtcTimeUtil::Now()));
-        text = Strings::Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", local.Year, local.Month, local.Day, local.Hour,
-                               local.Minute, local.Second);
-    }
+    const std::string text = TestTime::ServerClockText();
     for (const Ref<Text>& label : {_timeLabel, _cardTimeLabel}) {
         if (label) {
             label->SetText(text);

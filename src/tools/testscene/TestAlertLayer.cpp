@@ -146,6 +146,9 @@ void TestAlertLayer::OnTestAlertButtonPressed(Game::AlertType alertType) {
     } else if (Between(type, 1007, 1009) || Between(type, 1285, 1292)) {
         if (const auto view = alerts.PopView<PlayOnView>(alertType)) {
             view->Init(ContinueTestData(), type <= 1009 ? PlayOnUIType::Old : PlayOnUIType::New);
+            if (type >= 1289) {
+                view->GmShowAdsPlayOn();
+            }
         }
         NextPlayOn();
     } else if (Between(type, 1293, 1296)) {

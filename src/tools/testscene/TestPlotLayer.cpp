@@ -97,6 +97,7 @@ void TestPlotLayer::TestHelpPlotAction(TestPlotButton& button) {
 
 void TestPlotLayer::TestBuildPlotAction(TestPlotButton& button) {
     if (const auto view = AlertManager::Instance().PopView<MergePlotView>(AlertType::MergePlotView)) {
+        view->GmInitAllPlot(button.BuildingID);
         view->InitFinishPlot(button.BuildingID);
     }
 }

@@ -99,8 +99,8 @@ int TestRoom::GetRoomNodeNum() const {
 }
 
 void TestRoom::InitSkins() {
-    for (auto& list : _allSkins) {
-        list.clear();
+    for (std::vector<Ref<GameObject>>* list : _allSkins) {
+        list->clear();
     }
     for (int node = 1; node <= GetRoomNodeNum(); ++node) {
         for (int skin = 0; skin < kSkins; ++skin) {
@@ -109,7 +109,7 @@ void TestRoom::InitSkins() {
             if (object) {
                 object->SetActive(false);
                 // Skin 0 is the default look, which the lists keep last.
-                _allSkins[skin == 0 ? kDefaultLook : skin - 1].push_back(object);
+                _allSkins[skin == 0 ? kDefaultLook : skin - 1]->push_back(object);
             }
         }
     }
@@ -118,7 +118,7 @@ void TestRoom::InitSkins() {
 void TestRoom::SelectSkin(int index) {
     SetOldActive(false);
     for (int list = 0; list < kSkins; ++list) {
-        for (const Ref<GameObject>& object : _allSkins[list]) {
+        for (const Ref<GameObject>& object : *_allSkins[list]) {
             object->SetActive(list == index);
         }
     }
@@ -130,7 +130,7 @@ void TestRoom::OnRandomSkinClicked() {
     for (int node = 1; node <= GetRoomNodeNum(); ++node) {
         const int chosen = random.Range(0, kDefaultLook);
         for (int list = 0; list < kSkins; ++list) {
-            for (const Ref<GameObject>& object : _allSkins[list]) {
+            for (const Ref<GameObject>& object : *_allSkins[list]) {
                 if (object->Name() == std::to_string(node)) {
                     object->SetActive(list == chosen);
                 }
@@ -148,8 +148,8 @@ void TestRoom::SetOldActive(bool active) {
 }
 
 void TestRoom::ClearRoom() {
-    for (auto& list : _allSkins) {
-        list.clear();
+    for (std::vector<Ref<GameObject>>* list : _allSkins) {
+        list->clear();
     }
     for (const Ref<GameObject>& look : _skinNodes) {
         if (look) {

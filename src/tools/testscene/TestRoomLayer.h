@@ -51,8 +51,14 @@ private:
 
     Ref<GameObject> _roomNode;
     std::vector<Ref<GameObject>> _skinNodes;
-    /// Skin 1, 2, 3, then the default look, each a list over the room's decoration nodes.
-    std::array<std::vector<Ref<GameObject>>, kSkins> _allSkins;
+    // Each decoration node of the room in the default look and in skins 1 to 3.
+    std::vector<Ref<GameObject>> _defalultNodes;
+    std::vector<Ref<GameObject>> _skin1Nodes;
+    std::vector<Ref<GameObject>> _skin2Nodes;
+    std::vector<Ref<GameObject>> _skin3Nodes;
+    /// In the order of the drop-down: skin 1, 2, 3, then the default look.
+    const std::array<std::vector<Ref<GameObject>>*, kSkins> _allSkins{&_skin1Nodes, &_skin2Nodes, &_skin3Nodes,
+                                                                      &_defalultNodes};
     Ref<DropDown> _selectDropdown;
     int _curRoomId = 0;
     bool _started = false;

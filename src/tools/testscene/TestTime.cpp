@@ -33,13 +33,38 @@ void TestTime::UpdateServerTime() {
     if (!_timeText) {
         return;
     }
+    _timeText->SetText(ServerClockText());
+}
+
+std::string TestTime::ServerClockText() {
     if (!ZDDateOnline::IsUpdated()) {
-        _timeText->SetText(TestText("NoServerTime"));
-        return;
+        return TestText("NoServerTime");
     }
-    const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(Game::UtcTimeUtil::Now()));
-    _timeText->SetText(Strings::Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}:{5:D2}", local.Year, local.Month, local.Day,
-                                       local.Hour, local.Minute, local.Second));
+    return FormatDate(ZDDate::DateLocalFromTimestamp(static_cast<double>(Game::UtcTimeUtil::Now())), kClockFormat);
+}
+
+std::string TestTime::FormatDate(const DateTime& date, std::string_view pattern) {
+    struct Field {
+        std::string_view token;
+        int value;
+    };
+    const std::array fields{Field{"yyyy", date.Year}, Field{"MM", date.Month},  Field{"dd", date.Day},
+                            Field{"HH", date.Hour},   Field{"mm", date.Minute}, Field{"ss", date.Second}};
+    std::string text;
+    while (!pattern.empty()) {
+        const auto* const field =
+            std::ranges::find_if(fields, [&](const Field& f) { return pattern.starts_with(f.token); });
+        if (field == fields.end()) {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+            continue;
+        }
+        std::string digits = std::to_string(field->value);
+        digits.insert(0, field->token.size() > digits.size() ? field->token.size() - digits.size() : 0, '0');
+        text += digits;
+        pattern.remove_prefix(field->token.size());
+    }
+    return text;
 }
 
 void TestTime::PostEventEditorEvent() {

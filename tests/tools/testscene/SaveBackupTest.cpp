@@ -74,6 +74,19 @@ TEST_F(Backups, ClearingDeletesTheSavesForGoodButKeepsTheBackupsAndSettings) {
     EXPECT_EQ(PlayerPrefs::GetString("EditorName"), "anna");
 }
 
+TEST_F(Backups, ClearingAFolderTakesItsFilesOnlyAndAMissingFolderIsLeftAlone) {
+    const std::string folder = Save("Scratch");
+    Files().CreateDirectories(folder + "/Inner");
+    Files().Write(folder + "/a.txt", "a");
+    Files().Write(folder + "/Inner/b.txt", "b");
+    SaveBackup::ClearDirectory(folder);
+    EXPECT_FALSE(Files().Exists(folder + "/a.txt"));
+    EXPECT_TRUE(Files().Exists(folder + "/Inner/b.txt"));
+
+    SaveBackup::ClearDirectory(Save("Nowhere"));
+    EXPECT_FALSE(Files().Exists(Save("Nowhere")));
+}
+
 TEST_F(Backups, ACommandMatchesExactly) {
     struct Case {
         std::string command;

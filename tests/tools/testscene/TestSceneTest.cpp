@@ -19,6 +19,7 @@
 #include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
 #include "tools/testscene/TestSmallEvents.h"
+#include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestWeeklyMission.h"
 
 namespace Game {
@@ -255,6 +256,13 @@ TEST_F(TestScene, ThePoolParksTenAndReleasesTheEleventh) {
     pool.Spawn();
     EXPECT_EQ(pool.ParkedCount(), Tests::ObjectPoolTest::kMaxParked - 1);
     EXPECT_TRUE(Playtest::Driver::Find("Pool/parentTrans/Obj: 11"));
+}
+
+TEST(TestClock, APatternPadsEachFieldToItsLetters) {
+    using Tests::TestTime;
+    EXPECT_EQ(TestTime::FormatDate({2026, 1, 2, 3, 4, 5}, TestTime::kClockFormat), "2026-01-02 03:04:05");
+    EXPECT_EQ(TestTime::FormatDate({987, 12, 31, 23, 59, 9}, TestTime::kClockFormat), "0987-12-31 23:59:09");
+    EXPECT_EQ(TestTime::FormatDate({2026, 7, 8}, "dd.MM. y"), "08.07. y");
 }
 
 TEST(Resolution, ATargetNarrowsTheViewportToItsShapeAndPicksTheCanvasMatch) {

@@ -17,6 +17,8 @@ public:
     void Init(int orderId);
     /// Shows all that has been told.
     void InitFinishPlot(int buildId);
+    /// The developer's hook for every plot of a building; the lines are told by the tasks alone.
+    void GmInitAllPlot(int /*buildId*/) {}
 
     void PlayPopupAnimation() override;
     bool OnKeyBackClicked() override;

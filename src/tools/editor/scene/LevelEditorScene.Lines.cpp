@@ -287,6 +287,14 @@ void LevelEditorScene::SetElementShelf(int row1, int col1, int row2, int col2) {
     for (const TilePos cell : *cells) {
         _levelPageLayer->SetElement(cell, ElementType::Shelf, ElementLevel::Lv2);
     }
+    std::vector<const LinkedPoints*> joined;
+    for (const TilePos cell : *cells) {
+        const LinkedPoints* found = _tilePageCfg->ShelfLinkedCfg.GetLinkedPoints(cell);
+        if (found && std::ranges::find(joined, found) == joined.end()) {
+            joined.push_back(found);
+        }
+    }
+    Log::Info("canLinkGroup Count: {0} {1}", joined.size(), cells->size());
     const LinkedPoints& group = _tilePageCfg->ShelfLinkedCfg.AddLinkedPoints(*cells);
     for (const TilePos cell : group.Points()) {
         _levelPageLayer->ReloadLinkedNode(cell);
