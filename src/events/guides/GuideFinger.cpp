@@ -5,7 +5,7 @@
 
 namespace Game {
 
-void GuideFinger::Follow(Trackable& owner, MergeGuideLayer& layer, Callback<bool(GuideButtonID)> points) {
+void GuideFinger::Follow(Trackable& owner, MergeGuideLayer& layer, const Callback<bool(GuideButtonID)>& points) {
     layer.OnShowGuideButton += Bind(&owner, [this, &layer, points](GuideButtonID id) {
         if (points(id)) {
             Show(layer.GetGuideButton(id));

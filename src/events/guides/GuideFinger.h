@@ -16,7 +16,7 @@ public:
 
     /// Readies `layer`, a guide of buttons only, and puts the finger on the button of each step that `points` names
     /// while that step is shown. The finger goes when the guide ends; `owner` is what the layer's calls are tied to.
-    void Follow(Trackable& owner, MergeGuideLayer& layer, Callback<bool(GuideButtonID)> points);
+    void Follow(Trackable& owner, MergeGuideLayer& layer, const Callback<bool(GuideButtonID)>& points);
 
     /// Nothing happens for an empty target.
     void Show(const Ref<GameObject>& target);
