@@ -81,6 +81,10 @@ private:
     static void ShowFinishTxtTip();
     void CheckGuide(GuideID guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+    /// The pointing finger on a control; an empty one gets none.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
     /// The guide is hidden for a dig, and its step reported once the dig has played.
     void ReportGuideStepAfter(float seconds, float lock);
     void RunDismissCallBack();

@@ -119,6 +119,10 @@ private:
     void CheckCloseTipView();
     void OnHelpBtnClick();
     void CheckGuide(int guideID);
+    /// The pointing finger on a control; an empty one gets none. This view's own guide points at nothing.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
     void PlayRoundRewards(const std::vector<int>& rewards, bool finished);
     void PlayCumRewards(const std::vector<int>& rewards, bool finished);
     void EndSequence(bool finished);
@@ -129,6 +133,7 @@ private:
     float _oldProgress = 0;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
+    GuideFinger _guideFinger;
     /// The view's own step after it has gone: the next round's start, or the week's end.
     Action<> _afterDismiss;
     bool _allowEscBack = true;
@@ -154,6 +159,10 @@ private:
     void OnEnterHamburgerRound();
     void CheckGuide(int guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+    /// The pointing finger on a control; an empty one gets none.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
 
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;

@@ -21,6 +21,8 @@ public:
     /// Nothing happens for an empty target.
     void Show(const Ref<GameObject>& target);
     void Hide() const { _hint.Hide(); }
+    /// Above the guide's shadow while a merge guide runs, else among the interface.
+    void UpdateSortLayer() const { _hint.UpdateSortLayer(); }
 
 private:
     FingerHint _hint{"OverGameAlert"};
