@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/airdrop/AirDropHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -13,10 +11,6 @@
 
 namespace Game {
 namespace {
-
-std::unique_ptr<AirDropData>& Slot() {
-    return Global<std::unique_ptr<AirDropData>>();
-}
 
 int64_t TodayStart() {
     return UtcTimeUtil::GetTodayZeroByZone(UtcTimeUtil::LocalZone());
@@ -27,26 +21,6 @@ int At(const std::vector<int>& list, int index) {
 }
 
 }  // namespace
-
-AirDropData& AirDropData::Current() {
-    std::unique_ptr<AirDropData>& record = Slot();
-    if (!record) {
-        record = LoadData<AirDropData>();
-    }
-    return *record;
-}
-
-void AirDropData::Unload() {
-    Slot().reset();
-}
-
-std::string AirDropData::DataFileName() const {
-    return FileConfig::File("airdropdata");
-}
-
-std::string AirDropData::BackupFileName() const {
-    return FileConfig::BackupFile("airdropdata");
-}
 
 bool AirDropData::IsExpiredTime() const {
     return EndDate < UtcTimeUtil::Now();

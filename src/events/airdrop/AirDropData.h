@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 
 namespace Game {
 
 /// The air drop's run, in a file of its own: six hours in which taps on producers that cost energy fill three tiers
 /// with gasoline, each paid with items dropped onto the board the moment it is reached.
-class AirDropData final : public DataBase {
+class AirDropData final : public FileRecord<AirDropData> {
 public:
+    static constexpr std::string_view FileStem = "airdropdata";
+
     static constexpr const char* CoderKeyJoinNum = "1";
     static constexpr const char* CoderKeyBeginDate = "2";
     static constexpr const char* CoderKeyEndDate = "3";
@@ -41,12 +43,6 @@ public:
     std::vector<int> GasolineTierThresholds{250, 600, 1000};
     std::vector<int> RewardTierQuantities{3, 6, 9};
     bool IsFinishGuid = false;
-
-    static AirDropData& Current();
-    static void Unload();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     bool AirDropIsOpen() const { return IsOpen; }
     bool IsExpiredTime() const;

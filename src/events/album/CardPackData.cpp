@@ -4,9 +4,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "app/data/FileConfig.h"
 #include "app/data/GameStats.h"
-#include "app/data/LoadData.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
@@ -54,10 +52,6 @@ void Post(std::string_view name) {
 struct PaidJournal {
     std::vector<int> Pairs;
 };
-
-std::unique_ptr<CardPackData>& Slot() {
-    return Global<std::unique_ptr<CardPackData>>();
-}
 
 }  // namespace
 
@@ -118,28 +112,8 @@ void CardStarData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("2", MyCardList);
 }
 
-CardPackData& CardPackData::Current() {
-    std::unique_ptr<CardPackData>& record = Slot();
-    if (!record) {
-        record = LoadData<CardPackData>();
-    }
-    return *record;
-}
-
 std::vector<int> CardPackData::TakePaid() {
     return std::exchange(Global<PaidJournal>().Pairs, {});
-}
-
-void CardPackData::Unload() {
-    Slot().reset();
-}
-
-std::string CardPackData::DataFileName() const {
-    return FileConfig::File("cardpackdata");
-}
-
-std::string CardPackData::BackupFileName() const {
-    return FileConfig::BackupFile("cardpackdata");
 }
 
 // Seasons.

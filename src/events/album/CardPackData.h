@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "economy/wallet/CardPackRewards.h"
 #include "engine/core/OrderedMap.h"
 #include "events/album/CardHelper.h"
@@ -57,8 +57,10 @@ struct CardStarData final : IZDCoding {
 ///
 /// Seasons open and close on server time only: before the server has answered in this run, the device clock may be
 /// anything, and a season closed on it would be lost for good.
-class CardPackData final : public DataBase {
+class CardPackData final : public FileRecord<CardPackData> {
 public:
+    static constexpr std::string_view FileStem = "cardpackdata";
+
     using Pairs = std::vector<int>;
     using PackCounters = std::array<int, CardHelper::CardPackTypeNum>;
 
@@ -85,12 +87,8 @@ public:
     /// End times of the closed seasons of the 28-day loop.
     std::vector<int64_t> FinishCardEndTimeList;
 
-    /// The record of this run: read on first use, and kept.
-    static CardPackData& Current();
     /// What the album has paid since the last call, as (prop id, count) pairs.
     static std::vector<int> TakePaid();
-    /// Forgets the record of this run, so that the next use reads it again.
-    static void Unload();
 
     const OrderedMap<int, CardGroupData>& CardGroupDic() const { return _cardGroupDic; }
     const OrderedMap<int, CardStarData>& CardStarDic() const { return _cardStarDic; }
@@ -161,8 +159,6 @@ public:
     bool IsFinishAllCardGroup() const;
     void ClaimFinalRewards();
 
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 

@@ -114,6 +114,18 @@ void ShowActivitiesFrom(std::vector<CollectActivityData*> list, size_t at, Actio
                                                  BaseView*) { ShowActivitiesFrom(list, at + 1, chain, withButtons); });
 }
 
+/// After a finished activity has paid: the activities that opened meanwhile, while the collection still runs, then
+/// `chain`.
+void ShowNewActivities(Action<> chain) {
+    CollectData& collect = Collect();
+    std::vector<CollectActivityData*> list = collect.IsOpen && collect.EndTime >= TimeUtil::Now()
+                                                 ? collect.GetNewCollectActivityList()
+                                                 : std::vector<CollectActivityData*>{};
+    collect.ClearNewCollectActivityList();
+    DataManager::SaveUserData();
+    ShowActivitiesFrom(list, 0, std::move(chain), true);
+}
+
 }  // namespace
 
 void CollectMainView::StartInit() {
@@ -410,16 +422,8 @@ void CollectMainView_More::CliamAllRemainRewards() {
     Collect().FinishCollectActivity(&activity);
     _collectActivityData = nullptr;
     DataManager::SaveUserData();
-    PlayRewardsThen(remaining, SelfContained([chain = OnMainTaskRewardCallBack] {
-                        // This popup is gone by now; the next activities are shown for it.
-                        CollectData& collect = Collect();
-                        std::vector<CollectActivityData*> list = collect.IsOpen && collect.EndTime >= TimeUtil::Now()
-                                                                     ? collect.GetNewCollectActivityList()
-                                                                     : std::vector<CollectActivityData*>{};
-                        collect.ClearNewCollectActivityList();
-                        DataManager::SaveUserData();
-                        ShowActivitiesFrom(list, 0, chain, true);
-                    }));
+    // This popup is gone by then; the next activities are shown for it.
+    PlayRewardsThen(remaining, SelfContained([chain = OnMainTaskRewardCallBack] { ShowNewActivities(chain); }));
 }
 
 void CollectMainView_More::OnCloseClicked() {
@@ -507,15 +511,7 @@ void CollectMainView_Single::OnClaimBtnClick() {
     const Action<> chain = OnMainTaskRewardCallBack;
     BaseView::OnCloseClicked();
     // A reached target with nothing to pay still closes the popup and moves on.
-    GiftThen(rewards, SelfContained([chain] {
-                 CollectData& collect = Collect();
-                 std::vector<CollectActivityData*> list = collect.IsOpen && collect.EndTime >= TimeUtil::Now()
-                                                              ? collect.GetNewCollectActivityList()
-                                                              : std::vector<CollectActivityData*>{};
-                 collect.ClearNewCollectActivityList();
-                 DataManager::SaveUserData();
-                 ShowActivitiesFrom(list, 0, chain, true);
-             }));
+    GiftThen(rewards, SelfContained([chain] { ShowNewActivities(chain); }));
 }
 
 void CollectMainView_Single::OnCloseClicked() {

@@ -651,23 +651,9 @@ void DessertMainView::CheckGuide(GuideID guideID) {
     if (!_mergeGuideLayer) {
         return;
     }
-    MergeGuideLayer& layer = *_mergeGuideLayer;
-    layer.OnShowGuideButton += Bind(this, [this](GuideButtonID id) {
-        if (id != GuideButtonID::MergeDessert_3) {
-            ShowClickCellTip(GetGuideButton(id));
-        }
-    });
-    layer.OnHidenGuideButton += Bind(this, [this](GuideButtonID id) {
-        if (id != GuideButtonID::MergeDessert_3) {
-            HidenClickCellTip();
-        }
-    });
-    layer.GetCellPosition = [](GuideCell) { return Vec2(); };
-    layer.GetStartDragPosition = &MergeGuides::GetStartDragPosition;
-    layer.OnDidEndGuide += Bind(this, [this] {
-        HidenClickCellTip();
-        _mergeGuideLayer = nullptr;
-    });
+    // The third step is about the panel of shapes, which the shadow leaves lit without a finger.
+    _guideFinger.Follow(*this, *_mergeGuideLayer, [](GuideButtonID id) { return id != GuideButtonID::MergeDessert_3; });
+    _mergeGuideLayer->OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
 }
 
 Ref<GameObject> DessertMainView::GetGuideButton(GuideButtonID id) const {
@@ -678,20 +664,6 @@ Ref<GameObject> DessertMainView::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::MergeDessert_4: return Find("Container/Title/HelpBtn");
         default: return nullptr;
     }
-}
-
-void DessertMainView::ShowClickCellTip(const Ref<GameObject>& root) {
-    if (root) {
-        _figerTipGo.Show(root, {105, -80});
-    }
-}
-
-void DessertMainView::HidenClickCellTip() const {
-    _figerTipGo.Hide();
-}
-
-void DessertMainView::UpdateFingerTipSortLayer() const {
-    _figerTipGo.UpdateSortLayer();
 }
 
 void DessertMainView::RunDismissCallBack() {

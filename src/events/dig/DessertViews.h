@@ -7,9 +7,9 @@
 #include "app/views/HelpView.h"
 #include "app/widgets/EventClock.h"
 #include "engine/ui/Text.h"
+#include "events/guides/GuideFinger.h"
 #include "home/guides/GuideID.h"
 #include "home/guides/MergeGuideCfg.h"
-#include "merge/orderbar/FingerHint.h"
 
 namespace Engine {
 class ScrollRect;
@@ -81,9 +81,10 @@ private:
     static void ShowFinishTxtTip();
     void CheckGuide(GuideID guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
-    void ShowClickCellTip(const Ref<GameObject>& root);
-    void HidenClickCellTip() const;
-    void UpdateFingerTipSortLayer() const;
+    /// The pointing finger on a control; an empty one gets none.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
     /// The guide is hidden for a dig, and its step reported once the dig has played.
     void ReportGuideStepAfter(float seconds, float lock);
     void RunDismissCallBack();
@@ -109,7 +110,7 @@ private:
     float _oldProgress = 0;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
-    FingerHint _figerTipGo{"OverGameAlert"};
+    GuideFinger _guideFinger;
     bool _allowEscBack = true;
     bool _askedToLeave = false;
     int _locks = 0;

@@ -383,20 +383,6 @@ void HamburgerMainView::CheckGuide(int guideID) {
     layer.OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
 }
 
-void HamburgerMainView::ShowClickCellTip(const Ref<GameObject>& root) {
-    if (root) {
-        _figerTipGo.Show(root, {105, -80});
-    }
-}
-
-void HamburgerMainView::HidenClickCellTip() const {
-    _figerTipGo.Hide();
-}
-
-void HamburgerMainView::UpdateFingerTipSortLayer() const {
-    _figerTipGo.UpdateSortLayer();
-}
-
 void HamburgerMainView::ClaimRewards(const std::vector<int>& rewards) {
     if (rewards.empty()) {
         return;

@@ -4,8 +4,6 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
@@ -22,10 +20,6 @@ namespace {
 /// The pause between the opponent's turns when there is no round to ask.
 constexpr int kIdleTurnPause = 120;
 
-std::unique_ptr<HamburgerModule>& Slot() {
-    return Global<std::unique_ptr<HamburgerModule>>();
-}
-
 DateTime ZoneNow() {
     return UtcTimeUtil::GetTodayZeroDateTimeByZone(HamburgerModule::Zone());
 }
@@ -36,28 +30,8 @@ void Post(const char* event) {
 
 }  // namespace
 
-HamburgerModule& HamburgerModule::Current() {
-    std::unique_ptr<HamburgerModule>& record = Slot();
-    if (!record) {
-        record = LoadData<HamburgerModule>();
-    }
-    return *record;
-}
-
-void HamburgerModule::Unload() {
-    Slot().reset();
-}
-
 int HamburgerModule::Zone() {
     return MergeDessertData::Zone();
-}
-
-std::string HamburgerModule::DataFileName() const {
-    return FileConfig::File("mergehamburgerdata");
-}
-
-std::string HamburgerModule::BackupFileName() const {
-    return FileConfig::BackupFile("mergehamburgerdata");
 }
 
 ::Game::HamburgerRound* HamburgerModule::Live() {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "events/duel/HamburgerRound.h"
 
 namespace Game {
@@ -12,8 +12,10 @@ namespace Game {
 /// the losses of that round number and the cumulative gifts claimed. A week opens from Thursday 21:00 (while no dig
 /// runs) to Sunday 21:00 in the player's zone and ends at the next Monday 00:00; rounds and gifts still to be paid
 /// keep it open past that until they are. Every change saves.
-class HamburgerModule final : public DataBase {
+class HamburgerModule final : public FileRecord<HamburgerModule> {
 public:
+    static constexpr std::string_view FileStem = "mergehamburgerdata";
+
     static constexpr const char* CoderKeyJoinNum = "1";
     static constexpr const char* CoderKeyBeginDate = "2";
     static constexpr const char* CoderKeyEndDate = "3";
@@ -42,12 +44,7 @@ public:
     /// a day of the dig's window; the game itself never sets it.
     static inline bool StagedWindow = false;
 
-    static HamburgerModule& Current();
-    static void Unload();
     static int Zone();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     bool IsInOpenTime() const;
     bool ThisWeekJoined() const;

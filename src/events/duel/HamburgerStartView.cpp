@@ -106,24 +106,10 @@ void HamburgerStartView::CheckGuide(int guideID) {
     if (!_mergeGuideLayer) {
         return;
     }
-    MergeGuideLayer& layer = *_mergeGuideLayer;
     // The second step asks for the start button, which is what the finger points at.
-    layer.OnShowGuideButton += Bind(this, [this](GuideButtonID id) {
-        if (id == GuideButtonID::MergeHamburger_Start_2) {
-            ShowClickCellTip(Find("Container/StartButton"));
-        }
-    });
-    layer.OnHidenGuideButton += Bind(this, [this](GuideButtonID id) {
-        if (id == GuideButtonID::MergeHamburger_Start_2) {
-            HidenClickCellTip();
-        }
-    });
-    layer.GetCellPosition = [](GuideCell) { return Vec2(); };
-    layer.GetStartDragPosition = &MergeGuides::GetStartDragPosition;
-    layer.OnDidEndGuide += Bind(this, [this] {
-        HidenClickCellTip();
-        _mergeGuideLayer = nullptr;
-    });
+    _guideFinger.Follow(*this, *_mergeGuideLayer,
+                        [](GuideButtonID id) { return id == GuideButtonID::MergeHamburger_Start_2; });
+    _mergeGuideLayer->OnDidEndGuide += Bind(this, [this] { _mergeGuideLayer = nullptr; });
 }
 
 Ref<GameObject> HamburgerStartView::GetGuideButton(GuideButtonID id) const {
@@ -132,20 +118,6 @@ Ref<GameObject> HamburgerStartView::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::MergeHamburger_Start_2: return Find("Container/StartButton");
         default: return nullptr;
     }
-}
-
-void HamburgerStartView::ShowClickCellTip(const Ref<GameObject>& root) {
-    if (root) {
-        _figerTipGo.Show(root, {105, -80});
-    }
-}
-
-void HamburgerStartView::HidenClickCellTip() const {
-    _figerTipGo.Hide();
-}
-
-void HamburgerStartView::UpdateFingerTipSortLayer() const {
-    _figerTipGo.UpdateSortLayer();
 }
 
 }  // namespace Game

@@ -7,8 +7,8 @@
 #include "app/widgets/EventClock.h"
 #include "economy/presentation/tips/UIPropTipView.h"
 #include "engine/ui/Image.h"
+#include "events/guides/GuideFinger.h"
 #include "home/guides/MergeGuideCfg.h"
-#include "merge/orderbar/FingerHint.h"
 
 namespace Game {
 
@@ -119,10 +119,10 @@ private:
     void CheckCloseTipView();
     void OnHelpBtnClick();
     void CheckGuide(int guideID);
-    /// The pointing finger on a control. This view's own guide points at nothing, but shares it with the start's.
-    void ShowClickCellTip(const Ref<GameObject>& root);
-    void HidenClickCellTip() const;
-    void UpdateFingerTipSortLayer() const;
+    /// The pointing finger on a control; an empty one gets none. This view's own guide points at nothing.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
     void PlayRoundRewards(const std::vector<int>& rewards, bool finished);
     void PlayCumRewards(const std::vector<int>& rewards, bool finished);
     void EndSequence(bool finished);
@@ -133,7 +133,7 @@ private:
     float _oldProgress = 0;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
-    FingerHint _figerTipGo{"OverGameAlert"};
+    GuideFinger _guideFinger;
     /// The view's own step after it has gone: the next round's start, or the week's end.
     Action<> _afterDismiss;
     bool _allowEscBack = true;
@@ -159,14 +159,14 @@ private:
     void OnEnterHamburgerRound();
     void CheckGuide(int guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
-    /// The pointing finger on the start button, while the guide asks for it.
-    void ShowClickCellTip(const Ref<GameObject>& root);
-    void HidenClickCellTip() const;
-    void UpdateFingerTipSortLayer() const;
+    /// The pointing finger on a control; an empty one gets none.
+    void ShowClickCellTip(const Ref<GameObject>& root) { _guideFinger.Show(root); }
+    void HidenClickCellTip() const { _guideFinger.Hide(); }
+    void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
 
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
-    FingerHint _figerTipGo{"OverGameAlert"};
+    GuideFinger _guideFinger;
 };
 
 /// The week of the duel is over: all nine rounds won, or the time ran out.

@@ -4,8 +4,6 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/hairy/HairyHelper.h"
@@ -20,10 +18,6 @@ namespace {
 /// A clock more than this far before the opening has been set back.
 constexpr int64_t kClockSlack = 10;
 
-std::unique_ptr<HairyData>& Slot() {
-    return Global<std::unique_ptr<HairyData>>();
-}
-
 /// The zone the user record took when it was made; the device's until then.
 int Zone() {
     const int zone = DataManager::CurrentUser().LocalZone;
@@ -31,26 +25,6 @@ int Zone() {
 }
 
 }  // namespace
-
-HairyData& HairyData::Current() {
-    std::unique_ptr<HairyData>& record = Slot();
-    if (!record) {
-        record = LoadData<HairyData>();
-    }
-    return *record;
-}
-
-void HairyData::Unload() {
-    Slot().reset();
-}
-
-std::string HairyData::DataFileName() const {
-    return FileConfig::File("hairydata");
-}
-
-std::string HairyData::BackupFileName() const {
-    return FileConfig::BackupFile("hairydata");
-}
 
 bool HairyData::ThisWeekJoined() const {
     return EndDate != 0 && UtcTimeUtil::Now() < EndDate;

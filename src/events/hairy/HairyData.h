@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 
 namespace Game {
 
 /// The Thursday hairy orders, in a file of their own: the week's opening, the level whose special order is current,
 /// and whether its round runs, in which ordinary orders pay hairy items.
-class HairyData final : public DataBase {
+class HairyData final : public FileRecord<HairyData> {
 public:
+    static constexpr std::string_view FileStem = "hairydata";
+
     static constexpr const char* CoderKeyJoinNum = "1";
     static constexpr const char* CoderKeyBeginDate = "2";
     static constexpr const char* CoderKeyEndDate = "3";
@@ -25,12 +27,6 @@ public:
     int Level = 0;
     bool IsOpen = false;
     bool IsInHairyRound = false;
-
-    static HairyData& Current();
-    static void Unload();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     bool IsOpenHairy() const { return IsOpen; }
     int64_t GetEndDate() const { return EndDate; }

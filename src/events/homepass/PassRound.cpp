@@ -43,6 +43,48 @@ std::vector<int> Flat(const Sums& sums) {
     return pairs;
 }
 
+/// The pairs of `sums` but those that `dropped(id, count)` names.
+template <class Dropped>
+std::vector<int> Kept(const Sums& sums, Dropped dropped) {
+    std::vector<int> pairs;
+    for (const auto& [id, count] : sums) {
+        if (!dropped(id, count)) {
+            pairs.insert(pairs.end(), {id, count});
+        }
+    }
+    return pairs;
+}
+
+/// What a claim of everything left pays nothing for: the pass's lives, and a frame the player has already.
+bool IsPaidAlready(int id, int count) {
+    return id == kLives || (id == kFrame && HomePassHelper::IsGetSpecialFrame(count));
+}
+
+/// What a track's levels up to the player's have left to claim, each prop once; none without the table.
+std::optional<std::vector<int>> Unclaimed(const PassRound& round, bool (PassRound::*isClaimed)(int) const,
+                                          std::vector<int> (*rewardsOf)(int)) {
+    if (!HomePassHelper::Table()) {
+        return std::nullopt;
+    }
+    Sums sums;
+    for (int level = 0; level <= std::min(U, round.PassLevel); ++level) {
+        if (!(round.*isClaimed)(level)) {
+            AddPairs(sums, rewardsOf(level));
+        }
+    }
+    return Flat(sums);
+}
+
+/// The free track's and, once bought, the paid track's.
+Sums AllUnclaimed(const PassRound& round) {
+    Sums sums;
+    AddPairs(sums, round.GetAllRemainFreeRewards().value_or(std::vector<int>{}));
+    if (round.IsBuyPass) {
+        AddPairs(sums, round.GetAllRemainPaidRewards().value_or(std::vector<int>{}));
+    }
+    return sums;
+}
+
 bool Holds(const std::vector<int>& list, int level) {
     return std::ranges::find(list, level) != list.end();
 }
@@ -187,60 +229,21 @@ void PassRound::ClaimBonusBankReward() {
 }
 
 std::optional<std::vector<int>> PassRound::GetAllRemainFreeRewards() const {
-    if (!HomePassHelper::Table()) {
-        return std::nullopt;
-    }
-    Sums sums;
-    for (int level = 0; level <= std::min(U, PassLevel); ++level) {
-        if (!IsFreeRewardClaimed(level)) {
-            AddPairs(sums, HomePassHelper::GetPassFreeRewards(level));
-        }
-    }
-    return Flat(sums);
+    return Unclaimed(*this, &PassRound::IsFreeRewardClaimed, &HomePassHelper::GetPassFreeRewards);
 }
 
 std::optional<std::vector<int>> PassRound::GetAllRemainPaidRewards() const {
-    if (!HomePassHelper::Table()) {
-        return std::nullopt;
-    }
-    Sums sums;
-    for (int level = 0; level <= std::min(U, PassLevel); ++level) {
-        if (!IsPaidRewardClaimed(level)) {
-            AddPairs(sums, HomePassHelper::GetPassPaidRewards(level));
-        }
-    }
-    return Flat(sums);
+    return Unclaimed(*this, &PassRound::IsPaidRewardClaimed, &HomePassHelper::GetPassPaidRewards);
 }
 
 std::vector<int> PassRound::GetAllRemainRewards() const {
-    Sums sums;
-    AddPairs(sums, GetAllRemainFreeRewards().value_or(std::vector<int>{}));
-    if (IsBuyPass) {
-        AddPairs(sums, GetAllRemainPaidRewards().value_or(std::vector<int>{}));
-    }
-    std::vector<int> pairs;
-    for (const auto& [id, count] : sums) {
-        if (id == kLives || (id == kFrame && HomePassHelper::IsGetSpecialFrame(count))) {
-            continue;
-        }
-        pairs.insert(pairs.end(), {id, count});
-    }
-    return pairs;
+    return Kept(AllUnclaimed(*this), IsPaidAlready);
 }
 
 std::vector<int> PassRound::GetDisplayAllRewardsInEndTime() const {
-    Sums sums;
-    AddPairs(sums, GetAllRemainFreeRewards().value_or(std::vector<int>{}));
-    if (IsBuyPass) {
-        AddPairs(sums, GetAllRemainPaidRewards().value_or(std::vector<int>{}));
-    }
-    std::vector<int> pairs;
-    for (const auto& [id, count] : sums) {
-        if (id == kLives || (id == kFrame && !Cache::Instance().IsShowFrameRewards)) {
-            continue;
-        }
-        pairs.insert(pairs.end(), {id, count});
-    }
+    std::vector<int> pairs = Kept(AllUnclaimed(*this), [](int id, int /*count*/) {
+        return id == kLives || (id == kFrame && !Cache::Instance().IsShowFrameRewards);
+    });
     AddCoins(pairs, GetFinalBonusBankCoinNum());
     return pairs;
 }
@@ -250,15 +253,9 @@ std::optional<std::vector<int>> PassRound::GetAllRemainPaidRewardsInEndTime() co
     if (!paid || paid->empty()) {
         return std::nullopt;
     }
-    std::vector<int> pairs;
-    for (size_t at = 0; at + 1 < paid->size(); at += 2) {
-        const int id = (*paid)[at];
-        const int count = (*paid)[at + 1];
-        if (id == kLives || (id == kFrame && HomePassHelper::IsGetSpecialFrame(count))) {
-            continue;
-        }
-        pairs.insert(pairs.end(), {id, count});
-    }
+    Sums sums;
+    AddPairs(sums, *paid);
+    std::vector<int> pairs = Kept(sums, IsPaidAlready);
     AddCoins(pairs, GetBonusBankCoinNum());
     return pairs;
 }

@@ -516,11 +516,7 @@ void TurntableGift::SetRewardsList(const std::vector<int>& array) {
     if (array.size() <= 1) {
         return;
     }
-    std::vector<Prop> props;
-    for (size_t pair = 0; pair + 1 < array.size(); pair += 2) {
-        props.emplace_back(static_cast<PropID>(array[pair]), array[pair + 1]);
-    }
-    SetRewardsList(props);
+    SetRewardsList(PropFactory::ToProps(array));
 }
 
 void TurntableGift::ShowTapOpen() {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/purchases/IAPManager.h"
 #include "framework/coding/ZDDecoder.h"
@@ -17,36 +15,12 @@ namespace {
 /// No season opens in its last day.
 constexpr int64_t kLastDay = 86399;
 
-std::unique_ptr<MergePassData>& Slot() {
-    return Global<std::unique_ptr<MergePassData>>();
-}
-
 template <class T>
 bool Contains(const std::vector<T>& list, T value) {
     return std::ranges::find(list, value) != list.end();
 }
 
 }  // namespace
-
-MergePassData& MergePassData::Current() {
-    std::unique_ptr<MergePassData>& record = Slot();
-    if (!record) {
-        record = LoadData<MergePassData>();
-    }
-    return *record;
-}
-
-void MergePassData::Unload() {
-    Slot().reset();
-}
-
-std::string MergePassData::DataFileName() const {
-    return FileConfig::File("mergepassdata");
-}
-
-std::string MergePassData::BackupFileName() const {
-    return FileConfig::BackupFile("mergepassdata");
-}
 
 int64_t MergePassData::SeasonEnd(int64_t now) {
     return now < MergePassHelper::MergePassLoopStartTime ? MergePassHelper::GetMergePassEndTimestampUtc(now)

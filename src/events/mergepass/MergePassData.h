@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "events/mergepass/MergePassRound.h"
 
@@ -13,8 +13,10 @@ namespace Game {
 /// The player's merge pass, in a file of its own: whether a season runs, its round (kept after the season ends, so
 /// that its purchase and claims stay readable), the seasons played, the look and the guide. Seasons open and end on
 /// the servers' clock. Every change saves; queries without a round answer 0, false or an empty list.
-class MergePassData final : public DataBase {
+class MergePassData final : public FileRecord<MergePassData> {
 public:
+    static constexpr std::string_view FileStem = "mergepassdata";
+
     bool IsOpen = false;
     std::optional<MergePassRound> Round;
     /// Year × 100 + month of each ended season that began before the 28-day loop.
@@ -24,14 +26,6 @@ public:
     int TriggerNum = 0;
     /// End times of ended seasons.
     std::vector<int64_t> FinishPassEndTimeList;
-
-    /// The record of this run: read on first use, and kept.
-    static MergePassData& Current();
-    /// Forgets the record of this run, so that the next use reads it again.
-    static void Unload();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     bool PassIsOpenAndActive() const { return IsOpen && Round.has_value(); }
     bool IsNoPass() const { return !IsOpen && !Round.has_value(); }

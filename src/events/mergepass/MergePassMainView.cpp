@@ -57,6 +57,44 @@ std::string Count(float points, int need) {
     return fmt::format("{}/{}", static_cast<int>(std::nearbyint(points)), need);
 }
 
+/// A bar's count-up from the progress and points shown at one level to those of another; each level between fills
+/// to the top in a step of its own.
+struct CountUp {
+    int from = 0;
+    int to = 0;
+    float fromProgress = 0;
+    float toProgress = 0;
+    int fromPoints = 0;
+    int toPoints = 0;
+
+    bool IsStill() const { return from == to && fromProgress == toProgress && fromPoints == toPoints; }
+};
+
+/// Appends level `level`'s step of `up` to `sequence`, drawn by `setBar(progress, points, need)` and followed by
+/// `filled(level)` once the step has run, should it reach the top. A level with nothing to count is drawn empty at once
+/// and gives false.
+template <class SetBar, class Filled>
+bool AppendLevelStep(Component& owner, const Tween& sequence, const CountUp& up, int level, SetBar setBar,
+                     Filled filled) {
+    const int need = MergePassHelper::GetNeedPointsNumByPassLevel(level + 1);
+    const float p0 = level == up.from ? up.fromProgress : 0;
+    const float c0 = level == up.from ? static_cast<float>(up.fromPoints) : 0;
+    const float p1 = level == up.to ? up.toProgress : 1;
+    const float c1 = level == up.to ? static_cast<float>(up.toPoints) : static_cast<float>(need);
+    if (c1 <= 0) {
+        sequence.AppendCallback(Bind(&owner, [setBar, need] { setBar(0, 0, need); }));
+        return false;
+    }
+    sequence.Append(Tween::Value(&owner, 0, 1, kStep, [setBar, p0, p1, c0, c1, need](float t) {
+        setBar(std::lerp(p0, p1, t), std::lerp(c0, c1, t), need);
+    }));
+    sequence.AppendInterval(kStep);
+    if (p1 >= 1) {
+        sequence.AppendCallback(Bind(&owner, [filled, level] { filled(level); }));
+    }
+    return true;
+}
+
 Ref<GuideMainView>& Guide() {
     return Global<Ref<GuideMainView>>();
 }
@@ -417,40 +455,24 @@ void MergePassMainView::FlyPointsToProgress(const Ref<GameObject>& endFlyTF, Act
 
 void MergePassMainView::ShowTopProgressUpdate(int displayLevel, int realLevel, float startProgress, float endProgress,
                                               int startPoints, int endPoints) {
-    if (displayLevel == realLevel && startProgress == endProgress && startPoints == endPoints) {
+    const CountUp up{displayLevel, realLevel, startProgress, endProgress, startPoints, endPoints};
+    if (up.IsStill()) {
         return;
     }
-    _topProgressCoroutine.Kill();
-    if (Pass().IsHaveWaitClaimBoxReward()) {
-        Lock(30);
-    }
-    _isShowAni = true;
-    const Tween sequence = Tween::Sequence(this);
-    _topProgressCoroutine = sequence;
+    const Tween sequence = StartCountUp(_topProgressCoroutine);
+    const auto setBar = [this](float progress, float points, int need) { SetTopBar(progress, points, need); };
+    const auto filled = [this](int level) {
+        Stagecraft::PlayClip(Node(), kTopBar, "Ani_Pass_PassProgress");
+        SoundManager::PlayEffect(SoundEffect::PassProgress);
+        Stagecraft::Write(Node(), "Container/TopProgress/Target/Num", std::to_string(level + 2));
+    };
     for (int i = displayLevel; i <= realLevel; ++i) {
-        const int need = MergePassHelper::GetNeedPointsNumByPassLevel(i + 1);
-        const float p0 = i == displayLevel ? startProgress : 0;
-        const float c0 = i == displayLevel ? static_cast<float>(startPoints) : 0;
-        const float p1 = i == realLevel ? endProgress : 1;
-        const float c1 = i == realLevel ? static_cast<float>(endPoints) : static_cast<float>(need);
-        if (c1 <= 0) {
-            sequence.AppendCallback(Bind(this, [this, need, i] {
-                SetTopBar(0, 0, need);
+        if (!AppendLevelStep(*this, sequence, up, i, setBar, filled)) {
+            sequence.AppendCallback(Bind(this, [this, i] {
                 Stagecraft::Write(Node(), "Container/TopProgress/Target/Num", std::to_string(i + 1));
             }));
             continue;
         }
-        sequence.Append(Tween::Value(this, 0, 1, kStep, [this, p0, p1, c0, c1, need](float t) {
-            SetTopBar(std::lerp(p0, p1, t), std::lerp(c0, c1, t), need);
-        }));
-        sequence.AppendInterval(kStep);
-        sequence.AppendCallback(Bind(this, [this, p1, i] {
-            if (p1 >= 1) {
-                Stagecraft::PlayClip(Node(), kTopBar, "Ani_Pass_PassProgress");
-                SoundManager::PlayEffect(SoundEffect::PassProgress);
-                Stagecraft::Write(Node(), "Container/TopProgress/Target/Num", std::to_string(i + 2));
-            }
-        }));
         if (i + 1 >= B) {
             sequence.AppendCallback(Bind(this, &MergePassMainView::SplashTopProgress));
             break;
@@ -494,36 +516,20 @@ void MergePassMainView::ShowTopProgressUpdate(int displayLevel, int realLevel, f
 
 void MergePassMainView::ShowBoxProgressUpdate(int displayLevel, int realLevel, float startProgress, float endProgress,
                                               int startPoints, int endPoints) {
-    if (!_passBonusBank || (displayLevel == realLevel && startProgress == endProgress && startPoints == endPoints)) {
+    const CountUp up{displayLevel, realLevel, startProgress, endProgress, startPoints, endPoints};
+    if (!_passBonusBank || up.IsStill()) {
         return;
     }
-    _boxProgressCoroutine.Kill();
-    if (Pass().IsHaveWaitClaimBoxReward()) {
-        Lock(30);
-    }
-    _isShowAni = true;
-    const Tween sequence = Tween::Sequence(this);
-    _boxProgressCoroutine = sequence;
-    for (int i = displayLevel; i <= realLevel; ++i) {
-        const int need = MergePassHelper::GetNeedPointsNumByPassLevel(i + 1);
-        const float p0 = i == displayLevel ? startProgress : 0;
-        const float c0 = i == displayLevel ? static_cast<float>(startPoints) : 0;
-        const float p1 = i == realLevel ? endProgress : 1;
-        const float c1 = i == realLevel ? static_cast<float>(endPoints) : static_cast<float>(need);
-        if (c1 <= 0) {
-            sequence.AppendCallback(Bind(this, [this, need] { SetBoxBar(0, 0, need); }));
-            continue;
+    const Tween sequence = StartCountUp(_boxProgressCoroutine);
+    const auto setBar = [this](float progress, float points, int need) { SetBoxBar(progress, points, need); };
+    const auto filled = [this](int /*level*/) {
+        if (_passBonusBank) {
+            Stagecraft::PlayClip(_passBonusBank->Node(), kBoxBar, "Ani_Pass_PassProgress");
+            SoundManager::PlayEffect(SoundEffect::PassProgress);
         }
-        sequence.Append(Tween::Value(this, 0, 1, kStep, [this, p0, p1, c0, c1, need](float t) {
-            SetBoxBar(std::lerp(p0, p1, t), std::lerp(c0, c1, t), need);
-        }));
-        sequence.AppendInterval(kStep);
-        sequence.AppendCallback(Bind(this, [this, p1] {
-            if (p1 >= 1 && _passBonusBank) {
-                Stagecraft::PlayClip(_passBonusBank->Node(), kBoxBar, "Ani_Pass_PassProgress");
-                SoundManager::PlayEffect(SoundEffect::PassProgress);
-            }
-        }));
+    };
+    for (int i = displayLevel; i <= realLevel; ++i) {
+        AppendLevelStep(*this, sequence, up, i, setBar, filled);
     }
     sequence.AppendInterval(kStep);
     sequence.AppendCallback(Bind(this, [this] {
@@ -531,6 +537,16 @@ void MergePassMainView::ShowBoxProgressUpdate(int displayLevel, int realLevel, f
         EndAnimation();
         JudgeShowBoxReward();
     }));
+}
+
+Tween MergePassMainView::StartCountUp(Tween& running) {
+    running.Kill();
+    if (Pass().IsHaveWaitClaimBoxReward()) {
+        Lock(30);
+    }
+    _isShowAni = true;
+    running = Tween::Sequence(this);
+    return running;
 }
 
 void MergePassMainView::EndAnimation() {

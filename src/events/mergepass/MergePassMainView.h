@@ -133,6 +133,8 @@ public:
                                int endPoints);
     void ShowBoxProgressUpdate(int displayLevel, int realLevel, float startProgress, float endProgress, int startPoints,
                                int endPoints);
+    /// Stops the count-up that `running` holds and starts a new sequence there, with the view locked as it plays.
+    Tween StartCountUp(Tween& running);
     void SplashItemButton(int startLevel, int endLevel);
     void JudgeShowBoxReward();
     void PopBuyTipView();

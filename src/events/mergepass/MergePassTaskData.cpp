@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "app/data/DataConstant.h"
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/time/TimeUtil.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -13,14 +11,6 @@
 #include "framework/runtime/ZDEventCenter.h"
 
 namespace Game {
-namespace {
-
-std::unique_ptr<MergePassTaskData>& Slot() {
-    return Global<std::unique_ptr<MergePassTaskData>>();
-}
-
-}  // namespace
-
 void MergePassTaskItemData::InitTask(const MergePassTaskItem& row) {
     Target = row.Target;
     Type = row.Type;
@@ -67,26 +57,6 @@ void MergePassTaskItemData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", RewardNum);
     decoder.Decode("6", IsClaimedReward);
     decoder.Decode("7", EndTime);
-}
-
-MergePassTaskData& MergePassTaskData::Current() {
-    std::unique_ptr<MergePassTaskData>& record = Slot();
-    if (!record) {
-        record = LoadData<MergePassTaskData>();
-    }
-    return *record;
-}
-
-void MergePassTaskData::Unload() {
-    Slot().reset();
-}
-
-std::string MergePassTaskData::DataFileName() const {
-    return FileConfig::File("mergepasstaskdata");
-}
-
-std::string MergePassTaskData::BackupFileName() const {
-    return FileConfig::BackupFile("mergepasstaskdata");
 }
 
 void MergePassTaskData::PassStartInitTaskList() {

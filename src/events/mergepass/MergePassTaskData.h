@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "events/mergepass/MergePassConf.h"
 
 namespace Game {
@@ -32,20 +32,16 @@ struct MergePassTaskItemData final : public IZDCoding {
 
 /// The merge pass's tasks, in a file of their own: the day's list, the tasks finished since the pass's view last
 /// turned them into points, and the daily refresh, which alternates the two task tables.
-class MergePassTaskData final : public DataBase {
+class MergePassTaskData final : public FileRecord<MergePassTaskData> {
 public:
+    static constexpr std::string_view FileStem = "mergepasstaskdata";
+
     std::vector<MergePassTaskItemData> CurPassTaskList;
     std::vector<MergePassTaskItemData> FinishPassTaskList;
     /// The device time from which the next refresh is due; 0 before the first.
     int64_t SplashTime = 0;
     /// Refreshes in this season; odd ones take table 1.
     int SplashNum = 0;
-
-    static MergePassTaskData& Current();
-    static void Unload();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     void PassStartInitTaskList();
     void InitTaskList();

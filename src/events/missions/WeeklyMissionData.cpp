@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/data/DataManager.h"
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "engine/core/Saturate.h"
@@ -17,10 +15,6 @@ namespace Game::WeeklyMission {
 namespace {
 
 using enum WeeklyMissionTaskStatus;
-
-std::unique_ptr<WeeklyMissionData>& Slot() {
-    return Global<std::unique_ptr<WeeklyMissionData>>();
-}
 
 }  // namespace
 
@@ -295,26 +289,6 @@ void WeeklyMissionPuzzle::InitWithCoder(const ZDDecoder& decoder) {
 }
 
 // The record.
-
-WeeklyMissionData& WeeklyMissionData::Current() {
-    std::unique_ptr<WeeklyMissionData>& record = Slot();
-    if (!record) {
-        record = LoadData<WeeklyMissionData>();
-    }
-    return *record;
-}
-
-void WeeklyMissionData::Unload() {
-    Slot().reset();
-}
-
-std::string WeeklyMissionData::DataFileName() const {
-    return FileConfig::File("weeklymissiondata");
-}
-
-std::string WeeklyMissionData::BackupFileName() const {
-    return FileConfig::BackupFile("weeklymissiondata");
-}
 
 void WeeklyMissionData::Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime) {
     MissionType = missionType;

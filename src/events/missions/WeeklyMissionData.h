@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "events/missions/WeeklyMissionTask.h"
 
 namespace Game::WeeklyMission {
@@ -97,8 +97,10 @@ struct WeeklyMissionPuzzle final : IZDCoding {
 };
 
 /// All of a player's weekly missions: which form runs, its window, and the progress of each form.
-class WeeklyMissionData final : public DataBase {
+class WeeklyMissionData final : public FileRecord<WeeklyMissionData> {
 public:
+    static constexpr std::string_view FileStem = "weeklymissiondata";
+
     bool IsOpen = false;
     WeeklyMissionType MissionType = WeeklyMissionType::None;
     int64_t BeginTime = 0;
@@ -107,11 +109,6 @@ public:
     std::unique_ptr<WeeklyMissionGem> GemData;
     /// The running mission pays from the new-reward rows.
     bool IsABTestConfig = false;
-
-    /// The record of this run: read on first use, and kept.
-    static WeeklyMissionData& Current();
-    /// Forgets the record of this run, so that the next use reads it again.
-    static void Unload();
 
     /// Sets the form and its window; the form's tasks are left to the caller. It does not save.
     void Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime);
@@ -135,8 +132,6 @@ public:
     /// The live form's tasks; null without its record.
     std::vector<WeeklyMissionTask>* LiveTasks();
 
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 

@@ -168,10 +168,7 @@ void MusicGift::SetRewardsList(const std::vector<int>& values) {
     if (values.size() < 2) {
         return;
     }
-    _rewards.clear();
-    for (size_t at = 0; at + 1 < values.size(); at += 2) {
-        _rewards.push_back({.Id = static_cast<PropID>(values[at]), .Num = values[at + 1]});
-    }
+    _rewards = PropFactory::ToProps(values);
     _propNum = static_cast<int>(_rewards.size());
 }
 

@@ -7,8 +7,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "app/data/FileConfig.h"
-#include "app/data/LoadData.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
@@ -28,10 +26,6 @@ constexpr int64_t kClockSlack = 10;
 
 const InfiniteGiftConf& Table(InfiniteGiftType type) {
     return InfiniteGiftHelper::GetInfiniteGiftConfig(type);
-}
-
-std::unique_ptr<InfiniteGiftData>& Slot() {
-    return Global<std::unique_ptr<InfiniteGiftData>>();
 }
 
 }  // namespace
@@ -78,26 +72,6 @@ void InfiniteGiftConf::Init() {
 }
 
 // ---- The record
-
-InfiniteGiftData& InfiniteGiftData::Current() {
-    std::unique_ptr<InfiniteGiftData>& record = Slot();
-    if (!record) {
-        record = LoadData<InfiniteGiftData>();
-    }
-    return *record;
-}
-
-void InfiniteGiftData::Unload() {
-    Slot().reset();
-}
-
-std::string InfiniteGiftData::DataFileName() const {
-    return FileConfig::File("infinitegiftdata");
-}
-
-std::string InfiniteGiftData::BackupFileName() const {
-    return FileConfig::BackupFile("infinitegiftdata");
-}
 
 bool InfiniteGiftData::ThisWeekJoined() const {
     return EndDate != 0 && UtcTimeUtil::Now() < EndDate;

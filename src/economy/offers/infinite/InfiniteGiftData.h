@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/data/DataBase.h"
+#include "app/data/FileRecord.h"
 #include "app/views/AlertType.h"
 #include "economy/presentation/layer/EventLooks.h"
 #include "economy/purchases/IAPProductID.h"
@@ -57,8 +57,10 @@ private:
 
 /// The infinite gift: a chain of gift levels, free and paid, taken strictly in order through one week, its look
 /// alternating from run to run between the film week and the donut. In a file of its own; every change saves.
-class InfiniteGiftData final : public DataBase {
+class InfiniteGiftData final : public FileRecord<InfiniteGiftData> {
 public:
+    static constexpr std::string_view FileStem = "infinitegiftdata";
+
     static constexpr const char* CoderKeyCurLevel = "1";
     static constexpr const char* CoderKeyCurType = "2";
     static constexpr const char* CoderKeyBeginDate = "3";
@@ -84,12 +86,6 @@ public:
     /// This run's popup has been shown.
     bool IsPopView = false;
     InfiniteGiftUIType UIType = InfiniteGiftUIType::Normal;
-
-    static InfiniteGiftData& Current();
-    static void Unload();
-
-    std::string DataFileName() const override;
-    std::string BackupFileName() const override;
 
     bool CouldInfiniteGiftOpen() const;
     bool ThisWeekJoined() const;

@@ -209,20 +209,16 @@ void WeekendGiftView::OnBuyWeekendGiftClick() {
 
 // ---- The shop's row and the continue offer's panel ----
 
-void ShopWeekendGiftItem::ShowGoods() {
-    _rewardRoot = WeekendGiftLook::ShowRewardRoot(Node(), "", _rewardRoot);
-    PaintSmallBackground(Node());
+template <class Panel>
+void WeekendGiftGoods<Panel>::ShowGoods() {
+    _rewardRoot = WeekendGiftLook::ShowRewardRoot(this->Node(), "", _rewardRoot);
+    PaintSmallBackground(this->Node());
     if (_rewardRoot) {
         WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData::Current());
     }
 }
 
-void PlayOnWeekendGiftIUp::ShowGoods() {
-    _rewardRoot = WeekendGiftLook::ShowRewardRoot(Node(), "", _rewardRoot);
-    PaintSmallBackground(Node());
-    if (_rewardRoot) {
-        WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData::Current());
-    }
-}
+template class WeekendGiftGoods<OfferShopRow>;
+template class WeekendGiftGoods<OfferPlayOnPanel>;
 
 }  // namespace Game

@@ -50,8 +50,9 @@ private:
     int _bgTheme = 0;
 };
 
-/// The deal's row in the shop: its countdown, ground, goods and price, and a buy button.
-class ShopWeekendGiftItem final : public OfferShopRow {
+/// The deal's goods on a panel of another screen, `Panel`: its ground and rewards under the countdown and price.
+template <class Panel>
+class WeekendGiftGoods : public Panel {
 public:
     void UpdateShopBuyItem() { ShowGoods(); }
 
@@ -62,19 +63,12 @@ protected:
 private:
     Ref<GameObject> _rewardRoot;
 };
+
+/// The deal's row in the shop: its countdown, ground, goods and price, and a buy button.
+class ShopWeekendGiftItem final : public WeekendGiftGoods<OfferShopRow> {};
 
 /// The deal's panel under the continue offer, whose buy button the offer wires.
-class PlayOnWeekendGiftIUp final : public OfferPlayOnPanel {
-public:
-    void UpdateShopBuyItem() { ShowGoods(); }
-
-protected:
-    OfferEnd End() const override { return WeekendGiftEnd(); }
-    void ShowGoods() override;
-
-private:
-    Ref<GameObject> _rewardRoot;
-};
+class PlayOnWeekendGiftIUp final : public WeekendGiftGoods<OfferPlayOnPanel> {};
 
 /// The deal's button on the home screen, one template a theme.
 class WeekendGiftButton final : public OfferButton {
