@@ -100,7 +100,7 @@ void UnlockBall(const Action<>& complete) {
         return;
     }
     view->OnStartFly = [](const Ref<GameObject>& ball) {
-        RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
+        RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
         RewardsEffect::Instance().PlayFlyToMiddle(ball, {});
     };
     view->OnAlertDidDismiss.Add(SelfContained(complete));

@@ -36,7 +36,8 @@ private:
 
     std::vector<Part> _parts;
     Tween _motion;
-    Action<> _done;
+    /// What the slide under way calls back, until it has.
+    std::shared_ptr<Action<>> _done;
     bool _isOut = false;
 };
 
