@@ -155,8 +155,8 @@ PopupStyle BaseView::PlayableStyle() const {
 void BaseView::PlayPopupAnimation() {
     // Opened again on its way out, the view stays: its callbacks then wait for the next dismissal.
     if (_dismissal.IsActive()) {
-        _dismissal.Kill();
         _isDismissing = false;
+        _dismissal.Kill();
     }
     _isShowing = true;
     if (Input::MultiTouchEnabled()) {
@@ -165,7 +165,12 @@ void BaseView::PlayPopupAnimation() {
     }
     PlayShowSound();
     if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
-        ShowSequence(style).OnComplete(Bind(this, &BaseView::OnShowCompleted));
+        // Ended or stopped, as a switch between the home's places stops every tween, the opening is over.
+        ShowSequence(style).OnKill(Bind(this, [this] {
+            if (_isShowing) {
+                OnShowCompleted();
+            }
+        }));
         SoundManager::PlayEffect(SoundEffect::AlertShow);
         return;
     }
@@ -209,7 +214,11 @@ void BaseView::PlayDismissAnimaton() {
     _isDismissing = true;
     MoveCameraBack();
     if (const PopupStyle style = PlayableStyle(); style != PopupStyle::None) {
-        _dismissal = DismissSequence(style).OnComplete(Bind(this, &BaseView::OnDismissCompleted));
+        _dismissal = DismissSequence(style).OnKill(Bind(this, [this] {
+            if (_isDismissing) {
+                OnDismissCompleted();
+            }
+        }));
     } else {
         OnDismissCompleted();
     }

@@ -15,7 +15,12 @@ bool FeatureIAPProduct::IsFeatureProduct(IAPProductID id) {
 
 void FeatureIAPProduct::OnCliamReward() {
     if (!Unlock()) {
-        Log::Error("NoPass {} OnCliamReward coin: {}", ToInt(ID), IAPProduct::CoinsCount());
+        if (IsLateOrderAFault()) {
+            Log::Error("NoPass {} OnCliamReward coin: {}", ToInt(ID), IAPProduct::CoinsCount());
+        } else {
+            Log::Info("{} came with nothing left to unlock; its coins are paid: {}", ToInt(ID),
+                      IAPProduct::CoinsCount());
+        }
         DataManager::GetBagData().Add(PropID::Gold, IAPProduct::CoinsCount());
     }
 }

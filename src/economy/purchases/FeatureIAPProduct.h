@@ -18,6 +18,9 @@ public:
 protected:
     /// A feature overrides this, and answers whether it took the purchase.
     virtual bool Unlock() { return false; }
+    /// Whether an order that finds no feature to take it is logged as an error. A mini pack's order can come after
+    /// its pack has gone: it waits for the next view that sells, and the pack's time runs on meanwhile.
+    virtual bool IsLateOrderAFault() const { return true; }
 };
 
 }  // namespace Game

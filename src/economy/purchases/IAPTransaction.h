@@ -24,6 +24,8 @@ public:
     /// For all the units together.
     int Coins = 0;
     TAEventPay EventPay;
+    /// Set once its goods are on their way to the screen: a view opened twice hears its purchase twice.
+    bool IsPresented = false;
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

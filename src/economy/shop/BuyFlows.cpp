@@ -1,5 +1,7 @@
 #include "economy/shop/BuyFlows.h"
 
+#include <utility>
+
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
@@ -200,6 +202,13 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
 }
 
 void BuyFlows::PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then) {
+    // The goods fly once; a second flight over the first would take a touch lock that nothing gives back.
+    if (std::exchange(transaction->IsPresented, true)) {
+        if (then) {
+            then();
+        }
+        return;
+    }
     Global<Stage>().OnPresenting(*transaction);
     if (const auto view = AlertManager::Instance().PopView<BuySuccessView>(AlertType::BuySuccessView)) {
         view->ShowRewards(GoodsOf(*transaction));

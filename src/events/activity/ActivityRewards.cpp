@@ -110,6 +110,7 @@ protected:
         }
         return false;
     }
+    bool IsLateOrderAFault() const override { return false; }
 };
 
 }  // namespace

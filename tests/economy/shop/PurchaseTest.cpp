@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(EventsAndCoins, FaultyDiskPurchaseTest, testing::Values
                              return cases;
                          }()));
 
+// An order waits for the next view that sells, and a mini pack's time runs on meanwhile: one that finds its pack gone
+// pays its row's coins, which is no fault.
+TEST_F(PurchaseTest, AMiniPackWhosePackHasGonePaysItsCoins) {
+    Play.TakeErrors();
+    Pay({"parlow.minipack.1"});
+    IAPManager::Instance().Register();
+    Play.Wait(0.2f);
+    EXPECT_EQ(Held(PropID::Gold), 2400);
+    EXPECT_THAT(Play.TakeErrors(), IsEmpty());
+}
+
 TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {
     IAPManager::Instance().Register();
     Pay({kCoinsSku, "parlow.of.tomorrow"});

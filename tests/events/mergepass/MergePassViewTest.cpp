@@ -10,6 +10,9 @@
 #include "events/mergepass/MergePassMainView.h"
 #include "events/mergepass/MergePassTaskData.h"
 #include "events/mergepass/MergePassViews.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/screen/HomeView.h"
+#include "home/tasks/EventPopups.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -91,6 +94,40 @@ TEST(MergePassView, TheLastOfferTakesOnlyItsOwnPendingPurchase) {
     EXPECT_EQ(pending.front()->ProductID, IAPProductID::MergePass_Deluxe);
     pending.clear();
     game.TakeErrors();
+}
+
+// The pass opened from its button while it is on the screen already hears a purchase twice: the goods still fly once,
+// and the input that their flight locks comes back.
+TEST(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(60);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    MergePassData& pass = MergePassData::Current();
+    pass.IsOpen = false;
+    pass.PassOpen();
+    pass.SetFinishGuide(true);
+    MergePassTaskData::Current().PassStartInitTaskList();
+    EventPopups::ShowButton(HomeButtonType::MergePass);
+    game.Wait(1);
+    const auto open = [] { HomeView::Instance()->HotButtons().OnHotButtonEvent(HomeButtonType::MergePass); };
+    open();
+    game.UntilView("MergePassMainView");
+    game.Wait(1);
+    open();
+    game.Wait(1);
+    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+    game.UntilView("MergePassBuyView");
+    game.Wait(1);
+    game.Tap("MergePassBuyView_Christmas/Container/BuyBtn2");
+    game.Tap("StoreSheet/Buy");
+    game.UntilView("BuySuccessView");
+    game.Tap("BuySuccessView/PlayBtn");
+    game.Wait(6);
+    EXPECT_TRUE(IsTouchEnabled());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 }  // namespace
