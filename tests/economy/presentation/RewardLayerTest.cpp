@@ -6,6 +6,7 @@
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -111,7 +112,7 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
             fly();
             StepSeconds(isLeft ? 0.3f : 6);
             if (isLeft) {
-                RewardsEffect::RecycleIfAny();
+                AppLifeCycle::Instance().ReadyExitScene();
                 EXPECT_EQ(calls, 1);
                 layer.SetRoot(screen);
                 StepSeconds(6);
@@ -126,7 +127,7 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
     calls = 0;
     layer.PlayPassEndRewards({1, 100, 14, 1}, PassUIType::Christmas, done);
     StepSeconds(0.3f);
-    RewardsEffect::RecycleIfAny();
+    AppLifeCycle::Instance().ReadyExitScene();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(layer.IsAllFinish());
     EXPECT_FALSE(layer.BlackMask()->IsActive());
