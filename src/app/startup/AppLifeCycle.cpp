@@ -24,6 +24,7 @@ void AppLifeCycle::FirstEnterMainScene() {
 }
 
 void AppLifeCycle::ReadyExitScene() {
+    OnLeavingScene.Run();
     Tween::KillAll();
     if (CurScene == SceneType::Room) {
         ReadyExitRoom();
@@ -35,11 +36,13 @@ void AppLifeCycle::ReadyExitScene() {
 }
 
 void AppLifeCycle::ReadyExitRoom() {
+    OnLeavingScene.Run();
     Tween::KillAll();
     OnReadyExitRoom.Run();
 }
 
 void AppLifeCycle::ReadyExitTown() {
+    OnLeavingScene.Run();
     Tween::KillAll();
     OnReadyExitTown.Run();
 }

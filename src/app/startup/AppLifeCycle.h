@@ -19,6 +19,8 @@ public:
     OrderedHooks<> OnStartServices;
 
     // Leaving a scene.
+    /// First of all, while its tweens still run: what is under way finishes at once.
+    OrderedHooks<> OnLeavingScene;
     OrderedHooks<> OnReadyExitRoom;
     OrderedHooks<> OnReadyExitTown;
     OrderedHooks<> OnReadyExitGame;

@@ -164,10 +164,16 @@ void Tween::Kill(bool complete) const {
 }
 
 void Tween::Complete() const {
-    if (const auto timeline = Live(); timeline && std::isfinite(timeline->TotalSeconds())) {
-        timeline->Seek(timeline->TotalSeconds());
-        timeline->Kill();
+    const auto timeline = Live();
+    if (!timeline || !std::isfinite(timeline->TotalSeconds())) {
+        return;
     }
+    // A callback on the way may append to the very sequence, which then ends later: it is sought until its end holds.
+    for (double end = -1; timeline->IsAlive() && timeline->TotalSeconds() != end;) {
+        end = timeline->TotalSeconds();
+        timeline->Seek(end);
+    }
+    timeline->Kill();
 }
 
 void Tween::Pause() const {

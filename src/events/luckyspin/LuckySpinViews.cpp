@@ -207,6 +207,12 @@ void TurntableView::OnShowCompleted() {
 }
 
 void TurntableView::OnDisable() {
+    // A spin or a star cut short by the wheel's closing has paid already, and its clip will not call back.
+    _isAni = false;
+    _flight.Kill();
+    if (_flyStar) {
+        _flyStar->SetActive(false);
+    }
     if (std::exchange(_isConsentListener, false)) {
         AdManager& ads = AdManager::Instance();
         ads.RemoveListener(AdListenerType::UMPConsentDidCache,

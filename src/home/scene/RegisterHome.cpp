@@ -59,6 +59,7 @@ void RegisterHome() {
 
     AppLifeCycle& life = AppLifeCycle::Instance();
     life.OnReadyExitRoom.Add(0, &SoundManager::StopBackground);
+    life.OnLeavingScene.Add(0, &RewardsEffect::RecycleIfAny);
     for (OrderedHooks<>* exit : {&life.OnReadyExitRoom, &life.OnReadyExitTown, &life.OnReadyExitGame}) {
         exit->Add(0, &RewardsEffect::RecycleIfAny);
     }

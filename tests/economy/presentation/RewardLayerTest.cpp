@@ -6,6 +6,7 @@
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -98,19 +99,38 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
         [&] { layer.PlayJumpGold(layer.CoinTopBar(), 50, done); },
         [&] { layer.FlyStarToShop(3, {}, {}, to, 1.6f, done); },
         [&] { layer.PlayPropListFlyUpFade({1, 5, 12, 1}, {}, done); },
+        // The last are the effects' own, which the layer does not park.
         [&] { EffectMgr::Instance().PlayUseStar(to, to, 20, done); },
         [&] { EffectMgr::Instance().PlayUseMagicStick(to, to, 0, done); },
     };
-    for (const auto& fly : flights) {
-        SCOPED_TRACE(&fly - flights);
-        calls = 0;
-        fly();
-        StepSeconds(6);
-        EXPECT_EQ(calls, 1);
-        EXPECT_TRUE(layer.IsAllFinish());
-        EXPECT_EQ(layer.Panel()->ChildCount(), 0);
-        EXPECT_EQ(screen->ChildCount(), 2);
+    constexpr int kEffectsOwn = 2;
+    // Each lands by itself, or at once when the player leaves the scene while it is in the air.
+    for (const bool isLeft : {false, true}) {
+        for (const auto& fly : std::span(flights).first(std::size(flights) - (isLeft ? kEffectsOwn : 0))) {
+            SCOPED_TRACE(fmt::format("{} {}", &fly - flights, isLeft ? "left" : "landed"));
+            calls = 0;
+            fly();
+            StepSeconds(isLeft ? 0.3f : 6);
+            if (isLeft) {
+                AppLifeCycle::Instance().ReadyExitScene();
+                EXPECT_EQ(calls, 1);
+                layer.SetRoot(screen);
+                StepSeconds(6);
+            }
+            EXPECT_EQ(calls, 1);
+            EXPECT_TRUE(layer.IsAllFinish());
+            EXPECT_EQ(layer.Panel()->ChildCount(), 0);
+            EXPECT_EQ(screen->ChildCount(), 2);
+        }
     }
+    // A panel that waits for a tap is taken as tapped.
+    calls = 0;
+    layer.PlayPassEndRewards({1, 100, 14, 1}, PassUIType::Christmas, done);
+    StepSeconds(0.3f);
+    AppLifeCycle::Instance().ReadyExitScene();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(layer.IsAllFinish());
+    EXPECT_FALSE(layer.BlackMask()->IsActive());
 }
 
 TEST_F(RewardLayerTest, CoinsAreCountedAsTheyLandAndNeverTwiceAfterAClear) {

@@ -36,6 +36,9 @@ void RewardJump::JumpAniEvent() {
 }
 
 void RewardJump::Land() {
+    if (std::exchange(_hasLanded, true)) {
+        return;
+    }
     RunOnce(_complete);
     if (_isLast) {
         EffectMgr::Instance().CreateLargeSparks(_endGo);

@@ -16,18 +16,20 @@ public:
     /// Off, it lingers a moment before it jumps.
     void SetIsJump(bool isJump) { _isJump = isJump; }
     void SetJumpTime(float seconds) { JumpTime = seconds; }
+    /// Lands at once, wherever it is: calls back, sparkles and goes.
+    void Land();
 
     void Expose(Fields& fields) override;
 
 private:
     void JumpAniEvent();
-    void Land();
 
     Ref<GameObject> _endGo;
     Action<> _complete;
     Vec3 _startPos{};
     bool _isLast = false;
     bool _isJump = true;
+    bool _hasLanded = false;
 };
 
 }  // namespace Game

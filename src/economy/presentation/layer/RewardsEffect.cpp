@@ -6,13 +6,38 @@
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/effects/RewardJump.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
+#include "engine/tween/Timeline.h"
+#include "engine/tween/TweenRunner.h"
 #include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game {
 
 using namespace Stagecraft;
+
+namespace {
+
+/// Completes the tweens of an object and of all that is under it, their components' too, and those that their ends
+/// start.
+void LandEverythingUnder(const GameObject& root) {
+    constexpr int kMostRounds = 16;
+    for (int round = 0; round < kMostRounds; ++round) {
+        const std::vector<Tween> tweens = TweenRunner::Instance().Select([&](const Timeline& timeline) {
+            const GameObject* node = timeline.target.Node();
+            return node && node->IsUnder(root);
+        });
+        if (tweens.empty()) {
+            return;
+        }
+        for (const Tween& tween : tweens) {
+            tween.Kill(true);
+        }
+    }
+}
+
+}  // namespace
 
 RewardsEffect& RewardsEffect::Instance() {
     auto& instance = Global<Ref<RewardsEffect>>();
@@ -49,6 +74,16 @@ void RewardsEffect::SetRoot(const Ref<GameObject>& root) {
 }
 
 void RewardsEffect::Recycle() {
+    // Whatever is in the air lands at once, and a panel that waits for a tap is taken as tapped, so that every caller
+    // hears back before its scene goes.
+    if (const PlayRewardPtr panel = std::exchange(_panelData, nullptr)) {
+        ClosePanel();
+        FlyManyRewards(panel);
+    }
+    LandEverythingUnder(Node());
+    for (const Ref<RewardJump>& jump : Node().GetAllInChildren<RewardJump>(Search::All)) {
+        jump->Land();
+    }
     Node().MakePersistent();
     Clear();
     ClosePanel();

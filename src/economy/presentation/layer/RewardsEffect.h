@@ -60,7 +60,8 @@ public:
     void SetRoot(const Ref<GameObject>& root);
     /// The layer stays where it is when the many-rewards panel next closes.
     void NoResetRoot() { _noResetRoot = true; }
-    /// Parks the layer and ends everything in flight without calling back.
+    /// Parks the layer before its scene goes: everything in flight lands at once and calls back, and a panel that
+    /// waits for a tap flies as if tapped.
     void Recycle();
     /// Forgets counters, targets and presentations, and lets the displays catch up.
     void Clear();
