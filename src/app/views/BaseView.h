@@ -60,6 +60,9 @@ public:
     void Expose(Fields& fields) override { fields("style", _popupStyle); }
 
 protected:
+    /// Puts the main camera back where the view found it, if the view moved it out: a view that plays its own
+    /// dismissal calls it as that begins.
+    void MoveCameraBack();
     /// Runs once in the life of an instance, before its first show. An override calls it first.
     virtual void StartInit();
     virtual void PlayShowSound() {}
@@ -132,7 +135,6 @@ private:
     Tween DismissSequence(PopupStyle style);
     void ShowBar(std::string_view path, std::optional<float> homeX);
     void MoveCameraOut();
-    void MoveCameraBack();
 
     bool _keyboardEnabled = false;
     std::set<std::string, std::less<>> _boundButtons;

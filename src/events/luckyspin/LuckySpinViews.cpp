@@ -187,6 +187,8 @@ void TurntableView::PlayDismissAnimaton() {
         return;
     }
     _isDismissing = true;
+    // The wheel moved the camera off the house as it opened.
+    MoveCameraBack();
     HideConsentTip();
     HideGiftView();
     if (_blackMask) {

@@ -4,10 +4,12 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "engine/input/Screen.h"
 #include "events/luckyspin/LuckySpinData.h"
 #include "events/luckyspin/LuckySpinViews.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Playtest {
@@ -79,6 +81,76 @@ EventPlugin LuckySpinPlugin() {
     plugin.Poke = [](Driver&) {
         if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons()) {
             home->HotButtons().OnHotButtonEvent(HomeButtonType::Turntable);
+        }
+    };
+    // Opens the wheel from its button on the home screen and turns it with a video, while today has a spin and the
+    // rest after the last one is over; collects the prize, opens the gift box that a full bar brings, and closes the
+    // wheel.
+    plugin.Visit = [](Driver& driver) {
+        constexpr float kVideoLoadSeconds = 2;
+        constexpr float kVideoSeconds = 8;
+        constexpr float kSettleSeconds = 2;
+        constexpr float kPatienceSeconds = 6;
+        const Vec2 middle{static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2};
+        const Ref<HomeView> home = HomeView::Instance();
+        const LuckySpinData& spin = Spin();
+        if (!home || !home->HasHotButtons() || AlertManager::Instance().IsHavePopView() ||
+            !LuckySpinData::IsLevelMoreThanAdsLevel() || !spin.HasTurnNum() || spin.NextTurnTime > TimeUtil::Now()) {
+            return;
+        }
+        const Ref<GameObject> button = home->HotButtons().GetHotButtonTF(HomeButtonType::Turntable);
+        if (!button) {
+            return;
+        }
+        // The column scrolls and may hold the button out of sight; then its click opens the wheel, as for a player who
+        // scrolls to it.
+        if (Inspector::TapPoint(*button)) {
+            driver.Tap(button->Name());
+        } else {
+            home->HotButtons().OnHotButtonEvent(HomeButtonType::Turntable);
+        }
+        // The home screen holds its clicks a while after some of its moments (coins flying to the bar): then the
+        // player leaves the wheel for the day.
+        for (float waited = 0; Inspector::ActiveOfClass("TurntableView").empty(); waited += kSettleSeconds) {
+            if (waited > kPatienceSeconds) {
+                return;
+            }
+            driver.Wait(kSettleSeconds);
+        }
+        driver.UntilView("TurntableView");
+        driver.Wait(kVideoLoadSeconds);
+        const Ref<GameObject> watch = Driver::Find("Turntable/Container/WatchAD/WatchBtn");
+        if (const std::optional<Vec2> point = watch ? Inspector::TapPoint(*watch) : std::nullopt) {
+            driver.Tap(*point);
+            driver.Wait(kVideoSeconds);
+            driver.UntilView("RewardsView");
+            driver.Wait(kSettleSeconds);
+            driver.Tap(middle);
+            driver.Until("the prize collected", [] { return Inspector::ActiveOfClass("RewardsView").empty(); });
+            driver.Wait(kSettleSeconds);
+            // The fifth light opens the gift box: a tap opens it, another collects it.
+            if (!Inspector::ActiveOfClass("TurntableGift").empty()) {
+                driver.Wait(kSettleSeconds);
+                driver.Tap(middle);
+                driver.Wait(kSettleSeconds);
+                driver.Tap(middle);
+                driver.Until("the gift collected", [] { return Inspector::ActiveOfClass("TurntableGift").empty(); });
+                driver.Wait(kSettleSeconds);
+            }
+        }
+        // A popup that the day queued (a story, a level's start) may have come over the wheel: the player taps it on,
+        // or puts it away, first.
+        constexpr int kMostTries = 12;
+        for (int tries = 0; !Inspector::ActiveOfClass("TurntableView").empty() && tries < kMostTries; ++tries) {
+            const Ref<GameObject> close = Driver::Find("Turntable/Container/Close");
+            if (const std::optional<Vec2> point = close ? Inspector::TapPoint(*close) : std::nullopt) {
+                driver.Tap(*point);
+            } else if (tries % 2 == 0) {
+                driver.Tap(middle);
+            } else {
+                driver.Back();
+            }
+            driver.Wait(kSettleSeconds);
         }
     };
     plugin.TakeDay = [] {

@@ -4,11 +4,15 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/views/AlertManager.h"
+#include "engine/render/Camera.h"
 #include "events/luckyspin/LuckySpinData.h"
 #include "events/luckyspin/LuckySpinViews.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "main/Features.h"
+#include "playtest/events/EventPlugins.h"
+#include "support/HomeTest.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -149,6 +153,25 @@ TEST_F(LuckySpinTest, TheHelpColoursEveryOtherPartOnlyWhenThereAreMoreThanTwo) {
     EXPECT_EQ(HelpTurnTableView::Highlight("Spin #five"), "Spin #five");
     EXPECT_EQ(TurntableView::GetRewardTipPos(3).x, -180);
     EXPECT_EQ(TurntableView::GetRewardTipPos(5).x, -340);
+}
+
+/// The wheel moves the camera off the house while it covers it; closed, the house is back where it was.
+class LuckySpinHome : public HomeTest {};
+
+TEST_F(LuckySpinHome, ClosingTheWheelPutsTheHouseBackInView) {
+    Playtest::RegisterEventPlugins();
+    Playtest::EventPlugins::SettleAll();
+    Start();
+    Play.Until("the home screen free", [] { return !AlertManager::Instance().IsHavePopView(); });
+    const Vec3 home = Camera::Main()->Node().Position();
+    OpenTurntable({});
+    Play.UntilView("TurntableView");
+    Play.Wait(1);
+    EXPECT_NE(Camera::Main()->Node().Position(), home) << "the wheel looks away from the house";
+    Play.Tap("Turntable/Container/Close");
+    Play.Until("the wheel closed", [] { return !AlertManager::Instance().IsHavePopView(); });
+    EXPECT_EQ(Camera::Main()->Node().Position(), home);
+    EXPECT_THAT(Play.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
