@@ -1,7 +1,6 @@
 #include "economy/offers/RegisterLimitedOffers.h"
 
 #include "economy/offers/coupon/RegisterCoupon.h"
-#include "economy/offers/dessert/RegisterDessertGift.h"
 #include "economy/offers/infinite/RegisterInfiniteGift.h"
 #include "economy/offers/special/RegisterSpecialPack.h"
 #include "economy/offers/weekend/RegisterWeekendGift.h"
@@ -10,7 +9,6 @@ namespace Game {
 
 void RegisterLimitedOffers() {
     RegisterCoupon();
-    RegisterDessertGift();
     RegisterInfiniteGift();
     RegisterSpecialPack();
     RegisterWeekendGift();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/data/DataBase.h"
-#include "economy/offers/dessert/DessertGiftData.h"
 #include "events/dig/DessertBoard.h"
+#include "events/dig/gift/DessertGiftData.h"
 
 namespace Game {
 

@@ -12,6 +12,7 @@
 #include "events/dig/DessertViews.h"
 #include "events/dig/DigTasks.h"
 #include "events/dig/MergeDessertData.h"
+#include "events/dig/gift/RegisterDessertGift.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
@@ -122,6 +123,7 @@ void RegisterDig() {
     RegisterRecords();
     RegisterDigTasks();
     RegisterBoardFeed();
+    RegisterDessertGift();
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
-#include "economy/offers/dessert/DessertGiftConf.h"
+#include "events/dig/gift/DessertGiftConf.h"
 
-#include "economy/offers/dessert/DessertGiftData.h"
+#include "events/dig/gift/DessertGiftData.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "economy/offers/dessert/DessertGiftViews.h"
+#include "events/dig/gift/DessertGiftViews.h"
 
 #include <algorithm>
 
@@ -6,14 +6,14 @@
 #include "app/time/TimeUtil.h"
 #include "app/widgets/ClockController.h"
 #include "economy/festival/FestivalDisplay.h"
-#include "economy/offers/dessert/DessertGiftConf.h"
-#include "economy/offers/dessert/DessertGiftData.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "engine/scene/Fields.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertData.h"
+#include "events/dig/gift/DessertGiftConf.h"
+#include "events/dig/gift/DessertGiftData.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/state/MergeEvents.h"

@@ -1,12 +1,12 @@
-#include "economy/offers/dessert/DessertGiftData.h"
+#include "events/dig/gift/DessertGiftData.h"
 
 #include <algorithm>
 
 #include "app/data/DataConstant.h"
 #include "app/time/TimeUtil.h"
-#include "economy/offers/dessert/DessertGiftConf.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PriceTier.h"
+#include "events/dig/gift/DessertGiftConf.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"

@@ -1,14 +1,14 @@
-#include "economy/offers/dessert/RegisterDessertGift.h"
+#include "events/dig/gift/RegisterDessertGift.h"
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
-#include "economy/offers/dessert/DessertGiftData.h"
-#include "economy/offers/dessert/DessertGiftViews.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/wallet/PropID.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/dig/MergeDessertData.h"
+#include "events/dig/gift/DessertGiftData.h"
+#include "events/dig/gift/DessertGiftViews.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/state/MergeHelper.h"
 
