@@ -143,6 +143,12 @@ public:
             Log::Info("MainTaskCollectReward OnDismiss!!!!!");
             complete();
         }));
+        // Asked again: since the queue asked, the player may have claimed from the activity's home button, which
+        // finishes it and starts the next activity in its place.
+        if (!IsEnable()) {
+            done();
+            return;
+        }
         Activities list = std::exchange(_activities, {});
         if (!_isExpired && list.size() > 1) {
             // While the day runs, one popup: the rest show at the next visit home.

@@ -526,6 +526,9 @@ void CollectMainView_Single::OnCloseClicked() {
         return;
     }
     Log::Info("OnCloseClicked OnCloseClicked");
+    // Nothing to claim here (the target is not reached, or another popup of the same activity has paid it): the
+    // opener still gets its callback, or it would wait.
+    InvokeOnMainTaskRewardCallBack();
     BaseView::OnCloseClicked();
 }
 

@@ -16,7 +16,7 @@ class GuideMainView;
 class CollectMainView : public BaseView {
 public:
     /// Called, when set, once the player has dealt with the rewards: at the end of a claim and of the activities it
-    /// started, or when a three-step popup closes with nothing to claim.
+    /// started, or when a popup closes with nothing to claim.
     Action<> OnMainTaskRewardCallBack;
 
     virtual void Init(CollectActivityData* collectActivityData);

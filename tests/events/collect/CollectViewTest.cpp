@@ -2,8 +2,15 @@
 
 #include "app/scenes/SceneType.h"
 #include "app/views/AlertManager.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "events/collect/CollectActivityData.h"
+#include "events/collect/CollectData.h"
+#include "events/collect/CollectHelper.h"
 #include "events/collect/CollectViews.h"
+#include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
+#include "home/tasks/EventPopups.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -13,15 +20,39 @@ namespace {
 
 using namespace Game;
 
-// Closing a three-step popup whose reached steps have nothing left to pay still hands control back to its opener,
-// once, or the task that opened it would wait for good.
-TEST(CollectView, ClosingWithNothingLeftToPayCallsBackOnce) {
-    Driver game;
+/// Closes the popup on top once it has opened, and lets a panel of rewards that waits for a tap fly; true when
+/// nothing is left on the screen.
+bool CloseTopPopup() {
+    if (RewardsEffect::Instance().BlackMask()->IsActive()) {
+        RewardsEffect::Instance().OnKeyBackClicked();
+        return false;
+    }
+    const auto& popups = AlertManager::Instance().AlertTransform()->Children();
+    if (const auto view = popups.empty() ? nullptr : popups.back()->Get<BaseView>();
+        view && !view->IsShowing() && !view->IsDismissing()) {
+        view->OnCloseClicked();
+    }
+    return !AlertManager::Instance().IsHavePopView() && !RewardsEffect::IsBusy();
+}
+
+/// The home screen of a player well into the game, with the events settled and what the entry showed closed.
+void ReachHome(Driver& game) {
     RegisterEventPlugins();
     Progress::SkipTo(40);
     game.UntilScene(SceneType::Room);
     EventPlugins::SettleAll();
     game.Wait(8);
+    game.Until("the home queue to finish", [] {
+        const ControllerManager::Queue queue = ControllerManager::GetMainTaskController();
+        return CloseTopPopup() && (!queue || queue->IsCompletedAllTasks());
+    });
+}
+
+// Closing a three-step popup whose reached steps have nothing left to pay still hands control back to its opener,
+// once, or the task that opened it would wait for good.
+TEST(CollectView, ClosingWithNothingLeftToPayCallsBackOnce) {
+    Driver game;
+    ReachHome(game);
 
     CollectActivityData activity(CollectType::Red, CollectTargetType::More);
     activity.collectTarget = {10, 20, 40};
@@ -42,6 +73,84 @@ TEST(CollectView, ClosingWithNothingLeftToPayCallsBackOnce) {
     game.Tap("CollectMainView_More/Container/Close");
     game.Wait(2);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A single-target popup with nothing to claim, closed by its button or by the back key, hands control back to its
+// opener once. The reward task's popup came to this when the player had claimed its activity from the home button
+// before the task's turn, so that the record showed the next activity of the loop in its place; a claim whose card
+// packs stopped leaves the popup open on a claimed reward.
+TEST(CollectView, ClosingASingleTargetWithNothingToClaimCallsBackOnce) {
+    struct Case {
+        const char* name;
+        int collected;
+        bool isClaimed;
+        bool byBackKey;
+    };
+    for (const Case& each :
+         {Case{"not reached, closed", 3, false, false}, Case{"not reached, backed out", 3, false, true},
+          Case{"claimed, closed", 10, true, false}, Case{"claimed, backed out", 10, true, true}}) {
+        SCOPED_TRACE(each.name);
+        Driver game;
+        ReachHome(game);
+        CollectActivityData activity(CollectType::Bomb, CollectTargetType::Single);
+        activity.collectTarget = {10};
+        activity.CurrentCollectNum = each.collected;
+        activity.DisplayCollectNum = each.collected;
+        activity.IsGetSingleReward = each.isClaimed;
+
+        const auto view = AlertManager::Instance().PopView<CollectMainView_Single>(AlertType::CollectMainView_Single);
+        ASSERT_TRUE(view);
+        view->Init(&activity);
+        int calls = 0;
+        view->OnMainTaskRewardCallBack = SelfContained([&calls] { ++calls; });
+        game.Wait(1.5f);
+        if (each.byBackKey) {
+            game.Back();
+        } else {
+            game.Tap("CollectMainView_Single/Container/Close");
+        }
+        game.Wait(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(Driver::Find("CollectMainView_Single")) << "the popup has gone";
+        EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+    }
+}
+
+// The queue asks what is due as the home screen opens, and the player may claim the activity from its home button
+// before the reward task's turn comes: the claim finishes it, and the next activity starts in its place. The task
+// then has nothing to show, and completes.
+TEST(CollectView, ARewardClaimedBeforeItsTasksTurnIsNotShownAgain) {
+    Driver game;
+    ReachHome(game);
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    const auto reward = std::ranges::find(tasks, EMainTaskType::CollectReward, &MainTask::TaskType);
+    ASSERT_NE(reward, tasks.end());
+    reward->Stage(TaskStage::Due);
+    ASSERT_TRUE(reward->IsEnable());
+
+    CollectData& collect = CollectData::Current();
+    ASSERT_EQ(collect.CollectActivityList.size(), 1u);
+    // The staged activity came after the home screen had built its buttons.
+    const HomeButtonType type = CollectHelper::GetButtonType(collect.CollectActivityList.front().collectType);
+    EventPopups::ShowButton(type);
+    game.Wait(2);
+    const Ref<GameObject> button = HomeView::Instance()->HotButtons().GetHotButtonTF(type);
+    ASSERT_TRUE(button);
+    game.Tap(button->Path());
+    game.Wait(1.5f);
+    ASSERT_TRUE(Driver::Find("CollectMainView_More") || Driver::Find("CollectMainView_Single"))
+        << "the activity's own popup";
+    // Closing an ended activity's popup claims what is left.
+    game.Until("the claim to end", CloseTopPopup);
+    ASSERT_FALSE(collect.HaveRemainReward());
+
+    int completions = 0;
+    reward->Run(SelfContained([&completions] { ++completions; }));
+    game.Wait(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Driver::Find("CollectMainView_More") || Driver::Find("CollectMainView_Single"))
+        << "the next activity is no reward";
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
