@@ -45,6 +45,75 @@ TEST(Json, KeepsOrderAndRefusesWhatIsNotJson) {
     }
 }
 
+TEST(Json, ReadsStringsAndNumbersAsTheStandardHasThem) {
+    EXPECT_EQ(JsonData::Parse(R"("a\"\\\/\b\f\n\r\t\u00e9\u20AC\ud83d\ude00")")->AsString(),
+              "a\"\\/\b\f\n\r\t\u00e9\u20ac\U0001F600");
+    EXPECT_EQ(JsonData::Parse("\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"")->AsString(), "\u00e9\u20ac\U0001F600");
+    EXPECT_EQ(JsonData::Parse("\xEF\xBB\xBF \t\r\n[ 1 , { \"a\" : [ ] } ] \n")->ToJson(), R"([1,{"a":[]}])");
+    EXPECT_EQ(JsonData::Parse(std::string_view("[2] \0\0x", 7))->ToJson(), "[2]");
+
+    const std::optional<JsonData> numbers =
+        JsonData::Parse("[9223372036854775807,-9223372036854775808,9223372036854775808,-0,0,1.5e2,-2E-1,1e-400]");
+    ASSERT_TRUE(numbers);
+    const JsonData& read = *numbers;
+    EXPECT_TRUE(read[0].IsInt() && read[1].IsInt() && read[3].IsInt() && read[4].IsInt());
+    EXPECT_EQ(read[0].AsLong(), INT64_MAX);
+    EXPECT_EQ(read[1].AsLong(), INT64_MIN);
+    EXPECT_TRUE(read[2].IsDouble());
+    EXPECT_EQ(read[2].AsDouble(), 9223372036854775808.0);
+    EXPECT_EQ(read[3].AsLong(), 0);
+    EXPECT_EQ(read[5].AsDouble(), 150.0);
+    EXPECT_EQ(read[6].AsDouble(), -0.2);
+    EXPECT_TRUE(read[7].IsDouble());
+    EXPECT_EQ(read[7].AsDouble(), 0.0);
+
+    const std::string_view refused[] = {
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "1e+",
+        "0x10",
+        "1e400",
+        "-1e400",
+        "tru",
+        "nul",
+        "NaN",
+        "'a'",
+        "[1,]",
+        "[1 2]",
+        "[1]]",
+        "[1] 2",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        R"({1:2})",
+        R"({"a":1)",
+        R"("abc)",
+        "\"\t\"",
+        R"("\x")",
+        R"("\u12G4")",
+        R"("\u12")",
+        R"("\ud800")",
+        R"("\udc00")",
+        R"("\ud800\u0041")",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xE2\x82\"",
+        "\"\xE2",
+        "\xEF\xBB{}",
+        std::string_view("[\0]", 3),
+        std::string_view("\"\0\"", 3),
+    };
+    for (const std::string_view text : refused) {
+        std::string why;
+        EXPECT_FALSE(JsonData::Parse(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+}
+
 TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
