@@ -174,6 +174,10 @@ public:
 
     const std::string& Step() const { return _step; }
     static bool IsOne(std::string_view step) { return step.starts_with(kSheetStep) || step.starts_with(kOrderStep); }
+    /// The product that one of its steps buys.
+    static std::string ProductOf(std::string_view step) {
+        return std::string(step.substr((step.starts_with(kSheetStep) ? kSheetStep : kOrderStep).size()));
+    }
 
 private:
     static constexpr std::string_view kSheetStep = "store sheet ";
@@ -431,6 +435,22 @@ public:
         }
         line.Set("steps_entered", entered);
         line.Set("kills_in_purchases", KillsInPurchases());
+        // The same kills by what was bought, and the events' own steps by event, to show how they spread.
+        std::map<std::string, int> products, events;
+        for (const auto& [step, kills] : _killsInSteps) {
+            (PurchaseStep::IsOne(step) ? products[PurchaseStep::ProductOf(step)]
+                                       : events[step.substr(0, step.find(' '))]) += kills;
+        }
+        JsonData byProduct = JsonData::NewObject();
+        for (const auto& [product, kills] : products) {
+            byProduct.Set(product, kills);
+        }
+        line.Set("kills_in_products", byProduct);
+        JsonData byEvent = JsonData::NewObject();
+        for (const auto& [event, kills] : events) {
+            byEvent.Set(event, kills);
+        }
+        line.Set("kills_in_events", byEvent);
         JsonData views = JsonData::NewObject();
         for (const auto& [view, kills] : _killsInViews) {
             views.Set(view, kills);
