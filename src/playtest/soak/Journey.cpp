@@ -252,7 +252,9 @@ void Journey::ChooseAtHome() {
     if (IsSpending && isFree && _dice.Chance(PokeChance) && OpenAnEvent()) {
         return;
     }
-    if ((isAtHouse || isAtRescue) && Build()) {
+    // The build buttons do not show under another popup than the house's own.
+    const bool isBuilding = Driver::Find("BuildView") || Driver::Find("HelpBuildView");
+    if ((isAtHouse || isAtRescue) && (isBuilding || !AlertManager::Instance().IsHavePopView()) && Build()) {
         return;
     }
     if (Driver::Find("BuildView") || AlertManager::Instance().IsHavePopView()) {
@@ -283,8 +285,8 @@ bool Journey::Build() {
             return true;
         }
     }
-    // Under a popup that the build buttons do not show on, the player deals with the popup first.
-    return Press(kBuildButtons);
+    Press(kBuildButtons);
+    return true;
 }
 
 void Journey::VisitMergeBoard() {

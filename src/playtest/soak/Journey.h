@@ -51,7 +51,7 @@ private:
     void FollowHomeGuide(const Ref<GameObject>& target);
     void AnswerPopup();
     void ChooseAtHome();
-    /// False when nothing in the room on show can be paid for, or no button that builds is in reach.
+    /// False when nothing in the room on show can be paid for.
     bool Build();
     void VisitMergeBoard();
     void Leave();
