@@ -436,7 +436,8 @@ public:
         line.Set("steps_entered", entered);
         line.Set("kills_in_purchases", KillsInPurchases());
         // The same kills by what was bought, and the events' own steps by event, to show how they spread.
-        std::map<std::string, int> products, events;
+        std::map<std::string, int> products;
+        std::map<std::string, int> events;
         for (const auto& [step, kills] : _killsInSteps) {
             (PurchaseStep::IsOne(step) ? products[PurchaseStep::ProductOf(step)]
                                        : events[step.substr(0, step.find(' '))]) += kills;
