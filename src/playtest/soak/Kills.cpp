@@ -391,6 +391,7 @@ public:
         }
         if (const std::string view = ViewOfDeed(_deedInHand); wasKilled && _hasActed && !view.empty()) {
             ++_killsInViews[view];
+            _killsInClaims[view] += IsClaim(_deedInHand);
         }
         const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
         if (!wasKilled && !_isDone && !hasEndedWell) {
@@ -457,6 +458,13 @@ public:
             views.Set(view, kills);
         }
         line.Set("kills_in_views", views);
+        JsonData claims = JsonData::NewObject();
+        for (const auto& [view, kills] : _killsInClaims) {
+            if (kills > 0) {
+                claims.Set(view, kills);
+            }
+        }
+        line.Set("kills_in_claims", claims);
         line.Set("last", _held);
         line.Set("faults", _faults);
         std::cout << line.ToJson() << '\n';
@@ -483,6 +491,14 @@ private:
             return name.ends_with("View") || name.ends_with("Sheet") || name.find("View_") != std::string::npos;
         });
         return view == names.end() ? "" : *view;
+    }
+
+    /// Whether a deed pressed a button that takes what an event pays ("press .../PassRewardItem0/FreeReward/ClaimBtn").
+    static bool IsClaim(std::string_view deed) {
+        constexpr std::string_view kClaims[] = {"Claim", "Collect", "Get", "Receive", "Free", "Open"};
+        const std::string_view button = deed.substr(deed.rfind('/') + 1);
+        return deed.starts_with("press ") &&
+               std::ranges::any_of(kClaims, [button](std::string_view claim) { return button.starts_with(claim); });
     }
 
     /// The kills that landed in the store's steps, from its sheet to its order's end.
@@ -571,6 +587,8 @@ private:
     std::map<std::string, int> _stepsEntered;
     /// The kills that landed in a deed on each popup, and in opening each event.
     std::map<std::string, int> _killsInViews;
+    /// Those of them whose deed took what the event paid, by popup.
+    std::map<std::string, int> _killsInClaims;
     double _clock;
     double _serverAhead = 0;
     bool _isStarted = false, _isDone = false, _hasActed = false;
