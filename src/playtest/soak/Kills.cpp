@@ -373,6 +373,8 @@ public:
 
     int Kills() const { return _kills; }
     bool IsJourneyOver() const { return _isDone; }
+    /// Whether the last child did anything before it ended.
+    bool HasActed() const { return _hasActed; }
     /// Where the next child's clock starts, and how far ahead of it the server was heard to be.
     double Clock() const { return _clock; }
     double ServerAhead() const { return _serverAhead; }
@@ -616,6 +618,13 @@ void KillRun::Play(const Options& options) const {
         int status = 0;
         witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
         const bool hasHadItsLives = !From.empty() && LivesPerJourney > 0 && ++livesOfJourney >= LivesPerJourney;
+        if (witness.IsJourneyOver() && !witness.HasActed()) {
+            // A save that is already where the journey ends would start over for good, and never be killed.
+            throw std::runtime_error(
+                fmt::format("the journey is over before it starts: the save is at level {} or "
+                            "later (--until-level)",
+                            UntilLevel));
+        }
         if (witness.IsJourneyOver() || hasHadItsLives) {
             livesOfJourney = 0;
             StartOver(child.DataDirectory, From);
