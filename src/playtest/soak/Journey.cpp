@@ -18,7 +18,6 @@
 #include "home/story/StoryData.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/Inspector.h"
-#include "playtest/events/EventPlugins.h"
 #include "playtest/level/LevelPlayer.h"
 
 namespace Playtest {
@@ -41,10 +40,28 @@ constexpr const char* kWaysOn[] = {
     "RaceAirshipHelpView/BlackMask", "RaceBalloonHelpView/BlackMask"};
 constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
-/// What a spender presses on an event's popup before the ways on: the store's own sheet first.
-constexpr const char* kBuyButtons[] = {"StoreSheet/Buy", "UnlockPassBtn", "BuyBtn", "BuyBtn2", "BuyAllBtn"};
-/// A poked event's popup may open a few frames later.
-constexpr int kFramesForAPokeToShow = 3;
+/// Where the home screen's two columns of event buttons hold them, and the merge board's row of events and orders
+/// holds its events' buttons, each named "Top...".
+constexpr std::string_view kButtonColumn = "MaskNode/Viewport/Content/";
+constexpr std::string_view kMergeEventRow = "OrderLayer/Viewport/Content/Top";
+/// The other buttons that open an event or what sells: the coin bars, the merge board's shop and its energy's
+/// button, and the boards that the events lay over the home screen and the scenes.
+constexpr std::string_view kEntrances[] = {"TopNode/TopGold",     "MergeTopNode/TopGold",   "MergeTopNode/Shop",
+                                           "TopMergeEnergy/Add",  "TopAirDropItem",         "TopHamburgerItem",
+                                           "SuperLightBallPanel", "MusicGiftBtn",           "MiddleNode/Gift",
+                                           "OrderItem_Hairy",     "WinStreakInLevelVeiw/Bg"};
+/// What the controls that sell, or open what sells, are called on a popup: its buy buttons (a pack's, a pass's, a
+/// bank's, the shop's rows), the coupon's activation, the buttons that open a gift's or a pack's popup, and an event's
+/// start, which opens the board that holds them.
+constexpr std::string_view kSales[] = {"Buy",        "UnlockPass", "Activate", "GiftButton",
+                                       "PackButton", "MoreOffers", "OpenBtn"};
+/// What leads on from a popup that has sold, or from a bank that is not full yet, even below a buy button.
+constexpr std::string_view kNotSales[] = {"SuccessView", "PlayBtn", "ContinueBtn"};
+/// On the popups that sell a ladder of cards (the mini pack, the infinite gift), a card's own button, with no name of
+/// its own, buys it.
+constexpr std::string_view kCardButton = "/Btn";
+/// A shop's list holds more than the screen: a spender scrolls it now and then, a fifth of the screen at a time.
+constexpr float kScrollChance = 0.3f;
 /// Popups that ask for money, which this player has none of.
 constexpr const char* kOffers[] = {"PlayOnView", "ShopView", "BuyLifeView"};
 
@@ -52,6 +69,43 @@ Ref<GuideMainView> ShownHomeGuide() {
     const Ref<GameObject> node = Driver::Find("GuideMainView");
     const Ref<GuideMainView> guide = node ? node->Get<GuideMainView>() : nullptr;
     return guide && (guide->GetBindGuideBtn() || Driver::Find("GuideMainView/ExplainBg")) ? guide : nullptr;
+}
+
+/// The button that a control on show belongs to, when it opens an event or the shop; empty otherwise.
+std::string EntranceOf(std::string_view path) {
+    const auto buttonAfter = [path](std::string_view column, size_t kept) -> std::string {
+        const size_t at = path.find(column);
+        if (at == std::string_view::npos) {
+            return "";
+        }
+        const std::string_view button = path.substr(at + column.size() - kept);
+        return std::string(button.substr(0, button.find('/')));
+    };
+    if (std::string button = buttonAfter(kButtonColumn, 0); !button.empty()) {
+        return button;
+    }
+    if (std::string button = buttonAfter(kMergeEventRow, std::string_view("Top").size()); !button.empty()) {
+        return button;
+    }
+    for (const std::string_view entrance : kEntrances) {
+        if (const size_t at = path.find(entrance);
+            at != std::string_view::npos && (at == 0 || path[at - 1] == '/') &&
+            (at + entrance.size() == path.size() || path[at + entrance.size()] == '/')) {
+            return std::string(entrance);
+        }
+    }
+    return "";
+}
+
+/// Whether a control on a popup, by its path below the popup, sells or opens what sells.
+bool IsSale(std::string_view popup, std::string_view below) {
+    const auto holds = [](std::string_view text) {
+        return [text](std::string_view part) { return text.find(part) != std::string_view::npos; };
+    };
+    if (std::ranges::any_of(kNotSales, holds(popup)) || std::ranges::any_of(kNotSales, holds(below))) {
+        return false;
+    }
+    return std::ranges::any_of(kSales, holds(below)) || below.ends_with(kCardButton);
 }
 
 int TasksBuiltIn(StoryBuildingType house, const RoomData& newest) {
@@ -121,6 +175,9 @@ void Journey::Act() {
     if (LoadingScene::IsLoadingActive()) {
         return;
     }
+    if (!AlertManager::Instance().IsHavePopView()) {
+        _spentOn.clear();
+    }
     if (++_idleActs > kActsBeforeFumbling) {
         Fumble();
     } else if (IsSpending && Press("StoreSheet/Buy")) {
@@ -171,6 +228,9 @@ void Journey::FollowHomeGuide(const Ref<GameObject>& target) {
 void Journey::AnswerPopup() {
     const Ref<GameObject> popup = AlertManager::Instance().AlertTransform()->Children().back();
     const auto isNamed = [&](std::string_view name) { return popup->Name().starts_with(name); };
+    if (IsSpending && _dice.Chance(BuyChance) && Spend(*popup)) {
+        return;
+    }
     if (std::ranges::any_of(kOffers, isNamed)) {
         OnDeed("decline " + popup->Name());
         _driver.Back();
@@ -178,8 +238,6 @@ void Journey::AnswerPopup() {
         if (DataManager::CurrentUser().GetLivesData().IsEmptyReal()) {
             WaitForLives();
         }
-    } else if (IsSpending && _dice.Chance(BuyChance) && Press(kBuyButtons)) {
-        return;
     } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
         ChooseAtHome();
     }
@@ -191,11 +249,12 @@ void Journey::ChooseAtHome() {
     const bool isAtHouse = user.HomePageIndex == GameConstant::HomeViewIndex;
     // As a finger would: not while a popup is up, nor while the game holds the input for itself.
     const bool isFree = !AlertManager::Instance().IsHavePopView() && EventSystem::Current();
-    if (IsSpending && isFree && _dice.Chance(PokeChance)) {
-        PokeAnEvent();
+    if (IsSpending && isFree && _dice.Chance(PokeChance) && OpenAnEvent()) {
         return;
     }
-    if ((isAtHouse || isAtRescue) && Build()) {
+    // The build buttons do not show under another popup than the house's own.
+    const bool isBuilding = Driver::Find("BuildView") || Driver::Find("HelpBuildView");
+    if ((isAtHouse || isAtRescue) && (isBuilding || !AlertManager::Instance().IsHavePopView()) && Build()) {
         return;
     }
     if (Driver::Find("BuildView") || AlertManager::Instance().IsHavePopView()) {
@@ -231,6 +290,27 @@ bool Journey::Build() {
 }
 
 void Journey::VisitMergeBoard() {
+    // A spender answers what sells on the board's popups, and now and then opens one of its events or its shop.
+    constexpr float kOpenChanceOnTheBoard = 0.05f;
+    if (IsSpending && MergeScene::Current() && !GuideMainData::Instance().HasMergeGuide()) {
+        if (AlertManager::Instance().IsHavePopView()) {
+            const GameObject& popup = *AlertManager::Instance().AlertTransform()->Children().back();
+            if (_dice.Chance(BuyChance) && Spend(popup)) {
+                return;
+            }
+            // One still opening takes no tap yet: the spender gives it a few glances before the bot answers it.
+            constexpr int kGlancesOfPatience = 4;
+            const std::string root = popup.Path() + "/";
+            const bool isTakingTaps = std::ranges::any_of(Inspector::Controls(), [&root](const Inspector::Control& c) {
+                return c.Node->Path().starts_with(root);
+            });
+            if (!isTakingTaps && _idleActs < kGlancesOfPatience) {
+                return;
+            }
+        } else if (EventSystem::Current() && _dice.Chance(kOpenChanceOnTheBoard) && OpenAnEvent()) {
+            return;
+        }
+    }
     if (_mergeMovesLeft == 0 && MergeBot::IsAtBoard() && !GuideMainData::Instance().HasMergeGuide()) {
         Leave();
     } else if (_mergeBot.Act()) {
@@ -254,19 +334,73 @@ void Journey::WaitForLives() {
     _driver.GetHost().Clock.Advance(2 * 3600);
 }
 
-void Journey::PokeAnEvent() {
-    std::vector<const EventPlugin*> events = EventPlugins::Pokable();
-    for (size_t left = events.size(); left > 0; --left) {
-        std::swap(events[left - 1], events[_dice.Between(0, static_cast<int>(left) - 1)]);
-        const EventPlugin& event = *events[left - 1];
-        const size_t before = Inspector::Fingerprint();
-        OnDeed("open " + event.Name);
-        event.Poke(_driver);
-        _driver.Step(kFramesForAPokeToShow);
-        if (Inspector::Fingerprint() != before) {
-            return;
+bool Journey::OpenAnEvent() {
+    std::vector<std::pair<std::string, Vec2>> entrances;
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        std::string entrance = EntranceOf(control.Node->Path());
+        if (!entrance.empty() &&
+            std::ranges::find(entrances, entrance, &std::pair<std::string, Vec2>::first) == entrances.end()) {
+            entrances.emplace_back(std::move(entrance), control.Point);
         }
     }
+    if (entrances.empty()) {
+        return false;
+    }
+    const auto& [entrance, point] = _dice.Pick(entrances);
+    // A column holds more buttons than it shows: now and then the player drags it, from one of its buttons, to see
+    // those below or above.
+    constexpr float kColumnDragChance = 0.25f;
+    constexpr float kColumnDragPixels = 450;
+    if (_dice.Chance(kColumnDragChance)) {
+        const std::vector<Ref<GameObject>> columns = Inspector::Matching("Viewport/Content/" + entrance);
+        if (!columns.empty()) {
+            OnDeed("scroll to " + entrance);
+            _driver.Drag(point, point + Vec2(0, _dice.Bool() ? kColumnDragPixels : -kColumnDragPixels));
+            _idleActs = 0;
+            return true;
+        }
+    }
+    OnDeed("open " + entrance);
+    _driver.Tap(point);
+    _idleActs = 0;
+    return true;
+}
+
+bool Journey::Spend(const GameObject& popup) {
+    // A few taps on one popup, so that one whose sales do not answer (a card not yet for sale) does not keep the
+    // player for good.
+    constexpr int kMostSalesOnAPopup = 3;
+    const std::string root = popup.Path() + "/";
+    if (std::exchange(_spentOn, root) != root) {
+        _salesOnPopup = 0;
+    }
+    if (_salesOnPopup >= kMostSalesOnAPopup) {
+        return false;
+    }
+    std::vector<Inspector::Control> sales;
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        const std::string path = control.Node->Path();
+        if (path.starts_with(root) && IsSale(popup.Name(), std::string_view(path).substr(root.size()))) {
+            sales.push_back(control);
+        }
+    }
+    if (popup.Name().starts_with("ShopView") && (sales.empty() || _dice.Chance(kScrollChance))) {
+        const Vec2 low = Screen::Size() * Vec2(0.5f, 0.3f);
+        const Vec2 high = Screen::Size() * Vec2(0.5f, 0.5f);
+        OnDeed("scroll " + popup.Name());
+        _dice.Bool() ? _driver.Drag(low, high) : _driver.Drag(high, low);
+        _idleActs = 0;
+        return true;
+    }
+    if (sales.empty()) {
+        return false;
+    }
+    ++_salesOnPopup;
+    const Inspector::Control& sale = _dice.Pick(sales);
+    OnDeed("press " + sale.Node->Path());
+    _driver.Tap(sale.Point);
+    _idleActs = 0;
+    return true;
 }
 
 bool Journey::Press(std::span<const char* const> paths) {

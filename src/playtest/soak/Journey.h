@@ -56,9 +56,14 @@ private:
     void VisitMergeBoard();
     void Leave();
     void WaitForLives();
-    /// Opens an event's popup as its button would, for a spender: of the events in a random order, the first that
-    /// answers, as a player presses a button that is there.
-    void PokeAnEvent();
+    /// Taps, for a spender, one of the buttons on show that open an event or the shop: on the home screen's two
+    /// columns and its coin bar, or on a scene's own board (the air drop, the duel, the hairy orders, the super light
+    /// ball, the music hall, the win streak). False when none is on show.
+    bool OpenAnEvent();
+    /// Taps, for a spender, one of the controls on the popup that sell (its buy buttons, a card or row that buys)
+    /// or open what sells (a gift's or pack's button, the coupon's activation), and now and then scrolls a list that
+    /// holds more. False when the popup has none.
+    bool Spend(const GameObject& popup);
 
     /// Presses the first of these that a finger can reach.
     bool Press(std::span<const char* const> paths);
@@ -73,6 +78,9 @@ private:
     int _levelOfNextMergeVisit = 0;
     int _mergeMovesLeft = 0;
     int _idleActs = 0;
+    /// The popup that the spender last bought on, and how often.
+    std::string _spentOn;
+    int _salesOnPopup = 0;
     bool _isStuck = false;
 };
 

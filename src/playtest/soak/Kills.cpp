@@ -174,6 +174,10 @@ public:
 
     const std::string& Step() const { return _step; }
     static bool IsOne(std::string_view step) { return step.starts_with(kSheetStep) || step.starts_with(kOrderStep); }
+    /// The product that one of its steps buys.
+    static std::string ProductOf(std::string_view step) {
+        return std::string(step.substr((step.starts_with(kSheetStep) ? kSheetStep : kOrderStep).size()));
+    }
 
 private:
     static constexpr std::string_view kSheetStep = "store sheet ";
@@ -369,6 +373,8 @@ public:
 
     int Kills() const { return _kills; }
     bool IsJourneyOver() const { return _isDone; }
+    /// Whether the last child did anything before it ended.
+    bool HasActed() const { return _hasActed; }
     /// Where the next child's clock starts, and how far ahead of it the server was heard to be.
     double Clock() const { return _clock; }
     double ServerAhead() const { return _serverAhead; }
@@ -387,6 +393,7 @@ public:
         }
         if (const std::string view = ViewOfDeed(_deedInHand); wasKilled && _hasActed && !view.empty()) {
             ++_killsInViews[view];
+            _killsInClaims[view] += IsClaim(_deedInHand);
         }
         const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
         if (!wasKilled && !_isDone && !hasEndedWell) {
@@ -431,11 +438,35 @@ public:
         }
         line.Set("steps_entered", entered);
         line.Set("kills_in_purchases", KillsInPurchases());
+        // The same kills by what was bought, and the events' own steps by event, to show how they spread.
+        std::map<std::string, int> products;
+        std::map<std::string, int> events;
+        for (const auto& [step, kills] : _killsInSteps) {
+            (PurchaseStep::IsOne(step) ? products[PurchaseStep::ProductOf(step)]
+                                       : events[step.substr(0, step.find(' '))]) += kills;
+        }
+        JsonData byProduct = JsonData::NewObject();
+        for (const auto& [product, kills] : products) {
+            byProduct.Set(product, kills);
+        }
+        line.Set("kills_in_products", byProduct);
+        JsonData byEvent = JsonData::NewObject();
+        for (const auto& [event, kills] : events) {
+            byEvent.Set(event, kills);
+        }
+        line.Set("kills_in_events", byEvent);
         JsonData views = JsonData::NewObject();
         for (const auto& [view, kills] : _killsInViews) {
             views.Set(view, kills);
         }
         line.Set("kills_in_views", views);
+        JsonData claims = JsonData::NewObject();
+        for (const auto& [view, kills] : _killsInClaims) {
+            if (kills > 0) {
+                claims.Set(view, kills);
+            }
+        }
+        line.Set("kills_in_claims", claims);
         line.Set("last", _held);
         line.Set("faults", _faults);
         std::cout << line.ToJson() << '\n';
@@ -462,6 +493,14 @@ private:
             return name.ends_with("View") || name.ends_with("Sheet") || name.find("View_") != std::string::npos;
         });
         return view == names.end() ? "" : *view;
+    }
+
+    /// Whether a deed pressed a button that takes what an event pays ("press .../PassRewardItem0/FreeReward/ClaimBtn").
+    static bool IsClaim(std::string_view deed) {
+        constexpr std::string_view kClaims[] = {"Claim", "Collect", "Get", "Receive", "Free", "Open"};
+        const std::string_view button = deed.substr(deed.rfind('/') + 1);
+        return deed.starts_with("press ") &&
+               std::ranges::any_of(kClaims, [button](std::string_view claim) { return button.starts_with(claim); });
     }
 
     /// The kills that landed in the store's steps, from its sheet to its order's end.
@@ -550,6 +589,8 @@ private:
     std::map<std::string, int> _stepsEntered;
     /// The kills that landed in a deed on each popup, and in opening each event.
     std::map<std::string, int> _killsInViews;
+    /// Those of them whose deed took what the event paid, by popup.
+    std::map<std::string, int> _killsInClaims;
     double _clock;
     double _serverAhead = 0;
     bool _isStarted = false, _isDone = false, _hasActed = false;
@@ -577,6 +618,13 @@ void KillRun::Play(const Options& options) const {
         int status = 0;
         witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
         const bool hasHadItsLives = !From.empty() && LivesPerJourney > 0 && ++livesOfJourney >= LivesPerJourney;
+        if (witness.IsJourneyOver() && !witness.HasActed()) {
+            // A save that is already where the journey ends would start over for good, and never be killed.
+            throw std::runtime_error(
+                fmt::format("the journey is over before it starts: the save is at level {} or "
+                            "later (--until-level)",
+                            UntilLevel));
+        }
         if (witness.IsJourneyOver() || hasHadItsLives) {
             livesOfJourney = 0;
             StartOver(child.DataDirectory, From);
