@@ -133,6 +133,8 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
     EXPECT_FALSE(layer.BlackMask()->IsActive());
 }
 
+// A clear, as a switch between the home's places makes, lets the counters catch up at once; whoever waits for the
+// flight hears back then, and only then.
 TEST_F(RewardLayerTest, CoinsAreCountedAsTheyLandAndNeverTwiceAfterAClear) {
     const int before = ShownCoins();
     Layer().PlayRewards({1, 1003});
@@ -145,9 +147,10 @@ TEST_F(RewardLayerTest, CoinsAreCountedAsTheyLandAndNeverTwiceAfterAClear) {
     StepSeconds(1.9f);
     Layer().Clear();
     EXPECT_TRUE(Layer().IsAllFinish());
+    EXPECT_EQ(calls, 1);
     StepSeconds(1);
     EXPECT_EQ(ShownCoins(), DataManager::GetBagData().GetPropCount(PropID::Gold));
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(RewardLayerTest, ThePanelWaitsForItsRevealThenFliesItsOwnRewards) {

@@ -235,6 +235,36 @@ TEST_F(MainTaskPaths, EveryTaskCompletesOnceOnEveryPath) {
     EXPECT_FALSE(driven.empty());
 }
 
+// The home sets its counters on the reward layer again, as entering one of its places does, while the season's last
+// rewards are in the air: the season's end still completes, once.
+TEST_F(MainTaskPaths, ASeasonsEndCompletesWhenTheHomeResetsTheRewardsInFlight) {
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    const auto end = std::ranges::find(tasks, EMainTaskType::MergePassEnd, &MainTask::TaskType);
+    ASSERT_NE(end, tasks.end());
+    ReachHome(*end);
+    end->Stage(TaskStage::Due);
+    auto completions = std::make_shared<int>(0);
+    EventSystemHelper::TryStopTouchEnable();
+    end->Run(SelfContained([completions] { ++*completions; }));
+    RewardsEffect& layer = RewardsEffect::Instance();
+    game.Until("the season's rewards on their panel", [&] {
+        if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
+            view->OnCloseClicked();
+        }
+        return layer.BlackMask()->IsActive();
+    });
+    game.Until("the rewards to fly", [&] {
+        layer.OnKeyBackClicked();
+        return !layer.BlackMask()->IsActive();
+    });
+    game.Wait(0.3f);
+    ASSERT_TRUE(RewardsEffect::IsBusy());
+    HomeView::Instance()->InitRewardPlayInfo();
+    game.Wait(kAfterwardsSeconds);
+    EXPECT_EQ(*completions, 1);
+    EXPECT_EQ(TaskFaults(game.TakeErrors()), std::vector<std::string>());
+}
+
 /// An event's popup task as an event writes one: its button comes with it, and the popup's going completes it.
 MainTask EventTask(const std::shared_ptr<bool>& isRunning) {
     HotButtonController::Registry().Add(0, {.Type = HomeButtonType::SpecialPack,

@@ -35,7 +35,7 @@ bool PlayRewardData::CheckAllFinish() {
 
 void PlayRewardData::Drop() {
     _isDropped = true;
-    OnPlayFinished.Clear();
+    std::exchange(OnPlayFinished, {}).Run();
 }
 
 }  // namespace Game

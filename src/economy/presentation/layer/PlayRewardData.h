@@ -34,7 +34,7 @@ public:
     /// Raises `OnPlayFinished` if everything has finished, and tells whether it has.
     bool CheckAllFinish();
 
-    /// The layer has been cleared: whatever still lands must neither be counted nor reported.
+    /// The layer has been cleared: whatever still lands is not counted, and whoever waits hears back now, once.
     void Drop();
     bool IsDropped() const { return _isDropped; }
 

@@ -94,6 +94,14 @@ void RewardsEffect::Recycle() {
     RewardScrollView()->Child("Viewport/Content")->DestroyChildren();
 }
 
+void RewardsEffect::OnDestroy() {
+    // The game itself is going: nobody is left to hear back.
+    for (const PlayRewardPtr& playData : _playingData) {
+        playData->OnPlayFinished.Clear();
+    }
+    Clear();
+}
+
 void RewardsEffect::Clear() {
     _coinTopBar = _starTopBar = _magicStickBar = nullptr;
     _energyBar = nullptr;

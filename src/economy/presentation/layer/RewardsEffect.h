@@ -63,7 +63,8 @@ public:
     /// Parks the layer before its scene goes: everything in flight lands at once and calls back, and a panel that
     /// waits for a tap flies as if tapped.
     void Recycle();
-    /// Forgets counters, targets and presentations, and lets the displays catch up.
+    /// Forgets counters, targets and presentations, and lets the displays catch up. Whoever waits for a presentation
+    /// hears back now: a screen that points the layer at its own counters may do so while rewards are in the air.
     void Clear();
     bool IsAllFinish() const;
 
@@ -252,7 +253,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { Clear(); }
+    void OnDestroy() override;
 
 private:
     static constexpr float kJumpSpacing = 0.3f;
