@@ -173,6 +173,8 @@ void TurntableView::ReinvokeInOnEnable() {
 }
 
 void TurntableView::PlayPopupAnimation() {
+    // Opened again on its way out, the wheel stays: the opening cuts the exit clip short, which then never calls back.
+    _isDismissing = false;
     _popupStyle = PopupStyle::Custom;
     _isShowing = true;
     if (_turntableAni) {
