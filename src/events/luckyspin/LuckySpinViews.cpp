@@ -173,8 +173,15 @@ void TurntableView::ReinvokeInOnEnable() {
 }
 
 void TurntableView::PlayPopupAnimation() {
+    // Opened again on its way out, the wheel stays: the opening cuts the exit clip short, which then never calls back.
+    _isDismissing = false;
     _popupStyle = PopupStyle::Custom;
     _isShowing = true;
+    // The last closing faded the mask out.
+    if (const Ref<Image> mask = _blackMask ? _blackMask->Get<Image>() : nullptr) {
+        Tween::KillOf(_blackMask);
+        mask->SetColor({0, 0, 0, ShadeAlpha()});
+    }
     if (_turntableAni) {
         _turntableAni->Play("Ani_Turntable_Open", Bind(this, &TurntableView::OnShowCompleted));
     } else {
