@@ -243,6 +243,20 @@ void Journey::AnswerPopup() {
     }
 }
 
+namespace {
+
+/// Whether the room has a task that the player can pay for now. One that cannot waits for the stars or sticks that
+/// levels pay: opening the decorating view for it would only hold the player there.
+bool CanBuildIn(const RoomData& room) {
+    const int funds = DataManager::GetBagData().GetPropCount(room.Currency());
+    return std::ranges::any_of(room.Tasks(), [&room, funds](const auto& entry) {
+        const auto& [id, task] = entry;
+        return task.Status == TaskStatus::Unlocked && room.GetRoomConfig().GetCost(id) <= funds;
+    });
+}
+
+}  // namespace
+
 void Journey::ChooseAtHome() {
     UserData& user = DataManager::CurrentUser();
     const bool isAtRescue = user.HomePageIndex == GameConstant::HelpViewIndex;
@@ -259,7 +273,7 @@ void Journey::ChooseAtHome() {
     }
     if (Driver::Find("BuildView") || AlertManager::Instance().IsHavePopView()) {
         Leave();
-    } else if (!isAtRescue && DataManager::GetHelpCurRoom().GetBuildingTaskCount() > 0) {
+    } else if (!isAtRescue && CanBuildIn(DataManager::GetHelpCurRoom())) {
         Press("BottomBtn2");
     } else if (!isAtHouse && DataManager::GetHelpData().UnlockedRoomID > 1 && Press("BottomBtn3")) {
         return;
@@ -275,7 +289,7 @@ void Journey::ChooseAtHome() {
 
 bool Journey::Build() {
     const RoomData& room = DataManager::GetCurRoom();
-    if (room.GetBuildingTaskCount() == 0) {
+    if (!CanBuildIn(room)) {
         return false;
     }
     const int funds = DataManager::GetBagData().GetPropCount(room.Currency());
