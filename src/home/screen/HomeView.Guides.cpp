@@ -98,6 +98,8 @@ void HomeView::ShowHotButtonGuide(HomeButtonType type) {
         return;
     }
     ControllerManager::ClearMainTaskQueue();
+    // A building's popup in the town slides the buttons away, and the guide would lift one off the screen.
+    SetNodesIn();
     _hotButtons->SetScrollEnable(false);
     // A button that has only just come has not been put in its place yet.
     LayoutController::ForceRebuildLayoutImmediate(*button->Parent());

@@ -90,6 +90,30 @@ TEST(HotButtons, AGuideFindsAButtonThatHasJustCome) {
     EXPECT_NEAR(arrow->Position().y, buttons.GetHotButtonTF(Nth(2))->Position().y, 0.3f);
 }
 
+TEST(HotButtons, AGuideBringsBackTheButtonsThatABuildingsPopupSlidAway) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    const HomeButtonType type = FreeButtons(1).front();
+    int clicks = 0;
+    HotButtonController::Registry().Add(0, {.Type = type,
+                                            .IsEnable = [] { return true; },
+                                            .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                            .OnClick =
+                                                [&](const Action<>& closed) {
+                                                    ++clicks;
+                                                    closed();
+                                                }});
+    buttons.AddHotButton(type);
+    // As a building's popup in the town does.
+    ZDEventCenter::Instance().PostEvent(DataConstant::Event_HomeUIMoveOut);
+    game.Wait(1);
+    HomeView::Instance()->ShowHotButtonGuide(type);
+    game.Tap(buttons.GetHotButtonTF(type)->Path());
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 
 }  // namespace Game
