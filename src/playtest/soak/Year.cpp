@@ -209,9 +209,9 @@ std::string WhyHomeTakesNoTap() {
     return Strings::Join(closed, ", ");
 }
 
-/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free; answers why it is not
-/// open, or empty once it is. The bar does not answer while a guide leads elsewhere; then the player leaves it for the
-/// day.
+/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free; answers why it is
+/// not open, or empty once it is. The bar does not answer while a guide leads elsewhere; then the player leaves it for
+/// the day.
 std::string OpenShop(Driver& driver) {
     constexpr float kShopPatienceSeconds = 3;
     constexpr const char* kCoinBar = "HomeView/TopGold";
@@ -233,7 +233,8 @@ std::string OpenShop(Driver& driver) {
         if (Driver::Find("RewardsLayer/BlackMask")) {
             // The panel sits in the mask's middle: the finger taps the mask below it.
             constexpr float kBelowThePanel = 0.05f;
-            driver.Tap(Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * kBelowThePanel));
+            driver.Tap(
+                Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * kBelowThePanel));
         }
         driver.Wait(kLookSeconds);
     }
