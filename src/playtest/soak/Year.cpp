@@ -63,6 +63,8 @@ constexpr float kVideoSeconds = 8;
 constexpr int kKeenDay = 5;
 constexpr int kKeenEnergy = 450;
 constexpr int kKeenMinutes = 120;
+/// And so much more while the air drop that it opened runs.
+constexpr int kAirDropEnergy = 400;
 /// The keen player leaves the board before the device's day is over, which would begin the count again.
 constexpr int kKeenHours = 12;
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
@@ -348,6 +350,7 @@ bool BuyEnergy(Driver& driver) {
 
 int PlayMergeBoardHard(Driver& driver, double until) {
     constexpr int kLowEnergy = 2;
+    constexpr int kMostIdleActs = 50;
     constexpr float kSettleSeconds = 0.2f;
     // The game's own count of the day, which the air drop reads.
     const auto spentToday = [] {
@@ -355,10 +358,13 @@ int PlayMergeBoardHard(Driver& driver, double until) {
         stats.CheckTATodayStats();
         return stats.GetCurMergeEnergyCost();
     };
-    constexpr int kMostIdleActs = 50;
+    // Once the air drop's crate shows on the order bar, the keen player plays on to fill its gauge.
+    const auto aim = [] {
+        return Inspector::Matching("TopAirDropItem").empty() ? kKeenEnergy : kKeenEnergy + kAirDropEnergy;
+    };
     MergeBot bot(driver);
     const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
-    for (int idle = 0; spentToday() < kKeenEnergy && driver.SecondsPlayed() < end && driver.WorldSeconds() < until &&
+    for (int idle = 0; spentToday() < aim() && driver.SecondsPlayed() < end && driver.WorldSeconds() < until &&
                        idle < kMostIdleActs;) {
         if (MergeBot::IsAtBoard() && Energy() < kLowEnergy && !BuyEnergy(driver)) {
             break;
@@ -567,7 +573,8 @@ void YearRun::Play(const Options& options) const {
         for (const std::string& fault : session->TakeFaults()) {
             faults.push_back(fault);
         }
-        if (!session->Player.IsSound() && faults.empty()) {
+        // With its errors taken, a journey that is not sound is stuck for good.
+        if (!session->Player.IsSound()) {
             faults.emplace_back("the player is stuck");
             stops = true;
         }
@@ -684,9 +691,9 @@ void YearRun::Play(const Options& options) const {
     wrapped.Set("summary", std::move(summary));
     std::cout << wrapped.ToJson() << '\n' << std::flush;
     if (!faultyDays.empty()) {
-        throw std::runtime_error(
-            fmt::format("{} of {} days went wrong, the first on day {}; the game was restarted {} times",
-                        faultyDays.size(), Days, faultyDays.front(), restarts));
+        throw std::runtime_error(fmt::format(
+            "{} of {} days went wrong, the first on day {}; the game was killed and opened again on {} of them",
+            faultyDays.size(), Days, faultyDays.front(), restarts));
     }
 }
 
