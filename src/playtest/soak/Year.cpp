@@ -190,7 +190,18 @@ bool TapIfShown(Driver& driver, const std::string& path) {
 std::string WhyHomeTakesNoTap() {
     const Ref<HomeView> home = HomeView::Instance();
     if (!home) {
-        return "the home screen is not there";
+        // Where the player is instead, and the popups over it.
+        std::vector<std::string> popups;
+        if (const Ref<GameObject> alerts = Driver::Find("GameAlert")) {
+            for (const Ref<GameObject>& popup : alerts->Children()) {
+                if (popup->IsActiveSelf()) {
+                    popups.push_back(popup->Name());
+                }
+            }
+        }
+        return fmt::format("the home screen is not there: the scene is {}{}",
+                           EnumName(AppLifeCycle::Instance().CurScene),
+                           popups.empty() ? "" : ", under " + Strings::Join(popups, ", "));
     }
     const std::vector<std::pair<bool, const char*>> gates{
         {!home->PlayFinished(), "coins are still flying to its bar"},

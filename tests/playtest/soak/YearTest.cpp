@@ -94,7 +94,7 @@ TEST(YearRun, APlayerWhoHasBoughtADearPackStillBuysTheCheapestCoins) {
     }
     ASSERT_THAT(journey.TakeErrors(), IsEmpty());
     const int before = user.GetBagData().GetPropCount(Game::PropID::Gold);
-    BuyCheapestCoins(game);
+    EXPECT_EQ(BuyCheapestCoins(game), "");
     EXPECT_EQ(user.GetBagData().GetPropCount(Game::PropID::Gold) - before, 2400);
 }
 
