@@ -10,6 +10,7 @@
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -65,8 +66,6 @@ constexpr int kKeenEnergy = 450;
 constexpr int kKeenMinutes = 120;
 /// And so much more while the air drop that it opened runs.
 constexpr int kAirDropEnergy = 400;
-/// The keen player leaves the board before the device's day is over, which would begin the count again.
-constexpr int kKeenHours = 12;
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
 constexpr int kJumpWest = 8 * kSecondsAnHour;
 /// Rounds that end and begin on the hour in different zones meet within this.
@@ -359,7 +358,7 @@ bool BuyEnergy(Driver& driver) {
 
 }  // namespace
 
-int PlayMergeBoardHard(Driver& driver, double until) {
+int PlayMergeBoardHard(Driver& driver) {
     constexpr int kLowEnergy = 2;
     constexpr int kMostIdleActs = 50;
     constexpr float kSettleSeconds = 0.2f;
@@ -373,10 +372,12 @@ int PlayMergeBoardHard(Driver& driver, double until) {
     const auto aim = [] {
         return Inspector::Matching("TopAirDropItem").empty() ? kKeenEnergy : kKeenEnergy + kAirDropEnergy;
     };
+    // A new day begins the count again.
+    const int64_t today = TimeUtil::Today();
     MergeBot bot(driver);
     const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
-    for (int idle = 0; spentToday() < aim() && driver.SecondsPlayed() < end && driver.WorldSeconds() < until &&
-                       idle < kMostIdleActs;) {
+    for (int idle = 0;
+         spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today && idle < kMostIdleActs;) {
         if (MergeBot::IsAtBoard() && Energy() < kLowEnergy && !BuyEnergy(driver)) {
             break;
         }
@@ -549,7 +550,7 @@ void YearRun::Play(const Options& options) const {
             journey.PlayFor(MinutesADay * 60);
             journey.PlayUntilHome(kMostMinutesHome * 60);
             if (day % kDaysAWeek == kKeenDay) {
-                keenEnergy = PlayMergeBoardHard(driver, morning + kKeenHours * kSecondsAnHour);
+                keenEnergy = PlayMergeBoardHard(driver);
                 journey.PlayUntilHome(kMostMinutesHome * 60);
             }
             session->Coins.Deed = "videos";

@@ -55,9 +55,10 @@ struct YearRun {
 std::string BuyCheapestCoins(Driver& driver);
 
 /// A keen player's turn on the merge board, from the home screen: spends its energy there and buys more with coins as
-/// it runs out, until the game counts 450 of it spent today (the air drop opens for 400 in a day), two hours of game
-/// time have passed, the world's clock reaches `until` or the coins run short. Answers the energy that its moves took.
-int PlayMergeBoardHard(Driver& driver, double until);
+/// it runs out, until the game counts 450 of it spent today (the air drop opens for 400 in a day) and 400 more once the
+/// air drop's crate shows, two hours of game time have passed, the device's day is over or the coins run short.
+/// Answers the energy that its moves took.
+int PlayMergeBoardHard(Driver& driver);
 
 /// How long the game takes to start on a save, against a new one: each run starts on a copy of the save and on an
 /// empty folder in turn, until the first scene after the title is open, and prints the times and the save's size.

@@ -115,7 +115,7 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
     Game::DataManager::SaveUserData();
     auto spent = std::make_shared<int>(0);
     Game::WalletHooks::Instance().CoinsSpent.Add(1, [spent](int coins) { *spent += coins; });
-    PlayMergeBoardHard(game, game.WorldSeconds() + 12 * 3600);
+    PlayMergeBoardHard(game);
     Game::GameStats& stats = Game::DataManager::Instance().GetGameStats();
     stats.CheckTATodayStats();
     EXPECT_GE(stats.GetCurMergeEnergyCost(), 450);
