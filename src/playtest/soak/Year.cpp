@@ -66,6 +66,8 @@ constexpr int kKeenEnergy = 450;
 constexpr int kKeenMinutes = 120;
 /// And so much more while the air drop that it opened runs.
 constexpr int kAirDropEnergy = 400;
+constexpr int kKeenAttempts = 3;
+constexpr double kKeenPatienceSeconds = 60;
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
 constexpr int kJumpWest = 8 * kSecondsAnHour;
 /// Rounds that end and begin on the hour in different zones meet within this.
@@ -550,7 +552,18 @@ void YearRun::Play(const Options& options) const {
             journey.PlayFor(MinutesADay * 60);
             journey.PlayUntilHome(kMostMinutesHome * 60);
             if (day % kDaysAWeek == kKeenDay) {
-                keenEnergy = PlayMergeBoardHard(driver);
+                // What held the way to the board is answered, and the keen player goes again.
+                keenEnergy = 0;
+                for (int attempt = 0; attempt < kKeenAttempts; ++attempt) {
+                    const int spent = PlayMergeBoardHard(driver);
+                    keenEnergy += spent;
+                    if (spent > 0) {
+                        break;
+                    }
+                    // A guide of the home screen that leads elsewhere covers the way to the board until it is followed.
+                    journey.PlayFor(kKeenPatienceSeconds);
+                    journey.PlayUntilHome(kMostMinutesHome * 60);
+                }
                 journey.PlayUntilHome(kMostMinutesHome * 60);
             }
             session->Coins.Deed = "videos";
