@@ -40,7 +40,8 @@ constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
                                     "MergePlotView/SkipBtn",
                                     "MergePlotView/FinishBtn",
                                     "MergePlotView/CloseBtn",
-                                    "MergeUpgradeItemView/UpgradeBtn"};
+                                    "MergeUpgradeItemView/UpgradeBtn",
+                                    "AirDropEndView/PlayBtn"};
 constexpr const char* kBuildButtons[] = {"UnlockBtn", "UpgradeBtn"};
 constexpr const char* kWaysToBoard[] = {"MergeBtn", "Root/Container/Close"};
 constexpr const char* kSellButtons[] = {"MergeBottomLayer/SellBtn", "MergeBottomLayer/DeleteBtn"};

@@ -4,10 +4,13 @@
 #include <iostream>
 #include <set>
 
+#include "app/data/ABTestData.h"
 #include "app/data/DataManager.h"
+#include "app/data/GameStats.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -28,8 +31,11 @@
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "merge/config/MergeConstant.h"
+#include "merge/state/MergeData.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Journey.h"
 
 namespace Playtest {
@@ -47,10 +53,21 @@ constexpr uintmax_t kLargestRecord = 4 << 20;
 constexpr int kMostStillDays = 3;
 /// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
 constexpr int kMostMinutesHome = 10;
+constexpr int kDaysAWeek = 7;
 /// The player buys the shop's cheapest coins once a week, on this day of it.
-constexpr int kDaysBetweenPurchases = 7;
+constexpr int kDaysBetweenPurchases = kDaysAWeek;
 constexpr int kPurchaseDay = 3;
+constexpr int kPurchaseAttempts = 3;
 constexpr float kVideoSeconds = 8;
+/// Once a week, on this day of it, the player plays the merge board hard until the game counts so much of its energy
+/// spent in the day (the air drop opens for 400), for two hours of game time at most.
+constexpr int kKeenDay = 5;
+constexpr int kKeenEnergy = 450;
+constexpr int kKeenMinutes = 120;
+/// And so much more while the air drop that it opened runs.
+constexpr int kAirDropEnergy = 400;
+constexpr int kKeenAttempts = 3;
+constexpr double kKeenPatienceSeconds = 60;
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
 constexpr int kJumpWest = 8 * kSecondsAnHour;
 /// Rounds that end and begin on the hour in different zones meet within this.
@@ -174,7 +191,18 @@ bool TapIfShown(Driver& driver, const std::string& path) {
 std::string WhyHomeTakesNoTap() {
     const Ref<HomeView> home = HomeView::Instance();
     if (!home) {
-        return "the home screen is not there";
+        // Where the player is instead, and the popups over it.
+        std::vector<std::string> popups;
+        if (const Ref<GameObject> alerts = Driver::Find("GameAlert")) {
+            for (const Ref<GameObject>& popup : alerts->Children()) {
+                if (popup->IsActiveSelf()) {
+                    popups.push_back(popup->Name());
+                }
+            }
+        }
+        return fmt::format("the home screen is not there: the scene is {}{}",
+                           EnumName(AppLifeCycle::Instance().CurScene),
+                           popups.empty() ? "" : ", under " + Strings::Join(popups, ", "));
     }
     const std::vector<std::pair<bool, const char*>> gates{
         {!home->PlayFinished(), "coins are still flying to its bar"},
@@ -195,16 +223,34 @@ std::string WhyHomeTakesNoTap() {
     return Strings::Join(closed, ", ");
 }
 
-/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free. The bar does not
-/// answer while a guide leads elsewhere; then the player leaves it for the day.
-bool OpenShop(Driver& driver) {
+/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free; answers why it is
+/// not open, or empty once it is. The bar does not answer while a guide leads elsewhere; then the player leaves it for
+/// the day.
+std::string OpenShop(Driver& driver) {
     constexpr float kShopPatienceSeconds = 3;
-    if (AppLifeCycle::Instance().CurScene != SceneType::Room || !HomeView::Instance() ||
-        AlertManager::Instance().IsHavePopView()) {
-        return false;
+    constexpr const char* kCoinBar = "HomeView/TopGold";
+    if (AppLifeCycle::Instance().CurScene != SceneType::Room || !HomeView::Instance()) {
+        return "the home screen is not on show";
     }
-    if (!TapIfShown(driver, "HomeView/TopGold")) {
-        return false;
+    if (AlertManager::Instance().IsHavePopView()) {
+        return "a popup is open";
+    }
+    // Coins that have just flown to the bar hold the screen's input for a moment, and a panel of rewards waits for a
+    // tap that collects them.
+    constexpr float kLookSeconds = 0.5f;
+    for (float waited = 0; !TapIfShown(driver, kCoinBar); waited += kLookSeconds) {
+        if (waited > kShopPatienceSeconds) {
+            const Ref<GameObject> bar = Driver::Find(kCoinBar);
+            return fmt::format("the coin bar takes no tap: {}",
+                               bar ? Inspector::WhyUntappable(*bar) : "it is not there");
+        }
+        if (Driver::Find("RewardsLayer/BlackMask")) {
+            // The panel sits in the mask's middle: the finger taps the mask below it.
+            constexpr float kBelowThePanel = 0.05f;
+            driver.Tap(
+                Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * kBelowThePanel));
+        }
+        driver.Wait(kLookSeconds);
     }
     const auto isOpen = [] {
         const Ref<GameObject> shop = Driver::Find("ShopView");
@@ -213,11 +259,11 @@ bool OpenShop(Driver& driver) {
     };
     for (float waited = 0; !isOpen(); waited += Host::HeadlessHost::kFrameSeconds) {
         if (waited > kShopPatienceSeconds) {
-            return false;
+            return "the coin bar did not open the shop";
         }
         driver.Step();
     }
-    return true;
+    return {};
 }
 
 /// Scrolls the shop's list a fifth of the screen at a time, towards its end and then back towards its start, until the
@@ -244,21 +290,34 @@ bool ScrollShopTo(Driver& driver, const std::string& button) {
 
 }  // namespace
 
-void BuyCheapestCoins(Driver& driver) {
+std::string BuyCheapestCoins(Driver& driver) {
     constexpr const char* kCheapestCoins = "Product301/BuyBtn";
+    constexpr const char* kMoreOffers = "ShopView/MoreOffersItem";
     constexpr float kSlideSeconds = 1.5f;
-    if (!OpenShop(driver)) {
-        return;
+    if (std::string why = OpenShop(driver); !why.empty()) {
+        return why;
     }
-    if (constexpr const char* kMoreOffers = "ShopView/MoreOffersItem";
-        !Driver::Find(kCheapestCoins) && ScrollShopTo(driver, kMoreOffers)) {
+    // The shop opens on the tab that the player last looked at; the coins are on the shop's own.
+    TapIfShown(driver, "ShopView/Title/PlShopGray");
+    // Its rows come in from the right, and a finger waits for them.
+    driver.Wait(kSlideSeconds);
+    if (!Driver::Find(kCheapestCoins)) {
+        if (!ScrollShopTo(driver, kMoreOffers)) {
+            throw std::runtime_error("the shop shows neither its cheapest coins nor its more offers");
+        }
         driver.Tap(kMoreOffers);
         driver.Wait(kSlideSeconds);
+        if (!Driver::Find(kCheapestCoins)) {
+            return "the shop has no cheapest coins among its more offers";
+        }
     }
-    ScrollShopTo(driver, kCheapestCoins);
+    if (!ScrollShopTo(driver, kCheapestCoins)) {
+        throw std::runtime_error("the shop's cheapest coins stay out of reach");
+    }
     driver.Tap(kCheapestCoins);
     driver.Tap("StoreSheet/Buy");
     driver.UntilView("BuySuccessView");
+    return {};
 }
 
 namespace {
@@ -266,7 +325,7 @@ namespace {
 /// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
 void WatchVideo(Driver& driver) {
     constexpr float kVideoLoadSeconds = 2;
-    if (OpenShop(driver)) {
+    if (OpenShop(driver).empty()) {
         driver.Wait(kVideoLoadSeconds);
         // The row shows among the coins once a video has loaded.
         if (ShopView::IsActiveFreeGold() && TapIfShown(driver, "AdFreeGold/WatchAD")) {
@@ -275,9 +334,66 @@ void WatchVideo(Driver& driver) {
     }
 }
 
-JsonData PairsToJson(const std::vector<int>& pairs) {
+int Energy() {
+    return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
+}
+
+/// Buys energy from the board's energy bar with coins, the larger pack while the player can pay for it; false where
+/// the coins are short of either or the store does not open.
+bool BuyEnergy(Driver& driver) {
+    constexpr float kFlightSeconds = 1.5f;
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    const char* const pack = coins >= MergeConstant::Buy220MergeEnergyCost       ? "BuyItem3/BuyBtn"
+                             : coins >= MergeData::Current().GetEnergy100Price() ? "BuyItem1/BuyBtn"
+                                                                                 : nullptr;
+    if (!pack || !TapIfShown(driver, "MergeTopNode/TopMergeEnergy")) {
+        return false;
+    }
+    driver.UntilView("BuyEnergyView");
+    const int before = Energy();
+    if (!TapIfShown(driver, fmt::format("Container/{}", pack))) {
+        return false;
+    }
+    driver.Wait(kFlightSeconds);
+    return Energy() > before;
+}
+
+}  // namespace
+
+int PlayMergeBoardHard(Driver& driver) {
+    constexpr int kLowEnergy = 2;
+    constexpr int kMostIdleActs = 50;
+    constexpr float kSettleSeconds = 0.2f;
+    // The game's own count of the day, which the air drop reads.
+    const auto spentToday = [] {
+        GameStats& stats = DataManager::Instance().GetGameStats();
+        stats.CheckTATodayStats();
+        return stats.GetCurMergeEnergyCost();
+    };
+    // Once the air drop's crate shows on the order bar, the keen player plays on to fill its gauge.
+    const auto aim = [] {
+        return Inspector::Matching("TopAirDropItem").empty() ? kKeenEnergy : kKeenEnergy + kAirDropEnergy;
+    };
+    // A new day begins the count again.
+    const int64_t today = TimeUtil::Today();
+    MergeBot bot(driver);
+    const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
+    for (int idle = 0;
+         spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today && idle < kMostIdleActs;) {
+        if (MergeBot::IsAtBoard() && Energy() < kLowEnergy && !BuyEnergy(driver)) {
+            break;
+        }
+        idle = bot.Act() ? 0 : idle + 1;
+        driver.Wait(kSettleSeconds);
+    }
+    return bot.Score().Energy;
+}
+
+namespace {
+
+JsonData NumbersToJson(const std::vector<int>& numbers) {
     JsonData list = JsonData::NewArray();
-    for (const int value : pairs) {
+    for (const int value : numbers) {
         list.Add(value);
     }
     return list;
@@ -344,6 +460,56 @@ std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) 
     return faults;
 }
 
+namespace {
+
+/// What lives with one start of the game, and goes with it when the game is killed: the game's hooks and log are its.
+struct Session {
+    Session(Driver& driver, uint64_t seed, bool traces) : Coins(driver), Player(driver, seed) {
+        if (traces) {
+            Player.OnDeed = [&driver](std::string_view deed) {
+                const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
+                std::cerr << fmt::format("{:.1f} {} {} {} {}\n", driver.SecondsPlayed(), level, mergeLevel, tasks,
+                                         deed);
+            };
+        }
+    }
+
+    CoinLedger Coins;
+    Journey Player;
+    Alarms Heard;
+    size_t Reported = 0;
+
+    /// What the game has logged since the last call, that the journey has not told.
+    std::vector<std::string> TakeFaults() {
+        std::vector<std::string> faults = Player.TakeErrors();
+        for (auto heard = Heard.Heard.begin() + static_cast<std::ptrdiff_t>(Reported); heard != Heard.Heard.end();
+             ++heard) {
+            if (std::ranges::count(faults, *heard) == 0) {
+                faults.push_back(*heard);
+            }
+        }
+        Reported = Heard.Heard.size();
+        return faults;
+    }
+};
+
+/// What is on show, as the inspector lists it.
+std::string ScreenTree() {
+    std::string tree;
+    for (const auto& root : World::Roots()) {
+        tree += Inspector::Tree(*root);
+    }
+    return tree;
+}
+
+/// The file of the day's picture: the day's number before the extension.
+std::string ShotOfDay(const std::string& file, int day) {
+    const std::filesystem::path path(file);
+    return (path.parent_path() / fmt::format("{}-{}{}", path.stem().string(), day, path.extension().string())).string();
+}
+
+}  // namespace
+
 void YearRun::Play(const Options& options) const {
     const int jumpDay = std::max(1, (Days - 3) / 2);
     if (Jumps && Days < jumpDay + 3) {
@@ -354,20 +520,14 @@ void YearRun::Play(const Options& options) const {
     start.UnixSeconds = From + kMorning - Zone;
     Driver driver(start);
     driver.SetZone(Zone);
-    Journey journey(driver, options.Seed);
-    if (Traces) {
-        journey.OnDeed = [&driver](std::string_view deed) {
-            const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
-            std::cerr << fmt::format("{:.1f} {} {} {} {}\n", driver.SecondsPlayed(), level, mergeLevel, tasks, deed);
-        };
-    }
+    int restarts = 0;
+    auto session = std::make_unique<Session>(driver, options.Seed, Traces);
     RecordSizes records;
-    CoinLedger coins(driver);
     std::map<std::string, RoundWatch> rounds;
-    const Alarms alarms;
-    size_t alarmsReported = 0;
     std::pair<Journey::Standing, int> still{Journey::Standing::Now(), -1};
     int stillDays = 0;
+    std::vector<int> faultyDays;
+    std::vector<int> restartDays;
     for (int day = 0; day < Days; ++day) {
         // Nine in the morning where the device is, as the world's clock reads it.
         const double morning = From + day * double(kSecondsADay) + kMorning - zoneOn(day);
@@ -382,19 +542,47 @@ void YearRun::Play(const Options& options) const {
             driver.DeviceClockBack();
         }
         const auto began = std::chrono::steady_clock::now();
+        std::vector<std::string> faults;
+        std::string skipped;
+        int keenEnergy = -1;
+        // Whether the player has to kill the game and open it again, as one does with an app that takes no more taps.
+        bool stops = false;
         try {
+            Journey& journey = session->Player;
             journey.PlayFor(MinutesADay * 60);
             journey.PlayUntilHome(kMostMinutesHome * 60);
-            for (const auto& [deed, act] :
-                 {std::pair<const char*, void (*)(Driver&)>{"videos", WatchVideo},
-                  {"purchases", day % kDaysBetweenPurchases == kPurchaseDay ? BuyCheapestCoins : nullptr}}) {
-                if (act) {
-                    coins.Deed = deed;
-                    act(driver);
+            if (day % kDaysAWeek == kKeenDay) {
+                // What held the way to the board is answered, and the keen player goes again.
+                keenEnergy = 0;
+                for (int attempt = 0; attempt < kKeenAttempts; ++attempt) {
+                    const int spent = PlayMergeBoardHard(driver);
+                    keenEnergy += spent;
+                    if (spent > 0) {
+                        break;
+                    }
+                    // A guide of the home screen that leads elsewhere covers the way to the board until it is followed.
+                    journey.PlayFor(kKeenPatienceSeconds);
                     journey.PlayUntilHome(kMostMinutesHome * 60);
-                    coins.Deed.clear();
+                }
+                journey.PlayUntilHome(kMostMinutesHome * 60);
+            }
+            session->Coins.Deed = "videos";
+            WatchVideo(driver);
+            session->Coins.Deed.clear();
+            journey.PlayUntilHome(kMostMinutesHome * 60);
+            if (day % kDaysBetweenPurchases == kPurchaseDay) {
+                // A popup that comes up as the player reaches for the coin bar is answered first.
+                for (int attempt = 0; attempt < kPurchaseAttempts; ++attempt) {
+                    session->Coins.Deed = "purchases";
+                    skipped = BuyCheapestCoins(driver);
+                    session->Coins.Deed.clear();
+                    journey.PlayUntilHome(kMostMinutesHome * 60);
+                    if (skipped.empty()) {
+                        break;
+                    }
                 }
             }
+            session->Coins.Deed.clear();
             for (const EventPlugin& event : EventPlugins::All()) {
                 if (event.Visit) {
                     event.Visit(driver);
@@ -402,22 +590,18 @@ void YearRun::Play(const Options& options) const {
             }
         } catch (const std::exception& failure) {
             // A step that cannot be done, such as a button that is not there: the screen shows why.
-            if (!ShotOfFault.empty()) {
-                driver.Shot(ShotOfFault, 0.5f);
-            }
-            throw std::runtime_error(fmt::format("day {}: {}", day + 1, failure.what()));
+            faults.push_back(fmt::format("the player could not go on: {}", failure.what()));
+            stops = true;
         }
+        session->Coins.Deed.clear();
 
-        std::vector<std::string> faults = journey.TakeErrors();
-        for (auto heard = alarms.Heard.begin() + static_cast<std::ptrdiff_t>(alarmsReported);
-             heard != alarms.Heard.end(); ++heard) {
-            if (std::ranges::count(faults, *heard) == 0) {
-                faults.push_back(*heard);
-            }
+        for (const std::string& fault : session->TakeFaults()) {
+            faults.push_back(fault);
         }
-        alarmsReported = alarms.Heard.size();
-        if (!journey.IsSound() && faults.empty()) {
+        // With its errors taken, a journey that is not sound is stuck for good.
+        if (!session->Player.IsSound()) {
             faults.emplace_back("the player is stuck");
+            stops = true;
         }
         const std::pair today{Journey::Standing::Now(),
                               DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold)};
@@ -427,10 +611,7 @@ void YearRun::Play(const Options& options) const {
             const std::string why = WhyHomeTakesNoTap();
             faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
                                          why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
-            // What is on show, for whoever looks into it: the picture alone may not tell.
-            for (const auto& root : World::Roots()) {
-                std::cerr << Inspector::Tree(*root);
-            }
+            stops = true;
         }
 
         const UserData& user = DataManager::CurrentUser();
@@ -456,8 +637,19 @@ void YearRun::Play(const Options& options) const {
         currencies.Set("Lives", user.GetLivesData().RealLive());
         currencies.Set("Energy", user.GetMergeEnergyData().RealMergeEnergy());
         line.Set("currencies", std::move(currencies));
+        {
+            GameStats& stats = DataManager::Instance().GetGameStats();
+            stats.CheckTATodayStats();
+            line.Set("merge_energy_spent", stats.GetCurMergeEnergyCost());
+        }
+        if (keenEnergy >= 0) {
+            line.Set("keen_merge_energy", keenEnergy);
+        }
+        if (!skipped.empty()) {
+            line.Set("purchase_skipped", skipped);
+        }
         JsonData cameFrom = JsonData::NewObject();
-        for (const auto& [where, count] : coins.TakeDay()) {
+        for (const auto& [where, count] : session->Coins.TakeDay()) {
             cameFrom.Set(where, count);
         }
         line.Set("coins", std::move(cameFrom));
@@ -469,7 +661,7 @@ void YearRun::Play(const Options& options) const {
             const EventPlugin::Day report = event.TakeDay();
             JsonData entry = JsonData::NewObject();
             entry.Set("ran", report.Ran);
-            entry.Set("paid", PairsToJson(report.Paid));
+            entry.Set("paid", NumbersToJson(report.Paid));
             for (const auto& [name, figure] : report.Figures) {
                 entry.Set(name, figure);
             }
@@ -488,14 +680,45 @@ void YearRun::Play(const Options& options) const {
         faults.insert(faults.end(), problems.begin(), problems.end());
         line.Set("seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         line.Set("faults", JsonData::NewArray({faults.begin(), faults.end()}));
+        if (!faults.empty()) {
+            faultyDays.push_back(day + 1);
+            if (!ShotOfFault.empty()) {
+                driver.Shot(ShotOfDay(ShotOfFault, day + 1), 0.5f);
+            }
+        }
+        if (stops) {
+            // What was on show when the player gave up, for whoever looks into it: the picture alone may not tell.
+            const std::string tree = ScreenTree();
+            line.Set("screen", tree);
+            std::cerr << tree;
+        }
+        line.Set("restarted", stops);
         // Each day as it ends, for whoever watches a long run.
         std::cout << line.ToJson() << '\n' << std::flush;
-        if (!faults.empty()) {
-            if (!ShotOfFault.empty()) {
-                driver.Shot(ShotOfFault, 0.5f);
-            }
-            throw std::runtime_error(fmt::format("day {}: {}", day + 1, Strings::Join(faults, "; ")));
+        if (stops) {
+            // The player kills the game and opens it again on its save, and plays on the next day.
+            session.reset();
+            driver.Kill();
+            driver.Restart();
+            driver.UntilScene(SceneType::Room);
+            ++restarts;
+            restartDays.push_back(day + 1);
+            session = std::make_unique<Session>(driver, options.Seed + restarts, Traces);
+            stillDays = 0;
         }
+    }
+    JsonData summary = JsonData::NewObject();
+    summary.Set("days", Days);
+    summary.Set("faulty_days", NumbersToJson(faultyDays));
+    summary.Set("restarts", NumbersToJson(restartDays));
+    summary.Set("airdrop_group", DataManager::CurrentUser().GetABTestData().Tag == ABTestTag::AirDrop_B);
+    JsonData wrapped = JsonData::NewObject();
+    wrapped.Set("summary", std::move(summary));
+    std::cout << wrapped.ToJson() << '\n' << std::flush;
+    if (!faultyDays.empty()) {
+        throw std::runtime_error(fmt::format(
+            "{} of {} days went wrong, the first on day {}; the game was killed and opened again on {} of them",
+            faultyDays.size(), Days, faultyDays.front(), restarts));
     }
 }
 

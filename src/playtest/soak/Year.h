@@ -50,8 +50,15 @@ struct YearRun {
 
 /// Opens the shop from the home screen, as a player does, and buys its cheapest coins through the store's sheet. The
 /// shop features the coins nearest to what the player has paid before: once the player has bought a dearer pack, the
-/// cheapest are among its more offers, further down the list. Does nothing where the shop does not open.
-void BuyCheapestCoins(Driver& driver);
+/// cheapest are among its more offers, further down the list. Answers why it bought nothing where the shop does not
+/// open or has no such coins, and empty once it has bought them; throws where they are there and out of reach.
+std::string BuyCheapestCoins(Driver& driver);
+
+/// A keen player's turn on the merge board, from the home screen: spends its energy there and buys more with coins as
+/// it runs out, until the game counts 450 of it spent today (the air drop opens for 400 in a day) and 400 more once the
+/// air drop's crate shows, two hours of game time have passed, the device's day is over or the coins run short.
+/// Answers the energy that its moves took.
+int PlayMergeBoardHard(Driver& driver);
 
 /// How long the game takes to start on a save, against a new one: each run starts on a copy of the save and on an
 /// empty folder in turn, until the first scene after the title is open, and prints the times and the save's size.

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/data/DataManager.h"
+#include "app/data/GameStats.h"
 #include "app/data/UserData.h"
 #include "economy/purchases/PayData.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "economy/wallet/WalletHooks.h"
 #include "playtest/Progress.h"
+#include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Journey.h"
 
 namespace Playtest {
@@ -94,8 +98,29 @@ TEST(YearRun, APlayerWhoHasBoughtADearPackStillBuysTheCheapestCoins) {
     }
     ASSERT_THAT(journey.TakeErrors(), IsEmpty());
     const int before = user.GetBagData().GetPropCount(Game::PropID::Gold);
-    BuyCheapestCoins(game);
+    EXPECT_EQ(BuyCheapestCoins(game), "");
     EXPECT_EQ(user.GetBagData().GetPropCount(Game::PropID::Gold) - before, 2400);
+}
+
+// One day a week the year's player plays the merge board until the game counts what opens the air drop, and buys the
+// board's energy with coins once its own has run out.
+TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
+    Driver game;
+    MergeBot(game).Begin();
+    Game::UserData& user = Game::DataManager::CurrentUser();
+    user.GetBagData().Add(Game::PropID::Gold, 10000, false);
+    // The player comes to the board with its energy spent.
+    while (user.GetMergeEnergyData().InitUse()) {
+    }
+    Game::DataManager::SaveUserData();
+    auto spent = std::make_shared<int>(0);
+    Game::WalletHooks::Instance().CoinsSpent.Add(1, [spent](int coins) { *spent += coins; });
+    PlayMergeBoardHard(game);
+    Game::GameStats& stats = Game::DataManager::Instance().GetGameStats();
+    stats.CheckTATodayStats();
+    EXPECT_GE(stats.GetCurMergeEnergyCost(), 450);
+    // A pack of 220 for 2,000 coins at a time, while the coins last.
+    EXPECT_GE(*spent, 2000);
 }
 
 }  // namespace
