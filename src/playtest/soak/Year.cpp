@@ -608,6 +608,10 @@ void YearRun::Play(const Options& options) const {
         stillDays = today == still ? stillDays + 1 : 0;
         still = today;
         if (stillDays == kMostStillDays) {
+            // The day ends as the last popup closes, which may be what slides the home's buttons back in: a slide
+            // under way is not what holds the player.
+            constexpr float kSlideSeconds = 1;
+            driver.Wait(kSlideSeconds);
             const std::string why = WhyHomeTakesNoTap();
             faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
                                          why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
