@@ -10,6 +10,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -62,6 +63,8 @@ struct FrameRenderer::Output {
     Graphics& graphics;
     TextureCache textures{graphics};
     Painter painter{textures};
+    /// Of the last frame drawn.
+    std::string scene;
 };
 
 FrameRenderer::FrameRenderer() = default;
@@ -102,6 +105,10 @@ const DrawList& FrameRenderer::Paint(int width, int height) {
     const std::vector<Entry> queue = RenderQueue::Collect();
     const Vec2 frame(width, height);
     Painter& painter = _output->painter;
+    if (_output->scene != World::SceneKey()) {
+        _output->scene = World::SceneKey();
+        _output->textures.ChangeScene();
+    }
     _output->textures.Collect();
     painter.BeginFrame(width, height, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->BackgroundColor);
     for (const Ref<Camera>& camera : cameras) {

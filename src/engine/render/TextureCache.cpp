@@ -80,9 +80,13 @@ TextureCache::Placement TextureCache::Use(const TexturePtr& texture) {
 
 void TextureCache::Collect() {
     ++_frame;
-    std::erase_if(_entries, [this](const auto& item) {
+    int64_t drawnSince = _frame - kIdleFrames;
+    if (_sceneFrame && _frame > *_sceneFrame) {
+        drawnSince = *std::exchange(_sceneFrame, std::nullopt);
+    }
+    std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        const bool isUnused = entry.texture.expired() || _frame - entry.lastFrame > kIdleFrames;
+        const bool isUnused = entry.texture.expired() || entry.lastFrame < drawnSince;
         if (isUnused) {
             Release(entry);
         }
@@ -94,6 +98,10 @@ void TextureCache::Collect() {
         }
         return page.cellCount == 0;
     });
+}
+
+void TextureCache::ChangeScene() {
+    _sceneFrame = _frame + 1;
 }
 
 void TextureCache::ReleaseAll() {

@@ -100,5 +100,46 @@ TEST(TextureCache, ReleasingAllGivesBackEveryTextureAndPage) {
     EXPECT_TRUE(device.live.empty());
 }
 
+// Going from one scene to the next, the pictures that the new scene does not draw on its first frame give their room
+// back after it, rather than after ten seconds beside the new scene's. Once: a popup of the new scene that closes
+// keeps its pictures for the usual time, and what both scenes draw stays on the device.
+TEST(TextureCache, AChangeOfSceneGivesBackWhatTheNewSceneDoesNotDraw) {
+    CountingGraphics device;
+    TextureCache cache(device);
+    int decodes = 0;
+    const TexturePtr oldBackdrop = Picture(1080, 1920, 10, decodes);
+    const TexturePtr oldIcon = Picture(64, 64, 20, decodes);
+    const TexturePtr sharedIcon = Picture(48, 48, 30, decodes);
+    const TexturePtr newBackdrop = Picture(1480, 2560, 40, decodes);
+    const TexturePtr popup = Picture(600, 400, 50, decodes);
+    cache.Collect();
+    for (const TexturePtr& picture : {oldBackdrop, oldIcon, sharedIcon}) {
+        cache.Use(picture);
+    }
+    const TextureId oldBackdropId = cache.Use(oldBackdrop).id;
+
+    cache.ChangeScene();
+    cache.Collect();
+    const TextureId newBackdropId = cache.Use(newBackdrop).id;
+    cache.Use(sharedIcon);
+    EXPECT_TRUE(device.live.contains(oldBackdropId)) << "given back before the new scene drew its first frame";
+
+    cache.Collect();
+    EXPECT_FALSE(device.live.contains(oldBackdropId));
+    EXPECT_TRUE(device.live.contains(newBackdropId));
+    EXPECT_EQ(cache.DeviceTextureCount(), 2) << "the new backdrop and the page of the icon that both scenes draw";
+    cache.Use(newBackdrop);
+    const TextureId popupId = cache.Use(popup).id;
+
+    // The popup closes; a few frames later it is still there, and so are the new scene's pictures.
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.Collect();
+        cache.Use(newBackdrop);
+        cache.Use(sharedIcon);
+    }
+    EXPECT_TRUE(device.live.contains(popupId));
+    EXPECT_EQ(decodes, 5) << "a picture that stayed was decoded again";
+}
+
 }  // namespace
 }  // namespace Engine
