@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -109,7 +110,7 @@ const DrawList& FrameRenderer::Paint(int width, int height) {
         _output->scene = World::SceneKey();
         _output->textures.ChangeScene();
     }
-    _output->textures.Collect();
+    _output->textures.Collect(Time::RealDelta());
     painter.BeginFrame(width, height, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->BackgroundColor);
     for (const Ref<Camera>& camera : cameras) {
         const Rect& part = camera->Viewport;

@@ -7,6 +7,8 @@
 namespace Engine {
 namespace {
 
+constexpr float kFrame = 1.0f / 60;
+
 /// Keeps what is live on it, and the first pixel uploaded to each texture.
 class CountingGraphics final : public Graphics {
 public:
@@ -57,7 +59,7 @@ TEST(TextureCache, APictureGivenBackIsDecodedAgainWhenItIsNextDrawn) {
     EXPECT_EQ(cache.DeviceTextureCount(), 2);
 
     for (int frame = 0; frame < kIdleFrames; ++frame) {
-        cache.Collect();
+        cache.Collect(kFrame);
     }
     EXPECT_TRUE(device.live.empty());
     EXPECT_EQ(cache.DeviceTextureCount(), 0);
@@ -70,11 +72,27 @@ TEST(TextureCache, APictureGivenBackIsDecodedAgainWhenItIsNextDrawn) {
     EXPECT_EQ(device.firstBytes.at(again.id), 90);
     EXPECT_TRUE(device.live.contains(onPage.id));
     // Drawn on the next frames, they stay and are not decoded again.
-    cache.Collect();
+    cache.Collect(kFrame);
     cache.Use(large);
     cache.Use(small);
     EXPECT_EQ(largeDecodes, 2);
     EXPECT_EQ(device.live.size(), 2u);
+}
+
+// The idle time is counted in seconds: on a busy device, at a third of the frames, a picture goes after as long.
+TEST(TextureCache, APictureIdleForTenSecondsGoesAtAnyRateOfFrames) {
+    CountingGraphics device;
+    TextureCache cache(device);
+    int decodes = 0;
+    const TexturePtr backdrop = Picture(1080, 1920, 90, decodes);
+    cache.Use(backdrop);
+    for (int frame = 0; frame < 199; ++frame) {
+        cache.Collect(3 * kFrame);
+    }
+    EXPECT_EQ(device.live.size(), 1u) << "given back before ten seconds";
+    cache.Collect(3 * kFrame);
+    cache.Collect(3 * kFrame);
+    EXPECT_TRUE(device.live.empty());
 }
 
 TEST(TextureCache, ReleasingAllGivesBackEveryTextureAndPage) {
@@ -112,19 +130,19 @@ TEST(TextureCache, AChangeOfSceneGivesBackWhatTheNewSceneDoesNotDraw) {
     const TexturePtr sharedIcon = Picture(48, 48, 30, decodes);
     const TexturePtr newBackdrop = Picture(1480, 2560, 40, decodes);
     const TexturePtr popup = Picture(600, 400, 50, decodes);
-    cache.Collect();
+    cache.Collect(kFrame);
     for (const TexturePtr& picture : {oldBackdrop, oldIcon, sharedIcon}) {
         cache.Use(picture);
     }
     const TextureId oldBackdropId = cache.Use(oldBackdrop).id;
 
     cache.ChangeScene();
-    cache.Collect();
+    cache.Collect(kFrame);
     const TextureId newBackdropId = cache.Use(newBackdrop).id;
     cache.Use(sharedIcon);
     EXPECT_TRUE(device.live.contains(oldBackdropId)) << "given back before the new scene drew its first frame";
 
-    cache.Collect();
+    cache.Collect(kFrame);
     EXPECT_FALSE(device.live.contains(oldBackdropId));
     EXPECT_TRUE(device.live.contains(newBackdropId));
     EXPECT_EQ(cache.DeviceTextureCount(), 2) << "the new backdrop and the page of the icon that both scenes draw";
@@ -133,7 +151,7 @@ TEST(TextureCache, AChangeOfSceneGivesBackWhatTheNewSceneDoesNotDraw) {
 
     // The popup closes; a few frames later it is still there, and so are the new scene's pictures.
     for (int frame = 0; frame < 30; ++frame) {
-        cache.Collect();
+        cache.Collect(kFrame);
         cache.Use(newBackdrop);
         cache.Use(sharedIcon);
     }
