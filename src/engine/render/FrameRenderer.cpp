@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -62,6 +64,8 @@ struct FrameRenderer::Output {
     Graphics& graphics;
     TextureCache textures{graphics};
     Painter painter{textures};
+    /// Of the last frame drawn.
+    std::string scene;
 };
 
 FrameRenderer::FrameRenderer() = default;
@@ -102,7 +106,11 @@ const DrawList& FrameRenderer::Paint(int width, int height) {
     const std::vector<Entry> queue = RenderQueue::Collect();
     const Vec2 frame(width, height);
     Painter& painter = _output->painter;
-    _output->textures.Collect();
+    if (_output->scene != World::SceneKey()) {
+        _output->scene = World::SceneKey();
+        _output->textures.ChangeScene();
+    }
+    _output->textures.Collect(Time::RealDelta());
     painter.BeginFrame(width, height, cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->BackgroundColor);
     for (const Ref<Camera>& camera : cameras) {
         const Rect& part = camera->Viewport;

@@ -14,9 +14,9 @@ constexpr int kMaxSharedSide = 256;
 constexpr int kLevels = TextureCache::kLevels;
 /// One texel of the smallest level. Cells lie on this grid with this margin, so that no level mixes two pictures.
 constexpr int kGrid = 1 << (kLevels - 1);
-/// Ten seconds: long enough to come back from a popup or a short visit, short enough that the pictures of a scene left
-/// behind do not stay on the device beside those of the next.
-constexpr int64_t kIdleFrames = 600;
+/// Ten seconds: long enough to come back from a popup, short enough that the pictures of the popups closed before do
+/// not stay on the device beside those of the next. A change of scene lets go of the last scene's at once.
+constexpr double kIdleSeconds = 10;
 
 /// With its smaller levels, each a quarter of the one before.
 int64_t BytesOnDevice(int width, int height, PixelFormat format, int levels) {
@@ -64,6 +64,7 @@ std::optional<PixelRect> TextureCache::Page::Take(int width, int height) {
 TextureCache::Placement TextureCache::Use(const TexturePtr& texture) {
     Entry& entry = _entries[texture.get()];
     entry.lastFrame = _frame;
+    entry.lastSeconds = _seconds;
     // An expired entry belongs to an earlier texture at the same address.
     const bool isNew = entry.texture.expired() || (entry.cell && !CanShare(*texture));
     if (isNew) {
@@ -78,11 +79,15 @@ TextureCache::Placement TextureCache::Use(const TexturePtr& texture) {
     return entry.placement;
 }
 
-void TextureCache::Collect() {
+void TextureCache::Collect(float seconds) {
     ++_frame;
-    std::erase_if(_entries, [this](const auto& item) {
+    _seconds += std::max(seconds, 0.0f);
+    const std::optional<int64_t> sceneFrame =
+        _sceneFrame && _frame > *_sceneFrame ? std::exchange(_sceneFrame, {}) : std::nullopt;
+    std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        const bool isUnused = entry.texture.expired() || _frame - entry.lastFrame > kIdleFrames;
+        const bool isUnused = entry.texture.expired() || _seconds - entry.lastSeconds > kIdleSeconds ||
+                              (sceneFrame && entry.lastFrame < *sceneFrame);
         if (isUnused) {
             Release(entry);
         }
@@ -94,6 +99,10 @@ void TextureCache::Collect() {
         }
         return page.cellCount == 0;
     });
+}
+
+void TextureCache::ChangeScene() {
+    _sceneFrame = _frame + 1;
 }
 
 void TextureCache::ReleaseAll() {

@@ -28,8 +28,12 @@ public:
 
     /// Puts the texture's applied writes on the device, if they are not there yet.
     Placement Use(const TexturePtr& texture);
-    /// Frees what is no longer needed. Call it between frames only.
-    void Collect();
+    /// Frees what is no longer needed, and starts the next frame, which comes this many seconds after the last. Call it
+    /// between frames only.
+    void Collect(float seconds);
+    /// The next frame is a new scene's first. Once it is drawn, what it did not draw gives its room back at once
+    /// rather than after the idle time, so that the pictures of the scene left behind are not held beside its own.
+    void ChangeScene();
     /// Gives back everything that it holds on the device, for a device that outlives the run.
     void ReleaseAll();
     /// Textures and pages held on the device.
@@ -45,6 +49,7 @@ private:
         std::optional<PixelRect> cell;
         int applyCount = -1;
         int64_t lastFrame = 0;
+        double lastSeconds = 0;
         /// On the device, for a texture of its own.
         int64_t bytes = 0;
     };
@@ -74,6 +79,11 @@ private:
     std::unordered_map<const Texture*, Entry> _entries;
     std::vector<Page> _pages;
     int64_t _frame = 0;
+    /// Since the first frame, by the frames' own lengths: the rate of frames falls on a busy device, and what is idle
+    /// gives its room back after the same time.
+    double _seconds = 0;
+    /// The first frame of the scene that has just opened, until the frame after it.
+    std::optional<int64_t> _sceneFrame;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/scene/World.h"
 #include "host/desktop/LargeBuffers.h"
 #include "host/desktop/MixerAudio.h"
 #include "host/posix/Installation.h"
@@ -135,12 +136,23 @@ void DesktopHost::RunFrame(float seconds) {
     _graphics.Place(origin, Vec2i(pixels));
     Log::Guard("drawing", [&] { Global<FrameRenderer>().Draw(size.x, size.y); });
     _window.Present();
+    TrimAfterSceneChange();
     if (!std::exchange(_isFirstFrameShown, true)) {
         Log::Info("first frame shown {:.0f} ms after launch, {:.0f} ms of it on the main thread",
                   MillisecondsSinceLaunch(), MainThreadMilliseconds());
         Catalogue::DropReadAhead();
         // Not before: its loading would take a processor from the first frame.
         _network.Preload();
+    }
+}
+
+void DesktopHost::TrimAfterSceneChange() {
+    if (std::exchange(_isTrimDue, false)) {
+        GiveBackFreedMemory();
+    }
+    if (_drawnScene != World::SceneKey()) {
+        _drawnScene = World::SceneKey();
+        _isTrimDue = true;
     }
 }
 

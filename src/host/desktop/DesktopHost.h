@@ -40,6 +40,8 @@ private:
     /// Where the screen goes in the window, in shares of it from its top left corner.
     Engine::Rect ScreenArea() const;
     void RunFrame(float seconds);
+    /// On the second frame of a new scene, when the renderer has let go of the pictures of the one before.
+    void TrimAfterSceneChange();
 
     Engine::Settings _settings;
     /// Read on a thread of its own while the window opens.
@@ -61,6 +63,8 @@ private:
     Engine::Application _application;
     bool _isPaused = false;
     bool _isFirstFrameShown = false;
+    std::string _drawnScene;
+    bool _isTrimDue = false;
 };
 
 }  // namespace Host

@@ -9,4 +9,8 @@ void KeepLargeBuffersApart() {
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
 }
 
+void GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace Host

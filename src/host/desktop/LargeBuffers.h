@@ -8,4 +8,8 @@ namespace Host {
 /// process that shows the game in a window, at its start.
 void KeepLargeBuffersApart();
 
+/// The heap keeps the pages of what was freed, for the next allocations. A change of scene frees most of what the scene
+/// before held, and the next rarely needs as much again at once: this hands the free pages of every arena back.
+void GiveBackFreedMemory();
+
 }  // namespace Host

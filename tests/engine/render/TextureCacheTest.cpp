@@ -7,6 +7,8 @@
 namespace Engine {
 namespace {
 
+constexpr float kFrame = 1.0f / 60;
+
 /// Keeps what is live on it, and the first pixel uploaded to each texture.
 class CountingGraphics final : public Graphics {
 public:
@@ -57,7 +59,7 @@ TEST(TextureCache, APictureGivenBackIsDecodedAgainWhenItIsNextDrawn) {
     EXPECT_EQ(cache.DeviceTextureCount(), 2);
 
     for (int frame = 0; frame < kIdleFrames; ++frame) {
-        cache.Collect();
+        cache.Collect(kFrame);
     }
     EXPECT_TRUE(device.live.empty());
     EXPECT_EQ(cache.DeviceTextureCount(), 0);
@@ -70,11 +72,27 @@ TEST(TextureCache, APictureGivenBackIsDecodedAgainWhenItIsNextDrawn) {
     EXPECT_EQ(device.firstBytes.at(again.id), 90);
     EXPECT_TRUE(device.live.contains(onPage.id));
     // Drawn on the next frames, they stay and are not decoded again.
-    cache.Collect();
+    cache.Collect(kFrame);
     cache.Use(large);
     cache.Use(small);
     EXPECT_EQ(largeDecodes, 2);
     EXPECT_EQ(device.live.size(), 2u);
+}
+
+// The idle time is counted in seconds: on a busy device, at a third of the frames, a picture goes after as long.
+TEST(TextureCache, APictureIdleForTenSecondsGoesAtAnyRateOfFrames) {
+    CountingGraphics device;
+    TextureCache cache(device);
+    int decodes = 0;
+    const TexturePtr backdrop = Picture(1080, 1920, 90, decodes);
+    cache.Use(backdrop);
+    for (int frame = 0; frame < 199; ++frame) {
+        cache.Collect(3 * kFrame);
+    }
+    EXPECT_EQ(device.live.size(), 1u) << "given back before ten seconds";
+    cache.Collect(3 * kFrame);
+    cache.Collect(3 * kFrame);
+    EXPECT_TRUE(device.live.empty());
 }
 
 TEST(TextureCache, ReleasingAllGivesBackEveryTextureAndPage) {
@@ -98,6 +116,47 @@ TEST(TextureCache, ReleasingAllGivesBackEveryTextureAndPage) {
         cache.ReleaseAll();
     }
     EXPECT_TRUE(device.live.empty());
+}
+
+// Going from one scene to the next, the pictures that the new scene does not draw on its first frame give their room
+// back after it, rather than after ten seconds beside the new scene's. Once: a popup of the new scene that closes
+// keeps its pictures for the usual time, and what both scenes draw stays on the device.
+TEST(TextureCache, AChangeOfSceneGivesBackWhatTheNewSceneDoesNotDraw) {
+    CountingGraphics device;
+    TextureCache cache(device);
+    int decodes = 0;
+    const TexturePtr oldBackdrop = Picture(1080, 1920, 10, decodes);
+    const TexturePtr oldIcon = Picture(64, 64, 20, decodes);
+    const TexturePtr sharedIcon = Picture(48, 48, 30, decodes);
+    const TexturePtr newBackdrop = Picture(1480, 2560, 40, decodes);
+    const TexturePtr popup = Picture(600, 400, 50, decodes);
+    cache.Collect(kFrame);
+    for (const TexturePtr& picture : {oldBackdrop, oldIcon, sharedIcon}) {
+        cache.Use(picture);
+    }
+    const TextureId oldBackdropId = cache.Use(oldBackdrop).id;
+
+    cache.ChangeScene();
+    cache.Collect(kFrame);
+    const TextureId newBackdropId = cache.Use(newBackdrop).id;
+    cache.Use(sharedIcon);
+    EXPECT_TRUE(device.live.contains(oldBackdropId)) << "given back before the new scene drew its first frame";
+
+    cache.Collect(kFrame);
+    EXPECT_FALSE(device.live.contains(oldBackdropId));
+    EXPECT_TRUE(device.live.contains(newBackdropId));
+    EXPECT_EQ(cache.DeviceTextureCount(), 2) << "the new backdrop and the page of the icon that both scenes draw";
+    cache.Use(newBackdrop);
+    const TextureId popupId = cache.Use(popup).id;
+
+    // The popup closes; a few frames later it is still there, and so are the new scene's pictures.
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.Collect(kFrame);
+        cache.Use(newBackdrop);
+        cache.Use(sharedIcon);
+    }
+    EXPECT_TRUE(device.live.contains(popupId));
+    EXPECT_EQ(decodes, 5) << "a picture that stayed was decoded again";
 }
 
 }  // namespace
