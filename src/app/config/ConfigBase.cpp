@@ -2,7 +2,7 @@
 
 namespace Game {
 
-std::shared_ptr<TableFile> TableFile::Read(AssetFile file) {
+std::shared_ptr<TableFile> TableFile::Read(const AssetFile& file) {
     std::string problem;
     std::optional<JsonData> json = JsonData::Parse(file.bytes, &problem);
     if (!json) {

@@ -8,7 +8,7 @@ namespace Game {
 struct TableFile {
     static constexpr std::string_view kExtension = ".json";
     /// Throws on a file that is not JSON.
-    static std::shared_ptr<TableFile> Read(AssetFile file);
+    static std::shared_ptr<TableFile> Read(const AssetFile& file);
 
     JsonData Json;
 };

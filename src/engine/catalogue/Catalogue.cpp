@@ -95,13 +95,7 @@ public:
             }
             _stage = Stage::Reading;
         }
-        std::shared_ptr<void> asset;
-        try {
-            std::optional<std::string> bytes = reader(path);
-            asset = bytes ? type.read({path.substr(0, path.rfind('.')), std::move(*bytes)}) : nullptr;
-        } catch (const std::exception&) {
-            // The run reads it again when it asks, and reports it then.
-        }
+        std::shared_ptr<void> asset = TryRead(reader, path, type);
         {
             const std::lock_guard lock(_mutex);
             _asset = std::move(asset);
@@ -124,6 +118,17 @@ public:
 
 private:
     enum class Stage { Waiting, Reading, Read, Claimed };
+
+    /// Null for a file that is missing or broken: the run reads it again when it asks, and reports it then.
+    static std::shared_ptr<void> TryRead(const Catalogue::FileReader& reader, const std::string& path,
+                                         const Catalogue::Detail::AssetType& type) {
+        try {
+            std::optional<std::string> bytes = reader(path);
+            return bytes ? type.read({path.substr(0, path.rfind('.')), std::move(*bytes)}) : nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
 
     std::mutex _mutex;
     std::condition_variable _read;
