@@ -1,7 +1,9 @@
 #include "merge/RegisterMerge.h"
 
+#include "app/data/FileConfig.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/shop/ShopView.h"
+#include "engine/ports/Ports.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "merge/board/BoardSlotPage.h"
@@ -10,6 +12,7 @@
 #include "merge/codex/GalleryChessList.h"
 #include "merge/codex/MergeGalleryButton.h"
 #include "merge/codex/MergeGalleryView.h"
+#include "merge/config/ChessConf.h"
 #include "merge/energy/BuyEnergyView.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/energy/EnergyAssistView.h"
@@ -73,6 +76,12 @@ void RegisterMerge() {
     RegisterComponents<BuyEnergyView, EnergyAssistView, EnergyAssistButton, EnergyAssistFingerTip>();
     RegisterItemInfo();
     RegisterShopSections();
+    // Each item of a played board is made from its row of the items' table as the records are read, a frame after the
+    // title's: the table is read beside that frame, so that the records need not read it first.
+    if (Engine::Ports::Files().Exists(FileConfig::MergeDataFile()) ||
+        Engine::Ports::Files().Exists(FileConfig::MergeDataBackupFile())) {
+        ConfigManager::ReadAhead<ChessConf>();
+    }
     MainTaskFactory::Register({.TaskType = EMainTaskType::MergeInitTask,
                                .IsEnable = [] { return true; },
                                .Run = RunMergeInitTask,

@@ -19,6 +19,22 @@ protected:
     static int Count() { return static_cast<int>(Board().size()); }
 };
 
+TEST_F(MergeItems, TheTableReadBesideTheRunIsTheOneReadInPlace) {
+    ChessConf inPlace;
+    ASSERT_TRUE(inPlace.LoadFile());
+    const std::string path = inPlace.GetFilePath();
+    Catalogue::Detail::ReadBeside(path, Catalogue::Detail::TypeOf<TableFile>(), [](const std::function<void()>& read) {
+        read();
+        return std::future<void>();
+    });
+    ChessConf ahead;
+    ASSERT_TRUE(ahead.LoadFile());
+    EXPECT_FALSE(Catalogue::TakeReadAhead<TableFile>(path));
+    ASSERT_GT(ahead.ListItems().size(), 100u);
+    EXPECT_EQ(ahead.ListItems(), inPlace.ListItems());
+    EXPECT_EQ(ahead.GetChessTypeIdDic().size(), inPlace.GetChessTypeIdDic().size());
+}
+
 TEST_F(MergeItems, AProducerRestsAfterItsChargeUnlessTheWaitIsBought) {
     Give(PropID::Gold, 100);
     Put({{kMiddle, kTrunk}});

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/config/ConfigBase.h"
+#include "engine/catalogue/ReadBeside.h"
 
 namespace Game {
 
@@ -21,6 +22,13 @@ public:
             table->LoadFile();
         }
         return *table;
+    }
+
+    /// Reads a table's file on a thread of its own, for a table that the run will soon ask for: its first
+    /// `GetConfig` takes the file from there, or waits for it, or reads it itself if the thread has not begun.
+    template <std::derived_from<ConfigBase> Table>
+    static void ReadAhead() {
+        Catalogue::ReadBeside<TableFile>(Table().GetFilePath());
     }
 
     static int GetGlobalConfigInt(std::string_view key);

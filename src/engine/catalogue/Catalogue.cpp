@@ -1,8 +1,11 @@
 #include "engine/catalogue/Catalogue.h"
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <typeindex>
 
+#include "engine/catalogue/ReadBeside.h"
 #include "engine/core/Global.h"
 #include "engine/core/JsonData.h"
 #include "engine/core/Log.h"
@@ -80,10 +83,77 @@ public:
 
 namespace {
 
+/// An asset that a thread reads beside the run, or that the run reads itself if it gets there first.
+class BesideRead {
+public:
+    /// On the thread: reads the asset, unless the run has claimed it.
+    void Read(const Catalogue::FileReader& reader, const std::string& path, const Catalogue::Detail::AssetType& type) {
+        {
+            const std::lock_guard lock(_mutex);
+            if (_stage != Stage::Waiting) {
+                return;
+            }
+            _stage = Stage::Reading;
+        }
+        std::shared_ptr<void> asset = TryRead(reader, path, type);
+        {
+            const std::lock_guard lock(_mutex);
+            _asset = std::move(asset);
+            _stage = Stage::Read;
+        }
+        _read.notify_all();
+    }
+
+    /// On the run's thread: the asset once it is read, or null if the thread has not begun it, which it then never
+    /// will.
+    std::shared_ptr<void> Claim() {
+        std::unique_lock lock(_mutex);
+        if (_stage == Stage::Waiting) {
+            _stage = Stage::Claimed;
+            return nullptr;
+        }
+        _read.wait(lock, [this] { return _stage == Stage::Read; });
+        return std::move(_asset);
+    }
+
+private:
+    enum class Stage { Waiting, Reading, Read, Claimed };
+
+    /// Null for a file that is missing or broken: the run reads it again when it asks, and reports it then.
+    static std::shared_ptr<void> TryRead(const Catalogue::FileReader& reader, const std::string& path,
+                                         const Catalogue::Detail::AssetType& type) {
+        try {
+            std::optional<std::string> bytes = reader(path);
+            return bytes ? type.read({path.substr(0, path.rfind('.')), std::move(*bytes)}) : nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _read;
+    Stage _stage = Stage::Waiting;
+    std::shared_ptr<void> _asset;
+};
+
 struct CatalogueState {
     std::shared_ptr<Catalogue::Shelf> shelf;
     AssetMap loaded;
     std::vector<Operation> pending;
+    std::map<AssetKey, std::shared_ptr<BesideRead>> beside;
+    /// Last, so that the run's end waits for its threads before anything else goes.
+    std::vector<std::future<void>> readers;
+
+    /// What a thread read of the asset; null where there is no such read, or the run is to read it itself.
+    std::shared_ptr<void> TakeBeside(const AssetKey& key) {
+        const auto found = beside.find(key);
+        if (found == beside.end()) {
+            return nullptr;
+        }
+        const std::shared_ptr<BesideRead> read = std::move(found->second);
+        beside.erase(found);
+        return read->Claim();
+    }
 
     const std::string* Resolve(std::string_view key, std::string_view extension) const {
         return shelf ? shelf->Resolve(key, extension) : nullptr;
@@ -161,7 +231,7 @@ std::shared_ptr<void> Catalogue::Detail::Load(std::string_view key, const AssetT
     if (asset) {
         return asset;
     }
-    if ((asset = shelf.TakeReadAhead(assetKey))) {
+    if ((asset = shelf.TakeReadAhead(assetKey)) || (asset = state.TakeBeside(assetKey))) {
         return asset;
     }
     try {
@@ -189,9 +259,29 @@ std::shared_ptr<void> Catalogue::Detail::ReadAhead(Shelf& shelf, std::string_vie
 }
 
 std::shared_ptr<void> Catalogue::Detail::TakeReadAhead(std::string_view key, const AssetType& type) {
-    const CatalogueState& state = State();
+    CatalogueState& state = State();
     const std::string* path = state.Resolve(key, type.extension);
-    return path ? state.shelf->TakeReadAhead({path, type.type}) : nullptr;
+    if (!path) {
+        return nullptr;
+    }
+    const AssetKey assetKey{path, type.type};
+    std::shared_ptr<void> asset = state.shelf->TakeReadAhead(assetKey);
+    return asset ? asset : state.TakeBeside(assetKey);
+}
+
+void Catalogue::Detail::ReadBeside(std::string_view key, const AssetType& type, const Launcher& launch) {
+    CatalogueState& state = State();
+    const std::string* path = state.Resolve(key, type.extension);
+    if (!path) {
+        return;
+    }
+    std::shared_ptr<BesideRead>& read = state.beside[{path, type.type}];
+    if (read) {
+        return;
+    }
+    read = std::make_shared<BesideRead>();
+    state.readers.push_back(
+        launch([read, reader = state.shelf->reader, path = *path, type] { read->Read(reader, path, type); }));
 }
 
 Operation Catalogue::Detail::Enqueue(Action<Operation> load) {

@@ -32,6 +32,7 @@ struct ChessBaseItem {
     int IsOrder = 0;
 
     void Read(const RowReader& read);
+    bool operator==(const ChessBaseItem&) const = default;
 };
 
 /// The item table. An id or chain that it does not know answers 0, -1 or an empty list, and never fails.

@@ -1,3 +1,7 @@
+#include <future>
+#include <thread>
+
+#include "engine/catalogue/ReadBeside.h"
 #include "engine/scene/Template.h"
 #include "support/WorldTest.h"
 
@@ -90,6 +94,47 @@ TEST_F(Shelves, AFileThatCannotBeReadAheadIsReportedWhenTheRunAsksForIt) {
     EXPECT_FALSE(Template::Load("Ui/Broken"));
     EXPECT_FALSE(Template::Load("Ui/Gone"));
     EXPECT_EQ(Log::TakeFaults().size(), 2u);
+}
+
+TEST_F(Shelves, WhatIsReadBesideTheRunIsReadOnceWhoeverComesFirst) {
+    ASSERT_TRUE(Catalogue::Open(Reader()));
+    const auto type = Catalogue::Detail::TypeOf<DataAsset>();
+    // A thread that has not had a processor yet: the run reads the file itself, and the thread then leaves it alone.
+    std::function<void()> held;
+    Catalogue::Detail::ReadBeside("Levels/One", type, [&](std::function<void()> read) {
+        held = std::move(read);
+        return std::future<void>();
+    });
+    EXPECT_EQ(DataAsset::Load("Levels/One")->Bytes, "level");
+    held();
+    EXPECT_EQ(reads["Levels/One.bytes"], 1);
+
+    // A thread that has read it: the run takes what it read.
+    Catalogue::ReleaseUnused();
+    Catalogue::Detail::ReadBeside("Levels/One", type, [](const std::function<void()>& read) {
+        read();
+        return std::future<void>();
+    });
+    EXPECT_EQ(DataAsset::Load("Levels/One")->Bytes, "level");
+    EXPECT_EQ(reads["Levels/One.bytes"], 2);
+    World::Shutdown();
+
+    // A thread that is reading it: the run waits for it rather than reading it too.
+    std::atomic<int> slowReads = 0;
+    std::promise<void> begun;
+    ASSERT_TRUE(Catalogue::Open([&](const std::string& path) -> std::optional<std::string> {
+        if (path == "index.json") {
+            return R"(["Levels/One.bytes"])";
+        }
+        ++slowReads;
+        begun.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return "level";
+    }));
+    Catalogue::ReadBeside<DataAsset>("Levels/One");
+    begun.get_future().wait();
+    EXPECT_EQ(DataAsset::Load("Levels/One")->Bytes, "level");
+    EXPECT_EQ(slowReads, 1);
 }
 
 TEST_F(Shelves, AShelfWithoutAnIndexOpensNothing) {
