@@ -418,8 +418,14 @@ bool Journey::Spend(const GameObject& popup) {
 }
 
 bool Journey::Press(std::span<const char* const> paths) {
+    // The story page's memoirs play a finished room's story again: the way on is never there, and taken for a play
+    // button it replays the first memoir over and over.
+    constexpr std::string_view kMemoirs = "StoryScrollView/";
     for (const char* path : paths) {
         for (const Ref<GameObject>& node : Inspector::Matching(path)) {
+            if (node->Path().find(kMemoirs) != std::string::npos) {
+                continue;
+            }
             if (const std::optional<Vec2> point = Inspector::TapPoint(*node)) {
                 OnDeed("press " + node->Path());
                 _driver.Tap(*point);
