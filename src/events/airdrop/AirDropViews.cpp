@@ -422,7 +422,9 @@ void TopAirDropItem::Init() {
         bus.AddListener(DataConstant::MergeEvent_AirDropTopItemChangeToNext,
                         Bind(this, &TopAirDropItem::ChanegToNextAirDropItem));
     }
-    UpdataTimeTxt();
+    // Only the time: a run that ended while the player was away is closed by the board's entry tasks, once the board
+    // listens to the bar's refresh and to the back key, and not while the board is still being laid out.
+    _clock.Update();
     InitTopAirDropItem();
     SplashProgress();
 }

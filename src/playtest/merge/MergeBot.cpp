@@ -21,6 +21,7 @@
 #include "merge/scene/MergeScene.h"
 #include "merge/scene/MergeTipRootLayer.h"
 #include "merge/state/MergeHelper.h"
+#include "merge/storehouse/ProductStoreItem.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 
@@ -237,6 +238,7 @@ void MergeBot::Make(const MergeMove& move) {
             _driver.Wait(1);
             break;
         case Fetch: FetchFromStorehouse(move.Cell); break;
+        case FetchProducer: FetchFromShelf(move.Cell); break;
         case Use: _player.UseCell(move.Cell); break;
         case Store: _player.DragToStorehouse(move.Cell); break;
         case Sell:
@@ -264,6 +266,41 @@ void MergeBot::FetchFromStorehouse(int slot) {
                                          (slot - 1) % kSlotsPerRow + 1);
     const char* const paths[] = {path.c_str()};
     PressAnyOf(paths);
+    _driver.Wait(kSettleSeconds);
+}
+
+/// Opens the storehouse, unfolds its shelves of producers and takes out the one that a shelf holds; the popup is put
+/// away by the next act.
+void MergeBot::FetchFromShelf(int shelf) {
+    constexpr const char* kUnfold[] = {"MergeStorehouseView/Container/Bg/UnfoldBtn"};
+    // The view's buttons take no tap while it opens.
+    constexpr float kOpeningSeconds = 1;
+    PressAnyOf(kStorehouseButtons);
+    _driver.Wait(kOpeningSeconds);
+    PressAnyOf(kUnfold);
+    _driver.Wait(kSettleSeconds);
+    const auto shelfPoint = [shelf]() -> std::optional<Vec2> {
+        for (const auto& node : Inspector::Matching("MergeStorehouseView/AllProductStoreRoot/Root/ProductStoreItem")) {
+            const Ref<ProductStoreItem> place = node->Get<ProductStoreItem>();
+            if (const Ref<GameObject> icon = place && place->Index() == shelf ? node->Find("IconRoot/Icon") : nullptr) {
+                return Inspector::TapPoint(*icon);
+            }
+        }
+        return std::nullopt;
+    };
+    // The lower shelves come into reach as the list is pushed up.
+    constexpr int kMostSwipes = 6;
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const Vec2 reach(0, Screen::Size().y / 5.0f);
+    std::optional<Vec2> point = shelfPoint();
+    for (int swipe = 0; swipe < kMostSwipes && !point; ++swipe) {
+        _driver.Drag(middle - reach, middle + reach);
+        _driver.Wait(kSettleSeconds);
+        point = shelfPoint();
+    }
+    if (point) {
+        _driver.Tap(*point);
+    }
     _driver.Wait(kSettleSeconds);
 }
 

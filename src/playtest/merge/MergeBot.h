@@ -51,6 +51,7 @@ private:
     void Make(const MergeMove& move);
     void PressOnOrderBar(const std::string& path);
     void FetchFromStorehouse(int slot);
+    void FetchFromShelf(int shelf);
     void WaitForEnergy();
     void CheckOrders() const;
     static void CheckRoundTrip();

@@ -179,8 +179,8 @@ MergeMove MergePlanner::Choose() const {
     }
     const Cell work = FindWork();
     if (!work && HasEnergyForTap()) {
-        if (const Cell slot = FindStoredProducer()) {
-            return {Fetch, *slot};
+        if (const auto fetch = FindStoredProducer()) {
+            return *fetch;
         }
     }
     if (_merge.GetTopRewardsNum() > 0 && (room > kElbowRoom || (!work && HasEnergyForTap()))) {
@@ -319,15 +319,22 @@ MergePlanner::Cell MergePlanner::FindStoredTwin() const {
     return std::nullopt;
 }
 
-/// The storehouse slot of a producer that makes what is missing, when none on the board does.
-MergePlanner::Cell MergePlanner::FindStoredProducer() const {
+/// A producer that makes what is missing, when none on the board does: from a slot of the storehouse, or from the
+/// shelf where the storehouse keeps the best producer of each line.
+std::optional<MergeMove> MergePlanner::FindStoredProducer() const {
+    const auto isUseful = [this](const ChessBaseData& item) {
+        return item.As<ProduceItemData>() && std::ranges::any_of(Items().GetChessProduct(item.Id), [this](int product) {
+                   return Lists::Has(_usefulTypes, Items().GetChessType(product));
+               });
+    };
     for (const auto& [slot, item] : _merge.StoreChessDic) {
-        const bool isUseful =
-            item->As<ProduceItemData>() && std::ranges::any_of(Items().GetChessProduct(item->Id), [this](int product) {
-                return Lists::Has(_usefulTypes, Items().GetChessType(product));
-            });
-        if (isUseful) {
-            return slot;
+        if (isUseful(*item)) {
+            return MergeMove{Fetch, slot};
+        }
+    }
+    for (const auto& [shelf, item] : _merge.ProductStoreDic) {
+        if (isUseful(*item)) {
+            return MergeMove{FetchProducer, shelf};
         }
     }
     return std::nullopt;

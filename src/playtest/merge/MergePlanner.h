@@ -8,10 +8,10 @@ namespace Playtest {
 
 /// One thing to do in the merge game. `Cell` is the item to use, sell or drag; `Target` is where it is dragged to.
 struct MergeMove {
-    enum class Kind { Serve, Build, Merge, Use, Claim, Store, Sell, Wait, Feed, Fetch, Upgrade };
+    enum class Kind { Serve, Build, Merge, Use, Claim, Store, Sell, Wait, Feed, Fetch, FetchProducer, Upgrade };
 
     Kind What = Kind::Wait;
-    /// For `Fetch`, the storehouse slot.
+    /// For `Fetch`, the storehouse slot; for `FetchProducer`, the index of the storehouse's shelf for its line.
     int Cell = -1;
     int Target = -1;
 };
@@ -41,7 +41,7 @@ private:
     std::optional<MergeMove> FindUpgrade() const;
     Cell FindIdleProducer() const;
     Cell FindStoredTwin() const;
-    Cell FindStoredProducer() const;
+    std::optional<MergeMove> FindStoredProducer() const;
     Cell FindWorkFor(int chessId, int depth) const;
     Cell FindKeepsake() const;
     Cell FindClutter() const;
