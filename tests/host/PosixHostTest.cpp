@@ -30,6 +30,20 @@ TEST(DataFolder, ReportsAFullDiskAndAMissingFile) {
     EXPECT_FALSE(files.Rename(scratch.Path() + "/absent", scratch.Path() + "/other"));
 }
 
+TEST(DataFolder, CopiesAFileOverAnotherAndNothingWhenItIsMissing) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    const std::string file = scratch.Path() + "/a.bin";
+    const std::string copy = scratch.Path() + "/abk.bin";
+    files.Write(file, "new");
+    files.Write(copy, "an older copy, and longer");
+    EXPECT_TRUE(files.Copy(file, copy));
+    EXPECT_EQ(files.Read(copy), "new");
+    EXPECT_FALSE(files.Copy(scratch.Path() + "/absent", copy));
+    EXPECT_EQ(files.Read(copy), "new");
+    EXPECT_THAT(files.List(scratch.Path()), testing::UnorderedElementsAre("a.bin", "abk.bin"));
+}
+
 TEST(DataFolder, ListsOnlyTheFilesDirectlyInAFolder) {
     const TemporaryDirectory scratch;
     DiskFileSystem files(scratch.Path());

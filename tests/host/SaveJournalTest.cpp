@@ -32,6 +32,46 @@ TEST(SaveJournal, ListsTheDisksFilesWithTheFramesChangesLaidOver) {
     EXPECT_EQ(journal.List("/data/none"), std::vector<std::string>());
 }
 
+TEST(SaveJournal, AFileGivenBackItsOwnContentLeavesNothingToCommit) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "a"}};
+    SaveJournal journal(files);
+    journal.Replace("/data/a", "a");
+    EXPECT_FALSE(journal.HasChanges());
+    EXPECT_FALSE(journal.Exists("/data/a.tmp"));
+    // Back to what the disk holds, over a change still to commit: that is a change.
+    journal.Replace("/data/a", "b");
+    journal.Replace("/data/a", "a");
+    EXPECT_TRUE(journal.HasChanges());
+    files.Contents["/data/a"] = "changed behind the journal";
+    journal.Commit();
+    EXPECT_EQ(files.Read("/data/a"), "a");
+}
+
+TEST(SaveJournal, ASpareCopyGoesToTheDiskAtOnceUnlessItsFilesChangeInTheFrame) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "a"}, {"/data/b", "b"}, {"/data/c", "c"}};
+    SaveJournal journal(files);
+    EXPECT_TRUE(journal.Copy("/data/a", "/data/a.bk"));
+    EXPECT_EQ(files.Read("/data/a.bk"), "a");
+    EXPECT_FALSE(journal.HasChanges()) << "the copy needs no journal";
+
+    // A copy of what the frame changes, or into what it changes, comes after the change.
+    journal.Replace("/data/b", "new b");
+    journal.Replace("/data/c.bk", "older c");
+    EXPECT_TRUE(journal.Copy("/data/b", "/data/b.bk"));
+    EXPECT_TRUE(journal.Copy("/data/c", "/data/c.bk"));
+    EXPECT_EQ(files.Read("/data/b.bk"), std::nullopt) << "a copy on the disk before the content it copies";
+    EXPECT_EQ(journal.Read("/data/b.bk"), "new b");
+    journal.Commit();
+    EXPECT_EQ(Contents(files, {"/data/b.bk", "/data/c.bk"}), (std::vector<std::string>{"new b", "c"}));
+
+    journal.Remove("/data/a");
+    EXPECT_FALSE(journal.Copy("/data/a", "/data/a.bk")) << "the frame removed it";
+    EXPECT_FALSE(journal.Copy("/data/none", "/data/none.bk"));
+    EXPECT_EQ(files.Read("/data/a.bk"), "a");
+}
+
 TEST(SaveJournal, AKillAtAnyPointLeavesAllOrNoneOfAFramesChanges) {
     const std::vector<std::string> paths = {"/data/a", "/data/b", "/data/c", "/data/d"};
     const std::vector<std::string> before = {"old a", "old b", "old c", "-"};

@@ -11,9 +11,8 @@ bool DataBase::Save() const {
 }
 
 void DataBase::Backup() const {
-    if (const auto bytes = Ports::Files().Read(DataFileName())) {
-        Ports::Files().Replace(BackupFileName(), *bytes);
-    }
+    // A spare copy: losing it to a power cut costs nothing while the file it copies is whole.
+    Ports::Files().Copy(DataFileName(), BackupFileName());
 }
 
 bool DataBase::HasArchive() const {

@@ -29,8 +29,16 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     virtual bool CreateDirectories(const std::string& path) = 0;
 
-    /// Returns once everything written so far would survive a power cut. Slow: not for every save.
+    /// Returns once everything written so far would survive a power cut; a Copy is not waited for. Slow: not for every
+    /// save.
     virtual bool Sync() = 0;
+
+    /// Makes `to` a copy of `from` as it stands, without waiting for the disk: for spare copies, which a power cut may
+    /// cost, but which never touch the file they copy. False when `from` cannot be read or the copy fails.
+    virtual bool Copy(const std::string& from, const std::string& to) {
+        const std::optional<std::string> bytes = Read(from);
+        return bytes && Replace(to, *bytes);
+    }
 
     /// Writes through a temporary file, so that a kill at any moment leaves the old or the new content, whole.
     bool Replace(const std::string& path, std::string_view bytes) {

@@ -42,6 +42,10 @@ public:
         return Failure == Fault::None && _disk.CreateDirectories(path);
     }
     bool Sync() override { return _disk.Sync(); }
+    /// A disk that is full or read-only makes no copy.
+    bool Copy(const std::string& from, const std::string& to) override {
+        return Failure == Fault::None && _disk.Copy(from, to);
+    }
 
 private:
     Engine::FileSystem& _disk;

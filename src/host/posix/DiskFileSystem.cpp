@@ -121,6 +121,23 @@ bool DiskFileSystem::Sync() {
     return _unsynced.empty();
 }
 
+bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
+    // Through a temporary file, so that a kill leaves the old copy or the new one, whole. Nothing waits for it to reach
+    // the disk: the file it copies is there already.
+    const std::string temporary = to + ".tmp";
+    std::error_code error;
+    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+    if (!error) {
+        fs::rename(temporary, to, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
 void DiskFileSystem::MarkUnsynced(const std::string& path) {
     _unsynced.insert(path);
     _unsynced.insert(fs::path(path).parent_path());

@@ -25,6 +25,7 @@ public:
     bool Remove(const std::string& path) override;
     bool CreateDirectories(const std::string& path) override;
     bool Sync() override;
+    bool Copy(const std::string& from, const std::string& to) override;
 
 private:
     void MarkUnsynced(const std::string& path);

@@ -88,7 +88,10 @@ bool SaveJournal::Rename(const std::string& from, const std::string& to) {
     if (!bytes) {
         return false;
     }
-    _changes[to] = std::move(bytes);
+    // A file given back the content it holds leaves the disk nothing to do.
+    if (Read(to) != bytes) {
+        _changes[to] = std::move(bytes);
+    }
     // A file that only ever lived here, as a temporary one does, leaves nothing to remove.
     if (_disk.Exists(from)) {
         _changes[from] = std::nullopt;
@@ -113,6 +116,14 @@ bool SaveJournal::Remove(const std::string& path) {
 bool SaveJournal::Sync() {
     const bool isCommitted = Commit(true);
     return _disk.Sync() && isCommitted;
+}
+
+bool SaveJournal::Copy(const std::string& from, const std::string& to) {
+    if (_changes.contains(from) || _changes.contains(to)) {
+        // The copy has to come after what the frame changes, so it goes with the frame.
+        return FileSystem::Copy(from, to);
+    }
+    return _disk.Copy(from, to);
 }
 
 bool SaveJournal::Commit(bool now) {

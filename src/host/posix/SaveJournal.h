@@ -44,6 +44,8 @@ public:
     bool CreateDirectories(const std::string& path) override { return _disk.CreateDirectories(path); }
     /// Commits, and then syncs the disk.
     bool Sync() override;
+    /// Copies on the disk at once, without a journal, unless either file is still to change in this frame.
+    bool Copy(const std::string& from, const std::string& to) override;
 
 private:
     /// The content that a path is to have; nothing to remove it.
