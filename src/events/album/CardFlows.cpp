@@ -58,7 +58,7 @@ void ShowCardPackOpen(Game::CardType cardType, std::vector<CardPackRewards> card
     for (const int group : groups) {
         Album().ClaimCardGroupReward(group);
     }
-    const auto finish = [cardType, groups, done] {
+    const auto finish = [cardType, groups, done = std::move(done)] {
         PopCardGroupFinishView(cardType, groups, SelfContained([done] {
                                    Log::Info("CardPackRewards CallBack!!!!!!!!");
                                    done();

@@ -19,7 +19,7 @@ AlertType Pick(PassUIType look, AlertType normal, AlertType christmas) {
     return IsChristmas(look) ? christmas : normal;
 }
 
-std::string Pick(PassUIType look, std::string normal) {
+std::string Pick(PassUIType look, const std::string& normal) {
     return IsChristmas(look) ? normal + "_Christmas" : normal;
 }
 

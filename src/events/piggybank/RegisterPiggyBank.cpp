@@ -153,11 +153,12 @@ bool IsReminderDue() {
     return true;
 }
 
-void RunTask(std::string_view run, std::string_view dismiss, const Action<>& complete) {
+void RunTask(std::string_view run, std::string_view dismiss, Action<> complete) {
     Log::Info("{}", run);
     EventSystemHelper::SetTouchEnable(true, 30);
     EventPopups::ShowButton(HomeButtonType::PiggyBank);
-    OpenBuyPiggyBank(TAPayScene::PiggyBank, EventPopups::Once(SelfContained([dismiss = std::string(dismiss), complete] {
+    OpenBuyPiggyBank(TAPayScene::PiggyBank,
+                     EventPopups::Once(SelfContained([dismiss = std::string(dismiss), complete = std::move(complete)] {
                          Log::Info("{}", dismiss);
                          complete();
                      })));
