@@ -12,6 +12,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "match3/popups/DetainmentTip.h"
 #include "match3/popups/ExtraMovesViews.h"
@@ -56,6 +57,8 @@ void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
         ShowCoinOffer();
     }
     Child(kStrip)->SetActive(JudgeShowDownBuyItem());
+    // The strip's rectangle is laid before it shows, so the page view hears of no change and is told here.
+    Child<FlexiblePageViewController>(kStrip)->OnRectTransformDimensionsChange();
     ShowHeadline();
 }
 

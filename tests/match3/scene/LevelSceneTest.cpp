@@ -10,6 +10,8 @@
 #include "economy/wallet/PlayData.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/DetainmentTip.h"
 #include "match3/popups/GameSuccessView.h"
@@ -102,6 +104,33 @@ TEST_F(LevelSceneTest, APackFromTheOffersStripBringsItsContinueOrTheOfferAgain) 
     EXPECT_EQ(Level().Moves, 5);
     EXPECT_EQ(Level().PlayOnCount, 0);
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelSceneTest, TheOffersStripShowsOnePackAPageAndTurnsThemByItself) {
+    for (const int order : {1, 2}) {
+        Global<PlayOnPacks>().Add(order, {.Name = "BuyGoldItem",
+                                          .IsOnSale = Bind(this, [] { return true; }),
+                                          .Refresh = Bind(this, [](GameObject&) {}),
+                                          .Buy = Bind(this, [](PlayOnView&) {})});
+    }
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    const Ref<GameObject> strip = Driver::Find("PlayOnItemScrollView");
+    const auto pages = strip->Get<FlexiblePageViewController>();
+    const RectTransform& content = *strip->Get<ScrollRect>()->Content;
+    Play.Wait(1);
+    ASSERT_EQ(pages->GetPageCount(), 2);
+    const RectTransform& first = *content.Node().ChildAt(0)->GetRectTransform();
+    const RectTransform& second = *content.Node().ChildAt(1)->GetRectTransform();
+    EXPECT_EQ(second.AnchoredPosition().x - first.AnchoredPosition().x, first.Width() + pages->PagePadding);
+    EXPECT_EQ(content.AnchoredPosition().x, 0);
+
+    Play.Until("the next pack to turn up", [&] { return pages->GetCurrentPage() == 1; }, pages->AutoScrollDelay + 1);
+    Play.Wait(1);
+    EXPECT_NEAR(content.AnchoredPosition().x, -(first.Width() + pages->PagePadding), 0.01f);
+    Play.Tap("PlayOnViewFirst/Close");
+    Play.UntilView("LevelFailView");
 }
 
 TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
