@@ -149,6 +149,13 @@ TEST(SmallLevels, APieceOnACellOfNoGravityStillFalls) {
     EXPECT_TRUE(run.IsSound()) << run.ToJson();
 }
 
+// Four cells that fall into one another round a square would keep a piece over a hole for good.
+TEST(SmallLevels, AFallRoundACircleIsNoLevel) {
+    const LevelRun run = PlayText(R"({"3":30,"6":"1=40#2=40","4":[1,2,3,4],"5":[{"2":{"0":"1,1,1,1,1",)"
+                                  R"("1":"3,3,3,3,3","2":"3,3|9:2,3,3,3","3":"3,3|9:3,3|9:1,3,3","4":"3,3,3,3,3"}}]})");
+    EXPECT_EQ(run.Result, LevelResult::Refused) << run.ToJson();
+}
+
 TEST(SmallLevels, ARainbowWithNothingToSweepIsADeadBoard) {
     const LevelRun run = PlayText(R"({"6":"7=2","5":[{"2":{"0":"3,3,3"},"3":{"0":"2,1#5=5,2"}}]})");
     EXPECT_EQ(run.Result, LevelResult::Lost) << run.ToJson();

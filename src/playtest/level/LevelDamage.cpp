@@ -76,6 +76,25 @@ public:
         return level;
     }
 
+    /// Now and then turns the fall of four cells round a square, which the turns above, one cell at a time, never line
+    /// up.
+    JsonData Ring(JsonData level) {
+        constexpr float kChance = 0.05f;
+        constexpr std::tuple<int, int, std::string_view> kRing[] = {
+            {0, 0, "3|9:2"}, {0, 1, "3"}, {1, 1, "3|9:1"}, {1, 0, "3|9:3"}};
+        if (!_dice.Chance(kChance)) {
+            return level;
+        }
+        const int row = Number('n');
+        const int col = Number('n');
+        JsonData page = level["5"][0];
+        for (const auto& [down, right, tile] : kRing) {
+            page = PutAt(std::move(page), "2", row + down, col + right, std::string(tile));
+        }
+        level.Set("5", JsonData::NewArray({page}));
+        return level;
+    }
+
 private:
     /// Spoils one value somewhere below this one.
     JsonData Scramble(JsonData value) {
@@ -116,12 +135,17 @@ private:
 
     /// Writes one of the tiles or elements, by the member `key` that holds them, at a cell near the top left.
     JsonData Put(JsonData page, std::string_view key, std::span<const std::string_view> patterns) {
-        const std::string row = Fill("n");
-        std::vector<std::string> cells = Strings::Split(page[key][row].AsString(), ',');
-        const size_t col = Number('n');
-        cells.resize(std::max(cells.size(), col + 1));
-        cells[col] = Fill(_dice.Pick(patterns));
-        page.Set(key, page[key]).Set(row, Strings::Join(cells, ","));
+        const int row = Number('n');
+        const int col = Number('n');
+        return PutAt(std::move(page), key, row, col, Fill(_dice.Pick(patterns)));
+    }
+
+    static JsonData PutAt(JsonData page, std::string_view key, int row, int col, const std::string& text) {
+        const std::string name = std::to_string(row);
+        std::vector<std::string> cells = Strings::Split(page[key][name].AsString(), ',');
+        cells.resize(std::max(cells.size(), static_cast<size_t>(col) + 1));
+        cells[col] = text;
+        page.Set(key, page[key]).Set(name, Strings::Join(cells, ","));
         return page;
     }
 
@@ -152,7 +176,8 @@ private:
 JsonData DamageLevel(JsonData level, uint64_t seed) {
     // The turns throw dice of their own, so that a seed keeps the wounds that it gave before they were thought of.
     constexpr uint64_t kTurnSalt = 0x9E3779B97F4A7C15;
-    return Vandal(seed ^ kTurnSalt).Turn(Vandal(seed).Damage(std::move(level)));
+    constexpr uint64_t kRingSalt = 0xC2B2AE3D27D4EB4F;
+    return Vandal(seed ^ kRingSalt).Ring(Vandal(seed ^ kTurnSalt).Turn(Vandal(seed).Damage(std::move(level))));
 }
 
 }  // namespace Playtest

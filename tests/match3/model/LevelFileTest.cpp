@@ -62,6 +62,32 @@ TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
     }
 }
 
+TEST_F(LevelFile, AFallThatRunsInACircleCannotBePlayed) {
+    // Entries on top; in the rows below, `R`, `L`, `U` turn the fall right, left and up.
+    const std::pair<const char*, bool> cases[] = {
+        {"R D . / U L .", false},  // four cells round a square
+        {"R D . / U . L", true},   // the circle broken
+        {"R R D / U L L", false},  // six cells
+        {"R L . / . . .", true},   // two cells that fall into each other hold still
+        {". . . / . . .", true},
+    };
+    for (const auto& [rows, isPlayable] : cases) {
+        std::vector<std::string> cells;
+        for (const std::string& row : Strings::Split(rows, '/')) {
+            std::vector<std::string> line;
+            for (const std::string& cell : Strings::Split(Strings::Trim(row), ' ')) {
+                const std::map<std::string, std::string> tiles = {
+                    {".", "3"}, {"D", "3"}, {"L", "3|9:1"}, {"R", "3|9:2"}, {"U", "3|9:3"}};
+                line.push_back(tiles.at(cell));
+            }
+            cells.push_back(fmt::format(R"("{}":"{}")", cells.size() + 1, Strings::Join(line, ",")));
+        }
+        const std::string text =
+            fmt::format(R"({{"6":"1=9","4":[1,2,3,4],"5":[{{"2":{{"0":"1,1,1",{}}}}}]}})", Strings::Join(cells, ","));
+        EXPECT_EQ(Read(text)->IsPlayable(), isPlayable) << rows;
+    }
+}
+
 TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {
     const TilePageCfg page(*JsonData::Parse(R"({"2":{"0":"3|8:1#2#3,3,3","-1":"3","2000000000":"3"},
         "3":{"0":"2#1=99999999,23#1=3,23#1=4#8=2"},"5":["","1:0,2000000000"],"6":["0,0|0,2000000000"],

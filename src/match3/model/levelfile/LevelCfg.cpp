@@ -115,8 +115,10 @@ bool LevelCfg::IsPlayable() const {
         return goal.Type == GoalType::Coin || (goal.Type != GoalType::None && goal.Count > 0);
     };
     const auto isFed = [this](const auto& page) { return IsFedEnoughColors(*page, ElementColors); };
+    const auto hasLoop = [](const auto& page) { return page->HasGravityLoop(); };
     return Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
-           !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed);
+           !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed) &&
+           std::ranges::none_of(TilePages, hasLoop);
 }
 
 const std::shared_ptr<TilePageCfg>& LevelCfg::CurrentTilePageCfg() {

@@ -29,8 +29,8 @@ public:
     /// falls back to a default when it is read.
     static bool IsLevelFile(const JsonData& cfg);
 
-    /// Whether there is a board, something to do on it and a move to do it with. A level without goals, or a coin
-    /// level without moves, would count as won at once.
+    /// Whether there is a board, something to do on it and a move to do it with, and whether its pieces can come to
+    /// rest. A level without goals, or a coin level without moves, would count as won at once.
     bool IsPlayable() const;
     /// The first page, which is made when there is none.
     const std::shared_ptr<TilePageCfg>& CurrentTilePageCfg();

@@ -17,6 +17,44 @@ bool TilePageCfg::IsEmpty() const {
     return std::ranges::all_of(TileCfgs, [](const auto& entry) { return entry.second.IsEmpty(); });
 }
 
+// Each cell falls into one other at most: over its portal, or into the neighbour below it by its gravity when that
+// neighbour takes pieces from it. Two cells that fall into each other hold still, so only longer circles are loops.
+bool TilePageCfg::HasGravityLoop() const {
+    const auto next = [this](TilePos cell) -> std::optional<TilePos> {
+        const TileCfg& tile = TileCfgs.at(cell);
+        if (tile.IsEmpty() || tile.Gravity == TileGravity::None) {
+            return std::nullopt;
+        }
+        if (tile.TilePortalExit) {
+            return tile.TilePortalExit->TilePosExit;
+        }
+        const TilePos below = TileConvert::TransformTilePos(tile.Gravity, TileDirection::Down, cell);
+        const TileCfg* under = GetTileCfg(below);
+        if (!under || under->IsEmpty() || under->Gravity == TileGravity::None ||
+            TileConvert::TransformTilePos(under->Gravity, TileDirection::Down, below) == cell) {
+            return std::nullopt;
+        }
+        return below;
+    };
+    enum class Mark { OnPath, Done };
+    std::map<TilePos, Mark> marks;
+    for (const auto& [start, tile] : TileCfgs) {
+        std::vector<TilePos> path;
+        std::optional<TilePos> cell = start;
+        for (; cell && !marks.contains(*cell); cell = next(*cell)) {
+            marks.emplace(*cell, Mark::OnPath);
+            path.push_back(*cell);
+        }
+        if (cell && marks.at(*cell) == Mark::OnPath) {
+            return true;
+        }
+        for (const TilePos walked : path) {
+            marks.insert_or_assign(walked, Mark::Done);
+        }
+    }
+    return false;
+}
+
 TileCfg TilePageCfg::TileOrHole(TilePos cell) const {
     if (const TileCfg* tile = GetTileCfg(cell)) {
         return *tile;

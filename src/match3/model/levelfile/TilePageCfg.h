@@ -51,6 +51,8 @@ public:
     int TotalRowNum() const { return Range.RowCount(); }
     int TotalColNum() const { return Range.ColCount(); }
     bool IsEmpty() const;
+    /// Whether the fall leads some cells round in a circle, over which the board would leave a piece hanging.
+    bool HasGravityLoop() const;
     bool IsTileEmpty(TilePos cell) const { return !GetTileCfg(cell) || GetTileCfg(cell)->IsEmpty(); }
     const TileCfg* GetTileCfg(TilePos cell) const { return Lookup(TileCfgs, cell); }
     const ElementCfg* GetElementCfg(TilePos cell) const { return Lookup(ElementCfgs, cell); }
