@@ -149,6 +149,15 @@ TEST(SmallLevels, APieceOnACellOfNoGravityStillFalls) {
     EXPECT_TRUE(run.IsSound()) << run.ToJson();
 }
 
+// Three red pieces that the file puts in a row clear as the board opens, which makes all that the goal asks for.
+TEST(SmallLevels, GoalPiecesLinedUpOnTheOpeningBoardWinOnlyAfterAMove) {
+    const LevelRun run = PlayText(R"({"3":20,"6":"1=3","4":[1,2,3,4],"5":[{"2":{"0":"1,1,1,1","1":"3,3,3,3",)"
+                                  R"("2":"3,3,3,3","3":"3,3,3,3","4":"3,3,3,3"},"3":{"3":"0#4=1,0#4=1,0#4=1,"}}]})");
+    EXPECT_EQ(run.Result, LevelResult::Won);
+    EXPECT_GE(run.MovesUsed, 1);
+    EXPECT_TRUE(run.IsSound()) << run.ToJson();
+}
+
 // Four cells that fall into one another round a square would keep a piece over a hole for good.
 TEST(SmallLevels, AFallRoundACircleIsNoLevel) {
     const LevelRun run = PlayText(R"({"3":30,"6":"1=40#2=40","4":[1,2,3,4],"5":[{"2":{"0":"1,1,1,1,1",)"

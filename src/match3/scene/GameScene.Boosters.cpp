@@ -73,6 +73,7 @@ void GameScene::AimBooster(Vec2 location) {
 }
 
 void GameScene::OnDidUseBooster(PropID booster) {
+    _hasMoved = true;
     _tilePage->CloseProtectRandom();
     if (!_selectedBoosterButton) {
         return;

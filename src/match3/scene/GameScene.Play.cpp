@@ -94,6 +94,7 @@ bool GameScene::IsAtRest() const {
 }
 
 void GameScene::OnDidExchangeElements() {
+    _hasMoved = true;
     _gameData->AddRound();
     _gameData->ConsumeMoves(1);
     if (_gameData->Moves == kFewMoves && !_gameData->Goals.IsCoinLevel) {
@@ -152,7 +153,8 @@ void GameScene::TellGuideOfRest() {
 void GameScene::CheckLevelGoals() {
     GameStatus& status = _gameData->Status;
     const bool isDecided = status == GameStatus::LevelCompleted || status >= GameStatus::BonusEffect || _isLost;
-    const bool won = _gameData->Goals.IsCoinLevel ? _gameData->IsOutOfMoves() : _gameData->Goals.IsCompleted();
+    const bool won =
+        _hasMoved && (_gameData->Goals.IsCoinLevel ? _gameData->IsOutOfMoves() : _gameData->Goals.IsCompleted());
     if (isDecided || _outMoveShowing || (!won && !_gameData->IsOutOfMoves())) {
         return;
     }
