@@ -37,6 +37,8 @@ void GameScene::AwakeWithData(const SceneParamPtr& param) {
         _gameData = std::make_shared<GameData>(GetDefaultLevel());
     }
     LevelHooks::Instance().OnLoading.Run(*_gameData);
+    // Only what the board clears by itself waits for a move: a try-out that asks for nothing is won at once.
+    _hasMoved = !_gameData->Goals.IsCoinLevel && _gameData->Goals.IsCompleted();
     _tilePage = _gameData->CurrentTilePage();
     _gameData->StartCollectCounting();
     Input::SetMultiTouchEnabled(false);

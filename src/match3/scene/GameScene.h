@@ -208,8 +208,8 @@ private:
     bool _prepareStartEffect = false;
     bool _outMoveShowing = false;
     bool _isLost = false;
-    /// The player has swapped, tapped a piece or used a booster. What the board does on its own before that, as the
-    /// opening pieces fall and match, never wins the level.
+    /// The player has swapped, tapped a piece or used a booster, or the level asked for nothing. What the board does
+    /// on its own before that, as the opening pieces fall and match, never wins the level.
     bool _hasMoved = false;
     bool _isConvertingMoves = false;
     /// Moves that have left the counter and have not yet become a special piece.
