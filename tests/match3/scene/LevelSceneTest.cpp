@@ -11,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/LayoutController.h"
 #include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/DetainmentTip.h"
@@ -121,8 +122,11 @@ TEST_F(LevelSceneTest, TheOffersStripShowsOnePackAPageAndTurnsThemByItself) {
     const RectTransform& content = *strip->Get<ScrollRect>()->Content;
     Play.Wait(1);
     ASSERT_EQ(pages->GetPageCount(), 2);
+    // As when a pack's panel settles its size late: nothing but the page view places the pages.
+    LayoutController::ForceRebuildLayoutImmediate(*strip->Child("Viewport/Content"));
     const RectTransform& first = *content.Node().ChildAt(0)->GetRectTransform();
     const RectTransform& second = *content.Node().ChildAt(1)->GetRectTransform();
+    EXPECT_EQ(first.AnchoredPosition().x, first.Width() / 2);
     EXPECT_EQ(second.AnchoredPosition().x - first.AnchoredPosition().x, first.Width() + pages->PagePadding);
     EXPECT_EQ(content.AnchoredPosition().x, 0);
 
