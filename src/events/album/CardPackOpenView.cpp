@@ -59,10 +59,14 @@ void CardRewardItem::InitCardRewardItem(int cardId) {
     _cardType = Album().CardType;
     const CardRewardConf& table = GetCardRewardConf();
     if (_cardId >= 1) {
-        _atlasName = CardHelper::GetCardStyleAtlasName(_cardType, _groupId);
+        const std::string atlasName = CardHelper::GetCardStyleAtlasName(_cardType, _groupId);
         const std::string name = table.GetCardName(cardId);
-        _spriteName = _atlasName + "-" + name;
-        CardArt::Show(Find("Root/Icon"), CardArt::CardSprite(_atlasName, name));
+        // Only a picture that was found holds its atlas, and only then does the row let go of it.
+        if (const SpritePtr sprite = CardArt::CardSprite(atlasName, name)) {
+            _atlasName = atlasName;
+            _spriteName = atlasName + "-" + name;
+            CardArt::Show(Find("Root/Icon"), sprite);
+        }
     }
     const int ui = table.GetCardUIId(_groupId);
     CardArt::SetOutline(Child("Root/Name"), CardHelper::GetGroupNameOutLineStr(ui));

@@ -1,9 +1,14 @@
 #include "app/data/DataManager.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "assets/ResManager.h"
+#include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/RewardResult.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "events/album/CardConfigs.h"
 #include "events/album/CardPackOpenView.h"
 #include "events/album/CardPageView.h"
 #include "events/album/CardRowLayout.h"
@@ -121,6 +126,52 @@ TEST_F(AlbumViews, TheShopDrawsThePackBeforeItTakesTheStars) {
     EXPECT_GT(Album().GetCurAllCardNum(), before);
     EXPECT_TRUE(shop->Find("Container/BuyRoot/BuyRoot3/GrayButton")->IsActiveSelf() || Album().StarNum >= 400);
     Play.UntilView("CardPackOpenView");
+}
+
+// The pill's own "0" would sit under the balance and blot it out: 249 reads "2Q9".
+TEST_F(AlbumViews, TheShopsBalanceIsTheOnlyTextInItsPillAndOffersWhatItAffords) {
+    Album().StarNum = 249;
+    const Ref<CardStarShopView> shop = Open<CardStarShopView>(CardHelper::GetCardStarShopAlertType(Album().CardType));
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : shop->Child("Container/StarTxt")->GetAllInChildren<Text>()) {
+        texts.push_back(text->GetText());
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"249"});
+    EXPECT_TRUE(shop->Child("Container/BuyRoot/BuyRoot1/BuyButton")->IsActiveSelf());
+    for (const int offer : {2, 3}) {
+        EXPECT_TRUE(shop->Child(fmt::format("Container/BuyRoot/BuyRoot{}/GrayButton", offer))->IsActiveSelf());
+    }
+}
+
+// A row lets go of its card's atlas only when it took hold of it: a card whose picture the atlas lacks, as a sheet of
+// an older version may, must not free the atlas under the rows beside it.
+TEST_F(AlbumViews, ARowWhosePictureIsMissingLeavesTheAtlasToTheRowsThatHoldIt) {
+    WebpAtlasManager& atlases = WebpAtlasManager::Instance();
+    const std::string atlasName = CardHelper::GetCardStyleAtlasName(Album().CardType, 1);
+    const std::string missing = atlasName + "-" + CardRewardConf::Get(Album().CardType).GetCardName(2);
+    const Ref<WebpAtlas> atlas = atlases.InitAtlas(atlasName, AtlasGroupType::Card);
+    ASSERT_TRUE(atlas && atlas->GetSprite(missing));
+    Fields(*atlas).Find("imageSheet")->As<std::map<std::string, Vec4>>()->erase(missing);
+    atlas->ClearAtlas();
+    atlas->InitAtlas();
+    ASSERT_FALSE(atlas->GetSprite(missing));
+    ASSERT_EQ(atlas->RefCount, 0) << "no row holds it yet";
+
+    const auto row = [](int card) {
+        const Ref<GameObject> node = ResManager::PrefabInstantiate("Card/CardRewardItem", nullptr);
+        node->Get<CardViews::CardRewardItem>()->InitCardRewardItem(card);
+        return node;
+    };
+    const Ref<GameObject> pictured = row(1);
+    const Ref<GameObject> blank = row(2);
+    EXPECT_EQ(atlas->RefCount, 1);
+    blank->SetActive(false);
+    EXPECT_EQ(atlas->RefCount, 1);
+    EXPECT_TRUE(atlases.HasAtlas(atlasName)) << "the pictured row still shows its card";
+    pictured->SetActive(false);
+    EXPECT_FALSE(atlases.HasAtlas(atlasName)) << "the last user let it go";
+    pictured->Destroy();
+    blank->Destroy();
 }
 
 TEST_F(AlbumViews, PagesLeafThroughTheRingAndTheMiddleGroupLosesItsNewMarks) {
