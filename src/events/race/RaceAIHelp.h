@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,11 +12,6 @@ class RaceConf;
 /// The rules of the simulated racers, read from the race table, and the prize of a finishing place.
 class RaceAIHelp {
 public:
-    /// The faces of the simulated racers: rivals from out of town, whom the player never wears.
-    static constexpr std::array<const char*, 10> RacerAvatarList = {
-        "avatar_bg_201", "avatar_bg_202", "avatar_bg_203", "avatar_bg_204", "avatar_bg_205",
-        "avatar_bg_206", "avatar_bg_207", "avatar_bg_208", "avatar_bg_209", "avatar_bg_210"};
-
     static const RaceConf& Table();
     static int GetRaceStartLevel();
     static int64_t GetTablePlayLevelMinTime();

@@ -33,7 +33,7 @@ RacePlayer::RacePlayer(RaceChallengeType raceType, int roundId, PlayerType playe
       FrameID(PlayerAvatarHelper::FramePathList.front()) {
     // The empty round of a race without rounds draws nothing, so that loading a save leaves the rules' generator be.
     if (playerType == PlayerType::NPC && raceType != RaceChallengeType::None) {
-        AvatarID = Draw(RaceAIHelp::RacerAvatarList);
+        AvatarID = Draw(PlayerAvatarHelper::AvatarPathList);
         FrameID = Draw(PlayerAvatarHelper::FramePathList);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "engine/net/Http.h"
@@ -10,6 +12,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/time/ZDDateOnline.h"
+#include "home/avatars/PlayerAvatarHelper.h"
 #include "home/screen/HomeHooks.h"
 #include "host/headless/ScriptedHttp.h"
 #include "support/SaveTest.h"
@@ -293,6 +296,25 @@ TEST_F(RaceTest, TheRecordReadsBackAsItWasWritten) {
     read.EncodeWithCoder(again);
     EXPECT_EQ(again.Text(), coder.Text());
     EXPECT_EQ(read.GetRaceRound()->GetRacePlayers().size(), 5U);
+}
+
+// Rivals wear the faces and frames that the player can choose, as the duel's opponent does, each of them in time.
+TEST_F(RaceTest, RivalsDrawEveryFreeFaceAndFrameAndNothingElse) {
+    const std::set<std::string> faces(PlayerAvatarHelper::AvatarPathList.begin(),
+                                      PlayerAvatarHelper::AvatarPathList.end());
+    const std::set<std::string> frames(PlayerAvatarHelper::FramePathList.begin(),
+                                       PlayerAvatarHelper::FramePathList.end());
+    for (const RaceChallengeType type : {RaceChallengeType::AirShip, RaceChallengeType::Balloon}) {
+        std::set<std::string> worn;
+        std::set<std::string> framed;
+        for (int rival = 0; rival < 300; ++rival) {
+            const RacePlayer racer(type, 1, PlayerType::NPC);
+            worn.insert(racer.GetAvatarID());
+            framed.insert(racer.GetFrameID());
+        }
+        EXPECT_EQ(worn, faces) << ToInt(type);
+        EXPECT_EQ(framed, frames) << ToInt(type);
+    }
 }
 
 TEST_F(RaceTest, AbilitiesFollowTheRoundsWonAndLost) {
