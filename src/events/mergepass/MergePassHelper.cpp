@@ -93,7 +93,8 @@ int64_t MergePassHelper::GetTaskEndTime(MergePassTaskType type) {
 }
 
 int MergePassHelper::GetNeedPointsNumByPassLevel(int level) {
-    if (!MergePassData::Current().PassIsOpenAndActive()) {
+    // Without its table a level's points are not known, which is not the same as needing none.
+    if (!MergePassData::Current().PassIsOpenAndActive() || Table().ListItems().empty()) {
         return -1;
     }
     return Table().GetNeedPointsNum(level);

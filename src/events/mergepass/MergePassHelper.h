@@ -53,7 +53,7 @@ public:
     static const MergePassTaskConf& GetMergePassTaskConf(int splashNum);
     static int64_t GetTaskEndTime(MergePassTaskType type);
 
-    /// From level − 1 to this level; −1 without an open season.
+    /// From level − 1 to this level; −1 without an open season or without the table.
     static int GetNeedPointsNumByPassLevel(int level);
     static int GetPointsNum(const std::vector<MergePassTaskItemData>& tasks);
     /// With the deluxe track, one and a half times the points, rounded up.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/config/ConfigManager.h"
@@ -56,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, MergePassBrokenBoxRow,
                          testing::Values(R"({"Level": 37, "XP": 0, "Pay": [1, 50]})", R"({"Level": 37, "XP": 100})",
                                          R"({"Level": 37, "XP": 100, "Pay": [1, 50, 21]})",
                                          R"({"Level": 38, "XP": 100})"));
+
+/// Without the level table a level's points are unknown, which its callers must not take for a level that costs none.
+class MergePassWithoutTable : public MergePassTest {
+protected:
+    MergePassWithoutTable() { UseTables(std::nullopt); }
+};
+
+TEST_F(MergePassWithoutTable, NeedsMinusOnePointsForEveryLevel) {
+    EXPECT_EQ(MergePassHelper::GetNeedPointsNumByPassLevel(2), -1);
+    OpenAt(3);
+    for (const int level : {0, 1, 2, 37}) {
+        EXPECT_EQ(MergePassHelper::GetNeedPointsNumByPassLevel(level), -1) << level;
+    }
+    EXPECT_THAT(Log::TakeFaults(), testing::Each(testing::HasSubstr("Configs/Game/MergePassConf.json")));
+}
 
 TEST_F(MergePassRules, WithoutDeluxeTheLevelStopsAt36WithOneBoxLevelBanked) {
     OpenAt(30);

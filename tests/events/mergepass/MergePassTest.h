@@ -49,14 +49,19 @@ protected:
                            orders);
     }
 
-    static void UseTables(const std::string& levels) {
-        UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 58, "Num": 7}])"},
-                      {"Configs/Game/BuildUnlockConf.json", "[]"},
-                      {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}, {"Id": 21, "PropType": 1},
-                                                      {"Id": 202, "PropType": 8}, {"Id": 1208, "PropType": 7}])"},
-                      {"Configs/Game/MergePassConf.json", levels},
-                      {"Configs/Game/MergePassTaskConf_1.json", Tasks(3)},
-                      {"Configs/Game/MergePassTaskConf_2.json", Tasks(4)}});
+    /// Without `levels` the catalogue has no level table.
+    static void UseTables(const std::optional<std::string>& levels) {
+        std::map<std::string, std::string> files{
+            {"Configs/Game/Global.json", R"([{"Id": 58, "Num": 7}])"},
+            {"Configs/Game/BuildUnlockConf.json", "[]"},
+            {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}, {"Id": 21, "PropType": 1},
+                                            {"Id": 202, "PropType": 8}, {"Id": 1208, "PropType": 7}])"},
+            {"Configs/Game/MergePassTaskConf_1.json", Tasks(3)},
+            {"Configs/Game/MergePassTaskConf_2.json", Tasks(4)}};
+        if (levels) {
+            files["Configs/Game/MergePassConf.json"] = *levels;
+        }
+        UseCatalogue(std::move(files));
     }
 
     void ServerAnswers() {
