@@ -12,21 +12,22 @@ constexpr float kWaitSeconds = 4;
 constexpr float kShowSeconds = 4.5f;
 constexpr float kRepeatSeconds = 5;
 
-bool IsSideways(TileDirection direction) {
-    return direction == TileDirection::Left || direction == TileDirection::Right;
-}
-
 /// Unturned, the T's stem points right, and the L's arms point up and right.
 BoardHints::Tip BombTip(const MatchHint& hint) {
     const auto has = [&](TilePos offset) {
         return std::ranges::count(hint.ToMatchElements, hint.ExchangeElement->Pos + offset, &ElementData::Pos) > 0;
     };
-    const bool isSideways = IsSideways(hint.MatchDirection);
+    // A move up or down looks for pieces left and right of the target; any other looks above and below it.
+    const bool isSideways = hint.MatchDirection != TileDirection::Up && hint.MatchDirection != TileDirection::Down;
     const bool isBackward = hint.MatchDirection == TileDirection::Down || hint.MatchDirection == TileDirection::Left;
     const bool hasAfter = has(isSideways ? TilePos{1, 0} : TilePos{0, 1});
     const bool hasBefore = has(isSideways ? TilePos{-1, 0} : TilePos{0, -1});
     if (hasAfter && hasBefore) {
         return {NodeType::MatchTip_T, (isSideways ? 0.f : 90.f) + (isBackward ? 180.f : 0.f)};
+    }
+    // With no piece beside the target the L lies as it is drawn.
+    if (!hasAfter && !hasBefore) {
+        return {NodeType::MatchTip_L, 0};
     }
     const bool reachesDown = isSideways ? hasAfter : isBackward;
     const bool reachesLeft = isSideways ? isBackward : hasBefore;
