@@ -12,6 +12,7 @@
 #include "economy/offers/special/SpecialOfferData.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
 #include "home/screen/HomeView.h"
 
 namespace Game {
@@ -142,6 +143,26 @@ TEST_F(InfiniteGiftRules, ARunEndsAtTheNextMondayMidnightAndTheLooksTakeTurns) {
     EXPECT_TRUE(Record().CouldInfiniteGiftOpen());
     DataManager::CurrentUser().UnlockedLevelID = InfiniteGiftHelper::kOpenLevel - 1;
     EXPECT_FALSE(Record().CouldInfiniteGiftOpen()) << "below level 80";
+}
+
+// The week is the player's: its end is Monday midnight in the zone that the record keeps, wherever the phone has gone.
+TEST_F(InfiniteGiftRules, ARunEndsAtMondayMidnightInTheSavedZoneNotInThePhonesZone) {
+    struct Case {
+        int Saved;
+        int Phone;
+        int64_t End;
+    };
+    // Wednesday 10:00 UTC.
+    const int64_t now = kNextMonday + 2 * kDay + 10 * kHour;
+    const Case cases[] = {{9, -5, kNextMonday + 7 * kDay - 9 * kHour}, {-8, 3, kNextMonday + 7 * kDay + 8 * kHour}};
+    game.Play().Until("the server's time", [] { return ZDDateOnline::IsUpdated(); });
+    game.MoveTo(now);
+    for (const Case& test : cases) {
+        DataManager::CurrentUser().LocalZone = test.Saved;
+        game.Play().GetHost().Clock.Zone = [phone = test.Phone](int64_t) { return phone * static_cast<int>(kHour); };
+        OpenRun(InfiniteGiftType::FilmWeek);
+        EXPECT_EQ(Record().EndDate, test.End) << test.Saved << " on a phone at " << test.Phone;
+    }
 }
 
 TEST_F(InfiniteGiftRules, AFreeLevelPaysOnceAPurchasePaysItsOwnLevelAndTheRestComesAtTheEnd) {

@@ -28,6 +28,13 @@ const InfiniteGiftConf& Table(InfiniteGiftType type) {
     return InfiniteGiftHelper::GetInfiniteGiftConfig(type);
 }
 
+/// The zone that the player's record keeps, so that moving the phone to another zone does not move the week's end;
+/// the phone's own before the record has one.
+int PlayerZone() {
+    const int saved = DataManager::CurrentUser().LocalZone;
+    return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
+}
+
 }  // namespace
 
 // ---- The tables
@@ -87,7 +94,7 @@ void InfiniteGiftData::OpenInfiniteGift() {
     ++JoinNum;
     CurType = JoinNum % 2 == 1 ? InfiniteGiftType::FilmWeek : InfiniteGiftType::Donut;
     BeginDate = UtcTimeUtil::Now();
-    int64_t end = UtcTimeUtil::GetMondayZeroByZone(UtcTimeUtil::LocalZone());
+    int64_t end = UtcTimeUtil::GetMondayZeroByZone(PlayerZone());
     if (end - BeginDate < kShortestRun) {
         end += kWeek;
     }
