@@ -14,6 +14,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
+#include "home/tasks/ControllerManager.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -168,6 +169,8 @@ void GiftClaimView::OnGetFreeGift(int pack) {
         OnAutoGetFreeRewards();
         return;
     }
+    // The popups queued behind this one would cover the pack's flight.
+    ControllerManager::ClearMainTaskQueue();
     const int coins = record.FreeCoins(pack);
     const std::vector<int> rewards = record.FreeRewards(pack);
     if (record.IsFreeClaimed(pack) || (coins == 0 && rewards.empty())) {
@@ -190,6 +193,7 @@ void GiftClaimView::OnAutoGetFreeRewards() {
     if (IsAnimating()) {
         return;
     }
+    ControllerManager::ClearMainTaskQueue();
     if (Record().HaveRemainFreeRewards()) {
         JudgeGetFreeReward();
     }

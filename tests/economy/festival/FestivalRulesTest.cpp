@@ -1,5 +1,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataHooks.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
@@ -12,6 +13,7 @@
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/avatars/AvatarData.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 namespace {
@@ -281,6 +283,38 @@ TEST_F(FestivalRules, AnEndedPackIsFinishedAndAnnouncedOnceHoweverLongItsPopupSt
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(christmas.IsInGiftTime);
     EXPECT_TRUE(Driver::Find("ChristmasGiftView/Container/Time/FinishedTxt")->IsActive());
+}
+
+// A free pack claimed in the popup, by a tap or by the claim of all that is owed once the time is up, drops the home
+// popups queued behind it, which would cover its flight: this year's Christmas pack and the advent pack of 2024, which
+// share the popup. (A purchase leaves the queue to the task that opened the popup: FestivalSeason.)
+TEST_F(FestivalRules, ClaimingAFreePackDropsThePopupsQueuedBehindIt) {
+    enum class Way { Claim, ClaimAfterTheEnd };
+    for (const auto& [name, popup] :
+         {std::pair{"Christmas", "ChristmasGiftView"}, {"Christmas24", "ChristmasGift24View"}}) {
+        FestivalGiftData& record = Record(name);
+        for (const Way way : {Way::Claim, Way::ClaimAfterTheEnd}) {
+            record.IsInGiftTime = false;
+            record.ResetFestivalData();
+            record.OpenFestivalGift();
+            record.MarkBought();
+            PopFestivalGift(*FindFestival(name), TAPayScene::FestivalGift, {});
+            game.Play.UntilView("GiftClaimView");
+            game.Play.Wait(1);
+            ControllerManager::ClearMainTaskQueue();
+            ControllerManager::InitMainTask();
+            ASSERT_TRUE(ControllerManager::GetMainTaskController());
+            if (way == Way::ClaimAfterTheEnd) {
+                record.EndDate = UtcTimeUtil::Now() - 1;
+                game.Play.Wait(1.2f);
+            }
+            game.Play.Tap(std::string(popup) + "/Container/FreeBtn1/GetBtn");
+            game.Play.Wait(0.2f);
+            EXPECT_FALSE(ControllerManager::GetMainTaskController()) << name << " " << static_cast<int>(way);
+            game.Play.Until("the popups to go", [popup] { return !Driver::Find(popup); });
+            game.Play.Wait(3);
+        }
+    }
 }
 
 TEST_F(FestivalRules, ABoughtPackWhoseTimeIsUpPaysAllItOwesAtOnceAndOnce) {
