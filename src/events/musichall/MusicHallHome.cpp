@@ -291,12 +291,14 @@ void RegisterLevelStep() {
     LevelHooks::Instance().AfterSuccess.Add(
         kOrder, {.IsDue = [](GameData& level) { return !level.IsMainLevel(); },
                  .Show =
-                     [](GameData&, const Action<>& done) {
-                         const Ref<BaseView> view = AlertManager::Instance().PopView(AlertType::TreasureSuccess);
+                     [](GameData& level, const Action<>& done) {
+                         const Ref<TreasureSuccessView> view =
+                             AlertManager::Instance().PopView<TreasureSuccessView>(AlertType::TreasureSuccess);
                          if (!view) {
                              done();
                              return;
                          }
+                         view->gameData = &level;
                          view->OnAlertDidDismiss.Add(SelfContained(done));
                      }});
 }
@@ -314,7 +316,10 @@ void OnFinished(bool wasInside) {
     MusicGiftGroup::ResetTreasureGift();
     if (wasInside) {
         OnTreasureFinish();
-        EnterMainHouse();
+        // The help and town pages stay where they are; the house page is laid anew when the player goes back to it.
+        if (DataManager::CurrentUser().HomePageIndex == GameConstant::HomeViewIndex) {
+            EnterMainHouse();
+        }
     }
     if (const Ref<HomeView> home = HomeView::Instance()) {
         home->JudgeTreasureOpen();

@@ -4,8 +4,10 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/HapticHelper.h"
+#include "app/util/PraiseHelper.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/pictures/WebpUtil.h"
+#include "assets/sound/SoundEngine.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -15,12 +17,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "events/musichall/MusicTreasureData.h"
 #include "events/musichall/TreasureChestButtons.h"
 #include "events/musichall/TreasureRewardsConfig.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/scene/RoomParams.h"
 #include "home/screen/HomeView.h"
+#include "match3/model/board/GameData.h"
+#include "services/ads/AdData.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -63,28 +68,77 @@ void EnterMusicAreaView::EnterMusicArea() {
 
 void TreasureSuccessView::StartInit() {
     BaseView::StartInit();
-    _isShowing = true;
+    _popupStyle = PopupStyle::Custom;
+    _continueAni = Find<AnimationClipController>("Container/Continueroot");
+}
+
+void TreasureSuccessView::PlayShowSound() {
     SoundManager::PlayEffect(SoundEffect::GameSuccess);
-    PlayClip(Node(), "Container/Continueroot", "Ani_Continue_Open");
+}
+
+void TreasureSuccessView::PlayPopupAnimation() {
+    constexpr uint8_t kShade = 210;
+    _isShowing = true;
+    PlayShowSound();
+    const Ref<Image> mask = _blackMask ? _blackMask->Get<Image>() : nullptr;
+    if (!mask) {
+        OnShowCompleted();
+        return;
+    }
+    mask->SetColor(Color::Bytes(0, 0, 0, kShade));
+    _waiting.Stop();
+    _waiting = StartRoutine(WaitAnimationFinish());
+    if (_continueAni) {
+        _continueAni->Node().SetActive(true);
+        _continueAni->Play("Ani_Continue_Open",
+                           Bind(_continueAni, [prompt = _continueAni] { prompt->Play("Ani_Continue_Standby"); }));
+    }
+}
+
+Routine TreasureSuccessView::WaitAnimationFinish() {
+    constexpr float kArrivalSeconds = 1.3f;
+    constexpr float kBeforeShineSeconds = 1;
+    constexpr float kShineSeconds = 3;
+    constexpr int kShines = 3;
+    co_await Seconds(kArrivalSeconds);
+    OnShowCompleted();
+    co_await Seconds(kBeforeShineSeconds);
+    for (int shine = 0; shine < kShines; ++shine) {
+        if (Node().IsActive()) {
+            SoundManager::PlayEffect(SoundEffect::StarShine);
+        }
+        co_await Seconds(kShineSeconds);
+    }
 }
 
 void TreasureSuccessView::OnShowCompleted() {
-    constexpr float kWaitSeconds = 1.3f;
     BaseView::OnShowCompleted();
-    Tween::After(kWaitSeconds, Bind(this, [this] {
-                     _isShowing = false;
-                     SoundManager::PlayEffect(SoundEffect::StarShine);
-                 }));
+    // A player about to be asked for a rating is spared the advertisement; a round is never such a level.
+    if (!gameData || !gameData->IsMainLevel() || !PraiseHelper::LevelPassPrepare(gameData->LevelID() + 1)) {
+        AdData::Current().ShowInterstitialAds();
+    }
 }
 
 void TreasureSuccessView::OnCloseClicked() {
     // The first moments belong to the key's arrival.
-    if (_isShowing || IsAnimating()) {
+    if (IsAnimating()) {
         return;
     }
-    _isShowing = true;
-    PlayClip(Node(), "Container/Continueroot", "Ani_Continue_Push");
-    BaseView::OnCloseClicked();
+    _isDismissing = true;
+    const Action<> leave = Bind(this, [this] { OnDismissCompleted(); });
+    const Ref<Animation> clips = _continueAni ? _continueAni->Get<Animation>() : nullptr;
+    if (clips && _continueAni->Node().IsActive() && clips->GetClip("Ani_Continue_Push")) {
+        _continueAni->Play("Ani_Continue_Push", leave);
+    } else {
+        leave();
+    }
+}
+
+void TreasureSuccessView::OnDismissCompleted() {
+    _waiting.Stop();
+    // The shine goes with the view, before the level scene hands over to the home.
+    SoundEngine::Instance().StopEffects();
+    BaseView::OnDismissCompleted();
 }
 
 void TreasureFinishView::StartInit() {

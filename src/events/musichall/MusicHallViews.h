@@ -5,8 +5,11 @@
 #include "economy/presentation/popups/NormalGift.h"
 #include "economy/presentation/props/PropView.h"
 #include "economy/wallet/Prop.h"
+#include "framework/widgets/animation/AnimationClipController.h"
 
 namespace Game {
+
+class GameData;
 
 /// The doors of the music hall: entering opens the treasure and moves the player inside.
 class EnterMusicAreaView final : public BaseView {
@@ -28,16 +31,27 @@ protected:
 /// A won round: the key it earned, which flies to the chest once the player is home.
 class TreasureSuccessView final : public BaseView {
 public:
+    /// The round just won, set by the level scene for as long as the view shows.
+    const GameData* gameData = nullptr;
+
+    void PlayPopupAnimation() override;
     void OnCloseClicked() override;
 
 protected:
     void StartInit() override;
+    void PlayShowSound() override;
     void OnShowCompleted() override;
+    void OnDismissCompleted() override;
+    void OnRecycle() override { gameData = nullptr; }
     bool IsOutSideClose() const override { return true; }
     bool IsNeedRecycle() const override { return true; }
 
 private:
-    bool _isShowing = true;
+    /// The key's arrival, then the stars' shine.
+    Routine WaitAnimationFinish();
+
+    Ref<AnimationClipController> _continueAni;
+    RoutineHandle _waiting;
 };
 
 /// The treasure's time is over; closing it ends the treasure.

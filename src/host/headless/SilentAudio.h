@@ -19,9 +19,14 @@ public:
     /// The latest sounds started, oldest first.
     std::vector<Voice> Played;
     std::map<VoiceId, Voice> Alive;
+    /// The voices asked to stop, oldest first, whether or not they had ended: an effect is gone at once here, but a
+    /// stop that would have cut it short shows.
+    std::vector<VoiceId> Stopped;
 
     VoiceId Play(const Playback& playback) override;
-    void Stop(VoiceId voice) override { Alive.erase(voice); }
+    void Stop(VoiceId voice) override;
+    /// The voice of the latest sound started.
+    VoiceId LastVoice() const { return _lastVoice; }
     void SetPaused(VoiceId voice, bool paused) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsAlive(VoiceId voice) const override { return Alive.contains(voice); }

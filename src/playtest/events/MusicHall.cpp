@@ -80,6 +80,12 @@ Exhibits MusicHallExhibits() {
                      .Open = [](Driver&) { AlertManager::Instance().PopView(AlertType::EnterMusicAreaView); },
                      .Level = kPastTheLastLevel,
                      .Prepare = &EventPlugins::SettleAll});
+    // A won round's key, as the level scene shows it after the round.
+    shown.push_back({.Name = "TreasureSuccess",
+                     .Open = [](Driver&) { AlertManager::Instance().PopView(AlertType::TreasureSuccess); },
+                     .Level = kPastTheLastLevel,
+                     .SettleSeconds = 2,
+                     .Prepare = [] { Inside(1, GameConstant::HomeViewIndex); }});
     // The chest on the stand, its keys and what it holds.
     shown.push_back({.Name = "MusicHall_Stand",
                      .Open = [](Driver&) { MusicGiftGroup::Shown()->OnGiftBtnClick(); },

@@ -1,0 +1,145 @@
+// The music hall's popups on the whole game: the success popup of a won round, and the end of the treasure on each
+// page of the home screen.
+#include "app/data/DataConstant.h"
+#include "app/time/UtcTimeUtil.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
+#include "engine/animation/Animation.h"
+#include "events/musichall/MusicHallViews.h"
+#include "events/musichall/MusicTreasureData.h"
+#include "framework/runtime/ZDEventCenter.h"
+#include "home/scene/RoomParams.h"
+#include "home/screen/MainView.h"
+#include "match3/model/LevelConstant.h"
+#include "playtest/events/EventPlugins.h"
+#include "services/ads/AdData.h"
+#include "support/HomeTest.h"
+
+namespace Game {
+namespace {
+
+using Playtest::Driver;
+
+constexpr const char* kShine = "Audio/Sounds/Common/star_shine";
+
+MusicTreasureData& Treasure() {
+    return MusicTreasureData::Current();
+}
+
+/// A player past the last level, with every other event's first popups behind them.
+class MusicHallViews : public HomeTest {
+protected:
+    MusicHallViews() { Playtest::Progress::SkipTo(LevelConstant::MaxLevelCount + 1); }
+
+    void SetUp() override {
+        Start();
+        Playtest::RegisterEventPlugins();
+        Playtest::EventPlugins::SettleAll();
+        Start();
+    }
+
+    int Shines() {
+        return static_cast<int>(
+            std::ranges::count(Play.GetHost().Audio.Played, kShine, &Host::SilentAudio::Voice::Key));
+    }
+
+    bool IsSounding(const std::string& key) {
+        return std::ranges::any_of(Play.GetHost().Audio.Alive,
+                                   [&](const auto& voice) { return voice.second.Key == key; });
+    }
+
+    /// Inside the hall, on page `page` of the home screen.
+    void Inside(int page) {
+        TreasureHelper::InitEndTime();
+        Treasure().OpenMusicTreasure();
+        Treasure().IsInTreasureRoom = true;
+        DataManager::CurrentUser().SetPageIndex(page);
+        DataManager::SaveUserData();
+        Start();
+    }
+};
+
+TEST_F(MusicHallViews, TheSuccessPopupTakesNoTapWhileTheKeyArrivesAndThenAsksForAnAdvert) {
+    // Enough lost levels for an advertisement, and time to load one.
+    for (int lost = 0; lost < 4; ++lost) {
+        AdData::Current().AddInterstitialValue(LevelType::Main, 300, false, false);
+    }
+    Play.Wait(4);
+    const Ref<TreasureSuccessView> view =
+        AlertManager::Instance().PopView<TreasureSuccessView>(AlertType::TreasureSuccess);
+    ASSERT_TRUE(view);
+    Play.Wait(1);
+    view->OnCloseClicked();
+    EXPECT_TRUE(view->Node().IsActiveSelf()) << "the key is still arriving";
+    EXPECT_TRUE(Journal("ads show").empty());
+    Play.Wait(0.5f);
+    EXPECT_EQ(Journal("ads show"), std::vector<std::string>{"ads show interstitial"});
+    Play.TakeErrors();
+}
+
+// Shown again, the kept popup plays its opening anew. The first time it stays for its three shines, the second it is
+// closed after the first, and shines no more.
+TEST_F(MusicHallViews, TheSuccessPopupShinesThreeTimesAndItsClosingCutsTheSoundsShort) {
+    for (const int opening : {1, 2}) {
+        const int before = Shines();
+        const Ref<TreasureSuccessView> view =
+            AlertManager::Instance().PopView<TreasureSuccessView>(AlertType::TreasureSuccess);
+        ASSERT_TRUE(view);
+        const Ref<Animation> prompt = view->Find<Animation>("Container/Continueroot");
+        // A shine 1 s after the key's arrival, and two more 3 s apart.
+        const std::pair<float, int> times[] = {{2.2f, 0}, {0.2f, 1}, {2.8f, 1}, {0.2f, 2}, {2.8f, 2}, {0.2f, 3}};
+        const int shown = opening == 1 ? 3 : 1;
+        for (const auto& [seconds, shines] : times) {
+            Play.Wait(seconds);
+            EXPECT_EQ(Shines() - before, shines) << opening << " at " << seconds;
+            if (shines == shown && seconds < 1) {
+                break;
+            }
+        }
+        EXPECT_TRUE(prompt && prompt->IsPlaying("Ani_Continue_Standby")) << opening;
+        ASSERT_EQ(Play.GetHost().Audio.Played.back().Key, kShine);
+        const Engine::AudioPort::VoiceId shine = Play.GetHost().Audio.LastVoice();
+        view->OnCloseClicked();
+        Play.Until("the popup to go", [&] { return !view->Node().IsActiveSelf(); });
+        const std::vector<Engine::AudioPort::VoiceId>& stopped = Play.GetHost().Audio.Stopped;
+        EXPECT_NE(std::ranges::find(stopped, shine), stopped.end()) << opening;
+        Play.Wait(8);
+        EXPECT_EQ(Shines() - before, shown) << opening;
+    }
+}
+
+// The treasure's end leads back into the main house only from the house page; the help and town pages stay.
+TEST_F(MusicHallViews, TheEndOfTheTreasureEntersTheMainHouseOnlyFromTheHousePage) {
+    std::vector<RoomParams> entered;
+    for (const int page : {GameConstant::TownViewIndex, GameConstant::HelpViewIndex, GameConstant::HomeViewIndex}) {
+        Inside(page);
+        Treasure().IsInfinityTime = false;
+        Treasure().EndTime = UtcTimeUtil::Now() - 1;
+        entered.clear();
+        ZDEventCenter::Instance().AddListener(DataConstant::RoomEvent_Enter,
+                                              SelfContained([&entered](const std::any& param) {
+                                                  if (const auto* room = std::any_cast<RoomParams>(&param)) {
+                                                      entered.push_back(*room);
+                                                  }
+                                              }));
+        if (!Driver::Find("TreasureFinishView")) {
+            AlertManager::Instance().PopView(AlertType::TreasureFinishView);
+        }
+        Play.UntilView("TreasureFinishView");
+        Play.Wait(1);
+        Play.Tap("TreasureFinishView/Container/Continue");
+        Play.Until("the popup to go", [] { return !Driver::Find("TreasureFinishView"); });
+        Play.Wait(1);
+        EXPECT_FALSE(Treasure().IsOpenTreasure) << page;
+        EXPECT_FALSE(Treasure().IsInTreasureRoom) << page;
+        ASSERT_EQ(entered.size(), page == GameConstant::HomeViewIndex ? 1U : 0U) << page;
+        if (!entered.empty()) {
+            EXPECT_EQ(entered.front().BuildingType, StoryBuildingType::Main);
+            EXPECT_EQ(entered.front().Source, EnterRoomSource::RoomListToHome);
+        }
+        EXPECT_EQ(DataManager::CurrentUser().HomePageIndex, page);
+    }
+}
+
+}  // namespace
+}  // namespace Game
