@@ -1,11 +1,20 @@
 #include "home/hotbuttons/LRNodeAdaptive.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/Device.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "home/screen/HomeHooks.h"
 
 namespace Game {
+namespace {
+
+/// One button and the gap to the next.
+constexpr float kSlotHeight = 230;
+
+}  // namespace
 
 void LRNodeAdaptive::Awake() {
     Get<ScrollRect>()->OnValueChanged.Add(Bind(this, &LRNodeAdaptive::OnScrollValueChanged));
@@ -16,14 +25,28 @@ int LRNodeAdaptive::EnableChildCount() const {
         std::ranges::count_if(ContentTF()->ChildList(), [](const auto& child) { return child->IsActiveSelf(); }));
 }
 
+int LRNodeAdaptive::FittingCount() const {
+    const int count = Device::GetHotButtonCount();
+    if (RoomBottom <= 0) {
+        return count;
+    }
+    const Ref<RectTransform> frame = Get<RectTransform>();
+    const GameObject* screen = Node().Parent();
+    if (!screen || !screen->Get<RectTransform>()) {
+        return count;
+    }
+    const float top = frame->LocalRect().max.y + Node().LocalPosition().y;
+    const float room = top - (screen->Get<RectTransform>()->LocalRect().min.y + RoomBottom);
+    return std::clamp(static_cast<int>(std::floor(room / kSlotHeight)), 1, count);
+}
+
 bool LRNodeAdaptive::Overflows() const {
-    return EnableChildCount() > Device::GetHotButtonCount();
+    return EnableChildCount() > FittingCount();
 }
 
 void LRNodeAdaptive::CheckScrollView() {
-    constexpr float kSlotHeight = 230;
     constexpr float kPadding = 30;
-    Get<RectTransform>()->SetHeight(kSlotHeight * static_cast<float>(Device::GetHotButtonCount()));
+    Get<RectTransform>()->SetHeight(kSlotHeight * static_cast<float>(FittingCount()));
     ContentTF()->Get<RectTransform>()->SetHeight(kSlotHeight * static_cast<float>(EnableChildCount()) + kPadding);
     if (!Overflows()) {
         ContentTF()->Get<RectTransform>()->SetAnchoredPosition({0, 0});
@@ -32,6 +55,10 @@ void LRNodeAdaptive::CheckScrollView() {
     Child("Bottom")->SetActive(Overflows());
     Child<RectMask2D>("Viewport")->Enable(Overflows());
     SetScrollEnable(true);
+}
+
+void LRNodeAdaptive::Expose(Fields& fields) {
+    fields("roomBottom", RoomBottom);
 }
 
 void LRNodeAdaptive::SetScrollEnable(bool enabled) const {

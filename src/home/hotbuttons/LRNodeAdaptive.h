@@ -8,12 +8,22 @@ namespace Game {
 /// A column of event buttons: a plain stack while they fit the screen, and a list with borders and arrows once not.
 class LRNodeAdaptive : public Component {
 public:
+    /// The height the column leaves free at the bottom of the screen, for the buttons there; 0 leaves the screen's
+    /// shape alone to tell how many buttons fit.
+    float RoomBottom = 0;
+
     Ref<GameObject> ContentTF() const { return Child("Viewport/Content"); }
+
+    /// How many buttons the column shows without scrolling: as many as the screen's shape allows, and no more than
+    /// fit between its top and the room it leaves at the bottom.
+    int FittingCount() const;
 
     /// Call after a button has come or gone.
     void CheckScrollView();
     /// Guides hold the column still.
     void SetScrollEnable(bool enabled) const;
+
+    void Expose(Fields& fields) override;
 
 protected:
     void Awake() override;

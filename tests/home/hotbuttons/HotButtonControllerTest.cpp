@@ -8,6 +8,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/hotbuttons/HotButtonCtrl.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/screen/HomeView.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
@@ -68,6 +69,49 @@ TEST(HotButtons, AColumnScrollsOnlyWhileItOverflowsAndItsButtonsFollowTheirEvent
     ZDEventCenter::Instance().PostEvent("Finish0");
     EXPECT_FALSE(first);
     EXPECT_FALSE(column->IsActiveAndEnabled());
+}
+
+// The left column starts under the avatar, so on every shape of screen it has room for fewer buttons than the right.
+TEST(HotButtons, TheLeftColumnScrollsOnceItOutgrowsTheRoomAboveDecorate) {
+    constexpr int kButtons = 8;
+    for (const Vec2i& shape : {Vec2i{540, 960}, Vec2i{1080, 2160}, Vec2i{1080, 2340}, Vec2i{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Driver game({.ScreenSize = shape});
+        Playtest::Progress::SkipTo(5);
+        const std::vector<HomeButtonType> types = FreeButtons(kButtons);
+        for (int n = 0; n < kButtons; ++n) {
+            HotButtonController::Registry().Add(n, {.Type = types[n],
+                                                    .Side = HotButton::Column::Left,
+                                                    .IsEnable = [] { return true; },
+                                                    .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                    .OnClick = [](const Action<>& closed) { closed(); }});
+        }
+        game.UntilScene(SceneType::Room);
+        const Ref<GameObject> left = Driver::Find("TopLeftMaskNode");
+        const Ref<GameObject> decorate = Driver::Find("BottomNode/BuildBtn");
+        const Rect frame = left->Get<RectTransform>()->WorldRect();
+        const float decorateTop = std::max(decorate->Get<RectTransform>()->WorldRect().max.y,
+                                           decorate->Child<RectTransform>("RedPoint")->WorldRect().max.y);
+        EXPECT_GE(frame.min.y, decorateTop);
+        const auto column = left->Get<LRNodeAdaptive>();
+        EXPECT_LE(column->FittingCount(), Device::GetHotButtonCount());
+        EXPECT_TRUE(left->Get<ScrollRect>()->IsActiveAndEnabled());
+
+        // As many as fit make a plain stack, whose lowest button stays above Decorate too.
+        const auto shown = [&column] {
+            return std::ranges::count_if(column->ContentTF()->ChildList(),
+                                         [](const auto& button) { return button->IsActiveSelf(); });
+        };
+        for (int n = kButtons - 1; n >= 0 && shown() > column->FittingCount(); --n) {
+            HomeView::Instance()->HotButtons().DisableHotButton(types[n]);
+        }
+        game.Step();
+        ASSERT_EQ(shown(), column->FittingCount());
+        EXPECT_FALSE(left->Get<ScrollRect>()->IsActiveAndEnabled());
+        const auto lowest = std::ranges::find_if(column->ContentTF()->ChildList() | std::views::reverse,
+                                                 [](const auto& button) { return button->IsActiveSelf(); });
+        EXPECT_GE((*lowest)->Get<RectTransform>()->WorldRect().min.y, decorateTop);
+    }
 }
 
 TEST(HotButtons, AGuideFindsAButtonThatHasJustCome) {
