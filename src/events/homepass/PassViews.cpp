@@ -115,6 +115,25 @@ void BuyPassView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/BuyBtn", Bind(this, &BuyPassView::OnBuyPassClick));
     BindClock(_clock, *this);
+    ShowRewards();
+}
+
+// What buying pays at once is the paid reward of level 0, so the popup shows that, one prop in each slot: the frame
+// in the middle one, which `Init` hides once the player owns it, and the others around it in the table's order.
+void BuyPassView::ShowRewards() {
+    constexpr int kFrameSlot = 2;
+    const std::vector<int> paid = HomePassHelper::GetPassPaidRewards(0);
+    int slot = 1;
+    for (size_t at = 0; at + 1 < paid.size(); at += 2) {
+        const auto id = static_cast<PropID>(paid[at]);
+        if (id != PropID::Frame && slot == kFrameSlot) {
+            ++slot;
+        }
+        const int place = id == PropID::Frame ? kFrameSlot : slot++;
+        if (const Ref<GameObject> node = Find(fmt::format("Container/Bg1/RewardRoot/Reward{}", place))) {
+            PropFactory::NewUIPropView(node, id, paid[at + 1])->SetActive(true);
+        }
+    }
 }
 
 void BuyPassView::ReinvokeInOnEnable() {

@@ -50,6 +50,7 @@ protected:
     void RequestPricesCompleted() override { UpdateShopPrice(); }
 
 private:
+    void ShowRewards();
     void UpdateShopPrice();
     void OnBuyPassClick();
 
