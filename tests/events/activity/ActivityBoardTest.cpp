@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/views/AlertManager.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "events/activity/ActivityTest.h"
 #include "events/activity/board/ActivityBoardSlotPage.h"
 #include "events/activity/board/ActivityChessBase.h"
@@ -83,6 +87,25 @@ protected:
 
     Ref<MergeSailingView> _view;
 };
+
+// Opened from the order bar the board is not shrunk as over the home screen, so it must fit the screen as it is.
+TEST_F(ActivityBoardTest, InTheMergeSceneEveryTextOfTheBoardShowsWholeOnTheScreen) {
+    Play.Tap("MergeBtn");
+    Play.UntilScene(SceneType::Merge);
+    Show({});
+    const Rect screen = Rect::FromSize({}, Screen::Size());
+    int checked = 0;
+    for (const Ref<Text>& label : _view->Node().GetAllInChildren<Text>()) {
+        const GameObject& node = label->Node();
+        if (!node.IsActive() || label->GetText().empty() || node.GetInParents<ScrollRect>()) {
+            continue;
+        }
+        const Rect bounds = RectUtility::ScreenBounds(node);
+        EXPECT_EQ(bounds.Intersection(screen), bounds) << node.Path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 2);
+}
 
 TEST_F(ActivityBoardTest, DropsMergeMoveSwapOrReturn) {
     const struct {
