@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/app/PlayerPrefs.h"
 #include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/panels/LevelPageLayer.h"
 
@@ -196,6 +197,35 @@ TEST_F(LevelEditorFeatures, ATutorialStepsCellsAreTouchedInAndOut) {
     Scene().SetGuideTouchTile({5, 5});
     EXPECT_EQ(step->MaskTiles, (std::vector<TilePos>{{3, 4}}));
     EXPECT_EQ(step->TouchTiles, (std::vector<TilePos>{{5, 5}}));
+}
+
+// The option panel raises one action a showing, and comes back after an action that leaves the editor where it was:
+// a copy, a paste of nothing, and a download refused for its name or for want of a server. A tap on a button that is
+// hidden, or that the panel takes no more, fails.
+TEST_F(LevelEditorFeatures, TheOptionPanelComesBackAfterAnActionThatStaysInTheEditor) {
+    const auto scene = [] { return Playtest::Driver::Find("LevelEditor")->Get<LevelEditorScene>(); };
+    const auto reopened = [&](const Ref<LevelEditorScene>& before) {
+        Play.Until("the editor opened again",
+                   [&] { return !before && Playtest::Driver::Find("Board/LevelPageLayer"); });
+        Play.Wait(1);
+    };
+    PlayerPrefs::DeleteKey("CopyLevel");
+    Press("OptionPanel/List/PasteButton");
+    ASSERT_TRUE(EditLevelManager::Instance().SaveLevelCfg(_level));
+    Press("OptionPanel/List/CopyButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("CopyLevel"), _level->LevelID);
+    Ref<LevelEditorScene> before = scene();
+    Press("OptionPanel/List/PasteButton");
+    reopened(before);
+
+    for (const char* name : {"a b", "ben"}) {
+        TypeInto("OptionPanel/List/RevertServerButton/InputField", name);
+        Press("OptionPanel/List/RevertServerButton");
+        Play.Wait(0.5);
+    }
+    before = scene();
+    Press("OptionPanel/List/ResetButton");
+    reopened(before);
 }
 
 }  // namespace

@@ -105,6 +105,21 @@ TEST_F(RuleEditors, AGeneratorRuleIsAddedWeightedGivenSpecialPiecesSavedAndReadB
     EXPECT_EQ(rule->GetSpecialElementOdds(SpecialElementType::Bear)->MinCount, 1);
 }
 
+// The rules open for the entry tile that a touch starts on, and for no cell that a drag passes over.
+TEST_F(RuleEditors, TheEntryRulesOpenOnlyWhereATouchStarts) {
+    constexpr Vec2 kBelowTheEntry{540, 1600 - 3 * 75.5f};
+    Play.Tap("TileMenu/Generator");
+    Play.Tap(kBelowTheEntry);
+    Play.Drag(kBelowTheEntry, kEntry);
+    Play.Wait(1);
+    EXPECT_EQ(Driver::Find("TileGeneratorAlert"), nullptr) << "a drag that reached the entry tile opened its rules";
+    EXPECT_NE(Driver::Find("Board/LevelPageLayer"), nullptr) << "the board was hidden for the rules";
+
+    Play.Drag(kEntry, kBelowTheEntry);
+    Play.Wait(1);
+    EXPECT_NE(Driver::Find("TileGeneratorAlert"), nullptr);
+}
+
 TEST_F(RuleEditors, DeletingARuleMovesItsEntriesToTheDefaultAndTheDefaultStays) {
     TileGeneratorAlert& alert = OpenGenerator();
     Press("TileGeneratorAlert/Container/AddButton");

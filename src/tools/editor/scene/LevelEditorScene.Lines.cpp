@@ -63,6 +63,13 @@ bool LevelEditorScene::TouchBegan(TilePos cell, Vec2 position) {
     const auto random = [&] { _levelPageLayer->SetElementColor(cell, ElementColor::Random); };
     switch (menu.GetMainMenuTag()) {
         case LevelMenuTag::MainMenuTag::Element: break;
+        // The entry rules open only where a touch starts, never where a drag passes.
+        case LevelMenuTag::MainMenuTag::Tile:
+            if (menu.GetTileTag() != LevelMenuTag::TileTag::Generator) {
+                return false;
+            }
+            OpenTileGeneratorAlert(cell);
+            return true;
         case LevelMenuTag::MainMenuTag::Special: return TouchSpecialTool(cell);
         case LevelMenuTag::MainMenuTag::Guide:
             if (menu.MaskTileFlag()) {

@@ -128,6 +128,7 @@ void LevelEditorScene::Start() {
     }
     if (const Ref<GameObject> option = World::Find("OptionPanel"); option && option->Get<EditorOption>()) {
         const Ref<EditorOption> panel = option->Get<EditorOption>();
+        _editorOption = panel;
         panel->OnResetEvent.Add(Bind(this, &LevelEditorScene::ResetAction));
         panel->OnCopyEvent.Add(Bind(this, &LevelEditorScene::CopyAction));
         panel->OnPasteEvent.Add(Bind(this, &LevelEditorScene::PasteAction));
@@ -271,7 +272,6 @@ void LevelEditorScene::SetTileType(TilePos cell) {
         case LevelMenuTag::TileTag::Exit: _levelPageLayer->SetTileType(cell, TileType::Exit); break;
         case LevelMenuTag::TileTag::Normal: _levelPageLayer->SetTileType(cell, TileType::Normal); break;
         case LevelMenuTag::TileTag::Protected: _levelPageLayer->SetTileProtected(cell); break;
-        case LevelMenuTag::TileTag::Generator: OpenTileGeneratorAlert(cell); break;
         default: break;
     }
 }
@@ -453,11 +453,19 @@ void LevelEditorScene::ResetAction() {
 
 void LevelEditorScene::CopyAction() {
     PlayerPrefs::SetInt(kCopyLevel, _levelCfg->LevelID);
+    ShowOptions();
+}
+
+void LevelEditorScene::ShowOptions() {
+    if (_editorOption) {
+        _editorOption->Show();
+    }
 }
 
 void LevelEditorScene::PasteAction() {
     const int source = PlayerPrefs::GetInt(kCopyLevel);
     if (source == 0 || _isPasting) {
+        ShowOptions();
         return;
     }
     _isPasting = true;
@@ -465,6 +473,7 @@ void LevelEditorScene::PasteAction() {
     const std::optional<std::string> text = Ports::Files().Read(store.GetEditLevelCfgFile(source));
     if (!text || !Ports::Files().Replace(store.GetEditLevelCfgFile(_levelCfg->LevelID), *text)) {
         _isPasting = false;
+        ShowOptions();
         return;
     }
     store.ReloadLevelCfg(_levelCfg->LevelID);

@@ -48,6 +48,8 @@ public:
     void RevertAction(LevelGroupType levelGroupType);
     /// Another designer's copy of this level from the level server over this one, then the level opened again.
     void RevertServerAction(const std::string& name);
+    /// The option panel again, after an action that left the editor where it was.
+    void ShowOptions();
     /// Hands a level just saved to the level server under this designer's name.
     static void UpToLevelServer(int level, const std::string& levelJsonData);
 
@@ -203,6 +205,7 @@ private:
     Ref<LevelMenuLayer> _levelMenuLayer;
     Ref<LevelPageLayer> _levelPageLayer;
     Ref<GameObject> _levelInfoObject;
+    Ref<EditorOption> _editorOption;
     Ref<LevelInfoLayer> _levelInfoLayer;
     /// The templates of the popups, set in the scene: the entry rules, the number panel and the two rule panels.
     std::string _tileGeneratorAlertPrefab;

@@ -18,9 +18,8 @@ void EditorOption::Awake() {
             _levelDropdown->AddOptions({"A", "B"});
         }
         ButtonManager::AddListener(revert, Bind(this, [this] {
-                                       if (!_actioning) {
-                                           _actioning = true;
-                                           const bool second = _levelDropdown && _levelDropdown->Value() == 1;
+                                       const bool second = _levelDropdown && _levelDropdown->Value() == 1;
+                                       if (Begin()) {
                                            OnRevertEvent.Run(second ? LevelGroupType::B : LevelGroupType::A);
                                        }
                                    }));
@@ -37,21 +36,32 @@ void EditorOption::Awake() {
 
 void EditorOption::RevertFromServer() {
     const std::string name = _editorName ? _editorName->GetText() : "";
-    if (name.empty() || _actioning) {
+    if (name.empty() || !Begin()) {
         return;
     }
-    _actioning = true;
     PlayerPrefs::SetString(kOtherEditorName, name);
     OnRevertServerEvent.Run(name);
-    Node().SetActive(false);
 }
 
 void EditorOption::Raise(Event<>& event) {
-    if (_actioning) {
-        return;
+    if (Begin()) {
+        event.Run();
     }
+}
+
+bool EditorOption::Begin() {
+    if (_actioning) {
+        return false;
+    }
+    // Hidden first, so that an action that stays in the editor can show it again.
     _actioning = true;
-    event.Run();
+    Node().SetActive(false);
+    return true;
+}
+
+void EditorOption::Show() {
+    _actioning = false;
+    Node().SetActive(true);
 }
 
 }  // namespace LevelEditor

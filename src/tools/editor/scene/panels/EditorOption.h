@@ -13,7 +13,8 @@ using namespace Game;
 enum class LevelGroupType { A = 0, B = 1 };
 
 /// The file actions of the editor: reset the board, copy the level's number, paste the copied level's file over this
-/// one, and revert to the shipped level. One action at a time: the scene reloads itself after each.
+/// one, and revert to the shipped level or to another designer's copy. One action at a time: the panel hides as it
+/// raises one, and the scene either opens again or shows the panel again.
 class EditorOption final : public ZDNode {
 public:
     /// The stored name of the designer whose copy was downloaded last.
@@ -27,14 +28,19 @@ public:
     /// Another designer's copy asked for, by the name typed beside the button.
     Event<std::string> OnRevertServerEvent;
 
+    /// Shows the panel again, ready for one more action. An action that leaves the editor where it is calls it.
+    void Show();
+
 protected:
     void Awake() override;
     void OnEnable() override { _actioning = false; }
 
 private:
     void Raise(Event<>& event);
-    /// Asks for the named designer's copy, once, and hides the panel.
+    /// Asks for the named designer's copy, once.
     void RevertFromServer();
+    /// Hides the panel and raises an action, once a showing.
+    bool Begin();
 
     bool _actioning = false;
     Ref<DropDown> _levelDropdown;
