@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/startup/ApplicationHelper.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/net/Http.h"
 #include "engine/ports/Ports.h"
+#include "tools/TestConstant.h"
 
 namespace Game {
 namespace {
@@ -58,6 +61,11 @@ std::string LevelPost::ToJson() const {
 
 std::string LevelServer::LevelFileName(int level) {
     return Strings::Format("Level_{0}.json", level);
+}
+
+std::string LevelServer::SenderName() {
+    std::string name = PlayerPrefs::GetString(Tests::TestConstant::EditorName);
+    return name.empty() ? ApplicationHelper::GetDeviceID() : name;
 }
 
 std::optional<std::string> LevelServer::UploadUrl(Where where) {

@@ -37,6 +37,9 @@ public:
     static std::optional<std::string> DownloadUrl(std::string_view editorName, int level);
     /// The name of a level's file on the server and in the editor's folder.
     static std::string LevelFileName(int level);
+    /// Whom the uploads of this device come from: the developer's stored name, or, while that is unset or cleared,
+    /// the device's identifier.
+    static std::string SenderName();
 
     /// Sends the record; answers whether it was sent. The answer of the server is not looked at. A record whose
     /// name or file name is not plain is not sent.

@@ -2,7 +2,11 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConf.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/Assembly.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "framework/time/DateTime.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "playtest/Driver.h"
@@ -13,7 +17,34 @@ namespace {
 
 const std::vector<std::string> kNothing;
 
-// The tools' templates too, in parlow-tools.
+/// What keeps a canvas that sorts itself out of sight or out of reach inside the canvas that it lies in: a place in
+/// the drawing order below that canvas, which draws over it, or things to touch without a raycaster of its own, since
+/// the outer canvas's raycaster passes it by.
+std::vector<std::string> HiddenCanvases(const GameObject& root) {
+    std::vector<std::string> problems;
+    for (const auto& canvas : root.GetAllInChildren<Canvas>(Search::All)) {
+        const GameObject* parent = canvas->Node().Parent();
+        const Ref<Canvas> outer = parent ? Canvas::Of(*parent) : nullptr;
+        if (!canvas->OverrideSorting || !outer) {
+            continue;
+        }
+        const Canvas& under = outer->Root();
+        const auto place = [](const Canvas& c) {
+            return std::pair(SortingLayer::Rank(c.SortingLayerName()), c.SortingOrder());
+        };
+        if (place(*canvas) < place(under)) {
+            problems.push_back(canvas->Node().Path() + " is drawn under its canvas");
+        }
+        const auto graphics = canvas->Node().GetAllInChildren<Graphic>(Search::All);
+        if (!canvas->Get<GraphicRaycaster>() &&
+            std::ranges::any_of(graphics, [](const auto& graphic) { return graphic->RaycastTarget; })) {
+            problems.push_back(canvas->Node().Path() + " takes no touch");
+        }
+    }
+    return problems;
+}
+
+// The tools' templates too, in parlow-tools. A canvas nested in another is drawn and touched.
 TEST(Content, EveryTemplateAndSceneAssembles) {
     Driver game(Options{.Tools = true});
     Progress::SkipTo(24);
@@ -34,6 +65,7 @@ TEST(Content, EveryTemplateAndSceneAssembles) {
             label->ReloadText();
         }
         EXPECT_EQ(Log::TakeFaults(), kNothing) << path;
+        EXPECT_EQ(HiddenCanvases(*root), kNothing) << path;
         root->DestroyNow();
         ++assembled;
     }

@@ -417,9 +417,8 @@ Routine SystemTestLayer::UploadLog() {
     if (!log) {
         co_return;
     }
-    const std::string name = PlayerPrefs::GetString(MainMenuLayer::kEditorName);
     auto answered = std::make_shared<bool>(false);
-    const LevelPost post{"runtime", name.empty() ? ApplicationHelper::GetDeviceID() : name, *log};
+    const LevelPost post{"runtime", LevelServer::SenderName(), *log};
     if (LevelServer::Upload(post, Bind(this, [answered](const HttpResponse&) { *answered = true; }))) {
         co_await Until([answered] { return *answered; });
     }

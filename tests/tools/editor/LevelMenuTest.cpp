@@ -174,6 +174,33 @@ TEST_F(LevelMenu, TargetPointListsAreMadeCopiedAndDeletedForTheKindBeingPlaced) 
     EXPECT_FALSE(Driver::Find("CrystalBallMenu/Capacity"));
 }
 
+/// The captions on the screen whose field, named as they are without "Caption", is hidden.
+std::vector<std::string> CaptionsOfHiddenFields(const GameObject& node) {
+    std::vector<std::string> found;
+    for (const auto& child : node.ChildList()) {
+        const std::string& name = child->Name();
+        if (child->IsActive() && name.ends_with("Caption")) {
+            const Ref<GameObject> field = node.Child(name.substr(0, name.size() - std::string_view("Caption").size()));
+            if (field && !field->IsActive()) {
+                found.push_back(child->Path());
+            }
+        }
+        const std::vector<std::string> below = CaptionsOfHiddenFields(*child);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// What the menu labels is there: the crystal ball's capacity, which stays hidden, has no caption on the screen.
+TEST_F(LevelMenu, NoCaptionLabelsAHiddenField) {
+    OpenEditor();
+    Play.Tap("MainMenu/Element");
+    Play.Tap("TypeMenu/Viewport/Content/CrystalBall");
+    EXPECT_THAT(CaptionsOfHiddenFields(Menu().Node()), testing::IsEmpty());
+    Play.Tap("CrystalBallMenu/EditButton");
+    EXPECT_THAT(CaptionsOfHiddenFields(Menu().Node()), testing::IsEmpty());
+}
+
 TEST_F(LevelMenu, TheColourMenusOfferTheLevelsColoursAndKeepTheirOrder) {
     for (const ElementColor color : std::vector(_level->ElementColors)) {
         _level->RemoveColor(color);

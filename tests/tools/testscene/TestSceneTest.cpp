@@ -5,8 +5,13 @@
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/startup/ApplicationHelper.h"
 #include "app/views/AlertManager.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "home/rooms/data/BuildConf.h"
@@ -14,6 +19,7 @@
 #include "playtest/Progress.h"
 #include "tools/LevelServer.h"
 #include "tools/editor/build/BuildEditor.h"
+#include "tools/editor/scene/LevelEditorScene.h"
 #include "tools/testscene/MergeUIMgr.h"
 #include "tools/testscene/ObjectPoolTest.h"
 #include "tools/testscene/ResoulutionMgr.h"
@@ -146,6 +152,56 @@ TEST_F(TestScene, TheLevelServerIsOffUntilAPlainHostIsSet) {
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["name"].AsString(), "an\"na");
     EXPECT_EQ((*sent)["content"].AsString(), "line 1\nline 2");
+}
+
+// Uploads come from the developer's name, and from the device while none is stored or the stored one is cleared.
+TEST_F(TestScene, UploadsComeFromTheDevelopersNameOrElseFromTheDevice) {
+    const std::string device = ApplicationHelper::GetDeviceID();
+    ASSERT_FALSE(device.empty());
+    PlayerPrefs::DeleteKey("EditorName");
+    EXPECT_EQ(LevelServer::SenderName(), device);
+    PlayerPrefs::SetString("EditorName", "anna");
+    EXPECT_EQ(LevelServer::SenderName(), "anna");
+
+    Play.Set("level_server.host", "loopback");
+    PlayerPrefs::SetString("EditorName", "");
+    EXPECT_EQ(LevelServer::SenderName(), device);
+    LevelEditor::LevelEditorScene::UpToLevelServer(7, R"({"3":9})");
+    Play.Wait(0.2);
+    EXPECT_EQ(Ports::Files().Read(Ports::Files().DataDirectory() + "/standin-levelserver/" + device + "/Level_7.json"),
+              R"({"3":9})");
+}
+
+// The fragments burst from the middle of the panel and are still falling through the screen a second later.
+TEST_F(TestScene, TheFragmentsBurstFromThePanelAndFallInSight) {
+    Play.Tap("Buttons/DeviceToysLayer");
+    Play.Wait(0.5);
+    Play.Tap("DeviceToysLayer/Shatter/Explode");
+    const auto heights = [] {
+        std::vector<float> shares;
+        for (const Ref<Rigidbody2D>& body : World::FindAll<Rigidbody2D>()) {
+            const Vec3 point = Camera::Main()->WorldToScreenPoint(body->Node().Position());
+            const bool across = point.x >= 0 && point.x <= Screen::Size().x;
+            shares.push_back(across ? point.y / Screen::Size().y : -1);
+        }
+        return shares;
+    };
+    ASSERT_EQ(heights().size(), 6u);
+    EXPECT_THAT(heights(), testing::Each(testing::Gt(0.4f)));
+    Play.Wait(1);
+    EXPECT_THAT(heights(), testing::Each(testing::AllOf(testing::Gt(0.f), testing::Lt(1.f))));
+}
+
+// The window's sizes are over the panel and take a tap.
+TEST_F(TestScene, TheResolutionPanelAsksTheWindowForASize) {
+    Play.Tap("Buttons/ResolutionLayer");
+    Play.Wait(0.5);
+    Play.Tap("ResolutionLayer/Window/800*480");
+    EXPECT_EQ(Screen::Size(), Vec2(480, 800));
+    // Past the guard that drops a second tap within a fifth of a second.
+    Play.Wait(0.3f);
+    Play.Tap("ResolutionLayer/Window/1920*1080");
+    EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
 }
 
 // The event panels keep their numbers in range and show what they read; only the final player number is stored.

@@ -2,7 +2,6 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/startup/AppLifeCycle.h"
-#include "app/startup/ApplicationHelper.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -12,7 +11,6 @@
 #include "home/rooms/data/RoomConfig.h"
 #include "home/rooms/data/RoomListConfig.h"
 #include "tools/LevelServer.h"
-#include "tools/testscene/MainMenuLayer.h"
 
 namespace LevelEditor {
 namespace {
@@ -79,12 +77,8 @@ void BuildEditor::Save(const std::vector<Vec3>& positions) {
     _buildConf.CurSceneIndex = CurSceneIndex;
     _buildConf.BuildPos = positions;
     BuildConfMgr::SavePresistentFile(House(SceneType), CurSceneIndex, _buildConf);
-    using Game::Tests::MainMenuLayer;
-    const std::string name = PlayerPrefs::HasKey(MainMenuLayer::kEditorName)
-                                 ? PlayerPrefs::GetString(MainMenuLayer::kEditorName)
-                                 : ApplicationHelper::GetDeviceID();
     // The main and the help house send their rooms under the same name.
-    const BuildPost post{Strings::Format("room_{0}", CurSceneIndex), name, _buildConf.ToText()};
+    const BuildPost post{Strings::Format("room_{0}", CurSceneIndex), LevelServer::SenderName(), _buildConf.ToText()};
     LevelServer::Upload(post, {}, _isSyncServer ? LevelServer::Where::Remote : LevelServer::Where::Network);
 }
 
