@@ -14,6 +14,7 @@
 #include "host/posix/Installation.h"
 #include "main/Features.h"
 #include "playtest/Inspector.h"
+#include "tools/LevelServerStandIn.h"
 #include "tools/RegisterTools.h"
 
 namespace Playtest {
@@ -99,6 +100,11 @@ void Driver::Boot() {
         Global<FrameRenderer>().Attach(*_window);
     }
     Game::StartGame(_options.Tools ? &Game::RegisterTools : nullptr);
+    if (_options.Tools) {
+        Game::LevelServerStandIn::OnAnswered() = [this](const std::string& line) {
+            _host->Services.Stage.Record(line);
+        };
+    }
 }
 
 void Driver::Set(const std::string& name, const std::string& value) {

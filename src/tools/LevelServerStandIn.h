@@ -1,40 +1,33 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/ports/HttpPort.h"
-#include "engine/ports/Settings.h"
-#include "host/standins/Backstage.h"
+#include "framework/Prelude.h"
 
-namespace Host {
+namespace Game {
 
-/// The developers' level server on this machine: when the settings name the host "loopback" it takes the uploads
-/// and serves the files from "standin-levelserver" in the data folder, one folder a designer, and passes every other
-/// request on. Like the real one it takes only plain names, and, when the settings hold a token, only requests that
+/// The developers' level server on this machine, for parlow-tools and its tests: when the settings name the host
+/// "loopback" it takes the uploads and serves the files from "standin-levelserver" in the data folder, one folder a
+/// designer. Every request to that host is answered here, whatever its port or path, so that none goes out to the
+/// network. Like the real server it takes only plain names, and, when the settings hold a token, only requests that
 /// carry it.
-class LevelServerStandIn final : public Engine::HttpPort {
+class LevelServerStandIn {
 public:
     static constexpr const char* kHost = "loopback";
 
-    LevelServerStandIn(Engine::HttpPort& network, Backstage& stage, Engine::Settings& settings);
+    /// Answers the requests to the loopback host from now on, for the rest of the run.
+    static void Install();
+    /// Told of each request that it answers, as "levelserver post <url> -> <status>".
+    static std::function<void(const std::string& line)>& OnAnswered();
 
     /// The folder that it serves.
     static std::string Folder();
 
-    void Start(RequestId id, const Engine::HttpRequest& request) override;
-    std::vector<Completion> Poll() override;
-    bool IsReachable() const override { return _network.IsReachable(); }
-
-private:
-    Engine::HttpResponse Answer(const Engine::HttpRequest& request, std::string_view where) const;
-    Engine::HttpResponse Store(const Engine::HttpRequest& request) const;
-    Engine::HttpResponse Serve(std::string_view path) const;
-
-    Engine::HttpPort& _network;
-    Backstage& _stage;
-    Engine::Settings& _settings;
-    std::vector<Completion> _answered;
+    /// Its answer to a request for the loopback host; none for any other host.
+    static std::optional<HttpResponse> Answer(const HttpRequest& request);
 };
 
-}  // namespace Host
+}  // namespace Game

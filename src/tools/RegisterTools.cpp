@@ -1,5 +1,6 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/LevelServerStandIn.h"
 #include "tools/editor/scene/EditorScenes.h"
 #include "tools/testscene/RegisterTestScene.h"
 
@@ -8,6 +9,7 @@ namespace Game {
 void RegisterTools() {
     Tests::RegisterTestScene();
     LevelEditor::RegisterEditorScenes();
+    LevelServerStandIn::Install();
 }
 
 }  // namespace Game

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when parlow holds code of src/tools, or its catalogue content of content/tools.
+"""Fails when parlow holds code of the tools, wherever in src it lies, or its catalogue content of content/tools.
 Usage: parlow_has_no_tools.py PARLOW CATALOGUE TOOLS_CATALOGUE TOOLS_OBJECT..."""
 
 import json
@@ -21,6 +21,16 @@ def defined_symbols(*files):
 TOOLS_KEY = re.compile(r"^Tools/|(^|/)Edit[^/]*$")
 
 
+# The settings that only the tools read: code that names one is the tools', in whatever folder it was put.
+TOOLS_SETTINGS = ("level_server.", "file_server.")
+
+
+def named_settings(binary):
+    """The tools' settings that the program's own bytes name."""
+    data = Path(binary).read_bytes()
+    return [setting for setting in TOOLS_SETTINGS if setting.encode() in data]
+
+
 def keys(catalogue):
     return set(json.loads((Path(catalogue) / "index.json").read_text()))
 
@@ -32,6 +42,8 @@ def main(parlow, catalogue, tools_catalogue, *tools_objects):
         problems.append("the tools define nothing, so this test would see nothing")
     if leaked := sorted(tools_code & defined_symbols(parlow)):
         problems.append(f"parlow holds {len(leaked)} symbols of the tools, such as {leaked[0]}")
+    if named := named_settings(parlow):
+        problems.append(f"parlow reads the tools' settings {', '.join(named)}")
     tools_content = keys(tools_catalogue) - keys(catalogue)
     if leaked := sorted(key for key in keys(catalogue) if TOOLS_KEY.search(key)):
         problems.append(f"parlow's catalogue holds {len(leaked)} files of the tools, such as {leaked[0]}")

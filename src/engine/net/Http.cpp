@@ -1,6 +1,8 @@
 #include "engine/net/Http.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,9 @@ namespace {
 struct InFlight {
     HttpPort::RequestId LastId = 0;
     std::map<HttpPort::RequestId, Http::Done> Waiting;
+    Http::LocalServer Local;
+    /// What the local server answered, handed out with the next answers of the network.
+    std::vector<HttpPort::Completion> Answered;
 };
 
 }  // namespace
@@ -39,14 +44,28 @@ bool Http::IsReachable() {
     return Ports::Get<HttpPort>().IsReachable();
 }
 
+void Http::ServeLocally(LocalServer server) {
+    Global<InFlight>().Local = std::move(server);
+}
+
 void Http::Send(const HttpRequest& request, Done done) {
     auto& requests = Global<InFlight>();
     requests.Waiting.emplace(++requests.LastId, std::move(done));
+    if (requests.Local) {
+        if (std::optional<HttpResponse> answer = requests.Local(request)) {
+            requests.Answered.push_back({requests.LastId, std::move(*answer)});
+            return;
+        }
+    }
     Ports::Get<HttpPort>().Start(requests.LastId, request);
 }
 
 void Http::Deliver() {
-    for (const auto& completion : Ports::Get<HttpPort>().Poll()) {
+    std::vector<HttpPort::Completion> completions = std::exchange(Global<InFlight>().Answered, {});
+    for (HttpPort::Completion& completion : Ports::Get<HttpPort>().Poll()) {
+        completions.push_back(std::move(completion));
+    }
+    for (const auto& completion : completions) {
         if (const auto waiting = Global<InFlight>().Waiting.extract(completion.Id); waiting && waiting.mapped()) {
             Log::Guard("Http", [&] { waiting.mapped()(completion.Response); });
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/Callback.h"
 #include "engine/ports/HttpPort.h"
 
@@ -17,6 +20,11 @@ public:
     /// A post with header lines of its own.
     static void Post(HttpRequest request, Done done = {});
     static bool IsReachable();
+
+    /// A server inside the process, asked before the network: it answers a request, or gives nothing to let it go on.
+    using LocalServer = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+    /// Sets the one local server of the run, in place of any earlier one; an empty one lets every request go on.
+    static void ServeLocally(LocalServer server);
 
     /// Hands out the answers that have arrived.
     static void Deliver();

@@ -4,7 +4,6 @@ namespace Host {
 
 StandIns::StandIns(Engine::Settings& settings, const Engine::ClockPort& clock, Engine::HttpPort& network)
     : Time(network, clock, settings),
-      LevelServer(Time, Stage, settings),
       Phone(Stage, settings),
       RemoteConfig(Stage, settings),
       Analytics(Stage, settings, clock),
@@ -13,7 +12,7 @@ StandIns::StandIns(Engine::Settings& settings, const Engine::ClockPort& clock, E
       Store(Stage, settings) {}
 
 void StandIns::ProvideTo(Engine::Ports& ports) {
-    ports.Provide<Engine::HttpPort>(LevelServer);
+    ports.Provide<Engine::HttpPort>(Time);
     ports.Provide<Engine::PhonePort>(Phone);
     ports.Provide<Engine::RemoteConfigPort>(RemoteConfig);
     ports.Provide<Engine::AnalyticsPort>(Analytics);

@@ -5,7 +5,6 @@
 #include "host/standins/AnalyticsStandIn.h"
 #include "host/standins/Backstage.h"
 #include "host/standins/ConsentStandIn.h"
-#include "host/standins/LevelServerStandIn.h"
 #include "host/standins/PhoneStandIn.h"
 #include "host/standins/RemoteConfigStandIn.h"
 #include "host/standins/StoreStandIn.h"
@@ -21,7 +20,6 @@ struct StandIns {
 
     Backstage Stage;
     TimeStandIn Time;
-    LevelServerStandIn LevelServer;
     PhoneStandIn Phone;
     RemoteConfigStandIn RemoteConfig;
     AnalyticsStandIn Analytics;

@@ -1,6 +1,6 @@
 #include "engine/net/Http.h"
-#include "host/standins/LevelServerStandIn.h"
 #include "tools/LevelServer.h"
+#include "tools/LevelServerStandIn.h"
 #include "tools/editor/EditorTest.h"
 
 namespace LevelEditor {
@@ -10,7 +10,10 @@ namespace {
 /// otherwise.
 class LevelServerExchange : public EditorTest {
 protected:
-    LevelServerExchange() { _host.Settings.Set("level_server.host", Host::LevelServerStandIn::kHost); }
+    LevelServerExchange() {
+        Game::LevelServerStandIn::Install();
+        _host.Settings.Set("level_server.host", Game::LevelServerStandIn::kHost);
+    }
 
     /// What the request came back with, once the frames have passed that bring it.
     HttpResponse Answer(const std::function<bool(Action<const HttpResponse&>)>& ask) {
@@ -79,6 +82,33 @@ TEST_F(LevelServerExchange, NamesThatLeadElsewhereGoNowhere) {
     EXPECT_EQ(ask({HttpRequest::Verb::Get, "http://loopback:9002/ben/..%2F..%2Fprefs.json"}).Status, 404);
     EXPECT_EQ(_host.Files.Read(ServerFile("ben/runtime")), "the log");
     EXPECT_FALSE(_host.Files.Exists(_saves.Path() + "/Level_1.json"));
+}
+
+// Every address of the loopback host is answered on this machine, the remote file server's port too: none goes out
+// to the network. Other hosts do.
+TEST_F(LevelServerExchange, NoRequestToTheLoopbackHostLeavesTheMachine) {
+    _host.Settings.Set("file_server.host", Game::LevelServerStandIn::kHost);
+    ASSERT_EQ(Answer([](auto done) {
+                  return LevelServer::Upload({"room_3", "ben", "positions"}, std::move(done),
+                                             LevelServer::Where::Remote);
+              }).Status,
+              200);
+    EXPECT_EQ(_host.Files.Read(ServerFile("ben/room_3")), "positions");
+    const auto ask = [&](HttpRequest::Verb verb, const char* url) {
+        return Answer([&](auto done) {
+            verb == HttpRequest::Verb::Post ? Http::Post(HttpRequest{verb, url, "{}"}, std::move(done))
+                                            : Http::Get(HttpRequest{verb, url}, std::move(done));
+            return true;
+        });
+    };
+    for (const char* url : {"http://loopback:8002/file/", "http://loopback:8002/file?x=1", "http://LOOPBACK:8002/",
+                            "http://loopback:9002", "http://loopback/file", "http://loopback:7000/ben/Level_1.json"}) {
+        EXPECT_EQ(ask(HttpRequest::Verb::Post, url).Status, 404) << url;
+        EXPECT_EQ(ask(HttpRequest::Verb::Get, url).Status, 404) << url;
+    }
+    EXPECT_TRUE(_host.Network.Requests.empty()) << _host.Network.Requests.front().Url;
+    ask(HttpRequest::Verb::Get, "http://10.0.0.5:9002/ben/Level_1.json");
+    EXPECT_EQ(_host.Network.Requests.size(), 1u);
 }
 
 TEST_F(LevelServerExchange, TheSettingsTokenGoesWithEachRequest) {
