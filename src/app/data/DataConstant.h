@@ -152,7 +152,6 @@ struct DataConstant {
     static constexpr const char* MergeEvent_HamburgerTimerStart = "MergeEvent_HamburgerTimerStart";
     static constexpr const char* MergeEvent_JudgeAddHairyOrder = "MergeEvent_JudgeAddHairyOrder";
     static constexpr const char* MergeEvent_EnterHairyRound = "MergeEvent_EnterHairyRound";
-    static constexpr const char* MergeEvent_SplashHairyInOrder = "MergeEvent_SplashHairyInOrder";
     static constexpr const char* MergeEvent_MoveToFirstHairyOrder = "MergeEvent_MoveToFirstHairyOrder";
     static constexpr const char* MergeEvent_HairyOrderShowAnimation = "MergeEvent_HairyOrderShowAnimation";
 
@@ -288,11 +287,7 @@ struct DataConstant {
     static constexpr const char* SplashMergeShopRedPoint = "Splash_Merge_Shop_Red_Point";
     static constexpr const char* ActivityMergeSplashButton = "ActivityMerge_Splash_Button";
     static constexpr const char* ActivityMergeEnd = "ActivityMerge_End";
-    static constexpr const char* ActivityMergeSplashOrder = "ActivityMerge_Splash_Order";
-    static constexpr const char* ActivityMergeCheckSplashOrder = "ActivityMerge_Check_Splash_Order";
     static constexpr const char* ActivityMergeSplashTopItemRedPoint = "ActivityMerge_Splash_TopItem_Red_Point";
-    static constexpr const char* MergeDessertSplashOrder = "MergeDessert_Splash_Order";
-    static constexpr const char* MergeHamburgerSplashOrder = "MergeHamburger_Splash_Order";
     static constexpr const char* MergeGalleryMoveToReward = "MergeGallery_MoveToReward";
     static constexpr const char* MergeGallerySplashRedPoint = "MergeGallery_Splash_Red_Point";
     static constexpr const char* PoolPartyButtonSplash = "PoolParty_Button_Splash";

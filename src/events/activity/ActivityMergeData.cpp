@@ -166,7 +166,7 @@ void MushroomData::CloseMushroomActivity() {
     IsFinishGuide = false;
     ResetActivityMergeData();
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_JudgeShowMushroom);
-    ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeCheckSplashOrder);
+    ZDEventCenter::Instance().PostEvent(kActivityMergeCheckSplashOrder);
 }
 
 // ---- The mini pack

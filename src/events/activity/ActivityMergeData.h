@@ -15,6 +15,13 @@
 
 namespace Game {
 
+/// The place of the boards' item on the order bar, after the reward box.
+inline constexpr int kActivityBarPlace = 300;
+/// Bus event: the items of the boards that the orders pay have changed: the order cards show them again.
+inline constexpr const char* kActivityMergeSplashOrder = "ActivityMerge_Splash_Order";
+/// Bus event: a board has ended: the order cards drop its items.
+inline constexpr const char* kActivityMergeCheckSplashOrder = "ActivityMerge_Check_Splash_Order";
+
 /// The saved record of one theme's weekly activity board: whether it runs and until when, the items on its 8 × 6
 /// board, the queue of items that the main board's orders have earned for it, the top of its main chain, its
 /// gallery and its mini pack. The merge state holds one record of each theme at all times; at most one is open.

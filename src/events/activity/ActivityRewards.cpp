@@ -3,6 +3,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
+#include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/FeatureIAPProduct.h"
 #include "economy/purchases/OfferRegistry.h"
@@ -15,6 +16,7 @@
 #include "framework/util/ZDVersion.h"
 #include "merge/board/BoardFeedback.h"
 #include "merge/orderbar/OrderBarHooks.h"
+#include "merge/orderbar/OrderItem.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/orders/OrderData.h"
 #include "merge/scene/MergeScene.h"
@@ -82,7 +84,7 @@ void DropEndedRewards(OrderData* order) {
 /// An order's item for the board flies to the board's item on the order bar, which then counts it.
 void FlyToTopItem(const OrderBarHooks::Flight& flight) {
     const Ref<MergeScene>& scene = MergeScene::Current();
-    const Ref<GameObject> target = scene ? scene->GetOrderLayer()->TopItem(OrderSlot::SailingOrMushroom) : nullptr;
+    const Ref<GameObject> target = scene ? scene->GetOrderLayer()->TopItem(kActivityBarPlace) : nullptr;
     if (!target) {
         return ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashTopItemRedPoint);
     }
@@ -118,6 +120,27 @@ protected:
 bool IsActivityItem(int id) {
     return id > kFirstSailing && id <= kLastMushroom;
 }
+
+namespace {
+
+/// A board's item among an order's rewards shows beside the other extras, with its count alone; the last one wins.
+void ShowOnCard(const OrderData& order, GameObject& card) {
+    const Ref<GameObject> slot = card.Child("ActivityRewardRoot/RewardRoot/ActivityMergeReward");
+    slot->SetActive(false);
+    for (const std::vector<int>* pairs : {&order.Rewards, &order.LimitRewards}) {
+        for (size_t index = 0; index + 1 < pairs->size() && index / 2 < OrderItem::kSlots; index += 2) {
+            if (IsActivityItem((*pairs)[index])) {
+                OrderItem::ShowReward(*slot, (*pairs)[index], (*pairs)[index + 1]);
+                Stagecraft::Write(*slot, "Num", std::to_string((*pairs)[index + 1]));
+            }
+        }
+        if (order.Type != OrderType::Limit) {
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 ActivityMergeData* RunningBoardOf(int id) {
     ActivityMergeData* board = Running();
@@ -162,7 +185,11 @@ void Register() {
 
     OrderBarHooks& bar = OrderBarHooks::Instance();
     bar.ShowingExtras += &DropEndedRewards;
-    bar.EventRewards.push_back({.Claims = &IsActivityItem, .Pay = &SaveActivityReward, .Fly = &FlyToTopItem});
+    bar.EventRewards.push_back(
+        {.Claims = &IsActivityItem, .Pay = &SaveActivityReward, .Fly = &FlyToTopItem, .ShownApart = true});
+    bar.ShowExtras += &ShowOnCard;
+    bar.RewardRefreshEvents.emplace_back(kActivityMergeSplashOrder);
+    bar.RewardRefreshEvents.emplace_back(kActivityMergeCheckSplashOrder);
 
     EventRewards::Instance().Routes.Add(
         kOrder, {.Claims = &IsActivityItem, .Pay = [](int id, int count, bool) { SaveActivityReward(id, count); }});

@@ -16,6 +16,7 @@
 #include "events/activity/views/MergeMiniPackView.h"
 #include "events/activity/views/MergeTipView.h"
 #include "events/activity/views/SailingMap.h"
+#include "home/guides/MergeGuideCfg.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -46,10 +47,12 @@ bool IsShowTopMushroom() {
 
 template <class Item>
 OrderBarHooks::TopItem TopItem(bool (*isShown)(), const std::string& refresh, const std::string& key) {
-    return {.Slot = OrderSlot::SailingOrMushroom,
+    return {.Place = kActivityBarPlace,
             .RefreshEvent = refresh,
             .TemplateKey = [isShown, key] { return isShown() ? key : std::string(); },
-            .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); }};
+            .Init = [](GameObject& node) { node.GetOrAdd<Item>()->InitData(); },
+            // Either guide points at the board's item that stands there, of whichever theme.
+            .GuideButtons = {GuideButtonID::MergeSailing, GuideButtonID::MergeMushroom}};
 }
 
 /// Points at the theme's item on the order bar the first time it stands there, for a board that may open; the board's
@@ -61,7 +64,7 @@ MergeHooks::EntryGuide EntryGuide(const ActivityTheme& theme) {
                     const ActivityMergeData& record = theme.Record();
                     const Ref<MergeScene>& scene = MergeScene::Current();
                     return !record.IsFinishGuide && record.IsAbleToOpen() && scene &&
-                           scene->GetOrderLayer()->TopItem(OrderSlot::SailingOrMushroom);
+                           scene->GetOrderLayer()->TopItem(kActivityBarPlace);
                 },
             .Started =
                 [&theme] {

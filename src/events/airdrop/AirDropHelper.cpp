@@ -129,7 +129,7 @@ void AirDropHelper::PlayGasolineFlyEffect(int gasolineNum, Vec3 worldStartPos, b
 Vec3 AirDropHelper::GetAirDropItemIconPos() {
     const Ref<MergeScene>& scene = MergeScene::Current();
     const Ref<OrderLayer> bar = scene ? scene->GetOrderLayer() : nullptr;
-    const Ref<GameObject> item = bar ? bar->TopItem(OrderSlot::AirDrop) : nullptr;
+    const Ref<GameObject> item = bar ? bar->TopItem(kBarPlace) : nullptr;
     const Ref<GameObject> icon = item ? item->Find("AirDropIcon1") : nullptr;
     return icon ? icon->Position() : Vec3();
 }

@@ -14,6 +14,8 @@ class MergeData;
 class AirDropHelper {
 public:
     static constexpr int AirDropOpenLevel = 18;
+    /// The air drop's item on the order bar: the last of the events' items, before the limited order.
+    static constexpr int kBarPlace = 600;
     static constexpr int AirDropMaxTierIndex = 3;
     static constexpr int Last7AveragePowerThreshold = 750;
     static constexpr int Last7AveragePowerThreshold3 = 2000;

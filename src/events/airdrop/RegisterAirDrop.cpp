@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "events/airdrop/AirDropData.h"
 #include "events/airdrop/AirDropFlow.h"
+#include "events/airdrop/AirDropHelper.h"
 #include "events/airdrop/AirDropTasks.h"
 #include "events/airdrop/AirDropViews.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -28,7 +29,7 @@ void RegisterRecords() {
 
 void RegisterEntries() {
     OrderBarHooks::Instance().TopItems.push_back(
-        {.Slot = OrderSlot::AirDrop,
+        {.Place = AirDropHelper::kBarPlace,
          .RefreshEvent = DataConstant::MergeEvent_JudgeShowAirDrop,
          .TemplateKey = [] { return AirDropData::Current().AirDropIsOpen() ? std::string(kTopItem) : std::string(); },
          .Init =

@@ -23,6 +23,7 @@
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHelper.h"
 #include "merge/state/MergeHooks.h"
+#include "merge/view/ChessWebpImage.h"
 
 namespace Game {
 namespace {
@@ -101,6 +102,13 @@ void RegisterPacks() {
             packs.push_back(MergeHelper::GetCardPackId(chess));
         }
         CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {});
+    };
+    OrderBarHooks::Instance().ShowExtras += [](const OrderData& order, GameObject& card) {
+        const auto pack = card.Child<ChessWebpImage>("ActivityRewardRoot/CardPackRewards");
+        pack->Node().SetActive(order.CardPackRewardChessId > 0);
+        if (order.CardPackRewardChessId > 0) {
+            pack->SetChessId(order.CardPackRewardChessId);
+        }
     };
     MergeHooks::Instance().OrderCreated += [](OrderData* order, int power) {
         if (!order || !Album().IsOpen || !CardHelper::IsConfigOpen() || !order->CouldAddCardPackReward()) {

@@ -75,7 +75,7 @@ public:
         }));
         const Ref<BaseView> open = AlertManager::Instance().PopView(AlertType::DessertOpenView);
         ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_JudgeShowMergeDessert);
-        ZDEventCenter::Instance().PostEvent(DataConstant::MergeDessertSplashOrder);
+        ZDEventCenter::Instance().PostEvent(kMergeDessertSplashOrder);
         if (!open) {
             done();
             return;

@@ -130,7 +130,7 @@ void MergeDessertData::DessertEnd() {
     IsOpen = false;
     Save();
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_JudgeShowMergeDessert);
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeDessertSplashOrder);
+    ZDEventCenter::Instance().PostEvent(kMergeDessertSplashOrder);
 }
 
 bool MergeDessertData::ShowRemainView() const {

@@ -11,6 +11,9 @@
 
 namespace Game {
 
+/// Bus event: the shovels that the orders pay have changed: the order cards show them again.
+inline constexpr const char* kMergeDessertSplashOrder = "MergeDessert_Splash_Order";
+
 /// The player's dig event, in a file of its own: whether a week runs, its board, level, shovels and paid levels. A
 /// week opens from Sunday 21:00 to Wednesday 21:00 in the player's zone, while no duel runs, and ends at the next
 /// Thursday 00:00 or when its eighth level is done. It also keeps the week's gift pack, whose rules it forwards. Every

@@ -23,6 +23,8 @@ namespace Game {
 namespace {
 
 constexpr int kOrder = 20;
+/// The dig's item on the order bar: after the duel's, before the air drop's.
+constexpr int kBarPlace = 500;
 constexpr int kShovel = ToInt(PropID::Merge_DessertShovel);
 
 MergeDessertData& Dig() {
@@ -98,11 +100,16 @@ void RegisterBoardFeed() {
             SetShovels(*order, PowerOf(order->Requirements));
         }
     };
-    bar.RewardRefreshEvents.emplace_back(DataConstant::MergeDessertSplashOrder);
+    bar.RewardRefreshEvents.emplace_back(kMergeDessertSplashOrder);
+    bar.ShowExtras += [](const OrderData& order, GameObject& card) {
+        const Ref<GameObject> reward = card.Child("ActivityRewardRoot/RewardRoot/DessertReward");
+        reward->SetActive(order.DessertRewardNum > 0);
+        Stagecraft::Write(*reward, "Num", std::to_string(order.DessertRewardNum));
+    };
     bar.EventRewards.push_back({.Claims = [](int id) { return id == kShovel && Dig().IsOpen; },
                                 .Pay = [](int, int count) { Dig().AddShovelNum(count); },
                                 .Fly = FlyShovels});
-    bar.TopItems.push_back({.Slot = OrderSlot::MergeDessert,
+    bar.TopItems.push_back({.Place = kBarPlace,
                             .RefreshEvent = DataConstant::MergeEvent_JudgeShowMergeDessert,
                             .TemplateKey = [] { return Dig().IsOpen ? "Merge/UI/TopMergeDessertItem" : std::string(); },
                             .Init =

@@ -94,7 +94,7 @@ void HamburgerModule::CloseHamburger() {
     IsOpen = false;
     Save();
     Post(DataConstant::MergeEvent_JudgeShowHamburger);
-    Post(DataConstant::MergeHamburgerSplashOrder);
+    Post(kMergeHamburgerSplashOrder);
 }
 
 // ---- Rounds.
@@ -120,7 +120,7 @@ void HamburgerModule::JoinNextHamburgerRound() {
     RoundSplashNpcEndTime();
     TAHamburgerRoundStart();
     Save();
-    Post(DataConstant::MergeHamburgerSplashOrder);
+    Post(kMergeHamburgerSplashOrder);
     Post(DataConstant::MergeEvent_HamburgerTimerStart);
 }
 

@@ -8,6 +8,9 @@
 
 namespace Game {
 
+/// Bus event: the hamburgers that the orders pay have changed: the order cards show them again.
+inline constexpr const char* kMergeHamburgerSplashOrder = "MergeHamburger_Splash_Order";
+
 /// The player's duel, in a file of its own: whether a week runs, its current round against the simulated opponent,
 /// the losses of that round number and the cumulative gifts claimed. A week opens from Thursday 21:00 (while no dig
 /// runs) to Sunday 21:00 in the player's zone and ends at the next Monday 00:00; rounds and gifts still to be paid

@@ -55,7 +55,7 @@ bool HamburgerPlayer::IsEarly(int goal) const {
 void HamburgerPlayer::Finish(int goal) {
     IsFinished = true;
     HamburgerNum = goal;
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeHamburgerSplashOrder);
+    ZDEventCenter::Instance().PostEvent(kMergeHamburgerSplashOrder);
     HamburgerModule::Current().TAHamburgerRoundEnd();
 }
 

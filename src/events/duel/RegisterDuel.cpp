@@ -4,6 +4,7 @@
 #include "app/data/DataHooks.h"
 #include "app/data/MissionProgress.h"
 #include "app/views/AlertManager.h"
+#include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/EventRewards.h"
@@ -28,6 +29,8 @@ namespace Game {
 namespace {
 
 constexpr int kOrder = 21;
+/// The hamburger's item on the order bar: after the boards' item, before the dig's.
+constexpr int kBarPlace = 400;
 constexpr int kBurger = ToInt(PropID::Merge_Hamburger);
 
 HamburgerModule& Duel() {
@@ -51,7 +54,7 @@ void RegisterRecords() {
 Ref<GameObject> TopItem() {
     const Ref<MergeScene>& scene = MergeScene::Current();
     const Ref<OrderLayer> bar = scene ? scene->GetOrderLayer() : nullptr;
-    return bar ? bar->TopItem(OrderSlot::MergeHamburger) : nullptr;
+    return bar ? bar->TopItem(kBarPlace) : nullptr;
 }
 
 /// After hamburgers landed: the item shows them, and a round they finished opens the duel's popup once whatever else
@@ -129,7 +132,12 @@ void RegisterBoardFeed() {
             SetBurgers(*order, PowerOf(order->Requirements));
         }
     };
-    bar.RewardRefreshEvents.emplace_back(DataConstant::MergeHamburgerSplashOrder);
+    bar.RewardRefreshEvents.emplace_back(kMergeHamburgerSplashOrder);
+    bar.ShowExtras += [](const OrderData& order, GameObject& card) {
+        const Ref<GameObject> reward = card.Child("ActivityRewardRoot/RewardRoot/HamburgerReward");
+        reward->SetActive(order.HamburgerRewardNum > 0);
+        Stagecraft::Write(*reward, "Num", std::to_string(order.HamburgerRewardNum));
+    };
     bar.EventRewards.push_back(
         {.Claims = [](int id) { return id == kBurger; },
          .Pay =
@@ -139,7 +147,7 @@ void RegisterBoardFeed() {
                  }
              },
          .Fly = [](const OrderBarHooks::Flight& flight) { FlyBurgers(flight.Start, flight.Count); }});
-    bar.TopItems.push_back({.Slot = OrderSlot::MergeHamburger,
+    bar.TopItems.push_back({.Place = kBarPlace,
                             .RefreshEvent = DataConstant::MergeEvent_JudgeShowHamburger,
                             .TemplateKey = [] { return Duel().IsOpen ? "Merge/UI/TopHamburgerItem" : std::string(); },
                             .Init =

@@ -17,7 +17,7 @@ void TopHamburgerItem::Init() {
             *this, Find("Time"), [] { return Duel().GetEndDate(); },
             [this] {
                 SplashRedTip();
-                ZDEventCenter::Instance().PostEvent(DataConstant::MergeHamburgerSplashOrder);
+                ZDEventCenter::Instance().PostEvent(kMergeHamburgerSplashOrder);
             });
         if (const Ref<ZDButton> button = Node().Get<ZDButton>()) {
             button->OnClickedEvent += Bind(this, &TopHamburgerItem::OnClickButton);

@@ -67,7 +67,7 @@ void HairyData::StartHairyRound() {
     Save();
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.PostEvent(DataConstant::MergeEvent_EnterHairyRound);
-    bus.PostEvent(DataConstant::MergeEvent_SplashHairyInOrder);
+    bus.PostEvent(kSplashHairyInOrder);
 }
 
 void HairyData::FinishHairyOrder() {
@@ -75,7 +75,7 @@ void HairyData::FinishHairyOrder() {
     IsInHairyRound = false;
     ++Level;
     Save();
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_SplashHairyInOrder);
+    ZDEventCenter::Instance().PostEvent(kSplashHairyInOrder);
     TAManager::HairyRewardClaim(delivered, JoinNum);
 }
 

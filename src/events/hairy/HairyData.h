@@ -6,6 +6,9 @@
 
 namespace Game {
 
+/// Bus event: the hairy rewards of the orders have changed: the order cards show them again.
+inline constexpr const char* kSplashHairyInOrder = "MergeEvent_SplashHairyInOrder";
+
 /// The Thursday hairy orders, in a file of their own: the week's opening, the level whose special order is current,
 /// and whether its round runs, in which ordinary orders pay hairy items.
 class HairyData final : public FileRecord<HairyData> {

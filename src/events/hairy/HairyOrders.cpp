@@ -149,7 +149,7 @@ void CleanUp() {
     if (const Ref<BoardSlotPage>& board = BoardSlotPageMgr::Page()) {
         board->CheckDeleteHairyChessInMap();
     }
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_SplashHairyInOrder);
+    ZDEventCenter::Instance().PostEvent(kSplashHairyInOrder);
 }
 
 }  // namespace Game::HairyOrderBar

@@ -149,7 +149,7 @@ void OrderItem_Hairy::InitHairyStartBtn() {
 
 void OrderItem_Hairy::InitHairyIndex() {
     if (IsOfType(OrderType::Hairy)) {
-        const int index = _orderLayer->GetTopHairyIndex();
+        const int index = _orderLayer->GetEventOrderIndex(OrderType::Hairy);
         Node().SetSiblingIndex(index);
         Log::Info("InitHairyIndex: {}", index);
     }
@@ -168,7 +168,7 @@ void OrderItem_Hairy::UpdateHairyTimeTxt() {
     Stagecraft::Show(Node(), "Time", false);
     HideAllBtn();
     OnDeleteLimitOrder.Run(this);
-    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_SplashHairyInOrder);
+    ZDEventCenter::Instance().PostEvent(kSplashHairyInOrder);
 }
 
 void OrderItem_Hairy::HideAllBtn() const {

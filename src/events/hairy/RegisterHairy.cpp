@@ -10,6 +10,7 @@
 #include "events/hairy/HairyTasks.h"
 #include "events/hairy/HairyViews.h"
 #include "merge/orderbar/OrderBarHooks.h"
+#include "merge/orderbar/OrderItem.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeData.h"
@@ -19,6 +20,8 @@ namespace Game {
 namespace {
 
 constexpr int kOrder = 0;
+/// The hairy orders stand after the limited order, ahead of the ordinary ones.
+constexpr int kBarPlace = 800;
 
 HairyData& Hairy() {
     return HairyData::Current();
@@ -60,13 +63,23 @@ void RegisterOrders() {
             SplashHairyReward(*order);
         }
     };
+    bar.ShowExtras += [](const OrderData& order, GameObject& card) {
+        const bool hasReward = order.HairyRewards.size() >= 2;
+        card.Child("Rewards/HairyRewardRoot")->SetActive(hasReward);
+        if (hasReward) {
+            OrderItem::ShowReward(*card.Child("Rewards/HairyRewardRoot/HairyReward"), order.HairyRewards[0],
+                                  order.HairyRewards[1]);
+        }
+    };
+    bar.RewardRefreshEvents.emplace_back(kSplashHairyInOrder);
     bar.EventOrders.push_back(
         {.Type = OrderType::Hairy,
          .TemplateKey = "Merge/UI/OrderItem_Hairy",
          .AddCard = [](GameObject& card) -> Ref<OrderItem> { return card.Add<OrderItem_Hairy>(); },
          .AddEvent = DataConstant::MergeEvent_JudgeAddHairyOrder,
          .Create = &HairyOrderBar::CheckAddHairyOrderItem,
-         .Deliver = &HairyOrderBar::FinishHairyOrderItem});
+         .Deliver = &HairyOrderBar::FinishHairyOrderItem,
+         .Place = kBarPlace});
     // Until its round has started, the special order marks nothing on the board as wanted.
     MergeHooks::Instance().OrderWaits = [](const OrderData& order) {
         return order.Type == OrderType::Hairy && !Hairy().IsStartHairyRound();

@@ -32,6 +32,8 @@ namespace Game {
 namespace {
 
 constexpr int kOrder = 0;
+/// The pass's item leads the order bar.
+constexpr int kBarPlace = 0;
 /// Below the home pass in the right column.
 constexpr int kButtonOrder = 10;
 constexpr ProductRange kMergePassProducts{IAPProductID::MergePass_Vip, 3};
@@ -96,7 +98,7 @@ void RegisterEntries() {
          .OnClick = OpenMain,
          .FinishEvent = DataConstant::Event_MergePassEnd});
     OrderBarHooks::Instance().TopItems.push_back(
-        {.Slot = OrderSlot::MergePass,
+        {.Place = kBarPlace,
          .RefreshEvent = DataConstant::Event_MergePassEnd,
          .TemplateKey =
              [] {

@@ -218,9 +218,7 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::MergeShop: return MergeGamePage::Instance()->MergeShopBarTF();
         case GuideButtonID::EnergyAssist: return MergeGamePage::Instance()->GetEnergyAssistButton()->Node();
         case GuideButtonID::MergeBubble: return scene.GetMergeTipRootLayer()->Node();
-        case GuideButtonID::MergeSailing:
-        case GuideButtonID::MergeMushroom: return OrderBar().TopItem(OrderSlot::SailingOrMushroom);
-        default: return nullptr;
+        default: return OrderBar().GuideItem(id);
     }
 }
 

@@ -12,7 +12,6 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "merge/board/BoardSlotPage.h"
-#include "merge/config/ChessIds.h"
 #include "merge/orderbar/FinishOrderView.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/state/MergeData.h"
@@ -28,13 +27,6 @@ using Status = EOrderRequireStatus;
 
 constexpr float kAppearSeconds = Stagecraft::Frames(37);
 constexpr float kExitSeconds = 0.6f;
-constexpr std::string_view kActivityReward = "ActivityRewardRoot/RewardRoot/ActivityMergeReward";
-
-/// Live events post these when the extras that they attach to orders have changed.
-constexpr std::string_view kExtrasChanged[] = {
-    "ActivityMerge_Splash_Order",  "ActivityMerge_Check_Splash_Order", "MergeDessert_Splash_Order",
-    "MergeHamburger_Splash_Order", "MergeEvent_SplashHairyInOrder",
-};
 
 void SetNumTxt(const GameObject& slot, int count) {
     constexpr int kLongestCount = 9999;
@@ -43,7 +35,9 @@ void SetNumTxt(const GameObject& slot, int count) {
     Stagecraft::SetFontSize(slot, "Num", text.size() <= 3 ? 36 : text.size() == 4 ? 30 : 26);
 }
 
-void ShowReward(GameObject& slot, int id, int count) {
+}  // namespace
+
+void OrderItem::ShowReward(GameObject& slot, int id, int count) {
     const bool isBuildGold = id == ToInt(PropID::BuildGold);
     slot.SetActive(true);
     Show(slot, "BuildGold", isBuildGold);
@@ -54,7 +48,9 @@ void ShowReward(GameObject& slot, int id, int count) {
     SetNumTxt(slot, count);
 }
 
-/// Each pair has the slot of its own position, but that of an event board goes with the other extras.
+namespace {
+
+/// Each pair has the slot of its own position, but one that an event shows itself goes with the other extras.
 void SetRewardItem(const GameObject& card, std::string_view root, const std::vector<int>& pairs) {
     for (int index = 0; index < OrderItem::kSlots; ++index) {
         Show(card, fmt::format("{}/Reward{}", root, index), false);
@@ -64,13 +60,8 @@ void SetRewardItem(const GameObject& card, std::string_view root, const std::vec
             return Log::Error("index >= _rewardsItemsTF.Length {}", Strings::Join(pairs, ","));
         }
         const int id = pairs[index * 2];
-        const int count = pairs[index * 2 + 1];
-        if (id > ChessIds::kFirstActivityItem) {
-            const Ref<GameObject> slot = card.Child(kActivityReward);
-            ShowReward(*slot, id, count);
-            Write(*slot, "Num", std::to_string(count));
-        } else {
-            ShowReward(*card.Child(fmt::format("{}/Reward{}", root, index)), id, count);
+        if (!OrderBarHooks::Instance().IsShownApart(id)) {
+            OrderItem::ShowReward(*card.Child(fmt::format("{}/Reward{}", root, index)), id, pairs[index * 2 + 1]);
         }
     }
 }
@@ -82,9 +73,6 @@ void OrderItem::Init(OrderPtr orderData, const Ref<OrderLayer>& orderLayer) {
     _orderLayer = orderLayer;
     Child<ZDButton>("Finish")->OnClickedEvent += Bind(this, &OrderItem::OnClickFinishBtn);
     InitItem();
-    for (const std::string_view name : kExtrasChanged) {
-        ZDEventCenter::Instance().AddListener(name, Bind(this, &OrderItem::SplashRewards));
-    }
 }
 
 void OrderItem::RemoveEvent() {
@@ -141,32 +129,13 @@ void OrderItem::InitTimeClock() {
 
 void OrderItem::SplashRewards() {
     OrderBarHooks::Instance().ShowingExtras.Run(_orderData.get());
-    Show(Node(), kActivityReward, false);
     SetRewardItem(Node(), "Rewards/RewardRoot", _orderData->Rewards);
     ShowExtras();
 }
 
-void OrderItem::ShowExtras() const {
-    const OrderData& order = *_orderData;
-    const Ref<GameObject> activity = Child("ActivityRewardRoot/RewardRoot");
-    activity->SetActive(order.HaveActivityReward());
-    for (const auto& [name, count] :
-         {std::pair("DessertReward", order.DessertRewardNum), std::pair("HamburgerReward", order.HamburgerRewardNum)}) {
-        Show(*activity, name, count > 0);
-        Write(*activity->Child(name), "Num", std::to_string(count));
-    }
-
-    const auto cardPack = Child<ChessWebpImage>("ActivityRewardRoot/CardPackRewards");
-    cardPack->Node().SetActive(order.CardPackRewardChessId > 0);
-    if (order.CardPackRewardChessId > 0) {
-        cardPack->SetChessId(order.CardPackRewardChessId);
-    }
-
-    const bool hasHairyReward = order.HairyRewards.size() >= 2;
-    Show(Node(), "Rewards/HairyRewardRoot", hasHairyReward);
-    if (hasHairyReward) {
-        ShowReward(*Child("Rewards/HairyRewardRoot/HairyReward"), order.HairyRewards[0], order.HairyRewards[1]);
-    }
+void OrderItem::ShowExtras() {
+    Child("ActivityRewardRoot/RewardRoot")->SetActive(_orderData->HaveActivityReward());
+    OrderBarHooks::Instance().ShowExtras.Run(*_orderData, Node());
 }
 
 void OrderItem::UpdataTimeTxt() {
@@ -274,9 +243,8 @@ void OrderItem::SetFinishStatus() {
 }
 
 void OrderItem::SetSiblingIndexToOrderFirst() {
-    Node().SetSiblingIndex(IsOfType(OrderType::Limit)   ? _orderLayer->GetLimitOrderIndex()
-                           : IsOfType(OrderType::Hairy) ? _orderLayer->GetTopHairyIndex()
-                                                        : _orderLayer->GetOrderTopIndex());
+    Node().SetSiblingIndex(IsOfType(OrderType::Limit) ? _orderLayer->GetLimitOrderIndex()
+                                                      : _orderLayer->GetEventOrderIndex(_orderData->Type));
 }
 
 void OrderItem::OnClickFinishBtn() {

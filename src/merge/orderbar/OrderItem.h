@@ -20,6 +20,9 @@ public:
     /// The order has just become ready to serve.
     Event<> OnChangeOrderFinished;
 
+    /// Shows one reward in a slot of a card: its picture, or the build gold's, and its count.
+    static void ShowReward(GameObject& slot, int id, int count);
+
     virtual void Init(OrderPtr orderData, const Ref<OrderLayer>& orderLayer);
     virtual void RemoveEvent();
     virtual void FinishOrder();
@@ -73,7 +76,7 @@ private:
     void InitLimitParts();
     void InitLapsingLook() const;
     void InitTimeClock();
-    void ShowExtras() const;
+    void ShowExtras();
     void UpdataTimeTxt();
     void StopLimitOrderClock() const;
     std::vector<EOrderRequireStatus> FindRequirements() const;

@@ -94,40 +94,62 @@ void OrderLayer::OnDestroy() {
     ZDEventCenter::Instance().RemoveListeners(*this);
 }
 
-Ref<GameObject> OrderLayer::TopItem(OrderSlot slot) const {
-    if (slot == OrderSlot::Build) {
+Ref<GameObject> OrderLayer::TopItem(int place) const {
+    if (place == OrderPlace::Build) {
         return _buildItem;
     }
-    if (slot == OrderSlot::Reward) {
+    if (place == OrderPlace::Reward) {
         return _rewardItem ? &_rewardItem->Node() : nullptr;
     }
     for (const auto& [index, item] : _eventItems) {
-        if (item && OrderBarHooks::Instance().TopItems[index].Slot == slot) {
+        if (item && OrderBarHooks::Instance().TopItems[index].Place == place) {
             return item;
         }
     }
     return nullptr;
 }
 
-bool OrderLayer::IsSlotTaken(OrderSlot slot) const {
-    switch (slot) {
-        case OrderSlot::LimitOrder: return MergeData::Current().IsHaveLimitOrder();
-        case OrderSlot::Hairy: return MergeData::Current().IsHaveHairyOrder();
-        default: return static_cast<bool>(TopItem(slot));
+Ref<GameObject> OrderLayer::GuideItem(GuideButtonID id) const {
+    for (const auto& [index, item] : _eventItems) {
+        if (item && std::ranges::find(OrderBarHooks::Instance().TopItems[index].GuideButtons, id) !=
+                        OrderBarHooks::Instance().TopItems[index].GuideButtons.end()) {
+            return item;
+        }
     }
+    return nullptr;
 }
 
-int OrderLayer::GetOrderIndexForSlot(OrderSlot slot) const {
+/// One for each item or kind of card that stands before the place: the bar's own, the events' items, the limited
+/// order and the events' order kinds.
+int OrderLayer::GetOrderIndexForPlace(int place) const {
+    const MergeData& merge = MergeData::Current();
+    const OrderBarHooks& hooks = OrderBarHooks::Instance();
     int index = 0;
-    for (int before = 0; before < ToInt(slot); ++before) {
-        index += IsSlotTaken(static_cast<OrderSlot>(before));
+    for (const int own : {OrderPlace::Build, OrderPlace::Reward}) {
+        index += own < place && TopItem(own);
+    }
+    index += OrderPlace::LimitOrder < place && merge.IsHaveLimitOrder();
+    for (const auto& [slot, item] : _eventItems) {
+        index += item && hooks.TopItems[slot].Place < place;
+    }
+    for (const OrderBarHooks::EventOrder& kind : hooks.EventOrders) {
+        bool held = false;
+        for (int order = 0; order < merge.GetCurOrderNum() && !held; ++order) {
+            held = merge.GetOrderData(order)->Type == kind.Type;
+        }
+        index += kind.Place < place && held;
     }
     return index;
 }
 
-Ref<GameObject> OrderLayer::AddTopItem(std::string_view key, OrderSlot slot) {
+int OrderLayer::GetEventOrderIndex(OrderType type) const {
+    const OrderBarHooks::EventOrder* kind = OrderBarHooks::Instance().EventOrderOf(type);
+    return GetOrderIndexForPlace(kind ? kind->Place : OrderPlace::Orders);
+}
+
+Ref<GameObject> OrderLayer::AddTopItem(std::string_view key, int place) {
     const Ref<GameObject> item = Instantiate(key, _itemRoot);
-    item->SetSiblingIndex(GetOrderIndexForSlot(slot));
+    item->SetSiblingIndex(GetOrderIndexForPlace(place));
     return item;
 }
 
@@ -139,7 +161,7 @@ void OrderLayer::SplashEventItem(size_t index) {
         return Discard(std::exchange(item, nullptr));
     }
     if (!item) {
-        item = AddTopItem(key, kind.Slot);
+        item = AddTopItem(key, kind.Place);
     }
     kind.Init(*item);
 }
@@ -154,7 +176,7 @@ void OrderLayer::SplashBuildItem() {
 
 void OrderLayer::InitBuildItem() {
     if (!_buildItem) {
-        _buildItem = AddTopItem("Merge/UI/BuildItem", OrderSlot::Build);
+        _buildItem = AddTopItem("Merge/UI/BuildItem", OrderPlace::Build);
         _buildItem->Get<ZDButton>()->OnClickedEvent += Bind(this, [] { OnClickBuildItemBtn(); });
     }
     MergeData& merge = MergeData::Current();
@@ -176,7 +198,7 @@ void OrderLayer::OnClickBuildItemBtn() {
 void OrderLayer::InitRewardsListItem() {
     const MergeData& merge = MergeData::Current();
     if (merge.GetTopRewardsNum() > 0) {
-        _rewardItem = AddTopItem("Merge/UI/TopRewardItem", OrderSlot::Reward)->Add<TopRewardItem>();
+        _rewardItem = AddTopItem("Merge/UI/TopRewardItem", OrderPlace::Reward)->Add<TopRewardItem>();
         _rewardItem->Init(merge.GetNewRewardId());
         _rewardItem->OnChessFlyToMap += Bind(this, [this](int slotId) { OnClaimTopRewards.Run(slotId); });
     }
@@ -207,9 +229,15 @@ void OrderLayer::SetActiveScroll(bool active) const {
 }
 
 float OrderLayer::GetOrderFrontPosX() const {
+    std::vector<Ref<GameObject>> items = {TopItem(OrderPlace::Build), TopItem(OrderPlace::Reward)};
+    for (const auto& [index, item] : _eventItems) {
+        if (OrderBarHooks::Instance().TopItems[index].Place < OrderPlace::LimitOrder) {
+            items.push_back(item);
+        }
+    }
     float x = 0;
-    for (int slot = 0; slot < ToInt(OrderSlot::LimitOrder); ++slot) {
-        if (const Ref<GameObject> item = TopItem(static_cast<OrderSlot>(slot))) {
+    for (const Ref<GameObject>& item : items) {
+        if (item) {
             x -= item->GetRectTransform()->Width() + _horizontalGroup->Spacing;
         }
     }

@@ -31,14 +31,17 @@ public:
     /// Opens the orders that are due, and fills the bar.
     void Init();
 
-    /// The child index at which the item of a slot belongs; `OrderSlot::Count` is the first ordinary card's.
-    int GetOrderIndexForSlot(OrderSlot slot) const;
-    int GetLimitOrderIndex() const { return GetOrderIndexForSlot(OrderSlot::LimitOrder); }
-    int GetTopHairyIndex() const { return GetOrderIndexForSlot(OrderSlot::Hairy); }
-    int GetOrderTopIndex() const { return GetOrderIndexForSlot(OrderSlot::Count); }
-    /// Empty while the slot has no such item.
-    Ref<GameObject> TopItem(OrderSlot slot) const;
-    Ref<GameObject> GetTopRewardTF() const { return TopItem(OrderSlot::Reward); }
+    /// The child index at which what stands at a place belongs; `OrderPlace::Orders` is the first ordinary card's.
+    int GetOrderIndexForPlace(int place) const;
+    int GetLimitOrderIndex() const { return GetOrderIndexForPlace(OrderPlace::LimitOrder); }
+    /// Where a card of that kind belongs: an event's kind at its place, any other with the ordinary cards.
+    int GetEventOrderIndex(OrderType type) const;
+    int GetOrderTopIndex() const { return GetOrderIndexForPlace(OrderPlace::Orders); }
+    /// Empty while the place has no such item.
+    Ref<GameObject> TopItem(int place) const;
+    /// The item that a merge guide's button points at, if an event's item is one.
+    Ref<GameObject> GuideItem(GuideButtonID id) const;
+    Ref<GameObject> GetTopRewardTF() const { return TopItem(OrderPlace::Reward); }
     Vec3 GetRewardItemPos() const;
     /// From the left, without those that are leaving.
     std::vector<Ref<OrderItem>> Cards() const;
@@ -96,8 +99,7 @@ private:
     using EventItems = std::map<size_t, Ref<GameObject>>;
 
     void ListenToEvents();
-    bool IsSlotTaken(OrderSlot slot) const;
-    Ref<GameObject> AddTopItem(std::string_view key, OrderSlot slot);
+    Ref<GameObject> AddTopItem(std::string_view key, int place);
     void InitBuildItem();
     void InitRewardsListItem();
     void SplashEventItem(size_t index);

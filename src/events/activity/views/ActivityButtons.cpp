@@ -74,7 +74,7 @@ void TopActivityItem::UpdataTimeTxt() {
             _clockController->ResetClock();
         }
         if (remaining == 0) {
-            ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashOrder);
+            ZDEventCenter::Instance().PostEvent(kActivityMergeSplashOrder);
         }
     }
     _timeText->SetText(TimeUtil::SecStringFormat_Activity(remaining));

@@ -78,7 +78,7 @@ void ActivityStartView::OpenSailing() {
     events.PostEvent(DataConstant::ActivityMergeSplashButton);
     AlertManager::Instance().PopView(_theme.MainView);
     OnCloseClicked();
-    events.PostEvent(DataConstant::ActivityMergeSplashOrder);
+    events.PostEvent(kActivityMergeSplashOrder);
     events.PostEvent(DataConstant::ActivityMergeSplashTopItemRedPoint);
     events.PostEvent(_theme.IsSailing ? DataConstant::MergeEvent_JudgeShowSailing
                                       : DataConstant::MergeEvent_JudgeShowMushroom);
