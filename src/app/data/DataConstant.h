@@ -152,7 +152,6 @@ struct DataConstant {
     static constexpr const char* MergeEvent_HamburgerTimerStart = "MergeEvent_HamburgerTimerStart";
     static constexpr const char* MergeEvent_JudgeAddHairyOrder = "MergeEvent_JudgeAddHairyOrder";
     static constexpr const char* MergeEvent_EnterHairyRound = "MergeEvent_EnterHairyRound";
-    static constexpr const char* MergeEvent_MoveToFirstHairyOrder = "MergeEvent_MoveToFirstHairyOrder";
     static constexpr const char* MergeEvent_HairyOrderShowAnimation = "MergeEvent_HairyOrderShowAnimation";
 
     // Scripted scenes of the help house

@@ -215,11 +215,12 @@ void OrderItem_Hairy::OnClickRoleBtn() {
     if (!view) {
         return;
     }
-    view->OnAlertDidDismiss += [](BaseView*) {
-        if (Hairy().IsStartHairyRound()) {
-            ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_MoveToFirstHairyOrder);
+    // The bar shows the cards that the round has just given hairy rewards.
+    view->OnAlertDidDismiss += Bind(this, [this](BaseView*) {
+        if (Hairy().IsStartHairyRound() && _orderLayer) {
+            _orderLayer->ScrollToFirstCard([](const OrderData& order) { return !order.HairyRewards.empty(); });
         }
-    };
+    });
 }
 
 }  // namespace Game

@@ -64,7 +64,6 @@ void OrderLayer::ListenToEvents() {
     events.AddListener(kRestoreRefresh, Bind(this, &OrderLayer::SplashAllRequireStatus));
     events.AddListener(kSplashSellTime, Bind(this, &OrderLayer::SplashAllRequireStatus));
     events.AddListener(kBuyChessSuccess, Bind(this, &OrderLayer::OnBuyChessSuccess));
-    events.AddListener(kMoveToFirstHairyOrder, Bind(this, &OrderLayer::MoveToFirstHairyOrder));
     for (const OrderBarHooks::EventOrder& kind : OrderBarHooks::Instance().EventOrders) {
         if (!kind.AddEvent.empty()) {
             events.AddListener(kind.AddEvent, Bind(this, [this, &kind] {
@@ -255,11 +254,11 @@ void OrderLayer::DoBackFront() {
     ScrollTo(GetOrderFrontPosX());
 }
 
-void OrderLayer::MoveToFirstHairyOrder() {
+void OrderLayer::ScrollToFirstCard(const std::function<bool(const OrderData&)>& which) {
     float passed = 0;
     for (const Ref<GameObject>& child : _itemRoot->Children()) {
         const Ref<OrderItem> card = child->Get<OrderItem>();
-        if (card && !card->GetOrderData()->HairyRewards.empty()) {
+        if (card && which(*card->GetOrderData())) {
             return ScrollTo(-passed);
         }
         passed += child->GetRectTransform()->Width() + (child->SiblingIndex() > 0 ? _horizontalGroup->Spacing : 0);

@@ -55,7 +55,8 @@ public:
     /// The offset that brings the first card to the left edge.
     float GetOrderFrontPosX() const;
     void DoBackFront();
-    void MoveToFirstHairyOrder();
+    /// Brings the first card whose order answers true to the left edge.
+    void ScrollToFirstCard(const std::function<bool(const OrderData&)>& which);
 
     /// Points at what the player could do on the bar; false if there is nothing.
     bool ShowWhitchTip();

@@ -9,7 +9,6 @@ inline constexpr const char* kSplashTopRewards = "MergeEvent_SplashTopRewards";
 inline constexpr const char* kSplashBuildItem = "MergeEvent_SplashBuildItem";
 /// With the id of the item.
 inline constexpr const char* kBuyChessSuccess = "MergeEvent_BuyChessSuccess";
-inline constexpr const char* kMoveToFirstHairyOrder = "MergeEvent_MoveToFirstHairyOrder";
 inline constexpr const char* kTaskCompleted = "MergeEvent_TaskCompleted";
 inline constexpr const char* kRestoreRefresh = "MergeEvent_RestoreRefresh";
 inline constexpr const char* kSplashSellTime = "MergeEvent_SplashSellTime";
