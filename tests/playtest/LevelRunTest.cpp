@@ -170,5 +170,50 @@ TEST(SmallLevels, ARainbowWithNothingToSweepIsADeadBoard) {
     EXPECT_EQ(run.Result, LevelResult::Lost) << run.ToJson();
 }
 
+/// The moves and the winning seed that the levels' table keeps for a level.
+struct Recorded {
+    int Moves = 0;
+    uint64_t Seed = 0;
+};
+
+std::map<int, Recorded> RecordedSeeds() {
+    std::ifstream file(Folder() / "../../content/levels/rates.csv");
+    std::string line;
+    std::getline(file, line);
+    std::map<int, Recorded> table;
+    for (int level = 0, variant = 0, moves = 0, runs = 0, wins = 0, seed = 0;
+         std::getline(file, line) &&
+         std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%d", &level, &variant, &moves, &runs, &wins, &seed) == 6;) {
+        table[level] = {moves, static_cast<uint64_t>(seed)};
+    }
+    return table;
+}
+
+// Each level is played at its own number, as a player meets it: below the level at which the win streak opens no
+// box puts pieces on the board before the first move. The table is tuned that way too, so its seeds win there.
+TEST(ShippedLevels, WinWithTheSeedsOfTheirTable) {
+    constexpr int kLevels[] = {1, 14, 17, 18, 24, 26, 31, 40};
+    const std::map<int, Recorded> table = RecordedSeeds();
+    for (const int level : kLevels) {
+        ASSERT_TRUE(table.contains(level)) << "level " << level;
+        const auto [moves, seed] = table.at(level);
+        const LevelRun run({.Seed = seed}, {.Level = std::to_string(level)});
+        EXPECT_EQ(run.Result, LevelResult::Won) << run.ToJson();
+        EXPECT_LE(run.MovesUsed, moves) << run.ToJson();
+        EXPECT_TRUE(run.IsSound()) << run.ToJson();
+    }
+}
+
+// The tuner and the seed checks play copies of the shipped files, which must play as the levels themselves.
+TEST(ShippedLevels, ACopyNamedAfterItsLevelPlaysAsThatLevel) {
+    const Host::TemporaryDirectory folder;
+    const std::string copy = folder.Path() + "/Level_14.json";
+    fs::copy_file(Folder() / "../../content/levels/Level_14.json", copy);
+    const LevelRun shipped({}, {.Level = "14"});
+    const LevelRun copied({}, {.Level = copy});
+    EXPECT_EQ(std::tuple(copied.Result, copied.MovesUsed, copied.Frames, copied.Hash),
+              std::tuple(shipped.Result, shipped.MovesUsed, shipped.Frames, shipped.Hash));
+}
+
 }  // namespace
 }  // namespace Playtest

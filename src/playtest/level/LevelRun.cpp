@@ -8,6 +8,7 @@
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
 #include "economy/wallet/BagData.h"
+#include "match3/model/LevelConstant.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -22,7 +23,7 @@ constexpr int kStuckFrames = 30 * 60;
 /// The bonus phase goes on for as long as its cascades make special pieces, settling after each wave. That is rarely
 /// more than half a minute, and never this long unless something feeds it.
 constexpr int kMostFramesPerMove = 4 * kStuckFrames;
-/// A level file is played as this level, by which every booster is unlocked.
+/// A level file is played as this level, by which every booster is unlocked, unless its name gives its own.
 constexpr int kLevelOfFiles = 100;
 constexpr int kBoostersOfEachKind = 3;
 
@@ -34,6 +35,19 @@ public:
 
 bool IsNumber(std::string_view text) {
     return !text.empty() && text.size() < 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// What the player brings into a level depends on its number: from the level at which the win streak opens, its box
+/// puts pieces on the board before the first move. So a copy of a shipped level that keeps its name, Level_N.json, is
+/// played as level N, as the player meets it.
+int LevelOfFile(const std::string& path) {
+    constexpr std::string_view kShippedName = "Level_";
+    const std::string stem = std::filesystem::path(path).stem();
+    if (!stem.starts_with(kShippedName) || !IsNumber(stem.substr(kShippedName.size()))) {
+        return kLevelOfFiles;
+    }
+    const int number = std::stoi(stem.substr(kShippedName.size()));
+    return number >= 1 && number <= LevelConstant::MaxLevelCount ? number : kLevelOfFiles;
 }
 
 uint64_t HashOf(const GameData& play) {
@@ -97,7 +111,7 @@ std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
     if (IsNumber(_order.Level)) {
         level = DataConfig::Instance().GetLevelCfg(std::stoi(_order.Level));
     } else if (const auto json = JsonData::Parse((std::ostringstream() << std::ifstream(_order.Level).rdbuf()).str())) {
-        level = std::make_shared<LevelCfg>(kLevelOfFiles, *json);
+        level = std::make_shared<LevelCfg>(LevelOfFile(_order.Level), *json);
     }
     if (!level || !_order.IsDamaged) {
         return level;

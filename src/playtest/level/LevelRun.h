@@ -13,7 +13,8 @@ NAMED_ENUM(LevelResult, Won, Lost, Refused, Stuck);
 class LevelRun {
 public:
     struct Order {
-        /// The number of a level, or the path of a level file.
+        /// The number of a level, or the path of a level file. A file named Level_N.json is played as level N, any
+        /// other as a level by which every booster is open.
         std::string Level;
         BotStyle Bot = BotStyle::Greedy;
         /// Where to draw the game as it goes; empty to draw nothing.
