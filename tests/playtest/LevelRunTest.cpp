@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "match3/model/LevelConstant.h"
+
 namespace Playtest {
 namespace {
 namespace fs = std::filesystem;
@@ -190,16 +192,21 @@ std::map<int, Recorded> RecordedSeeds() {
 }
 
 // Each level is played at its own number, as a player meets it: below the level at which the win streak opens no
-// box puts pieces on the board before the first move. The table is tuned that way too, so its seeds win there.
+// box puts pieces on the board before the first move. The table is tuned that way too, so its seeds win there. The
+// first levels are where that matters, and every so many after them stand for the rest: a change to the rules or to
+// the bot that the table was not tuned again for loses some of them. `levelgen check --runs 0` replays every level.
 TEST(ShippedLevels, WinWithTheSeedsOfTheirTable) {
-    constexpr int kLevels[] = {1, 14, 17, 18, 24, 26, 31, 40};
+    constexpr int kFirstLevels = 40;
+    constexpr int kThenEvery = 37;
     const std::map<int, Recorded> table = RecordedSeeds();
-    for (const int level : kLevels) {
-        ASSERT_TRUE(table.contains(level)) << "level " << level;
-        const auto [moves, seed] = table.at(level);
-        const LevelRun run({.Seed = seed}, {.Level = std::to_string(level)});
+    ASSERT_EQ(std::ssize(table), Game::LevelConstant::MaxLevelCount);
+    for (const auto& [level, recorded] : table) {
+        if (level > kFirstLevels && level % kThenEvery != 0) {
+            continue;
+        }
+        const LevelRun run({.Seed = recorded.Seed}, {.Level = std::to_string(level)});
         EXPECT_EQ(run.Result, LevelResult::Won) << run.ToJson();
-        EXPECT_LE(run.MovesUsed, moves) << run.ToJson();
+        EXPECT_LE(run.MovesUsed, recorded.Moves) << run.ToJson();
         EXPECT_TRUE(run.IsSound()) << run.ToJson();
     }
 }
