@@ -11,6 +11,7 @@
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/events/SellingExhibits.h"
 
 namespace Playtest {
 
@@ -85,6 +86,14 @@ void AddPopups(Exhibits& popups) {
                               },
                           .Level = kOpenLevel,
                           .SettleSeconds = 6});
+        // The continue offer of a level that ran out of moves, with the pass's panel in its strip.
+        popups.push_back({.Name = "PlayOnView_Pass" + tail,
+                          .Open =
+                              [look](Driver& driver) {
+                                  StagePass(look, 6, false);
+                                  SellingExhibits::RunOutOfMoves(driver);
+                              },
+                          .Level = kOpenLevel});
         // Medals won since the last visit play into the bar and the rows.
         popups.push_back({.Name = "PassMainView_Progress" + tail,
                           .Open =
