@@ -72,7 +72,8 @@ TEST(RoundTripPlay, ABotPlaysTheSavedLevelAsTheShippedOne) {
     ExpectTheSamePlay(kPlayedEvery);
 }
 
-// All of them take some ten minutes: --gtest_also_run_disabled_tests --gtest_filter=RoundTripPlay.*
+// All of them, two plays of each level, take some twenty minutes: --gtest_also_run_disabled_tests
+// --gtest_filter=RoundTripPlay.* The saved text of every level is compared above, and the same text plays the same.
 TEST(RoundTripPlay, DISABLED_EveryShippedLevel) {
     ExpectTheSamePlay(1);
 }
