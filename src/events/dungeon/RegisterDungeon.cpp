@@ -62,6 +62,10 @@ void RegisterLevelObservers() {
             Quest().LevelFail();
         }
     });
+    // The quest's levels are played in its ruins.
+    level.Backdrops.Add(kOrder, [] {
+        return Quest().IsOpenAndActive() ? std::string("Webp/GameLayerBg/ruinsquset_bg26.bytes") : std::string();
+    });
     level.OnContinuedForCoins.Add(kOrder, [](GameData&, int coins) {
         if (Quest().IsOpenQuestRoundAndLevelPlaying()) {
             Quest().AddPlayOnCoin(coins);

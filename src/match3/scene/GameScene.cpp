@@ -70,9 +70,17 @@ void GameScene::LoadResources() {
 
 void GameScene::InitBg() {
     const Vec2 kRoomSize(14.4f, 26);
-    const std::string key = Cache::IsUnlockMainPL() ? fmt::format("Webp/GameLayerBg/level_backdrop_{}.bytes",
-                                                                  DataManager::GetStoryData().RoomID)
-                                                    : "BlurBg/level_backdrop.bytes";
+    std::string key;
+    for (const auto& backdrop : LevelHooks::Instance().Backdrops) {
+        if (key = backdrop(); !key.empty()) {
+            break;
+        }
+    }
+    if (key.empty()) {
+        key = Cache::IsUnlockMainPL()
+                  ? fmt::format("Webp/GameLayerBg/level_backdrop_{}.bytes", DataManager::GetStoryData().RoomID)
+                  : "BlurBg/level_backdrop.bytes";
+    }
     const auto background = World::Find("GameBg")->Get<SpriteRenderer>();
     if (const SpritePtr sprite = Sprite::Load(key)) {
         background->SetSprite(sprite);

@@ -56,6 +56,9 @@ struct LevelHooks : Singleton<LevelHooks> {
     /// Each due one in turn, after a lost level is settled and before the fail view.
     Ordered<Step> BeforeFail;
     Ordered<StartPanel> StartPanels;
+    /// What an event puts behind the board in place of the room: the catalogue key of a backdrop, or nothing. The
+    /// first to answer wins.
+    Ordered<std::function<std::string()>> Backdrops;
 
     /// Shows the due steps of a list one after another, then calls `done` once.
     static void RunSteps(const Ordered<Step>& steps, const std::shared_ptr<GameData>& level, Action<> done);
