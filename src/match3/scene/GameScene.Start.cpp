@@ -12,8 +12,10 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/widgets/animation/AnimationCurvePools.h"
 #include "home/guides/widgets/GuideContent.h"
+#include "match3/model/PuzzleHelper.h"
 #include "match3/model/board/GameData.h"
 #include "match3/model/board/TilePage.h"
 #include "match3/model/levelfile/LevelCfg.h"
@@ -29,6 +31,7 @@
 #include "match3/view/board/ElementLayer.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/boosters/GiftedEffects.h"
+#include "match3/view/elements/ElementRes.h"
 #include "services/remote/FirebaseConfig.h"
 #include "services/remote/FirebaseManager.h"
 
@@ -232,6 +235,11 @@ bool GameScene::CheckWinStreak(float& delay) {
     _gameData->IsFinishWinStreak = true;
     const Ref<GameObject> box = Instantiate(fmt::format("GameScene/Magicbox{}", Cache::Instance().WinStreakNum),
                                             _tilePageLayer->Goals().Node());
+    // The fullest box holds a rainbow, which the super light ball stands in for while it runs.
+    if (const Ref<GameObject> rainbow = box->Find("root/5Rewards/Prop4"); rainbow && PuzzleHelper::IsSuperLightBall()) {
+        rainbow->Get<SpriteRenderer>()->SetSprite(
+            ElementRes::GetElementSprite(ElementRes::GetEffectElementAlatsName(EffectType::Rainbow)));
+    }
     const bool placed = _tilePageLayer->Family<GiftedEffects>().CreateWinStreakBoosterEffect(
         box, EffectsOf(WinStreakBoosters()), delay);
     box->Destroy(delay);
