@@ -247,6 +247,7 @@ void GameScene::PauseGame() {
 
 void GameScene::ResumeGame() {
     _gameData->Status = GameStatus::Playing;
+    _outMoveShowing = false;
     _enableTouch = true;
     EnablePanels(true);
     ZDAnimationUtil::ResumeAnimation();
@@ -260,6 +261,9 @@ bool GameScene::OnKeyBackClicked() {
         CancelSelectedBoosterButton();
     } else {
         OnGameSettingsDidQuit();
+        if (_gameRightUI) {
+            _gameRightUI->DismissGameSettings();
+        }
     }
     return true;
 }
@@ -281,9 +285,14 @@ void GameScene::ShowQuitLevelAlert() {
 }
 
 void GameScene::TestSetLevelCompleted() {
-    if (_gameData->Status != GameStatus::Playing) {
+    // A test button that is hammered wins once.
+    constexpr float kSecondsBetweenUses = 5;
+    if (_gameData->Status != GameStatus::Playing ||
+        (_finishGmTime && Time::RealNow() - *_finishGmTime < kSecondsBetweenUses)) {
         return;
     }
+    _finishGmTime = Time::RealNow();
+    Log::Info("TestSetLevelCompleted!!!!");
     TestSetMoves();
     for (const GoalItem& goal : _gameData->Goals.GoalItems()) {
         GoalItem& item = *_gameData->Goals.GetGoalItem(goal.Type);

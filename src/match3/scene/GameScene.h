@@ -217,6 +217,8 @@ private:
 
     /// The last purchase came with a free continue.
     bool _purchasePlayOn = false;
+    /// Real time of the last test win.
+    std::optional<double> _finishGmTime;
 };
 
 }  // namespace Game
