@@ -48,6 +48,10 @@ void GameScene::LevelCompleted() {
 
     UserData& user = DataManager::CurrentUser();
     SettleStakes();
+    // What the events keep of a win, as the piggy bank's share, counts the level's own coins.
+    if (_gameData->IsMainLevel() && !_gameData->Goals.IsCoinLevel) {
+        _gameData->AddBonusCoins(DataConfig::GetGameCfg().GetLevelBonusCoins(_gameData->Difficulty()));
+    }
     LevelHooks::Instance().OnWon.Run(*_gameData);
 
     GameStats& stats = DataManager::Instance().GetGameStats();
@@ -90,9 +94,6 @@ void GameScene::RecordMainWin() {
 
     if (bag.IsEnough(PropID::ReturnMoves, 1)) {
         bag.Sub(PropID::ReturnMoves, 1);
-    }
-    if (!_gameData->Goals.IsCoinLevel) {
-        _gameData->AddBonusCoins(DataConfig::GetGameCfg().GetLevelBonusCoins(_gameData->Difficulty()));
     }
     if (user.CurrentLevelID() == kBoosterLessonLevel) {
         for (const PropID booster : {PropID::RowCol, PropID::Bomb, PropID::Rainbow}) {
@@ -164,6 +165,10 @@ bool GameScene::BonusRemainMoves() {
 
 void GameScene::ConvertMove(TilePos cell, Vec2 from) {
     constexpr float kFlightSeconds = 0.278f;
+    // A move still waiting when the phase was skipped has been paid as a coin already.
+    if (_gameData->Status != GameStatus::BonusEffect) {
+        return;
+    }
     _gameData->ConsumeMoves(1);
     _gameLeftUI->UpdateMovesLabel();
     ++_waitingBonusEffectCount;
@@ -262,6 +267,7 @@ void GameScene::ShowGameSuccessAlert() {
                              }));
     });
     _tilePageLayer->PausedUpdate = true;
+    ZDAnimationUtil::ResumeAnimation();
     // The result view pays the player's earnings, of which a try-out has none: it goes straight back.
     if (_gameData->IsPlayTest) {
         leave();

@@ -38,7 +38,7 @@ struct LevelHooks : Singleton<LevelHooks> {
     OrderedHooks<GameData&> OnLoading;
     /// A life has been staked.
     OrderedHooks<GameData&> OnStarted;
-    /// The goals are met, and the level's own earnings are not recorded yet.
+    /// The goals are met and the level's coins counted; its earnings are not recorded yet.
     OrderedHooks<GameData&> OnWon;
     /// The bonus phase is over, and the coins are final.
     OrderedHooks<GameData&> OnSettled;

@@ -1,4 +1,5 @@
 // The corners of a level's course that the flow scripts cannot reach.
+#include "app/config/DataConfig.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
@@ -155,6 +156,17 @@ TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
     Win();
     Play.UntilView("GameSuccessView");
     EXPECT_THAT(heard, ElementsAre("started", "lost", "started", "won", "settled"));
+}
+
+TEST_F(LevelSceneTest, EventsHearOfAWinWithTheLevelsOwnCoinsCounted) {
+    // The piggy bank keeps its share of them, in case the game ends before the result is paid.
+    int heard = -1;
+    LevelHooks::Instance().OnWon.Add(0, [&heard](GameData& level) { heard = level.Coins(); });
+    Open();
+    Win();
+    Play.UntilView("GameSuccessView");
+    EXPECT_GT(heard, 0);
+    EXPECT_EQ(heard, DataConfig::GetGameCfg().GetLevelBonusCoins(Level().Difficulty()));
 }
 
 TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGoOn) {
