@@ -79,8 +79,9 @@ void GameScene::ShowPlayOnAlert(bool isOutMove) {
 
     _purchasePlayOn = false;
     const Action<> afterBuying = Bind(this, &GameScene::ContinueAfterPurchase);
-    view->OnOpenShopAction +=
-        Bind(this, [this, afterBuying] { BuyFlows::OpenShop({TAPayScene::PlayOn, *_gameData}, afterBuying); });
+    view->OnOpenShopAction += Bind(this, [this, afterBuying] {
+        BuyFlows::OpenShop({PaySceneOf(*_gameData, TAPayScene::PlayOn, TAPayScene::TCPlayOn), *_gameData}, afterBuying);
+    });
     view->OnPurchaseCompleted += Bind(this, [afterBuying](const IAPTransactionPtr& transaction) {
         BuyFlows::PurchaseCompleted(transaction, afterBuying);
     });
@@ -155,6 +156,14 @@ void GameScene::AskToQuit(Action<> onStay, Action<> onQuit) {
     }
     view->OnQuitLevelDidPlayOn += std::move(onStay);
     view->OnQuitLevelDidQuit += std::move(onQuit);
+}
+
+bool GameScene::IsOpenProtect() const {
+    constexpr int kProtectedFails[] = {5, 8};
+    constexpr int kAlwaysProtectedFrom = 10;
+    const int fails = DataManager::CurrentUser().GetPlayData().FailNum;
+    const bool protectedNow = std::ranges::find(kProtectedFails, fails) != std::end(kProtectedFails);
+    return _gameData->IsMainLevel() && (protectedNow || fails >= kAlwaysProtectedFrom);
 }
 
 void GameScene::OnGiveUpGame() {

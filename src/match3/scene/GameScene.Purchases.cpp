@@ -1,14 +1,17 @@
 // Buying inside a level: boosters, lives and packs, and where what was bought flies.
 
 #include "match3/scene/GameScene.h"
+#include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/BuyPropConfig.h"
+#include "economy/shop/SellingView.h"
 #include "engine/scene/RectTransform.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/LevelHooks.h"
+#include "match3/scene/LevelLooks.h"
 #include "match3/scene/panels/GameLeftUI.h"
 #include "match3/scene/panels/GameRightUI.h"
 
@@ -28,8 +31,30 @@ void GameScene::ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry
 }
 
 void GameScene::OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<GameData>& retry) {
-    BuyFlows::OpenBuyLife({TAPayScene::OutOfLives, *retry},
+    BuyFlows::OpenBuyLife({PaySceneOf(*retry, TAPayScene::OutOfLives, TAPayScene::TCOutOfLives), *retry},
                           Bind(this, [this, mainSource, retry] { OnShowFailView(mainSource, retry); }));
+}
+
+void GameScene::OpenBuyWinterSale(TAPayScene payScene, Action<> callBack) {
+    OpenGiftPack(AlertType::WinterSaleView, payScene, std::move(callBack));
+}
+
+void GameScene::OpenBuyChristmas24Sale(TAPayScene payScene, Action<> callBack) {
+    OpenGiftPack(AlertType::Christmas24GiftView, payScene, std::move(callBack));
+}
+
+void GameScene::OpenGiftPack(AlertType popup, TAPayScene payScene, Action<> callBack) {
+    const auto view = AlertManager::Instance().PopView<SellingView>(popup);
+    if (!view) {
+        return;
+    }
+    view->Init({payScene, *GameData::ForCurrentLevel()});
+    view->OnPurchaseCompleted += Bind(view, [](const IAPTransactionPtr& transaction) {
+        BuyFlows::PurchaseCompleted(transaction, SelfContained([] {}));
+    });
+    if (callBack) {
+        view->OnAlertDidDismiss += SelfContained([callBack](BaseView*) { callBack(); });
+    }
 }
 
 void GameScene::SetPurchaseStage() {

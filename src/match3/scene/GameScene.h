@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/scenes/MainSource.h"
+#include "app/views/AlertType.h"
 #include "economy/wallet/PropID.h"
 #include "engine/tween/Tween.h"
 #include "framework/scenes/ZDSceneBase.h"
@@ -27,6 +28,7 @@ class TilePage;
 class TilePageLayer;
 class UseBoosterLayer;
 enum class TALevelEndStatus : int;
+enum class TAPayScene;
 
 /// Runs one level from its loading to the way out. The level's status goes `Initing`, `Playing`, and then either
 /// `Completed`, `LevelCompleted`, `BonusEffect`, `Success`, or `Fail`, from which a continue leads back to `Playing`.
@@ -55,6 +57,13 @@ public:
     void OnTouchMoved(const ZDTouchPtr& touch) override;
     void OnTouchEnded(const ZDTouchPtr& touch) override;
     bool OnKeyBackClicked() override;
+
+    /// The gift packs that can be sold inside a level; `callBack`, when given, runs once the view has gone.
+    void OpenBuyWinterSale(TAPayScene payScene, Action<> callBack = {});
+    void OpenBuyChristmas24Sale(TAPayScene payScene, Action<> callBack = {});
+
+    /// A main level lost often enough that its players are spared an advertisement: 5 or 8 times, or 10 and more.
+    bool IsOpenProtect() const;
 
     // For play-testing.
     void TestSetLevelCompleted();
@@ -177,6 +186,7 @@ private:
     void OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> retry);
 
     // GameScene.Purchases.cpp
+    void OpenGiftPack(AlertType popup, TAPayScene payScene, Action<> callBack);
     void ShowBuyBoosterAlert(PropID booster);
     void ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry, PropID booster);
     void OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<GameData>& retry);

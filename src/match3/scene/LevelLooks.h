@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/model/board/GameData.h"
+#include "services/analytics/TAEnums.h"
 
 namespace Game {
 
@@ -19,6 +20,11 @@ T ByDifficulty(const GameData& gameData, T normal, T hard, T superHard) {
 
 /// A main level that has not been lost yet.
 bool IsFirstTry(const GameData& gameData);
+
+/// Purchases made while a treasure level is played are reported apart from those of the main levels.
+inline TAPayScene PaySceneOf(const GameData& gameData, TAPayScene mainLevels, TAPayScene treasureLevels) {
+    return gameData.GetLevelType() == LevelType::TreasureChallenge ? treasureLevels : mainLevels;
+}
 
 /// Fills the level's number into a localized label.
 void ShowLevelNumber(GameObject& label, const GameData& gameData);
