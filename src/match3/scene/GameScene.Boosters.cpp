@@ -28,6 +28,10 @@ void GameScene::OnClickBooster(const Ref<BoosterButton>& button) {
         ShowBuyBoosterAlert(booster);
         return;
     }
+    // The shuffle mixes a board at rest.
+    if (booster == PropID::Shuffle && IsBoardBusy()) {
+        return;
+    }
     _selectedBoosterButton = button;
     button->SelectedBooster();
     if (_guideLayer) {

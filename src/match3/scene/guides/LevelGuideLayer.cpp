@@ -138,6 +138,7 @@ void LevelGuideLayer::DidSelectedBoosterButton(PropID booster) {
 
 void LevelGuideLayer::DidUseBooster(PropID) {
     NextStepWhenSettled();
+    ClearMaskTilePageLayer();
 }
 
 void LevelGuideLayer::DidExchangeElements() {
