@@ -2,6 +2,7 @@
 
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/ui/Text.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/LevelLooks.h"
 #include "match3/scene/panels/GoalsNode.h"
@@ -25,6 +26,12 @@ void GameLeftUI::Init(std::shared_ptr<GameData> gameData) {
     _moveLabel = _goalsPanel->Child<Text>("Moves");
 
     ShowLevelNumber(*_goalsPanel->Child("Level"), *_gameData);
+    if (_gameData->GetLevelType() == LevelType::TreasureChallenge) {
+        // The music hall's levels are counted as its rounds.
+        const auto level = _goalsPanel->Child<ZDLocalizedText>("Level");
+        level->Param1 = std::to_string(_gameData->Level.DisplayLevelID());
+        level->SetLocalized("TreasureText.Round", LocalizedFileTag::Treasure);
+    }
     UpdateMovesLabel();
     if (_gameData->Goals.IsCoinLevel) {
         ShowBonusCoinsInfo(0);
