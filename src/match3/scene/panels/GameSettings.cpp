@@ -48,6 +48,7 @@ void GameSettings::Show() {
 void GameSettings::Dismiss() {
     constexpr float kSeconds = 0.2f;
     constexpr float kStagger = 0.03f;
+    constexpr float kGoneSeconds = 0.19f;
     const auto background = Child<Image>("SettingsBg");
     SetEnabled(false);
     _showSequence.Kill();
@@ -55,7 +56,7 @@ void GameSettings::Dismiss() {
                            .Unscaled()
                            .Append(Tween::ScaleX(background, 0.4f, kSeconds).Ease(Ease::OutSine))
                            .Join(Tween::Fade(background, 0, kSeconds).Ease(Ease::OutSine))
-                           .OnComplete(Bind(this, [this] { Node().Destroy(); }));
+                           .InsertCallback(kGoneSeconds, Bind(this, [this] { Node().Destroy(); }));
     for (int i = std::ssize(kButtons); const char* path : kButtons) {
         fold.InsertCallback(kStagger * --i, Bind(this, [this, path] { Child(path)->SetActive(false); }));
     }
