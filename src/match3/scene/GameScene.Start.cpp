@@ -235,10 +235,15 @@ bool GameScene::CheckWinStreak(float& delay) {
     _gameData->IsFinishWinStreak = true;
     const Ref<GameObject> box = Instantiate(fmt::format("GameScene/Magicbox{}", Cache::Instance().WinStreakNum),
                                             _tilePageLayer->Goals().Node());
-    // The fullest box holds a rainbow, which the super light ball stands in for while it runs.
+    // The fullest box holds a rainbow, which the super light ball stands in for while it runs, as large.
     if (const Ref<GameObject> rainbow = box->Find("root/5Rewards/Prop4"); rainbow && PuzzleHelper::IsSuperLightBall()) {
-        rainbow->Get<SpriteRenderer>()->SetSprite(
-            ElementRes::GetElementSprite(ElementRes::GetEffectElementAlatsName(EffectType::Rainbow)));
+        SpriteRenderer& picture = *rainbow->Get<SpriteRenderer>();
+        const SpritePtr ball = ElementRes::GetElementSprite(ElementRes::GetEffectElementAlatsName(EffectType::Rainbow));
+        const float width = picture.GetSprite() ? picture.GetSprite()->Size().x : 0;
+        picture.SetSprite(ball);
+        if (width > 0 && ball) {
+            rainbow->SetLocalScale(rainbow->LocalScale().x * width / ball->Size().x);
+        }
     }
     const bool placed = _tilePageLayer->Family<GiftedEffects>().CreateWinStreakBoosterEffect(
         box, EffectsOf(WinStreakBoosters()), delay);
