@@ -8,12 +8,15 @@
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/startup/ApplicationHelper.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundEngine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDScheduler.h"
 #include "framework/widgets/ZDAnimationUtil.h"
 #include "home/story/StoryData.h"
@@ -51,6 +54,13 @@ void GameScene::AwakeWithData(const SceneParamPtr& param) {
     _gameAlertContainer = World::Find("GameAlert");
     AlertManager::Instance().SetAlertNode(_gameAlertContainer->Get<ZDNode>());
     AlertManager::Instance().SetTopNode(World::Find("TopCanvas"));
+    if (_gameData->IsPlayTest) {
+        // A try-out from the editor names the language that its texts are shown in.
+        const Ref<GameObject> buttons = _gameUIContainer->Child("TopUI/TestButtons");
+        buttons->SetActive(true);
+        buttons->Child<Text>("Language/Text")
+            ->SetText(ApplicationHelper::GetNameCN(ZDLanguageManager::CurrentGameLanguage()));
+    }
     _gameUIContainer->Child("TopUI")->SetAsLastSibling();
     SetPurchaseStage();
     if (!request) {
