@@ -111,14 +111,16 @@ void GameScene::RecordMainWin() {
 
 void GameScene::ShowLevelCompleted() {
     if (const auto banner = AlertManager::Instance().PopView(AlertType::LevelSuccess)) {
-        banner->OnAlertDidDismiss += Bind(this, &GameScene::StartBonusEffect);
+        banner->OnAlertDidDismiss += Bind(this, [this] {
+            ZDEventCenter::Instance().PostEvent(DataConstant::GameEvent_SuccessApplaud);
+            StartBonusEffect();
+        });
     } else {
         StartBonusEffect();
     }
 }
 
 void GameScene::StartBonusEffect() {
-    ZDEventCenter::Instance().PostEvent(DataConstant::GameEvent_SuccessApplaud);
     if (_gameData->IsMainLevel()) {
         _gameLeftUI->ShowBonusCoinsInfo(_gameData->Coins());
     }
