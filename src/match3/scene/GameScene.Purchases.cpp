@@ -35,15 +35,15 @@ void GameScene::OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<G
                           Bind(this, [this, mainSource, retry] { OnShowFailView(mainSource, retry); }));
 }
 
-void GameScene::OpenBuyWinterSale(TAPayScene payScene, Action<> callBack) {
-    OpenGiftPack(AlertType::WinterSaleView, payScene, std::move(callBack));
+void GameScene::OpenBuyWinterSale(TAPayScene payScene, const Action<>& callBack) {
+    OpenGiftPack(AlertType::WinterSaleView, payScene, callBack);
 }
 
-void GameScene::OpenBuyChristmas24Sale(TAPayScene payScene, Action<> callBack) {
-    OpenGiftPack(AlertType::Christmas24GiftView, payScene, std::move(callBack));
+void GameScene::OpenBuyChristmas24Sale(TAPayScene payScene, const Action<>& callBack) {
+    OpenGiftPack(AlertType::Christmas24GiftView, payScene, callBack);
 }
 
-void GameScene::OpenGiftPack(AlertType popup, TAPayScene payScene, Action<> callBack) {
+void GameScene::OpenGiftPack(AlertType popup, TAPayScene payScene, const Action<>& callBack) {
     const auto view = AlertManager::Instance().PopView<SellingView>(popup);
     if (!view) {
         return;

@@ -59,8 +59,8 @@ public:
     bool OnKeyBackClicked() override;
 
     /// The gift packs that can be sold inside a level; `callBack`, when given, runs once the view has gone.
-    void OpenBuyWinterSale(TAPayScene payScene, Action<> callBack = {});
-    void OpenBuyChristmas24Sale(TAPayScene payScene, Action<> callBack = {});
+    void OpenBuyWinterSale(TAPayScene payScene, const Action<>& callBack = {});
+    void OpenBuyChristmas24Sale(TAPayScene payScene, const Action<>& callBack = {});
 
     /// A main level lost often enough that its players are spared an advertisement: 5 or 8 times, or 10 and more.
     bool IsOpenProtect() const;
@@ -186,7 +186,7 @@ private:
     void OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> retry);
 
     // GameScene.Purchases.cpp
-    void OpenGiftPack(AlertType popup, TAPayScene payScene, Action<> callBack);
+    void OpenGiftPack(AlertType popup, TAPayScene payScene, const Action<>& callBack);
     void ShowBuyBoosterAlert(PropID booster);
     void ShowBuyBoosterAlert(MainSource mainSource, const GameData& retry, PropID booster);
     void OnShowBuyLifeView(MainSource mainSource, const std::shared_ptr<GameData>& retry);
