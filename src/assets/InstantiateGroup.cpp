@@ -42,6 +42,20 @@ void InstantiateGroup::DestoryObject(const Ref<GameObject>& instance) {
     }
 }
 
+void InstantiateGroup::ReleaseParked(const std::function<bool(const GameObject&)>& which) {
+    for (const std::string& key : HeldKeys()) {
+        const auto held = _dicAssets.find(key);
+        if (held == _dicAssets.end()) {
+            continue;
+        }
+        const Ref<GameObject>& instance = held->second;
+        // Only what lies parked under the root: a view that is up, or on its way out, keeps its instance.
+        if (instance && !instance->IsActiveSelf() && instance->Parent() == _root.Get() && which(*instance)) {
+            ReleaseOne(key);
+        }
+    }
+}
+
 void InstantiateGroup::Hold(const std::string& key) {
     const Ref<GameObject> instance = Instantiate(key, GetRoot());
     _dicAssets[key] = instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "assets/AssetsGroup.h"
 
 namespace Game {
@@ -17,6 +19,8 @@ public:
     void Recycle(const std::string& key);
     void Recycle(const Ref<GameObject>& instance);
     void DestoryObject(const Ref<GameObject>& instance);
+    /// Lets go of the parked instances that `which` picks, so that the next borrower of each gets a new one.
+    void ReleaseParked(const std::function<bool(const GameObject&)>& which);
 
 protected:
     void Hold(const std::string& key) override;

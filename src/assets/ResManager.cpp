@@ -3,6 +3,7 @@
 #include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/views/BaseView.h"
 #include "app/views/PrefabFile.h"
 #include "services/remote/FirebaseHelper.h"
 
@@ -72,6 +73,11 @@ void ResManager::ReleaseHomePage() {
     for (const char* key : {Home_HomeView, Home_AreasView, Home_OldAreasView, Home_Setting3View, Home_SettingView}) {
         InstantiatesGroup.ReleaseOne(key);
     }
+}
+
+void ResManager::ReleaseParkedViews() {
+    InstantiatesGroup.ReleaseParked(
+        [](const GameObject& instance) { return static_cast<bool>(instance.Get<BaseView>()); });
 }
 
 void ResManager::ClearAllGroup() {

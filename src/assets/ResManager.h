@@ -80,6 +80,8 @@ public:
     Routine WaitLoadResources();
     static bool IsTurntableOpen();
     void ReleaseHomePage();
+    /// Drops the popups kept for their next opening, whose texts were written in the language of their last one.
+    void ReleaseParkedViews();
     void ClearAllGroup();
 
     // The merge scene's canvas is kept between visits.

@@ -3,6 +3,7 @@
 #include "app/data/AppSettings.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "assets/ResManager.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
 
@@ -31,6 +32,8 @@ void LanguageView::Choose(ZDLanguageType language) {
     ZDLanguageManager::Instance().SetGameLangauge(language);
     DataManager::SharedAppSettings().SetLanguageSetting(language);
     DataManager::SaveAppData();
+    // A kept popup wrote its durations and counts in the old language, and would show them so when opened again.
+    ResManager::Instance().ReleaseParkedViews();
     ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_UpdatedLanguage);
     UpdateStatus();
 }
