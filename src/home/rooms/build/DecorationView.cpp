@@ -309,6 +309,20 @@ Routine DecorationView::PlayArrival(int taskId, int skinId) const {
 }
 
 Routine DecorationView::PlayPlot(int plot) {
+    // The story shows the room between its dialogue and its lower band, where the eye that hides this view's panels
+    // would stand out. It comes back when the story is over, or when the view goes first.
+    struct EyeAway {
+        Ref<GameObject> eye;
+        ~EyeAway() {
+            if (eye) {
+                eye->SetActive(true);
+            }
+        }
+    };
+    const EyeAway away{Find("HideUI")};
+    if (away.eye) {
+        away.eye->SetActive(false);
+    }
     const RoomConfig& config = _roomData->GetRoomConfig();
     co_await PlotView::Play(_roomData->BuildingType, _roomData->RoomID, plot);
     if (plot == config.GetSlot(config.GetLastNodeId()) && _roomData->CheckCompletedAllTasks()) {
