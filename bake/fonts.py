@@ -27,24 +27,48 @@ MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVE
 HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE,
 ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
 
-Poetsen One:
 """
+# The typefaces that come as packages of subsets, by the name of their family's package.
+_TYPEFACES = {"poetsen-one": "Poetsen One", "itim": "Itim", "m-plus-rounded-1c": "M PLUS Rounded 1c"}
 
 
 def rare_characters(texts):
     return "".join(sorted({character for text in texts for character in _RARE.findall(text)}))
 
 
-def typeface_file(subset):
-    return packages.folder() / packages.TYPEFACE / f"files/poetsen-one-{subset}-400-normal.woff"
+def typeface_file(subset, family="poetsen-one", weight=400):
+    return packages.folder() / f"@fontsource/{family}" / f"files/{family}-{subset}-{weight}-normal.woff"
+
+
+def _used_subsets(family, characters):
+    """The subsets of a family split by ranges, as for its ideographs, that hold a character below the rare ones or
+    one of `characters`."""
+    import json
+
+    wanted = {*range(_FIRST_RARE), *map(ord, characters)}
+    ranges = json.loads((packages.folder() / f"@fontsource/{family}" / "unicode.json").read_text())
+    used = []
+    for subset, text in ranges.items():
+        for part in text.split(","):
+            first, last = _range(part.strip().removeprefix("U+"))
+            if any(code in wanted for code in range(first, last + 1)):
+                used.append(subset.strip("[]"))
+                break
+    return sorted(used)
 
 
 def jobs(section, characters):
     for key, font in section.items():
         where = section.place(key)
         if "subsets" in font:
-            yield key, Job(join_typeface, (font["subsets"],), where), where
-            yield "Licences.txt", Job(licences, (), where), where
+            family, weight = font.get("family", "poetsen-one"), font.get("weight", 400)
+            if font["subsets"] == "used":
+                subsets = _used_subsets(family, characters)
+                yield key, Job(join_typeface, (subsets, family, weight, characters), where), where
+            else:
+                yield key, Job(join_typeface, (font["subsets"], family, weight), where), where
+            if family == "poetsen-one":
+                yield "Licences.txt", Job(licences, (), where), where
         else:
             wholes = [_range(text) for text in font.get("whole", [])]
             rare = {*characters, *font.get("text", "")} if font.get("ideographs") else set()
@@ -60,19 +84,28 @@ def _range(text):
 
 
 def licences():
-    return _LICENCES.encode() + (packages.folder() / packages.TYPEFACE / "LICENSE").read_bytes()
+    parts = [_LICENCES.encode()]
+    for family, name in _TYPEFACES.items():
+        parts += [f"\n{name}:\n".encode(), (packages.folder() / f"@fontsource/{family}" / "LICENSE").read_bytes()]
+    return b"".join(parts)
 
 
-def join_typeface(subsets):
+def join_typeface(subsets, family="poetsen-one", weight=400, rare=None):
+    """The subsets as one font; given `rare`, cut down to the characters below the rare ones and those."""
+    import logging
+
     from fontTools.merge import Merger
     from fontTools.ttLib import TTFont
 
+    # Each part of a set split by ranges has its own table of variant forms, which the join drops, and says so.
+    logging.getLogger("fontTools.merge").setLevel(logging.ERROR)
     with tempfile.TemporaryDirectory() as folder:
         for subset in subsets:
-            font = TTFont(typeface_file(subset))
+            font = TTFont(typeface_file(subset, family, weight))
             font.flavor = None
             font.save(f"{folder}/{subset}")
-        return _saved(Merger().merge([f"{folder}/{subset}" for subset in subsets]))
+        joined = _saved(Merger().merge([f"{folder}/{subset}" for subset in subsets]))
+    return joined if rare is None else cut_font(io.BytesIO(joined), 0, rare)
 
 
 def cut_font(file, face, rare, wholes=()):

@@ -13,7 +13,6 @@ from .errors import ContentError
 ROOT = Path(__file__).resolve().parent.parent
 LOCK = ROOT / "package-lock.json"
 EMOJI = "@iconify-json/fluent-emoji"
-TYPEFACE = "@fontsource/poetsen-one"
 
 
 @functools.cache
