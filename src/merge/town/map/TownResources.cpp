@@ -1,5 +1,7 @@
 #include "merge/town/map/TownResources.h"
 
+#include <limits>
+
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -7,6 +9,7 @@
 #include "assets/AddressableRes.h"
 #include "assets/ResManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectUtility.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -43,6 +46,33 @@ bool IsUnlockGuideDue() {
     return progress.MergeGuideID == GuideID::UnlockBuild && MergeData::Current().MergeLevel == 1;
 }
 
+/// The step's hole is drawn around the building in the middle of the screen. A tall screen sees the small first map
+/// whole, and the camera stops short of the building, so the hole goes where the building is. Our houses are drawn
+/// larger than that hole too, which would cut one in half: it grows to the house's tap box, and so does the area
+/// that lets the tap through.
+void FitHoleToBuilding(GuideStepConfig& look, const BuildingNode& building, const GameObject& layer) {
+    const auto toLayer = [&layer](Vec2 world) {
+        return RectUtility::ScreenToLocal(layer, Camera::Main()->WorldToScreenPoint(Vec3(world, 0)));
+    };
+    const Ref<BoxCollider2D> box = building.Node().Get<BoxCollider2D>();
+    if (!box) {
+        const Vec2 centre = toLayer(building.Node().Position());
+        look.MaskArea = Rect::FromSize(look.MaskArea.min + centre, look.MaskArea.Size());
+        look.MaskClickArea = Rect::FromSize(look.MaskClickArea.min + centre, look.MaskClickArea.Size());
+        return;
+    }
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : box->WorldOutline()) {
+        drawn.min = glm::min(drawn.min, toLayer(corner));
+        drawn.max = glm::max(drawn.max, toLayer(corner));
+    }
+    // The yard around the house spills a little past its tap box.
+    constexpr float kMargin = 40;
+    const Vec2 size = glm::max(look.MaskArea.Size(), drawn.Size() + kMargin);
+    look.MaskArea = Rect::FromSize(drawn.Center(), size);
+    look.MaskClickArea = Rect::Around(drawn.Center(), size);
+}
+
 Routine GuideUnlockBuild(Ref<TownManager> town) {
     constexpr Vec2 kFirstSight{-39, -15};
     constexpr float kLookAroundSeconds = 0.8f;
@@ -55,14 +85,8 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
 
     const Ref<TownGestures> gestures = town->Get<TownGestures>();
     const Ref<MergeGuideLayer> layer = MergeGuideLayer::Create();
-    // The hole is drawn around the building in the middle of the screen. A tall screen sees the small first map
-    // whole, and the camera stops short of the building: the hole goes where the building is.
     if (const Ref<BuildingNode> building = town->GetBuildingNode(MergeData::Current().MaxBuildID)) {
-        const Vec2 shift =
-            RectUtility::ScreenToLocal(layer->Node(), Camera::Main()->WorldToScreenPoint(building->Node().Position()));
-        GuideStepConfig& look = guide->Steps.front();
-        look.MaskArea = Rect::FromSize(look.MaskArea.min + shift, look.MaskArea.Size());
-        look.MaskClickArea = Rect::FromSize(look.MaskClickArea.min + shift, look.MaskClickArea.Size());
+        FitHoleToBuilding(guide->Steps.front(), *building, layer->Node());
     }
     layer->SetGuideConfig(guide);
     layer->OnDidTouchBegan += Bind(gestures, [gestures](const ZDTouchPtr& touch) { gestures->OnTouchBegan(touch); });
