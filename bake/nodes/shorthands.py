@@ -1,7 +1,7 @@
 """The attributes that stand for whole components."""
 
 from .. import palette
-from ..errors import unknown
+from ..errors import ContentError, unknown
 from ..source import Map
 from . import rectangle
 
@@ -36,6 +36,9 @@ def picture_facts(name, library):
 
 def components(node, library, in_interface):
     """{class: fields} for the shorthands of a node, in the order in which they draw."""
+    if "outline" in node and "on" not in node:
+        # The edge is the dark shade of the colour under the text, which only `on` names.
+        raise ContentError(node.place("outline"), "an outline needs `on:` to name the colour that the text lies on")
     result = {}
     if "image" in node or "fill" in node:
         result["Image"] = _image(node, library)
