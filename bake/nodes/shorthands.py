@@ -3,7 +3,7 @@
 from .. import palette
 from ..errors import ContentError, unknown
 from ..source import Map
-from . import rectangle
+from . import rectangle, tree
 
 DEFAULT_FONT_SIZE = 48
 _SMALLEST_FIT = 0.5
@@ -39,6 +39,9 @@ def components(node, library, in_interface):
     if "outline" in node and "on" not in node:
         # The edge is the dark shade of the colour under the text, which only `on` names.
         raise ContentError(node.place("outline"), "an outline needs `on:` to name the colour that the text lies on")
+    if len(layouts := [key for key in tree.LAYOUTS if key in node]) > 1:
+        # Two layout groups would place the same children twice, and the size would follow only the first.
+        raise ContentError(node.place(layouts[1]), f"a node has one layout, not {' and '.join(layouts)}")
     result = {}
     if "image" in node or "fill" in node:
         result["Image"] = _image(node, library)

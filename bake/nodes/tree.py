@@ -4,6 +4,9 @@ from ..errors import ContentError
 from ..macros import Expander
 from ..source import Map
 
+# The ways to lay out a node's children, of which a node has one.
+LAYOUTS = ("row", "column", "grid")
+
 
 def is_component(key):
     return key.startswith("+")
@@ -29,6 +32,9 @@ def resolve(node, library):
 def overlay(base, top):
     """Children and components merge with those of the same name. A child with its own `use` replaces the other."""
     result = base.without()
+    if chosen := [key for key in LAYOUTS if top.get(key) is not None]:
+        # A layout written over a widget's replaces it, rather than arranging the same children a second time.
+        result = result.without(*(key for key in LAYOUTS if key not in chosen))
     result.where = top.where
     for key, value in top.items():
         below = result.get(key)

@@ -7,8 +7,10 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/RewardResult.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/album/CardConfigs.h"
+#include "events/album/CardMainView.h"
 #include "events/album/CardPackOpenView.h"
 #include "events/album/CardPageView.h"
 #include "events/album/CardRowLayout.h"
@@ -172,6 +174,24 @@ TEST_F(AlbumViews, ARowWhosePictureIsMissingLeavesTheAtlasToTheRowsThatHoldIt) {
     EXPECT_FALSE(atlases.HasAtlas(atlasName)) << "the last user let it go";
     pictured->Destroy();
     blank->Destroy();
+}
+
+// Scrolled to its end, the list of sets shows its last row at the bottom, with no empty stretch of list after it.
+TEST_F(AlbumViews, TheListOfSetsEndsAtItsLastRow) {
+    for (const AlertType look :
+         {AlertType::CardMainView_Asia, AlertType::CardMainView_Europe, AlertType::CardMainView_Christmas}) {
+        SCOPED_TRACE(EnumName(look));
+        const Ref<CardMainView> album = Open<CardMainView>(look);
+        const Ref<ScrollRect> list = album->Child<ScrollRect>("Container/CardScrollRect");
+        list->SetVerticalNormalizedPosition(0);
+        Play.Wait(0.5f);
+        const Rect view = list->ViewRect().WorldRect();
+        const Rect last = album->GetCardGroupItem(CardHelper::CardGroupNum)->Node().GetRectTransform()->WorldRect();
+        EXPECT_TRUE(view.Contains(last.Center()));
+        EXPECT_LT(last.min.y - view.min.y, last.Height() / 4) << "the list runs on past its last row";
+        album->OnCloseClicked();
+        Play.Wait(1);
+    }
 }
 
 TEST_F(AlbumViews, PagesLeafThroughTheRingAndTheMiddleGroupLosesItsNewMarks) {

@@ -1,4 +1,4 @@
-"""An outlined text is edged in the dark shade of the colour it lies on, and the bake refuses one that names none."""
+"""What the bake makes of the shorthands of a node, and what it refuses."""
 
 import json
 import os
@@ -11,11 +11,14 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 
-# A panel that the popups below use, its name outlined on blue.
+# What the popups below use: a panel, its name outlined on blue, and a list whose items stand in a column.
 BASE = """
   Alert/Test/Panel:
     size: [600, 300]
     Name: {label: "Hi", font: 40, color: white, on: blue, outline: 4}
+  Alert/Test/List:
+    size: [600, 900]
+    Content: {column: {spacing: 16}, +ContentSizeFitter: {height: true}}
 """
 
 
@@ -33,10 +36,17 @@ def bake(templates):
         return done.returncode, done.stderr, json.loads(made.read_text()) if made.exists() else None
 
 
-def edge_of(template, child):
-    node = next(each for each in template["children"] if each["name"] == child)
-    outline = next((each for each in node["components"] if each["type"] == "Outline"), None)
+def child(template, name):
+    return next(each for each in template["children"] if each["name"] == name)
+
+
+def edge_of(template, name):
+    outline = next((each for each in child(template, name)["components"] if each["type"] == "Outline"), None)
     return outline and (outline["color"], outline["distance"])
+
+
+def layouts_of(template, name):
+    return [each["type"] for each in child(template, name)["components"] if each["type"].endswith("LayoutGroup")]
 
 
 class TextOutlineTest(unittest.TestCase):
@@ -65,6 +75,27 @@ class TextOutlineTest(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIsNone(template)
                 self.assertRegex(said, r"^content/panel\.yaml:\d+: error: an outline needs `on:`")
+
+
+class LayoutTest(unittest.TestCase):
+    def test_a_layout_written_over_another_replaces_it(self):
+        cases = [
+            ("a grid over the column", "{grid: {cell: [100, 100], columns: 3}}", ["GridLayoutGroup"]),
+            ("a row over the column", "{row: 10}", ["HorizontalLayoutGroup"]),
+            ("the column kept", "{column: {spacing: 4}}", ["VerticalLayoutGroup"]),
+            ("the column taken away", "{column: null}", []),
+        ]
+        for what, content, layouts in cases:
+            with self.subTest(what):
+                code, said, template = bake(f"\nAlert/Test/Popup:\n  use: Alert/Test/List\n  Content: {content}")
+                self.assertEqual(code, 0, said)
+                self.assertEqual(layouts_of(template, "Content"), layouts)
+
+    def test_two_layouts_written_together_are_a_content_error(self):
+        code, said, template = bake("\nAlert/Test/Popup:\n  Content: {row: 10, grid: {columns: 2}}")
+        self.assertEqual(code, 1)
+        self.assertIsNone(template)
+        self.assertRegex(said, r"^content/panel\.yaml:\d+: error: a node has one layout, not row and grid")
 
 
 if __name__ == "__main__":
