@@ -200,5 +200,67 @@ TEST(SaveJournal, ADamagedJournalIsLeftOutAndTheFilesStand) {
     EXPECT_FALSE(files.Exists(kJournal));
 }
 
+TEST(SaveJournal, AFileThatRefusesItsContentHoldsBackOnlyItself) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}, {"/data/c", "old c"}};
+    files.Refused = {"/data/b"};
+    {
+        SaveJournal journal(files);
+        // Alone, it goes into the journal, which the next start would find.
+        journal.Replace("/data/b", "lone b");
+        EXPECT_FALSE(journal.Commit());
+        EXPECT_TRUE(files.Exists(kJournal));
+
+        journal.Replace("/data/a", "new a");
+        journal.Replace("/data/b", "new b");
+        journal.Replace("/data/c", "new c");
+        EXPECT_FALSE(journal.Commit());
+        EXPECT_THAT(Contents(files, {"/data/a", "/data/b", "/data/c"}),
+                    testing::ElementsAre("new a", "old b", "new c"));
+        EXPECT_EQ(journal.Read("/data/b"), "new b") << "the game goes on with what it wrote";
+
+        // Later frames reach their files at once, though the refusing one waits.
+        journal.Replace("/data/a", "newer a");
+        EXPECT_FALSE(journal.Commit());
+        EXPECT_EQ(files.Contents["/data/a"], "newer a");
+    }
+    // The next start reads the refused file's progress from the journal, and writes it once it can.
+    const SaveJournal restarted(files);
+    EXPECT_EQ(restarted.Read("/data/b"), "new b");
+    EXPECT_EQ(files.Contents["/data/a"], "newer a");
+    files.Refused.clear();
+    const SaveJournal mended(files);
+    EXPECT_EQ(files.Contents["/data/b"], "new b");
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
+TEST(SaveJournal, AJournalWritesNothingOutsideItsFolder) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}};
+    {
+        SaveJournal journal(files);
+        journal.Replace("/data/a", "new a");
+        for (const char* path :
+             {"/data/../outside", "/data/x/../../outside", "/elsewhere/file", "/data//twice", "/data/./here"}) {
+            journal.Write(path, "planted");
+        }
+        // The journal goes in, and no file after it.
+        files.ChangesLeft = 2;
+        journal.Commit();
+    }
+    ASSERT_TRUE(files.Exists(kJournal));
+    files.ChangesLeft = std::numeric_limits<int>::max();
+    const SaveJournal restarted(files);
+    EXPECT_EQ(files.Contents["/data/a"], "new a") << "what lies in the folder is finished";
+    std::vector<std::string> planted;
+    for (const auto& [path, bytes] : files.Contents) {
+        if (bytes == "planted") {
+            planted.push_back(path);
+        }
+    }
+    EXPECT_EQ(planted, std::vector<std::string>());
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
 }  // namespace
 }  // namespace Host

@@ -28,6 +28,8 @@ public:
     std::map<std::string, std::string> Contents;
     /// So many more changes succeed. A write that fails leaves half of its bytes.
     int ChangesLeft = std::numeric_limits<int>::max();
+    /// Paths that take no content, as where a folder stands in a file's place.
+    std::set<std::string> Refused;
 
     std::string DataDirectory() const override { return "/data"; }
     bool Exists(const std::string& path) const override { return Contents.contains(path); }
@@ -42,13 +44,16 @@ public:
     std::vector<std::string> List(const std::string& folder) const override { return FilesIn(Contents, folder); }
 
     bool Write(const std::string& path, std::string_view bytes) override {
+        if (Refused.contains(path)) {
+            return false;
+        }
         const bool whole = MayChange();
         Contents[path] = bytes.substr(0, whole ? bytes.size() : bytes.size() / 2);
         return whole;
     }
 
     bool Rename(const std::string& from, const std::string& to) override {
-        if (!MayChange() || !Exists(from)) {
+        if (Refused.contains(to) || !MayChange() || !Exists(from)) {
             return false;
         }
         Contents[to] = Contents.extract(from).mapped();

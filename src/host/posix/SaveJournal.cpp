@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -41,6 +42,22 @@ std::optional<std::string_view> TakeBytes(std::string_view& bytes, size_t count)
     const std::string_view taken = bytes.substr(0, count);
     bytes.remove_prefix(count);
     return taken;
+}
+
+/// Whether a name from a journal lies in the journal's folder: relative, and without a step up or an empty step.
+bool IsInFolder(std::string_view name) {
+    if (name.starts_with('/') || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view step = name.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -131,26 +148,44 @@ bool SaveJournal::Commit(bool now) {
         return true;
     }
     BeforeCommit();
-    if (!now && _backoff > 0) {
+    // While the disk refuses the journal, everything waits; while only some files refuse, the others go on.
+    const bool isOnlyRefused =
+        std::ranges::all_of(_changes, [this](const auto& change) { return _refused.contains(change.first); });
+    if (!now && _backoff > 0 && (_isFailing || isOnlyRefused)) {
         --_backoff;
         return false;
     }
     bool isDone = false;
+    bool isJournalWritten = false;
     if (_changes.size() == 1 && !_isJournalLeft) {
         // One file is replaced in one step anyway.
         const auto& [path, bytes] = *_changes.begin();
         isDone = bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
-    } else if (ReplaceDurably(JournalPath(), Encode())) {
+    }
+    // A lone file that refuses its content goes into the journal too, where the next start finds it.
+    if (!isDone && ReplaceDurably(JournalPath(), Encode())) {
+        isJournalWritten = true;
         _isJournalLeft = true;
         // The files must be whole on the disk before the journal that could mend them goes.
-        isDone = Apply(_changes) && _disk.Sync();
+        const std::set<std::string> refused = Apply(_changes);
+        if (_disk.Sync()) {
+            std::erase_if(_changes, [&](const auto& change) { return !refused.contains(change.first); });
+            NoteRefused(refused);
+        }
+        isDone = _changes.empty();
         // A journal that cannot be removed is harmless while it holds the files' content, so long as the next commit
         // goes through a journal too. Its removal reaches the disk with the next commit's first sync, before that
-        // commit changes any file.
+        // commit changes any file. A journal that still holds a file which refuses its content stays, so that the next
+        // start reads that file's progress from it.
         _isJournalLeft = !isDone || !_disk.Remove(JournalPath());
     }
     if (!isDone) {
-        if (!std::exchange(_isFailing, true)) {
+        if (isJournalWritten) {
+            // The disk takes changes again; only the files that refuse them wait.
+            if (std::exchange(_isFailing, false)) {
+                Engine::Log::Info("The progress is saved again");
+            }
+        } else if (!std::exchange(_isFailing, true)) {
             Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can", _disk.DataDirectory());
         }
         _backoff = kCommitsBetweenTries;
@@ -159,8 +194,23 @@ bool SaveJournal::Commit(bool now) {
     if (std::exchange(_isFailing, false)) {
         Engine::Log::Info("The progress is saved again");
     }
+    NoteRefused({});
     _changes.clear();
     return true;
+}
+
+void SaveJournal::NoteRefused(const std::set<std::string>& refused) {
+    for (const std::string& path : refused) {
+        if (!_refused.contains(path)) {
+            Engine::Log::Warning("{} cannot be written, and its progress is kept in {} until it can", path, kFileName);
+        }
+    }
+    for (const std::string& path : _refused) {
+        if (!refused.contains(path)) {
+            Engine::Log::Info("{} is saved again", path);
+        }
+    }
+    _refused = refused;
 }
 
 bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes) {
@@ -173,14 +223,16 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
     return false;
 }
 
-bool SaveJournal::Apply(const Changes& changes) {
+std::set<std::string> SaveJournal::Apply(const Changes& changes) {
+    // Each file on its own: one that cannot be written holds back only itself.
+    std::set<std::string> refused;
     for (const auto& [path, bytes] : changes) {
         const bool isApplied = bytes ? _disk.Replace(path, *bytes) : _disk.Remove(path) || !_disk.Exists(path);
         if (!isApplied) {
-            return false;
+            refused.insert(path);
         }
     }
-    return true;
+    return refused;
 }
 
 // "parlow saves 1\n", then for each file "<path's length> <content's length or -1>\n<path><content>", then
@@ -227,9 +279,13 @@ std::optional<SaveJournal::Changes> SaveJournal::Decode(std::string_view bytes) 
         if (!content || name->empty()) {
             return std::nullopt;
         }
-        const std::string path =
-            name->starts_with('/') ? std::string(*name) : _disk.DataDirectory() + "/" + std::string(*name);
-        changes[path] = isRemoved ? std::nullopt : std::optional<std::string>(*content);
+        if (!IsInFolder(*name)) {
+            // The game only ever writes here: a journal that names another place was not written by it.
+            Engine::Log::Warning("{} names {}, outside its folder, which is left alone", JournalPath(), *name);
+            continue;
+        }
+        changes[_disk.DataDirectory() + "/" + std::string(*name)] =
+            isRemoved ? std::nullopt : std::optional<std::string>(*content);
     }
     return changes;
 }
@@ -246,7 +302,12 @@ void SaveJournal::Recover() {
         _disk.Remove(JournalPath());
         return;
     }
-    if (Apply(*changes) && _disk.Sync() && _disk.Remove(JournalPath())) {
+    const std::set<std::string> refused = Apply(*changes);
+    if (_disk.Sync()) {
+        std::erase_if(*changes, [&](const auto& change) { return !refused.contains(change.first); });
+        NoteRefused(refused);
+    }
+    if (changes->empty() && _disk.Remove(JournalPath())) {
         return;
     }
     // Reads find the journal's content here until it can be written.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/ports/FileSystem.h"
 
@@ -13,7 +14,9 @@ namespace Host {
 /// then to their own files, which reach the disk before the journal is removed. A run killed, or a device that lost
 /// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
 /// before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
-/// content; the changes stay here, where reads still find them, and are tried again later.
+/// content; the changes stay here, where reads still find them, and are tried again later. A file that refuses its
+/// content (a folder in its place) holds back only itself: it stays in the journal, and the other files go on.
+/// A journal names only files of its own folder; whatever else one names is left alone.
 class SaveJournal final : public Engine::FileSystem {
 public:
     /// The journal's name in the data folder.
@@ -57,15 +60,21 @@ private:
     /// Replaces a file so that a power cut at any moment leaves its old content or its new one, whole; and when it
     /// answers true, the new one.
     bool ReplaceDurably(const std::string& path, std::string_view bytes);
-    /// Writes the files without waiting for the disk: the journal on it can bring them back.
-    bool Apply(const Changes& changes);
+    /// Writes the files without waiting for the disk: the journal on it can bring them back. Answers the paths that
+    /// could not be written.
+    std::set<std::string> Apply(const Changes& changes);
+    /// Says which files began or stopped refusing their content.
+    void NoteRefused(const std::set<std::string>& refused);
     void Recover();
 
     Engine::FileSystem& _disk;
     Changes _changes;
     /// Commits to skip after one has failed.
     int _backoff = 0;
+    /// The disk refused the journal itself.
     bool _isFailing = false;
+    /// The files that refused their content in the last commit, though the journal went in.
+    std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.
     bool _isJournalLeft = false;
 };
