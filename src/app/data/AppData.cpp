@@ -10,7 +10,7 @@ bool AppData::IsCoderNeed() const {
 }
 
 bool AppData::Save() const {
-    _didSaveFail = !ZDKeyedArchiver::ArchiveObjectToFile(*this, DataFileName(), FileConfig::GameEncryptKey());
+    _didSaveFail = !Archive();
     return !_didSaveFail;
 }
 

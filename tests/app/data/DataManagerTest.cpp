@@ -9,6 +9,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "framework/coding/ZDEncoder.h"
 #include "framework/coding/ZDEncryptRC4.h"
 #include "host/posix/SaveJournal.h"
 #include "merge/state/MergeData.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr const char* kUser = "/data/userdata.bin";
 constexpr const char* kUserBackup = "/data/userdatabk.bin";
 constexpr const char* kApp = "/data/appdata.bin";
+constexpr const char* kMerge = "/data/mergedata.bin";
+constexpr const char* kSums = "/data/saves.sums";
 
 class SavedProgress : public SaveTest {
 protected:
@@ -50,15 +53,77 @@ TEST_F(SavedProgress, AFileFromAnotherRc4Loads) {
 TEST_F(SavedProgress, ADamagedFileFallsBackToItsBackup) {
     Store(kUser, R"({"1":7,"2":"a name of some length"})");
     Launch();
-    const std::string whole = files.Contents[kUser];
+    Launch();
+    const std::map<std::string, std::string> saved = files.Contents;
+    const std::string whole = saved.at(kUser);
     // Empty, cut short anywhere, or whole but with a byte gone wrong.
     for (size_t length = 0; length <= whole.size(); ++length) {
+        files.Contents = saved;
         files.Contents[kUser] = whole.substr(0, length);
         if (length == whole.size()) {
             files.Contents[kUser][1] ^= 0x20;
         }
         EXPECT_EQ(Launch().UnlockedLevelID, 7) << length;
-        files.Contents[kUserBackup] = whole;
+    }
+}
+
+/// The three records read at the start, as they would be saved.
+std::string Progress() {
+    return ZDEncoder::ToJson(DataManager::CurrentUser()) + ZDEncoder::ToJson(DataManager::SharedAppData()) +
+           ZDEncoder::ToJson(DataManager::GetMergeData());
+}
+
+TEST_F(SavedProgress, AFileChangedOutsideTheGameNeverTakesThePlaceOfItsBackup) {
+    UserData& player = Launch();
+    player.UnlockedLevelID = 60;
+    player.GetBagData().Add({1, 4321, 101, 3, 102, 7});
+    DataManager::GetMergeData().IsFinishFirstMerge = true;
+    DataManager::SaveDataManager();
+    Launch();
+    const std::map<std::string, std::string> saved = files.Contents;
+    const std::string progress = Progress();
+    ASSERT_TRUE(saved.contains(kUserBackup) && saved.contains(kSums));
+
+    struct Listener : Trackable {
+    } listener;
+    int passedOver = 0;
+    const auto launch = [&] {
+        Restart();
+        Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) {
+            passedOver += message.find("is read instead") != std::string_view::npos;
+        });
+        DataManager::Instance().InitFinished();
+    };
+    // Every byte of the user record, of its backup and of the sums, changed in turn: each start reads the backup, or
+    // the same record.
+    int changed = 0;
+    int fromBackup = 0;
+    for (const char* path : {kUser, kUserBackup, kSums}) {
+        for (size_t at = 0; at < saved.at(path).size(); ++at) {
+            files.Contents = saved;
+            files.Contents[path][at] = static_cast<char>(files.Contents[path][at] ^ (1 << (at % 8)));
+            passedOver = 0;
+            launch();
+            ++changed;
+            fromBackup += passedOver;
+            EXPECT_EQ(Progress(), progress) << path << " with byte " << at << " changed";
+            EXPECT_EQ(passedOver, path == kUser ? 1 : 0) << path << " with byte " << at << " changed";
+        }
+    }
+    RecordProperty("bytes_changed", changed);
+    RecordProperty("read_from_the_backup", fromBackup);
+    RecordProperty("the_same_record", changed - fromBackup);
+
+    // Another record's file under a record's name.
+    for (const char* path : {kUser, kApp, kMerge}) {
+        for (const char* other : {kUser, kApp, kMerge, kUserBackup}) {
+            if (std::string_view(path) != other) {
+                files.Contents = saved;
+                files.Contents[path] = saved.at(other);
+                launch();
+                EXPECT_EQ(Progress(), progress) << other << " under the name " << path;
+            }
+        }
     }
 }
 
@@ -140,6 +205,7 @@ TEST_F(SavedProgress, MigrationAppliesTheReleasesSinceTheStoredOne) {
     };
     for (const auto& [from, oldGuide, oldHelpRoom, reward, tag] : cases) {
         SCOPED_TRACE(from);
+        files = {};
         Store(kApp, Strings::Replace(R"({"a":{"a":"V"}})", "V", from));
         Store(kUser, R"({"11":{"1":6}})");
         const ABTestData& groups = Launch().GetABTestData();

@@ -170,8 +170,15 @@ void RoomData::EncodeWithCoder(ZDEncoder& coder) const {
 }
 
 void RoomData::InitWithCoder(const ZDDecoder& decoder) {
-    *this = RoomData(decoder.Get(CoderKeyBuildingType, BuildingType), decoder.Get(CoderKeyBuildingID, BuildingID),
-                     decoder.Get(CoderKeyRoomID, RoomID));
+    const auto house = decoder.Get(CoderKeyBuildingType, BuildingType);
+    const int roomId = decoder.Get(CoderKeyRoomID, RoomID);
+    if ((house != StoryBuildingType::Main && house != StoryBuildingType::Help) ||
+        !RoomListConfig::Of(house).GetItemConfig(roomId)) {
+        // Another record's file names no room of either house: it is left as no room's record, which is not taken for
+        // the room asked for, and whose tables are not looked for.
+        return;
+    }
+    *this = RoomData(house, decoder.Get(CoderKeyBuildingID, BuildingID), roomId);
     decoder.Decode(CoderKeyIsUnlock, IsUnlock);
     decoder.Decode(CoderKeyRewards, DidClaimReward);
     decoder.Decode(CoderKeyFinishClear, IsFinishClear);

@@ -1,0 +1,137 @@
+#include "app/data/SaveSums.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/ports/Ports.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view kHeader = "parlow sums 1\n";
+constexpr std::string_view kFooter = "end ";
+
+std::string SumsPath() {
+    return Ports::Files().DataDirectory() + "/" + SaveSums::kFileName;
+}
+
+/// The name of a file directly in the data folder; empty for any other path.
+std::string_view NameOf(std::string_view path) {
+    const std::string folder = Ports::Files().DataDirectory() + "/";
+    if (!path.starts_with(folder) || path.find('/', folder.size()) != std::string_view::npos) {
+        return {};
+    }
+    return path.substr(folder.size());
+}
+
+std::optional<uint64_t> ParseHex(std::string_view text) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+uint64_t SaveSums::Sum(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// "parlow sums 1\n", then "<sum in hex> <name>\n" for each file, then "end <sum of all before>\n".
+std::string SaveSums::Encode(const Sums& sums) {
+    std::string text(kHeader);
+    for (const auto& [name, fileSums] : sums) {
+        for (const uint64_t sum : fileSums) {
+            text += fmt::format("{:016x} {}\n", sum, name);
+        }
+    }
+    text += fmt::format("{}{:016x}\n", kFooter, Sum(text));
+    return text;
+}
+
+SaveSums::Sums SaveSums::Read() {
+    const std::optional<std::string> bytes = Ports::Files().Read(SumsPath());
+    if (!bytes) {
+        return {};
+    }
+    const std::string_view text = *bytes;
+    const size_t footer = text.rfind(kFooter);
+    const bool isWhole = text.starts_with(kHeader) && footer != std::string_view::npos && text.ends_with('\n') &&
+                         ParseHex(text.substr(footer + kFooter.size(), text.size() - footer - kFooter.size() - 1)) ==
+                             Sum(text.substr(0, footer));
+    Sums sums;
+    for (size_t start = kHeader.size(); isWhole && start < footer;) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        const size_t space = line.find(' ');
+        const auto sum = space == std::string_view::npos ? std::nullopt : ParseHex(line.substr(0, space));
+        if (!sum) {
+            break;
+        }
+        sums[std::string(line.substr(space + 1))].push_back(*sum);
+        start = end + 1;
+    }
+    if (!isWhole) {
+        // Once for each damage, not at every read.
+        struct Damage {
+            uint64_t Sum = 0;
+        };
+        if (std::exchange(Global<Damage>().Sum, Sum(text)) != Sum(text)) {
+            Log::Warning("{} is damaged, and the saves are read without it", SumsPath());
+        }
+        return {};
+    }
+    return sums;
+}
+
+SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view bytes) {
+    const std::string_view name = NameOf(path);
+    if (name.empty()) {
+        return Verdict::Unknown;
+    }
+    const Sums sums = Read();
+    const auto fileSums = sums.find(name);
+    if (fileSums == sums.end()) {
+        return Verdict::Unknown;
+    }
+    return std::ranges::find(fileSums->second, Sum(bytes)) != fileSums->second.end() ? Verdict::Same : Verdict::Changed;
+}
+
+void SaveSums::Set(std::string_view path, const std::function<void(std::vector<uint64_t>&)>& change) {
+    const std::string_view name = NameOf(path);
+    if (name.empty()) {
+        return;
+    }
+    Sums sums = Read();
+    std::vector<uint64_t>& fileSums = sums[std::string(name)];
+    const std::vector<uint64_t> before = fileSums;
+    change(fileSums);
+    if (fileSums != before) {
+        Ports::Files().Replace(SumsPath(), Encode(sums));
+    }
+}
+
+void SaveSums::Expect(const std::string& path, std::string_view bytes) {
+    const uint64_t sum = Sum(bytes);
+    Set(path, [&](std::vector<uint64_t>& sums) {
+        if (std::ranges::find(sums, sum) == sums.end()) {
+            sums.push_back(sum);
+        }
+    });
+}
+
+void SaveSums::Note(const std::string& path, std::string_view bytes) {
+    const uint64_t sum = Sum(bytes);
+    Set(path, [&](std::vector<uint64_t>& sums) { sums = {sum}; });
+}
+
+}  // namespace Game
