@@ -13,6 +13,7 @@
 #include "playtest/level/LevelRun.h"
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
+#include "playtest/soak/Damage.h"
 #include "playtest/soak/Journey.h"
 #include "playtest/soak/Kills.h"
 #include "playtest/soak/Monkey.h"
@@ -172,6 +173,15 @@ Job DeclareKills(CLI::App& command) {
     return [run](const Options& options) { run->Play(options); };
 }
 
+Job DeclareDamage(CLI::App& command) {
+    const auto run = std::make_shared<DamageRun>();
+    command.add_option("saves", run->Saves, "A folder of saves as scripts/soak-saves makes them (it is not changed)")
+        ->check(CLI::ExistingDirectory)
+        ->required();
+    command.add_option("--only", run->Filter, "Only the saves whose names have this in them");
+    return [run](const Options& options) { run->Play(options); };
+}
+
 Job DeclareMerge(CLI::App& command) {
     const auto run = std::make_shared<MergeRun>();
     command.add_option("level", run->ToLevel, "The merge level to reach")->capture_default_str();
@@ -244,6 +254,8 @@ constexpr Subcommand kSubcommands[] = {
     {"year", "Plays a player through the days of a year, and prints a line of JSON a day", DeclareYear},
     {"start", "Times the game's start on a save against a new one", DeclareStart},
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
+    {"damage", "Damages each record of saves, one at a time, and checks that each start reads its backup",
+     DeclareDamage},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},

@@ -21,122 +21,12 @@
 #include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/soak/Holdings.h"
 #include "playtest/soak/Journey.h"
 
 namespace Playtest {
 using namespace Game;
 namespace {
-
-/// What a kill must not take away, nor mix up: whatever a player would miss, as "name=value" facts in a fixed order.
-/// Lives and energy are kept as they were taken, and counted as they stand at the moment the text is made, so that one
-/// that grew back and was not saved yet, which the next start grows back again, is not taken for one lost; and so that
-/// holdings taken earlier can be grown on to the moment a later start begins. Energy grows on the server's clock, which
-/// a start has not heard yet: it takes the server to be as far ahead of the device as the killed run heard it was.
-struct Holdings {
-    std::vector<std::pair<std::string, std::string>> Facts;
-    LivesData Lives;
-    RefillingStock Energy;
-
-    void Add(std::string name, std::string value) { Facts.emplace_back(std::move(name), std::move(value)); }
-    template <class Map, class Describe>
-    void AddList(std::string name, const Map& map, Describe describe) {
-        std::vector<std::string> entries;
-        for (const auto& [key, value] : map) {
-            entries.push_back(describe(key, value));
-        }
-        Add(std::move(name), entries.empty() ? "-" : Strings::Join(entries, ","));
-    }
-
-    static Holdings Take() {
-        Holdings now;
-        const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
-        now.Add("level", std::to_string(level));
-        now.Add("tasks", std::to_string(tasks));
-        const BagData& bag = DataManager::GetBagData();
-        for (const PropID prop : EnumValues<PropID>()) {
-            if (const int count = bag.GetPropCount(prop); count != 0 && prop != PropID::None) {
-                now.Add(EnumName(prop), std::to_string(count));
-            }
-            if (BagData::IsCdPropItem(prop) && bag.GetInfiniteItemTime(prop) > 0) {
-                now.Add(EnumName(prop) + "_until", std::to_string(bag.GetPropDeadTime(prop)));
-            }
-        }
-        now.Lives = DataManager::CurrentUser().GetLivesData();
-        const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
-        now.Energy = {energy.RealMergeEnergy(), energy.CoolBegin()};
-        const MergeData& merge = MergeData::Current();
-        now.Add("merge", fmt::format("{}/{}", mergeLevel, merge.CurExp));
-        const auto item = [](int place, const ChessPtr& chess) {
-            return fmt::format("{}:{}{}", place, chess->Id, chess->IsNormal() ? "" : "*");
-        };
-        now.AddList("board", merge.ChessMap, item);
-        now.AddList("storehouse", merge.StoreChessDic, item);
-        now.AddList("made", merge.ProductStoreDic, item);
-        std::vector<std::string> orders;
-        for (const OrderPtr& order : merge.OrderList) {
-            orders.push_back(fmt::format("{}>{}", Strings::Join(order->Requirements, "+"), order->RoleId));
-        }
-        now.Add("orders", orders.empty() ? "-" : Strings::Join(orders, ","));
-        now.AddList("town", merge.BuildTaskDic, [](int building, const BuildingTaskData& tasks) {
-            return fmt::format("{}:{}/{}", building, tasks.BuildLevel, tasks.FinishTaskLists.size());
-        });
-        for (const EventPlugin& event : EventPlugins::All()) {
-            if (event.Holdings) {
-                event.Holdings(
-                    [&now](std::string name, std::string value) { now.Add(std::move(name), std::move(value)); });
-            }
-        }
-        return now;
-    }
-
-    /// The facts, with lives and energy as they stand now.
-    std::string ToText(double serverAhead) const {
-        std::vector<std::string> facts;
-        facts.reserve(Facts.size() + 2);
-        for (const auto& [name, value] : Facts) {
-            facts.push_back(fmt::format("{}={}", name, value));
-        }
-        LivesData lives = Lives;
-        lives.UpdateLivesReal();
-        facts.push_back(fmt::format("lives={}/{}/{}..{}", lives.RealLive(), lives.CoolBegin(), lives.UnLimitBegin(),
-                                    lives.UnLimitEnd()));
-        RefillingStock energy = Energy;
-        if (energy.CoolBegin > 0) {
-            const int64_t serverNow = ZDDateOnline::IsUpdated()
-                                          ? UtcTimeUtil::Now()
-                                          : static_cast<int64_t>(ZDDate::Timestamp() + serverAhead);
-            energy.Regenerate(serverNow, DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
-        }
-        facts.push_back(fmt::format("energy={}/{}", energy.Count, energy.CoolBegin));
-        return Strings::Join(facts, " ");
-    }
-};
-
-/// The facts in which two texts of holdings differ, as "name: before -> after".
-std::string Differences(const std::string& before, const std::string& after) {
-    const auto facts = [](const std::string& text) {
-        std::map<std::string, std::string> map;
-        for (const std::string& fact : Strings::SplitNonEmpty(text, ' ')) {
-            const size_t equals = std::min(fact.find('='), fact.size());
-            map[fact.substr(0, equals)] = fact.substr(std::min(equals + 1, fact.size()));
-        }
-        return map;
-    };
-    const std::map<std::string, std::string> was = facts(before);
-    std::map<std::string, std::string> is = facts(after);
-    std::vector<std::string> changes;
-    for (const auto& [name, value] : was) {
-        if (is[name] != value) {
-            changes.push_back(fmt::format("{}: {} -> {}", name, value, is[name].empty() ? "none" : is[name]));
-        }
-    }
-    for (const auto& [name, value] : is) {
-        if (!was.contains(name)) {
-            changes.push_back(fmt::format("{}: none -> {}", name, value));
-        }
-    }
-    return Strings::Join(changes, "; ");
-}
 
 /// Parts a "now" line's holdings of the last commit, grown on to this moment, from those of the commit in hand.
 constexpr std::string_view kOrNow = " | ";
