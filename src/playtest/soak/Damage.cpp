@@ -167,8 +167,9 @@ void DamageRun::Play(const Options& options) const {
             recordsCovered.insert(record);
             bool isRead = false;
             for (const auto& [wound, woundName] : kWounds) {
-                const Start damaged = startOn(
-                    [&](const fs::path& folder) { Wind(wound, folder, record, records, random); }, "/" + record);
+                const Wound kind = wound;
+                const Start damaged =
+                    startOn([&](const fs::path& folder) { Wind(kind, folder, record, records, random); }, "/" + record);
                 if (!damaged.Errors.empty()) {
                     fault(record, woundName, Strings::Join(damaged.Errors, "; "));
                 } else if (damaged.Holdings != whole.Holdings) {
@@ -178,7 +179,7 @@ void DamageRun::Play(const Options& options) const {
                 refused += !damaged.Refusals.empty();
             }
             if (!isRead) {
-                unread.push_back(event + "/" + record);
+                unread.push_back(fmt::format("{}/{}", event, record));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/AppInfo.h"
+#include "app/data/SaveSums.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
@@ -43,7 +44,8 @@ TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
     FailingDisk disk(Play.GetHost());
     disk.Refuses = [&](const std::string& path) {
         const bool isDead = std::ssize(saved) == GetParam();
-        if (!isDead) {
+        // The sums of the saves go with each of them, and are not a step of their own.
+        if (!isDead && !path.ends_with(SaveSums::kFileName)) {
             saved.push_back(path);
         }
         return isDead;
