@@ -46,7 +46,8 @@ std::string DataBase::RefusalOf(const std::string& path) const {
     if (!bytes) {
         return Ports::Files().Exists(path) ? "cannot be read" : "is missing";
     }
-    if (SaveSums::Check(path, *bytes) == SaveSums::Verdict::Changed) {
+    const std::string copyOf = path == BackupFileName() ? DataFileName() : std::string();
+    if (SaveSums::Check(path, *bytes, copyOf) == SaveSums::Verdict::Changed) {
         return "was changed outside the game";
     }
     return {};

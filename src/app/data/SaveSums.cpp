@@ -93,7 +93,7 @@ SaveSums::Sums SaveSums::Read() {
     return sums;
 }
 
-SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view bytes) {
+SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view bytes, const std::string& copyOf) {
     const std::string_view name = NameOf(path);
     if (name.empty()) {
         return Verdict::Unknown;
@@ -103,7 +103,12 @@ SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view byte
     if (fileSums == sums.end()) {
         return Verdict::Unknown;
     }
-    return std::ranges::find(fileSums->second, Sum(bytes)) != fileSums->second.end() ? Verdict::Same : Verdict::Changed;
+    const uint64_t sum = Sum(bytes);
+    const auto isAmong = [&](std::string_view file) {
+        const auto known = file.empty() ? sums.end() : sums.find(file);
+        return known != sums.end() && std::ranges::find(known->second, sum) != known->second.end();
+    };
+    return isAmong(name) || isAmong(NameOf(copyOf)) ? Verdict::Same : Verdict::Changed;
 }
 
 void SaveSums::Set(std::string_view path, const std::function<void(std::vector<uint64_t>&)>& change) {

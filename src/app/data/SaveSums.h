@@ -13,10 +13,10 @@ namespace Game {
 /// Keeps a checksum of each save file as the game last wrote or copied it, in `saves.sums` beside them, so that a file
 /// changed outside the game (damaged on the disk, or another file put in its place) is known for what it is and never
 /// taken for the player's progress. The sums go to the disk with the frame's files, a file's sum laid in before the
-/// file itself, so that the two agree after a kill or a power cut; a backup's sum follows its copy, which a power cut
-/// may cost as it may the copy. A file that has no sum yet (saved by an older version, and not written since) is read
-/// as before. The last line checks the rest of the file: damaged sums are left out, with a line, and the files read as
-/// before.
+/// file itself, so that the two agree after a kill or a power cut; a backup's copy goes to the disk before its sum, so
+/// a backup whose bytes are those of the file it copies is the game's too. A file that has no sum yet (saved by an
+/// older version, and not written since) is read as before. The last line checks the rest of the file: damaged sums are
+/// left out, with a line, and the files read as before.
 class SaveSums {
 public:
     static constexpr const char* kFileName = "saves.sums";
@@ -30,8 +30,9 @@ public:
         Changed,
     };
 
-    /// What the game knows of `bytes` as the content of `path`.
-    static Verdict Check(const std::string& path, std::string_view bytes);
+    /// What the game knows of `bytes` as the content of `path`. A backup names the file it copies in `copyOf`: its copy
+    /// reaches the disk before its sum does, so what the game wrote in that file counts for it too.
+    static Verdict Check(const std::string& path, std::string_view bytes, const std::string& copyOf = {});
     /// The game is about to put `bytes` in `path`: until it has, the file's old content or these bytes are its own.
     /// So a file and its sum need not reach the disk in one step.
     static void Expect(const std::string& path, std::string_view bytes);

@@ -127,6 +127,18 @@ TEST_F(SavedProgress, AFileChangedOutsideTheGameNeverTakesThePlaceOfItsBackup) {
     }
 }
 
+// A backup's copy goes to the disk at once, and its sum with the frame: a kill in between leaves a backup that the sums
+// know only as the file it copies.
+TEST_F(SavedProgress, ABackupCopiedBeforeItsSumCameStillStandsInForItsFile) {
+    Launch();
+    Launch().UnlockedLevelID = 33;
+    DataManager::SaveDataManager();
+    // The start's copy reached the disk, and the kill took the rest of its frame.
+    files.Contents[kUserBackup] = files.Contents.at(kUser);
+    files.Contents[kUser][3] ^= 0x10;
+    EXPECT_EQ(Launch().UnlockedLevelID, 33);
+}
+
 TEST_F(SavedProgress, UnreadableFilesAreKeptAsideAndANewPlayerIsNotMigrated) {
     Store(kApp, R"({"a":{"a":"1.7.0"}})");
     files.Contents[kUser] = "first";
