@@ -87,10 +87,12 @@ TEST_F(SavedProgress, AFileChangedOutsideTheGameNeverTakesThePlaceOfItsBackup) {
     struct Listener : Trackable {
     } listener;
     int passedOver = 0;
+    int warnings = 0;
     const auto launch = [&] {
         Restart();
-        Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) {
+        Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
             passedOver += message.find("is read instead") != std::string_view::npos;
+            warnings += level == Log::Level::Warning;
         });
         DataManager::Instance().InitFinished();
     };
@@ -113,6 +115,7 @@ TEST_F(SavedProgress, AFileChangedOutsideTheGameNeverTakesThePlaceOfItsBackup) {
     RecordProperty("bytes_changed", changed);
     RecordProperty("read_from_the_backup", fromBackup);
     RecordProperty("the_same_record", changed - fromBackup);
+    RecordProperty("warnings", warnings);
 
     // Another record's file under a record's name.
     for (const char* path : {kUser, kApp, kMerge}) {
