@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "economy/wallet/BagData.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
+#include "merge/state/MergeData.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -16,6 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using Playtest::Driver;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
 
 // Another record's file in a room's place would read as no room at all, whose table does not exist: a start that no
 // player could get past. With the sums beside it, and without them (a save from before they were kept).
@@ -44,6 +58,87 @@ TEST(DamagedSaves, AnotherRecordUnderARescueRoomsNameGivesWayToItsBackup) {
         EXPECT_EQ(ZDEncoder::ToJson(room), saved);
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
     }
+}
+
+// A folder where the merge state's file should be takes no content: the other records still reach their files, and the
+// merge state waits in the journal, from which each start reads it until the file can be written.
+TEST(DamagedSaves, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    // The second start reads the records, and so makes their backups.
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    game.Quit();
+    const fs::path folder = game.DataDirectory();
+    fs::remove(folder / "mergedata.bin");
+    fs::create_directory(folder / "mergedata.bin");
+
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    const std::string userFile = ReadFile(folder / "userdata.bin");
+    DataManager::GetBagData().Add(PropID::Gold, 777);
+    DataManager::SaveUserData();
+    MergeData::Current().CurExp += 5;
+    DataManager::SaveMergeData();
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    const int experience = MergeData::Current().CurExp;
+    game.Step();
+    EXPECT_NE(ReadFile(folder / "userdata.bin"), userFile) << "the user record reached its file";
+    EXPECT_TRUE(fs::exists(folder / "saves.journal"));
+
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins);
+    EXPECT_EQ(MergeData::Current().CurExp, experience);
+    game.Quit();
+
+    fs::remove(folder / "mergedata.bin");
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(MergeData::Current().CurExp, experience);
+    EXPECT_TRUE(fs::is_regular_file(folder / "mergedata.bin"));
+    EXPECT_FALSE(fs::exists(folder / "saves.journal"));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A journal is only ever the game's own work in its own folder: one that names a file above the folder, or anywhere
+// by an absolute path, has those entries left alone, while what it holds for the folder is finished.
+TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    game.Quit();
+    const fs::path folder = game.DataDirectory();
+    const Host::TemporaryDirectory elsewhere;
+    const std::string stem = folder.filename().string();
+    const fs::path above = folder.parent_path() / (stem + "-above.bin");
+    const fs::path through = folder.parent_path() / (stem + "-through.bin");
+    const fs::path absolute = fs::path(elsewhere.Path()) / "absolute.bin";
+    const std::pair<std::string, std::string> entries[] = {
+        {"../" + above.filename().string(), "planted"},
+        {"sub/../../" + through.filename().string(), "planted"},
+        {absolute.string(), "planted"},
+        {"inside.bin", "kept"},
+    };
+    std::string journal = "parlow saves 1\n";
+    for (const auto& [name, bytes] : entries) {
+        journal += fmt::format("{} {}\n{}{}", name.size(), bytes.size(), name, bytes);
+    }
+    uint64_t sum = 14695981039346656037ull;
+    for (const char byte : journal) {
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    WriteFile(folder / "saves.journal", fmt::format("{}end {}\n", journal, sum));
+
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(ReadFile(folder / "inside.bin"), "kept") << "the journal was taken for whole";
+    for (const fs::path& outside : {above, through, absolute}) {
+        EXPECT_FALSE(fs::exists(outside)) << outside;
+    }
+    EXPECT_FALSE(fs::exists(folder / "saves.journal"));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 }  // namespace
