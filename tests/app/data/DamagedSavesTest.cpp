@@ -32,10 +32,16 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 // Another record's file in a room's place would read as no room at all, whose table does not exist: a start that no
-// player could get past. With the sums beside it, and without them (a save from before they were kept).
+// player could get past. With the sums beside it, without them (a save from before they were kept), and without the
+// backup either, when the room starts anew.
 TEST(DamagedSaves, AnotherRecordUnderARescueRoomsNameGivesWayToItsBackup) {
-    for (const bool isSummed : {true, false}) {
-        SCOPED_TRACE(isSummed ? "with the sums" : "without them");
+    const struct {
+        const char* name;
+        bool isSummed;
+        bool hasBackup;
+    } cases[] = {{"with the sums", true, true}, {"without them", false, true}, {"nor the backup", false, false}};
+    for (const auto& [name, isSummed, hasBackup] : cases) {
+        SCOPED_TRACE(name);
         Driver game;
         Playtest::Progress::SkipTo(5);
         Playtest::Progress::EnterRoom(StoryBuildingType::Help, 2, 1);
@@ -50,12 +56,18 @@ TEST(DamagedSaves, AnotherRecordUnderARescueRoomsNameGivesWayToItsBackup) {
         if (!isSummed) {
             fs::remove(folder / "saves.sums");
         }
+        if (!hasBackup) {
+            fs::remove(folder / "helproomdatabk2.bin");
+        }
         game.Restart();
         game.UntilScene(SceneType::Room);
         game.Wait(1);
         const RoomData& room = DataManager::GetHelpRoomData(StoryBuildingType::Help, 1, 2);
         EXPECT_EQ(room.RoomID, 2);
-        EXPECT_EQ(ZDEncoder::ToJson(room), saved);
+        EXPECT_EQ(room.BuildingType, StoryBuildingType::Help);
+        if (hasBackup) {
+            EXPECT_EQ(ZDEncoder::ToJson(room), saved);
+        }
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
     }
 }
