@@ -4,6 +4,7 @@
 
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -195,13 +196,37 @@ void Driver::UntilScene(Game::SceneType scene) {
     });
 }
 
-void Driver::UntilView(const std::string& className) {
-    Until("the view " + className, [&] {
+void Driver::UntilView(const std::string& className, float seconds) {
+    const auto isOpen = [&] {
         return std::ranges::any_of(Inspector::ActiveOfClass(className), [](const Ref<Component>& component) {
             const Ref<Game::BaseView> popup = component.As<Game::BaseView>();
             return !popup || popup->IsButtonEnable();
         });
-    });
+    };
+    // The popup that the step began on, which may be what opens the view: another that has come over it since
+    // stands in the way.
+    const Ref<GameObject> before = TopPopup();
+    for (int framesLeft = FramesIn(seconds); !isOpen(); Step()) {
+        if (framesLeft-- == 0) {
+            const Ref<GameObject> top = TopPopup();
+            const std::string what = fmt::format("waited {} s in vain for the view {}", seconds, className);
+            if (top && top != before && Inspector::ActiveOfClass(className).empty()) {
+                throw Interrupted(fmt::format("{}: {} is open instead", what, top->Name()));
+            }
+            throw std::runtime_error(what);
+        }
+    }
+}
+
+Ref<GameObject> Driver::TopPopup() {
+    const Ref<GameObject>& layer = Game::AlertManager::Instance().AlertTransform();
+    if (!layer || !layer->IsActive() || !Game::AlertManager::Instance().IsHavePopView()) {
+        return nullptr;
+    }
+    const std::vector<Ref<GameObject>> popups = layer->Children();
+    const auto top = std::ranges::find_if(popups.rbegin(), popups.rend(),
+                                          [](const Ref<GameObject>& popup) { return popup->IsActiveSelf(); });
+    return top == popups.rend() ? nullptr : *top;
 }
 
 Ref<GameObject> Driver::Find(const std::string& path) {
@@ -219,8 +244,14 @@ void Driver::Tap(const std::string& path) {
         }
     }
     const Ref<GameObject> node = Find(path);
-    throw std::runtime_error("cannot tap " + path + ": " +
-                             (node ? Inspector::WhyUntappable(*node) : "it is not there"));
+    const std::string why = "cannot tap " + path + ": " + (node ? Inspector::WhyUntappable(*node) : "it is not there");
+    // Covered by a popup of its own, or by the top one where the object is on none: one that came over it.
+    const GameObject* cover = node ? Inspector::CoverOf(*node) : nullptr;
+    const Ref<Game::BaseView> coverView = cover ? cover->GetInParents<Game::BaseView>() : nullptr;
+    if (coverView && coverView != node->GetInParents<Game::BaseView>()) {
+        throw Interrupted(why);
+    }
+    throw std::runtime_error(why);
 }
 
 void Driver::Tap(Vec2 point) {

@@ -31,6 +31,12 @@ struct Options {
     bool ShowsWindow = false;
 };
 
+/// A step that a popup which the game has put up stands in the way of: a player answers that popup first, and tries
+/// again.
+struct Interrupted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Plays the real game on the headless host, through real input. Whatever goes wrong, in the game or with a step that
 /// cannot be done, is thrown as std::runtime_error. Points are screen pixels from the bottom left corner.
 class Driver {
@@ -57,13 +63,18 @@ public:
     void Until(const std::string& what, const std::function<bool()>& holds, float seconds = kPatienceSeconds);
     /// Until the scene is open and the loading screen has gone.
     void UntilScene(Game::SceneType scene);
-    /// Until a component of that class is active and, if it is a popup, has finished opening.
-    void UntilView(const std::string& className);
+    /// Until a component of that class is active and, if it is a popup, has finished opening. Throws `Interrupted`
+    /// where another popup has come up instead.
+    void UntilView(const std::string& className, float seconds = kPatienceSeconds);
+
+    /// The popup on top, if one is open and active; the popups' layer holds them in the order they opened.
+    static Ref<GameObject> TopPopup();
 
     /// The active object whose path ends so. Names may be skipped: "ShopView/Close" finds "ShopView/Container/Close".
     static Ref<GameObject> Find(const std::string& path);
 
-    /// Waits a little for the object to be there and uncovered, as a player would.
+    /// Waits a little for the object to be there and uncovered, as a player would. Throws `Interrupted` where it stays
+    /// covered by a popup that it is not on.
     void Tap(const std::string& path);
     void Tap(Vec2 point);
     /// With `lift` false the finger stays down at the end, as it does while a player looks at what they drag.

@@ -124,6 +124,10 @@ std::string WhyUntappable(const GameObject& node) {
     return topmost ? "it is covered by " + topmost->Path() : "nothing there takes touches";
 }
 
+const GameObject* CoverOf(const GameObject& node) {
+    return EventSystem::Current() && IsOnScreen(ScreenCentre(node)) ? TopmostAt(ScreenCentre(node)) : nullptr;
+}
+
 std::vector<Control> Controls() {
     std::vector<Control> controls;
     if (!EventSystem::Current()) {

@@ -14,6 +14,8 @@ std::vector<Ref<Component>> ActiveOfClass(const std::string& className);
 /// Where on the screen a finger would reach the object; nothing when it is covered or off screen, or input is locked.
 std::optional<Vec2> TapPoint(const GameObject& node);
 std::string WhyUntappable(const GameObject& node);
+/// What a finger that reaches for the object's middle would touch first, if anything there takes touches.
+const GameObject* CoverOf(const GameObject& node);
 
 /// Something that a tap would click, and where.
 struct Control {

@@ -48,6 +48,8 @@ public:
     void PlayUIMoveIn();
     void SetNodesOut() { _slider.Put(true); }
     void SetNodesIn();
+    /// While they slide either way, the buttons refuse clicks.
+    bool IsSliding() const { return _slider.IsMoving(); }
 
     // Clicks.
     bool ButtonClickable() const;

@@ -13,6 +13,7 @@
 #include "home/screen/HomeView.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
+#include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
@@ -253,18 +254,9 @@ void RegisterAlbumPlugin() {
             pack == 0) {
             return;
         }
-        const Ref<GameObject> button = home->HotButtons().GetHotButtonTF(HomeButtonType::Card);
-        if (!button) {
+        if (!HomeScreen::OpenFromColumn(driver, HomeButtonType::Card, "CardMainView")) {
             return;
         }
-        // The column scrolls and may hold the button out of sight; then its click opens the album, as for a player who
-        // scrolls to it.
-        if (Inspector::TapPoint(*button)) {
-            driver.Tap(button->Name());
-        } else {
-            home->HotButtons().OnHotButtonEvent(HomeButtonType::Card);
-        }
-        driver.UntilView("CardMainView");
         driver.Tap("StarShopBtn/Button");
         driver.UntilView("CardStarShopView");
         driver.Tap(fmt::format("BuyRoot{}/BuyButton", pack - 2));

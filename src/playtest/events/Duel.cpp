@@ -8,6 +8,7 @@
 #include "events/duel/HamburgerViews.h"
 #include "framework/coding/ZDEncoder.h"
 #include "merge/state/MergeData.h"
+#include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergePlayer.h"
 
@@ -276,8 +277,9 @@ EventPlugin DuelPlugin() {
     AddHoldings(plugin);
     // Opens the duel from its item on the order bar, as a player would.
     plugin.Poke = [](Driver& driver) {
-        if (Driver::Find("TopHamburgerItem") && !AlertManager::Instance().IsHavePopView()) {
-            driver.Tap("TopHamburgerItem");
+        const Ref<GameObject> item = Driver::Find("TopHamburgerItem");
+        if (const std::optional<Vec2> point = item ? Inspector::TapPoint(*item) : std::nullopt) {
+            driver.Tap(*point);
         }
     };
     AddYear(plugin);

@@ -159,6 +159,9 @@ void Journey::PlayWhile(const std::function<bool()>& isDone) {
         try {
             Act();
             _driver.Wait(kGlanceSeconds);
+        } catch (const Interrupted& interruption) {
+            // A popup that the game put up over what the player reached for: the next glance answers it.
+            OnDeed(fmt::format("meet what came up: {}", interruption.what()));
         } catch (const std::exception& failure) {
             _errors.emplace_back(failure.what());
             return;

@@ -178,7 +178,12 @@ void Monkey::PokeAnEvent() {
     if (const std::vector<const EventPlugin*> events = EventPlugins::Pokable(); !events.empty()) {
         const EventPlugin& event = *events[std::uniform_int_distribution<size_t>(0, events.size() - 1)(_dice)];
         Remember("poke " + event.Name);
-        event.Poke(_driver);
+        try {
+            event.Poke(_driver);
+        } catch (const Interrupted& interruption) {
+            // The game put something up over what the poke reached for, which is the monkey's to play with next.
+            Remember(interruption.what());
+        }
     }
 }
 

@@ -13,7 +13,6 @@
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
-#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
@@ -21,18 +20,14 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
-#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "framework/time/DateTime.h"
-#include "home/guides/GuideMainData.h"
-#include "home/scene/HomePage.h"
-#include "home/scene/MainScene.h"
 #include "home/screen/HomeView.h"
-#include "home/tasks/ControllerManager.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "merge/config/MergeConstant.h"
 #include "merge/state/MergeData.h"
+#include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergeBot.h"
@@ -53,6 +48,8 @@ constexpr uintmax_t kLargestRecord = 4 << 20;
 constexpr int kMostStillDays = 3;
 /// How long the player plays on at most to reach the home screen, where the day ends with a visit to the events.
 constexpr int kMostMinutesHome = 10;
+/// A deed that popups come over so often is held up by something else.
+constexpr int kMostInterruptions = 4;
 constexpr int kDaysAWeek = 7;
 /// The player buys the shop's cheapest coins once a week, on this day of it.
 constexpr int kDaysBetweenPurchases = kDaysAWeek;
@@ -185,42 +182,6 @@ bool TapIfShown(Driver& driver, const std::string& path) {
         driver.Tap(*point);
     }
     return point.has_value();
-}
-
-/// Why the home screen's buttons take no tap, or empty where they do.
-std::string WhyHomeTakesNoTap() {
-    const Ref<HomeView> home = HomeView::Instance();
-    if (!home) {
-        // Where the player is instead, and the popups over it.
-        std::vector<std::string> popups;
-        if (const Ref<GameObject> alerts = Driver::Find("GameAlert")) {
-            for (const Ref<GameObject>& popup : alerts->Children()) {
-                if (popup->IsActiveSelf()) {
-                    popups.push_back(popup->Name());
-                }
-            }
-        }
-        return fmt::format("the home screen is not there: the scene is {}{}",
-                           EnumName(AppLifeCycle::Instance().CurScene),
-                           popups.empty() ? "" : ", under " + Strings::Join(popups, ", "));
-    }
-    const std::vector<std::pair<bool, const char*>> gates{
-        {!home->PlayFinished(), "coins are still flying to its bar"},
-        {home->IsStopClick, "it holds its clicks"},
-        {HomePage::Instance() && HomePage::Instance()->IsInMove(),
-         Time::Scale() == 0 ? "its page moves, and the game's time stands still" : "its page moves"},
-        {RewardsEffect::IsBusy(), "rewards are playing"},
-        {ControllerManager::HasForceTask(), "a forced popup task waits"},
-        {MainScene::IsPlaceBusy(), "the house is busy"},
-        {GuideMainData::Instance().HasMergeGuide(), "a guide leads to the merge board"},
-        {AlertManager::Instance().IsHavePopView(), "a popup is open"}};
-    std::vector<std::string> closed;
-    for (const auto& [isClosed, why] : gates) {
-        if (isClosed) {
-            closed.emplace_back(why);
-        }
-    }
-    return Strings::Join(closed, ", ");
 }
 
 /// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free; answers why it is
@@ -462,6 +423,35 @@ std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) 
 
 namespace {
 
+/// Does one of the day's deeds by taps. Where a popup that the game puts up stands in its way, the journey answers it
+/// as a player does, back to the home screen, and the deed begins again.
+template <typename Deed>
+auto Persist(Journey& journey, std::vector<std::string>& interruptions, Deed&& deed) -> decltype(deed()) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return deed();
+        } catch (const Interrupted& interruption) {
+            if (attempt == kMostInterruptions) {
+                throw;
+            }
+            interruptions.emplace_back(interruption.what());
+            journey.PlayUntilHome(kMostMinutesHome * 60);
+        }
+    }
+}
+
+}  // namespace
+
+void VisitEvents(Driver& driver, Journey& journey, std::vector<std::string>& interruptions) {
+    for (const EventPlugin& event : EventPlugins::All()) {
+        if (event.Visit) {
+            Persist(journey, interruptions, [&] { event.Visit(driver); });
+        }
+    }
+}
+
+namespace {
+
 /// What lives with one start of the game, and goes with it when the game is killed: the game's hooks and log are its.
 struct Session {
     Session(Driver& driver, uint64_t seed, bool traces) : Coins(driver), Player(driver, seed) {
@@ -545,6 +535,8 @@ void YearRun::Play(const Options& options) const {
         std::vector<std::string> faults;
         std::string skipped;
         int keenEnergy = -1;
+        // The popups that the game put up over the day's deeds, which the player answered before going on.
+        std::vector<std::string> interruptions;
         // Whether the player has to kill the game and open it again, as one does with an app that takes no more taps.
         bool stops = false;
         try {
@@ -555,7 +547,7 @@ void YearRun::Play(const Options& options) const {
                 // What held the way to the board is answered, and the keen player goes again.
                 keenEnergy = 0;
                 for (int attempt = 0; attempt < kKeenAttempts; ++attempt) {
-                    const int spent = PlayMergeBoardHard(driver);
+                    const int spent = Persist(journey, interruptions, [&] { return PlayMergeBoardHard(driver); });
                     keenEnergy += spent;
                     if (spent > 0) {
                         break;
@@ -567,14 +559,14 @@ void YearRun::Play(const Options& options) const {
                 journey.PlayUntilHome(kMostMinutesHome * 60);
             }
             session->Coins.Deed = "videos";
-            WatchVideo(driver);
+            Persist(journey, interruptions, [&] { WatchVideo(driver); });
             session->Coins.Deed.clear();
             journey.PlayUntilHome(kMostMinutesHome * 60);
             if (day % kDaysBetweenPurchases == kPurchaseDay) {
                 // A popup that comes up as the player reaches for the coin bar is answered first.
                 for (int attempt = 0; attempt < kPurchaseAttempts; ++attempt) {
                     session->Coins.Deed = "purchases";
-                    skipped = BuyCheapestCoins(driver);
+                    skipped = Persist(journey, interruptions, [&] { return BuyCheapestCoins(driver); });
                     session->Coins.Deed.clear();
                     journey.PlayUntilHome(kMostMinutesHome * 60);
                     if (skipped.empty()) {
@@ -583,11 +575,7 @@ void YearRun::Play(const Options& options) const {
                 }
             }
             session->Coins.Deed.clear();
-            for (const EventPlugin& event : EventPlugins::All()) {
-                if (event.Visit) {
-                    event.Visit(driver);
-                }
-            }
+            VisitEvents(driver, journey, interruptions);
         } catch (const std::exception& failure) {
             // A step that cannot be done, such as a button that is not there: the screen shows why.
             faults.push_back(fmt::format("the player could not go on: {}", failure.what()));
@@ -612,7 +600,7 @@ void YearRun::Play(const Options& options) const {
             // under way is not what holds the player.
             constexpr float kSlideSeconds = 1;
             driver.Wait(kSlideSeconds);
-            const std::string why = WhyHomeTakesNoTap();
+            const std::string why = HomeScreen::WhyNoTap();
             faults.push_back(fmt::format("the player has not moved for {} days{}", kMostStillDays,
                                          why.empty() ? "" : " (the home screen takes no tap: " + why + ")"));
             stops = true;
@@ -651,6 +639,9 @@ void YearRun::Play(const Options& options) const {
         }
         if (!skipped.empty()) {
             line.Set("purchase_skipped", skipped);
+        }
+        if (!interruptions.empty()) {
+            line.Set("interrupted", JsonData::NewArray({interruptions.begin(), interruptions.end()}));
         }
         JsonData cameFrom = JsonData::NewObject();
         for (const auto& [where, count] : session->Coins.TakeDay()) {

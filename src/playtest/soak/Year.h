@@ -60,6 +60,13 @@ std::string BuyCheapestCoins(Driver& driver);
 /// Answers the energy that its moves took.
 int PlayMergeBoardHard(Driver& driver);
 
+class Journey;
+
+/// The events' visits at the end of a day of `year`, from the home screen. Where a popup that the game puts up stands
+/// in a visit's way, the journey answers it as a player does, back to the home screen, and the visit begins again;
+/// each such popup is told in `interruptions`.
+void VisitEvents(Driver& driver, Journey& journey, std::vector<std::string>& interruptions);
+
 /// How long the game takes to start on a save, against a new one: each run starts on a copy of the save and on an
 /// empty folder in turn, until the first scene after the title is open, and prints the times and the save's size.
 struct StartRun {

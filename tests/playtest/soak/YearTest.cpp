@@ -10,7 +10,13 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
+#include "events/album/CardPackData.h"
+#include "home/scene/HomePage.h"
+#include "home/screen/HomeView.h"
+#include "home/story/PlotView.h"
+#include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Journey.h"
 
@@ -121,6 +127,42 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
     EXPECT_GE(stats.GetCurMergeEnergyCost(), 450);
     // A pack of 220 for 2,000 coins at a time, while the coins last.
     EXPECT_GE(*spent, 2000);
+}
+
+// At the end of the day the player visits the events from the home screen, and meets whatever the game puts up then:
+// the buttons still sliding back in as the last popup closes, which take no tap yet, and a story that comes over the
+// album. The player waits for the one and answers the other, and buys the album's pack all the same.
+TEST(YearRun, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(300);
+    Journey journey(game, 1);
+    journey.PlayFor(120);
+    for (int look = 0; look < 2; ++look) {
+        journey.PlayUntilHome(600);
+        game.Wait(5);
+    }
+    ASSERT_THAT(journey.TakeErrors(), IsEmpty());
+    const EventPlugin& album = EventPlugins::Named("album");
+    album.Counters.at("round")(1);
+    album.Counters.at("stars")(1000);
+    bool hasTold = false;
+    game.AroundFrame = [&hasTold](const std::function<void()>& step) {
+        step();
+        if (!hasTold && !Inspector::ActiveOfClass("CardMainView").empty()) {
+            hasTold = true;
+            Game::HomePage::Instance()->StartRoutine(Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
+        }
+    };
+    const Ref<Game::HomeView> home = Game::HomeView::Instance();
+    home->SetNodesOut();
+    home->PlayUIMoveIn();
+    std::vector<std::string> interruptions;
+    VisitEvents(game, journey, interruptions);
+    EXPECT_TRUE(hasTold);
+    EXPECT_THAT(interruptions, ElementsAre(HasSubstr("PlotView")));
+    EXPECT_LT(Game::CardPackData::Current().StarNum, 1000);
+    EXPECT_THAT(journey.TakeErrors(), IsEmpty());
 }
 
 }  // namespace
