@@ -130,8 +130,8 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
 }
 
 // At the end of the day the player visits the events from the home screen, and meets whatever the game puts up then:
-// the buttons still sliding back in as the last popup closes, which take no tap yet, and a story that comes over the
-// album. The player waits for the one and answers the other, and buys the album's pack all the same.
+// coins still flying to the bar, while the home screen's buttons take no tap, and a story that comes over the album.
+// The player waits for the one and answers the other, and buys the album's pack all the same.
 TEST(YearRun, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
     Driver game;
     RegisterEventPlugins();
@@ -147,19 +147,23 @@ TEST(YearRun, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
     album.Counters.at("round")(1);
     album.Counters.at("stars")(1000);
     bool hasTold = false;
-    game.AroundFrame = [&hasTold](const std::function<void()>& step) {
+    bool hadCoinsLanded = false;
+    game.AroundFrame = [&hasTold, &hadCoinsLanded](const std::function<void()>& step) {
         step();
         if (!hasTold && !Inspector::ActiveOfClass("CardMainView").empty()) {
             hasTold = true;
+            hadCoinsLanded = Game::HomeView::Instance()->PlayFinished();
             Game::HomePage::Instance()->StartRoutine(Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
         }
     };
-    const Ref<Game::HomeView> home = Game::HomeView::Instance();
-    home->SetNodesOut();
-    home->PlayUIMoveIn();
+    // The coins of the day's last deed still fly to the bar, and the home screen's buttons take no tap until they land.
+    Game::HomeView::Instance()->PlayFlyCoinInTopCanvas(50);
+    ASSERT_FALSE(Game::HomeView::Instance()->PlayFinished());
     std::vector<std::string> interruptions;
     VisitEvents(game, journey, interruptions);
     EXPECT_TRUE(hasTold);
+    // Where the column holds the album's button out of sight, the player who scrolls to it cannot tap it sooner.
+    EXPECT_TRUE(hadCoinsLanded);
     EXPECT_THAT(interruptions, ElementsAre(HasSubstr("PlotView")));
     EXPECT_LT(Game::CardPackData::Current().StarNum, 1000);
     EXPECT_THAT(journey.TakeErrors(), IsEmpty());
