@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/language/ZDLanguage.h"
 #include "host/desktop/OffscreenGraphics.h"
 #include "host/desktop/Png.h"
@@ -183,9 +184,10 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Until(const std::string& what, const std::function<bool()>& holds, float seconds) {
+    const std::vector<Ref<GameObject>> before = Overlays();
     for (int framesLeft = FramesIn(seconds); !holds(); Step()) {
         if (framesLeft-- == 0) {
-            throw std::runtime_error(fmt::format("waited {} s in vain for {}", seconds, what));
+            ThrowInVain(fmt::format("waited {} s in vain for {}", seconds, what), before);
         }
     }
 }
@@ -203,19 +205,38 @@ void Driver::UntilView(const std::string& className, float seconds) {
             return !popup || popup->IsButtonEnable();
         });
     };
-    // The popup that the step began on, which may be what opens the view: another that has come over it since
-    // stands in the way.
-    const Ref<GameObject> before = TopPopup();
+    const std::vector<Ref<GameObject>> before = Overlays();
     for (int framesLeft = FramesIn(seconds); !isOpen(); Step()) {
         if (framesLeft-- == 0) {
-            const Ref<GameObject> top = TopPopup();
             const std::string what = fmt::format("waited {} s in vain for the view {}", seconds, className);
-            if (top && top != before && Inspector::ActiveOfClass(className).empty()) {
-                throw Interrupted(fmt::format("{}: {} is open instead", what, top->Name()));
+            if (!Inspector::ActiveOfClass(className).empty()) {
+                // It came up itself, and does not finish opening.
+                throw std::runtime_error(what + " to finish opening");
             }
-            throw std::runtime_error(what);
+            ThrowInVain(what, before);
         }
     }
+}
+
+std::vector<Ref<GameObject>> Driver::Overlays() {
+    std::vector<Ref<GameObject>> overlays;
+    const Ref<GameObject>& layer = Game::AlertManager::Instance().AlertTransform();
+    if (layer && layer->IsActive()) {
+        for (const Ref<GameObject>& popup : layer->Children()) {
+            if (popup->IsActiveSelf()) {
+                overlays.push_back(popup);
+            }
+        }
+    }
+    // A guide darkens the screen but for what it points at, and the rewards' layer holds what flies to the bars.
+    for (const char* name : {"GuideMainView", "RewardsLayer"}) {
+        for (const Ref<GameObject>& node : Inspector::Matching(name)) {
+            if (std::ranges::find(overlays, node) == overlays.end()) {
+                overlays.push_back(node);
+            }
+        }
+    }
+    return overlays;
 }
 
 Ref<GameObject> Driver::TopPopup() {
@@ -229,12 +250,25 @@ Ref<GameObject> Driver::TopPopup() {
     return top == popups.rend() ? nullptr : *top;
 }
 
+void Driver::ThrowInVain(const std::string& what, const std::vector<Ref<GameObject>>& before) {
+    for (const Ref<GameObject>& overlay : Overlays()) {
+        if (std::ranges::find(before, overlay) == before.end()) {
+            throw Interrupted(fmt::format("{}: {} came up", what, overlay->Name()));
+        }
+    }
+    if (!EventSystem::Current()) {
+        throw Interrupted(what + ": the game holds the input");
+    }
+    throw std::runtime_error(what);
+}
+
 Ref<GameObject> Driver::Find(const std::string& path) {
     const auto matches = Inspector::Matching(path);
     return matches.empty() ? nullptr : matches.front();
 }
 
 void Driver::Tap(const std::string& path) {
+    const std::vector<Ref<GameObject>> before = Overlays();
     for (int frame = 0; frame < FramesIn(kTapPatienceSeconds); ++frame, Step()) {
         for (const Ref<GameObject>& node : Inspector::Matching(path)) {
             if (const std::optional<Vec2> point = Inspector::TapPoint(*node)) {
@@ -245,13 +279,17 @@ void Driver::Tap(const std::string& path) {
     }
     const Ref<GameObject> node = Find(path);
     const std::string why = "cannot tap " + path + ": " + (node ? Inspector::WhyUntappable(*node) : "it is not there");
-    // Covered by a popup of its own, or by the top one where the object is on none: one that came over it.
+    // Covered by another of what the game puts up (a popup, a guide, the rewards' layer) than the one that it is on,
+    // if any: that came over it. So did whatever came up while the finger waited.
     const GameObject* cover = node ? Inspector::CoverOf(*node) : nullptr;
-    const Ref<Game::BaseView> coverView = cover ? cover->GetInParents<Game::BaseView>() : nullptr;
-    if (coverView && coverView != node->GetInParents<Game::BaseView>()) {
-        throw Interrupted(why);
+    if (cover) {
+        for (const Ref<GameObject>& overlay : Overlays()) {
+            if (cover->IsUnder(*overlay) && !node->IsUnder(*overlay)) {
+                throw Interrupted(why);
+            }
+        }
     }
-    throw std::runtime_error(why);
+    ThrowInVain(why, before);
 }
 
 void Driver::Tap(Vec2 point) {

@@ -49,6 +49,8 @@ public:
 
     /// Runs each frame, by calling `step`.
     std::function<void(const std::function<void()>& step)> AroundFrame = [](const auto& step) { step(); };
+    /// Hears what a step met and waited out before it went on, such as a screen that took no tap yet.
+    std::function<void(const std::string& what)> OnWaited = [](const std::string&) {};
 
     Host::HeadlessHost& GetHost() { return *_host; }
     /// Where the saves are.
@@ -60,21 +62,25 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Throws `Interrupted` where, in vain, something that the game puts up has come up meanwhile (see `Overlays`), or
+    /// the game holds the input.
     void Until(const std::string& what, const std::function<bool()>& holds, float seconds = kPatienceSeconds);
     /// Until the scene is open and the loading screen has gone.
     void UntilScene(Game::SceneType scene);
     /// Until a component of that class is active and, if it is a popup, has finished opening. Throws `Interrupted`
-    /// where another popup has come up instead.
+    /// as `Until` does, such as where another popup has come up instead.
     void UntilView(const std::string& className, float seconds = kPatienceSeconds);
 
     /// The popup on top, if one is open and active; the popups' layer holds them in the order they opened.
     static Ref<GameObject> TopPopup();
+    /// What the game has put up over the screen: the popups open, a guide on show and the rewards' layer.
+    static std::vector<Ref<GameObject>> Overlays();
 
     /// The active object whose path ends so. Names may be skipped: "ShopView/Close" finds "ShopView/Container/Close".
     static Ref<GameObject> Find(const std::string& path);
 
     /// Waits a little for the object to be there and uncovered, as a player would. Throws `Interrupted` where it stays
-    /// covered by a popup that it is not on.
+    /// covered by one of the `Overlays` that it is not on, or where one has come up meanwhile.
     void Tap(const std::string& path);
     void Tap(Vec2 point);
     /// With `lift` false the finger stays down at the end, as it does while a player looks at what they drag.
@@ -121,6 +127,8 @@ private:
     void Boot();
     static void LetGoOfDevice();
     static void ThrowFaults();
+    /// A wait that was in vain: `Interrupted` where one of the `Overlays` was not there before it.
+    [[noreturn]] static void ThrowInVain(const std::string& what, const std::vector<Ref<GameObject>>& before);
 
     Options _options;
     Settings::Table _changedSettings;

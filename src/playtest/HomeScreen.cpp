@@ -70,8 +70,11 @@ bool OpenFromColumn(Driver& driver, HomeButtonType type, const std::string& view
     constexpr float kPatienceSeconds = 10;
     constexpr float kOpeningSeconds = 5;
     if (const std::string why = WhyNoTap(); !why.empty()) {
-        Log::Info("the button of {}: the home screen takes no tap yet ({})", viewClass, why);
-        if (!AwaitTaps(driver, kPatienceSeconds)) {
+        const bool takesTaps = AwaitTaps(driver, kPatienceSeconds);
+        driver.OnWaited(
+            fmt::format("the button of {}: the home screen took no tap ({}){}", viewClass, why,
+                        takesTaps ? "" : fmt::format(" for {:.0f} s, and the player left it", kPatienceSeconds)));
+        if (!takesTaps) {
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "events/luckyspin/LuckySpinViews.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/screen/HomeView.h"
+#include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
@@ -90,7 +91,6 @@ EventPlugin LuckySpinPlugin() {
         constexpr float kVideoLoadSeconds = 2;
         constexpr float kVideoSeconds = 8;
         constexpr float kSettleSeconds = 2;
-        constexpr float kPatienceSeconds = 6;
         const Vec2 middle{static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2};
         const Ref<HomeView> home = HomeView::Instance();
         const LuckySpinData& spin = Spin();
@@ -98,26 +98,9 @@ EventPlugin LuckySpinPlugin() {
             !LuckySpinData::IsLevelMoreThanAdsLevel() || !spin.HasTurnNum() || spin.NextTurnTime > TimeUtil::Now()) {
             return;
         }
-        const Ref<GameObject> button = home->HotButtons().GetHotButtonTF(HomeButtonType::Turntable);
-        if (!button) {
+        if (!HomeScreen::OpenFromColumn(driver, HomeButtonType::Turntable, "TurntableView")) {
             return;
         }
-        // The column scrolls and may hold the button out of sight; then its click opens the wheel, as for a player who
-        // scrolls to it.
-        if (Inspector::TapPoint(*button)) {
-            driver.Tap(button->Name());
-        } else {
-            home->HotButtons().OnHotButtonEvent(HomeButtonType::Turntable);
-        }
-        // The home screen holds its clicks a while after some of its moments (coins flying to the bar): then the
-        // player leaves the wheel for the day.
-        for (float waited = 0; Inspector::ActiveOfClass("TurntableView").empty(); waited += kSettleSeconds) {
-            if (waited > kPatienceSeconds) {
-                return;
-            }
-            driver.Wait(kSettleSeconds);
-        }
-        driver.UntilView("TurntableView");
         driver.Wait(kVideoLoadSeconds);
         const Ref<GameObject> watch = Driver::Find("Turntable/Container/WatchAD/WatchBtn");
         if (const std::optional<Vec2> point = watch ? Inspector::TapPoint(*watch) : std::nullopt) {

@@ -148,8 +148,9 @@ void Journey::PlayUntilHome(double mostSeconds) {
     const double end = _driver.SecondsPlayed() + mostSeconds;
     PlayWhile([this, end] {
         const Ref<HomeView> home = HomeView::Instance();
+        // A guide on show is the game's to lead the player by first.
         return _driver.SecondsPlayed() >= end || (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
-                                                  !AlertManager::Instance().IsHavePopView());
+                                                  !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide());
     });
 }
 

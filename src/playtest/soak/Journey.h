@@ -34,8 +34,8 @@ public:
     void PlayUntil(int level);
     /// For so many seconds of game time, or until the player is stuck.
     void PlayFor(double seconds);
-    /// Until the home screen shows without a popup, as where a player puts the phone down, for at most so many seconds
-    /// of game time.
+    /// Until the home screen shows without a popup or a guide, as where a player puts the phone down, for at most so
+    /// many seconds of game time.
     void PlayUntilHome(double mostSeconds);
 
     bool IsSound() const { return !_isStuck && _errors.empty(); }

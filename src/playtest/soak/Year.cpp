@@ -426,7 +426,8 @@ namespace {
 /// Does one of the day's deeds by taps. Where a popup that the game puts up stands in its way, the journey answers it
 /// as a player does, back to the home screen, and the deed begins again.
 template <typename Deed>
-auto Persist(Journey& journey, std::vector<std::string>& interruptions, Deed&& deed) -> decltype(deed()) {
+auto Persist(Driver& driver, Journey& journey, std::vector<std::string>& interruptions, Deed&& deed)
+    -> decltype(deed()) {
     for (int attempt = 1;; ++attempt) {
         try {
             return deed();
@@ -435,6 +436,10 @@ auto Persist(Journey& journey, std::vector<std::string>& interruptions, Deed&& d
                 throw;
             }
             interruptions.emplace_back(interruption.what());
+            // What came up may still be on its way in (coins flying, a popup opening, a guide's darkness): the player
+            // lets it settle before answering it.
+            constexpr float kSettleSeconds = 2;
+            driver.Wait(kSettleSeconds);
             journey.PlayUntilHome(kMostMinutesHome * 60);
         }
     }
@@ -445,7 +450,7 @@ auto Persist(Journey& journey, std::vector<std::string>& interruptions, Deed&& d
 void VisitEvents(Driver& driver, Journey& journey, std::vector<std::string>& interruptions) {
     for (const EventPlugin& event : EventPlugins::All()) {
         if (event.Visit) {
-            Persist(journey, interruptions, [&] { event.Visit(driver); });
+            Persist(driver, journey, interruptions, [&] { event.Visit(driver); });
         }
     }
 }
@@ -535,8 +540,11 @@ void YearRun::Play(const Options& options) const {
         std::vector<std::string> faults;
         std::string skipped;
         int keenEnergy = -1;
-        // The popups that the game put up over the day's deeds, which the player answered before going on.
+        // The popups that the game put up over the day's deeds, which the player answered before going on, and what
+        // the player waited out.
         std::vector<std::string> interruptions;
+        std::vector<std::string> waits;
+        driver.OnWaited = [&waits](const std::string& what) { waits.push_back(what); };
         // Whether the player has to kill the game and open it again, as one does with an app that takes no more taps.
         bool stops = false;
         try {
@@ -547,7 +555,8 @@ void YearRun::Play(const Options& options) const {
                 // What held the way to the board is answered, and the keen player goes again.
                 keenEnergy = 0;
                 for (int attempt = 0; attempt < kKeenAttempts; ++attempt) {
-                    const int spent = Persist(journey, interruptions, [&] { return PlayMergeBoardHard(driver); });
+                    const int spent =
+                        Persist(driver, journey, interruptions, [&] { return PlayMergeBoardHard(driver); });
                     keenEnergy += spent;
                     if (spent > 0) {
                         break;
@@ -559,14 +568,14 @@ void YearRun::Play(const Options& options) const {
                 journey.PlayUntilHome(kMostMinutesHome * 60);
             }
             session->Coins.Deed = "videos";
-            Persist(journey, interruptions, [&] { WatchVideo(driver); });
+            Persist(driver, journey, interruptions, [&] { WatchVideo(driver); });
             session->Coins.Deed.clear();
             journey.PlayUntilHome(kMostMinutesHome * 60);
             if (day % kDaysBetweenPurchases == kPurchaseDay) {
                 // A popup that comes up as the player reaches for the coin bar is answered first.
                 for (int attempt = 0; attempt < kPurchaseAttempts; ++attempt) {
                     session->Coins.Deed = "purchases";
-                    skipped = Persist(journey, interruptions, [&] { return BuyCheapestCoins(driver); });
+                    skipped = Persist(driver, journey, interruptions, [&] { return BuyCheapestCoins(driver); });
                     session->Coins.Deed.clear();
                     journey.PlayUntilHome(kMostMinutesHome * 60);
                     if (skipped.empty()) {
@@ -642,6 +651,10 @@ void YearRun::Play(const Options& options) const {
         }
         if (!interruptions.empty()) {
             line.Set("interrupted", JsonData::NewArray({interruptions.begin(), interruptions.end()}));
+        }
+        driver.OnWaited = [](const std::string&) {};
+        if (!waits.empty()) {
+            line.Set("waited", JsonData::NewArray({waits.begin(), waits.end()}));
         }
         JsonData cameFrom = JsonData::NewObject();
         for (const auto& [where, count] : session->Coins.TakeDay()) {
