@@ -55,7 +55,13 @@ TEST(Driver, AStepIsInterruptedByWhatTheGamePutsUpAndFailsWithoutIt) {
         {"a popup meanwhile", true, [&] { game.Until("nothing", never, 1); }, "interrupted: waited 1 s in vain"},
         {"a view that opens nothing", false, [&] { game.UntilView("CardMainView", 1); }, "fault: waited 1 s"},
         {"a button that is not there", false, [&] { game.Tap("NoSuchButton"); }, "fault: cannot tap NoSuchButton"},
-        {"a button under a popup", true, [&] { game.Tap("LevelBtn"); }, "interrupted: cannot tap LevelBtn"},
+        {"a button under a popup", false,
+         [&] {
+             Game::AlertManager::Instance().PopView(Game::AlertType::BuyLifeView);
+             game.Wait(1);
+             game.Tap("LevelBtn");
+         },
+         "interrupted: cannot tap LevelBtn: it is covered by"},
     };
     for (const auto& [what, popsUpMeanwhile, step, outcome] : cases) {
         SCOPED_TRACE(what);
