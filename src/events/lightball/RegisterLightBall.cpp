@@ -79,14 +79,15 @@ void RegisterStartPanel() {
                          OpenHelp();
                      });
                  }
-                 // The first time, the button calls for a look.
-                 if (!ball.IsFinishLevelGuide) {
-                     ball.IsFinishLevelGuide = true;
-                     DataManager::SaveUserData();
-                     Stagecraft::PlayClip(panel, ".", "Guide");
-                 }
              },
-         .Lift = kCardLift});
+         .Lift = kCardLift,
+         // The first time, the start view points at it.
+         .IsGuideDue = [] { return !Ball().IsFinishLevelGuide; },
+         .GuideShown =
+             [] {
+                 Ball().IsFinishLevelGuide = true;
+                 DataManager::SaveUserData();
+             }});
 }
 
 void UnlockBall(const Action<>& complete) {

@@ -271,7 +271,13 @@ void RegisterRaceStartPanel() {
                                   ranking->UpdateRaceRankingView();
                               }
                           },
-                      .Lift = kCardLift});
+                      .Lift = kCardLift,
+                      // And sinks back below it as the view closes.
+                      .Leave =
+                          [](GameObject& panel, float seconds) {
+                              Tween::LocalMoveY(panel, panel.LocalPosition().y - kSlide, seconds)
+                                  .Ease(Ease::InOutBack);
+                          }});
 }
 
 }  // namespace Game

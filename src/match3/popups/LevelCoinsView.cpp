@@ -18,8 +18,19 @@ void LevelCoinsView::Init(std::shared_ptr<GameData> gameData) {
     _eventPanels.LayOut(*Child("Container"), *_gameData);
 }
 
+void LevelCoinsView::PlayDismissAnimaton() {
+    constexpr float kPanelsLeave = 0.25f;
+    if (!IsAnimating()) {
+        _eventPanels.Leave(kPanelsLeave);
+    }
+    BaseView::PlayDismissAnimaton();
+}
+
 void LevelCoinsView::OnPlayClicked() {
     using enum PropID;
+    if (!_gameData) {
+        return;
+    }
     OnDismissCompleted();
     if (!LevelView::HasLife()) {
         OnNotEnoughLife.Run();

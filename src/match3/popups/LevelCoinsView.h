@@ -14,6 +14,7 @@ public:
     Event<> OnNotEnoughLife;
 
     void Init(std::shared_ptr<GameData> gameData);
+    void PlayDismissAnimaton() override;
 
 protected:
     void StartInit() override;
@@ -32,6 +33,8 @@ public:
     Event<> OnLevelFailDidDismiss;
 
     void OnCloseClicked() override;
+    /// Lets the close that follows a play without lives keep the player in the level.
+    void ClearOnLevelFailDidMiss() { OnLevelFailDidDismiss.Clear(); }
 };
 
 }  // namespace Game

@@ -62,6 +62,9 @@ AlertType LevelView::TypeFor(const GameData& gameData) {
     if (gameData.Goals.IsCoinLevel) {
         return firstTry ? AlertType::LevelCoinsViewFirst : AlertType::LevelCoinsView;
     }
+    if (gameData.Level.Type == LevelType::TreasureChallenge) {
+        return AlertType::LevelTreasure;
+    }
     return firstTry
                ? AlertType::LevelViewFirst
                : ByDifficulty(gameData, AlertType::LevelView, AlertType::LevelViewHard, AlertType::LevelViewSuperHard);
@@ -233,8 +236,13 @@ void LevelView::PlayPopupAnimation() {
     mask->SetColor(Color::Clear());
     const Tween opening = Tween::Sequence(this)
                               .Append(Tween::Fade(mask, 0.5f, 0.14f))
-                              .Append(Tween::Fade(mask, MaskColorAlpha / 255.f, 0.16f))
-                              .InsertCallback(kSettled, Bind(this, [this] { SetBreathing(true); }));
+                              .Append(Tween::Fade(mask, MaskColorAlpha / 255.f, 0.16f));
+    if (const Ref<GameObject> guided = _eventPanels.GuideDue()) {
+        constexpr float kPanelGuide = 25 * kFrame;
+        opening.InsertCallback(kPanelGuide, Bind(this, [this, guided] { ShowPanelGuide(guided); }));
+        return;
+    }
+    opening.InsertCallback(kSettled, Bind(this, [this] { SetBreathing(true); }));
     if (IsBoosterLessonDue()) {
         opening.InsertCallback(kSettled, Bind(this, &LevelView::ShowPropUnlockAni));
     } else if (IsMagicBoxGuideDue()) {
@@ -242,6 +250,29 @@ void LevelView::PlayPopupAnimation() {
     } else {
         opening.InsertCallback(kOpened, Bind(this, &LevelView::OnShowCompleted));
     }
+}
+
+void LevelView::ShowPanelGuide(const Ref<GameObject>& panel) {
+    constexpr float kGuideDelay = 0.25f;
+    if (!panel) {
+        OnShowCompleted();
+        return;
+    }
+    _eventPanels.GuideShown(*panel);
+    Tween::Sequence(this).InsertCallback(kGuideDelay, Bind(this, [this, panel] {
+        // Beside the panel, on the card's side of it.
+        constexpr Vec2 kBesideThePanel{260, 0};
+        OnShowCompleted();
+        if (!panel) {
+            return;
+        }
+        Guide().SetBlackBg();
+        Guide().SetGuideBtnWithArrow(panel, kBesideThePanel);
+        Guide().SetBtnBreathEffect(panel);
+        ShadeUnderGuide(true);
+        // The tap that opens the panel's help ends the guide.
+        Guide().SetTouchEndGuide(Bind(this, [this] { ShadeUnderGuide(false); }));
+    }));
 }
 
 void LevelView::OnShowCompleted() {
@@ -259,7 +290,9 @@ void LevelView::PlayDismissAnimaton() {
     if (IsAnimating()) {
         return;
     }
+    constexpr float kPanelsLeave = 0.5f;
     _isDismissing = true;
+    _eventPanels.Leave(kPanelsLeave);
     _container->Get<Animation>()->Play("Ani_LevelView_Close");
     Tween::Sequence(this)
         .Append(Tween::Fade(_blackMask, 0.5f, 15 * kFrame))

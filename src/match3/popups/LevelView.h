@@ -60,6 +60,8 @@ private:
     /// The guide's shade darkens the screen by itself; the popup's own mask steps aside under it.
     void ShadeUnderGuide(bool guideShaded);
     void RemoveGuideView();
+    /// Points at an event's panel the first time it shows, before the view takes a tap.
+    void ShowPanelGuide(const Ref<GameObject>& panel);
     void ShowPropUnlockAni();
     void ShowMagicBoxGuide();
     void FinishMagicBoxGuide();

@@ -43,7 +43,9 @@ void PlayOnView::StartInit() {
 void PlayOnView::Init(std::shared_ptr<GameData> gameData, PlayOnUIType layout) {
     _gameData = std::move(gameData);
     _layout = layout;
-    Init({TAPayScene::PlayOn, *_gameData});
+    // A music hall round reports its purchases apart from those of the main levels.
+    const bool isRound = _gameData->Level.Type == LevelType::TreasureChallenge;
+    Init({isRound ? TAPayScene::TCPlayOn : TAPayScene::PlayOn, *_gameData});
     _tier = ConfigManager::GetConfig<PlayOnConfig>().GetItemConfig(
         std::min(_gameData->PlayOnCount + 1, PlayOnConfig::kLastTier));
 
@@ -115,6 +117,14 @@ bool PlayOnView::JudgeShowDownBuyItem() {
             widget->Child<ZDButton>("BuyBtn")->OnClickedEvent += Bind(this, [this, buy = pack.Buy] { buy(*this); });
             pack.Refresh(*widget);
             _packs.emplace_back(pack, widget);
+            if (!pack.FinishEvent.empty()) {
+                ZDEventCenter::Instance().AddListener(
+                    pack.FinishEvent, Bind(this, [widget, isOnSale = pack.IsOnSale] {
+                        if (widget) {
+                            widget->SetActive(isOnSale());
+                        }
+                    }));
+            }
         }
     }
     return !_packs.empty();

@@ -231,15 +231,23 @@ void GameScene::OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> 
         view->Init(retry);
         view->OnLevelFailDidDismiss += Bind(this, [this, mainSource] { ReplaceMainScene(mainSource); });
         view->OnLevelFailDidRetry += Bind(this, &GameScene::ReplaceGameScene);
-        view->OnNotEnoughLife += Bind(this, [this, mainSource, retry] { OnShowBuyLifeView(mainSource, retry); });
+        view->OnNotEnoughLife += Bind(this, [this, view, mainSource, retry] {
+            if (view) {
+                view->ClearOnLevelFailDidMiss();
+            }
+            OnShowBuyLifeView(mainSource, retry);
+        });
     };
     AlertManager& alerts = AlertManager::Instance();
     if (retry->Goals.IsCoinLevel) {
         wire(alerts.PopView<LevelCoinsFailView>(AlertType::LevelCoinsFailView));
         return;
     }
-    const auto view = alerts.PopView<LevelFailView>(ByDifficulty(
-        *retry, AlertType::LevelFailView, AlertType::LevelFailViewHard, AlertType::LevelFailViewSuperHard));
+    const auto view = alerts.PopView<LevelFailView>(
+        retry->Level.Type == LevelType::TreasureChallenge
+            ? AlertType::LevelFailViewTreasure
+            : ByDifficulty(*retry, AlertType::LevelFailView, AlertType::LevelFailViewHard,
+                           AlertType::LevelFailViewSuperHard));
     wire(view);
     if (view) {
         view->OnBuyPropClick += Bind(

@@ -38,6 +38,7 @@ void LevelHooks::ShownPanels::LayOut(GameObject& card, GameData& level) {
             panel->Destroy();
         }
     }
+    _entries.clear();
     float lift = 0;
     for (const StartPanel& panel : Instance().StartPanels) {
         if (!panel.IsShown()) {
@@ -46,12 +47,38 @@ void LevelHooks::ShownPanels::LayOut(GameObject& card, GameData& level) {
         if (const Ref<GameObject> node = Instantiate(panel.TemplateKey, &card)) {
             panel.Init(*node, level);
             _panels.push_back(node);
+            _entries.push_back(panel);
             lift = std::max(lift, panel.Lift);
         }
     }
     if (const Ref<RectTransform> place = card.Get<RectTransform>()) {
         const Vec2 at = place->AnchoredPosition();
         place->SetAnchoredPosition({at.x, at.y - std::exchange(_lift, lift) + lift});
+    }
+}
+
+void LevelHooks::ShownPanels::Leave(float seconds) const {
+    for (size_t i = 0; i < _panels.size(); ++i) {
+        if (_panels[i] && _panels[i]->IsActiveSelf() && _entries[i].Leave) {
+            _entries[i].Leave(*_panels[i], seconds);
+        }
+    }
+}
+
+Ref<GameObject> LevelHooks::ShownPanels::GuideDue() const {
+    for (size_t i = 0; i < _panels.size(); ++i) {
+        if (_panels[i] && _entries[i].IsGuideDue && _entries[i].IsGuideDue()) {
+            return _panels[i];
+        }
+    }
+    return nullptr;
+}
+
+void LevelHooks::ShownPanels::GuideShown(const GameObject& panel) const {
+    for (size_t i = 0; i < _panels.size(); ++i) {
+        if (_panels[i].Get() == &panel && _entries[i].GuideShown) {
+            _entries[i].GuideShown();
+        }
     }
 }
 

@@ -32,6 +32,12 @@ struct LevelHooks : Singleton<LevelHooks> {
         std::function<void(GameObject& panel, GameData& level)> Init;
         /// How far the view's card moves up to make room while it shows.
         float Lift = 0;
+        /// Takes it away over that many seconds, as the view closes with its animation. None: it goes with the view.
+        std::function<void(GameObject& panel, float seconds)> Leave;
+        /// Whether the level start view, as it opens, darkens the screen around the panel and points at it; and
+        /// what notes that this was done.
+        std::function<bool()> IsGuideDue;
+        std::function<void()> GuideShown;
     };
 
     /// The level scene is being set up, before its board is built: what is read here holds for the whole level.
@@ -67,9 +73,16 @@ struct LevelHooks : Singleton<LevelHooks> {
     class ShownPanels {
     public:
         void LayOut(GameObject& card, GameData& level);
+        /// Each that has a way of leaving takes it.
+        void Leave(float seconds) const;
+        /// The first shown panel whose guide is due, or none.
+        Ref<GameObject> GuideDue() const;
+        void GuideShown(const GameObject& panel) const;
 
     private:
         std::vector<Ref<GameObject>> _panels;
+        /// What each of them was laid from.
+        std::vector<StartPanel> _entries;
         /// How far they have moved the card up.
         float _lift = 0;
     };

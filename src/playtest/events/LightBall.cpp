@@ -32,6 +32,11 @@ void SetProgress(int64_t progress) {
 EventPlugin LightBallPlugin() {
     EventPlugin plugin{.Name = "lightball"};
     plugin.Counters["progress"] = &SetProgress;
+    // 0: the next level start view that shows the ball points at it.
+    plugin.Counters["guide"] = [](int64_t seen) {
+        Ball().IsFinishLevelGuide = seen != 0;
+        DataManager::SaveUserData();
+    };
     // The level start view with the ball is shown by tests/flows/events/SuperLightBall.play; the unlock is the
     // gallery's Task_UnlockSuperLightBall.
     plugin.Popups.push_back({.Name = "HelpSuperLightBallView", .Open = [](Driver&) {

@@ -149,8 +149,9 @@ void FillElementGuide(ElementGuideView& view) {
 
 void AddLevelExhibits(Exhibits& exhibits) {
     using A = AlertType;
-    AddLooks<LevelView>(exhibits, {A::LevelView, A::LevelViewHard, A::LevelViewSuperHard, A::LevelViewFirst,
-                                   A::LevelFailView, A::LevelFailViewHard, A::LevelFailViewSuperHard});
+    AddLooks<LevelView>(exhibits,
+                        {A::LevelView, A::LevelViewHard, A::LevelViewSuperHard, A::LevelViewFirst, A::LevelTreasure,
+                         A::LevelFailView, A::LevelFailViewHard, A::LevelFailViewSuperHard, A::LevelFailViewTreasure});
     AddLooks<LevelCoinsView>(exhibits, {A::LevelCoinsView, A::LevelCoinsViewFirst, A::LevelCoinsFailView});
     AddLooks<PlayOnView>(exhibits, {A::PlayOn, A::PlayOnHard, A::PlayOnSuperHard, A::PlayOnViewFirst},
                          PlayOnUIType::Old);

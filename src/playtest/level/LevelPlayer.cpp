@@ -43,8 +43,19 @@ void LevelPlayer::Enter() {
     _driver.Tap("HomeView/LevelBtn");
     _driver.Until("the start view", [] { return Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"); });
     _driver.Wait(1);
+    // The first start view that shows the super light ball points at it: a tap on it ends the guide and opens its
+    // help. That guide comes before any other of the view's.
+    const bool ballGuided = Driver::Find("GuideArrow") && Driver::Find("SuperLightBallPanel");
+    if (ballGuided) {
+        _driver.Tap("SuperLightBallPanel");
+        _driver.Until("the ball's guide to end", [] { return !Driver::Find("GuideArrow"); });
+        _driver.UntilView("HelpSuperLightBallView");
+        _driver.Wait(kHelpClipSeconds);
+        _driver.Back();
+        _driver.Until("the ball's help to close", [] { return !Driver::Find("HelpSuperLightBallView"); });
+    }
     // The first start view after the win streak opens shows it under a guide, which a tap on the streak ends.
-    if (WinStreakHelper::IsOpenWinStreak() && !DataManager::CurrentUser().IsFinishMagicBoxGuide) {
+    if (!ballGuided && WinStreakHelper::IsOpenWinStreak() && !DataManager::CurrentUser().IsFinishMagicBoxGuide) {
         _driver.Until("the streak's guide", [] { return Driver::Find("GuideArrow") != nullptr; });
         _driver.Wait(1);
         _driver.Tap("WinStreakInLevelVeiw/Bg");
