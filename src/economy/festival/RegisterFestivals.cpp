@@ -212,6 +212,9 @@ void RegisterProducts(const Festival& festival) {
 }
 
 void RegisterPanel(const Festival& festival, int order) {
+    // The two Christmas packs that end while a continue offer may show leave its strip as they end.
+    constexpr std::string_view kLeaveAtFinish[] = {"Christmas24", "GoldChristmas"};
+    const bool leavesAtFinish = std::ranges::find(kLeaveAtFinish, festival.Name) != std::end(kLeaveAtFinish);
     Global<PlayOnPacks>().Add(kPanelOrder - order,
                               {.Name = festival.PanelName(),
                                .IsOnSale = SelfContained([&festival] { return IsOnSale(festival); }),
@@ -232,7 +235,8 @@ void RegisterPanel(const Festival& festival, int order) {
                                    } else {
                                        offer.Buy(FestivalRecord(festival).GetBuyProductId());
                                    }
-                               })});
+                               }),
+                               .FinishEvent = leavesAtFinish ? festival.FinishEvent : ""});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
@@ -20,6 +21,7 @@
 #include "events/piggybank/PiggyBankData.h"
 #include "events/piggybank/PiggyViews.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 #include "framework/util/ZDVersion.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/scene/Popups.h"
@@ -229,10 +231,18 @@ void RegisterProducts() {
                          if (const IAPProductPtr product = IAPManager::Instance().GetProduct(Bank().CurrentProduct())) {
                              Stagecraft::Write(panel, "BuyBtn/Text", product->Price());
                          }
+                         const int level = Bank().PiggyLevel;
+                         // The pig and its name are those of the bank's level.
+                         if (const SpritePtr pig =
+                                 ResManager::GetWebpSprite(fmt::format("PiggyBank/Piggy_bg0{}.bytes", level))) {
+                             Stagecraft::Paint(panel, "Icon", pig);
+                         }
+                         if (const Ref<ZDLocalizedText> name = panel.Find<ZDLocalizedText>("Name")) {
+                             name->SetLocalized(PiggyBankData::LevelTitleKey(level), LocalizedFileTag::PiggyBank);
+                         }
                          Stagecraft::Write(panel, "Coins", std::to_string(Bank().CurBankCoin));
-                         Stagecraft::Write(
-                             panel, "Discount/Text",
-                             fmt::format("{}%", PiggyBankData::PiggyBankConfig().GetDiscount(Bank().PiggyLevel)));
+                         Stagecraft::Write(panel, "Discount/Text",
+                                           fmt::format("{}%", PiggyBankData::PiggyBankConfig().GetDiscount(level)));
                      },
                  .Buy =
                      [](PlayOnView& offer) {

@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 float OffScreenHeight() {
     constexpr int kMargin = 400;
-    return static_cast<float>(Screen::Height()) / 2 + kMargin;
+    return static_cast<float>(Screen::Height() / 2 + kMargin);
 }
 }  // namespace
 

@@ -21,6 +21,7 @@ void PlayOnConfig::Parse(const JsonData& json) {
         }
         _items.try_emplace(item.ID, item);
     }
+    Log::Info("PlayOnConfig: {} offers", _items.size());
 }
 
 const PlayOnCfgItem* PlayOnConfig::GetItemConfig(int index) const {

@@ -19,6 +19,8 @@ struct PlayOnPack {
     /// Fills in the price and the goods. Runs again when prices arrive.
     Action<GameObject&> Refresh;
     Action<PlayOnView&> Buy;
+    /// A bus event on which a shown widget is shown or hidden again as its sale says. None: it stays as it was built.
+    std::string FinishEvent;
 };
 
 using PlayOnPacks = Ordered<PlayOnPack>;
