@@ -81,6 +81,8 @@ void RegisterLevels() {
                      .Warning = Strings::Format(ZDLocalizedString::Localized("Collect.Lose", kTexts), title),
                      .Title = title,
                      .Decorate = SelfContained([count](GameObject& picture) {
+                         // What is at stake is counted, and so not crossed out.
+                         Stagecraft::Show(picture, "Lose", false);
                          Stagecraft::Write(picture, "Num", fmt::format("x{}", count));
                      })};
     });

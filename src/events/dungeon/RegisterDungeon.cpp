@@ -159,8 +159,8 @@ std::optional<Stake> RoundStake() {
     }
     const int passed = quest.GetQuestRound()->GetLevelPassed();
     return Stake{.Picture = Sprite::Load(AddressableRes::DungeonQuestRetention),
-                 .Warning = ZDLocalizedString::Localized("TempleQuest.Lose", kQuestTexts),
-                 .Title = ZDLocalizedString::Localized("TempleQuest.Stake", kQuestTexts),
+                 .Warning = ZDLocalizedString::Localized("TempleQuest.Lose1", kQuestTexts),
+                 .Title = ZDLocalizedString::Localized("TempleQuest.TempleQuest", kQuestTexts),
                  .Decorate = SelfContained([passed](GameObject& picture) {
                      const Ref<GameObject> badge =
                          Stagecraft::Spawn("Common/Item/DungeonQuestStakeNum", Ref<GameObject>(&picture));
