@@ -293,10 +293,18 @@ void GameSuccessView::FlyReward() {
 }
 
 Routine GameSuccessView::LeaveWhenLanded() {
+    constexpr float kAfterLanding = 0.5f;
     co_await Until([this] { return _flights == 0; });
-    co_await Seconds(0.5f);
+    Tween::After(kAfterLanding, Bind(this, &GameSuccessView::Leave));
+}
+
+void GameSuccessView::Leave() {
+    // The view is gone before the level goes on, so that what follows the win shows over the board, not over this.
+    // The event is a copy, since leaving releases the view.
+    const Event<> leave = OnDidDismiss;
     SoundEngine::Instance().StopEffects();
-    OnDidDismiss.Run();
+    OnDismissCompleted();
+    leave.Run();
 }
 
 }  // namespace Game

@@ -39,6 +39,7 @@ private:
     void ShowCoinDouble();
     void FlyReward();
     Routine LeaveWhenLanded();
+    void Leave();
 
     Ref<GameObject> Item(std::string_view name) const;
     Ref<GameObject> Centrepiece(std::string_view name) const;

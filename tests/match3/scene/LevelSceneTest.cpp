@@ -17,6 +17,7 @@
 #include "match3/model/board/GameData.h"
 #include "match3/popups/DetainmentTip.h"
 #include "match3/popups/GameSuccessView.h"
+#include "match3/popups/LevelView.h"
 #include "match3/popups/PlayOnView.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/LevelHooks.h"
@@ -175,8 +176,10 @@ TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGo
         return {.IsDue = [isDue](GameData&) { return isDue; },
                 .Show =
                     [&seen, name](GameData&, const Action<>& done) {
-                        const bool isLate = Driver::Find("GameSuccessView") || Driver::Find("LevelFailView");
-                        seen.push_back(name + (isLate ? " after the result" : ""));
+                        // A step after the result comes once it has paid and gone, and shows over the board.
+                        const bool isPaid = Held(PropID::MagicStick) > 0;
+                        const bool isOverResult = Driver::Find("GameSuccessView") || Driver::Find("LevelFailView");
+                        seen.push_back(name + (isPaid ? " once paid" : "") + (isOverResult ? " over the result" : ""));
                         Tween::After(0.5f, done);
                     }};
     };
@@ -209,7 +212,7 @@ TEST_F(LevelSceneTest, EventsShowTheirViewsAroundTheResultAndHearOfCoinsPaidToGo
     ASSERT_EQ(seen.size(), 4);
     EXPECT_TRUE(seen[0].ends_with(" coins")) << seen[0];
     EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()),
-                ElementsAre("before fail", "before success", "after success after the result"));
+                ElementsAre("before fail", "before success", "after success once paid"));
 }
 
 TEST_F(LevelSceneTest, GivingUpWarnsOfWhatARunningEventHasAtStakeOnce) {
@@ -269,6 +272,17 @@ TEST_F(LevelSceneTest, AWinWhoseViewsAreBrokenIsPaid) {
     EXPECT_GE(Held(PropID::Gold), 10);
     EXPECT_EQ(Held(PropID::MagicStick), 3);
     EXPECT_FALSE(Record().HasPlayReward());
+}
+
+TEST_F(LevelSceneTest, AMusicHallRoundStartsInAViewOfItsOwnThatCountsRounds) {
+    constexpr int kRound = 3;
+    const auto round = std::make_shared<GameData>(Level(DataConfig::Instance().GetLevelCfg(301), kRound, 0));
+    ASSERT_EQ(LevelView::TypeFor(*round), AlertType::LevelTreasure);
+    const auto view = AlertManager::Instance().PopView<LevelView>(AlertType::LevelTreasure);
+    ASSERT_TRUE(view);
+    view->Init(round);
+    Play.UntilView("LevelViewTreasure");
+    EXPECT_EQ(Driver::Find("LevelViewTreasure/Container/Title/Text")->Get<Text>()->GetText(), "Round 3");
 }
 
 TEST_F(LevelSceneTest, TheResultClosesWithNothingToFly) {
