@@ -39,6 +39,8 @@ void BoosterView::ChangeStatus() {
     _status = JudgeStatus();
     _selected |= _status == Free;
     Get<ZDButton>()->Interactable = _status != Free;
+    // A slot can be left mid-clip by the view's opening, which scales the slots up from nothing.
+    Node().SetLocalScale(1);
     Redraw();
     UpdataTimeTxt();
 }
@@ -59,6 +61,14 @@ void BoosterView::BoosterSetSelect() {
     Redraw();
 }
 
+void BoosterView::SetSelect() {
+    DrawSelected(true);
+}
+
+void BoosterView::CancelSelect() {
+    DrawSelected(false);
+}
+
 void BoosterView::Redraw() {
     const int stock = DataManager::GetBagData().GetPropCount(_id);
     const bool choosable = _status == Normal;
@@ -75,6 +85,12 @@ void BoosterView::Redraw() {
     const auto label = Child<Text>("NumBg/Text");
     label->SetText(digits);
     label->SetFontSize(70 - 10 * std::min<int>(digits.size(), 4));
+}
+
+void BoosterView::DrawSelected(bool selected) {
+    Child("NumBg")->SetActive(!selected);
+    Child("Select")->SetActive(selected);
+    Child("SelectBg")->SetActive(selected);
 }
 
 void BoosterView::UpdataTimeTxt() {

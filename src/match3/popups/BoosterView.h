@@ -18,8 +18,12 @@ public:
     void Init(PropID id, PropID infiniteId);
     void ChangeStatus();
     void BoosterSetSelect();
+    /// Draw the chosen and the unchosen look, and leave the choice as it is.
+    void SetSelect();
+    void CancelSelect();
 
     PropID Id() const { return _id; }
+    PropID InfiniteId() const { return _infiniteId; }
     bool IsInfinityTime() const { return _status == BoosterStatus::InfinityTime; }
     bool IsSelect() const { return _selected || IsInfinityTime(); }
 
@@ -31,6 +35,7 @@ protected:
 private:
     BoosterStatus JudgeStatus() const;
     void Redraw();
+    void DrawSelected(bool selected);
     void UpdataTimeTxt();
     void OnClicked();
 

@@ -11,6 +11,8 @@ public:
     Event<> OnLevelFailDidDismiss;
 
     void OnCloseClicked() override;
+    /// Lets the close that follows a play without lives keep the player in the level.
+    void ClearOnLevelFailDidMiss() { OnLevelFailDidDismiss.Clear(); }
 
 protected:
     void OnShowCompleted() override;
