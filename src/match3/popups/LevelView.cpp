@@ -237,19 +237,34 @@ void LevelView::PlayPopupAnimation() {
     const Tween opening = Tween::Sequence(this)
                               .Append(Tween::Fade(mask, 0.5f, 0.14f))
                               .Append(Tween::Fade(mask, MaskColorAlpha / 255.f, 0.16f));
-    if (const Ref<GameObject> guided = _eventPanels.GuideDue()) {
-        constexpr float kPanelGuide = 25 * kFrame;
-        opening.InsertCallback(kPanelGuide, Bind(this, [this, guided] { ShowPanelGuide(guided); }));
-        return;
-    }
-    opening.InsertCallback(kSettled, Bind(this, [this] { SetBreathing(true); }));
+    // The panels are laid by `Init`, which comes after this: whether one of them takes the opening is seen then.
+    constexpr float kPanelGuide = 25 * kFrame;
+    _isPanelGuided = false;
+    opening.InsertCallback(kPanelGuide, Bind(this, [this] {
+        if (const Ref<GameObject> guided = _eventPanels.GuideDue()) {
+            _isPanelGuided = true;
+            ShowPanelGuide(guided);
+        }
+    }));
+    const auto unlessGuided = [this](void (LevelView::*step)()) {
+        return Bind(this, [this, step] {
+            if (!_isPanelGuided) {
+                (this->*step)();
+            }
+        });
+    };
+    opening.InsertCallback(kSettled, unlessGuided(&LevelView::StartBreathing));
     if (IsBoosterLessonDue()) {
-        opening.InsertCallback(kSettled, Bind(this, &LevelView::ShowPropUnlockAni));
+        opening.InsertCallback(kSettled, unlessGuided(&LevelView::ShowPropUnlockAni));
     } else if (IsMagicBoxGuideDue()) {
-        opening.InsertCallback(kSettled, Bind(this, &LevelView::ShowMagicBoxGuide));
+        opening.InsertCallback(kSettled, unlessGuided(&LevelView::ShowMagicBoxGuide));
     } else {
-        opening.InsertCallback(kOpened, Bind(this, &LevelView::OnShowCompleted));
+        opening.InsertCallback(kOpened, unlessGuided(&LevelView::OnShowCompleted));
     }
+}
+
+void LevelView::StartBreathing() {
+    SetBreathing(true);
 }
 
 void LevelView::ShowPanelGuide(const Ref<GameObject>& panel) {

@@ -55,6 +55,7 @@ private:
     void ShowAdPreview();
     void ShowWinSteak();
     void SetBreathing(bool breathing);
+    void StartBreathing();
 
     GuideMainView& Guide();
     /// The guide's shade darkens the screen by itself; the popup's own mask steps aside under it.
@@ -73,6 +74,8 @@ private:
     Ref<GuideMainView> _guideView;
     /// A video was asked for in this opening.
     bool _isVideoPlay = false;
+    /// An event's panel has the guide of this opening.
+    bool _isPanelGuided = false;
 };
 
 }  // namespace Game
