@@ -276,12 +276,12 @@ TEST_F(LevelSceneTest, AWinWhoseViewsAreBrokenIsPaid) {
 
 TEST_F(LevelSceneTest, AMusicHallRoundStartsInAViewOfItsOwnThatCountsRounds) {
     constexpr int kRound = 3;
-    const auto round = std::make_shared<GameData>(Level(DataConfig::Instance().GetLevelCfg(301), kRound, 0));
+    const auto round = std::make_shared<GameData>(Game::Level(DataConfig::Instance().GetLevelCfg(301), kRound, 0));
     ASSERT_EQ(LevelView::TypeFor(*round), AlertType::LevelTreasure);
     const auto view = AlertManager::Instance().PopView<LevelView>(AlertType::LevelTreasure);
     ASSERT_TRUE(view);
     view->Init(round);
-    Play.UntilView("LevelViewTreasure");
+    Play.UntilView("LevelView");
     EXPECT_EQ(Driver::Find("LevelViewTreasure/Container/Title/Text")->Get<Text>()->GetText(), "Round 3");
 }
 
