@@ -275,8 +275,7 @@ void RegisterRaceStartPanel() {
                       // And sinks back below it as the view closes.
                       .Leave =
                           [](GameObject& panel, float seconds) {
-                              Tween::LocalMoveY(panel, panel.LocalPosition().y - kSlide, seconds)
-                                  .Ease(Ease::InOutBack);
+                              Tween::LocalMoveY(panel, panel.LocalPosition().y - kSlide, seconds).Ease(Ease::InOutBack);
                           }});
 }
 

@@ -239,13 +239,9 @@ void LevelView::PlayPopupAnimation() {
                               .Append(Tween::Fade(mask, MaskColorAlpha / 255.f, 0.16f));
     // The panels are laid by `Init`, which comes after this: whether one of them takes the opening is seen then.
     constexpr float kPanelGuide = 25 * kFrame;
+    _guidedPanel = nullptr;
     _isPanelGuided = false;
-    opening.InsertCallback(kPanelGuide, Bind(this, [this] {
-        if (const Ref<GameObject> guided = _eventPanels.GuideDue()) {
-            _isPanelGuided = true;
-            ShowPanelGuide(guided);
-        }
-    }));
+    opening.InsertCallback(kPanelGuide, Bind(this, &LevelView::ShowPanelGuide));
     const auto unlessGuided = [this](void (LevelView::*step)()) {
         return Bind(this, [this, step] {
             if (!_isPanelGuided) {
@@ -267,27 +263,29 @@ void LevelView::StartBreathing() {
     SetBreathing(true);
 }
 
-void LevelView::ShowPanelGuide(const Ref<GameObject>& panel) {
+void LevelView::ShowPanelGuide() {
     constexpr float kGuideDelay = 0.25f;
-    if (!panel) {
-        OnShowCompleted();
+    _guidedPanel = _eventPanels.GuideDue();
+    _isPanelGuided = static_cast<bool>(_guidedPanel);
+    if (_guidedPanel) {
+        _eventPanels.GuideShown(*_guidedPanel);
+        Tween::Sequence(this).InsertCallback(kGuideDelay, Bind(this, &LevelView::PointAtPanel));
+    }
+}
+
+void LevelView::PointAtPanel() {
+    // Beside the panel, on the card's side of it.
+    constexpr Vec2 kBesideThePanel{260, 0};
+    OnShowCompleted();
+    if (!_guidedPanel) {
         return;
     }
-    _eventPanels.GuideShown(*panel);
-    Tween::Sequence(this).InsertCallback(kGuideDelay, Bind(this, [this, panel] {
-        // Beside the panel, on the card's side of it.
-        constexpr Vec2 kBesideThePanel{260, 0};
-        OnShowCompleted();
-        if (!panel) {
-            return;
-        }
-        Guide().SetBlackBg();
-        Guide().SetGuideBtnWithArrow(panel, kBesideThePanel);
-        Guide().SetBtnBreathEffect(panel);
-        ShadeUnderGuide(true);
-        // The tap that opens the panel's help ends the guide.
-        Guide().SetTouchEndGuide(Bind(this, [this] { ShadeUnderGuide(false); }));
-    }));
+    Guide().SetBlackBg();
+    Guide().SetGuideBtnWithArrow(_guidedPanel, kBesideThePanel);
+    Guide().SetBtnBreathEffect(_guidedPanel);
+    ShadeUnderGuide(true);
+    // The tap that opens the panel's help ends the guide.
+    Guide().SetTouchEndGuide(Bind(this, [this] { ShadeUnderGuide(false); }));
 }
 
 void LevelView::OnShowCompleted() {

@@ -62,7 +62,8 @@ private:
     void ShadeUnderGuide(bool guideShaded);
     void RemoveGuideView();
     /// Points at an event's panel the first time it shows, before the view takes a tap.
-    void ShowPanelGuide(const Ref<GameObject>& panel);
+    void ShowPanelGuide();
+    void PointAtPanel();
     void ShowPropUnlockAni();
     void ShowMagicBoxGuide();
     void FinishMagicBoxGuide();
@@ -74,7 +75,8 @@ private:
     Ref<GuideMainView> _guideView;
     /// A video was asked for in this opening.
     bool _isVideoPlay = false;
-    /// An event's panel has the guide of this opening.
+    /// The event's panel that has the guide of this opening, if one has.
+    Ref<GameObject> _guidedPanel;
     bool _isPanelGuided = false;
 };
 

@@ -118,12 +118,11 @@ bool PlayOnView::JudgeShowDownBuyItem() {
             pack.Refresh(*widget);
             _packs.emplace_back(pack, widget);
             if (!pack.FinishEvent.empty()) {
-                ZDEventCenter::Instance().AddListener(
-                    pack.FinishEvent, Bind(this, [widget, isOnSale = pack.IsOnSale] {
-                        if (widget) {
-                            widget->SetActive(isOnSale());
-                        }
-                    }));
+                ZDEventCenter::Instance().AddListener(pack.FinishEvent, Bind(this, [widget, isOnSale = pack.IsOnSale] {
+                                                          if (widget) {
+                                                              widget->SetActive(isOnSale());
+                                                          }
+                                                      }));
             }
         }
     }

@@ -243,11 +243,11 @@ void GameScene::OnShowFailView(MainSource mainSource, std::shared_ptr<GameData> 
         wire(alerts.PopView<LevelCoinsFailView>(AlertType::LevelCoinsFailView));
         return;
     }
-    const auto view = alerts.PopView<LevelFailView>(
-        retry->Level.Type == LevelType::TreasureChallenge
-            ? AlertType::LevelFailViewTreasure
-            : ByDifficulty(*retry, AlertType::LevelFailView, AlertType::LevelFailViewHard,
-                           AlertType::LevelFailViewSuperHard));
+    const auto view =
+        alerts.PopView<LevelFailView>(retry->Level.Type == LevelType::TreasureChallenge
+                                          ? AlertType::LevelFailViewTreasure
+                                          : ByDifficulty(*retry, AlertType::LevelFailView, AlertType::LevelFailViewHard,
+                                                         AlertType::LevelFailViewSuperHard));
     wire(view);
     if (view) {
         view->OnBuyPropClick += Bind(
