@@ -125,6 +125,7 @@ void RegisterSpecialPack() {
                       .Refresh = SelfContained([](GameObject& panel) {
                           if (const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(CurrentProduct())) {
                               ShowSpecialPackGoods(panel, *row, "Goods/GoldNum", "Goods/NumTxt", "Goods/Icon");
+                              Stagecraft::Write(panel, "Discount/Text", fmt::format("{}%", row->Discount));
                           }
                           if (const IAPProductPtr product = IAPManager::Instance().GetProduct(CurrentProduct())) {
                               Stagecraft::Write(panel, "BuyBtn/Text", product->Price());
