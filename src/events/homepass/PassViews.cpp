@@ -106,7 +106,9 @@ void HelpPassView::StartInit() {
 
 void BuyPassView::Init(const PayOrigin& origin) {
     SellingView::Init(origin);
-    Stagecraft::Show(Node(), "Container/PlayOnTip", origin.Scene == TAPayScene::PlayOn);
+    // Bought from a continue offer, be it a main level's or a music hall round's, it also pays a continue.
+    const bool fromContinue = origin.Scene == TAPayScene::PlayOn || origin.Scene == TAPayScene::TCPlayOn;
+    Stagecraft::Show(Node(), "Container/PlayOnTip", fromContinue);
     Stagecraft::Show(Node(), "Container/Bg1/RewardRoot/Reward2", !PassHelper::IsGetSpecialFrame());
 }
 

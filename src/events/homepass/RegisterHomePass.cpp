@@ -245,7 +245,7 @@ void RegisterProduct() {
         kOrder, {.Name = "PlayOnPassUp",
                  .IsOnSale = [] { return IsPassOnSale(); },
                  .Refresh = [](GameObject&) {},
-                 .Buy = [](PlayOnView&) { OpenBuyPass({TAPayScene::PlayOn, *GameData::ForCurrentLevel()}); }});
+                 .Buy = [](PlayOnView& offer) { OpenBuyPass({offer.PayScene(), *GameData::ForCurrentLevel()}); }});
 }
 
 }  // namespace
