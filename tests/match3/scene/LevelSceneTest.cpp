@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutController.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/DetainmentTip.h"
@@ -137,6 +138,27 @@ TEST_F(LevelSceneTest, TheOffersStripShowsOnePackAPageAndTurnsThemByItself) {
     EXPECT_NEAR(content.AnchoredPosition().x, -(first.Width() + pages->PagePadding), 0.01f);
     Play.Tap("PlayOnViewFirst/Close");
     Play.UntilView("LevelFailView");
+}
+
+TEST_F(LevelSceneTest, APackThatEndsWhileTheOfferShowsLeavesTheStripAsItsEventSays) {
+    bool isOnSale = true;
+    const auto pack = [&](std::string finishEvent) {
+        return PlayOnPack{.Name = "BuyGoldItem",
+                          .IsOnSale = Bind(this, [&] { return isOnSale; }),
+                          .Refresh = Bind(this, [](GameObject&) {}),
+                          .Buy = Bind(this, [](PlayOnView&) {}),
+                          .FinishEvent = std::move(finishEvent)};
+    };
+    Global<PlayOnPacks>().Add(1, pack("Test_Finish"));
+    Global<PlayOnPacks>().Add(2, pack(""));
+    Open();
+    MakeLastMove();
+    Play.UntilView("PlayOnView");
+    const Ref<GameObject> content = Driver::Find("PlayOnItemScrollView/Content");
+    isOnSale = false;
+    ZDEventCenter::Instance().PostEvent("Test_Finish");
+    EXPECT_FALSE(content->ChildAt(0)->IsActiveSelf());
+    EXPECT_TRUE(content->ChildAt(1)->IsActiveSelf());
 }
 
 TEST_F(LevelSceneTest, EventsHearOfEachStageOnce) {
