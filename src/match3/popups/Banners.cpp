@@ -10,7 +10,9 @@ namespace Game {
 namespace {
 float OffScreenHeight() {
     constexpr int kMargin = 400;
-    return static_cast<float>(Screen::Height() / 2 + kMargin);
+    // Half the screen in whole pixels, as the banner is placed.
+    const int travel = Screen::Height() / 2 + kMargin;
+    return static_cast<float>(travel);
 }
 }  // namespace
 
