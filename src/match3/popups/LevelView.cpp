@@ -129,6 +129,9 @@ void LevelView::LeaveWith(Event<Args...> event, std::type_identity_t<Args>... ar
 }
 
 void LevelView::OnPlayClicked() {
+    if (!_gameData) {
+        return;
+    }
     if (HasLife()) {
         DidPlay();
     } else {
