@@ -1,3 +1,4 @@
+#include "economy/presentation/effects/EffectMgr.h"
 #include "match3/view/board/MatchHintNode.h"
 #include "support/TestBoard.h"
 
@@ -28,6 +29,24 @@ TEST(BoardPools, AHintsChainRunsRoundItsMatchAndOutlivesItsLastSparks) {
     EXPECT_TRUE(chain);
     game.Wait(0.2f);
     EXPECT_FALSE(chain);
+}
+
+TEST(BoardPools, AGoalSparkleDentsItsIconAndGoesBackToItsPoolAfterHalfASecond) {
+    constexpr NodeType kType = NodeType::GoalGetSparks;
+    TestBoard game("r");
+    NodePoolManager& pools = NodePoolManager::Instance();
+    const Ref<GameObject> icon = GameObject::Create("Icon");
+    EffectMgr::PlayHitSpacks(icon, kType, nullptr);
+    ASSERT_EQ(icon->ChildCount(), 1);
+    const Ref<GameObject> sparkle = icon->ChildAt(0);
+    game.Wait(5.f / 60);
+    EXPECT_LT(icon->LocalScale().x, 0.9f);
+    game.Wait(0.3f);
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 1);
+    EXPECT_EQ(icon->ChildCount(), 1);
+    game.Wait(0.3f);
+    EXPECT_EQ(icon->ChildCount(), 0);
+    EXPECT_EQ(pools.GetNode(kType), sparkle);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "match3/view/effects/NodePoolManager.h"
 
 namespace Game {
 namespace {
@@ -12,6 +13,7 @@ constexpr float kDent = 0.8f;
 constexpr float kBounceSeconds = Frames(12);
 constexpr float kViewSeconds = 0.3f;
 constexpr float kViewFadeSeconds = 0.14f;
+constexpr float kSparkleSeconds = 0.5f;
 
 struct ScaleStep {
     Goal3 scale;
@@ -123,6 +125,7 @@ Tween EffectMgr::AppearBounce(const Ref<GameObject>& src) {
 }
 
 void EffectMgr::ShakeObj(const Ref<GameObject>& obj) {
+    // Only x and y shake: a flat z would leave the object's transform without an inverse, and taps on it unplaceable.
     ScaleThrough(obj, {{Vec2(0.82f), 0.08f},
                        {Vec2(1.12f), 0.06f, Ease::InOutQuad},
                        {Vec2(0.94f), 0.06f, Ease::InOutQuad},
@@ -144,10 +147,26 @@ void EffectMgr::PlayTickHit(const Ref<GameObject>& target, Action<> callback) {
 
 void EffectMgr::PlayHitSpacks(const Ref<GameObject>& root, const Ref<GameObject>& bounceNode) {
     if (root) {
-        Spawn("Other/GetSparks_GoalUI", root);
+        Spawn("Other/GetSparks_GoalUI", root)->Destroy(kSparkleSeconds);
         ScaleThrough(bounceNode ? bounceNode : root,
                      {{kDent, Frames(5), Ease::InOutSine}, {1.f, Frames(8), Ease::InOutSine}});
     }
+}
+
+void EffectMgr::PlayHitSpacks(const Ref<GameObject>& node, NodeType ntype, const Ref<GameObject>& bounceNode) {
+    if (!node) {
+        return;
+    }
+    NodePoolManager& pools = NodePoolManager::Instance();
+    const Ref<GameObject> effect = pools.GetNode(ntype);
+    if (!effect) {
+        Log::Error("PlayHitSpacks {0} not find prefab", EnumName(ntype));
+        return;
+    }
+    effect->SetParent(node);
+    ScaleThrough(bounceNode ? bounceNode : node,
+                 {{kDent, Frames(5), Ease::InOutSine}, {1.f, Frames(8), Ease::InOutSine}});
+    pools.DelayRecycle(ntype, effect, kSparkleSeconds);
 }
 
 void EffectMgr::CreateFadeTxt(std::string_view txt) {

@@ -2,6 +2,7 @@
 
 #include "economy/presentation/props/PropView.h"
 #include "framework/runtime/Singleton.h"
+#include "match3/view/effects/NodeType.h"
 
 namespace Game {
 
@@ -81,6 +82,8 @@ public:
     static void PlayTickHit(const Ref<GameObject>& target, Action<> callback = {});
     /// Sparkles on a goal's icon, and dents `bounceNode` or else the icon.
     static void PlayHitSpacks(const Ref<GameObject>& root, const Ref<GameObject>& bounceNode = nullptr);
+    /// The same with an effect of the board's pools, which goes back to its pool after half a second.
+    static void PlayHitSpacks(const Ref<GameObject>& node, NodeType ntype, const Ref<GameObject>& bounceNode);
     static void CreateFadeTxt(std::string_view txt);
     /// Flies a copy of `src` with a shadow and a trail, under `layer` or else the top one.
     static void GetEnergyFly(const Ref<GameObject>& src, const Ref<GameObject>& target, int addValue,
@@ -91,6 +94,9 @@ public:
     static Tween FlyOutTo(const Ref<GameObject>& target, Vec3 startPos, Vec3 endPos);
     static Tween FlyOutToForSprite(const Ref<GameObject>& target, Vec3 startPos, Vec3 endPos, Action<> callBack);
     static void PopViewEffect(const Ref<GameObject>& view);
+    // A pile of gold and a zoom have no flight of their own: these show nothing.
+    void PlayGoldGetEffect(const Ref<GameObject>& /*tf*/, int /*count*/) {}
+    void ZoomInOutFly() {}
     static void CloseViewEffect(const Ref<GameObject>& view, Action<> action = {});
 
 private:

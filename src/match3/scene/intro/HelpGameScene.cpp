@@ -115,7 +115,7 @@ void HelpGameScene::OnUpdateCollectGoal(GoalType goalType, int count, bool) {
         return;
     }
     goal->DidCollect(count);
-    EffectMgr::PlayHitSpacks(_goalIcon);
+    EffectMgr::PlayHitSpacks(_goalIcon, NodeType::GoalGetSparks, nullptr);
     if (goal->Count() > kNearlyAll) {
         _progress = _progress ? _progress : FillProgress(0.5f);
     } else if (!std::exchange(_isFinished, true)) {

@@ -63,7 +63,7 @@ void GameLeftUI::ShowBonusCoinsInfo(int coins) {
 void GameLeftUI::AddBonusCoins(int coins) {
     _bonusCoinsCount += coins;
     _bonusCoinsLabel->SetText(std::to_string(_bonusCoinsCount));
-    EffectMgr::PlayHitSpacks(_bonusCoinsIcon);
+    EffectMgr::PlayHitSpacks(_bonusCoinsIcon, NodeType::GoalGetSparks, nullptr);
 }
 
 void GameLeftUI::DidCollectGoal(GoalType goalType, int count, bool animated) {

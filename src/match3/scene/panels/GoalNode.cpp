@@ -22,7 +22,7 @@ void GoalNode::Reload(const GoalItem& item) {
 void GoalNode::UpdatedCount(const GoalItem& item, bool animated) {
     Child<Text>("CountLabel")->SetText(std::to_string(item.DisplayCount()));
     if (animated) {
-        EffectMgr::PlayHitSpacks(Node());
+        EffectMgr::PlayHitSpacks(Node(), NodeType::GoalGetSparks, nullptr);
     }
 }
 
@@ -33,7 +33,7 @@ void GoalNode::ShowCompleted(bool animated) {
     Child("CountLabel")->SetActive(false);
     if (animated) {
         EffectMgr::PlayTickHit(tick);
-        EffectMgr::PlayHitSpacks(Node());
+        EffectMgr::PlayHitSpacks(Node(), NodeType::GoalGetSparks, nullptr);
     }
 }
 
