@@ -10,7 +10,16 @@ namespace Game {
 
 void MainTaskController::InitTasks(MainTaskType queue) {
     const bool isMain = queue == MainTaskType::Main;
-    if (isMain && std::exchange(Cache::Instance().StopMainTaskRun, false)) {
+    if (isMain) {
+        _taskQueue.clear();
+        _runTaskCount = 0;
+        if (std::exchange(Cache::Instance().StopMainTaskRun, false)) {
+            return;
+        }
+    } else if (!QueueIsNull()) {
+        // The page and merge queues only ever fill once; a second fill would show their popups twice.
+        Log::Error("{} has taskQueue!!! {}", queue == MainTaskType::Change ? "InitPageTasks" : "InitMergeTasks",
+                   _taskQueue.size());
         return;
     }
     for (MainTask& task : MainTaskFactory::Create(queue)) {
@@ -46,10 +55,13 @@ void MainTaskController::RunTasks() {
     const MainTask task = std::move(_taskQueue.front());
     _taskQueue.pop_front();
     _runningTask = task.TaskType;
+    _running = task;
     const int run = ++_runSerial;
     EventSystemHelper::TryStopTouchEnable();
-    ++_runTaskCount;
     task.Run(SelfContained([self, run] { self->OnTaskCompleted(run); }));
+    // Counted once Run has returned: a task that completes from inside Run is not yet counted when the short-memory
+    // rule looks, nor are the tasks that it started in turn.
+    ++_runTaskCount;
     Watch(run, false, 0);
 }
 
@@ -89,6 +101,7 @@ void MainTaskController::OnTaskCompleted(int run) {
     }
     const EMainTaskType kind = _runningTask;
     _completedRuns[run] = kind;
+    _running.reset();
     for (EMainTaskType* mark : {&_runningTask, &_forceTask, &_mustShowTask}) {
         *mark = *mark == kind ? EMainTaskType::None : *mark;
     }

@@ -12,7 +12,7 @@ public:
     /// Runs once, when the queue has run empty.
     Event<> OnCompletedAllTasks;
 
-    /// Keeps the tasks that apply now.
+    /// Keeps the tasks that apply now. The main queue starts afresh; the page and merge queues refuse a second fill.
     void InitTasks(MainTaskType queue);
     void PrepareTask() const;
     void RunTasks();
@@ -20,6 +20,8 @@ public:
     void ClearTaskQueue();
 
     EMainTaskType GetCurrentTaskType() const { return _runningTask; }
+    /// The task started and not yet completed, or none.
+    const MainTask* RunningTask() const { return _running ? &*_running : nullptr; }
     bool QueueIsNull() const { return _taskQueue.empty(); }
     bool IsCompletedAllTasks() const { return QueueIsNull() && _runningTask == EMainTaskType::None; }
     bool HasForceTask() const { return _forceTask != EMainTaskType::None; }
@@ -36,6 +38,7 @@ private:
 
     std::deque<MainTask> _taskQueue;
     EMainTaskType _runningTask = EMainTaskType::None;
+    std::optional<MainTask> _running;
     /// The last queued task with each of these marks, until it completes.
     EMainTaskType _forceTask = EMainTaskType::None;
     EMainTaskType _mustShowTask = EMainTaskType::None;

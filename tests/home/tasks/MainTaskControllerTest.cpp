@@ -18,6 +18,10 @@ protected:
         task.IsEnable = task.IsEnable ? task.IsEnable : [] { return true; };
         task.Run = [this, kind = task.TaskType](Action<> complete) {
             started.push_back(kind);
+            if (std::ranges::count(instant, kind) > 0) {
+                complete();
+                return;
+            }
             completions.push_back(std::move(complete));
         };
         MainTaskFactory::Register(std::move(task));
@@ -38,6 +42,8 @@ protected:
 
     Kinds started;
     std::vector<Action<>> completions;
+    /// Kinds with nothing to show, which complete from inside their Run.
+    Kinds instant;
 };
 
 TEST_F(MainTaskControllerTest, RunsWhatIsDueOneAtATimeInTheQueuesOrder) {
@@ -108,6 +114,51 @@ TEST_F(MainTaskControllerTest, SkippingTheQueueHoldsForOneVisit) {
     ControllerManager::ClearControllers();
     Begin();
     EXPECT_EQ(started, Kinds{Praise});
+}
+
+TEST_F(MainTaskControllerTest, ShortMemoryDropsWhatFollowsTheThirdPopupUnlessAMustShowWaits) {
+    const struct {
+        const char* name;
+        Kinds offered;
+        Kinds instant;
+        size_t shown;
+    } cases[] = {
+        {"six popups", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip}, {}, 3},
+        {"the last must show", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView,
+                                CardPackStart}, {}, 6},
+        // The third has nothing to show and completes inside its Run, before it counts.
+        {"one without a popup", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip},
+         {UnlockNewRoom}, 4},
+    };
+    device.MemoryMegabytes = 2000;
+    for (const auto& [name, offered, instantKinds, shown] : cases) {
+        SCOPED_TRACE(name);
+        ControllerManager::ClearControllers();
+        started.clear();
+        completions.clear();
+        instant = instantKinds;
+        for (const EMainTaskType kind : {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView,
+                                         VersionTip, CardPackStart}) {
+            Offer({.TaskType = kind,
+                   .IsEnable = [&offered, kind] { return std::ranges::count(offered, kind) > 0; },
+                   .IsMustShow = kind == CardPackStart});
+        }
+        Begin();
+        CompleteAll();
+        EXPECT_EQ(started.size(), shown);
+        EXPECT_TRUE(ControllerManager::GetMainTaskController()->IsCompletedAllTasks());
+    }
+}
+
+TEST_F(MainTaskControllerTest, APageQueueRefusesASecondFill) {
+    Offer({UnlockNewRoom});
+    Offer({UnlockNewHelpRoom});
+    instant = {UnlockNewRoom, UnlockNewHelpRoom};
+    const auto queue = std::make_shared<MainTaskController>();
+    queue->InitTasks(MainTaskType::Change);
+    queue->InitTasks(MainTaskType::Change);
+    queue->RunTasks();
+    EXPECT_EQ(started, (Kinds{UnlockNewRoom, UnlockNewHelpRoom}));
 }
 
 }  // namespace
