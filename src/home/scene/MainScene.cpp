@@ -11,6 +11,7 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/Device.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
@@ -19,6 +20,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "home/guides/GuideConstant.h"
+#include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
 #include "home/scene/HomePage.h"
 #include "home/screen/HomeHooks.h"
@@ -26,7 +28,10 @@
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
+#include "services/remote/FirebaseConfig.h"
+#include "services/remote/FirebaseManager.h"
 
 namespace Game {
 
@@ -62,6 +67,7 @@ void CatchUpCounters() {
 
 void MainScene::AwakeWithData(const SceneParamPtr& param) {
     if (const auto* room = dynamic_cast<SceneParamRoom*>(param.get())) {
+        Log::Info("param: {} {}", ToInt(room->Source), room->IsBuild);
         Cache::Instance().MainSource = room->Source;
         _isBuild = room->IsBuild;
     }
@@ -92,7 +98,11 @@ void MainScene::TransitionDidFinish() {
     if (std::exchange(_isBuild, false)) {
         HomeView::Instance()->SetNodesOut();
     }
-    AdManager::Instance().WarmUp();
+    if (FirebaseConfig::IsUpdated()) {
+        TryPrepareVideo();
+    } else {
+        StartRoutine(RetryInitAds());
+    }
     if (!ZDDateOnline::IsUpdated()) {
         ZDDateOnline::UpdateServerTime();
     }
@@ -100,11 +110,43 @@ void MainScene::TransitionDidFinish() {
 
 Routine MainScene::RunMainTask() {
     EventSystemHelper::SetTouchEnable(false);
-    co_await EndOfFrame();
-    co_await EndOfFrame();
+    // A new player's first story starts at once, before the home screen shows anything else.
+    if (!GuideMainData::HasGuide(GuideID::PlotOpen) || DataManager::CurrentUser().CurrentLevelID() != 1) {
+        co_await EndOfFrame();
+        co_await EndOfFrame();
+    }
+    Log::Info("MainScene Enable UI");
     ZDEventKeyboard::Instance().AddListener(this);
     EventSystemHelper::SetTouchEnable(true);
     ControllerManager::RunMainTask();
+}
+
+void MainScene::TryPrepareVideo() {
+    if (!AdData::IsVideoAdsActive()) {
+        return;
+    }
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsInited()) {
+        ads.Init();
+    }
+    ads.PrepareVideoIfNeeded();
+}
+
+Routine MainScene::RetryInitAds() {
+    // A weak phone is left to finish starting up before the ads load.
+    constexpr float kWeakDeviceGrace = 60;
+    constexpr int kChecks = 10;
+    constexpr float kSecondsBetweenChecks = 3;
+    if (Device::IsSuperLow() && Time::RealNow() < kWeakDeviceGrace) {
+        co_await Seconds(kWeakDeviceGrace);
+    }
+    FirebaseManager::Init();
+    for (int check = 0; check < kChecks && !FirebaseConfig::IsUpdated(); ++check) {
+        co_await Seconds(kSecondsBetweenChecks);
+    }
+    if (!AdManager::Instance().IsInited()) {
+        TryPrepareVideo();
+    }
 }
 
 Routine MainScene::ReleaseResources() {
@@ -143,7 +185,12 @@ void MainScene::PlayMusic(bool fading) {
     }
 }
 
-void MainScene::OnPageChange(int, int enterIndex) {
+void MainScene::OnPageChange(int leaveIndex, int enterIndex) {
+    Log::Info("OnPageChange: {} -> {}", leaveIndex, enterIndex);
+    if (!IResources::Active()) {
+        Log::Error("OnPageChange not find Resources");
+        return;
+    }
     UserData& user = DataManager::CurrentUser();
     const StoryBuildingType place = PlaceOf(enterIndex);
     const bool isLocked = place == StoryBuildingType::Town && user.CurrentLevelID() < GuideConstant::OpenMergeLevel();
@@ -161,6 +208,7 @@ void MainScene::OnRoomEvent(const std::any& param) {
 }
 
 void MainScene::OnEnterRoom(const RoomParams& room) {
+    Log::Info("OnEnterRoom: {} {}", room.EnterRoomID, ToInt(room.BuildingType));
     const auto shown = IResources::Active();
     const int page = PageOf(room.BuildingType);
     if (!shown || shown->BuildingType() != room.BuildingType || shown->RoomID() != room.EnterRoomID) {
@@ -197,6 +245,7 @@ Routine MainScene::SwitchPlace() {
     LoadingScene::HideLoading();
     EnterRoomFinish();
     co_await Until([] { return !LoadingScene::IsLoadingActive(); });
+    Log::Info("EnterRoomFinish!!!!!!");
     ControllerManager::InitPageTask();
 }
 
@@ -213,6 +262,7 @@ Routine MainScene::LoadSceneResource() {
 void MainScene::LeaveCurrentScene() {
     if (const auto place = std::exchange(IResources::Active(), nullptr)) {
         place->Destory();
+        Log::Info("LeaveCurrentScene: {}'", ToInt(place->BuildingType()));
         if (place->BuildingType() == StoryBuildingType::Town) {
             AppLifeCycle::Instance().ReadyExitTown();
         }

@@ -37,6 +37,9 @@ private:
     Routine SwitchPlace();
     Routine LoadSceneResource();
     Routine RunMainTask();
+    /// Waits for the remote configuration, which chooses the ad network, before the ads load.
+    Routine RetryInitAds();
+    static void TryPrepareVideo();
     void LeaveCurrentScene();
     void EnterRoomFinish();
 

@@ -43,6 +43,7 @@ bool IsUnlockGuideDue() {
         progress.NextMegerGuide();
         DataManager::SaveUserData();
     }
+    Log::Info("GuideID: {} == {}", ToInt(progress.MergeGuideID), ToInt(GuideID::UnlockBuild));
     return progress.MergeGuideID == GuideID::UnlockBuild && MergeData::Current().MergeLevel == 1;
 }
 
