@@ -124,11 +124,15 @@ TEST_F(MainTaskControllerTest, ShortMemoryDropsWhatFollowsTheThirdPopupUnlessAMu
         size_t shown;
     } cases[] = {
         {"six popups", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip}, {}, 3},
-        {"the last must show", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView,
-                                CardPackStart}, {}, 6},
+        {"the last must show",
+         {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, CardPackStart},
+         {},
+         6},
         // The third has nothing to show and completes inside its Run, before it counts.
-        {"one without a popup", {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip},
-         {UnlockNewRoom}, 4},
+        {"one without a popup",
+         {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip},
+         {UnlockNewRoom},
+         4},
     };
     device.MemoryMegabytes = 2000;
     for (const auto& [name, offered, instantKinds, shown] : cases) {
@@ -137,8 +141,8 @@ TEST_F(MainTaskControllerTest, ShortMemoryDropsWhatFollowsTheThirdPopupUnlessAMu
         started.clear();
         completions.clear();
         instant = instantKinds;
-        for (const EMainTaskType kind : {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView,
-                                         VersionTip, CardPackStart}) {
+        for (const EMainTaskType kind :
+             {UnlockedProp, PopPLGameStart, UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionTip, CardPackStart}) {
             Offer({.TaskType = kind,
                    .IsEnable = [&offered, kind] { return std::ranges::count(offered, kind) > 0; },
                    .IsMustShow = kind == CardPackStart});
