@@ -13,15 +13,15 @@ void HelpData::NextGuide() {
 }
 
 void HelpData::EncodeWithCoder(ZDEncoder& coder) const {
-    coder.Encode("1", RoomID);
-    coder.Encode("2", UnlockedRoomID);
-    coder.Encode("3", GuideID);
+    coder.Encode(CoderKeyRoomID, RoomID);
+    coder.Encode(CoderKeyUnlockedRoomID, UnlockedRoomID);
+    coder.Encode(CoderKeyGuideID, GuideID);
 }
 
 void HelpData::InitWithCoder(const ZDDecoder& decoder) {
-    decoder.Decode("1", RoomID);
-    decoder.Decode("2", UnlockedRoomID);
-    decoder.Decode("3", GuideID);
+    decoder.Decode(CoderKeyRoomID, RoomID);
+    decoder.Decode(CoderKeyUnlockedRoomID, UnlockedRoomID);
+    decoder.Decode(CoderKeyGuideID, GuideID);
 }
 
 }  // namespace Game

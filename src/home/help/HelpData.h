@@ -11,6 +11,10 @@ enum class HelpGuideID { None, Choice, PlotOpen, HelpBuild, EnterHelpBuild, End 
 /// The player's progress through the help house. The caller saves the user record.
 class HelpData final : public IZDCoding {
 public:
+    static constexpr auto CoderKeyRoomID = "1";
+    static constexpr auto CoderKeyUnlockedRoomID = "2";
+    static constexpr auto CoderKeyGuideID = "3";
+
     int RoomID = 1;
     int UnlockedRoomID = 1;
     HelpGuideID GuideID = HelpGuideID::None;
@@ -20,6 +24,7 @@ public:
     void SetUnlockedRoomID(int roomId) { UnlockedRoomID = roomId; }
     void SetGuideId(HelpGuideID id) { GuideID = id; }
     void NextGuide();
+    HelpGuideID CurGuideID() const { return GuideID; }
     /// The developer's skip of the merge guide: the help house's guide has no merge step to skip in this version.
     void GMSkipMergeGuide() {}
 
