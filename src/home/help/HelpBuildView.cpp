@@ -1,9 +1,11 @@
 #include "home/help/HelpBuildView.h"
 
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "assets/sound/SoundManager.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/build/BuildItem.h"
@@ -76,19 +78,23 @@ Routine HelpBuildView::Build(int taskId) {
     const bool hasFarewell = kind == SkinBuildType::OldNodeAni || kind == SkinBuildType::OldAndNewAni;
     room.SelectNodeSkinNoDeleteDefault(taskId, kOnlySkin);
     room.ConfirmSkin(taskId, kOnlySkin);
+    const Ref<RoomNodeInfo> node = room.GetRoomNode(taskId, kOnlySkin);
+    if (const auto effectRoot = node ? node->Find("EffectRoot") : nullptr) {
+        Instantiate("Other/FX_UI_ChangeAttire", effectRoot);
+        SoundManager::PlayEffect(SoundEffect::BuildSlotParticle);
+    }
     PostCue(kBeforeBuild, _roomData->RoomID, taskId);
     CompleteTask(taskId, kOnlySkin);
+    // A first build here, before the first level, stands for the main house's build guide.
+    if (GuideMainData::HasGuide(GuideID::Buid) && DataManager::CurrentUser().CurrentLevelID() == 1) {
+        GuideMainData::NextGuide();
+    }
 
     const Ref<GameObject> oldLook = room.GetDefaultNode(taskId);
     if (!hasFarewell || !oldLook) {
         room.TryReleaseDefault(taskId);
     } else if (const float seconds = room.PlayNodeClip(*oldLook, {"_old"}); kind == SkinBuildType::OldNodeAni) {
         co_await Seconds(seconds);
-    }
-    const Ref<RoomNodeInfo> node = room.GetRoomNode(taskId, kOnlySkin);
-    if (const auto effectRoot = node ? node->Find("EffectRoot") : nullptr) {
-        Instantiate("Other/FX_UI_ChangeAttire", effectRoot);
-        SoundManager::PlayEffect(SoundEffect::BuildSlotParticle);
     }
     co_await PlayArrival(taskId, kOnlySkin);
     room.TryReleaseDefault(taskId);
