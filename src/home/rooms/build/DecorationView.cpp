@@ -346,6 +346,7 @@ Routine DecorationView::FinishBuild(int taskId) {
 
 Routine DecorationView::FlyStarToPro() {
     constexpr float kFlightSeconds = 0.8f;
+    constexpr float kLingerSeconds = 0.2f;
     const Ref<GameObject> star = Child("Container/FlyStar");
     const Vec3 start = _curbuildItemPos;
     const Vec3 end = Child(kProgress)->Position();
@@ -357,7 +358,8 @@ Routine DecorationView::FlyStarToPro() {
                 PathType::CubicBezier)
         .Ease(Ease::OutSine);
     co_await Seconds(kFlightSeconds);
-    star->SetActive(false);
+    // The trail fades on the bar before the star goes.
+    Tween::After(kLingerSeconds, Bind(star, [star] { star->SetActive(false); }));
 }
 
 Routine DecorationView::FinishRoom(float delay) {
