@@ -58,12 +58,23 @@ Job DeclareScript(CLI::App& command) {
 
 Job DeclareGallery(CLI::App& command) {
     const CLI::Option* directory = command.add_option("dir", "Where the pictures go, or - to draw none")->required();
-    const CLI::Option* filter = command.add_option("filter", "Only what has this in its name");
-    const auto mainViews = std::make_shared<bool>(false);
-    command.add_flag("--main-views", *mainViews, "Only the events' main views, as bench times them");
-    return [directory, filter, mainViews](const Options& options) {
+    const auto selection = std::make_shared<Selection>();
+    command.add_option("filter", selection->Filter, "Only what has this in its name");
+    command.add_flag("--main-views", selection->MainViewsOnly, "Only the events' main views, as bench times them");
+    command.add_flag("--classic-phone", selection->OnClassicPhoneOnly, "Only on the classic phone, which is drawn");
+    const auto readPart = [selection](const std::string& text) {
+        const std::vector<int> numbers = Strings::SplitInts(text, '/');
+        if (numbers.size() != 2 || numbers[0] < 1 || numbers[0] > numbers[1]) {
+            throw CLI::ValidationError("--part", "wants K/N, such as 2/8");
+        }
+        selection->Part = numbers[0];
+        selection->Parts = numbers[1];
+    };
+    command.add_option_function<std::string>("--part", readPart, "Only the K-th of N equal shares of the exhibits")
+        ->type_name("K/N");
+    return [directory, selection](const Options& options) {
         const auto folder = directory->as<std::string>();
-        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, filter->as<std::string>(), *mainViews);
+        const auto problems = WalkGallery(options, folder == "-" ? "" : folder, *selection);
         if (!problems.empty()) {
             throw std::runtime_error(Strings::Join(problems, "\n"));
         }

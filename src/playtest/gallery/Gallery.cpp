@@ -16,13 +16,16 @@ namespace {
 constexpr Vec2i kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
 constexpr float kPictureScale = 0.5f;
 
-Exhibits Listed(const Options& options, const std::string& filter, bool mainViewsOnly) {
+Exhibits Listed(const Options& options, const Selection& selection) {
     const Driver game(options);
-    Exhibits exhibits = mainViewsOnly ? EventPlugins::MainViews() : AllExhibits();
-    std::erase_if(exhibits, [&](const Exhibit& exhibit) { return !Strings::Contains(exhibit.Name, filter); });
+    Exhibits exhibits = selection.MainViewsOnly ? EventPlugins::MainViews() : AllExhibits();
+    std::erase_if(exhibits, [&](const Exhibit& exhibit) { return !Strings::Contains(exhibit.Name, selection.Filter); });
     if (exhibits.empty()) {
-        throw std::runtime_error("no exhibit is named like " + filter);
+        throw std::runtime_error("no exhibit is named like " + selection.Filter);
     }
+    // One in so many, so that the shares take about as long: the exhibits of a feature stand together.
+    int index = 0;
+    std::erase_if(exhibits, [&](const Exhibit&) { return index++ % selection.Parts != selection.Part - 1; });
     return exhibits;
 }
 
@@ -39,18 +42,18 @@ void Stage(Driver& driver, const Exhibit& exhibit) {
     driver.Wait(exhibit.SettleSeconds);
 }
 
-std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const std::string& filter,
-                                     bool mainViewsOnly) {
+std::vector<std::string> WalkGallery(const Options& options, const std::string& directory, const Selection& selection) {
     if (!directory.empty()) {
         std::filesystem::create_directories(directory);
     }
     // A screen given on the command line is the only one, and is drawn; so is the classic phone's, which bench times
     // the main views on.
-    const bool isOneScreen = options.ScreenSize != Options{}.ScreenSize || mainViewsOnly;
+    const bool isOneScreen =
+        options.ScreenSize != Options{}.ScreenSize || selection.MainViewsOnly || selection.OnClassicPhoneOnly;
     const std::span<const Vec2i> screens = isOneScreen ? std::span(&options.ScreenSize, 1) : std::span(kScreens);
     ContactSheets sheets(directory + "/sheet");
     std::vector<std::string> problems;
-    for (const Exhibit& exhibit : Listed(options, filter, mainViewsOnly)) {
+    for (const Exhibit& exhibit : Listed(options, selection)) {
         for (const Vec2i& screen : screens) {
             const auto report = [&](const std::string& problem) {
                 problems.push_back(fmt::format("{} at {}x{}: {}", exhibit.Name, screen.x, screen.y, problem));
@@ -60,9 +63,10 @@ std::vector<std::string> WalkGallery(const Options& options, const std::string& 
                 run.ScreenSize = screen;
                 Driver driver(run);
                 Stage(driver, exhibit);
-                std::ranges::for_each(LayoutProblems(), report);
+                // What covers a text, and how it stands out, is seen on the drawn screen.
+                const Bitmap picture = driver.Draw(kPictureScale);
+                std::ranges::for_each(LayoutProblems(&picture), report);
                 if (!directory.empty() && screen == screens.front()) {
-                    const Bitmap picture = driver.Draw(kPictureScale);
                     Host::WritePng(fmt::format("{}/{}.png", directory, exhibit.Name), picture);
                     sheets.Add(picture.Halved());
                 }

@@ -4,9 +4,19 @@
 
 #include "app/views/BaseView.h"
 #include "engine/input/Screen.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "home/guides/widgets/GuideLayer.h"
+#include "home/screen/HomeView.h"
 
 namespace Playtest {
 using namespace Game;
@@ -15,6 +25,16 @@ namespace {
 /// A line of type is a good deal higher than its letters, so a box may be a little lower than its text.
 constexpr float kLineSlack = 0.45f;
 constexpr float kWidthSlack = 2;
+/// In screen pixels: how far two things may touch, or something may reach past the edge, before it shows.
+constexpr float kTouch = 3;
+/// A graphic fainter than this is a glow or a shade, which may lie anywhere.
+constexpr float kFaint = 0.35f;
+/// The contrast ratio of a text's colour with what lies under it, from 1 (the same) to 21 (black on white), below
+/// which it cannot be read. Large, bold type is read at 3; a game's texts are all of that kind.
+constexpr float kLeastContrast = 1.8f;
+/// How far apart two colours are, from 0 to 1 in each channel, for a pixel to be the text's own or not.
+constexpr float kNearColour = 0.12f;
+constexpr float kFarColour = 0.3f;
 
 bool Overflows(Text& label) {
     const Rect box = label.Node().GetRectTransform()->LocalRect();
@@ -29,14 +49,18 @@ bool IsRaw(const std::string& text) {
     return std::regex_search(text, raw);
 }
 
-/// Whether the node, or one above it, is a page of a carousel, which waits beside the screen until it is swiped in.
-bool IsCarouselPage(const GameObject& node) {
+bool IsUnderTag(const GameObject& node, std::string_view tag) {
     for (const GameObject* step = &node; step; step = step->Parent()) {
-        if (step->Tag == "CarouselPage") {
+        if (step->Tag == tag) {
             return true;
         }
     }
     return false;
+}
+
+/// Whether the node, or one above it, is a page of a carousel, which waits beside the screen until it is swiped in.
+bool IsCarouselPage(const GameObject& node) {
+    return IsUnderTag(node, "CarouselPage");
 }
 
 bool IsOffScreen(const GameObject& button) {
@@ -45,29 +69,546 @@ bool IsOffScreen(const GameObject& button) {
            !Rect::FromSize({}, Screen::Size()).Contains(RectUtility::ScreenBounds(button).Center());
 }
 
-}  // namespace
+bool TakesClicks(const GameObject& node) {
+    return std::ranges::any_of(node.ComponentList(),
+                               [](const auto& component) { return dynamic_cast<IPointerClickHandler*>(&*component); });
+}
 
-std::vector<std::string> LayoutProblems() {
-    std::vector<std::string> problems;
-    for (const Ref<BaseView>& view : World::FindAll<BaseView>()) {
-        // The home screen's pages are views too, and wait beside the screen.
-        if (view->GetAlertType() == AlertType::None) {
+Rect ToScreen(const GameObject& node, const Rect& local) {
+    const Rect world = node.LocalToWorld().Bounds(local);
+    const Ref<Canvas> canvas = Canvas::Of(node);
+    return canvas ? Rect{canvas->WorldToScreen(world.min), canvas->WorldToScreen(world.max)} : world;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - Vec2(by), rect.max + Vec2(by)};
+}
+
+/// Whether two boxes share more than a touch.
+bool Cross(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersection(b);
+    return !common.IsEmpty() && common.Width() > kTouch && common.Height() > kTouch;
+}
+
+/// Something that a view draws, as it is drawn now.
+struct Piece {
+    GameObject* Node = nullptr;
+    Graphic* Drawn = nullptr;
+    /// The mesh's box in the object's own space; empty for a text.
+    Rect Local;
+    /// The masks' window on screen.
+    Rect Window;
+    /// On screen, cut by the masks above it.
+    Rect Bounds;
+    /// For a text, each letter's ink on screen, cut likewise; letters hidden by a mask are left out.
+    std::vector<Rect> Letters;
+    /// The tree's order of drawing.
+    int Order = 0;
+    float Alpha = 1;
+    /// The nearest object above that takes clicks, the piece's own included.
+    GameObject* Control = nullptr;
+    /// The nearest column above, if any.
+    GameObject* Column = nullptr;
+    /// Whether a mask above cuts the piece off anywhere.
+    bool IsCut = false;
+};
+
+/// Where each letter's ink lies. The atlas keeps a margin for the distance field around it.
+std::vector<Rect> LettersOf(Text& label) {
+    constexpr float kMargin = 2.f * kDistanceSpread / (2 * GlyphAtlas::kPixelsPerEm);
+    std::vector<Rect> letters;
+    for (const TextLayout::Glyph& glyph : label.Layout().Glyphs()) {
+        const Rect cell = Global<GlyphAtlas>().Get(*glyph.font, glyph.id).bounds;
+        if (cell.IsEmpty()) {
             continue;
         }
-        for (const Ref<Text>& label : view->Node().GetAllInChildren<Text>()) {
-            if (IsRaw(label->GetText())) {
-                problems.push_back(fmt::format("{} shows \"{}\"", label->Node().Path(), label->GetText()));
-            } else if (!label->GetText().empty() && Overflows(*label)) {
-                problems.push_back(fmt::format("\"{}\" overflows {}", label->GetText(), label->Node().Path()));
+        const Rect ink = {glyph.origin + (cell.min + Vec2(kMargin)) * glyph.size,
+                          glyph.origin + (cell.max - Vec2(kMargin)) * glyph.size};
+        if (!ink.IsEmpty()) {
+            letters.push_back(ToScreen(label.Node(), ink));
+        }
+    }
+    return letters;
+}
+
+/// Whether the object lays its children out in a column, or scrolls them up and down.
+bool IsColumn(const GameObject& node) {
+    const Ref<ScrollRect> scroll = node.Get<ScrollRect>();
+    return node.Get<VerticalLayoutGroup>() || (scroll && scroll->Vertical && !scroll->Horizontal);
+}
+
+/// Walks a view's tree as its canvas draws it, collecting what shows.
+class Collector {
+public:
+    std::vector<Piece> Pieces;
+
+    void Walk(GameObject& node, float alpha, Rect window, GameObject* control, GameObject* column) {
+        if (!node.IsActiveSelf()) {
+            return;
+        }
+        if (const Ref<CanvasGroup> group = node.Get<CanvasGroup>()) {
+            alpha *= group->Alpha;
+        }
+        if (alpha <= 0) {
+            return;
+        }
+        if (TakesClicks(node)) {
+            control = &node;
+        }
+        const Ref<MaskBase> mask = node.Get<MaskBase>();
+        const Ref<Graphic> drawn = node.Get<Graphic>();
+        if (drawn && drawn->IsEnabled() && node.GetRectTransform() && (!mask || mask->ShowsGraphic())) {
+            Add(node, *drawn, alpha, window, control, column);
+        }
+        const Ref<Mask> shaped = node.Get<Mask>();
+        if (mask && node.GetRectTransform() && !(shaped && shaped->Inverse)) {
+            window = window.Intersection(RectUtility::ScreenBounds(node));
+        }
+        if (IsColumn(node)) {
+            column = &node;
+        }
+        for (const auto& child : node.ChildList()) {
+            Walk(*child, alpha, window, control, column);
+        }
+    }
+
+private:
+    void Add(GameObject& node, Graphic& drawn, float alpha, const Rect& window, GameObject* control,
+             GameObject* column) {
+        alpha *= drawn.RendererAlpha * drawn.Alpha();
+        if (alpha <= 0) {
+            return;
+        }
+        Piece piece{.Node = &node,
+                    .Drawn = &drawn,
+                    .Window = window,
+                    .Order = _order++,
+                    .Alpha = alpha,
+                    .Control = control,
+                    .Column = column};
+        if (const auto label = dynamic_cast<Text*>(&drawn)) {
+            if (label->GetText().empty()) {
+                return;
+            }
+            for (const Rect& letter : LettersOf(*label)) {
+                const Rect seen = letter.Intersection(window);
+                piece.IsCut |= seen != letter;
+                if (!seen.IsEmpty()) {
+                    piece.Letters.push_back(seen);
+                    piece.Bounds = piece.Letters.size() == 1 ? seen : piece.Bounds.Union(seen);
+                }
+            }
+            if (piece.Letters.empty()) {
+                return;
+            }
+        } else {
+            const Mesh& mesh = drawn.BuildMesh();
+            if (mesh.IsEmpty()) {
+                return;
+            }
+            piece.Local = mesh.Bounds();
+            const Rect whole = ToScreen(node, piece.Local);
+            piece.Bounds = whole.Intersection(window);
+            piece.IsCut = piece.Bounds != whole;
+            if (piece.Bounds.IsEmpty()) {
+                return;
             }
         }
-        for (const Ref<ZDButton>& button : view->Node().GetAllInChildren<ZDButton>()) {
-            if (IsOffScreen(button->Node())) {
-                problems.push_back(button->Node().Path() + " lies off screen");
+        Pieces.push_back(std::move(piece));
+    }
+
+    int _order = 0;
+};
+
+std::vector<Piece> PiecesOf(GameObject& root) {
+    Collector collector;
+    const Rect everywhere = Grown(Rect::FromSize({}, Screen::Size()), 1e6f);
+    collector.Walk(root, 1, everywhere, nullptr, nullptr);
+    return std::move(collector.Pieces);
+}
+
+bool IsText(const Piece& piece) {
+    return !piece.Letters.empty();
+}
+
+std::string Name(const Piece& piece) {
+    if (const auto label = dynamic_cast<Text*>(piece.Drawn)) {
+        return fmt::format("\"{}\" at {}", Strings::Replace(label->GetText(), "\n", "\\n"), piece.Node->Path());
+    }
+    return piece.Node->Path();
+}
+
+bool LettersCross(const Piece& text, const Rect& area) {
+    return std::ranges::any_of(text.Letters, [&](const Rect& letter) { return Cross(letter, area); });
+}
+
+bool LettersCross(const Piece& a, const Piece& b) {
+    return a.Bounds.Overlaps(b.Bounds) &&
+           std::ranges::any_of(b.Letters, [&](const Rect& letter) { return LettersCross(a, letter); });
+}
+
+// The things that are meant to lie where the rules below would find fault, each with its reason.
+
+/// The count of news on a button sits on its corner, over whatever is there.
+bool IsBadge(const GameObject& node) {
+    for (const GameObject* step = &node; step; step = step->Parent()) {
+        if (Strings::Contains(step->Name(), "RedDot") || Strings::Contains(step->Name(), "Badge")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How much of the pixels within `area` show the text's own colour.
+float ShareOfInk(const Bitmap& frame, const Rect& area, Color ink) {
+    const float scale = static_cast<float>(frame.width) / Screen::Size().x;
+    const int x0 = std::max(0, static_cast<int>(area.min.x * scale));
+    const int y0 = std::max(0, static_cast<int>(area.min.y * scale));
+    const int x1 = std::min(frame.width, static_cast<int>(std::ceil(area.max.x * scale)));
+    const int y1 = std::min(frame.height, static_cast<int>(std::ceil(area.max.y * scale)));
+    int near = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* pixel = frame.At(x, y);
+            near += std::max({std::abs(pixel[0] / 255.f - ink.r), std::abs(pixel[1] / 255.f - ink.g),
+                              std::abs(pixel[2] / 255.f - ink.b)}) < kNearColour;
+        }
+    }
+    return x1 > x0 && y1 > y0 ? static_cast<float>(near) / static_cast<float>((x1 - x0) * (y1 - y0)) : 0.f;
+}
+
+/// Whether `over` hides a good part of some letter of `text` on the drawn frame: where it lies, the letters show
+/// much less of their colour than they do elsewhere. A transparent margin of a control's picture hides nothing.
+bool HidesLetters(const Piece& text, const Rect& over, const Bitmap& frame) {
+    constexpr float kPartOfLetter = 0.2f;
+    constexpr float kUsualInk = 0.15f;
+    const Color ink = text.Drawn->GetColor();
+    float inkOutside = 0;
+    float areaOutside = 0;
+    std::vector<Rect> hidden;
+    for (const Rect& letter : text.Letters) {
+        const Rect common = letter.Intersection(over);
+        const float area = letter.Width() * letter.Height();
+        const float commonArea = common.IsEmpty() ? 0 : common.Width() * common.Height();
+        if (commonArea >= kPartOfLetter * area) {
+            hidden.push_back(common);
+        } else if (commonArea == 0) {
+            inkOutside += ShareOfInk(frame, letter, ink) * area;
+            areaOutside += area;
+        }
+    }
+    if (hidden.empty()) {
+        return false;
+    }
+    const float usual = areaOutside > 0 ? inkOutside / areaOutside : kUsualInk;
+    float inkUnder = 0;
+    float areaUnder = 0;
+    for (const Rect& part : hidden) {
+        inkUnder += ShareOfInk(frame, part, ink) * part.Width() * part.Height();
+        areaUnder += part.Width() * part.Height();
+    }
+    return usual > 0.03f && inkUnder / areaUnder < 0.35f * usual;
+}
+
+const std::string& TextOf(const Piece& piece) {
+    return dynamic_cast<Text&>(*piece.Drawn).GetText();
+}
+
+/// Texts covered by a control, or by another text drawn later in the same view. Telling a control's picture from
+/// its transparent margin needs the drawn frame.
+void FindCoveredTexts(const std::vector<Piece>& pieces, const Bitmap* frame, std::vector<std::string>& problems) {
+    for (const Piece& text : pieces) {
+        if (!IsText(text) || text.Alpha < kFaint || IsBadge(*text.Node)) {
+            continue;
+        }
+        std::set<const GameObject*> told;
+        for (const Piece& over : pieces) {
+            if (over.Order <= text.Order || over.Alpha < kFaint || over.Node->IsUnder(*text.Node) ||
+                !over.Bounds.Overlaps(text.Bounds) || IsBadge(*over.Node)) {
+                continue;
+            }
+            if (IsText(over)) {
+                // A state drawn over the one before it, with the same words in the same place, reads the same.
+                const Vec2 apart = over.Bounds.Center() - text.Bounds.Center();
+                const bool isSame =
+                    TextOf(over) == TextOf(text) && std::abs(apart.x) <= kTouch && std::abs(apart.y) <= kTouch;
+                if (!isSame && LettersCross(text, over)) {
+                    problems.push_back(fmt::format("{} is drawn over {}", Name(over), Name(text)));
+                }
+            } else if (frame && over.Control && !text.Node->IsUnder(*over.Control) && !told.contains(over.Control) &&
+                       LettersCross(text, over.Bounds) && HidesLetters(text, over.Bounds, *frame)) {
+                told.insert(over.Control);
+                problems.push_back(fmt::format("{} is covered by the button {}", Name(text), over.Control->Path()));
             }
         }
     }
-    return problems;
+}
+
+/// Where a picture is opaque, on screen: its sprite's transparent margin left out. The textures are read once for
+/// each look.
+class Opaque {
+public:
+    Rect BoundsOf(const Piece& piece) {
+        const auto image = dynamic_cast<Image*>(piece.Drawn);
+        if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled) {
+            return piece.Bounds;
+        }
+        const Sprite& sprite = *image->GetSprite();
+        const std::optional<Rect> inked = InkOf(sprite);
+        if (!inked) {
+            return {};
+        }
+        // In pixels of the sprite, from each of its edges.
+        const Vec2 low = inked->min - sprite.rect.min;
+        const Vec2 high = sprite.rect.max - inked->max;
+        Rect local = piece.Local;
+        if (image->Type == ImageType::Simple || sprite.border == Border{}) {
+            const Vec2 size = local.Size() / sprite.rect.Size();
+            local = {local.min + low * size, local.max - high * size};
+        } else {
+            // A sliced picture keeps its edges at their size.
+            const float units = kPixelsPerUnit * image->BorderScale / sprite.pixelsPerUnit;
+            local = {local.min + low * units, local.max - high * units};
+        }
+        return ToScreen(*piece.Node, local).Intersection(piece.Window);
+    }
+
+private:
+    std::optional<Rect> InkOf(const Sprite& sprite) {
+        auto [found, isNew] = _pixels.try_emplace(sprite.texture.get());
+        if (isNew) {
+            found->second = sprite.texture->Read();
+        }
+        const Bitmap& pixels = found->second;
+        if (pixels.IsEmpty() || pixels.format != PixelFormat::Rgba) {
+            return sprite.rect;
+        }
+        constexpr uint8_t kSolid = 128;
+        Vec2i low{std::numeric_limits<int>::max()};
+        Vec2i high{std::numeric_limits<int>::min()};
+        const int x0 = std::max(0, static_cast<int>(sprite.rect.min.x));
+        const int y0 = std::max(0, static_cast<int>(sprite.rect.min.y));
+        const int x1 = std::min(pixels.width, static_cast<int>(sprite.rect.max.x));
+        const int y1 = std::min(pixels.height, static_cast<int>(sprite.rect.max.y));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (pixels.At(x, y)[3] >= kSolid) {
+                    low = glm::min(low, Vec2i(x, y));
+                    high = glm::max(high, Vec2i(x + 1, y + 1));
+                }
+            }
+        }
+        if (high.x <= low.x) {
+            return std::nullopt;
+        }
+        return Rect{Vec2(low), Vec2(high)};
+    }
+
+    std::map<const Texture*, Bitmap> _pixels;
+};
+
+/// Whatever a view draws partly off the screen. A backdrop that bleeds off two opposite edges, or spans the whole
+/// width or height of the screen where it leaves it, is meant to.
+void FindCutByTheEdge(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    const Rect screen = Rect::FromSize({}, Screen::Size());
+    const Rect inside = Grown(screen, kTouch);
+    Opaque opaque;
+    for (const Piece& piece : pieces) {
+        if (piece.Alpha < kFaint || IsCarouselPage(*piece.Node) || !Cross(piece.Bounds, screen) ||
+            inside.Intersection(piece.Bounds) == piece.Bounds) {
+            continue;
+        }
+        const Rect box = opaque.BoundsOf(piece);
+        const bool left = box.min.x < -kTouch;
+        const bool right = box.max.x > screen.max.x + kTouch;
+        const bool bottom = box.min.y < -kTouch;
+        const bool top = box.max.y > screen.max.y + kTouch;
+        const bool spansWidth = box.Width() >= screen.Width() - 2 * kTouch;
+        const bool spansHeight = box.Height() >= screen.Height() - 2 * kTouch;
+        const bool acrossWidth = (left && right) || spansWidth;
+        const bool acrossHeight = (top && bottom) || spansHeight;
+        std::vector<std::string> edges;
+        if (left && !acrossWidth && !spansHeight) {
+            edges.emplace_back("left");
+        }
+        if (right && !acrossWidth && !spansHeight) {
+            edges.emplace_back("right");
+        }
+        if (top && !acrossHeight && !spansWidth) {
+            edges.emplace_back("top");
+        }
+        if (bottom && !acrossHeight && !spansWidth) {
+            edges.emplace_back("bottom");
+        }
+        if (!edges.empty()) {
+            problems.push_back(
+                fmt::format("{} is cut by the {} edge of the screen", Name(piece), Strings::Join(edges, " and ")));
+        }
+    }
+}
+
+/// A column of the screen that runs over one of the screen's buttons outside it.
+void FindColumnsOverButtons(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    std::set<std::pair<const GameObject*, const GameObject*>> told;
+    for (const Piece& item : pieces) {
+        if (!item.Column || item.Alpha < kFaint) {
+            continue;
+        }
+        for (const Piece& button : pieces) {
+            if (!button.Control || button.Control->IsUnder(*item.Column) || item.Column->IsUnder(*button.Control) ||
+                button.Alpha < kFaint || !Cross(item.Bounds, button.Bounds) ||
+                !told.insert({item.Column, button.Control}).second) {
+                continue;
+            }
+            problems.push_back(fmt::format("the column {} runs over the button {} ({})", item.Column->Path(),
+                                           button.Control->Path(), Name(item)));
+        }
+    }
+}
+
+/// The relative luminance of a colour that the screen shows.
+float Luminance(float r, float g, float b) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float Contrast(float a, float b) {
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+bool HasOutline(const GameObject& node) {
+    return std::ranges::any_of(node.GetAll<Shadow>(), [](const Ref<Shadow>& effect) { return effect->IsEnabled(); });
+}
+
+/// The contrast of a text with what is drawn around its letters, from the drawn screen; none if the text cannot be
+/// told apart there, as where something covers it.
+std::optional<float> ContrastOf(const Piece& text, const Bitmap& frame) {
+    const Color ink = text.Drawn->GetColor();
+    const float scale = static_cast<float>(frame.width) / Screen::Size().x;
+    const Rect area = text.Bounds.Intersection(Rect::FromSize({}, Screen::Size()));
+    const int x0 = std::max(0, static_cast<int>(area.min.x * scale));
+    const int y0 = std::max(0, static_cast<int>(area.min.y * scale));
+    const int x1 = std::min(frame.width, static_cast<int>(std::ceil(area.max.x * scale)));
+    const int y1 = std::min(frame.height, static_cast<int>(std::ceil(area.max.y * scale)));
+    int near = 0;
+    std::vector<float> around;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* pixel = frame.At(x, y);
+            const float r = pixel[0] / 255.f;
+            const float g = pixel[1] / 255.f;
+            const float b = pixel[2] / 255.f;
+            const float distance = std::max({std::abs(r - ink.r), std::abs(g - ink.g), std::abs(b - ink.b)});
+            if (distance < kNearColour) {
+                ++near;
+            } else if (distance > kFarColour) {
+                around.push_back(Luminance(r, g, b));
+            }
+        }
+    }
+    const int all = (x1 - x0) * (y1 - y0);
+    // Too few of the text's own pixels: it is drawn in another colour (a material, a gradient) or is covered.
+    if (all == 0 || near < all / 20) {
+        return std::nullopt;
+    }
+    const float own = Luminance(ink.r, ink.g, ink.b);
+    if (around.empty() || std::ssize(around) < all / 20) {
+        return 1.f;
+    }
+    std::ranges::nth_element(around, around.begin() + std::ssize(around) / 2);
+    return Contrast(own, around[around.size() / 2]);
+}
+
+/// Whether something drawn later lies over much of the piece, such as a page of a book over the page under it.
+bool IsOverlaid(const std::vector<Piece>& pieces, const Piece& piece) {
+    const float area = piece.Bounds.Width() * piece.Bounds.Height();
+    return std::ranges::any_of(pieces, [&](const Piece& over) {
+        const Rect common = over.Bounds.Intersection(piece.Bounds);
+        return over.Order > piece.Order && over.Alpha > kFaint && !over.Node->IsUnder(*piece.Node) &&
+               !common.IsEmpty() && common.Width() * common.Height() > 0.3f * area;
+    });
+}
+
+void FindFaintTexts(const std::vector<Piece>& pieces, const Bitmap& frame, std::vector<std::string>& problems) {
+    for (const Piece& text : pieces) {
+        // An outline or a shadow sets the letters off from anything.
+        if (!IsText(text) || text.Alpha < 0.9f || HasOutline(*text.Node) || IsOverlaid(pieces, text)) {
+            continue;
+        }
+        if (const std::optional<float> contrast = ContrastOf(text, frame); contrast && *contrast < kLeastContrast) {
+            problems.push_back(
+                fmt::format("{} is hard to read: a contrast of {:.1f} with what lies under it", Name(text), *contrast));
+        }
+    }
+}
+
+/// What is drawn apart and looked at whole: a popup, the screen under the popups, or a guide over them.
+struct Layer {
+    Ref<GameObject> Root;
+    bool IsScreen = false;
+    bool IsPopup = false;
+};
+
+std::vector<Layer> LayersOnShow() {
+    std::vector<Layer> layers;
+    const std::vector<Ref<BaseView>> views = World::FindAll<BaseView>();
+    const bool isPopupShown =
+        std::ranges::any_of(views, [](const Ref<BaseView>& view) { return view->GetAlertType() != AlertType::None; });
+    for (const Ref<BaseView>& view : views) {
+        // The home screen's pages are views too, and wait beside the screen; the screen is looked at whole when no
+        // popup hides it.
+        const bool isScreen = view->GetAlertType() == AlertType::None;
+        if (!isScreen || !isPopupShown) {
+            layers.push_back({view->Node(), isScreen, !isScreen});
+        }
+    }
+    if (const Ref<HomeView> home = HomeView::Instance(); home && home->Node().IsActive() && !isPopupShown) {
+        layers.push_back({home->Node(), true, false});
+    }
+    for (const Ref<GuideLayer>& guide : World::FindAll<GuideLayer>()) {
+        layers.push_back({guide->Node(), false, false});
+    }
+    return layers;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutProblems(const Bitmap* frame) {
+    std::vector<std::string> problems;
+    for (const Layer& layer : LayersOnShow()) {
+        if (layer.IsPopup) {
+            for (const Ref<Text>& label : layer.Root->GetAllInChildren<Text>()) {
+                if (IsRaw(label->GetText())) {
+                    problems.push_back(fmt::format("{} shows \"{}\"", label->Node().Path(), label->GetText()));
+                } else if (!label->GetText().empty() && Overflows(*label)) {
+                    problems.push_back(fmt::format("\"{}\" overflows {}", label->GetText(), label->Node().Path()));
+                }
+            }
+            for (const Ref<ZDButton>& button : layer.Root->GetAllInChildren<ZDButton>()) {
+                if (IsOffScreen(button->Node())) {
+                    problems.push_back(button->Node().Path() + " lies off screen");
+                }
+            }
+        }
+        const std::vector<Piece> pieces = PiecesOf(*layer.Root);
+        FindCoveredTexts(pieces, frame, problems);
+        FindCutByTheEdge(pieces, problems);
+        if (layer.IsScreen) {
+            FindColumnsOverButtons(pieces, problems);
+        }
+        // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas.
+        if (frame && !layer.IsScreen) {
+            FindFaintTexts(pieces, *frame, problems);
+        }
+    }
+    // A view of the home screen is looked at with the screen, too.
+    std::vector<std::string> once;
+    for (std::string& problem : problems) {
+        if (std::ranges::find(once, problem) == once.end()) {
+            once.push_back(std::move(problem));
+        }
+    }
+    return once;
 }
 
 }  // namespace Playtest
