@@ -63,12 +63,20 @@ std::vector<std::string> WalkGallery(const Options& options, const std::string& 
                 run.ScreenSize = screen;
                 Driver driver(run);
                 Stage(driver, exhibit);
-                // What covers a text, and how it stands out, is seen on the drawn screen.
-                const Bitmap picture = driver.Draw(kPictureScale);
-                std::ranges::for_each(LayoutProblems(&picture), report);
-                if (!directory.empty() && screen == screens.front()) {
-                    Host::WritePng(fmt::format("{}/{}.png", directory, exhibit.Name), picture);
-                    sheets.Add(picture.Halved());
+                // What covers a text, and how it stands out, is seen on the drawn screen; the colours are looked at on
+                // the classic phone alone, as the others show the same ones.
+                const bool isDrawn = screen == screens.front();
+                std::optional<Bitmap> picture;
+                const auto draw = [&]() -> const Bitmap& {
+                    if (!picture) {
+                        picture = driver.Draw(kPictureScale);
+                    }
+                    return *picture;
+                };
+                std::ranges::for_each(LayoutProblems(draw, isDrawn), report);
+                if (!directory.empty() && isDrawn) {
+                    Host::WritePng(fmt::format("{}/{}.png", directory, exhibit.Name), draw());
+                    sheets.Add(draw().Halved());
                 }
             } catch (const std::exception& failure) {
                 report(failure.what());

@@ -124,8 +124,9 @@ std::vector<Rect> LettersOf(Text& label) {
         }
         const Rect ink = {glyph.origin + (cell.min + Vec2(kMargin)) * glyph.size,
                           glyph.origin + (cell.max - Vec2(kMargin)) * glyph.size};
-        if (!ink.IsEmpty()) {
-            letters.push_back(ToScreen(label.Node(), ink));
+        // A text scaled to nothing, as a page that waits folded, shows no letter.
+        if (const Rect seen = ToScreen(label.Node(), ink); !ink.IsEmpty() && !seen.IsEmpty()) {
+            letters.push_back(seen);
         }
     }
     return letters;
@@ -316,7 +317,7 @@ const std::string& TextOf(const Piece& piece) {
 
 /// Texts covered by a control, or by another text drawn later in the same view. Telling a control's picture from
 /// its transparent margin needs the drawn frame.
-void FindCoveredTexts(const std::vector<Piece>& pieces, const Bitmap* frame, std::vector<std::string>& problems) {
+void FindCoveredTexts(const std::vector<Piece>& pieces, const FrameSource& frame, std::vector<std::string>& problems) {
     for (const Piece& text : pieces) {
         if (!IsText(text) || text.Alpha < kFaint || IsBadge(*text.Node)) {
             continue;
@@ -336,7 +337,7 @@ void FindCoveredTexts(const std::vector<Piece>& pieces, const Bitmap* frame, std
                     problems.push_back(fmt::format("{} is drawn over {}", Name(over), Name(text)));
                 }
             } else if (frame && over.Control && !text.Node->IsUnder(*over.Control) && !told.contains(over.Control) &&
-                       LettersCross(text, over.Bounds) && HidesLetters(text, over.Bounds, *frame)) {
+                       LettersCross(text, over.Bounds) && HidesLetters(text, over.Bounds, frame())) {
                 told.insert(over.Control);
                 problems.push_back(fmt::format("{} is covered by the button {}", Name(text), over.Control->Path()));
             }
@@ -414,8 +415,9 @@ void FindCutByTheEdge(const std::vector<Piece>& pieces, std::vector<std::string>
     const Rect inside = Grown(screen, kTouch);
     Opaque opaque;
     for (const Piece& piece : pieces) {
-        if (piece.Alpha < kFaint || IsCarouselPage(*piece.Node) || !Cross(piece.Bounds, screen) ||
-            inside.Intersection(piece.Bounds) == piece.Bounds) {
+        // A mask's own shape may be far larger than what it lets show, as a circle whose arc is a track.
+        if (piece.Alpha < kFaint || IsCarouselPage(*piece.Node) || piece.Node->Get<MaskBase>() ||
+            !Cross(piece.Bounds, screen) || inside.Intersection(piece.Bounds) == piece.Bounds) {
             continue;
         }
         const Rect box = opaque.BoundsOf(piece);
@@ -506,8 +508,9 @@ std::optional<float> ContrastOf(const Piece& text, const Bitmap& frame) {
             }
         }
     }
-    const int all = (x1 - x0) * (y1 - y0);
-    // Too few of the text's own pixels: it is drawn in another colour (a material, a gradient) or is covered.
+    // Off the screen, or too few of the text's own pixels: it is drawn in another colour (a material, a gradient) or
+    // is covered.
+    const int all = std::max(0, x1 - x0) * std::max(0, y1 - y0);
     if (all == 0 || near < all / 20) {
         return std::nullopt;
     }
@@ -573,8 +576,15 @@ std::vector<Layer> LayersOnShow() {
 
 }  // namespace
 
-std::vector<std::string> LayoutProblems(const Bitmap* frame) {
+std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool withColours) {
     std::vector<std::string> problems;
+    std::optional<Bitmap> drawn;
+    const FrameSource frame = !frameSource ? FrameSource{} : [&]() -> const Bitmap& {
+        if (!drawn) {
+            drawn = frameSource();
+        }
+        return *drawn;
+    };
     for (const Layer& layer : LayersOnShow()) {
         if (layer.IsPopup) {
             for (const Ref<Text>& label : layer.Root->GetAllInChildren<Text>()) {
@@ -597,8 +607,8 @@ std::vector<std::string> LayoutProblems(const Bitmap* frame) {
             FindColumnsOverButtons(pieces, problems);
         }
         // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas.
-        if (frame && !layer.IsScreen) {
-            FindFaintTexts(pieces, *frame, problems);
+        if (frame && withColours && !layer.IsScreen) {
+            FindFaintTexts(pieces, frame(), problems);
         }
     }
     // A view of the home screen is looked at with the screen, too.

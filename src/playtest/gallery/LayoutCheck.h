@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 
 namespace Playtest {
 
+/// Draws the screen as it is now; asked at most once, when something can only be told on the drawn screen.
+using FrameSource = std::function<const Engine::Bitmap&()>;
+
 /// What is wrong with the views on show: labels that overflow their boxes or show a raw key, buttons that lie off
-/// screen, texts covered by a control or by another text of their view, whatever a view draws partly off the
-/// screen, a column of the screen over one of its buttons and, given a `frame` drawn of the screen, texts too close
-/// in colour to what lies under them.
-std::vector<std::string> LayoutProblems(const Engine::Bitmap* frame = nullptr);
+/// screen, texts covered by another text of their view, whatever a view draws partly off the screen and a column of
+/// the screen over one of its buttons. Given a `frame`, also texts covered by a control and, `withColours`, texts too
+/// close in colour to what lies under them.
+std::vector<std::string> LayoutProblems(const FrameSource& frame = {}, bool withColours = false);
 
 }  // namespace Playtest
