@@ -207,7 +207,10 @@ private:
             if (mesh.IsEmpty()) {
                 return;
             }
-            piece.Local = mesh.Bounds();
+            // A filled picture is judged by its whole shape, as the track that it fills is.
+            const auto image = dynamic_cast<Image*>(&drawn);
+            piece.Local =
+                image && image->Type == ImageType::Filled ? node.GetRectTransform()->LocalRect() : mesh.Bounds();
             const Rect whole = ToScreen(node, piece.Local);
             piece.Bounds = whole.Intersection(window);
             piece.IsCut = piece.Bounds != whole;
@@ -250,10 +253,13 @@ bool LettersCross(const Piece& a, const Piece& b) {
 
 // The things that are meant to lie where the rules below would find fault, each with its reason.
 
-/// The count of news on a button sits on its corner, over whatever is there.
+/// The count of news on a button sits on its corner, over whatever is there: the kit's round badge, with its count.
 bool IsBadge(const GameObject& node) {
-    for (const GameObject* step = &node; step; step = step->Parent()) {
-        if (Strings::Contains(step->Name(), "RedDot") || Strings::Contains(step->Name(), "Badge")) {
+    const GameObject* step = &node;
+    for (int up = 0; step && up < 2; ++up, step = step->Parent()) {
+        const Ref<Image> image = step->Get<Image>();
+        if ((image && image->GetSprite() && image->GetSprite()->name.starts_with("ui_round_")) ||
+            step->Name().starts_with("RedPoint") || step->Name().starts_with("RedDot")) {
             return true;
         }
     }
