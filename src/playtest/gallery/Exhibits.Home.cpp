@@ -14,9 +14,9 @@ namespace Playtest {
 using namespace Game;
 namespace {
 
-/// More events than either column has room for, so that both scroll.
+/// More events than either column has room for on the tallest phone, so that both scroll.
 void CrowdTheColumns() {
-    constexpr int kLeft = 3;
+    constexpr int kLeft = 8;
     constexpr int kRight = 8;
     HotButtonController& buttons = HomeView::Instance()->HotButtons();
     for (int n = 0; n < kLeft + kRight; ++n) {
