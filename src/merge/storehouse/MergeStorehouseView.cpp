@@ -52,7 +52,9 @@ void MergeStorehouseView::Init() {
         Child<StoreBuildPropItem>(fmt::format("Container/BottomBg/BuildProp{0}", material + 1))
             ->Init(static_cast<PropID>(ToInt(PropID::Build_Wood) + material));
     }
+    // The producers' tip takes the place of the hint.
     Child("Container/Bg/TipBg")->SetActive(ShowsProductStores());
+    Child("Container/Bg/Hint")->SetActive(!ShowsProductStores());
     if (ShowsProductStores()) {
         SetUnfolded(false);
     }
