@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Outline.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
+#include "playtest/events/EventPlugins.h"
+#include "playtest/gallery/Exhibit.h"
+#include "playtest/gallery/LayoutCheck.h"
+
+namespace Playtest {
+namespace {
+using namespace Game;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Exhibit Named(const std::string& name) {
+    const Driver listing;
+    RegisterEventPlugins();
+    const Exhibits all = AllExhibits();
+    const auto found = std::ranges::find(all, name, &Exhibit::Name);
+    if (found == all.end()) {
+        throw std::runtime_error("no exhibit " + name);
+    }
+    return *found;
+}
+
+Ref<GameObject> Node(const std::string& path) {
+    const Ref<GameObject> node = Driver::Find(path);
+    if (!node) {
+        throw std::runtime_error("nothing at " + path);
+    }
+    return node;
+}
+
+std::vector<std::string> ProblemsOnShow(Driver& driver) {
+    std::optional<Bitmap> frame;
+    return LayoutProblems(
+        [&]() -> const Bitmap& {
+            frame = driver.Draw(0.5f);
+            return *frame;
+        },
+        true);
+}
+
+// Each rule of the check, on a screen that it passes: once a fault of the kind the rule is for is put in, mostly one
+// that the game once shipped, the check finds it.
+TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
+    const std::string pass = "AlertCanvas/GameAlert/PassMainView/Container/";
+    const std::string cell = pass + "PassScrollView/Viewport/Content/PassRewardItem0/FreeReward/";
+    const struct {
+        const char* exhibit;
+        std::function<void()> fault;
+        const char* found;
+    } cases[] = {
+        // A line left showing under the tip that takes its place.
+        {"MergeStorehouseView_Producers",
+         [] { Node("MergeScene/GameAlert/MergeStorehouseView/Container/Bg/Hint")->SetActive(true); }, "is drawn over"},
+        // The claim button once lay over the count of the reward above it.
+        {"PassMainView_Guide",
+         [cell] {
+             const Ref<GameObject> reward = Node(cell + "RewardRoot");
+             reward->SetLocalScale(1.f);
+             reward->SetLocalY(14);
+         },
+         "GoldNum is covered by the button"},
+        // The pass's title banner once touched the top of the screen.
+        {"PassMainView", [pass] { Node(pass + "TopBg")->SetLocalY(Node(pass + "TopBg")->LocalPosition().y + 60); },
+         "Ribbon is cut by the top edge of the screen"},
+        // A column that kept no room for Decorate ran under it.
+        {"Home_Columns",
+         [] {
+             const auto column = Node("HomeView/TopLeftMaskNode")->Get<LRNodeAdaptive>();
+             column->RoomBottom = 0;
+             column->CheckScrollView();
+         },
+         "runs over the button HomeUI/HomePage/ViewNodes/HomeView/BottomNode/BuildBtn"},
+        // White on a pale festival backdrop, without its outline.
+        {"EasterGiftView",
+         [] {
+             for (const Ref<Shadow>& outline :
+                  Node("AlertCanvas/GameAlert/EasterGiftView/Container/Pitch")->GetAll<Shadow>()) {
+                 outline->Enable(false);
+             }
+         },
+         "is hard to read"},
+    };
+    for (const auto& [name, fault, found] : cases) {
+        SCOPED_TRACE(name);
+        const Exhibit exhibit = Named(name);
+        Driver driver;
+        Stage(driver, exhibit);
+        EXPECT_THAT(ProblemsOnShow(driver), IsEmpty());
+        fault();
+        driver.Step(2);
+        EXPECT_THAT(ProblemsOnShow(driver), Contains(HasSubstr(found)));
+    }
+}
+
+}  // namespace
+}  // namespace Playtest
