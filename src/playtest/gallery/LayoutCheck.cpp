@@ -556,6 +556,8 @@ struct Layer {
     Ref<GameObject> Root;
     bool IsScreen = false;
     bool IsPopup = false;
+    /// Whether another popup is drawn over this one, which dims it or lays a lesson over it.
+    bool IsUnderPopup = false;
 };
 
 std::vector<Layer> LayersOnShow() {
@@ -576,6 +578,12 @@ std::vector<Layer> LayersOnShow() {
     }
     for (const Ref<GuideLayer>& guide : World::FindAll<GuideLayer>()) {
         layers.push_back({guide->Node(), false, false});
+    }
+    for (Layer& layer : layers) {
+        layer.IsUnderPopup = layer.IsPopup && std::ranges::any_of(layers, [&layer](const Layer& other) {
+                                 return other.IsPopup && other.Root->Parent() == layer.Root->Parent() &&
+                                        other.Root->SiblingIndex() > layer.Root->SiblingIndex();
+                             });
     }
     return layers;
 }
@@ -612,8 +620,9 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         if (layer.IsScreen) {
             FindColumnsOverButtons(pieces, problems);
         }
-        // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas.
-        if (frame && withColours && !layer.IsScreen) {
+        // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas; a popup
+        // under another is dimmed by it on purpose.
+        if (frame && withColours && !layer.IsScreen && !layer.IsUnderPopup) {
             FindFaintTexts(pieces, frame(), problems);
         }
     }
