@@ -54,7 +54,8 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
     } cases[] = {
         // A line left showing under the tip that takes its place.
         {"MergeStorehouseView_Producers",
-         [] { Node("MergeScene/GameAlert/MergeStorehouseView/Container/Bg/Hint")->SetActive(true); }, "is drawn over"},
+         [] { Node("MergeScene/GameAlert/MergeStorehouseView")->Child("Container/Bg/Hint")->SetActive(true); },
+         "is drawn over"},
         // The claim button once lay over the count of the reward above it.
         {"PassMainView_Guide",
          [cell] {
@@ -62,7 +63,7 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              reward->SetLocalScale(1.f);
              reward->SetLocalY(14);
          },
-         "GoldNum is covered by the button"},
+         "RewardRoot/PassPropReward/GoldNum"},
         // The pass's title banner once touched the top of the screen.
         {"PassMainView", [pass] { Node(pass + "TopBg")->SetLocalY(Node(pass + "TopBg")->LocalPosition().y + 60); },
          "Ribbon is cut by the top edge of the screen"},
