@@ -91,9 +91,11 @@ void BagData::Store(PropID id, int value, bool notify) {
     } else {
         prop.Add(value);
     }
+    // Capped before anyone is told, so no listener sees a 16th.
     if (id == PropID::ReturnMoves) {
         prop.Set(std::min(prop.Count, kMostReturnMoves));
     }
+    IsNeedSave = true;
     if (notify) {
         PostPropUpdate(id);
     }
@@ -126,13 +128,14 @@ bool BagData::Sub(PropID id, int value, bool notify) {
     PropData* prop = _dicProps.Find(id);
     if (prop) {
         prop->Sub(value);
+        IsNeedSave = true;
     }
     if (notify) {
         PostPropUpdate(id);
     }
     if (id == PropID::Gold) {
-        WalletHooks::Instance().CoinsSpent.Run(value);
         WeeklyMission::MissionProgress::Report(WeeklyMission::WeeklyMissionTaskType::ConsumeCoin, value);
+        WalletHooks::Instance().CoinsSpent.Run(value);
     }
     return prop != nullptr;
 }
@@ -173,6 +176,7 @@ bool BagData::ClearInfiniteProp(PropID id) {
     PropData* prop = _dicProps.Find(id);
     if (prop) {
         prop->ClearTime();
+        IsNeedSave = true;
     }
     return prop != nullptr;
 }
@@ -185,14 +189,19 @@ void BagData::ClearProp(PropID id) {
 }
 
 void BagData::SubDeleteProps() {
+    if (_deleteProps.empty()) {
+        return;
+    }
     for (const PropID id : std::exchange(_deleteProps, {})) {
         Sub(id, 1);
     }
+    IsNeedSave = true;
 }
 
 void BagData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("1", _dicProps);
     coder.Encode("2", _deleteProps);
+    IsNeedSave = false;
 }
 
 void BagData::InitWithCoder(const ZDDecoder& decoder) {

@@ -35,9 +35,18 @@ public:
     void ClearProp(PropID id);
 
     // A level's boosters are queued when it starts and paid when it ends, or after a kill at the next start.
-    void AddDeleteProp(PropID id) { _deleteProps.push_back(id); }
+    void AddDeleteProp(PropID id) {
+        _deleteProps.push_back(id);
+        IsNeedSave = true;
+    }
     void SubDeleteProps();
-    void ClearDeleteProps() { _deleteProps.clear(); }
+    void ClearDeleteProps() {
+        _deleteProps.clear();
+        IsNeedSave = true;
+    }
+
+    /// Raised by every change and lowered when the bag is written out. Saving does not depend on it.
+    mutable bool IsNeedSave = false;
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

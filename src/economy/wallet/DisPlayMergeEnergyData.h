@@ -21,6 +21,7 @@ public:
     void SetStopSplashDisplay(bool hold) { IsStopSplashDisplay = hold; }
 
     bool IsDisplayFull() const;
+    bool IsFullReal() const { return IsDisplayFull(); }
     /// 0 until the server's time has arrived.
     int64_t GetDisplayNextEnergyTime() const;
 

@@ -125,6 +125,7 @@ void LivesData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("3", _unlimitedBegin);
     decoder.Decode("4", _unlimitedEnd);
     decoder.Decode("5", NeedCostLife);
+    LastPlayingTime = -1;
 }
 
 }  // namespace Game

@@ -19,18 +19,22 @@ public:
     static int MaxLives();
     static bool HasPassMaxLives();
     int RealLive() const { return _lives.Count; }
+    int DispalyLives() const { return RealLive(); }
     int64_t CoolBegin() const { return _lives.CoolBegin; }
     int64_t UnLimitBegin() const { return _unlimitedBegin; }
     int64_t UnLimitEnd() const { return _unlimitedEnd; }
     bool IsFullReal() const { return RealLive() >= MaxLives(); }
+    bool IsDisplayFull() const { return IsFullReal(); }
     int64_t GetDisplayNextLivesTime() const;
     int64_t GetDisplayUnlimitedTime() const;
 
     /// Forgets a window that is over.
     bool IsInUnlimitedReal();
+    bool IsDisplayInUnlimited() { return IsInUnlimitedReal(); }
     bool IsEmptyReal();
     /// Credits the lives that have grown back.
     void UpdateLivesReal();
+    void UpdateLives() { UpdateLivesReal(); }
 
     /// Pays for a level, which is free during unlimited play. False when there is no life to pay with.
     bool Use();
@@ -45,6 +49,9 @@ public:
     /// Charges for a level that the last run left unfinished, unless that was long ago.
     void InitFinished();
     static void NotifyUpdatedLives();
+    // Lives and unlimited play only ever run out by themselves.
+    void ClearUnlimitedLife() {}
+    void ClearLives() {}
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -39,6 +39,8 @@ public:
     void SetMagicStick(int count) { PlayMagicStickCount = count; }
     void FailGame();
     void FailTreasureGame();
+    // Failures are only ever counted one by one.
+    void SetFailNum(int) {}
 
     bool HasPlayReward() const;
     bool HasCoinReward() const { return PlayCoinCount > 0; }

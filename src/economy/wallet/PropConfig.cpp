@@ -1,5 +1,6 @@
 #include "economy/wallet/PropConfig.h"
 
+#include "engine/core/Log.h"
 #include "framework/coding/ZDDecoder.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ void PropConfig::Parse(const JsonData& json) {
         row.Decode("Params", item.Params);
         PropItems.emplace(item.Id, item);
     }
+    Log::Info("Props: {} rows", PropItems.size());
 }
 
 }  // namespace Game
