@@ -20,6 +20,8 @@ public:
     virtual Ref<GameObject> EnergyIconTF() = 0;
     /// The button that starts the next level.
     virtual Ref<GameObject> LevelBtnTF() = 0;
+    /// The button that starts the treasure room's next level; empty outside the treasure room.
+    virtual Ref<GameObject> TreasureLevelTF() { return nullptr; }
     /// Where treasure keys go; empty while there is no treasure.
     virtual Ref<GameObject> KeyFlyEndTF() { return nullptr; }
     /// Flies eight coins between the points given to `EffectMgr::SetCoinFlyPos`, and counts them into the bar.

@@ -4,6 +4,7 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
+#include "economy/presentation/props/PropFactory.h"
 #include "engine/animation/Animation.h"
 #include "events/musichall/MusicHallViews.h"
 #include "events/musichall/MusicTreasureData.h"
@@ -139,6 +140,17 @@ TEST_F(MusicHallViews, TheEndOfTheTreasureEntersTheMainHouseOnlyFromTheHousePage
         }
         EXPECT_EQ(DataManager::CurrentUser().HomePageIndex, page);
     }
+}
+
+// In the hall the level button is hidden, and what a booster or energy would have flown to is the round's play button.
+TEST_F(MusicHallViews, PropsFlyToTheRoundsPlayButtonInsideTheHall) {
+    Inside(GameConstant::HomeViewIndex);
+    const Ref<GameObject> play = PropFactory::FindFlyTarget(PropID::Bomb);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->Name(), "PlayBtn");
+    EXPECT_TRUE(play->IsActive());
+    EXPECT_EQ(PropFactory::FindFlyPosition(PropID::MergeEnergy), play->Position());
+    EXPECT_NE(PropFactory::FindFlyTarget(PropID::MergeEnergy), play) << "energy itself flies to its own icon";
 }
 
 }  // namespace

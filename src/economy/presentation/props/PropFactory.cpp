@@ -77,6 +77,13 @@ UIPropViews FillTipSlots(const Ref<GameObject>& root, const std::vector<Prop>& p
     return views;
 }
 
+/// Where boosters and the like land at home: the level button, or in the treasure room the button that has taken its
+/// place.
+Ref<GameObject> LevelOrTreasureBtn(RewardHome& home) {
+    const Ref<GameObject> treasure = home.TreasureLevelTF();
+    return treasure ? treasure : home.LevelBtnTF();
+}
+
 }  // namespace
 
 const PropInfo& GetPropInfo(PropID id, int num) {
@@ -185,7 +192,9 @@ Ref<GameObject> FindFlyTarget(PropID id) {
     if (!home) {
         return RewardsEffect::Instance().GetFlyEndTF(id);
     }
-    return IsLife(id) ? home->LifeIconTF() : id == PropID::MergeEnergy ? home->EnergyIconTF() : home->LevelBtnTF();
+    return IsLife(id)                    ? home->LifeIconTF()
+           : id == PropID::MergeEnergy ? home->EnergyIconTF()
+                                       : LevelOrTreasureBtn(*home);
 }
 
 Ref<GameObject> FindFlyMainTarget(PropID id) {
@@ -194,7 +203,7 @@ Ref<GameObject> FindFlyMainTarget(PropID id) {
 
 Vec3 FindFlyPosition(PropID id) {
     const Ref<RewardHome> home = RewardHome::Current();
-    return Stagecraft::PositionOf(home && id == PropID::MergeEnergy ? home->LevelBtnTF() : FindFlyTarget(id));
+    return Stagecraft::PositionOf(home && id == PropID::MergeEnergy ? LevelOrTreasureBtn(*home) : FindFlyTarget(id));
 }
 
 Ref<GameObject> FindFlyParent(PropID) {
