@@ -91,6 +91,13 @@ void AddRewardExhibits(Exhibits& exhibits) {
     exhibits.push_back({"NormalGiftView_Open", &OpenGift});
     exhibits.push_back({"RewardPanel", [](Driver&) { TopLayer().PlayReturnRewards(Rewards(8), {}); }});
     exhibits.push_back({"RewardPanel_Scrolling", [](Driver&) { TopLayer().PlayPoolPartyRewards(Rewards(20), {}); }});
+    // A Pass frame, a frame of another kind, both at once and an avatar, each round the same face.
+    exhibits.push_back({"RewardPanel_AvatarFrames", [](Driver&) {
+                            using enum PropID;
+                            TopLayer().PlayReturnRewards({ToInt(Frame), 2, ToInt(Frame), 1, ToInt(AvatarAndFrame), 1,
+                                                          ToInt(Avatar), 1},
+                                                         {});
+                        }});
     exhibits.push_back({"RewardTips", &OpenTips});
     exhibits.push_back({"RewardAlert", &OpenRewardAlert});
     exhibits.push_back({"DailyCells", &LayOutDailyCells});

@@ -2,6 +2,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/util/CommonUtil.h"
+#include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/RewardHome.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -34,6 +35,16 @@ constexpr Look LookOf(PropStyle style) {
         case PropStyle::Bundle: return {"Num", Wording::Times, 47};
         default: return {"Num", Wording::Times};
     }
+}
+
+/// An avatar reward's frame, round the face that every frame is shown with.
+void PaintAvatarFrame(const GameObject& slot, int frameType) {
+    constexpr int kPassFrame = 2;
+    const auto picture = [](const std::string& atlas, std::string_view name) {
+        return WebpAtlasManager::Instance().GetSprite(atlas, fmt::format("{}-{}", atlas, name));
+    };
+    Paint(slot, "Frame", picture("FrameAtlas", frameType == kPassFrame ? "avatar_bg_107" : "avatar_bg_106"));
+    Paint(slot, "Avatar", picture("AvatarAtlas", "avatar_bg_001"));
 }
 
 void BounceCounter(const Ref<GameObject>& target) {
@@ -95,9 +106,7 @@ void IPropView::HideAll() {
 
 void IPropView::SetPropIcon() {
     if (_style == PropStyle::AvatarFrame && _go->Find("Frame")) {
-        Paint(*_go, "Frame", PropFactory::GetPropSprite(PropFactory::GetPropFramePath(_num)));
-        Paint(*_go, "Avatar", PropFactory::GetPropSprite(PropFactory::GetPropAvatarPath()));
-        return;
+        return PaintAvatarFrame(*_go, _num);
     }
     const PropInfo& info = PropFactory::GetPropInfo(_id, _num);
     Paint(*_go, "Icon",
@@ -118,7 +127,11 @@ void IPropView::ShowBadge() {
     SetFontSize(*_go, kBadgeText, isLong ? kHoursAndMinutesFont : LookOf(_style).badgeFont);
     if (_style != PropStyle::Timed) {
         // An amount needs no clock beside it.
-        _go->Child(kBadgeText)->SetLocalX(0);
+        if (_style == PropStyle::Bundle) {
+            _go->Child(kBadgeText)->SetLocalPosition({0, -3, 0});
+        } else {
+            _go->Child(kBadgeText)->SetLocalX(0);
+        }
         Show(*_go, "Limit/Img", false);
         Show(*_go, "Limit/Time/Img", false);
     }

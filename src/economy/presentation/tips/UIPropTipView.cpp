@@ -184,6 +184,9 @@ void UIPropTipView::CheckCloseTipView() {
     if (!IsOpen() || IsDestroyed()) {
         return;
     }
+    if (const Ref<BlankClick> blank = _rewardTipGo->Get<BlankClick>()) {
+        blank->Enable(false);
+    }
     _tipRoot->SetActive(false);
     _tipRoot->SetParent(Node());
     _tipRoot->SetLocalPosition(_tipRootPos);
