@@ -94,9 +94,8 @@ void AddRewardExhibits(Exhibits& exhibits) {
     // A Pass frame, a frame of another kind, both at once and an avatar, each round the same face.
     exhibits.push_back({"RewardPanel_AvatarFrames", [](Driver&) {
                             using enum PropID;
-                            TopLayer().PlayReturnRewards({ToInt(Frame), 2, ToInt(Frame), 1, ToInt(AvatarAndFrame), 1,
-                                                          ToInt(Avatar), 1},
-                                                         {});
+                            TopLayer().PlayReturnRewards(
+                                {ToInt(Frame), 2, ToInt(Frame), 1, ToInt(AvatarAndFrame), 1, ToInt(Avatar), 1}, {});
                         }});
     exhibits.push_back({"RewardTips", &OpenTips});
     exhibits.push_back({"RewardAlert", &OpenRewardAlert});

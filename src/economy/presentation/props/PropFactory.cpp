@@ -192,7 +192,7 @@ Ref<GameObject> FindFlyTarget(PropID id) {
     if (!home) {
         return RewardsEffect::Instance().GetFlyEndTF(id);
     }
-    return IsLife(id)                    ? home->LifeIconTF()
+    return IsLife(id)                  ? home->LifeIconTF()
            : id == PropID::MergeEnergy ? home->EnergyIconTF()
                                        : LevelOrTreasureBtn(*home);
 }
