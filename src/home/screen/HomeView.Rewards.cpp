@@ -50,7 +50,20 @@ Ref<GameObject> HomeView::GetPropFlyTF(PropID prop) {
     if (PropFactory::IsAvatarOrFrame(prop)) {
         return MainView::Instance()->GetTab(GameConstant::SettingViewIndex);
     }
-    return PropFactory::GetChessIdByPropId(prop) > 0 ? MergeBtnTF() : LevelBtnTF();
+    if (PropFactory::GetChessIdByPropId(prop) > 0) {
+        return MergeBtnTF();
+    }
+    return RoundButtonTF();
+}
+
+Vec3 HomeView::GetPropFlyLocalPositon(PropID) {
+    return Node().ToLocal(RoundButtonTF()->Position());
+}
+
+// In the treasure room, the round's button stands for the level's.
+Ref<GameObject> HomeView::RoundButtonTF() {
+    const Ref<GameObject> treasure = TreasureLevelTF();
+    return treasure ? treasure : LevelBtnTF();
 }
 
 Ref<GameObject> HomeView::GetMergeFlyEndTF(PropID prop) {
@@ -58,7 +71,7 @@ Ref<GameObject> HomeView::GetMergeFlyEndTF(PropID prop) {
                                  : prop == PropID::MergeEnergy ? EnergyIconTF()
                                  : prop == PropID::BuildGold   ? Bar("TopBuildGold/Icon")
                                                                : nullptr;
-    return icon ? icon : MergeBtnTF();
+    return icon ? icon : MergeBtnTF()->Child("Lock");
 }
 
 void HomeView::PlayFlyCoin(int rewardNum, Action<> then) {

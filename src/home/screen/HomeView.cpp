@@ -8,6 +8,7 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/CoinRaise.h"
@@ -86,6 +87,7 @@ void HomeView::Awake() {
         }
     }
     AdManager::Instance().AddListener(AdListenerType::VideoDidCache, Bind(this, &HomeView::OnAdsCacheVideoOK));
+    Log::Info("HomeView.Start!!!!!!");
 }
 
 void HomeView::OnDestroy() {
@@ -118,6 +120,8 @@ void HomeView::CheckLeftNodeAdaptive() const {
 }
 
 void HomeView::OnLoadSceneFinished() {
+    // The icons set up here upload their atlas pages together, at the end.
+    const DynamicAtlasDispose batchedUploads;
     const bool isMergeNew = DataManager::CurrentUser().GetGuideData().MergeGuideID == GuideID::OpenMerge;
     MergeBtnTF()->Child("Red")->SetActive(IsMergeOpen() && isMergeNew);
     MergeBtnTF()->Child("Lock")->SetActive(!IsMergeOpen());
@@ -203,6 +207,15 @@ void HomeView::SetNodesIn() {
     if (!HomePage::Instance()->IsInMoveOut()) {
         _slider.Put(false);
     }
+}
+
+bool HomeView::HasForceTask() {
+    return ControllerManager::HasForceTask();
+}
+
+bool HomeView::HasRunTask() {
+    const ControllerManager::Queue queue = ControllerManager::GetMainTaskController();
+    return queue && queue->IsCompletedAllTasks();
 }
 
 bool HomeView::ButtonClickable() const {

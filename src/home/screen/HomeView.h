@@ -23,6 +23,10 @@ public:
     static Ref<HomeView> Instance() { return Global<Ref<HomeView>>(); }
 
     void OnLoadSceneFinished();
+    /// Whether the home scene's popup queue holds a popup that must be answered first; false without a queue.
+    static bool HasForceTask();
+    /// Whether the home scene's popup queue has shown all it had; false without a queue.
+    static bool HasRunTask();
     bool IsInited() const { return _isInited; }
     /// Shows the bars and buttons of the saved page.
     void OnPageInfoUpdate();
@@ -105,6 +109,8 @@ public:
     void PlayFlyCoin(int rewardNum, Action<> then = {});
     void PlayFlyCoinInTopCanvas(int rewardNum) override;
     Ref<GameObject> GetPropFlyTF(PropID prop);
+    /// Where a prop lands, in this view's space: on the button that starts the next round.
+    Vec3 GetPropFlyLocalPositon(PropID prop);
     /// Points the reward layer's flights at this screen's bars again, after a popup sent them to its own.
     void ResetRewardEffectGetPropFlyTF();
     Ref<GameObject> GetMergeFlyEndTF(PropID prop);
@@ -135,6 +141,7 @@ private:
     Routine PayLevelRewards(Action<> then);
     void ShowTopNode(int page);
     bool IsReadyToStart() const;
+    Ref<GameObject> RoundButtonTF();
     void OpenLevelView(Action<> then);
     void ClickMergeCodexBtn();
     void OnBarEvent(HomeButtonType type);

@@ -10,6 +10,7 @@
 #include "events/musichall/MusicTreasureData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/scene/RoomParams.h"
+#include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "match3/model/LevelConstant.h"
 #include "playtest/events/EventPlugins.h"
@@ -151,6 +152,22 @@ TEST_F(MusicHallViews, PropsFlyToTheRoundsPlayButtonInsideTheHall) {
     EXPECT_TRUE(play->IsActive());
     EXPECT_EQ(PropFactory::FindFlyPosition(PropID::MergeEnergy), play->Position());
     EXPECT_NE(PropFactory::FindFlyTarget(PropID::MergeEnergy), play) << "energy itself flies to its own icon";
+}
+
+// The landings that the home screen gives the reward layer: a booster on the round's button, merge items on the merge
+// button's lock, and build coins too outside the town.
+TEST_F(MusicHallViews, InsideTheHallPrizesFlyToTheRoundsButton) {
+    Inside(GameConstant::HomeViewIndex);
+    const Ref<HomeView> home = HomeView::Instance();
+    ASSERT_TRUE(home);
+    const Ref<GameObject> landing = home->GetPropFlyTF(PropID::Hammer);
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->Name(), "PlayBtn");
+    EXPECT_EQ(landing->Parent()->Name(), "MusicBtnRoot");
+    EXPECT_EQ(home->GetPropFlyTF(PropID::Merge_Scissors), home->MergeBtnTF());
+    for (const PropID item : {PropID::Merge_Scissors, PropID::BuildGold}) {
+        EXPECT_EQ(home->GetMergeFlyEndTF(item), home->MergeBtnTF()->Find("Lock")) << EnumName(item);
+    }
 }
 
 }  // namespace
