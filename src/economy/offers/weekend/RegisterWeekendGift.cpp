@@ -62,6 +62,11 @@ bool IsOnSale() {
     return !IAPManager::IsLimitedPurchase() && WeekendGiftData::Current().IsOpen;
 }
 
+// A sale without a theme has no button to show it.
+bool HasButton() {
+    return IsOnSale() && WeekendGiftData::Current().WeekendGiftUIType != WeekendGiftUIType::None;
+}
+
 std::string BackgroundKey(WeekendGiftUIType theme) {
     return fmt::format("WeedendDeal/weedenddeal{}_bg1.bytes", static_cast<int>(theme));
 }
@@ -156,7 +161,7 @@ void RegisterButton() {
     HotButtonController::Registry().Add(
         kButtonOrder, {.Type = HomeButtonType::WeekendGift,
                        .Side = HotButton::Column::Right,
-                       .IsEnable = &IsOnSale,
+                       .IsEnable = &HasButton,
                        .AddressableKey =
                            [] {
                                return fmt::format("Common/Button/WeekendGiftButton{}",
