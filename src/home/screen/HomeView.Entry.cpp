@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
+#include "app/startup/ApplicationHelper.h"
 #include "app/util/Cache.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/bars/EnergyBar.h"
@@ -23,6 +24,7 @@
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
+#include "match3/scene/LevelLooks.h"
 #include "merge/codex/MergeGalleryView.h"
 #include "merge/energy/EnergyStore.h"
 #include "merge/state/MergeHelper.h"
@@ -48,7 +50,8 @@ void HomeView::OnStartGame() {
         return;
     }
     if (DataManager::CurrentUser().IsPassedAllLevels()) {
-        AlertManager::Instance().PopView(AlertType::ComingSoonView);
+        AlertManager::Instance().PopView(ApplicationHelper::IsVersionUpdate() ? AlertType::VersionUpdateTip
+                                                                              : AlertType::ComingSoonView);
     } else {
         OpenLevelView({});
     }
@@ -77,7 +80,11 @@ void HomeView::OpenLevelView(Action<> then) {
         }
         view->Init(level);
         view->OnGameDidPlay += &EnterLevel;
-        view->OnNotEnoughLife += Bind(this, [this] { OpenBuyLifeView(TAPayScene::OutOfLives); });
+        // A coin level's lives are bought as a main level's, even in the music hall.
+        const TAPayScene livesScene = level->Goals.IsCoinLevel
+                                          ? TAPayScene::OutOfLives
+                                          : PaySceneOf(*level, TAPayScene::OutOfLives, TAPayScene::TCOutOfLives);
+        view->OnNotEnoughLife += Bind(this, [this, livesScene] { OpenBuyLifeView(livesScene); });
         if constexpr (requires { view->OnBuyPropClick; }) {
             view->OnBuyPropClick +=
                 Bind(this, [=, this](PropID booster, int) { ShowBuyBoosterAlert(*level, booster); });
