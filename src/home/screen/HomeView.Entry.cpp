@@ -176,7 +176,11 @@ void HomeView::OnTopButtonEvent(HomeButtonType type) {
 void HomeView::OnBarEvent(HomeButtonType type) {
     switch (type) {
         case HomeButtonType::CoinBar: OnOpenHomeViewShop(); break;
-        case HomeButtonType::LifeBar: OpenBuyLifeView(TAPayScene::MainLifeStore); break;
+        case HomeButtonType::LifeBar:
+            // Inside the music hall, lives are bought for its rounds.
+            OpenBuyLifeView(
+                PaySceneOf(*GameData::ForCurrentLevel(), TAPayScene::MainLifeStore, TAPayScene::TCLifeStore));
+            break;
         case HomeButtonType::EnergyBar: OpenBuyEnergyView(TAPayScene::PLMainEnergyStore); break;
         case HomeButtonType::StarBar: AlertManager::Instance().PopView(AlertType::HelpStarView); break;
         case HomeButtonType::MagicStickBar: AlertManager::Instance().PopView(AlertType::HelpMagicStickView); break;
