@@ -1,6 +1,8 @@
 #include "events/luckyspin/RegisterLuckySpin.h"
 
+#include "app/data/AppInfo.h"
 #include "app/data/DataHooks.h"
+#include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/luckyspin/LuckySpinData.h"
@@ -27,7 +29,12 @@ void RegisterLuckySpin() {
     HotButtonController::Registry().Add(kButtonOrder,
                                         {.Type = HomeButtonType::Turntable,
                                          .Side = HotButton::Column::Left,
-                                         .IsEnable = &LuckySpinData::IsLevelMoreThanAdsLevel,
+                                         // A device that once had a video ready shows it at any level.
+                                         .IsEnable =
+                                             [] {
+                                                 return DataManager::SharedAppInfo().IsAdSuccessCached() ||
+                                                        LuckySpinData::IsLevelMoreThanAdsLevel();
+                                             },
                                          .AddressableKey = [] { return std::string("Common/Button/TurntableButton"); },
                                          .OnClick = [](const Action<>& closed) { OpenTurntable(closed); }});
 }
