@@ -144,7 +144,15 @@ void HomeView::ListenToLinks() {
 }
 
 void HomeView::OnPageInfoUpdate() {
-    ShowTopNode(DataManager::CurrentUser().HomePageIndex);
+    const int page = DataManager::CurrentUser().HomePageIndex;
+    if (page == GameConstant::HomeViewIndex) {
+        Log::Info("OnMatchInfoUpdate!!!!");
+    } else if (page == GameConstant::HelpViewIndex) {
+        Log::Info("OnHelpInfoUpdate!!!!");
+    } else if (page == GameConstant::TownViewIndex) {
+        Log::Info("OnTownInfoUpdate!!!!");
+    }
+    ShowTopNode(page);
     InitRewardPlayInfo();
     UpdateFreeGoldTip();
     UpdateLifeBarTip();
