@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
+#include "app/util/HapticHelper.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/tween/Tween.h"
@@ -83,6 +84,7 @@ void BottomSwitch::OnTabClicked(int index) {
     if (IsHeld() || Cache::Instance().InPlotReplay || index == _curIndex || !IsCanSwitch()) {
         return;
     }
+    HapticHelper::Vibrate(ZDHapticStyle::Button);
     if (IsUnlock(index)) {
         OnMoveIndex.Run(index);
     } else if (index == GameConstant::TownViewIndex) {
