@@ -46,6 +46,22 @@ void TaskData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyVideoBuild, IsUnlockVideoBuild);
 }
 
+void TaskData::Init(StoryBuildingType buildingType, int buildingId, int roomId, int taskId) {
+    *this = {};
+    BuildingType = buildingType;
+    BuildingID = buildingId;
+    RoomID = roomId;
+    TaskID = taskId;
+}
+
+void SlotData::Init(StoryBuildingType buildingType, int buildingId, int roomId, int slotId) {
+    *this = {};
+    BuildingType = buildingType;
+    BuildingID = buildingId;
+    RoomID = roomId;
+    SlotID = slotId;
+}
+
 void SlotData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeySelectedSkinID, SelectedSkinID);
 }
@@ -60,8 +76,8 @@ RoomData::RoomData(StoryBuildingType buildingType, int buildingId, int roomId)
       RoomID(roomId),
       IsUnlock(buildingType == StoryBuildingType::Main && buildingId == 1 && roomId == 1) {
     for (const auto& [id, row] : GetRoomConfig().RoomItems()) {
-        _slots[id].SlotID = id;
-        _tasks[id].TaskID = id;
+        _slots[id].Init(buildingType, buildingId, roomId, id);
+        _tasks[id].Init(buildingType, buildingId, roomId, id);
         _tasks[id].Status = row.PreIds.empty() ? TaskStatus::Unlocked : TaskStatus::Locking;
     }
 }
@@ -142,6 +158,11 @@ void RoomData::Raise(bool& flag) {
     if (!std::exchange(flag, true)) {
         Save();
     }
+}
+
+void RoomData::Set(bool& flag) {
+    flag = true;
+    Save();
 }
 
 bool RoomData::Save() const {

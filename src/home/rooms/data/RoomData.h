@@ -12,11 +12,17 @@ enum class TaskStatus { Locking, Unlocked, Activated, Completed };
 
 /// How far one task of a room has come.
 struct TaskData final : IZDCoding {
+    // The identity comes from the owning room and is not saved.
+    StoryBuildingType BuildingType = StoryBuildingType::None;
+    int BuildingID = 0;
+    int RoomID = 0;
     int TaskID = 0;
     TaskStatus Status = TaskStatus::Locking;
     /// The premium skin has been paid for, with coins or a video.
     bool IsUnlockVideoBuild = false;
 
+    /// Makes this the given task, locked and with no premium skin paid for.
+    void Init(StoryBuildingType buildingType, int buildingId, int roomId, int taskId);
     bool IsOpen() const { return Status == TaskStatus::Unlocked || Status == TaskStatus::Activated; }
     bool IsBuilt() const { return Status == TaskStatus::Activated || Status == TaskStatus::Completed; }
 
@@ -26,8 +32,15 @@ struct TaskData final : IZDCoding {
 
 /// The skin chosen for one task.
 struct SlotData final : IZDCoding {
+    // The identity comes from the owning room and is not saved.
+    StoryBuildingType BuildingType = StoryBuildingType::None;
+    int BuildingID = 0;
+    int RoomID = 0;
     int SlotID = 0;
     int SelectedSkinID = 1;
+
+    /// Makes this the given slot, showing the first skin.
+    void Init(StoryBuildingType buildingType, int buildingId, int roomId, int slotId);
 
     static int GetSkinNum() { return RoomConstant::RoomSkinNum; }
 
@@ -49,6 +62,10 @@ public:
 
     RoomData() = default;
     RoomData(StoryBuildingType buildingType, int buildingId, int roomId);
+    /// Starts this record afresh as the given room, its tasks built from the room's table.
+    void Init(StoryBuildingType buildingType, int buildingId, int roomId) {
+        *this = RoomData(buildingType, buildingId, roomId);
+    }
 
     bool IsHelpRoom() const { return BuildingType == StoryBuildingType::Help; }
     /// Stars, or magic sticks in the help house.
@@ -86,8 +103,8 @@ public:
     std::vector<int> CheckUnlockTasks();
     // Each of these saves.
     void ClaimReward() { Raise(DidClaimReward); }
-    void FinishClear() { Raise(IsFinishClear); }
-    void FinishLastPlot() { Raise(IsFinishLastPlot); }
+    void FinishClear() { Set(IsFinishClear); }
+    void FinishLastPlot() { Set(IsFinishLastPlot); }
     void FinishHelpOpen() { Raise(IsShowHelpOpen); }
 
     /// Does nothing while the room's table is unreadable, since that would erase the progress in the file.
@@ -98,7 +115,10 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
+    /// Sets the flag and saves, only when it was not set yet.
     void Raise(bool& flag);
+    /// Sets the flag and saves.
+    void Set(bool& flag);
 
     OrderedMap<int, SlotData> _slots;
     OrderedMap<int, TaskData> _tasks;

@@ -43,6 +43,12 @@ void RoomListConfig::File(const RoomListItem& item) {
     rooms.insert(std::ranges::upper_bound(rooms, item.Id), item.Id);
 }
 
+void RoomListConfig::AddFestivalRoomItem(int roomId, const RoomListItem& item) {
+    if (!_festivalRooms.emplace(roomId, item).second) {
+        LogHelp::Error(fmt::format("RoomList Festival roomID Same {}", roomId));
+    }
+}
+
 std::vector<int> RoomListConfig::GetRoomList(StoryBuildingType type, int buildingId) const {
     return type == StoryBuildingType::Main ? _buildings.Get(buildingId) : std::vector<int>();
 }

@@ -40,6 +40,11 @@ public:
     /// Ascending; only the main house has buildings.
     std::vector<int> GetRoomList(StoryBuildingType type, int buildingId) const;
     bool IsHaveOpenAni(int roomId) const { return Row(roomId).OpenAni == 1; }
+    /// Always 0: a room's opening plot is its row's `UnlockSlotID`.
+    int GetUnlockSlotID(int) const { return 0; }
+    /// Festival rooms are not in the file; they are added one by one, the first of an id kept.
+    void AddFestivalRoomItem(int roomId, const RoomListItem& item);
+    const RoomListItem* GetFestivalRoom(int roomId) const { return _festivalRooms.Find(roomId); }
 
 private:
     void File(const RoomListItem& item);
@@ -47,6 +52,7 @@ private:
     OrderedMap<int, RoomListItem> _rooms;
     std::set<int> _mainStoryRooms;
     OrderedMap<int, std::vector<int>> _buildings;
+    OrderedMap<int, RoomListItem> _festivalRooms;
 };
 
 /// The rooms of the help house.
