@@ -304,6 +304,7 @@ const Command kCommands[] = {
     {"town enter", "", [](D driver, W) { TownPlayer(driver).Enter(); }},
     {"town look", "BUILDING", [](D driver, W words) { TownPlayer(driver).LookAt(words.Whole(0)); }},
     {"town visit", "BUILDING", [](D driver, W words) { TownPlayer(driver).Visit(words.Whole(0)); }},
+    {"town tap", "BUILDING", [](D driver, W words) { TownPlayer(driver).TapOn(words.Whole(0)); }},
     {"town pinch", "FROM TO", [](D driver, W words) { TownPlayer(driver).Pinch(words.Number(0), words.Number(1)); }},
     {"back", "", [](D driver, W) { driver.Back(); }},
     {"type", "TEXT", [](D driver, W words) { driver.Type(words.All); }},

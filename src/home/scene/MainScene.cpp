@@ -28,6 +28,9 @@
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "merge/state/MergeHelper.h"
+#include "merge/town/map/TownGestures.h"
+#include "merge/town/map/TownManager.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/FirebaseConfig.h"
@@ -167,6 +170,11 @@ void MainScene::OnDestroy() {
 }
 
 bool MainScene::OnKeyBackClicked() {
+    // While the town moves its camera or plays a building, the key is eaten rather than asking to quit over it.
+    const Ref<TownManager>& town = TownManager::Current();
+    if (MergeHelper::IsOpenMergeGame() && town && !town->Get<TownGestures>()->IsTouchEnable()) {
+        return true;
+    }
     HomeView::Instance()->PopQuitGame();
     return true;
 }

@@ -59,6 +59,11 @@ void TownPlayer::Visit(int buildId) {
     _driver.Wait(kSettleSeconds);
 }
 
+void TownPlayer::TapOn(int buildId) {
+    LookAt(buildId);
+    _driver.Tap(PointOf(buildId));
+}
+
 void TownPlayer::Pinch(float from, float to) {
     constexpr int kSteps = 8;
     // While the camera glides, the map takes no touches.

@@ -21,6 +21,8 @@ public:
     void LookAt(int buildId);
     /// Looks at a building, taps it, and waits for its view.
     void Visit(int buildId);
+    /// Looks at a building and taps it, and goes on while the camera still glides to its view.
+    void TapOn(int buildId);
 
     /// Two fingers, level with each other about the middle of the screen, go from one gap in pixels to another.
     void Pinch(float from, float to);
