@@ -107,13 +107,29 @@ void EnterMainHouse() {
                                         0);
 }
 
-void LeaveMusicHall() {
+void StepOutside() {
     Treasure().IsInTreasureRoom = false;
     DataManager::SaveUserData();
     MusicGiftGroup::Hide();
+}
+
+void LeaveMusicHall() {
+    StepOutside();
     EnterMainHouse();
     if (const Ref<HomeView> home = HomeView::Instance()) {
         home->JudgeTreasureOpen();
+    }
+}
+
+/// A room of the house chosen from the areas list while the player is inside the hall takes the player out of it.
+void OnEnterRoom(const std::any& param) {
+    const auto* room = std::any_cast<RoomParams>(&param);
+    if (room && room->Source == EnterRoomSource::RoomListToHome && room->BuildingType == StoryBuildingType::Main &&
+        Treasure().IsInTreasureRoom) {
+        StepOutside();
+        if (const Ref<HomeView> home = HomeView::Instance()) {
+            home->JudgeTreasureOpen();
+        }
     }
 }
 
@@ -337,6 +353,7 @@ void RegisterRoom() {
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::FinishMusicInTreasure, Action<>([] { OnFinished(true); }));
     bus.AddListener(DataConstant::FinishMusicInRoom, Action<>([] { OnFinished(false); }));
+    bus.AddListener(DataConstant::RoomEvent_Enter, Action<const std::any&>(&OnEnterRoom));
 }
 
 }  // namespace
