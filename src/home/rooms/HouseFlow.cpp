@@ -113,12 +113,21 @@ Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
     constexpr float kSparksSeconds = 0.9f;
     constexpr int kRoomThatOpensTheHouse = 2;
     const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
-    if (RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID)) {
+    constexpr float kLoadingSeconds = 1;
+    const bool isJourney = RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID);
+    if (isJourney) {
         co_await ShowHelpRoomOpenAni(room.RoomID);
+    } else if (house == Help) {
+        // A rescue without a journey loads behind the loading screen.
+        LoadingScene::ShowLoading(kLoadingSeconds);
     }
     // The home scene hears this, and swaps the room.
     ZDEventCenter::Instance().PostEvent(house == Help ? DataConstant::EnterNextHelpRoom : DataConstant::EnterNextRoom);
     co_await Until([] { return IResources::Active() != nullptr; });
+    if (!isJourney && house == Help) {
+        LoadingScene::HideLoading();
+        co_await Until([] { return !LoadingScene::IsLoadingActive(); });
+    }
     if (house == Help) {
         co_await ShowFirstHelpRoomOpen();
     } else {
