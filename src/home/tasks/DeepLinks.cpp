@@ -13,6 +13,7 @@
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
 #include "home/scene/HomePage.h"
+#include "home/scene/IResources.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/story/StoryData.h"
@@ -90,7 +91,10 @@ bool DeepLinks::IsIgnoreInAppAction() {
 }
 
 void DeepLinks::CheckInAppEventRoom(Action<> then) {
-    const int onShow = Cache::IsHome() ? DataManager::GetStoryData().RoomID : 0;
+    // Inside the music hall the house page shows the hall, not the room.
+    const auto shown = IResources::Active();
+    const bool isHall = shown && shown->BuildingType() == StoryBuildingType::MusicHouse;
+    const int onShow = Cache::IsHome() && !isHall ? DataManager::GetStoryData().RoomID : 0;
     GoToRoom(Links().EventRoom, Links().GetEventRoomID(), onShow, std::move(then));
 }
 
