@@ -19,6 +19,7 @@
 #include "events/album/CardStyleView.h"
 #include "framework/util/ZDVersion.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/tasks/DeepLinks.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHelper.h"
@@ -133,6 +134,8 @@ void RegisterAlbum() {
     RegisterAlbumTasks();
     HotButtonController::Registry().Add(kButtonOrder, CardHotButton());
     RegisterPacks();
+    // A link to the album opens it while a season is open.
+    DeepLinks::Events()["christmas"] = [](Action<> closed) { Album().IsOpen ? OpenAlbum(closed) : closed(); };
 }
 
 }  // namespace Game

@@ -34,6 +34,7 @@
 #include "home/screen/HomeView.h"
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/DeepLinks.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "match3/model/LevelConstant.h"
@@ -354,6 +355,14 @@ void RegisterRoom() {
     bus.AddListener(DataConstant::FinishMusicInTreasure, Action<>([] { OnFinished(true); }));
     bus.AddListener(DataConstant::FinishMusicInRoom, Action<>([] { OnFinished(false); }));
     bus.AddListener(DataConstant::RoomEvent_Enter, Action<const std::any&>(&OnEnterRoom));
+    // A link to the treasure brings its doors, while the player is outside and the treasure may open.
+    DeepLinks::Events()["treasure"] = [](Action<> then) {
+        if (!Treasure().IsInTreasureRoom && TreasureHelper::JudgeOpenTreasure()) {
+            ShowEnterMusicAreaView(std::move(then));
+        } else {
+            then();
+        }
+    };
 }
 
 }  // namespace
