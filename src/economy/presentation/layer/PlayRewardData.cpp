@@ -30,7 +30,18 @@ bool PlayRewardData::CheckAllFinish() {
         return false;
     }
     std::exchange(OnPlayFinished, {}).Run();
+    Log::Info("Fly All Finish!!");
     return true;
+}
+
+PropID PlayRewardData::GetPropIDByIndex(int index) const {
+    return index >= 0 && index < std::ssize(Rewards.Props) ? Rewards.Props[static_cast<size_t>(index)].Id
+                                                           : PropID::None;
+}
+
+Ref<GameObject> PlayRewardData::GetPropTF(int index) const {
+    const auto found = PropObjects.find(index);
+    return found != PropObjects.end() ? found->second : nullptr;
 }
 
 void PlayRewardData::Drop() {

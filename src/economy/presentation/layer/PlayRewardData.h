@@ -30,6 +30,21 @@ public:
     void RecordEffect(std::string_view effectName);
     void SetEffectFinish(std::string_view effectName);
     bool IsRunning(std::string_view effectName) const;
+    bool HasCoinPlay() const { return IsRunning(Record_Coin); }
+    bool HasBuildCoinPlay() const { return IsRunning(Record_BuildCoin); }
+    bool HasMergeEnergyPlay() const { return IsRunning(Record_MergeEnergy); }
+    bool HasLifePlay() const { return IsRunning(Record_Life); }
+    /// Whether the rewards hold a prop at all, flying or not.
+    bool HasPropPlay() const { return !Rewards.Props.empty(); }
+
+    // The prop cursor, and the objects that show the props.
+    int RewardIndex() const { return _rewardIndex; }
+    void NextProp() { ++_rewardIndex; }
+    /// `PropID::None` past the props.
+    PropID GetPropIDByIndex(int index) const;
+    /// Keeps the first object given for `index`.
+    void SetPropObject(int index, const Ref<GameObject>& object) { PropObjects.try_emplace(index, object); }
+    Ref<GameObject> GetPropTF(int index) const;
     bool IsAllFinish() const;
     /// Raises `OnPlayFinished` if everything has finished, and tells whether it has.
     bool CheckAllFinish();
@@ -40,6 +55,7 @@ public:
 
 private:
     std::map<std::string, bool, std::less<>> _dicEffectFinish;
+    int _rewardIndex = 0;
     bool _isDropped = false;
 };
 

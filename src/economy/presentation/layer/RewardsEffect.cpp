@@ -81,6 +81,7 @@ void RewardsEffect::Recycle() {
         FlyManyRewards(panel);
     }
     LandEverythingUnder(Node());
+    Log::Info("Recycle!!!!!");
     for (const Ref<RewardJump>& jump : Node().GetAllInChildren<RewardJump>(Search::All)) {
         jump->Land();
     }
@@ -95,6 +96,7 @@ void RewardsEffect::Recycle() {
 }
 
 void RewardsEffect::OnDestroy() {
+    Log::Warning("OnDestroy!!!");
     // The game itself is going: nobody is left to hear back.
     for (const PlayRewardPtr& playData : _playingData) {
         playData->OnPlayFinished.Clear();
@@ -103,6 +105,7 @@ void RewardsEffect::OnDestroy() {
 }
 
 void RewardsEffect::Clear() {
+    Log::Info("RewardsEffect Clear!!");
     _coinTopBar = _starTopBar = _magicStickBar = nullptr;
     _energyBar = nullptr;
     _lifeTopBar = nullptr;
@@ -134,6 +137,11 @@ void RewardsEffect::CheckSynDisPlay() const {
     if (isRunning(PlayRewardData::Record_Life)) {
         DataManager::Instance().GetDisPlayLifeData().UpdateDisplayLife();
     }
+}
+
+void RewardsEffect::EffectException() {
+    Log::Error("EffectException!");
+    _dicEffectFinish.clear();
 }
 
 bool RewardsEffect::IsAllFinish() const {
@@ -176,6 +184,7 @@ Ref<GameObject> RewardsEffect::LifeTopBar() const {
 void RewardsEffect::PrepareUI(const PropClassify& classify) {
     ShowCounters(classify, true);
     if (classify.HasCoins()) {
+        Log::Info("PrepareUI HasCoins");
         CoinTopBar()->Init();
     }
 }

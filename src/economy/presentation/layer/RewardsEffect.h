@@ -67,6 +67,10 @@ public:
     /// hears back now: a screen that points the layer at its own counters may do so while rewards are in the air.
     void Clear();
     bool IsAllFinish() const;
+    /// Empties the layer's own record of effects, which a feature fills before it shows something itself.
+    void StartPlayEffect() { _dicEffectFinish.clear(); }
+    /// A flight could not be shown: says so, and empties the layer's own record.
+    void EffectException();
 
     Ref<GameObject> Panel() const { return Child("Panel"); }
     Ref<GameObject> Container() const { return Child("Container"); }
@@ -320,6 +324,7 @@ private:
     Ref<EnergyBar> _energyBar;
     Ref<GameObject> _lifeTopBar;
     std::vector<FlyTarget> _getPropFlyTF;
+    std::map<std::string, bool, std::less<>> _dicEffectFinish;
     /// In the order they began.
     std::vector<PlayRewardPtr> _playingData;
 
