@@ -60,6 +60,7 @@ void UnlockBooster(const Action<>& complete) {
     ReleaseTouch();
     const auto fly = [id = ToInt(booster), complete] {
         HomeView::Instance()->InitRewardPlayInfo();
+        RewardsEffect::Instance().StartPlayEffect();
         RewardsEffect::Instance().PlayRewards({id, 1, id, 1, id, 1}, RewardsEffect::PosGroupType::Group2);
         Tween::After(kFlightSeconds, complete);
     };

@@ -182,6 +182,10 @@ Ref<GameObject> RewardsEffect::LifeTopBar() const {
 }
 
 void RewardsEffect::PrepareUI(const PropClassify& classify) {
+    if (!Find("Container")) {
+        Log::Info("PrepareUI null");
+        return;
+    }
     ShowCounters(classify, true);
     if (classify.HasCoins()) {
         Log::Info("PrepareUI HasCoins");
@@ -190,11 +194,15 @@ void RewardsEffect::PrepareUI(const PropClassify& classify) {
 }
 
 void RewardsEffect::HiddenUI(const PropClassify& classify) {
-    ShowCounters(classify, false);
+    if (Find("Container")) {
+        ShowCounters(classify, false);
+    }
 }
 
 void RewardsEffect::ShowCounters(const PropClassify& classify, bool shown) {
-    Container()->SetActive(shown);
+    if (shown) {
+        Container()->SetActive(true);
+    }
     if (classify.HasCoins()) {
         CoinTopBar()->Node().SetActive(shown);
     }
@@ -203,6 +211,9 @@ void RewardsEffect::ShowCounters(const PropClassify& classify, bool shown) {
     }
     if (classify.HasMergeEnergy()) {
         GetEnergyBar()->Node().SetActive(shown);
+    }
+    if (!shown) {
+        Container()->SetActive(false);
     }
 }
 
