@@ -55,7 +55,8 @@ void MainTaskController::RunTasks() {
     const MainTask task = std::move(_taskQueue.front());
     _taskQueue.pop_front();
     _runningTask = task.TaskType;
-    _running = task;
+    // What the task is, without its steps: they may hold what completes it, which holds this controller.
+    _running = MainTask{.TaskType = task.TaskType, .IsForce = task.IsForce, .IsMustShow = task.IsMustShow};
     const int run = ++_runSerial;
     EventSystemHelper::TryStopTouchEnable();
     task.Run(SelfContained([self, run] { self->OnTaskCompleted(run); }));
