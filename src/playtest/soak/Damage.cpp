@@ -196,6 +196,9 @@ void DamageRun::Play(const Options& options) const {
     if (faults > 0) {
         throw std::runtime_error(fmt::format("{} damaged starts went wrong", faults));
     }
+    if (saves.empty()) {
+        throw std::runtime_error(fmt::format("no save in {} has \"{}\" in its name", Saves, Filter));
+    }
 }
 
 }  // namespace Playtest
