@@ -52,7 +52,11 @@ void WeeklyMissionController::Init() {
 void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {
     int64_t begin = WeeklyMissionHelper::GetActivityStartTime(missionType);
     int64_t end = WeeklyMissionHelper::GetActivityEndTime(missionType);
-    if (WeeklyMissionHelper::IsRemainTimeLessThanMin(end)) {
+    // Once the saved zone has moved west, the form's window in the new zone begins inside the last mission of the
+    // same form: that is the same week's mission, which is over, so the next form comes instead.
+    const bool isSameWindowAgain =
+        _data->MissionType == missionType && begin > _data->BeginTime && begin < _data->EndTime;
+    if (isSameWindowAgain || WeeklyMissionHelper::IsRemainTimeLessThanMin(end)) {
         missionType = missionType == WeeklyMissionType::Type1 ? WeeklyMissionType::Type2 : WeeklyMissionType::Type1;
         begin = WeeklyMissionHelper::GetActivityStartTime(missionType);
         end = WeeklyMissionHelper::GetActivityEndTime(missionType);

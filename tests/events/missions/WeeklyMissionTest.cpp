@@ -279,6 +279,22 @@ TEST_F(WeeklyMissionTest, AChangeOfZoneCannotStretchAMission) {
     EXPECT_EQ(Data().EndTime - Data().BeginTime, 3 * kDay);
 }
 
+TEST_F(WeeklyMissionTest, AZoneSavedFurtherWestCannotOpenTheSameWeeksFormTwice) {
+    At(kMonday + 2 * kDay);
+    Controller().Init();
+    ASSERT_EQ(Data().MissionType, WeeklyMissionType::Type1);
+    ASSERT_EQ(Data().EndTime, kMonday + 4 * kDay);
+    // The player has flown eight hours west, and an event has saved the new zone: on Thursday evening there the gem
+    // mission of the week is over, and the gem window of the new zone, which ends eight hours later, would be the
+    // same week's once more. The puzzle mission comes instead, a little before its window.
+    At(kMonday + 3 * kDay + 21 * kHour, -8);
+    HearServers();
+    Controller().Init();
+    EXPECT_EQ(Data().MissionType, WeeklyMissionType::Type2);
+    EXPECT_EQ(Data().BeginTime, kMonday + 4 * kDay + 8 * kHour);
+    EXPECT_EQ(Data().EndTime, kMonday + 7 * kDay + 8 * kHour);
+}
+
 TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {
     At(kMonday + 4 * kDay + kHour);
     OpenWith(WeeklyMissionType::Type2, {});
