@@ -10,6 +10,9 @@
 namespace Game {
 
 Ref<ChessBase> ChessBase::CreateChessItem(const Ref<GameObject>& obj, int chessId) {
+    if (chessId == 0) {
+        return {};
+    }
     switch (ChessConf::Get().GetChessCategories(chessId)) {
         using enum ECategories;
         case CollectChess: return obj->Add<CollectItem>();

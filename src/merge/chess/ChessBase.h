@@ -20,7 +20,7 @@ public:
     bool IsClick = false;
     bool IsMove = true;
 
-    /// Adds the behaviour that goes with an item's category.
+    /// Adds the behaviour that goes with an item's category; none for id 0, which is no item.
     static Ref<ChessBase> CreateChessItem(const Ref<GameObject>& obj, int chessId);
 
     void InitChessData(ChessPtr data) { Data = std::move(data); }

@@ -11,8 +11,12 @@ BatteryChessData::BatteryChessData(int chessId) : ChessBaseData(chessId) {
 }
 
 void BatteryChessData::ConfInit() {
-    _maxProduce = ChessConf::Get().GetChessMaxProduce(Id);
-    if (const std::vector<int>& seconds = ChessConf::Get().GetChessCd(Id); seconds.size() == 1) {
+    SetMaxProduce(ChessConf::Get().GetChessMaxProduce(Id));
+    SetCd(ChessConf::Get().GetChessCd(Id));
+}
+
+void BatteryChessData::SetCd(const std::vector<int>& seconds) {
+    if (seconds.size() == 1) {
         _cd = seconds.front();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "merge/items/ChessBaseData.h"
 
 namespace Game {
@@ -13,6 +15,9 @@ public:
     int CurUseNum = 0;
 
     int Cd() const { return _cd; }
+    /// Takes a single cooldown; a list of another length leaves it.
+    void SetCd(const std::vector<int>& seconds);
+    void SetMaxProduce(int maxProduce) { _maxProduce = maxProduce; }
     bool IsInCD() const;
     void EnterCD();
     void RefreshCooling();

@@ -19,6 +19,7 @@ public:
 
     bool IsHaveUseNum() const { return _maxProduce < 1 || CurUseNum < _maxProduce; }
     void AddUseNum() { ++CurUseNum; }
+    void SetMaxProduce(int maxProduce) { _maxProduce = maxProduce; }
 
     bool IsItemBox() const;
     bool IsItemBoxInit() const { return !ItemBoxChessList.empty(); }

@@ -34,6 +34,12 @@ void ProduceItemData::SetCd(const std::vector<int>& seconds) {
     }
 }
 
+void ProduceItemData::SetRequirementType(const std::vector<int>& requirements) {
+    if (!requirements.empty()) {
+        _requirementType = requirements.front();
+    }
+}
+
 int64_t ProduceItemData::Now() const {
     return IsUtcTime() ? UtcTimeUtil::Now() : TimeUtil::Now();
 }

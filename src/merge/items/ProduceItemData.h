@@ -23,6 +23,15 @@ public:
     /// The item asked for; 0 until one is drawn.
     int CurNeedRequirement = 0;
 
+    // What the item table says; construction and `ConfInit` fill these.
+    /// One cooldown, or the long one, the short one and how many short ones come before each long one.
+    void SetCd(const std::vector<int>& seconds);
+    void SetProduct(const std::vector<int>& product) { _product = product; }
+    void SetWeigth(const std::vector<int>& weights) { _weights = weights; }
+    void SetMaxProduce(int maxProduce) { _maxProduce = maxProduce; }
+    /// Takes the kind of requirement from the first entry; an empty list leaves it.
+    void SetRequirementType(const std::vector<int>& requirements);
+
     // Charges.
     int MaxProduce() const { return _maxProduce; }
     bool IsHaveUseNum() const { return _maxProduce < 1 || CurUseNum < _maxProduce; }
@@ -76,10 +85,10 @@ protected:
     bool SpendUse();
 
     int _cd = 0;
+    int _requirementType = 0;
 
 private:
     int64_t Now() const;
-    void SetCd(const std::vector<int>& seconds);
 
     int _eachCd = 0;
     int _maxCdNum = 0;

@@ -11,9 +11,13 @@ std::vector<int> WithoutFirst(const std::vector<int>& entries) {
 
 }  // namespace
 
-int RequirementProduceData::RequirementType() const {
-    const std::vector<int>& requirements = ChessConf::Get().GetRequireMent(Id);
-    return requirements.empty() ? 0 : requirements.front();
+RequirementProduceData::RequirementProduceData(int chessId) : ProduceItemData(chessId) {
+    SetRequirementType(ChessConf::Get().GetRequireMent(Id));
+}
+
+void RequirementProduceData::ConfInit() {
+    ProduceItemData::ConfInit();
+    SetRequirementType(ChessConf::Get().GetRequireMent(Id));
 }
 
 void RequirementProduceData::LevelUpUpdate() {

@@ -7,14 +7,15 @@ namespace Game {
 /// A producer that works only once it has been fed the item that it asks for.
 class RequirementProduceData : public ProduceItemData {
 public:
-    using ProduceItemData::ProduceItemData;
+    explicit RequirementProduceData(int chessId);
 
     /// The first entry of the row's requirements.
-    int RequirementType() const;
+    int RequirementType() const { return _requirementType; }
     bool IsWaitingFor(int chessId) const { return !IsGetRequirement && CurNeedRequirement == chessId; }
 
     bool AllowToProduce() const override { return IsGetRequirement && ProduceItemData::AllowToProduce(); }
     void AddUseNum() override { SpendUse(); }
+    void ConfInit() override;
     void LevelUpUpdate() override;
 };
 

@@ -24,6 +24,9 @@ public:
     /// The highest item of the chain that has been made; -1 for none.
     int LastActiveChessId = -1;
 
+    ChessTypeInfoData() = default;
+    ChessTypeInfoData(int chessId, ChessStatus status) { SaveChessInfo(chessId, status); }
+
     void SaveChessInfo(int chessId, ChessStatus status);
     void SetMaxLevelActiveChess(int chessId, ChessStatus status);
     int GetMaxLevelActiveChess() const { return LastActiveChessId; }

@@ -299,6 +299,9 @@ void ActivityCollectItem::ClickEvent() {
 namespace ChessFactory {
 
 Ref<ActivityChessBase> CreateActivityChessItem(GameObject& node, int chessId, ConfigID activityChessConfId) {
+    if (chessId == 0) {
+        return {};
+    }
     if (GetMergeActivityChessConfig(activityChessConfId).GetChessCategories(chessId) ==
         ToInt(ECategories::CollectChess)) {
         return node.Add<ActivityCollectItem>();
