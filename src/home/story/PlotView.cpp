@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kRightSide = 10;
 constexpr int kCallBegins = 1;
+constexpr int kNameSize = 42;
+constexpr int kSmallNameSize = 35;
+
+/// The two pets' names sit smaller on their tags.
+bool IsSmallNamed(int roleId) {
+    constexpr int kFirstPet = 29;
+    constexpr int kSecondPet = 30;
+    return roleId == kFirstPet || roleId == kSecondPet;
+}
 
 }  // namespace
 
@@ -134,8 +143,9 @@ Routine PlotView::Speak(PlotConfigItem step) {
         slot->UpdateStatus(isSpeaker ? PlotRoleStatus::Talking : PlotRoleStatus::Listening, _isShowText);
         if (isSpeaker) {
             slot->Node().SetAsLastSibling();
-            Child<ZDLocalizedText>(bubble + "/RoleName/Text")
-                ->SetLocalized(fmt::format("Role_{}", slot->RoleId()), LocalizedFileTag::PlotRoleName);
+            const Ref<ZDLocalizedText> name = Child<ZDLocalizedText>(bubble + "/RoleName/Text");
+            name->SetLocalized(fmt::format("Role_{}", slot->RoleId()), LocalizedFileTag::PlotRoleName);
+            name->SetDesignFontSize(IsSmallNamed(slot->RoleId()) ? kSmallNameSize : kNameSize);
         }
     }
     _isShowText = true;
@@ -197,16 +207,20 @@ Routine PlotView::ShowPhone(PlotConfigItem step) {
     }
 }
 
+float PlotView::TypingSeconds(std::string_view line) {
+    constexpr float kLettersPerSecond = 60;
+    return static_cast<float>(Strings::Utf16Length(line)) / kLettersPerSecond;
+}
+
 Routine PlotView::TypeLine(std::string path, std::string key, float lockSeconds) {
     constexpr float kPauseSeconds = 0.2f;
-    constexpr float kLettersPerSecond = 60;
     const Ref<Text> label = Child<Text>(path);
     const std::string line = ZDLocalizedString::Localized(key, _textTable);
     label->SetText("");
-    const Tween typing = Tween::Typewrite(label, line, static_cast<float>(line.size()) / kLettersPerSecond,
-                                          [label](std::string_view part) { label->SetText(part); })
-                             .Ease(Ease::Linear)
-                             .Delay(kPauseSeconds);
+    const Tween typing =
+        Tween::Typewrite(label, line, TypingSeconds(line), [label](std::string_view part) { label->SetText(part); })
+            .Ease(Ease::Linear)
+            .Delay(kPauseSeconds);
     co_await Seconds(std::max(lockSeconds, kPauseSeconds));
     _wasTapped = false;
     co_await Until([this, typing] { return _wasTapped || !typing; });

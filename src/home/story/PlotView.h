@@ -17,6 +17,9 @@ public:
     /// Plays a plot to its end; nothing happens for a plot below 1. `wasSkipped` hears of the skip button.
     static Routine Play(StoryBuildingType house, int roomId, int plotId, bool* wasSkipped = nullptr);
 
+    /// A line types at sixty letters a second, counted as the text system counts them, whatever the script.
+    static float TypingSeconds(std::string_view line);
+
     void PlayPopupAnimation() override { OnShowCompleted(); }
     bool OnKeyBackClicked() override { return true; }
 

@@ -200,6 +200,18 @@ TEST(Houses, AMissingPlotGoesOn) {
     }
 }
 
+// A line types as fast in every script: the letters are counted as the text system counts them, not as bytes.
+TEST(Houses, APlotLineTypesAtSixtyLettersASecondInEveryScript) {
+    const struct {
+        const char* line;
+        int letters;
+    } cases[] = {{"Hello, Anne!", 12}, {"你好，安妮！", 6}, {"สวัสดี", 6}, {"Très bien", 9}};
+    for (const auto& [line, letters] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_FLOAT_EQ(PlotView::TypingSeconds(line), static_cast<float>(letters) / 60);
+    }
+}
+
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {
     Driver game;
     Playtest::Progress::SkipTo(5);

@@ -58,7 +58,12 @@ std::optional<std::string> BuildConfMgr::LoadPersistentFile(StoryBuildingType ho
 void BuildConfMgr::SavePresistentFile(StoryBuildingType house, int roomId, const BuildConf& conf) {
     const std::string path = SavedCopy(house, roomId);
     Ports::Files().CreateDirectories(path.substr(0, path.rfind('/')));
-    Ports::Files().Replace(path, conf.ToText());
+    Write(path, conf.ToText());
+}
+
+bool BuildConfMgr::Write(const std::string& path, std::string_view text) {
+    // Through a temporary file: a save cut short leaves the editor's last copy whole.
+    return Ports::Files().Replace(path, text);
 }
 
 }  // namespace Game
