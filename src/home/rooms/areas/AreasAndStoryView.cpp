@@ -132,7 +132,11 @@ Routine AreasAndStoryView::ShowWhitchPlot(int roomId) {
     if (roomId == 1) {
         co_await PlotOpenView::Play(&wasSkipped);
     }
+    constexpr float kBetweenPlotsSeconds = 0.2f;
     for (int plotId = 1; plotId <= kPlotsOfARoom && !wasSkipped; ++plotId) {
+        if (plotId > 1) {
+            co_await Seconds(kBetweenPlotsSeconds);
+        }
         co_await PlotView::Play(StoryBuildingType::Main, roomId, plotId, &wasSkipped);
     }
     ShowReplayButtons(true);

@@ -116,7 +116,7 @@ void DecorationView::Update() {
 
 Tween DecorationView::Slide(const Ref<GameObject>& panel, Edge edge, bool in) {
     constexpr float kDesignHeight = 1920;
-    constexpr float kAway = 1200;
+    constexpr float kAway = 1100;
     const Ref<BaseView> view = panel->GetInParents<BaseView>();
     const float stretch = view->Node().GetRectTransform()->Height() / kDesignHeight;
     const float away = static_cast<float>(edge) * kAway * stretch;

@@ -20,7 +20,8 @@ void RoomConfig::Parse(const JsonData& json) {
         for (const JsonData& id : row["PreIds"].AsArray()) {
             item.PreIds.push_back(id.AsInt());
         }
-        _items[item.Id] = item;
+        // Rows are looked up by their member name; a key that comes again keeps its first row.
+        _items.emplace(Strings::ParseInt(name).value_or(item.Id), item);
     }
 }
 

@@ -75,10 +75,11 @@ RoomData::RoomData(StoryBuildingType buildingType, int buildingId, int roomId)
       BuildingID(buildingId),
       RoomID(roomId),
       IsUnlock(buildingType == StoryBuildingType::Main && buildingId == 1 && roomId == 1) {
-    for (const auto& [id, row] : GetRoomConfig().RoomItems()) {
-        _slots[id].Init(buildingType, buildingId, roomId, id);
-        _tasks[id].Init(buildingType, buildingId, roomId, id);
-        _tasks[id].Status = row.PreIds.empty() ? TaskStatus::Unlocked : TaskStatus::Locking;
+    // A task is named by its row's own id.
+    for (const RoomConfigItem& row : GetRoomConfig().RoomItems().Values()) {
+        _slots[row.Id].Init(buildingType, buildingId, roomId, row.Id);
+        _tasks[row.Id].Init(buildingType, buildingId, roomId, row.Id);
+        _tasks[row.Id].Status = row.PreIds.empty() ? TaskStatus::Unlocked : TaskStatus::Locking;
     }
 }
 
