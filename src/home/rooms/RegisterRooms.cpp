@@ -120,7 +120,7 @@ void RegisterRooms() {
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
                        EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, AreaCompleteView,
                        VideoBuildingView>();
-    RegisterComponents<RoomPanelBase, RoomPanel, BuildingPanel>();
+    RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
 

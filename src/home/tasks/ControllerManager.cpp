@@ -5,6 +5,7 @@
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
+#include "home/rooms/build/BuildController.h"
 #include "home/rooms/data/RoomData.h"
 #include "merge/state/MergeData.h"
 
@@ -55,6 +56,15 @@ void ControllerManager::InitPageTask() {
 void ControllerManager::ClearControllers() {
     ClearMainTask();
     ClearPageTask();
+    Global<ControllerManager>()._builder = nullptr;
+}
+
+BuildController& ControllerManager::CurrentBuilder() {
+    std::shared_ptr<BuildController>& builder = Global<ControllerManager>()._builder;
+    if (!builder) {
+        builder = std::make_shared<BuildController>(DataManager::GetCurRoom());
+    }
+    return *builder;
 }
 
 MainTaskType ControllerManager::GetCurMainTaskType() {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class BuildController;
+
 /// Holds the three popup queues, at most one of each kind.
 class ControllerManager {
 public:
@@ -26,8 +28,10 @@ public:
     /// Fills the page queue and runs it.
     static void InitPageTask();
     static void ClearPageTask() { Slot(MainTaskType::Change) = nullptr; }
-    /// Forgets both of the home scene's queues.
+    /// Forgets both of the home scene's queues, and the builder.
     static void ClearControllers();
+    /// Made on first request, on the house's current room.
+    static BuildController& CurrentBuilder();
 
     static void InitMergeTask() { Fill(MainTaskType::Merge); }
     static void RunMergeTask() { Run(MainTaskType::Merge); }
@@ -50,6 +54,7 @@ private:
     static void Discard(MainTaskType type);
 
     std::array<Queue, 3> _queues;
+    std::shared_ptr<BuildController> _builder;
 };
 
 }  // namespace Game

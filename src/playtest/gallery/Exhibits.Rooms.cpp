@@ -125,7 +125,10 @@ void LayOutCards(Driver&) {
     put("Common/Item/RoomPanel", {250, 420})
         ->Get<RoomPanel>()
         ->Reload(DataManager::GetRoomData(StoryBuildingType::Main, 1, 2));
-    put("Common/Item/RoomComingSoonPanel", {0, -170})->Get<RoomPanelBase>()->RunShowAction(0);
+    const Ref<RoomComingSoonPanel> toCome =
+        put("Common/Item/RoomComingSoonPanel", {0, -170})->Get<RoomComingSoonPanel>();
+    toCome->Init();
+    toCome->RunShowAction(0);
     for (const auto& [id, x] : {std::pair{1, -340}, {2, 0}, {5, 340}}) {
         put("Common/Item/BuildingPanel", Vec2(x, -660))->Get<BuildingPanel>()->Reload(id, id == 1);
     }

@@ -65,6 +65,13 @@ void RoomPanel::Reload(RoomData& room) {
         ->SetLocalized(room.IsUnlock ? "Common.Play" : "Common.Locked", LocalizedFileTag::Common);
 }
 
+void RoomComingSoonPanel::Init() {
+    Child<ZDLocalizedText>("ComingSoon/Title")->SetLocalized("Common.ComingSoon1", LocalizedFileTag::Common);
+    if (const Ref<Image> icon = Find<Image>("Icon")) {
+        icon->SetSprite(Pictures::Get("Houses/ChooseRoomAlert-BuildingIcon-ComingSoon.bytes"));
+    }
+}
+
 void RoomPanel::SetEnabled(bool enabled) {
     Child<ZDButton>("PlayButton")->Interactable = enabled;
 }

@@ -7,7 +7,7 @@ namespace Game {
 
 class RoomData;
 
-/// A card that pops in and out. Alone, it is the card of a room that is still to come.
+/// A card that pops in and out.
 class RoomPanelBase : public ZDNode {
 public:
     void SetOriginalScale(float scale);
@@ -24,6 +24,7 @@ class RoomPanel final : public RoomPanelBase {
 public:
     Event<RoomData&> OnClickRoomPanel;
 
+    void Init(RoomData& room) { Reload(room); }
     void Reload(RoomData& room);
     void SetEnabled(bool enabled) override;
 
@@ -31,6 +32,12 @@ private:
     void Awake() override;
 
     RoomData* _roomData = nullptr;
+};
+
+/// The card of a room that is still to come.
+class RoomComingSoonPanel final : public RoomPanelBase {
+public:
+    void Init();
 };
 
 }  // namespace Game
