@@ -28,12 +28,23 @@ RoomData& BuildView::CurrentRoom() const {
 void BuildView::StartInit() {
     DecorationView::StartInit();
     BindButton("Container/BuildRoot/RebuildBtn", Bind(this, [this] {
-                   if (IsButtonEnable()) {
-                       ShowRebuildList();
+                   if (IsButtonEnable() && _status != Status::RebuildList) {
+                       constexpr float kAfterNormalSeconds = 0.3f;
+                       HideNormal();
+                       StartRoutine(ShowAfter(kAfterNormalSeconds, Status::RebuildList));
                    }
                }));
     _skinSelect = Child<SkinSelect>(kSkinRoot);
-    _skinSelect->OnQuitSelecting = Bind(this, &BuildView::ShowRebuildList);
+    _skinSelect->OnQuitSelecting = Bind(this, [this] { StartRoutine(ShowAfter(kPauseSeconds, Status::RebuildList)); });
+}
+
+// The panels that leave are out of the way before the next ones come up from the same edge.
+Routine BuildView::ShowAfter(float seconds, Status status) {
+    _isBusy = true;
+    _status = status;
+    co_await Seconds(seconds);
+    _isBusy = false;
+    status == Status::RebuildList ? ShowRebuildList() : ShowNormal();
 }
 
 void BuildView::ReinvokeInOnEnable() {
@@ -52,7 +63,11 @@ void BuildView::OnCloseClicked() {
         const bool isLeaving = _isRebuildEnter || _status == Status::Normal;
         HideRebuildList();
         _status = Status::Normal;
-        isLeaving ? PlayDismissAnimaton() : ShowNormal();
+        if (isLeaving) {
+            PlayDismissAnimaton();
+        } else {
+            StartRoutine(ShowAfter(kPauseSeconds, Status::Normal));
+        }
     }
 }
 

@@ -30,6 +30,7 @@ private:
 
     void ShowRebuildList();
     void HideRebuildList();
+    Routine ShowAfter(float seconds, Status status);
     void OnReSelectSkin(int taskId);
     Routine ShowSelecting(int taskId, Status status);
     Routine PlayBuildSparks(int taskId, int skinId);
