@@ -215,6 +215,7 @@ void DecorationView::OnBuildClicked(const Ref<BuildItem>& item) {
     if (!IsButtonEnable() || !_isNormalShown) {
         return;
     }
+    Log::Info("taskData: {} {}", ToInt(_roomData->BuildingType), _roomData->RoomID);
     RemoveGuideView();
     if (Funds() < item->Cost) {
         OfferToEarn();
@@ -237,6 +238,9 @@ void DecorationView::OfferToEarn() {
 
 Routine DecorationView::Pay(Ref<BuildItem> item) {
     _isBusy = true;
+    if (const TaskData* task = _roomData->GetTaskData(item->TaskID)) {
+        Log::Info("OnBuildClicked----{} {}", item->TaskID, ToInt(task->Status));
+    }
     _owed = item->Cost;
     _curbuildItemPos = item->Node().Position();
     _bar->FakeSubNum(_owed);
@@ -282,6 +286,7 @@ void DecorationView::CompleteTask(int taskId, int skinId) {
     const bool wasPaid = _owed > 0;
     _roomData->GetTaskData(taskId)->Status = TaskStatus::Completed;
     TakePayment();
+    Log::Info("OnConfirmSkin: {} {}", skinId, _roomData->DataFileName());
     _roomData->GetSlotData(taskId)->SelectedSkinID = skinId;
     _roomData->CheckUnlockTasks();
     _roomData->Save();
@@ -324,6 +329,9 @@ Routine DecorationView::PlayPlot(int plot) {
         away.eye->SetActive(false);
     }
     const RoomConfig& config = _roomData->GetRoomConfig();
+    if (plot < 1) {
+        Log::Info("No Plot!!");
+    }
     co_await PlotView::Play(_roomData->BuildingType, _roomData->RoomID, plot);
     if (plot == config.GetSlot(config.GetLastNodeId()) && _roomData->CheckCompletedAllTasks()) {
         _roomData->FinishLastPlot();
