@@ -40,6 +40,7 @@ Routine PlotView::Play(StoryBuildingType house, int roomId, int plotId, bool* wa
     view->_wasSkipped = false;
     view->InitScreenScale();
     view->ClearStage();
+    view->_stepType = PlotEventType::None;
     view->_playback = view->StartRoutine(view->Run(plot));
     co_await Until([view] { return !view || !view->Node().IsActive(); });
     if (wasSkipped) {
@@ -81,6 +82,7 @@ Routine PlotView::Run(const PlotConfig& plot) {
         co_await PlayClip("Ani_Open");
     }
     for (int id = 1; const PlotConfigItem* step = plot.GetItemConfig(id); ++id) {
+        _stepType = step->EventType;
         Child("MentalBg")->SetActive(step->EventType == PlotEventType::MentalSpeak);
         switch (step->EventType) {
             case PlotEventType::NormalSpeak: co_await Speak(*step); break;
@@ -94,10 +96,11 @@ Routine PlotView::Run(const PlotConfig& plot) {
     co_await PlayClosePlotView();
 }
 
-// Only a conversation has a stage to leave.
+// Only a conversation has a stage to leave; a thought or an event closes at once.
 Routine PlotView::PlayClosePlotView() {
+    const bool isOnStage = _stepType != PlotEventType::MentalSpeak && _stepType != PlotEventType::SpecialEvent;
     _isInAni = true;
-    if (_isShowText) {
+    if (_isShowText && isOnStage) {
         co_await PlayClip("Ani_Close");
     }
     OnCloseClicked();
@@ -155,8 +158,10 @@ Routine PlotView::Speak(PlotConfigItem step) {
     co_await TypeLine(bubble + "/RoleTxt", step.Key, isLeft ? kLeftLockSeconds : kRightLockSeconds);
 }
 
+// The people stay on the stage behind the thought, and the next line finds them where they were.
 Routine PlotView::Think(PlotConfigItem step) {
-    ClearStage();
+    Child("TextBgLeft")->SetActive(false);
+    Child("TextBgRight")->SetActive(false);
     Child("MentalBg/MentalImg")->SetActive(!step.Illustration.empty());
     if (!step.Illustration.empty()) {
         Child<Image>("MentalBg/MentalImg")->SetSprite(Pictures::Get("Story/event/" + step.Illustration + ".bytes"));

@@ -47,6 +47,7 @@ private:
     Ref<Animation> _phone;
     /// A conversation is on the stage.
     bool _isShowText = false;
+    PlotEventType _stepType = PlotEventType::None;
     /// The view is on its way out.
     bool _isInAni = false;
     bool _wasTapped = false;
