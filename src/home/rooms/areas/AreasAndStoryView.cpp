@@ -5,6 +5,7 @@
 #include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/buttons/ButtonManager.h"
@@ -53,7 +54,12 @@ void AreasAndStoryView::Awake() {
         ButtonManager::AddListener(Child<ZDButton>(path),
                                    Bind(this, [this, step] { ChangeScene(_curReplayRoomId + step); }));
     }
-    ButtonManager::AddListener(Child<ZDButton>("SkipBonusMoves"), Bind(this, [this] { ChangeScene(0); }));
+    ButtonManager::AddListener(Child<ZDButton>("SkipBonusMoves"), Bind(this, [this] {
+                                   if (!_isShowing) {
+                                       Child<Animation>("SkipBonusMoves/Hint")->Play("Ani_Continue_Push");
+                                   }
+                                   ChangeScene(0);
+                               }));
 }
 
 void AreasAndStoryView::OnEnable() {
