@@ -1,10 +1,12 @@
 #include "home/tasks/ControllerManager.h"
 
+#include "app/config/ConfigManager.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
+#include "economy/wallet/PropConfig.h"
 #include "home/rooms/build/BuildController.h"
 #include "home/rooms/data/RoomData.h"
 #include "merge/state/MergeData.h"
@@ -90,6 +92,11 @@ std::optional<RewardResult> ControllerManager::OpenClaimRewards(std::vector<int>
     for (size_t pair = 0; pair < rewards.size(); pair += 2) {
         const auto prop = static_cast<PropID>(rewards[pair]);
         const int count = rewards[pair + 1];
+        // A prop that the props table does not know, and that no event takes, is nothing the player could be given.
+        if (!EventRewards::IsEvents(ToInt(prop)) && !ConfigManager::GetConfig<PropConfig>().GetItemConfig(prop)) {
+            Log::Warning("OpenClaimRewards skips the unknown prop {}", ToInt(prop));
+            continue;
+        }
         if (EventRewards::IsCardPack(prop) && EventRewards::IsCardCollectionOpen()) {
             for (CardPackRewards& opened : EventRewards::OpenCardPacks(prop, count)) {
                 result.AppendCardPackRewards(std::move(opened));

@@ -17,8 +17,15 @@ using Pairs = std::vector<int>;
 class EventRewardsTest : public SaveTest {
 protected:
     static constexpr int kBoardItem = 1000042;
+    /// No row of the props table and no event's.
+    static constexpr int kUnknownProp = 777;
 
     EventRewardsTest() {
+        UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 28, "Num": 10}])"},
+                      {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}, {"Id": 1209, "PropType": 7},
+                          {"Id": 201, "PropType": 8}, {"Id": 202, "PropType": 8}, {"Id": 203, "PropType": 8},
+                          {"Id": 204, "PropType": 8}, {"Id": 205, "PropType": 8}])"}});
         EventRewards& rewards = EventRewards::Instance();
         rewards.Routes.Add(0,
                            {.Claims = [](int id) { return id == kBoardItem || id == ToInt(PropID::Merge_Hamburger); },
@@ -32,15 +39,16 @@ protected:
 
 TEST_F(EventRewardsTest, AnEventsRewardsReachItAndNeitherTheBagNorTheBoard) {
     const auto result = ControllerManager::OpenClaimRewards(
-        {kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2, ToInt(PropID::Merge_DessertShovel), 4, 1, 50, 1209, 1});
+        {kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2, ToInt(PropID::Merge_DessertShovel), 4, 1, 50, 1209, 1,
+         kUnknownProp, 5});
     ASSERT_TRUE(result);
     EXPECT_EQ(paid, (Pairs{kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2}));
     EXPECT_EQ(dropped, (Pairs{ToInt(PropID::Merge_DessertShovel), 4})) << "no dig event runs to take the shovels";
 
     const BagData& bag = DataManager::GetBagData();
     EXPECT_EQ(bag.GetPropCount(PropID::Gold), 50);
-    for (const PropID kept : {PropID::Merge_Hamburger, PropID::Merge_DessertShovel, static_cast<PropID>(kBoardItem)}) {
-        EXPECT_EQ(bag.GetPropCount(kept), 0) << EnumName(kept);
+    for (const int kept : {ToInt(PropID::Merge_Hamburger), ToInt(PropID::Merge_DessertShovel), kBoardItem, kUnknownProp}) {
+        EXPECT_EQ(bag.GetPropCount(static_cast<PropID>(kept)), 0) << kept;
     }
     EXPECT_EQ(MergeData::Current().TopRewardsListA.size(), 1) << "only the energy item waits over the board";
 
