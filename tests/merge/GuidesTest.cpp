@@ -115,5 +115,56 @@ TEST_F(MergeGuide, ToTheEnergyBoostOpensOneModeAndLaterTheOther) {
     EXPECT_EQ(Merge().EnergyAssistType, EnergyAssistType::Quadruple);
 }
 
+TEST(GuideSteps, EveryHoleLiesAcrossTheScreenThatItExplains) {
+    // A hole is placed by its centre; one given by its corner would hang off the screen's edge.
+    constexpr float kHalfScreenWidth = 540;
+    using Builder = MergeGuideCfgPtr (GuideMainData::*)();
+    const Builder builders[] = {&GuideMainData::GetMergeGuideCfg,
+                                &GuideMainData::MergeGuideFirstMerge,
+                                &GuideMainData::MergeGuideMergeOrder,
+                                &GuideMainData::MergeGuideFinishOrder,
+                                &GuideMainData::MergeGuideBackHome,
+                                &GuideMainData::GetMergeMapGuideCfg,
+                                &GuideMainData::MergeGuideUnlockView,
+                                &GuideMainData::MergeClaimReward,
+                                &GuideMainData::MergeGuideWareHouse,
+                                &GuideMainData::MergeGuideWareHouseInAlert,
+                                &GuideMainData::MergeGuideShop,
+                                &GuideMainData::MergeBuildMaterial,
+                                &GuideMainData::MergeGuideBuildMaterialInAlert,
+                                &GuideMainData::MergeGuideBubble,
+                                &GuideMainData::MergeGuideBuildCoin,
+                                &GuideMainData::MergeGuideChessInfo,
+                                &GuideMainData::MergeGuideEnergyAssist,
+                                &GuideMainData::MergeGuideEnergyAssistInAlert,
+                                &GuideMainData::MergeGuideHighEnergyAssist,
+                                &GuideMainData::MergeGuideWareHouseProduct,
+                                &GuideMainData::MergeGuideWareHouseProductInAlert,
+                                &GuideMainData::GetMergeGalleryGuideCfg,
+                                &GuideMainData::GetMergeGalleryGuideInAlertCfg,
+                                &GuideMainData::MergeGuideScissors,
+                                &GuideMainData::MergeGuideStone,
+                                &GuideMainData::MergeGuideSailing,
+                                &GuideMainData::MergeGuideSailingInAlert,
+                                &GuideMainData::MergeGuideMushroom,
+                                &GuideMainData::MergeGuideMushroomInAlert,
+                                &GuideMainData::MergeGuideDessert,
+                                &GuideMainData::MergeGuideHambuergerStart,
+                                &GuideMainData::MergeGuideHamburgerMain,
+                                &GuideMainData::WeeklyMission1GuideConfig,
+                                &GuideMainData::WeeklyMission2GuideConfig,
+                                &GuideMainData::MergeGuideAirDrop};
+    for (const Builder builder : builders) {
+        const MergeGuideCfgPtr guide = (GuideMainData::Instance().*builder)();
+        for (const GuideStepConfig& step : guide->Steps) {
+            if (step.MaskArea.Size().x > 0) {
+                SCOPED_TRACE(step.GuideContent);
+                EXPECT_LE(std::abs(step.MaskArea.min.x) + step.MaskArea.Size().x / 2, kHalfScreenWidth);
+            }
+        }
+    }
+    GuideMainData::Instance().EndGuide();
+}
+
 }  // namespace
 }  // namespace Game

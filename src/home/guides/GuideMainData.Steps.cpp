@@ -254,7 +254,7 @@ MergeGuideCfgPtr GuideMainData::MergeGuideSailing() {
 }
 
 MergeGuideCfgPtr GuideMainData::MergeGuideSailingInAlert() {
-    const Rect prizes = Rect::Around({0, 352}, {990, 150});
+    const Rect prizes = Rect::FromSize({0, 352}, {990, 150});
     return Begin(GuideID::MergeSailingInAlert, HuntTour(Step(MaskAnyClick, "TownGuide.HuntEvent_1_2").Hole(prizes, {}),
                                                         Button::MergeSailing_2, Button::MergeSailing_3));
 }

@@ -38,16 +38,17 @@ protected:
 };
 
 TEST_F(EventRewardsTest, AnEventsRewardsReachItAndNeitherTheBagNorTheBoard) {
-    const auto result = ControllerManager::OpenClaimRewards(
-        {kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2, ToInt(PropID::Merge_DessertShovel), 4, 1, 50, 1209, 1,
-         kUnknownProp, 5});
+    const auto result =
+        ControllerManager::OpenClaimRewards({kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2,
+                                             ToInt(PropID::Merge_DessertShovel), 4, 1, 50, 1209, 1, kUnknownProp, 5});
     ASSERT_TRUE(result);
     EXPECT_EQ(paid, (Pairs{kBoardItem, 3, ToInt(PropID::Merge_Hamburger), 2}));
     EXPECT_EQ(dropped, (Pairs{ToInt(PropID::Merge_DessertShovel), 4})) << "no dig event runs to take the shovels";
 
     const BagData& bag = DataManager::GetBagData();
     EXPECT_EQ(bag.GetPropCount(PropID::Gold), 50);
-    for (const int kept : {ToInt(PropID::Merge_Hamburger), ToInt(PropID::Merge_DessertShovel), kBoardItem, kUnknownProp}) {
+    for (const int kept :
+         {ToInt(PropID::Merge_Hamburger), ToInt(PropID::Merge_DessertShovel), kBoardItem, kUnknownProp}) {
         EXPECT_EQ(bag.GetPropCount(static_cast<PropID>(kept)), 0) << kept;
     }
     EXPECT_EQ(MergeData::Current().TopRewardsListA.size(), 1) << "only the energy item waits over the board";
