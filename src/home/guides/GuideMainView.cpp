@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/GraphicRaycaster.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "framework/widgets/buttons/ZDButton.h"
@@ -26,6 +27,15 @@ void SortApart(GameObject& node, std::string_view layer, int order) {
     canvas->SetSortingLayerName(layer);
     canvas->SetSortingOrder(order);
     node.Add<GraphicRaycaster>();
+}
+
+void SetExplainSize(ZDLocalizedText& label) {
+    // A long explanation takes a smaller type to stay inside the bubble; Thai keeps its size.
+    constexpr int kLongText = 87;
+    constexpr int kLongTextFontSize = 38;
+    const bool isLong = Strings::Utf16Length(label.GetText()) > kLongText &&
+                        ZDLanguageManager::CurrentGameLanguage() != ZDLanguageType::Thai;
+    label.SetFontSize(isLong ? kLongTextFontSize : label.DesignFontSize());
 }
 
 }  // namespace
@@ -79,7 +89,10 @@ void GuideMainView::SetGuideNoBlack(std::string_view key, Vec2 position) {
 void GuideMainView::UpdateContent(std::string_view key, std::string_view file, std::string_view param) {
     if (!key.empty()) {
         const std::string text = Strings::Format(ZDLocalizedString::Localized(key, file), param);
-        Child<ZDLocalizedText>("ExplainBg/titleguide")->SetText(Highlighted(text, "#0ac400ff"));
+        const Ref<ZDLocalizedText> label = Child<ZDLocalizedText>("ExplainBg/titleguide");
+        label->Init();
+        label->SetText(Highlighted(text, "#0ac400ff"));
+        SetExplainSize(*label);
     }
 }
 
@@ -137,6 +150,15 @@ void GuideMainView::SetGuideBtnWithArrow(const Ref<GameObject>& element, Vec2 of
 
 void GuideMainView::SetGuideBtnWithArrow(const Ref<GameObject>& element, const Ref<GameObject>& part, Vec2 offset) {
     if (SetGuideBtnWithOutFinger(element) && part) {
+        StartRoutine(ShowArrow(part, offset));
+    }
+}
+
+Routine GuideMainView::ShowArrow(Ref<GameObject> part, Vec2 offset) {
+    // The element may still be settling into place as its popup opens.
+    constexpr float kArrowDelaySeconds = 0.1f;
+    co_await Seconds(kArrowDelaySeconds);
+    if (part) {
         Point(Child("GuideArrow"), part, offset);
     }
 }
@@ -175,6 +197,7 @@ void GuideMainView::CloseBreathEffectBtn() {
 }
 
 void GuideMainView::SetTouchEndGuide(Action<> callback) {
+    Log::Info("SetTouchEndGuide!!!!");
     _onTouch = Bind(this, [this, callback = std::move(callback)] {
         callback();
         EndGuide();
@@ -224,6 +247,7 @@ void GuideMainView::GuideOver(bool clearFlag) {
 }
 
 void GuideMainView::EndGuide(bool clearFlag) {
+    Log::Info("EndGuide!!!!");
     GuideOver(clearFlag);
     Node().SetActive(false);
     Node().Destroy();

@@ -55,6 +55,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    Routine ShowArrow(Ref<GameObject> part, Vec2 offset);
     void Point(const Ref<GameObject>& arrow, const Ref<GameObject>& element, Vec2 offset);
     void HidePointers();
     Routine ShowFinger(Ref<GameObject> element, bool mirrored);

@@ -45,13 +45,31 @@ namespace {
 using House = StoryBuildingType;
 using Task = EMainTaskType;
 
+/// The music hall stands on the house's page while the player is inside it; the house's flow waits outside.
+bool IsInTreasureRoom() {
+    const auto shown = IResources::Active();
+    return shown && shown->BuildingType() == House::MusicHouse;
+}
+
 void RegisterUnlock(Task kind, House house, bool (*isOnPage)()) {
     const auto run = [house](Action<> complete) {
+        if (house == House::Help) {
+            Log::Info("MainTaskUnlockNewHelpRoom Run!!!");
+        }
         EventSystemHelper::SetTouchEnable(true);
         InAppEventManager::Instance().EventRoom.clear();
         HouseFlow::JudgeShowUnlockView(house, std::move(complete));
     };
-    const auto isDue = [=] { return isOnPage() && HouseFlow::CanUnlockNextRoom(house); };
+    const auto isDue = [=] {
+        if (!isOnPage()) {
+            return false;
+        }
+        if (house == House::Main && IsInTreasureRoom()) {
+            Log::Info("InTreasureRoom Return!!!!");
+            return false;
+        }
+        return HouseFlow::CanUnlockNextRoom(house);
+    };
     MainTaskFactory::Register({.TaskType = kind, .IsEnable = isDue, .Run = run, .IsForce = true});
 }
 
@@ -61,7 +79,8 @@ bool HasWork(const RoomData& room) {
 }
 
 bool IsOnWayToMainHouse(GuideID step) {
-    return Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHome() && GuideMainData::HasGuide(step);
+    return Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHome() && !IsInTreasureRoom() &&
+           GuideMainData::HasGuide(step);
 }
 
 /// The first plot has been seen, but the run ended before anything was built.

@@ -23,6 +23,7 @@ void NameView::StartInit() {
     BaseView::StartInit();
     _input = Child<InputField>("Container/InputName");
     _input->OnValueChanged.Add(Bind(this, &NameView::OnEnteringName));
+    _input->OnEndEdit.Add(Bind(this, &NameView::OnEditorNameExit));
     BindButton("Container/SaveBtn", Bind(this, &NameView::OnSaveBtnClick));
     OnEnteringName(DataManager::CurrentUser().GetProfileData().GetPlayerName());
 }
@@ -41,7 +42,15 @@ void NameView::OnEnteringName(const std::string& text) {
     Child("Container/GrayBtn")->SetActive(name.empty());
 }
 
+void NameView::OnEditorNameExit(const std::string& text) {
+    Log::Info("Finish Editor, PlayerName: {}", text);
+}
+
 void NameView::OnSaveBtnClick() {
+    if (_input->GetText().empty()) {
+        return;
+    }
+    Log::Info("SaveName!!!");
     DataManager::CurrentUser().GetProfileData().SavePlayerName(Strings::Trim(_input->GetText()));
     OnCloseClicked();
 }

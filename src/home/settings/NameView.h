@@ -18,6 +18,7 @@ protected:
 
 private:
     void OnEnteringName(const std::string& text);
+    void OnEditorNameExit(const std::string& text);
     void OnSaveBtnClick();
 
     Ref<InputField> _input;

@@ -64,6 +64,15 @@ void SettingView::StartInit() {
     Child<Text>("Version")->SetText(ZDAppHelper::AppVersion());
 }
 
+// A name or an avatar changed while the page was away shows as soon as it is back.
+void SettingView::OnEnable() {
+    BaseView::OnEnable();
+    if (_isInited) {
+        ChangePlayerName();
+        ChangePlayerAvatar();
+    }
+}
+
 void SettingView::OnDestroy() {
     ZDEventCenter::Instance().RemoveListeners(*this);
     BaseView::OnDestroy();
@@ -77,8 +86,13 @@ void SettingView::BindSwitch(std::string_view path, bool isOn, Action<bool> onCh
 }
 
 void SettingView::ChangePlayerName() {
+    constexpr int kShortName = 8;
+    constexpr int kShortNameFontSize = 60;
+    constexpr int kLongNameFontSize = 50;
     const std::string name = DataManager::CurrentUser().GetProfileData().GetPlayerName();
-    Child<Text>("AvatarBg/NameBg/Text")->SetText(name);
+    const Ref<Text> label = Child<Text>("AvatarBg/NameBg/Text");
+    label->SetText(name);
+    label->SetFontSize(Strings::Utf16Length(name) < kShortName ? kShortNameFontSize : kLongNameFontSize);
     Child("AvatarBg/NameBg/Placeholder")->SetActive(name.empty());
 }
 

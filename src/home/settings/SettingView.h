@@ -9,6 +9,7 @@ class SettingView final : public BaseView {
 protected:
     void StartInit() override;
     bool IsNeedEscClick() const override { return false; }
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

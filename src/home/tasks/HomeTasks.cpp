@@ -77,7 +77,10 @@ bool IsPromptDue() {
 void ShowPrompt(Action<> complete) {
     Tween::After(1, SelfContained([complete = std::move(complete)] {
                      ReleaseTouch();
-                     PopThen(AlertType::PromptView, complete);
+                     PopThen(AlertType::PromptView, SelfContained([complete] {
+                                 Log::Info("MainTaskPromptView OnDiss!!!!!");
+                                 complete();
+                             }));
                  }));
 }
 
@@ -130,7 +133,13 @@ void PlayEventsGameBack(Action<> complete) {
 
 void PayLevelRewards(Action<> complete) {
     ReleaseTouch();
-    HomeView::Instance()->ShowGameBack(std::move(complete));
+    // A failure while handing over must not hold the queue.
+    try {
+        HomeView::Instance()->ShowGameBack(complete);
+    } catch (const std::exception& exception) {
+        Log::Exception(exception, "MainTaskGameBack");
+        complete();
+    }
 }
 
 /// The guided earn-sticks popup of the help build view, whose play button starts the next level.
@@ -208,7 +217,13 @@ void RegisterMergeGuideSteps() {
 }  // namespace
 
 void RegisterGuideStep(EMainTaskType kind, std::function<bool()> isDue, std::function<void()> show) {
-    const auto run = [show = std::move(show)](const Action<>& complete) {
+    // The house's guide steps are logged as they start, but for the one that ends the first rescue.
+    const bool isHouseStep = kind >= EMainTaskType::PLPlotOpen && kind <= EMainTaskType::OldPlayerHelpGuidePlotOpen &&
+                             kind != EMainTaskType::FinishHelpBuildGuide;
+    const auto run = [kind, isHouseStep, show = std::move(show)](const Action<>& complete) {
+        if (isHouseStep) {
+            Log::Info("MainTask{} Run", EnumName(kind));
+        }
         ControllerManager::ClearMainTaskQueue();
         show();
         complete();

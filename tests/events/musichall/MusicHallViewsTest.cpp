@@ -9,10 +9,12 @@
 #include "events/musichall/MusicHallViews.h"
 #include "events/musichall/MusicTreasureData.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/rooms/data/RoomData.h"
 #include "home/scene/RoomParams.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "match3/model/LevelConstant.h"
+#include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
 #include "services/ads/AdData.h"
 #include "support/HomeTest.h"
@@ -141,6 +143,22 @@ TEST_F(MusicHallViews, TheEndOfTheTreasureEntersTheMainHouseOnlyFromTheHousePage
         }
         EXPECT_EQ(DataManager::CurrentUser().HomePageIndex, page);
     }
+}
+
+TEST_F(MusicHallViews, TheHousesNextRoomIsOfferedOnlyOnceThePlayerIsOutsideTheHall) {
+    constexpr int kEveryTask = 99;
+    Playtest::Progress::EnterRoom(StoryBuildingType::Main, 1, kEveryTask);
+    RoomData& room = DataManager::GetCurMainMaxRoom();
+    room.ClaimReward();
+    room.Save();
+    Inside(GameConstant::HomeViewIndex);
+    Play.Wait(4);
+    EXPECT_FALSE(Driver::Find("UnlockNewRoomView")) << "the house's unlock is not shown over the hall";
+
+    Treasure().IsInTreasureRoom = false;
+    DataManager::SaveUserData();
+    Start();
+    Play.UntilView("UnlockNewRoomView");
 }
 
 // In the hall the level button is hidden, and what a booster or energy would have flown to is the round's play button.

@@ -67,6 +67,7 @@ void GuideContent::ShowAction(bool animated, Action<> onComplete) {
 
 void GuideContent::HiddenAction(bool animated) {
     constexpr float kSeconds = 0.35f;
+    constexpr float kSettleSeconds = 0.01f;
     _transition.Kill();
     if (!animated) {
         SetOpacity(1);
@@ -78,6 +79,7 @@ void GuideContent::HiddenAction(bool animated) {
     _transition = Tween::Sequence(this)
                       .Append(Tween::Scale(this, 0.3f, kSeconds).Ease(curves.AlertDismissScale))
                       .Join(Tween::Fade(GetCanvasGroup(), 0, kSeconds).Ease(curves.AlertDismissOpacity))
+                      .AppendInterval(kSettleSeconds)
                       .Unscaled();
 }
 
