@@ -154,6 +154,7 @@ TEST_F(MusicHallViews, TheHousesNextRoomIsOfferedOnlyOnceThePlayerIsOutsideTheHa
     Inside(GameConstant::HomeViewIndex);
     Play.Wait(4);
     EXPECT_FALSE(Driver::Find("UnlockNewRoomView")) << "the house's unlock is not shown over the hall";
+    EXPECT_EQ(DataManager::CurrentUser().CurMainRoomId, 1) << "nor does the house move on behind it";
 
     Treasure().IsInTreasureRoom = false;
     DataManager::SaveUserData();
