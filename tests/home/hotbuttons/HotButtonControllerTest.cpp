@@ -129,7 +129,8 @@ TEST(HotButtons, AGuideFindsAButtonThatHasJustCome) {
         buttons.AddHotButton(Nth(n));
     }
     HomeView::Instance()->ShowHotButtonGuide(Nth(2));
-    game.Step();
+    // The arrow shows a moment after the guide starts.
+    game.Wait(0.15f);
     const Ref<GameObject> arrow = Driver::Find("GuideMainView/GuideArrow");
     EXPECT_NEAR(arrow->Position().y, buttons.GetHotButtonTF(Nth(2))->Position().y, 0.3f);
 }
