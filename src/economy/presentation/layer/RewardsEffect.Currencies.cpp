@@ -38,6 +38,8 @@ struct RewardsEffect::IconFlight {
     /// The curve first runs level, rather than rising at once.
     bool isLevel = false;
     bool spins = false;
+    /// Under the other flying objects.
+    bool isBehind = false;
     /// From its arrival to the callback.
     float linger = 0;
     Action<> onArrival;
@@ -140,12 +142,13 @@ void RewardsEffect::FlyCoinSwarm(int addValue, int coinNum, const PlayRewardPtr&
                  if (!playData->IsDropped()) {
                      Displays().DisplayAddCoins(ShareOf(addValue, landed, coinNum));
                  }
-                 CoinTopBar()->PlayIconSpacks();
-                 Play(SoundEffect::CoinsFly);
+                 // Whoever waits hears back inside the last landing, before its sparkle and sound.
                  if (landed == coinNum) {
                      Finish(playData, PlayRewardData::Record_Coin);
                      then();
                  }
+                 CoinTopBar()->PlayIconSpacks();
+                 Play(SoundEffect::CoinsFly);
              }));
 }
 
@@ -153,9 +156,12 @@ void RewardsEffect::PlayCoinFly(int addValue, const PlayRewardPtr& playData, int
     constexpr SwarmTiming kLeisurely{0.05f, 0.5f, 0.75f, 1, Frames(95), Frames(10)};
     // The end is a point of the panel, which may have moved under another root since it was set.
     SetFlyCoinEndPos(PositionOf(CoinTopBar()->IconGo()));
+    Log::Info("PlayCoinFly!!!!");
     PlayGoldText(addValue);
-    FlyCoinSwarm(addValue, coinNum, playData, kLeisurely,
-                 Bind(this, [this] { FlyCoinStartPos = FlyCoinStartDefault; }));
+    FlyCoinSwarm(addValue, coinNum, playData, kLeisurely, Bind(this, [this] {
+                     Log::Info("SetEffectFinish Coin!!!!");
+                     FlyCoinStartPos = FlyCoinStartDefault;
+                 }));
 }
 
 void RewardsEffect::PlayGameCoinFly(int addValue, Action<> callback) {
@@ -195,6 +201,9 @@ void RewardsEffect::FlyIcon(const IconFlight& flight, Action<> callback) {
     constexpr float kStarZoomoutSize = 0.6f;
     const PlayRewardPtr playData = BeginPresentation(flight.effectName);
     const Ref<GameObject> icon = Place(flight.key, flight.start);
+    if (flight.isBehind) {
+        icon->SetAsFirstSibling();
+    }
     PlayClip(*icon, ".", flight.clip);
     Schedule().InsertCallback(Frames(8),
                               Bind(this, [=, this] { Sparkle(EffectMgr::kMediumUISparksKey, flight.start); }));
@@ -269,6 +278,9 @@ void RewardsEffect::FlyMagicStick(int num, const Action<>& callback) {
 }
 
 void RewardsEffect::FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callback) {
+    if (!isAlone) {
+        Log::Info("FlyMagicStickMore!!!!");
+    }
     const Action<> count =
         SelfContained([isLast] { isLast ? Displays().UpdateDisplayMagicStick() : Displays().DisPlayAddMagic(1); });
     FlyIcon({.key = "Rewards/RewardMagicStick",
@@ -277,12 +289,15 @@ void RewardsEffect::FlyMagicStickIcon(bool isAlone, bool isLast, Action<> callba
              .target = MagicStickBar()->IconGo(),
              .hold = Frames(isAlone ? 36 : 18),
              .clip = isAlone ? "Bounce" : "MagicStickBounce",
+             .isBehind = !isAlone,
              .onArrival = count},
             isLast ? std::move(callback) : nullptr);
 }
 
 void RewardsEffect::PlayBuyMergePropFly(int num) {
-    PlayMergePropFlyTopLayer(PropID::MergeEnergy, PositionOf(Child("EnergyStartTF")), GetEnergyBar()->IconGo(), num);
+    const Ref<GameObject> start = Find("EnergyStartTF");
+    PlayMergePropFlyTopLayer(PropID::MergeEnergy, start ? PositionOf(start) : FlyExpStartPos, GetEnergyBar()->IconGo(),
+                             num);
 }
 
 void RewardsEffect::PlayMergePropFly(PropID propId, Vec3 startPos, const Ref<GameObject>& endTF, int rewardNum,
@@ -337,6 +352,9 @@ void RewardsEffect::PlayCollect(const Collect& collect, Action<> callback) {
 
 void RewardsEffect::LandCollected(const Collect& collect, int landed) {
     Thump(CurrencyOf(collect.prop).landingSound);
+    if (landed == 1 && collect.isTopLayer) {
+        Log::Info("UpdateEnergyBarAni!!!!!!");
+    }
     if (landed == 1 && collect.prop == PropID::MergeEnergy) {
         ShownEnergy().SetStopSplashDisplay(false);
         ZDEventCenter::Instance().PostEvent(DataConstant::UpdateEnergyBarAni);

@@ -144,12 +144,18 @@ void RewardsEffect::PlayJumpRow(const std::string& prefab, Vec3 startPos, const 
         // Only the caller's icon calls back, and it takes the callback along.
         Action<> onLanded = i == caller ? std::exchange(complete, nullptr) : nullptr;
         steps.AppendCallback(Bind(this, [=, this, onLanded = std::move(onLanded)] {
-            const Ref<RewardJump> icon = PlaceAt(prefab, start)->GetOrAdd<RewardJump>();
-            icon->SetIsJump(isJump);
-            icon->PlayJumpAni(start, endGo, i == count - 1, onLanded);
+            PlayRewardFlyTest(prefab, start, endGo, i == count - 1, isJump, onLanded);
         }));
         steps.AppendInterval(0.2f);
     }
+}
+
+void RewardsEffect::PlayRewardFlyTest(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, bool isLast,
+                                      bool isJump, const Action<>& complete) {
+    const Ref<RewardJump> icon = PlaceAt(prefab, startPos)->GetOrAdd<RewardJump>();
+    Log::Info("SetParent Panel;");
+    icon->SetIsJump(isJump);
+    icon->PlayJumpAni(startPos, endGo, isLast, complete);
 }
 
 void RewardsEffect::PlayGetRewardJump(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,

@@ -91,12 +91,21 @@ void RewardsEffect::PlayManyRewards(const std::vector<int>& rewards, std::string
         ClosePanel();
         FlyManyRewards(earlier);
     }
+    Log::Info("PlayManyRewards rewards: {}", rewards.size());
     const bool scrolls = rewards.size() >= 2 * kFewestPairsThatScroll - 1;
     const PlayRewardPtr playData = _panelData = BeginPresentation(kOnShow);
     playData->Rewards = PropClassify(rewards);
     // Card packs among the rewards were drawn when they were granted; their opening follows the panel.
     playData->OnPlayFinished +=
         SelfContained([callBack = std::move(callBack)] { EventRewards::ShowCardPacks(callBack); });
+    if (scrolls) {
+        // The scroll view stays until the last reward has landed, unless a later panel has it.
+        playData->OnPlayFinished += Bind(this, [this] {
+            if (!_panelData) {
+                RewardScrollView()->SetActive(false);
+            }
+        });
+    }
     _isShowProp = true;
     BlackMask()->SetActive(true);
     RewardScrollView()->SetActive(scrolls);
@@ -145,13 +154,14 @@ std::vector<Ref<GameObject>> RewardsEffect::LayOutManyRewards(const PlayRewardPt
     };
     const auto addProp = [&](int index) {
         const Prop& prop = rewards.Props[index];
-        playData->PropObjects[index] =
-            add(PlayRewardData::PropEffect(index), NewItem(prop.Id, prop.Num, fmt::format("P{}", index), parent));
+        playData->SetPropObject(
+            index, add(PlayRewardData::PropEffect(index), NewItem(prop.Id, prop.Num, fmt::format("P{}", index), parent)));
     };
 
     if (rewards.HasProp(0) && rewards.Props[0].Id == PropID::Frame) {
         addProp(0);
     }
+    Log::Info("HasCoins: {}", rewards.CoinsCount);
     if (rewards.HasCoins()) {
         playData->CoinStackTF =
             add(PlayRewardData::Record_Coin, NewItem(PropID::CoinStack, rewards.CoinsCount, "Coins", parent));
@@ -163,6 +173,7 @@ std::vector<Ref<GameObject>> RewardsEffect::LayOutManyRewards(const PlayRewardPt
     if (rewards.HasUnlimitedLife()) {
         playData->LiveTF =
             add(PlayRewardData::Record_Life, NewLife("Other/RewardLife200", parent, rewards.UnlimitedLifeTime));
+        Log::Info("propClassify.UnlimitedLifeTime: {}", rewards.UnlimitedLifeTime);
     }
     for (int index = 0; rewards.HasProp(index); ++index) {
         if (rewards.Props[index].Id != PropID::None && rewards.Props[index].Id != PropID::Frame) {
@@ -191,6 +202,15 @@ bool RewardsEffect::OnKeyBackClicked() {
     }
     FlyManyRewards(std::exchange(_panelData, nullptr));
     return true;
+}
+
+void RewardsEffect::OnAnyClicked() {
+    if (!_panelData) {
+        Log::Warning("FlyManyRewards: _playingData.Count == 0");
+        return;
+    }
+    // As the player's tap on the mask: a mask left up over rewards already in the air would take no more taps.
+    OnKeyBackClicked();
 }
 
 void RewardsEffect::ClosePanel() {
@@ -242,7 +262,6 @@ void RewardsEffect::FlyManyRewards(const PlayRewardPtr& playData) {
             item->SetActive(true);
         }
     }
-    RewardScrollView()->SetActive(false);
 
     if (playData->IsRunning(PlayRewardData::Record_Coin)) {
         SetFlyCoinStart(PositionOf(playData->CoinStackTF));

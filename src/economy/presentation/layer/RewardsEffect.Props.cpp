@@ -85,7 +85,7 @@ void RewardsEffect::CreateRewardProp(const PlayRewardPtr& playData, int index, P
     const Vec3 place = GetRewardsPos(index, groupType);
     const Ref<GameObject> object = Place("Other/ImageFlyProp", place);
     object->SetName(fmt::format("P{}", index));
-    playData->PropObjects[index] = object;
+    playData->SetPropObject(index, object);
     playData->RecordEffect(PlayRewardData::PropEffect(index));
 
     const auto view = PropFactory::NewUIPropView(object, prop.Id, prop.Num);
@@ -124,7 +124,7 @@ void RewardsEffect::PropFlyTo(int index, const PlayRewardPtr& playData, float sc
             Finish(playData, effect);
         }
     });
-    const Ref<GameObject> prop = playData->PropObjects[index];
+    const Ref<GameObject> prop = playData->GetPropTF(index);
     const Ref<GameObject> target = prop ? GetFlyEndTF(id) : nullptr;
     if (target) {
         PropFlight(prop, target, scaleSize, 0.65f, announce);
@@ -180,6 +180,7 @@ void RewardsEffect::FullLifeFly(Action<> callback) {
 }
 
 void RewardsEffect::PlayLifeFly(const PlayRewardPtr& playData, Action<> callback) {
+    Log::Info("PlayBegin life: {}", Time::RealNow());
     Schedule().InsertCallback(Frames(8), Bind(this, [this] { Sparkle("Rewards/SparksPopInUI", {}); }));
     PlayLifePropFly(playData, Frames(36), 1.5f, std::move(callback));
 }
@@ -210,6 +211,7 @@ void RewardsEffect::PlayLifePropFly(const PlayRewardPtr& playData, float delay, 
             callback();
             ZDEventCenter::Instance().PostEvent(DataConstant::UpdateLifeBar);
             Finish(playData, PlayRewardData::Record_Life);
+            Log::Info("PlayEnd life: {}", Time::RealNow());
         }));
 }
 

@@ -257,6 +257,16 @@ void RewardsEffect::CreateSailingSparks(const Ref<GameObject>& target) {
     Place("Other/GetSparks_SailingUI", GetFlyEndPos(target));
 }
 
+Ref<GameObject> RewardsEffect::CreateMediumSparks(Vec3 local) {
+    Log::Info("CreateMediumSparks!!!");
+    return Place("Other/GetSparks_Medium", local);
+}
+
+Ref<GameObject> RewardsEffect::CreateMediumSparks_OverView(Vec3 local) {
+    Log::Info("CreateMediumSparks!!!");
+    return Place("Other/GetSparks_Medium_OverView", local);
+}
+
 Ref<GameObject> RewardsEffect::CreateMediumSparks_OverView(const Ref<GameObject>& target) {
     return CreateMediumSparks_OverView(GetFlyEndPos(target));
 }

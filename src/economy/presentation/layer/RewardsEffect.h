@@ -123,6 +123,8 @@ public:
     /// Flies what a view shows already. The views are in the order of `rewards`.
     void FlayManyRewards(const UIPropViews& propViewList, const Pairs& rewards, Action<> callBack);
     bool OnKeyBackClicked() override;
+    /// Flies the open panel's rewards, for a control of a title that the player taps.
+    void OnAnyClicked();
 
     // The same panel under an event's own title. Those of the merge game then refresh its reward box.
     void PlayMergeMiniPackRewards(const Pairs& rewards, AlertType alertType, Action<> callBack);
@@ -201,6 +203,9 @@ public:
                            float diffx, Action<> complete, bool isJump = true);
     void PlayGetRewardJumpLastCallBack(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, int keyNum,
                                        float diffx, Action<> complete, bool isJump = true);
+    /// One icon of a row.
+    void PlayRewardFlyTest(std::string_view prefab, Vec3 startPos, const Ref<GameObject>& endGo, bool isLast,
+                           bool isJump, const Action<>& complete);
     void PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump = true);
     void PlayGetKey(Action<> callBack);
     void PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
@@ -249,9 +254,9 @@ public:
     Ref<GameObject> CreateMediumSparks(const Ref<GameObject>& target) {
         return CreateMediumSparks(GetFlyEndPos(target));
     }
-    Ref<GameObject> CreateMediumSparks(Vec3 local) { return Place("Other/GetSparks_Medium", local); }
+    Ref<GameObject> CreateMediumSparks(Vec3 local);
     Ref<GameObject> CreateMediumSparks_OverView(const Ref<GameObject>& target);
-    Ref<GameObject> CreateMediumSparks_OverView(Vec3 local) { return Place("Other/GetSparks_Medium_OverView", local); }
+    Ref<GameObject> CreateMediumSparks_OverView(Vec3 local);
     Ref<GameObject> CreateLargeSparks(const Ref<GameObject>& target);
     Ref<GameObject> CreateTopLargeSparks(const Ref<GameObject>& target);
 
