@@ -168,6 +168,29 @@ TEST_F(RewardLayerTest, ThePanelWaitsForItsRevealThenFliesItsOwnRewards) {
     EXPECT_EQ(Layer().Panel()->ChildCount(), 0);
 }
 
+// Thirteen pairs scroll. A tap that a title's control passes on closes the panel as the mask does, and the scroll view
+// stays until the last reward has landed.
+TEST_F(RewardLayerTest, APanelThatScrollsClosesOnAnyTapAndKeepsItsViewUntilTheLastLanding) {
+    std::vector<int> pairs{1, 300};
+    for (const int id : {11, 12, 13, 21, 22, 23, 24, 31, 1209, 1210, 1211, 1212}) {
+        pairs.insert(pairs.end(), {id, 1});
+    }
+    Layer().PlayManyRewards(pairs, "Other/GetPropRewardTextRoot", Done());
+    EXPECT_TRUE(Layer().RewardScrollView()->IsActive());
+    StepSeconds(3);
+    Layer().OnAnyClicked();
+    EXPECT_FALSE(Layer().BlackMask()->IsActive());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Layer().RewardScrollView()->IsActive());
+    StepSeconds(6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Layer().RewardScrollView()->IsActive());
+    // With nothing open it only says so.
+    Layer().OnAnyClicked();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Layer().IsAllFinish());
+}
+
 TEST_F(RewardLayerTest, EveryEventsPanelHasItsTitleAndCallsBack) {
     using R = RewardsEffect;
     const R::Pairs gifts{1, 100, 14, 1};
