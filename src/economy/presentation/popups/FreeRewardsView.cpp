@@ -35,6 +35,7 @@ void FreeRewardsView::FreeRewardsShowAniEvent() {
 }
 
 void FreeRewardsView::EnterGameAniEvent() {
+    Log::Info("EnterGameAniEvent!!!!");
     Node().SetActive(false);
     RunOnce(_callBack);
     OnDismissCompleted();

@@ -46,6 +46,7 @@ void RewardsView::UpdateSuperGift(PropID propId, int num, Action<> callBack) {
 }
 
 void RewardsView::ShowReward(Vec3 position) {
+    Log::Info("ShowReward!!!");
     _allowClick = false;
     _propShow = Spawn("Other/BigRendererPropSparks", Node());
     PropFactory::NewPropView(_propShow->Child("BigRendererProp"), _propId, _propNum, true)->SetActive(true);
@@ -59,6 +60,8 @@ void RewardsView::OnCloseClicked() {
     RunOnce(_callBack);
     if (_propId == PropID::Gold) {
         EffectMgr::Instance().FlyCoinsHome(PositionOf(_propShow), _propNum);
+    } else if (!_propShow) {
+        Log::Error("_propShow == null");
     } else {
         EffectMgr::Instance().BigPropFlyToTarget(_propShow, _propId, _propNum,
                                                  PropFactory::IsLife(_propId) ? Action<>(&RefreshLives) : nullptr);

@@ -20,6 +20,9 @@ public:
     void Reload(Reward reward);
     void HiddenCountAction();
     const Reward& GetReward() const { return _reward; }
+    /// `None` and 0 before a reward is loaded.
+    RewardType Type() const { return _reward.Type; }
+    int Count() const { return _reward.Count; }
 
     void Expose(Fields& fields) override;
 
