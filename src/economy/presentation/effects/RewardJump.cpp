@@ -19,6 +19,7 @@ void RewardJump::PlayJumpAni(Vec3 startPos, const Ref<GameObject>& endGo, bool i
 void RewardJump::JumpAniEvent() {
     constexpr float kLinger = 0.4f;
     constexpr float kWobble = 0.08f;
+    // A target that has gone (its button was taken down meanwhile) still lets whoever waits for the icon go on.
     if (!_endGo) {
         return Land();
     }
