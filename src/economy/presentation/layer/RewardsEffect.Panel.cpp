@@ -154,8 +154,8 @@ std::vector<Ref<GameObject>> RewardsEffect::LayOutManyRewards(const PlayRewardPt
     };
     const auto addProp = [&](int index) {
         const Prop& prop = rewards.Props[index];
-        playData->SetPropObject(
-            index, add(PlayRewardData::PropEffect(index), NewItem(prop.Id, prop.Num, fmt::format("P{}", index), parent)));
+        playData->SetPropObject(index, add(PlayRewardData::PropEffect(index),
+                                           NewItem(prop.Id, prop.Num, fmt::format("P{}", index), parent)));
     };
 
     if (rewards.HasProp(0) && rewards.Props[0].Id == PropID::Frame) {
