@@ -4,6 +4,8 @@
 
 namespace Game {
 
+enum class HomeButtonType;
+
 /// What flying rewards need of the home view, which derives from this and announces itself while it exists.
 class RewardHome {
 public:
@@ -24,6 +26,8 @@ public:
     virtual Ref<GameObject> TreasureLevelTF() { return nullptr; }
     /// Where treasure keys go; empty while there is no treasure.
     virtual Ref<GameObject> KeyFlyEndTF() { return nullptr; }
+    /// The button of that type on the screen; empty while it is not shown.
+    virtual Ref<GameObject> GetHotButtonTF(HomeButtonType type) = 0;
     /// Flies eight coins between the points given to `EffectMgr::SetCoinFlyPos`, and counts them into the bar.
     virtual void PlayFlyCoinInTopCanvas(int rewardNum) = 0;
 

@@ -125,6 +125,9 @@ public:
     Ref<GameObject> LevelBtnTF() override { return Child("BottomNode/LevelBtn"); }
     /// Only the treasure room's place has a play button of its own.
     Ref<GameObject> TreasureLevelTF() override { return _startPlace ? _startPlace->Find("PlayBtn") : nullptr; }
+    Ref<GameObject> GetHotButtonTF(HomeButtonType type) override {
+        return _hotButtons ? _hotButtons->GetHotButtonTF(type) : nullptr;
+    }
     Ref<GameObject> MergeBtnTF() const { return Child("BottomNode/MergeBtn"); }
     // Where a building task's pay flies: experience from a point to the merge level, and items to the merge button.
     Ref<GameObject> ExpFlyStartTF() const { return Child("ExpFlyStartPos"); }

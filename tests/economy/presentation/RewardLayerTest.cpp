@@ -19,6 +19,7 @@
 #include "economy/wallet/BagData.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/ZDNode.h"
+#include "home/screen/HomeButtonType.h"
 #include "main/Features.h"
 #include "services/analytics/TAEnums.h"
 #include "support/SaveTest.h"
@@ -97,6 +98,7 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
         [&] { layer.PlayGetRaceIcon(RaceChallengeType::None, {}, to, 1, done); },
         [&] { layer.FlyAirDropReward({100101}, {-1}, {}, done); },
         [&] { layer.PlayJumpGold(layer.CoinTopBar(), 50, done); },
+        [&] { layer.FlyToHotButton(HomeButtonType::Race, 1, done); },
         [&] { layer.FlyStarToShop(3, {}, {}, to, 1.6f, done); },
         [&] { layer.PlayPropListFlyUpFade({1, 5, 12, 1}, {}, done); },
         // The last are the effects' own, which the layer does not park.

@@ -195,6 +195,15 @@ void RewardsEffect::PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, const 
                               }));
 }
 
+void RewardsEffect::FlyToHotButton(HomeButtonType hotButtonType, int num, Action<> complete, bool isJump) {
+    const Ref<RewardHome> home = RewardHome::Current();
+    const Ref<GameObject> button = home ? home->GetHotButtonTF(hotButtonType) : nullptr;
+    const std::string_view prefab = GetFlyPrefabName(hotButtonType);
+    // No button has an icon yet, so the row is empty and whoever waits goes on at once.
+    const int count = button && !prefab.empty() ? std::min(num, GetFlyNum(hotButtonType)) : 0;
+    PlayGetRewardJump(prefab, PositionOf(button), button, count, kJumpSpacing, std::move(complete), isJump);
+}
+
 void RewardsEffect::FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF,
                                   float totalTime, const Action<>& callBack) {
     constexpr float kPopSeconds = 0.6f;

@@ -12,6 +12,7 @@ struct RewardResult;
 class TopBar;
 enum class AlertType : int;
 enum class CollectType : int;
+enum class HomeButtonType;
 enum class InfiniteGiftType : int;
 enum class PassUIType : int;
 enum class RaceChallengeType : int;
@@ -219,6 +220,11 @@ public:
     void PlayGetRaceIcon(RaceChallengeType race, Vec3 startPos, const Ref<GameObject>& endGo, int num,
                          Action<> complete, bool isJump = true);
     void PlayJumpGold(const Ref<TopBar>& goldBar, int goldNum, const Action<>& callBack);
+    /// Icons that jump onto a home button. No button has an icon of its own, so nothing flies and `complete` runs at
+    /// once.
+    void FlyToHotButton(HomeButtonType hotButtonType, int num, Action<> complete, bool isJump = true);
+    static std::string_view GetFlyPrefabName(HomeButtonType) { return {}; }
+    static int GetFlyNum(HomeButtonType) { return 1; }
     void FlyStarToShop(int starNum, Vec3 starPos, Vec3 endPos, const Ref<GameObject>& endFlyTF, float totalTime,
                        const Action<>& callBack);
 
