@@ -32,7 +32,7 @@ void RewardJump::JumpAniEvent() {
         .Append(Tween::Scale(this, {1.18f, 0.82f}, kWobble).Ease(Ease::InOutSine))
         .Append(Tween::Scale(this, {0.85f, 1.15f}, kWobble).Ease(Ease::InOutSine))
         .Append(Tween::Scale(this, 1, kWobble).Ease(Ease::InOutQuad))
-        .Insert(kWobble, Tween::Path(this, curve, JumpTime, PathType::CubicBezier).Ease(KeyType))
+        .Insert(kWobble, Tween::Path(this, curve, JumpTime, PathModeType).Ease(KeyType))
         .OnComplete(Bind(this, &RewardJump::Land));
 }
 
@@ -50,6 +50,7 @@ void RewardJump::Land() {
 }
 
 void RewardJump::Expose(Fields& fields) {
+    fields("pathMode", PathModeType);
     fields("ease", KeyType);
     fields("jumpTime", JumpTime);
     fields.Method("JumpAniEvent", Bind(this, &RewardJump::JumpAniEvent));

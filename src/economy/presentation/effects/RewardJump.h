@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/Path.h"
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -8,6 +9,8 @@ namespace Game {
 /// An icon that pops in and jumps onto its button. Its clip "Ani_RewardsJump_Popin" says when, by `JumpAniEvent`.
 class RewardJump final : public Component {
 public:
+    /// The jump's curve runs through the target and two points above it.
+    PathType PathModeType = PathType::CubicBezier;
     Ease KeyType = Ease::OutFlash;
     float JumpTime = 0.25f;
 
