@@ -200,11 +200,13 @@ void RegisterProducts(const Festival& festival) {
          .ShopProduct =
              [&festival] { return IsOnSale(festival) ? FestivalRecord(festival).ShopProductId() : IAPProductID::None; },
          .ShopRowName = festival.ShopRowName(),
-         // Once the paid pack is in, its free packs wait in the popup.
+          // Once the paid pack is in, its free packs wait in the popup: that of the festival that sold it, where two
+         // share their products.
          .FollowUp =
-             [&festival](IAPProductID, const Action<>& done) {
-                 if (festival.IsReopenedAfterPurchase && FestivalRecord(festival).HaveRemainFreeRewards()) {
-                     PopFestivalGift(festival, festival.ButtonPayScene, done);
+             [&festival](IAPProductID id, const Action<>& done) {
+                 const Festival& seller = SellerOf(id, festival);
+                 if (seller.IsReopenedAfterPurchase && FestivalRecord(seller).HaveRemainFreeRewards()) {
+                     PopFestivalGift(seller, seller.ButtonPayScene, done);
                  } else {
                      done();
                  }

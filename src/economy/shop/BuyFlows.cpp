@@ -202,6 +202,14 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
 }
 
 void BuyFlows::PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then) {
+    Log::Info("PurchaseCompleted: transaction");
+    // Nothing to show; whoever waits goes on.
+    if (!transaction || !transaction->Product) {
+        if (then) {
+            then();
+        }
+        return;
+    }
     // The goods fly once; a second flight over the first would take a touch lock that nothing gives back.
     if (std::exchange(transaction->IsPresented, true)) {
         if (then) {
@@ -241,6 +249,7 @@ void BuyFlows::CheckPendingTransactions(const Action<>& then) {
         return;
     }
     const IAPTransactionPtr oldest = pending.front();
+    Log::Info("HomeView PendingTransactions: {0}", oldest ? ToInt(oldest->ProductID) : 0);
     pending.erase(pending.begin());
     PurchaseCompleted(oldest, then);
 }

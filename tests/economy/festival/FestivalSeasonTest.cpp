@@ -101,8 +101,8 @@ TEST_P(FestivalSeason, OpensFromTheQueueIsBoughtItsFreePacksClaimedAndEnds) {
         play.Wait(1);
     }
 
-    // The free packs, one opening each; some packs open again by themselves once the goods have landed.
-    if (festival.IsReopenedAfterPurchase) {
+    // The free packs, one opening each; the popup opens again by itself once the goods have landed.
+    if (festival.FreePacks() > 0) {
         UntilPopup(play);
     }
     for (int pack = 1; pack <= festival.FreePacks(); ++pack) {
@@ -162,7 +162,7 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown)
     EXPECT_FALSE(queue->IsCompletedAllTasks());
     play.Tap("BuySuccessView/PlayBtn");
     // A pack reopened for its free packs is the purchase's own, and goes with the player's close.
-    if (festival.IsReopenedAfterPurchase) {
+    if (festival.FreePacks() > 0) {
         UntilPopup(play);
         EXPECT_FALSE(queue->IsCompletedAllTasks());
         play.Tap(Popup() + "/Container/Close");
