@@ -159,12 +159,16 @@ void HomeView::OpenShopView(TAPayScene payScene) const {
     BuyFlows::OpenShop({payScene, *GameData::ForCurrentLevel()});
 }
 
+// Inside the music hall, coins are bought for its rounds.
 void HomeView::OnOpenHomeViewShop() const {
-    OpenShopView(TAPayScene::MainCoinStore);
+    const auto level = GameData::ForCurrentLevel();
+    BuyFlows::OpenShop({PaySceneOf(*level, TAPayScene::MainCoinStore, TAPayScene::TCCoinStore), *level});
 }
 
 void HomeView::OnClickMergeShop() const {
-    BuyFlows::OpenShop({TAPayScene::MainCoinStore, *GameData::ForCurrentLevel()}, {}, ShopType::Merge);
+    const auto level = GameData::ForCurrentLevel();
+    BuyFlows::OpenShop({PaySceneOf(*level, TAPayScene::MainCoinStore, TAPayScene::TCCoinStore), *level}, {},
+                       ShopType::Merge);
 }
 
 void HomeView::OnTopButtonEvent(HomeButtonType type) {

@@ -4,6 +4,7 @@
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
+#include "economy/shop/SellingView.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "engine/animation/Animation.h"
 #include "events/musichall/MusicHallViews.h"
@@ -186,6 +187,33 @@ TEST_F(MusicHallViews, InsideTheHallPrizesFlyToTheRoundsButton) {
     EXPECT_EQ(home->GetPropFlyTF(PropID::Merge_Scissors), home->MergeBtnTF());
     for (const PropID item : {PropID::Merge_Scissors, PropID::BuildGold}) {
         EXPECT_EQ(home->GetMergeFlyEndTF(item), home->MergeBtnTF()->Find("Lock")) << EnumName(item);
+    }
+}
+
+// The bars at the top of the hall sell for its rounds, and the purchases are reported so.
+TEST_F(MusicHallViews, InsideTheHallTheBarsSellForItsRounds) {
+    Inside(GameConstant::HomeViewIndex);
+    const Ref<HomeView> home = HomeView::Instance();
+    ASSERT_TRUE(home);
+    const struct {
+        const char* bar;
+        std::function<void()> open;
+        const char* view;
+        TAPayScene scene;
+    } cases[] = {
+        {"coins", [&] { home->OnTopButtonEvent(HomeButtonType::CoinBar); }, "ShopView", TAPayScene::TCCoinStore},
+        {"merge shop", [&] { home->OnClickMergeShop(); }, "ShopView", TAPayScene::TCCoinStore},
+        {"lives", [&] { home->OnTopButtonEvent(HomeButtonType::LifeBar); }, "BuyLifeView", TAPayScene::TCLifeStore},
+    };
+    for (const auto& [bar, open, view, scene] : cases) {
+        SCOPED_TRACE(bar);
+        open();
+        Play.UntilView(view);
+        const Ref<SellingView> store = Driver::Find(view)->Get<SellingView>();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->PayScene(), scene);
+        Play.Back();
+        Play.Until("the store to go", [] { return !AlertManager::Instance().IsHavePopView(); });
     }
 }
 
