@@ -16,6 +16,7 @@
 #include "economy/wallet/DisPlayMergeEnergyData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/screen/ContinuePrompt.h"
@@ -78,7 +79,11 @@ void HomeView::PlayFlyCoin(int rewardNum, Action<> then) {
     EventSystemHelper::SetTouchEnable(false);
     const auto unlock = [then = std::move(then)] {
         EventSystemHelper::SetTouchEnable(true);
-        then();
+        if (then) {
+            then();
+        } else {
+            Log::Info("PlayBegin CoinFinsh: {0}", Engine::Time::RealNow());
+        }
     };
     EffectMgr::Instance().PlayCoinRewardFly(EffectMgr::kCoinsInFlight, rewardNum,
                                             CountCoins(rewardNum, SelfContained(unlock)));
