@@ -200,7 +200,7 @@ void RegisterProducts(const Festival& festival) {
          .ShopProduct =
              [&festival] { return IsOnSale(festival) ? FestivalRecord(festival).ShopProductId() : IAPProductID::None; },
          .ShopRowName = festival.ShopRowName(),
-          // Once the paid pack is in, its free packs wait in the popup: that of the festival that sold it, where two
+         // Once the paid pack is in, its free packs wait in the popup: that of the festival that sold it, where two
          // share their products.
          .FollowUp =
              [&festival](IAPProductID id, const Action<>& done) {

@@ -71,7 +71,12 @@ void EventView::OnClickGoldBar() {
 }
 
 void EventView::OnClickMergeEnergyBar() {
-    EnergyStore{TAPayScene::MergeMainEnergyStore, Child<EnergyBar>(kEnergyBar), Bind(this, &EventView::OnClickPlayGame)}
+    EnergyStore{TAPayScene::MergeMainEnergyStore, Child<EnergyBar>(kEnergyBar),
+                Bind(this,
+                     [this] {
+                         Log::Info("PlayGameEvent Invoke!!!!");
+                         OnClickPlayGame();
+                     })}
         .Open();
 }
 
