@@ -72,6 +72,7 @@ std::string BackgroundKey(WeekendGiftUIType theme) {
 }
 
 Ref<SellingView> OpenBuyWeekendGift(TAPayScene scene, const Action<>& closed) {
+    Log::Info("OpenBuyWeekendGift!!!");
     return BuyFlows::OpenOffer(AlertType::WeekendGiftView, {scene, *GameData::ForCurrentLevel()}, closed);
 }
 
@@ -167,7 +168,11 @@ void RegisterButton() {
                                return fmt::format("Common/Button/WeekendGiftButton{}",
                                                   static_cast<int>(WeekendGiftData::Current().WeekendGiftUIType));
                            },
-                       .OnClick = [](const Action<>& closed) { OpenBuyWeekendGift(TAPayScene::WeekendGift, closed); },
+                       .OnClick =
+                           [](const Action<>& closed) {
+                               Log::Info("OnClickWeekendGiftBtn!!!");
+                               OpenBuyWeekendGift(TAPayScene::WeekendGift, closed);
+                           },
                        .FinishEvent = DataConstant::WeekendGiftFinish});
 }
 
