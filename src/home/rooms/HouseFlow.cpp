@@ -24,6 +24,7 @@
 #include "home/screen/HomeView.h"
 #include "home/story/PlotOpenView.h"
 #include "home/story/PlotView.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 
@@ -76,7 +77,23 @@ Routine Decorate(bool isRebuild) {
     co_await ReturnHome();
 }
 
+/// A popup task that is still running hands over to the rescue of the next help room after a longer breath.
+float HelpUnlockPause() {
+    constexpr float kAfterTaskSeconds = 0.7f;
+    constexpr float kSeconds = 0.1f;
+    for (const ControllerManager::Queue& queue :
+         {ControllerManager::GetMainTaskController(), ControllerManager::PageTaskController()}) {
+        if (queue && !queue->IsCompletedAllTasks()) {
+            return kAfterTaskSeconds;
+        }
+    }
+    return kSeconds;
+}
+
 Routine OfferNextRoom(StoryBuildingType house, Action<> then) {
+    if (house == Help) {
+        co_await Seconds(HelpUnlockPause());
+    }
     co_await LeaveHome();
     EventSystemHelper::SetTouchEnable(true);
     const AlertType type = house == Help ? AlertType::HelpUnlockNewRoomView : AlertType::UnlockNewRoomView;
