@@ -89,6 +89,7 @@ bool IsFirstBuildDue() {
 }
 
 void ShowHelpToPLPlotGuide() {
+    Log::Info("ShowFinishFirstHelpBuildGuide2!!!!");
     GuideMainData::SetGuideId(GuideID::Plot);
     HomeView::Instance()->RemoveGuideView();
     HouseFlow::JudgeGuide();

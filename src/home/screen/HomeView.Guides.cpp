@@ -67,6 +67,7 @@ void HomeView::ShowHelpBuildPointer() {
 }
 
 void HomeView::ShowFinishFirstHelpBuildGuide() {
+    Log::Info("ShowFinishFirstHelpBuildGuide!!!!");
     if (Cache::IsNewPlayerHaveHelp() && Cache::IsUnlockMainPL() && Cache::IsHelpPage() &&
         GuideMainData::HasGuide(GuideID::PlotOpen)) {
         GuideMainData::NextGuide();
@@ -76,6 +77,7 @@ void HomeView::ShowFinishFirstHelpBuildGuide() {
 }
 
 void HomeView::ShowOldPlayerEnterHelpGuide() {
+    Log::Info("ShowOldPlayerEnterHelpGuide!!!!");
     DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
     DataManager::SaveUserData();
     PointAt(MainView::Instance()->GetTab(GameConstant::HelpViewIndex), "HelpGuide.HelpFamily1", kHelpGuideText);
