@@ -148,7 +148,8 @@ void RegisterButtons() {
                              const CollectType type = activity.collectType;
                              RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
                              RewardsEffect::Instance().PlayGetCollectIcon(
-                                 type, Vec3(), button, LevelCounts().GetCollectNum(type), SelfContained([type, first] {
+                                 type, button->Position() + Vec3(2, 0, 0), button, LevelCounts().GetCollectNum(type),
+                                 SelfContained([type, first] {
                                      ZDEventCenter::Instance().PostEvent(DataConstant::CollectProgressUpdate, type, 0);
                                      first();
                                  }));

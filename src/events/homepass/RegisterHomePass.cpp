@@ -197,6 +197,9 @@ void OpenMain(const Action<>& closed) {
     }
 }
 
+/// Where the medals pop up, from the pass button.
+constexpr Vec3 kMedalsStart{-2, 0, 0};
+
 void RegisterButton() {
     HotButtonController::Registry().Add(kButtonOrder, {.Type = HomeButtonType::Pass,
                                                        .Side = HotButton::Column::Right,
@@ -209,7 +212,7 @@ void RegisterButton() {
                                                            },
                                                        .OnClick = OpenMain,
                                                        .FinishEvent = DataConstant::Event_PassEnd});
-    // Medals of a won level fly from the middle of the screen into the button, which then fills.
+    // Medals of a won level pop up beside the button, on its left, and jump into it; then it fills.
     HomeHooks::Instance().GameBacks.Add(
         kOrder, {.IsDue = [] { return Pass().PassIsOpenAndActive() && Pass().ButtonDisplayPassDataNoSyn(); },
                  .Play =
@@ -225,7 +228,7 @@ void RegisterButton() {
                          const int medals = Pass().GetRealPassMedalNum() - Pass().GetDisplayPassMedalNumInButton();
                          RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
                          RewardsEffect::Instance().PlayGetPassIcon(
-                             Pass().UIType, Vec3(), button, medals, SelfContained([done] {
+                             Pass().UIType, button->Position() + kMedalsStart, button, medals, SelfContained([done] {
                                  ZDEventCenter::Instance().PostEvent("Pass_Progress_Update");
                                  done();
                              }),
