@@ -205,8 +205,11 @@ void ShowTreasureReward(const Action<>& done) {
                          done();
                          return;
                      }
+                     // The key pops up beside the chest, on its right, and jumps in.
+                     constexpr Vec3 kKeyStart{2.5f, 0, 0};
+                     const Ref<GameObject> target = chest->KeyTarget();
                      RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
-                     RewardsEffect::Instance().PlayGetKey(Vec3(0, 0, 0), chest->KeyTarget(), keys, done);
+                     RewardsEffect::Instance().PlayGetKey(target->Position() + kKeyStart, target, keys, done);
                  }));
 }
 
