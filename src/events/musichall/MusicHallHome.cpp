@@ -222,7 +222,8 @@ void RegisterGameBack() {
                                                              Log::Info("MainTaskTreasureGameBack OnDismiss!!!");
                                                              done();
                                                          })));
-                                                     }});
+                                                     },
+                                                 .IsAwaited = true});
 }
 
 void FinishShown(Action<> complete) {

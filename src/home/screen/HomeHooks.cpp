@@ -1,5 +1,7 @@
 #include "home/screen/HomeHooks.h"
 
+#include <algorithm>
+
 namespace Game {
 
 const HomeHooks::OfferButton* HomeHooks::OfferButtonOf(HomeButtonType type) {
@@ -32,8 +34,9 @@ void HomeHooks::PlayGameBacks(Action<> done) {
             std::exchange(*once, {})();
         }
     });
+    const bool isAwaiting = std::ranges::any_of(due, &GameBack::IsAwaited);
     for (const GameBack* back : due) {
-        back->Play(first);
+        back->Play(!isAwaiting || back->IsAwaited ? first : Action<>([] {}));
     }
 }
 

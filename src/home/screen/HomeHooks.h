@@ -14,10 +14,12 @@ struct HomeHooks {
     struct GameBack {
         /// Asked when the home scene opens after a won level; the popup task runs only when one of them is due.
         std::function<bool()> IsDue;
-        /// Runs side by side with the other due ones. Calls `done` when it has finished, or leaves that to another
-        /// event that is shown after it (as the treasure room's key does for the others); the first `done` completes
+        /// Runs side by side with the other due ones. Calls `done` when it has finished; the first `done` completes
         /// the task, and later ones do nothing.
         std::function<void(Action<> done)> Play;
+        /// While it is due, only its own end completes the task: the others finish on their own (the treasure room's
+        /// key, which the room's next popup waits for).
+        bool IsAwaited = false;
     };
 
     /// An offer's button that the right column of the home screen holds in its template, and shows while it runs.

@@ -64,6 +64,26 @@ TEST_F(HomeHooksTest, AfterAWinTheEventsIconsFlyHomeSideBySideAndTheFirstToLandE
     EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>()) << "the pass's later landing changes nothing";
 }
 
+// In the treasure room the pass medals may land first; the task still waits for the round's key.
+TEST_F(HomeHooksTest, AnAwaitedFeedbackEndsTheTaskThoughAnotherLandsFirst) {
+    HomeHooks& hooks = HomeHooks::Instance();
+    hooks.GameBacks.Add(0,
+                        {.IsDue = [] { return true; }, .Play = [](const Action<>& done) { Tween::After(0.5f, done); }});
+    hooks.GameBacks.Add(
+        1,
+        {.IsDue = [] { return true; }, .Play = [](const Action<>& done) { Tween::After(3, done); }, .IsAwaited = true});
+
+    WinALevel();
+    const auto queue = ControllerManager::GetMainTaskController();
+    Play.Until("the feedback to start", [&] { return queue->GetCurrentTaskType() == EMainTaskType::TreasureGameBack; });
+    Play.Wait(2);
+    EXPECT_EQ(queue->GetCurrentTaskType(), EMainTaskType::TreasureGameBack)
+        << "the first landing is not the awaited one";
+    Play.Wait(2);
+    EXPECT_NE(queue->GetCurrentTaskType(), EMainTaskType::TreasureGameBack);
+    EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>());
+}
+
 TEST_F(HomeHooksTest, TheLevelStartViewShowsThePanelsOfTheEventsThatRun) {
     std::vector<int> levels;
     LevelHooks::Instance().StartPanels.Add(0, {.TemplateKey = "Common/Button/HotButton",
