@@ -12,6 +12,7 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/props/PropFactory.h"
+#include "economy/shop/BuyFlows.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
 #include "economy/wallet/MergeEnergyData.h"
@@ -143,6 +144,8 @@ Routine HomeView::PayLevelRewards(Action<> then) {
         co_await Seconds(kPauseSeconds);
         RewardsEffect::Instance().PlayRewards({ToInt(PropID::Gold), coins});
         co_await Until([] { return !RewardsEffect::IsBusy(); });
+        // Purchases approved while the level was played are shown once its coins have landed.
+        BuyFlows::CheckPendingTransactions();
     }
     then();
 }
