@@ -212,8 +212,8 @@ TEST_F(MusicHallViews, InsideTheHallTheBarsSellForItsRounds) {
         const Ref<SellingView> store = Driver::Find(view)->Get<SellingView>();
         ASSERT_TRUE(store);
         EXPECT_EQ(store->PayScene(), scene);
-        Play.Back();
-        Play.Until("the store to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+        store->OnCloseClicked();
+        Play.Until("the store to go", [view] { return !Driver::Find(view); });
     }
 }
 
