@@ -208,6 +208,19 @@ void RegisterInfiniteGift() {
         kOfferOrder,
         {.Products = kInfiniteGiftProducts,
          .NewProduct = [](const ShopCfgItem& row) { return std::make_shared<InfiniteGiftIAPProduct>(row); },
+         // A level that was approved while the popup was shut: the popup opens again on the run, which has moved on.
+         .FollowUp =
+             [](IAPProductID id, const Action<>& done) {
+                 const InfiniteGiftData& record = Record();
+                 const bool isRunsLevel = record.IsOpen && !record.ClaimRewardLevelList.empty() &&
+                                          InfiniteGiftHelper::GetInfiniteGiftConfig(record.CurType)
+                                                  .GetIAPProductID(record.ClaimRewardLevelList.back()) == id;
+                 if (isRunsLevel) {
+                     OpenInfiniteGiftView(done);
+                 } else {
+                     done();
+                 }
+             },
          .Goods = &InfiniteGiftGoods});
 }
 
