@@ -29,6 +29,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/scene/HomePage.h"
 #include "home/scene/RoomParams.h"
 #include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
@@ -73,23 +74,30 @@ void UnlessTimeEnded(const Action<>& action) {
     }
 }
 
-/// The home page steps aside for the doors, and comes back once they have gone.
+/// The whole interface of the home page slides away before the doors, and comes back once they have gone.
 void ShowEnterMusicAreaView(Action<> then) {
-    const Ref<BaseView> view = AlertManager::Instance().PopView(AlertType::EnterMusicAreaView);
-    if (!view) {
+    const Ref<HomePage> page = HomePage::Instance();
+    if (!page) {
         if (then) {
             then();
         }
         return;
     }
-    HomeView::Instance()->PlayUIMoveOut();
-    view->OnAlertDidDismiss.Add(SelfContained([then = std::move(then)] {
-        if (then) {
-            then();
+    page->MoveOut(SelfContained([then = std::move(then)] {
+        const Action<> back = SelfContained([then] {
+            if (then) {
+                then();
+            }
+            if (const Ref<HomePage> home = HomePage::Instance()) {
+                home->MoveIn();
+            }
+        });
+        const Ref<BaseView> view = AlertManager::Instance().PopView(AlertType::EnterMusicAreaView);
+        if (!view) {
+            back();
+            return;
         }
-        if (const Ref<HomeView> home = HomeView::Instance()) {
-            home->PlayUIMoveIn();
-        }
+        view->OnAlertDidDismiss.Add(SelfContained([back](BaseView*) { back(); }));
     }));
 }
 

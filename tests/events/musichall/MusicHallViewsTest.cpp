@@ -11,6 +11,7 @@
 #include "events/musichall/MusicTreasureData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/scene/HomePage.h"
 #include "home/scene/RoomParams.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
@@ -188,6 +189,18 @@ TEST_F(MusicHallViews, InsideTheHallPrizesFlyToTheRoundsButton) {
     for (const PropID item : {PropID::Merge_Scissors, PropID::BuildGold}) {
         EXPECT_EQ(home->GetMergeFlyEndTF(item), home->MergeBtnTF()->Find("Lock")) << EnumName(item);
     }
+}
+
+// The doors of the hall take the whole screen: the tabs and the bars slide away before them, and come back after.
+TEST_F(MusicHallViews, TheHomeInterfaceStepsAsideForTheDoors) {
+    Play.Tap("MusicAreaButton");
+    Play.UntilView("EnterMusicAreaView");
+    EXPECT_TRUE(HomePage::Instance()->IsInMoveOut());
+    Driver::Find("EnterMusicAreaView")->Get<BaseView>()->OnCloseClicked();
+    Play.Until("the doors to go", [] { return !Driver::Find("EnterMusicAreaView"); });
+    Play.Wait(1);
+    EXPECT_FALSE(HomePage::Instance()->IsInMoveOut());
+    EXPECT_FALSE(HomePage::Instance()->IsInMove());
 }
 
 // The bars at the top of the hall sell for its rounds, and the purchases are reported so.
