@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -16,6 +17,8 @@ public:
     int CurIndex() const { return _curIndex; }
     /// Only moves the tabs.
     void MoveToPage(int index);
+    /// The tabs are still sliding to the page chosen last.
+    bool IsInMove() const { return Tween::IsTweening(Child("SelectImg")); }
     void ResetBottom();
     void SetRedPointActive(int index, bool value) const;
 

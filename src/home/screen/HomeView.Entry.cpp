@@ -19,6 +19,7 @@
 #include "home/scene/MainScene.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeHooks.h"
+#include "home/screen/MainView.h"
 #include "home/settings/QuitGameView.h"
 #include "home/tasks/ControllerManager.h"
 #include "match3/model/board/GameData.h"
@@ -221,7 +222,8 @@ void HomeView::PopQuitGame() {
     const GuideMainData& guides = GuideMainData::Instance();
     const auto input = EventSystemHelper::Instance();
     const bool isOccupied = guides.IsHaveGuide || guides.HasMergeGuide() || Cache::Instance().InPlotReplay ||
-                            AlertManager::Instance().IsHavePopView() || Child("Continueroot")->IsActive();
+                            AlertManager::Instance().IsHavePopView() || Child("Continueroot")->IsActive() ||
+                            MainView::Instance()->IsInMove();
     if (ButtonClickable() && !isOccupied && input && input->IsEventSystemEnable()) {
         if (const auto view = AlertManager::Instance().PopView<QuitGameView>(AlertType::QuitGameView)) {
             view->OnQuitGameAction.Add(&Application::Quit);

@@ -51,6 +51,10 @@ void MainView::Awake() {
     GetPageView(GameConstant::HomeViewIndex);
 }
 
+bool MainView::IsInMove() const {
+    return _bottomSwitch && _bottomSwitch->IsInMove();
+}
+
 bool MainView::IsInMain() const {
     return _curIndex == GameConstant::HomeViewIndex || _curIndex == GameConstant::TownViewIndex;
 }

@@ -36,6 +36,8 @@ public:
     /// Shows a page without telling `OnPageChange`.
     void SetIndexSelect(int index);
 
+    /// The tab bar is moving between pages.
+    bool IsInMove() const;
     void HideBottom() { Child("BottomPanel")->SetActive(false); }
     void ShowBottom() { Child("BottomPanel")->SetActive(true); }
 

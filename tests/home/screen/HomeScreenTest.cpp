@@ -90,6 +90,15 @@ TEST_F(HomeScreen, TheContinuePromptHoldsTheBackKeyAndGoesOnByItself) {
     game.UntilView("QuitGameView");
 }
 
+TEST_F(HomeScreen, TheBackKeyWaitsForTheTabsToStop) {
+    MainView::Instance()->OnMoveToPage(GameConstant::SettingViewIndex);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Driver::Find("QuitGameView")) << "the tabs were moving";
+    game.Back();
+    game.UntilView("QuitGameView");
+}
+
 TEST_F(HomeScreen, WhatALevelStillOwesIsPaidOnce) {
     const int coins = Count(PropID::Gold);
     const int stars = Count(PropID::Star);
