@@ -10,6 +10,7 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/app/Application.h"
+#include "engine/tween/Tween.h"
 #include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "home/guides/GuideData.h"
@@ -22,6 +23,7 @@
 #include "home/screen/MainView.h"
 #include "home/settings/QuitGameView.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/DeepLinks.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
@@ -141,6 +143,37 @@ void HomeView::ClickMergeCodexBtn() {
         codex->OnOpenShopAction += Bind(this, [this] { OpenShopView(TAPayScene::MergeGallery); });
         codex->OnOpenBuyEnergyAction += Bind(this, [this] { OpenBuyEnergyView(TAPayScene::MergeGallery); });
     }
+}
+
+namespace {
+
+void AfterTheQueue(void (*check)(Action<>), bool needsQueue) {
+    constexpr float kShortly = 0.05f;
+    const Action<> follow = SelfContained([check] { check({}); });
+    const ControllerManager::Queue queue = ControllerManager::GetMainTaskController();
+    if (queue && !queue->IsCompletedAllTasks()) {
+        queue->OnCompletedAllTasks.Add(follow);
+    } else if ((queue || !needsQueue) && !AlertManager::Instance().IsHavePopView()) {
+        Tween::After(kShortly, follow);
+    }
+}
+
+}  // namespace
+
+void HomeView::CheckInAppEventRoomAction() {
+    AfterTheQueue(&DeepLinks::CheckInAppEventRoom, false);
+}
+
+void HomeView::CheckInAppEventHelpRoomAction() {
+    AfterTheQueue(&DeepLinks::CheckInAppEventHelpRoom, false);
+}
+
+void HomeView::CheckInAppNewHolidayAction() {
+    AfterTheQueue(&DeepLinks::CheckInAppNewHoliday, true);
+}
+
+void HomeView::CheckInAppNewEventAction() {
+    AfterTheQueue(&DeepLinks::CheckInAppNewEvent, true);
 }
 
 void HomeView::OpenBuyLifeView(TAPayScene payScene) {

@@ -176,10 +176,16 @@ void HomeView::UpdateLifeBarTip() {
     Bar("TopEnergy/RedPointTip")->SetActive(lives.DisPlayLife == 0 && !lives.IsDisplayInUnlimited());
 }
 
+bool HomeView::IsActiveFreeGold() {
+    return DataManager::SharedAppInfo().IsAdSuccessCached() && IsShowFreeCoinsRedPoint();
+}
+
+bool HomeView::IsShowFreeCoinsRedPoint() {
+    return AdManager::Instance().IsVideoCached() && AdData::Current().FreeCoinsAdData.CanWatchVideoAd();
+}
+
 void HomeView::UpdateFreeGoldTip() {
-    const bool isVideoDue = DataManager::SharedAppInfo().IsAdSuccessCached() && AdManager::Instance().IsVideoCached() &&
-                            AdData::Current().FreeCoinsAdData.CanWatchVideoAd();
-    Bar("TopGold/RedPointTip")->SetActive(isVideoDue || CoinRaise::Instance().IsTipDueNow());
+    Bar("TopGold/RedPointTip")->SetActive(IsActiveFreeGold() || CoinRaise::Instance().IsTipDueNow());
 }
 
 void HomeView::OnAdsCacheVideoOK() {

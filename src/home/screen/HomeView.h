@@ -28,6 +28,12 @@ public:
     /// Whether the home scene's popup queue has shown all it had; false without a queue.
     static bool HasRunTask();
     bool IsInited() const { return _isInited; }
+    // A link that arrives while the game runs waits for the home queue to have shown all it had; without a queue it is
+    // followed a moment later, unless a popup is up. A holiday or an event needs the queue.
+    static void CheckInAppEventRoomAction();
+    static void CheckInAppEventHelpRoomAction();
+    static void CheckInAppNewHolidayAction();
+    static void CheckInAppNewEventAction();
     /// Shows the bars and buttons of the saved page.
     void OnPageInfoUpdate();
     void JudgeShowWhitchBuildBtn();
@@ -37,6 +43,10 @@ public:
     void UpdateLifeBarTip();
     /// Lights the coin bar while a video for free coins can be watched.
     void UpdateFreeGoldTip();
+    /// A free-coins video may be watched now, on a device that has loaded an advert before.
+    static bool IsActiveFreeGold();
+    /// The same, on any device.
+    static bool IsShowFreeCoinsRedPoint();
     void ShowBreathInLevelButton();
     void StopBreathInLevelButton();
     HotButtonController& HotButtons() { return *_hotButtons; }
