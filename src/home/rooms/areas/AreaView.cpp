@@ -12,11 +12,16 @@ namespace Game {
 namespace {
 
 constexpr float kItemHeight = 692;
+/// Cards made before the list is first shown: enough for a screen and a half.
+constexpr int kPooledCards = 4;
 
 }  // namespace
 
 void AreaView::Start() {
     _content = Child("Viewport/Content");
+    for (int made = 0; made < kPooledCards; ++made) {
+        _itemPool.push_back(Child("Card")->Clone(Node()));
+    }
     ShowEventEntries();
     for (int areaId = RoomListConfig::Of(House()).Count(); areaId >= 1; --areaId) {
         const Ref<GameObject> slot = Child("EmptyItem")->Clone(_content);
@@ -80,7 +85,11 @@ void AreaView::OnValueChanged() {
         const bool isInView = listY <= top + kItemHeight && top <= listY + height;
         const Ref<GameObject> held = slot->ChildAt(0);
         if (!held && isInView) {
-            CreateItem(slot, Strings::ParseInt(slot->Name()).value_or(0));
+            if (const int areaId = Strings::ParseInt(slot->Name()).value_or(0); areaId >= 1) {
+                CreateItem(slot, areaId);
+            } else {
+                Log::Error("OnValueChanged child {}", Node().Name());
+            }
         } else if (held && !held->Get<AreasListItem>()) {
             held->SetActive(isInView);
         } else if (held && !isInView) {
@@ -91,6 +100,7 @@ void AreaView::OnValueChanged() {
 
 void AreaView::CreateItem(const Ref<GameObject>& slot, int areaId) {
     if (_itemPool.empty()) {
+        Log::Warning("PopItem no pool!!!");
         _itemPool.push_back(Child("Card")->Clone(Node()));
     }
     const Ref<GameObject> card = _itemPool.back();
@@ -101,6 +111,10 @@ void AreaView::CreateItem(const Ref<GameObject>& slot, int areaId) {
 }
 
 void AreaView::ItemRecycle(const Ref<GameObject>& card) {
+    if (!_itemPool.empty() && _itemPool.back() == card) {
+        Log::Error("ItemRecycle {}", card->Name());
+        return;
+    }
     card->SetActive(false);
     card->SetParent(Node());
     _itemPool.push_back(card);

@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "assets/MaterialManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
@@ -14,6 +15,9 @@
 namespace Game {
 
 void AreasListItem::Awake() {
+    const Ref<GameObject> name = Child("AreaName");
+    _outlineColor = name->Get<Outline>()->EffectColor;
+    _shadowColor = Outline::PlainShadowOn(*name)->EffectColor;
     for (const char* button : {"EnterBtn", "EnterBtnMiddle"}) {
         ButtonManager::AddListener(Child<ZDButton>(button), Bind(this, [this] { EnterRoom(); }));
     }
@@ -32,6 +36,15 @@ void AreasListItem::OnEnable() {
         return;
     }
     const RoomData& room = HighestRoom();
+    if (_status == AreaStatus::Lock && GetNewStatus() != AreaStatus::Lock) {
+        // A room opened since the card was drawn fills its bar from nothing.
+        ResetStatus();
+        _oldProgress = 0;
+    }
+    if (_status == AreaStatus::Building && room.RoomID == _areaId && room.Progress() < _oldProgress) {
+        Log::Error("UpdateProgress back!! {}", _areaId);
+        return;
+    }
     if (_status == AreaStatus::Building && room.RoomID == _areaId && room.Progress() > _oldProgress) {
         const int from = std::exchange(_oldProgress, room.Progress());
         _growth = Tween::Sequence(this)
@@ -71,13 +84,27 @@ void AreasListItem::ResetStatus() {
     RoomProgress::Show(*Child("Progress"), HighestRoom());
 }
 
+// A locked room is drawn in cold greys, the picture a shade bluer than its frame.
 void AreasListItem::SetGray(bool isGray) const {
-    constexpr Color kLockedTint{213 / 255.f, 222 / 255.f, 1, 1};
+    constexpr Color kLockedTint = Color::Bytes(213, 222, 255);
+    constexpr Color kLockedPicture = Color::Bytes(208, 211, 255);
+    constexpr Color kLockedShadow = Color::Bytes(56, 71, 87);
+    constexpr Color kLockedOutline = Color::Bytes(47, 60, 82);
+    constexpr Color kLock = Color::Bytes(214, 217, 245);
+    constexpr Color kWhite{1, 1, 1, 1};
     for (const char* path : {"SmallImage", "FrameImage", "TitleImg"}) {
         Child<Image>(path)->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
-        Child<Image>(path)->SetColor(isGray ? kLockedTint : Color{1, 1, 1, 1});
+        Child<Image>(path)->SetColor(isGray ? kLockedTint : kWhite);
     }
-    Child<Text>("AreaName")->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
+    if (isGray) {
+        Child<Image>("SmallImage")->SetColor(kLockedPicture);
+        Child<Image>("Lock")->SetColor(kLock);
+    }
+    const Ref<GameObject> name = Child("AreaName");
+    name->Get<Text>()->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
+    name->Get<Text>()->SetColor(isGray ? kLockedTint : kWhite);
+    name->Get<Outline>()->EffectColor = isGray ? kLockedOutline : _outlineColor;
+    Outline::PlainShadowOn(*name)->EffectColor = isGray ? kLockedShadow : _shadowColor;
 }
 
 void AreasListItem::EnterRoom() const {

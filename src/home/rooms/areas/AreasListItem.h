@@ -25,6 +25,9 @@ private:
 
     StoryBuildingType _house = StoryBuildingType::Main;
     int _areaId = 0;
+    /// The name's edges as the template draws them in colour.
+    Color _outlineColor;
+    Color _shadowColor;
     AreaStatus _status = AreaStatus::Lock;
     int _oldProgress = 0;
     Tween _growth;
