@@ -154,7 +154,8 @@ void HelpSceneCtrl::Sparkle(const std::string& part) const {
 
 Routine HelpRoomSound::Howl() {
     constexpr float kGustSeconds = 11;
-    while (true) {
+    constexpr int kMostGusts = 99999;
+    for (int gusts = 0; gusts < kMostGusts; ++gusts) {
         SoundManager::PlayEffect(SoundEffect::HelpSonw);
         co_await Seconds(kGustSeconds);
     }
