@@ -315,10 +315,10 @@ void RegisterTasks() {
                                    }});
 }
 
-/// After a won round, the key it earned.
+/// A won round shows the key it earned, in place of a level's success view.
 void RegisterLevelStep() {
-    LevelHooks::Instance().AfterSuccess.Add(
-        kOrder, {.IsDue = [](GameData& level) { return !level.IsMainLevel(); },
+    LevelHooks::Instance().SuccessViews.Add(
+        kOrder, {.IsDue = [](GameData& level) { return !level.IsMainLevel() && Treasure().IsInTreasureRoom; },
                  .Show =
                      [](GameData& level, const Action<>& done) {
                          const Ref<TreasureSuccessView> view =

@@ -282,6 +282,15 @@ void GameScene::ShowGameSuccessAlert() {
     }
     LevelHooks::RunSteps(
         LevelHooks::Instance().BeforeSuccess, _gameData, Bind(this, [this, leave] {
+            for (const LevelHooks::Step& own : LevelHooks::Instance().SuccessViews) {
+                if (own.IsDue(*_gameData)) {
+                    own.Show(*_gameData, Bind(this, [leave] {
+                        GameSuccessView::CreditEarnings();
+                        leave();
+                    }));
+                    return;
+                }
+            }
             if (const auto view = AlertManager::Instance().PopView<GameSuccessView>(AlertType::GameSuccess)) {
                 view->Init(_gameData);
                 view->OnDidDismiss += leave;

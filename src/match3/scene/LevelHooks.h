@@ -57,6 +57,8 @@ struct LevelHooks : Singleton<LevelHooks> {
 
     /// Each due one in turn, after the level's result is paid and before the success view.
     Ordered<Step> BeforeSuccess;
+    /// The first due one shows in place of the common success view. The play's earnings are paid when it is done.
+    Ordered<Step> SuccessViews;
     /// Each due one in turn, once the success view has gone and before the scene is left.
     Ordered<Step> AfterSuccess;
     /// Each due one in turn, after a lost level is settled and before the fail view.
