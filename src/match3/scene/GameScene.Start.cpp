@@ -264,8 +264,11 @@ bool GameScene::IsWinStreakDue() const {
     return !_gameData->IsFinishWinStreak && !WinStreakBoosters().empty();
 }
 
+// Asked while the board still moves: touches wait for the start's effects only while none of the chosen boosters has
+// been played yet. Those left over once some were played are tried again when the board settles, without holding it.
 bool GameScene::OnReadyStartEffect() {
-    const bool anyDue = IsWinStreakDue() || std::ranges::any_of(_gameData->PreProps, IsPieceToPlace);
+    const std::vector<PreProp>& chosen = _gameData->PreProps;
+    const bool anyDue = IsWinStreakDue() || (!chosen.empty() && std::ranges::none_of(chosen, &PreProp::HasBeenUsed));
     if (_prepareStartEffect || !anyDue || !HasRoomForStartEffects()) {
         return false;
     }

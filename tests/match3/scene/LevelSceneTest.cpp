@@ -271,6 +271,30 @@ TEST_F(LevelSceneTest, MovesThatFindNoPieceToTurnStillPay) {
     EXPECT_EQ(Record().PlayCoinCount, 10 + 7);
 }
 
+TEST_F(LevelSceneTest, TheStartsEffectsHoldTouchesOnlyWhileNoneOfTheChosenBoostersHasBeenPlayed) {
+    Open();
+    Player.FollowGuide();
+    UntilPlaying();
+    const struct {
+        const char* what;
+        std::vector<PreProp> chosen;
+        bool holds;
+    } cases[] = {
+        {"the extra moves played, a bomb left",
+         {{.PropId = PropID::Add3Moves, .HasBeenUsed = true}, {PropID::Bomb}},
+         false},
+        {"a bomb played, a rocket left", {{.PropId = PropID::Bomb, .HasBeenUsed = true}, {PropID::RowCol}}, false},
+        {"nothing chosen", {}, false},
+        {"none played yet", {{PropID::Bomb}, {PropID::RowCol}}, true},
+    };
+    for (const auto& [what, chosen, holds] : cases) {
+        SCOPED_TRACE(what);
+        Level().PreProps = chosen;
+        LevelPlayer::Scene().GetTilePageLayer()->OnReadyStartEffect.Run();
+        EXPECT_EQ(LevelPlayer::Scene().IsTakingTouches(), !holds);
+    }
+}
+
 TEST_F(LevelSceneTest, ALossWhoseViewsAreBrokenCostsOneLifeAndEndsAtHome) {
     Open();
     std::ranges::for_each(std::array{AlertType::OutMoveView, AlertType::PlayOnViewFirst, AlertType::LevelFailView},
