@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
+#include "app/util/Highlight.h"
 #include "app/views/AlertManager.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
@@ -24,14 +25,11 @@ void EarnStartsView::ReinvokeInOnEnable() {
 
 // The words between "#" marks are green.
 void EarnStartsView::UpdateColorTxtContent() const {
+    constexpr std::string_view kMarked = "#07BC15";
     const Ref<Text> label = Child<Text>("Container/Text");
-    const std::vector<std::string> pieces = Strings::Split(label->GetText(), '#');
-    if (pieces.size() > 2 && label->GetText().find("<color") == std::string::npos) {
-        std::string marked;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            marked += i % 2 == 1 ? fmt::format("<color=#07BC15>{}</color>", pieces[i]) : pieces[i];
-        }
-        label->SetText(marked);
+    if (const std::string shown = Highlighted(label->GetText(), kMarked);
+        shown != label->GetText() && label->GetText().find("<color") == std::string::npos) {
+        label->SetText(shown);
     }
 }
 
