@@ -84,6 +84,10 @@ std::vector<OrderChessType> MergeData::MayProductDifficulty(int chessId) {
 }
 
 std::vector<OrderChessType> MergeData::GetOrderChessTypeList(OrderDifficulty difficulty) {
+    // A difficulty without shapes answers nothing and leaves the generator alone.
+    if (std::ranges::none_of(kOrderShapes, [&](const OrderShape& shape) { return shape.Difficulty == difficulty; })) {
+        return {};
+    }
     const int roll = Random::Rules().Range(0, 100);
     for (const OrderShape& shape : kOrderShapes) {
         if (shape.Difficulty == difficulty && roll < shape.RollBelow) {

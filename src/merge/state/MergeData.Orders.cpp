@@ -159,16 +159,19 @@ MergeData::Orders MergeData::LoadNewBatchOrder() {
 MergeData::Orders MergeData::FinishBeginOrder(OrderPtr order) {
     FinishBeginOrderList.push_back(order->OrderId);
     DeleteOrderInList(order);
+    if (IsFinishAllBeginOrder()) {
+        // The generated orders are reported as one batch more.
+        Orders added = UpdateBeginOrder();
+        TAManager::MergeGuideOrderStart(CurOrderBatch + 1);
+        return added;
+    }
     if (!IsFinishAllOrderInBatch()) {
         return UpdateBeginOrder();
     }
-    // The generated orders are reported as one batch more.
-    TAManager::MergeGuideOrderStart(CurOrderBatch + 1);
-    if (IsFinishAllBeginOrder()) {
-        return UpdateBeginOrder();
-    }
     ++CurOrderBatch;
-    return LoadNewBatchOrder();
+    Orders added = LoadNewBatchOrder();
+    TAManager::MergeGuideOrderStart(CurOrderBatch);
+    return added;
 }
 
 MergeData::Orders MergeData::UpdateBeginOrder() {
