@@ -41,6 +41,7 @@ public:
     void CreateChessOnBoardByWithDrawSell(const ChessPtr& data);
     /// Takes over an item from another cell, and glides it into place.
     void MoveToBoard(Ref<ChessBase> chess);
+    void UpdateChessObj(Ref<ChessBase> chess) { MoveToBoard(std::move(chess)); }
     /// Replaces a bubble by what it leaves behind, and saves.
     void ChangeChess(int chessId);
 
@@ -54,11 +55,16 @@ public:
 
     // Emptying. These take the item off the saved board as well.
     void TurnToEmpty();
+    /// After the bottom bar sold or deleted the item.
+    void TurnToSold() { TurnToEmpty(); }
     /// The caller raises `InvokeOnEmptySlotDid` once its own work is done.
     void TurnToEmptyNoCallBack();
+    /// Makes room for an undone sale or deletion, telling no one.
+    void TurnToEmptyByWithDraw() { TurnToEmptyNoCallBack(); }
     /// Lets go of an item that another cell has taken over.
     void SetEmpty();
     void InvokeOnEmptySlotDid() const;
+    void ClearOnEmptySlotDid() { OnEmptySlotDid.Clear(); }
 
     /// Glides a dragged item back.
     void ChessReturnSlot();
@@ -80,6 +86,7 @@ public:
     void HideFinishBg() const { _finishBg.SetVisible(false); }
     void ShowChessFinishOrder();
     void HideChessFinishOrder() const;
+    void BeforeMoveChess() const { HideFinishBg(); }
     void AfterMoveChess();
 
     /// The guides' tapping finger.

@@ -117,7 +117,7 @@ void BoardSlotPage::ShowBoardLine(BoardSlot& cell) {
 
 void BoardSlotPage::Select(BoardSlot& cell) {
     ShowBoardLine(cell);
-    cell.IsChosen = true;
+    SetBoardSlotIsClick(cell);
 }
 
 void BoardSlotPage::CancelBoardLine() {
@@ -152,9 +152,21 @@ void BoardSlotPage::DeleteChess(int slotId) {
     }
 }
 
+void BoardSlotPage::SellChess(int slotId) {
+    if (BoardSlot* cell = GetBoardSlot(slotId)) {
+        cell->TurnToSold();
+    }
+}
+
 void BoardSlotPage::DeleteChessByWithDraw(int slotId) {
     if (BoardSlot* cell = GetBoardSlot(slotId)) {
-        cell->TurnToEmptyNoCallBack();
+        cell->TurnToEmptyByWithDraw();
+    }
+}
+
+void BoardSlotPage::WithDrawChess(int slotId) {
+    if (const ChessPtr item = slotId == -1 ? nullptr : MergeData::Current().GetChessData(slotId)) {
+        WithDrawChessInMap(item, slotId);
     }
 }
 

@@ -44,7 +44,9 @@ public:
     void ShowBoardLine(BoardSlot& cell);
     /// Frames a cell, and makes the next tap on it use its item.
     void Select(BoardSlot& cell);
+    static void SetBoardSlotIsClick(BoardSlot& cell) { cell.IsChosen = true; }
     void CancelBoardLine();
+    void CancelBoardLine(BoardSlot& targeSlot) { CancelBoardLine(targeSlot.SlotId()); }
     void CancelBoardLine(int slotId);
     void ShowDefaultButtomInfo() const { OnShowDefaultButtomInfo.Run(); }
     void SplashBottomInfo() const { OnSplashButtonInfo.Run(); }
@@ -55,8 +57,13 @@ public:
     /// Shows an item that was put straight into the saved board.
     void SplashChessMapBySlotId(int slotId);
     void DeleteChess(int slotId);
+    /// Empties the cell of an item that the bottom bar has sold or deleted.
+    void SellChess(int slotId);
+    void DeleteChessInButtomItem(int slotId) { SellChess(slotId); }
     void DeleteChessByWithDraw(int slotId);
     void WithDrawChess(int slotId, const ChessPtr& data);
+    /// Shows again the item that the saved board holds for a cell.
+    void WithDrawChess(int slotId);
     void WithDrawSellChess(int slotId, const ChessPtr& data);
     void TakeOutFromStorehouse(int slotId, const ChessPtr& data);
     /// Highlights what has come out of the storehouse since the last call.

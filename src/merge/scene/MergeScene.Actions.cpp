@@ -39,7 +39,8 @@ void MergeScene::OnDeleteChess(int slotId) {
     MergeData& merge = MergeData::Current();
     if (const ChessPtr item = merge.GetChessData(slotId)) {
         merge.DeleteChessBySlotId(slotId);
-        RemoveFromBoard(slotId);
+        _boardSlotPage->CancelBoardLine(slotId);
+        _boardSlotPage->DeleteChessInButtomItem(slotId);
         OnSplashOrderLayer(item->Id);
         merge.Save();
     }
