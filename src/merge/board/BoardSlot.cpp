@@ -203,10 +203,16 @@ void BoardSlot::CancelPickOn() {
     }
 }
 
+void BoardSlot::ShowMergeSign() {
+    _mergeSignDelay.Remove();
+    _mergeSign.Show(Node());
+}
+
 void BoardSlot::DelayDestorySign() {
     constexpr float kClosingSeconds = 0.5f;
     if (_mergeSign.Remove()) {
-        Overlay::Spawn("Merge_Sign_End", Node())->Destroy(kClosingSeconds);
+        _mergeSignDelay.Remove();
+        _mergeSignDelay.Show(Node()).Destroy(kClosingSeconds);
     }
 }
 

@@ -71,7 +71,8 @@ public:
     void CancelPickOn();
 
     /// The sign that letting go here would do something.
-    void ShowMergeSign() { _mergeSign.Show(Node()); }
+    /// Cuts a closing sign short.
+    void ShowMergeSign();
     void DelayDestorySign();
     void DestoryMergeSign() { _mergeSign.Remove(); }
 
@@ -106,6 +107,7 @@ private:
     bool _isFly = false;
     Tween _flight;
     Overlay _mergeSign{"Merge_Sign"};
+    Overlay _mergeSignDelay{"Merge_Sign_End"};
     Overlay _finishBg{"Board_FinishBg"};
     Overlay _figerTipGo{"Finger_Tip_merge"};
 };
