@@ -58,7 +58,10 @@ void BoardSlotPage::DragMethod(BoardSlot& curSlot, BoardSlot* tarSlot) {
     }
     if (!tarSlot || tarSlot == &curSlot) {
         ReturnChess(curSlot);
-        curSlot.IsChosen = true;
+        SetBoardSlotIsClick(curSlot);
+        if (tarSlot) {
+            MergeData::Current().Save();
+        }
         return;
     }
     tarSlot->FinishFlight();
@@ -204,7 +207,7 @@ bool BoardSlotPage::TryUseTool(BoardSlot& curSlot, BoardSlot& tarSlot) {
     const bool isStone = tool->Type == EChessType::Stone;
     if (!ToolFits(*tool, *target)) {
         if ((isStone || tool->Type == EChessType::Scissors) && tool->Id != target->Id) {
-            BoardFeedback::Tip("Checkerboard.Unavailable", tarSlot.Position() + kTipOffset);
+            BoardFeedback::Tip("Checkerboard.Unavailable", curSlot.Chess()->Node().Position() + kTipOffset);
         }
         return false;
     }

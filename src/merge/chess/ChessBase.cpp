@@ -82,7 +82,7 @@ void ChessBase::RaiseLevel(Action<> onShown) {
     Tween::KillOf(Node());
     Node().SetLocalPosition(Vec3(0));
     ResetSortingLayer();
-    Tween::Scale(Node(), kShrunkScale, kShrinkSeconds / 2).Ease(Ease::OutQuad);
+    Tween::Scale(Node(), kShrunkScale, kShrinkSeconds).Ease(Ease::OutQuad);
     // The board hears of it even if the item is gone by then.
     Tween::After(kShrinkSeconds, Bind(&Board(), [self = Ref<ChessBase>(this), onShown = std::move(onShown)] {
                      if (self && self->IsActiveAndEnabled()) {
