@@ -35,6 +35,7 @@
 #include "home/story/PlotOpenView.h"
 #include "home/story/PlotRoleItem.h"
 #include "home/story/PlotView.h"
+#include "home/tasks/ControllerManager.h"
 #include "home/tasks/HomeTasks.h"
 #include "home/tasks/MainTaskFactory.h"
 
@@ -148,7 +149,8 @@ void RegisterRooms() {
     places[House::Main] = [] { return std::make_shared<RoomResources>(DataManager::GetMainCurRoom()); };
     places[House::Help] = [] { return std::make_shared<HelpResources>(DataManager::GetHelpCurRoom()); };
     MainView::RedPoints()[GameConstant::HomeViewIndex] = [] {
-        return Cache::IsUnlockMainPL() && HasWork(DataManager::GetMainCurRoom());
+        return Cache::IsUnlockMainPL() &&
+               (ControllerManager::HasMatchNewRoom() || DataManager::GetMainCurRoom().GetBuildingTaskCount() > 0);
     };
     MainView::RedPoints()[GameConstant::HelpViewIndex] = [] { return HasWork(DataManager::GetHelpCurRoom()); };
     Cache::Instance().IsFirstHelpRoomComplete = [] {

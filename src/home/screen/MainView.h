@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class AreaView;
 class BottomSwitch;
 
 /// The pager of the home scene: the areas, the help house, the main house, the town and the settings.
@@ -23,18 +24,38 @@ public:
     int CurIndex() const { return _curIndex; }
     /// Whether it shows the main house or the town.
     bool IsInMain() const;
+    /// Empty for an index that names no page, or a page whose template fails.
     Ref<GameObject> GetPageView(int index);
     Ref<GameObject> GetTab(int index) const;
+    /// The list of the areas page, which is made for it if need be.
+    Ref<AreaView> AreasView();
+    /// Takes a child of `node` among the pages, where it stays in place.
+    Ref<GameObject> GetOtherView(GameObject& node, std::string_view name);
+    /// The width of one page in canvas units.
+    float ScreenWidth() const { return _offsetWidth; }
 
     /// Goes to a page without the tab bar's checks.
     void OnMoveToPage(int index);
     void OnBackMain();
     void TryBackHome();
+    /// Back from a place that was shown over the house: to the page kept in the cache, without telling
+    /// `OnPageChange`; from the town, to the main house.
+    void OnBackMainDic();
     void MoveToAreas();
     /// A swipe across the pages drags the tab bar one tab along, which takes the pager with it.
     void MoveNext(bool isLeft);
     /// Shows a page without telling `OnPageChange`.
     void SetIndexSelect(int index);
+    /// `OnStay` is told half a second after the last of these.
+    void ShowIndex(int index);
+    void StopTriggerCo() { _stayTriggerCo.Stop(); }
+
+    void StopDrag() { _isStopDrag = true; }
+    void AllowDrag() { _isStopDrag = false; }
+    /// Whether the pages must stay as they are: held by a caller, or while the home screen is busy.
+    bool IsStopDrag() const;
+    void SetBottomAnimationEnable(int index, bool value) const;
+    Ref<GameObject> GetSettingTF() const;
 
     /// The tab bar is moving between pages.
     bool IsInMove() const;
@@ -48,11 +69,14 @@ public:
 
 private:
     void Awake() override;
+    void InitOffset();
     Routine AwaitStay();
     void LookAwayFromPlace(bool away);
 
     Ref<BottomSwitch> _bottomSwitch;
     int _curIndex = 0;
+    float _offsetWidth = 0;
+    bool _isStopDrag = false;
     RoutineHandle _stayTriggerCo;
     /// Where the camera was before a full-screen page turned it away.
     std::optional<Vec3> _defaultCameraPos;
