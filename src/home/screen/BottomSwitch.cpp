@@ -86,6 +86,7 @@ void BottomSwitch::OnTabClicked(int index) {
     }
     HapticHelper::Vibrate(ZDHapticStyle::Button);
     if (IsUnlock(index)) {
+        _isMove = true;
         OnMoveIndex.Run(index);
     } else if (index == GameConstant::TownViewIndex) {
         HomeView::ShowMergeLockedTip();
@@ -102,6 +103,15 @@ void BottomSwitch::MoveToPage(int index) {
 
 void BottomSwitch::ResetBottom() {
     MoveToPage(GameConstant::HomeViewIndex);
+}
+
+void BottomSwitch::MoveToAreas() {
+    MoveToPage(GameConstant::AreaViewIndex);
+}
+
+void BottomSwitch::SetIndexSelected(int index) {
+    _curIndex = index;
+    LayOut(0);
 }
 
 void BottomSwitch::SetRedPointActive(int index, bool value) const {
@@ -153,18 +163,29 @@ void BottomSwitch::LayOut(float seconds) {
     }
 }
 
-void BottomSwitch::SetStatus(int index, float seconds) const {
+// A tab that keeps its state keeps its look; a newly selected one pops, and one let go of settles back.
+void BottomSwitch::SetStatus(int index, float seconds) {
     constexpr float kRaised = 65;
     constexpr float kRestingScale = 0.9f;
     constexpr float kPopScale = 1.3f;
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kSettleSeconds = 0.15f;
     const bool selected = index == _curIndex;
+    if (std::exchange(_selected[index], selected) == selected) {
+        return;
+    }
     const Ref<GameObject> icon = Tab(index)->Child("Icon");
     Tab(index)->Child("GradientText")->SetActive(selected);
     Tween::KillOf(icon);
-    icon->SetLocalY(selected ? kRaised : 0);
-    icon->SetLocalScale(selected ? 1 : kRestingScale);
-    if (selected && seconds > 0) {
-        Tween::Scale(icon, kPopScale, seconds / 2).Loops(2, LoopType::Yoyo);
+    icon->SetLocalPosition({0, selected ? kRaised : 0, 0});
+    if (seconds <= 0) {
+        icon->SetLocalScale(selected ? 1 : kRestingScale);
+    } else if (selected) {
+        Tween::Sequence(icon)
+            .Append(Tween::Scale(icon, kPopScale, kPopSeconds))
+            .Append(Tween::Scale(icon, 1, kSettleSeconds));
+    } else {
+        Tween::Scale(icon, kRestingScale, seconds).Ease(Ease::OutBack);
     }
 }
 

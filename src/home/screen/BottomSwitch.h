@@ -20,7 +20,15 @@ public:
     /// The tabs are still sliding to the page chosen last.
     bool IsInMove() const { return Tween::IsTweening(Child("SelectImg")); }
     void ResetBottom();
+    void MoveToAreas();
+    /// Lays the bar out for a tab at once.
+    void SetIndexSelected(int index);
     void SetRedPointActive(int index, bool value) const;
+    /// A tap's switch is under way until the pager has made it.
+    bool IsInMove() const { return _isMove; }
+    void ChangeMoveState(bool value) { _isMove = value; }
+    /// The tabs have no animation of their own to switch.
+    void SetAnimationEnable(int /*index*/, bool /*value*/) const {}
 
     // A finger that drags the highlight along the bar. `movePer` is how far it has gone, in tabs.
     void OnDragBegin();
@@ -37,13 +45,16 @@ private:
     static bool IsHeld();
     static bool IsCanSwitch();
     void LayOut(float seconds);
-    void SetStatus(int index, float seconds) const;
+    void SetStatus(int index, float seconds);
     void JudgeShowLock() const;
     void ShowUnlock() { StartRoutine(BreakLock()); }
     Routine BreakLock();
 
     int _curIndex = 0;
     float _moveBeginX = 0;
+    bool _isMove = false;
+    /// What each tab shows; empty until it is first laid out.
+    std::array<std::optional<bool>, 5> _selected;
 };
 
 }  // namespace Game
