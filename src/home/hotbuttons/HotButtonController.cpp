@@ -1,6 +1,7 @@
 #include "home/hotbuttons/HotButtonController.h"
 
 #include "app/data/DataConstant.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "framework/widgets/buttons/ZDButton.h"
@@ -12,6 +13,8 @@ namespace Game {
 HotButtonController::HotButtonController(const GameObject& homeView, Action<HomeButtonType> onClicked)
     : _columns{homeView.Child<LRNodeAdaptive>("TopLeftMaskNode"), homeView.Child<LRNodeAdaptive>("TopRightMaskNode")},
       _onClicked(std::move(onClicked)) {
+    // The buttons' icons upload their atlas pages together, once every button is made.
+    const DynamicAtlasDispose batchedUploads;
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::UpdateHotButton, Bind(this, &HotButtonController::OnUpdateHotButton));
     for (const HotButton& button : Registry()) {
@@ -66,6 +69,7 @@ void HotButtonController::Arrange() const {
 }
 
 void HotButtonController::OnHotButtonEvent(HomeButtonType type, Action<> closed) const {
+    Log::Info("HotButtonController OnHotButtonEvent {0}", EnumName(type));
     if (GetHotButtonTF(type)) {
         Find(type)->OnClick(std::move(closed));
     } else {
