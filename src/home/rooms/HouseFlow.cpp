@@ -166,8 +166,10 @@ Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
 }
 
 Routine FirstGuidePlot() {
+    constexpr float kBeforeSlideSeconds = 0.1f;
     HomeView::Instance()->IsStopClick = true;
     EventSystemHelper::SetTouchEnable(false);
+    co_await Seconds(kBeforeSlideSeconds);
     co_await LeaveHome();
     EventSystemHelper::SetTouchEnable(true);
     HomeView::Instance()->IsStopClick = false;
