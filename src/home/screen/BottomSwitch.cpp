@@ -86,7 +86,6 @@ void BottomSwitch::OnTabClicked(int index) {
     }
     HapticHelper::Vibrate(ZDHapticStyle::Button);
     if (IsUnlock(index)) {
-        _isMove = true;
         OnMoveIndex.Run(index);
     } else if (index == GameConstant::TownViewIndex) {
         HomeView::ShowMergeLockedTip();

@@ -24,9 +24,6 @@ public:
     /// Lays the bar out for a tab at once.
     void SetIndexSelected(int index);
     void SetRedPointActive(int index, bool value) const;
-    /// A tap's switch is under way until the pager has made it.
-    bool IsInMove() const { return _isMove; }
-    void ChangeMoveState(bool value) { _isMove = value; }
     /// The tabs have no animation of their own to switch.
     void SetAnimationEnable(int /*index*/, bool /*value*/) const {}
 
@@ -52,7 +49,6 @@ private:
 
     int _curIndex = 0;
     float _moveBeginX = 0;
-    bool _isMove = false;
     /// What each tab shows; empty until it is first laid out.
     std::array<std::optional<bool>, 5> _selected;
 };

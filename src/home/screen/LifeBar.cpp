@@ -43,7 +43,16 @@ void LifeBar::UpdateLife() {
     Child("FullText")->SetActive(isFull);
     Child("Number")->SetActive(!isFull);
     Child<Text>("Life/NumText")->SetText(std::to_string(isFull ? LivesData::MaxLives() : shown.DisPlayLife));
-    Child<Text>("Number")->SetText(TimeUtil::SecStringFormat(seconds));
+    // A countdown of hours takes a smaller type, to stay inside the bar.
+    constexpr int kLongText = 8;
+    constexpr int kLongSize = 31;
+    constexpr int kShortSize = 40;
+    const Ref<Text> countdown = Child<Text>("Number");
+    countdown->SetText(TimeUtil::SecStringFormat(seconds));
+    if (const int size = Strings::Utf16Length(countdown->GetText()) >= kLongText ? kLongSize : kShortSize;
+        countdown->FontSize() != size) {
+        countdown->SetFontSize(size);
+    }
 
     if (!isFull && seconds <= 0) {
         DataManager::CurrentUser().GetLivesData().UpdateLivesReal();

@@ -14,7 +14,12 @@
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/offers/energy/EnergyGiftData.h"
+#include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/IAPProductID.h"
+#include "economy/purchases/IAPTransaction.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/ui/Text.h"
@@ -111,6 +116,22 @@ TEST_F(HomeScreen, WhatALevelStillOwesIsPaidOnce) {
     }
     EXPECT_EQ(Count(PropID::Gold), coins + 40);
     EXPECT_EQ(Count(PropID::Star), stars + 1);
+}
+
+TEST_F(HomeScreen, APurchaseThatCameWhileALevelPaidOutIsShownOnceTheCoinsHaveLanded) {
+    DataManager::CurrentUser().GetPlayData().PlayCoinCount = 40;
+    bool isDone = false;
+    HomeView::Instance()->ShowGameBack(Bind(HomeView::Instance(), [&] { isDone = true; }));
+    // Granted while the coins flew, by a store callback that no popup presented.
+    auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
+    auto waiting = std::make_shared<IAPTransaction>();
+    waiting->ProductID = IAPProductID::Coins_1;
+    waiting->Product = IAPManager::Instance().GetProduct(IAPProductID::Coins_1);
+    pending.push_back(waiting);
+    game.UntilView("BuySuccessView");
+    EXPECT_TRUE(pending.empty());
+    game.Tap("BuySuccessView/PlayBtn");
+    game.Until("the rewards", [&] { return isDone; });
 }
 
 TEST_F(HomeScreen, AClaimIgnoresATrailingNumber) {
@@ -222,6 +243,23 @@ TEST_F(HomeScreen, TheEnergyGiftsButtonShowsWhileTheGiftRuns) {
     EnergyGiftData::Current().EndDate = TimeUtil::Now() + 1;
     game.Wait(2.5f);
     EXPECT_FALSE(button->IsActiveSelf());
+}
+
+TEST_F(HomeScreen, TheLivesBarTakesASmallerTypeForACountdownInHours) {
+    const Ref<Text> countdown = HomeView::Instance()->Child<Text>("TopRoot/TopNode/TopEnergy/Number");
+    const struct {
+        int added;
+        const char* shown;
+        int size;
+    } steps[] = {{2 * 3600 + 5 * 60 + 30, "02:05:30", 31}, {24 * 3600, "1d 02h", 40}};
+    for (const auto& [added, shown, size] : steps) {
+        SCOPED_TRACE(shown);
+        DataManager::CurrentUser().GetLivesData().AddUnlimited(added);
+        DataManager::Instance().GetDisPlayLifeData().UpdateDisplayLife();
+        ZDEventCenter::Instance().PostEvent(DataConstant::UpdateLifeBar);
+        EXPECT_EQ(countdown->GetText(), shown);
+        EXPECT_EQ(countdown->FontSize(), size);
+    }
 }
 
 // When unlimited lives run out the panel counts down to the next life, or says the lives are full.

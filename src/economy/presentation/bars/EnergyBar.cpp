@@ -77,8 +77,12 @@ void EnergyBar::ShowEnergyText(int energy) {
 void EnergyBar::DigitalAnimation(const Action<>& callback) {
     const int from = Shown().DisPlayMergeEnergy;
     Shown().UpdateDisplayEnergy();
+    // While it counts, the number keeps a type of its own, larger for the middling lengths.
     Count(this, from, Shown().DisPlayMergeEnergy, [this](int energy) {
-        ShowEnergyText(energy);
+        constexpr int kByLengthFromSix[] = {40, 34, 31};
+        const std::string text = std::to_string(energy);
+        Write(Node(), "Number", text);
+        SetFontSize(Node(), "Number", kByLengthFromSix[std::clamp<size_t>(text.size(), 6, 8) - 6]);
     }).OnComplete(Bind(this, [=, this] {
         UpdateEnergy();
         callback();
