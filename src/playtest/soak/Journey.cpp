@@ -1,5 +1,6 @@
 #include "playtest/soak/Journey.h"
 
+#include "app/config/ConfigManager.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
@@ -16,6 +17,7 @@
 #include "home/rooms/data/RoomData.h"
 #include "home/screen/HomeView.h"
 #include "home/story/StoryData.h"
+#include "match3/popups/PlayOnConfig.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/Inspector.h"
 #include "playtest/level/LevelPlayer.h"
@@ -235,6 +237,9 @@ void Journey::AnswerPopup() {
     if (IsSpending && _dice.Chance(BuyChance) && Spend(*popup)) {
         return;
     }
+    if (isNamed("PlayOnView") && KeepGoing(*popup)) {
+        return;
+    }
     if (std::ranges::any_of(kOffers, isNamed)) {
         OnDeed("decline " + popup->Name());
         _driver.Back();
@@ -439,6 +444,26 @@ bool Journey::Press(std::span<const char* const> paths) {
         }
     }
     return false;
+}
+
+bool Journey::KeepGoing(const GameObject& offer) {
+    // Levels past the first few hundred can take a greedy finger a hundred tries; nobody plays them for days without
+    // ever taking the moves that the coins in the bag would buy.
+    constexpr int kOffersBeforePaying = 12;
+    const int level = DataManager::CurrentUser().UnlockedLevelID;
+    if (std::exchange(_outOfMovesOn, level) != level) {
+        _offersOfMoves = 0;
+    }
+    const Ref<GameScene> scene = World::FindFirst<GameScene>();
+    if (++_offersOfMoves < kOffersBeforePaying || !scene) {
+        return false;
+    }
+    const PlayOnCfgItem* tier = ConfigManager::GetConfig<PlayOnConfig>().GetItemConfig(
+        std::min(scene->GetGameData().PlayOnCount + 1, PlayOnConfig::kLastTier));
+    if (!tier || DataManager::GetBagData().GetPropCount(PropID::Gold) < tier->Coins) {
+        return false;
+    }
+    return Press((offer.Name() + "/Container/GoldPlayOnRoot/PlayOnBtn2").c_str());
 }
 
 void Journey::Fumble() {

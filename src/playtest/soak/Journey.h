@@ -70,6 +70,9 @@ private:
     bool Press(const char* path) { return Press({&path, 1}); }
     /// What a player does who sees no way on: tries something.
     void Fumble();
+    /// Buys the offer of more moves with coins, as a player does who has run out of moves on the same level time and
+    /// again and can pay for them; false otherwise.
+    bool KeepGoing(const GameObject& offer);
 
     Driver& _driver;
     MergeBot _mergeBot;
@@ -82,6 +85,9 @@ private:
     std::string _spentOn;
     int _salesOnPopup = 0;
     bool _isStuck = false;
+    /// The level whose moves last ran out, and how many offers of more moves it has made since it was reached.
+    int _outOfMovesOn = 0;
+    int _offersOfMoves = 0;
 };
 
 }  // namespace Playtest
