@@ -174,6 +174,11 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
         step.ContentPositon.y -= MergeScene::Current()->BoardDrop();
     }
     _mergeGuideLayer->SetGuideConfig(config);
+    // These point at a card or an item on the order bar, which must stay where the finger is.
+    if (guideID == MergeMushroom || guideID == MergeSailing || guideID == MergeChessInfo) {
+        OrderBar().SetScrollEnabled(false);
+        _orderBarHeld = true;
+    }
     _mergeGuideLayer->StartGuide();
     return &config->Steps.front();
 }
@@ -182,10 +187,11 @@ void MergeGuides::CreateLayer() {
     _mergeGuideLayer = MergeGuideLayer::Create();
     MergeGuideLayer& layer = *_mergeGuideLayer;
     Board().Child<Drag3D>(".")->AddGuideTouch(layer);
-    OrderBar().SetScrollEnabled(false);
     layer.OnDidEndGuide += Bind(this, [this] {
         _mergeGuideLayer = nullptr;
-        OrderBar().SetScrollEnabled(true);
+        if (std::exchange(_orderBarHeld, false)) {
+            OrderBar().SetScrollEnabled(true);
+        }
     });
     layer.GetGuideButton = Bind(this, &MergeGuides::GetGuideButton);
     layer.OnShowGuideButton += [](GuideButtonID id) { ShowFinger(id, true); };
@@ -224,7 +230,9 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
 
 Vec2 MergeGuides::GetCellPosition(GuideCell cell) {
     if (cell.Row == kWareHouseCell.Row && cell.Col == kWareHouseCell.Col) {
-        return MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF()->Position();
+        // A little down and left of the button's middle, where a finger's tip looks as if it presses it.
+        const Vec2 middle = MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF()->Position();
+        return middle + Vec2(-0.1F, -0.1F);
     }
     return Board().ReturnSlotPos(cell.Slot());
 }

@@ -56,6 +56,8 @@ private:
     void DragToWareHouse(GuideID guideID, int slotId);
 
     Ref<MergeGuideLayer> _mergeGuideLayer;
+    /// The running guide has stopped the order bar from scrolling.
+    bool _orderBarHeld = false;
 };
 
 }  // namespace Game

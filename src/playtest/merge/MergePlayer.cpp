@@ -1,6 +1,9 @@
 #include "playtest/merge/MergePlayer.h"
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
+#include "home/guides/GuideData.h"
 #include "engine/render/Camera.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessIds.h"
@@ -62,6 +65,12 @@ void MergePlayer::SetLevel(int mergeLevel) {
     merge.UnlockNewBuild();
     merge.DisplayMaxBuildID = merge.MaxBuildID;
     merge.Save();
+}
+
+void MergePlayer::ReopenGuide(int guideId) {
+    GuideData& guides = DataManager::CurrentUser().GetGuideData();
+    std::erase(guides.MergeFuncGuideIds, static_cast<GuideID>(guideId));
+    DataManager::SaveUserData();
 }
 
 void MergePlayer::OpenShop() {
