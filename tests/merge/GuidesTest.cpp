@@ -1,6 +1,9 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "merge/items/ChessFactory.h"
+#include "merge/orderbar/OrderLayer.h"
+#include "merge/scene/MergeScene.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Monkey.h"
 #include "support/MergeTest.h"
@@ -38,6 +41,16 @@ TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
     Enter({{10, 300305}});
     EXPECT_EQ(Follow(3), (Texts{"Storehouse_1_1", "Storehouse_1_2", "Storehouse_1_3"}));
     EXPECT_EQ(Board(), (Layout{{56, 300305}}));
+}
+
+// Only a guide that points at something on the order bar holds the bar still.
+TEST_F(MergeGuide, ABoardGuideLeavesTheOrderBarScrolling) {
+    Forget(MergeWareHouse);
+    MergePlayer::SetLevel(7);
+    Enter({{10, 300305}});
+    Settle();
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    EXPECT_TRUE(MergeScene::Current()->GetOrderLayer()->Get<ScrollRect>()->IsEnabled());
 }
 
 TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {

@@ -68,8 +68,7 @@ void MergePlayer::SetLevel(int mergeLevel) {
 }
 
 void MergePlayer::ReopenGuide(int guideId) {
-    GuideData& guides = DataManager::CurrentUser().GetGuideData();
-    std::erase(guides.MergeFuncGuideIds, static_cast<GuideID>(guideId));
+    DataManager::CurrentUser().GetGuideData().RemoveFinishMergeGuide(static_cast<GuideID>(guideId));
     DataManager::SaveUserData();
 }
 
