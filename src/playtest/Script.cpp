@@ -292,6 +292,7 @@ const Command kCommands[] = {
     {"merge clear", "", [](D, W) { MergePlayer::ClearBoard(); }},
     {"merge level", "LEVEL", [](D, W words) { MergePlayer::SetLevel(words.Whole(0)); }},
     {"merge shop", "", [](D, W) { MergePlayer::OpenShop(); }},
+    {"merge bubble", "CELL SECONDS", [](D, W words) { MergePlayer::Bubble(words.Whole(0), words.Whole(1)); }},
     {"merge guide again", "GUIDE", [](D, W words) { MergePlayer::ReopenGuide(words.Whole(0)); }},
     {"merge put", "CELL ITEM", [](D, W words) { MergePlayer::Put(words.Whole(0), words.Whole(1)); }},
     {"merge enter", "", [](D driver, W) { MergePlayer(driver).Enter(); }},

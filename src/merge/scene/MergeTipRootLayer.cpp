@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
@@ -41,6 +42,20 @@ bool CanWatch(VideoAdData& placement) {
 
 void ShowTime(const GameObject& tip, int64_t seconds) {
     tip.Child<Text>("Time/Text")->SetText(TimeUtil::SecStringFormat_Activity(seconds));
+}
+
+/// The clock sways while there is time left, and stands upright once it has run out.
+void RunClock(const GameObject& tip, bool isRunning) {
+    const Ref<Animation> clock = tip.Find<Animation>("Time/Clock");
+    if (!clock || clock->IsPlaying() == isRunning) {
+        return;
+    }
+    if (isRunning) {
+        clock->Play("Clock");
+    } else {
+        clock->Stop();
+        clock->Node().SetLocalRotation(0);
+    }
 }
 
 }  // namespace
@@ -191,6 +206,7 @@ void MergeTipRootLayer::ShowBubble(const GameObject& tip, const ChessBaseData& i
     const bool isFree = MergeData::Current().CouldFreeBuyBubble();
     ShowTime(tip, secondsLeft);
     tip.Child("Time/FinishedTxt")->SetActive(secondsLeft < 0);
+    RunClock(tip, secondsLeft >= 0);
     tip.Child("CoinBtn/FreeTxt")->SetActive(isFree);
     tip.Child("CoinBtn/Num")->SetActive(!isFree);
     // A free keep costs no coin, so it shows none.

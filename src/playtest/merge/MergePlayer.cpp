@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
+#include "app/time/TimeUtil.h"
 #include "home/guides/GuideData.h"
 #include "engine/render/Camera.h"
 #include "merge/board/BoardSlotPage.h"
@@ -64,6 +65,14 @@ void MergePlayer::SetLevel(int mergeLevel) {
     merge.MergeLevel = merge.DisplayMergeLevel = mergeLevel;
     merge.UnlockNewBuild();
     merge.DisplayMaxBuildID = merge.MaxBuildID;
+    merge.Save();
+}
+
+void MergePlayer::Bubble(int cell, int seconds) {
+    MergeData& merge = MergeData::Current();
+    const ChessPtr item = merge.GetChessData(cell);
+    item->Status = ChessItemStatus::Bubble;
+    item->BubbleDeadLine = TimeUtil::Now() + seconds;
     merge.Save();
 }
 

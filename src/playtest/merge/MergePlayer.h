@@ -22,6 +22,8 @@ public:
     /// Makes the player one who is through the scripted orders, and has the whole merge shop.
     static void OpenShop();
     static void Put(int cell, int chessId);
+    /// Wraps the item of a cell in a bubble that bursts after so many seconds.
+    static void Bubble(int cell, int seconds);
     /// Makes one of the board's one-off guides due again, as for a player who has not seen it.
     static void ReopenGuide(int guideId);
     /// Goes straight to the merge scene.
