@@ -1,8 +1,11 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "framework/widgets/behaviours/BreathingEffect.h"
+#include "merge/energy/EnergyAssistButton.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
+#include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Monkey.h"
@@ -126,6 +129,25 @@ TEST_F(MergeGuide, ToTheEnergyBoostOpensOneModeAndLaterTheOther) {
     Enter();
     EXPECT_EQ(Follow(2), (Texts{"Energyboost_2_1", "Energyboost_2_2"}));
     EXPECT_EQ(Merge().EnergyAssistType, EnergyAssistType::Quadruple);
+}
+
+// The second guide to the boost points at its button twice running: the button stays raised and pulsing between.
+TEST_F(MergeGuide, TwoStepsAboutOneButtonKeepItRaised) {
+    MergePlayer::SetLevel(10);
+    DataManager::CurrentUser().GetGuideData().FinishMergeFuncGuide(MergeEnergyAssist);
+    Forget(MergeHighEnergyAssist);
+    DataManager::CurrentUser().GetMergeEnergyData().Add(300);
+    DataManager::SaveUserData();
+    Enter();
+    Settle();
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeHighEnergyAssist));
+    GameObject& button = MergeGamePage::Instance()->GetEnergyAssistButton()->Node();
+    const Ref<BreathingEffect> pulse = button.Get<BreathingEffect>();
+    ASSERT_TRUE(pulse);
+    Play.Tap(Vec2(540, 1500));
+    Settle();
+    ASSERT_EQ(GuideMainData::Instance().RunningGuide()->Steps.size(), 1U);
+    EXPECT_EQ(button.Get<BreathingEffect>(), pulse);
 }
 
 TEST(GuideSteps, EveryHoleLiesAcrossTheScreenThatItExplains) {

@@ -107,7 +107,11 @@ Routine MergeGuideLayer::ShowStepAfter(float seconds) {
 }
 
 void MergeGuideLayer::NextStep() {
-    ClearStep();
+    // A step about the same control as the one before finds it still raised and pulsing.
+    const bool keepsButton = _guideCfg && _guideCfg->Steps.size() > 1 &&
+                             _guideCfg->Steps[0].ButtonID != GuideButtonID::None &&
+                             _guideCfg->Steps[1].ButtonID == _guideCfg->Steps[0].ButtonID;
+    ClearStep(keepsButton);
     if (!_guideCfg || _guideCfg->Steps.size() <= 1) {
         EndGuide();
         return;
@@ -124,11 +128,13 @@ void MergeGuideLayer::NextStep() {
     _pendingStep = StartRoutine(ShowStepAfter(step.DelayTime));
 }
 
-void MergeGuideLayer::ClearStep() {
+void MergeGuideLayer::ClearStep(bool keepsButton) {
     _pendingStep.Stop();
     _isStepShown = _isCheckNoTouch = _isTouchInRect = false;
     ClearMask();
-    ResetGuideBtn();
+    if (!keepsButton) {
+        ResetGuideBtn();
+    }
     HiddenHand();
     HideDragGhost();
     HiddenArrow();

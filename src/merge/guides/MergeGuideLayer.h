@@ -50,7 +50,7 @@ private:
     void Update() override;
     Routine ShowStepAfter(float seconds);
     void UpdateStep(GuideStepConfig& step);
-    void ClearStep();
+    void ClearStep(bool keepsButton = false);
     void ShowCells(GuideStepConfig& step);
     std::pair<Vec2, Vec2> DragOf(GuideStepConfig& step) const;
     void ChangeOverGuide(const GuideStepConfig& step);
