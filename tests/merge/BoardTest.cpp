@@ -58,6 +58,14 @@ TEST_F(MergeBoard, TheNearestFreeCellIsTheFirstOfItsRing) {
     EXPECT_EQ(BoardSlotPageMgr::Page()->ReturnCloseSlotID(24), 18);
 }
 
+TEST_F(MergeBoard, TheIdleHintLeavesOutAPairInTheCornerCell) {
+    Enter({{0, kTag}, {5, kTag}});
+    EXPECT_FALSE(BoardSlotPageMgr::Page()->ShowChessMergeTip());
+
+    Drag(0, 1);
+    EXPECT_TRUE(BoardSlotPageMgr::Page()->ShowChessMergeTip());
+}
+
 TEST_F(MergeBoard, ToolsActOnlyOnceConfirmed) {
     Put({{30, kCroissant}}, Lock);
     Enter({{0, kScissors}, {10, kCroissant}, {62, kOpal}});

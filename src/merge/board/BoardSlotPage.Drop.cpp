@@ -247,7 +247,7 @@ void BoardSlotPage::OnScissorsChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
     }
     curSlot.InvokeOnEmptySlotDid();
     tarSlot.InvokeOnEmptySlotDid();
-    CancelBoardLine();
+    CancelBoardLine(curSlot.SlotId());
     ShowDefaultButtomInfo();
     SplashOrderStatus(cutId);
     SplashOrderStatus(pieceId);
@@ -259,11 +259,10 @@ void BoardSlotPage::OnUpgradeChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
     }
     const int oldId = tarSlot.Data()->Id;
     curSlot.TurnToEmpty();
-    LevelUp(tarSlot, Bind(this, [this, oldId] {
-                SplashOrderStatus(oldId);
-                SplashOrderStatus(oldId + 1);
-            }));
+    LevelUp(tarSlot, Bind(this, [] {}));
     MergeData::Current().Save();
+    SplashOrderStatus(oldId);
+    SplashOrderStatus(oldId + 1);
 }
 
 void BoardSlotPage::UnlockChess(BoardSlot& curSlot, BoardSlot& tarSlot) {

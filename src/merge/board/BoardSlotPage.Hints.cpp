@@ -51,7 +51,8 @@ std::optional<std::pair<int, int>> BoardSlotPage::RandomTwoSameChessSlotId() con
 bool BoardSlotPage::ShowChessMergeTip() {
     HideChessMergeTip();
     const auto pair = RandomTwoSameChessSlotId();
-    if (!pair) {
+    // A pair that takes in the corner cell 0 is not hinted.
+    if (!pair || pair->first < 1 || pair->second < 1) {
         return false;
     }
     for (const auto& [id, otherId] : {*pair, std::pair(pair->second, pair->first)}) {
@@ -83,9 +84,17 @@ bool BoardSlotPage::ShowProductTip() {
     GameObject& finger = _figerTipGo.Show(cell->Node());
     finger.SetLocalPosition(kOffset);
     finger.SetLocalScale(kScale);
-    finger.Child<FingerTip>(".")->ChangeSortLayer(GuideMainData::Instance().HasMergeGuide() ? "OverGameAlert"
-                                                                                            : "OverGameUI");
+    UpdateSortLayer();
     return true;
+}
+
+void BoardSlotPage::UpdateSortLayer() const {
+    if (!_figerTipGo) {
+        return;
+    }
+    if (const Ref<FingerTip> finger = _figerTipGo->Find<FingerTip>(".")) {
+        finger->ChangeSortLayer(GuideMainData::Instance().HasMergeGuide() ? "OverGameAlert" : "OverGameUI");
+    }
 }
 
 void BoardSlotPage::JudgeChessShowFinishInMap(int chessId) const {

@@ -113,6 +113,8 @@ public:
     void HideChessMergeTip();
     /// Points at a box or a useful producer; false if there is none.
     bool ShowProductTip();
+    /// Lifts the finger above the guide overlay while a merge guide runs.
+    void UpdateSortLayer() const;
     void HideProductTip() { _figerTipGo.Remove(); }
     /// Marks or unmarks all items of one id, by whether an order wants them.
     void JudgeChessShowFinishInMap(int chessId) const;
