@@ -145,7 +145,14 @@ void ChessBase::ShowWhichStatus() {
         _lockObj.Remove();
     }
     if (Data->IsBubble() && !_bubbleObj) {
-        _breathingSequence = Tween::Scale(_bubbleObj.Show(Node()), kBreathScale, 1).Loops(kForever, LoopType::Yoyo);
+        // The bubble's skin breathes rather than the item, whose object carries the flight, drag and merge tweens.
+        _breathingSequence = Tween::Scale(_bubbleObj.Show(Node()), kBreathScale, 1)
+                                 .Ease(Ease::Linear)
+                                 .Loops(kForever, LoopType::Yoyo);
+    } else if (!Data->IsBubble() && _bubbleObj) {
+        _breathingSequence.Kill();
+        _bubbleObj.Remove();
+        SetPictureSize(kPictureSize);
     }
     if (HasMaxLevelMark()) {
         _maxLevelObj.Show(Node());
