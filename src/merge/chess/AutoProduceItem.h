@@ -7,9 +7,18 @@ namespace Game {
 /// A producer that fills the free cells around it by itself, and refills them as they are cleared.
 class AutoProduceItem final : public ProduceItem {
 public:
+    /// The cells watched for a product, in the order they are filled.
+    std::vector<int> AroundSlotId;
+
+    /// Whether cell `seekId` lies in the three by three block around cell `id`.
+    static bool IsInRange(int seekId, int id);
+
     void ClickEvent() override;
+    void UpdateChessItem() override;
     void AfterMoveDo() override { AutoProduce(); }
     void BeforeDestoryChess() override;
+    void SplashCdClock() override;
+    void ClearSlotEvent();
 
 private:
     void OnEnable() override;
@@ -17,10 +26,9 @@ private:
     void AutoProduce();
     void CreateItemAround(int slotId);
     void SetEmptyAroundSlot(int slotId);
-    void ClearSlotEvent();
     void CreateItemBySlotId(int slotId);
-
-    std::vector<int> _aroundSlotId;
+    /// Whether the item leaves or changes, rather than recharging, once its uses are spent.
+    bool HaveConsumeResule() const;
 };
 
 }  // namespace Game
