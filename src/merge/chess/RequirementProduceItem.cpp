@@ -23,12 +23,21 @@ void FedProducer::UpdateChessItem() {
 void FedProducer::ShowWhitchChessType() {
     const bool isWaiting = Data->IsNormal() && !Cravings().empty();
     const bool isWorking = Producer().AllowToProduce();
-    ShowReady(isWaiting || isWorking, isWorking);
+    ShowReady(isWaiting || isWorking, isWorking && ShowsCost());
     if (isWaiting) {
         _progress.Show(Node());
     } else {
         _progress.Remove();
         HideRequirement();
+    }
+}
+
+void FedProducer::ResetSortingLayer() {
+    constexpr int kWaitingOrder = 2;
+    if (Cravings().empty()) {
+        ChessBase::ResetSortingLayer();
+    } else {
+        SetSorting("Default", kWaitingOrder);
     }
 }
 

@@ -17,11 +17,15 @@ public:
     void CancelPickOn() override { HideRequirement(); }
     void BeforeDestoryChess() override;
     void ShowEffectsInFlight(bool shown) override;
+    /// A waiting producer stays over its neighbours, under the bubble that says what it waits for.
+    void ResetSortingLayer() override;
 
 protected:
     /// Empty once it has been fed, and before it asks.
     virtual std::vector<int> Cravings() const = 0;
     virtual std::string TipTemplate() const { return "Merge_Requirement"; }
+    /// Whether a fed producer shows what a tap costs.
+    virtual bool ShowsCost() const { return true; }
     void OnClolckUpdate() override {}
     virtual void ShowWhitchChessType();
     void ShowOrHideRequirementTip();
@@ -63,6 +67,7 @@ public:
 
 private:
     void FinishRequireCallBack() override;
+    bool ShowsCost() const override { return false; }
 };
 
 /// Has to be tapped up its chain before it asks.
