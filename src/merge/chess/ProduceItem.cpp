@@ -137,6 +137,11 @@ bool ProduceItem::CheckConsumeResult() {
     return true;
 }
 
+void ConsumeProductItem::OnEnable() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the producer's clock and assist listeners are left out on purpose.
+    ChessBase::OnEnable();
+}
+
 void ConsumeProductItem::OnClolckUpdate() {
     if (Producer().AllowToProduce()) {
         ShowNormalEffect();
@@ -166,6 +171,17 @@ void TapConsumeProductItem::Work(int slotId) {
     RaiseLevel();
     MergeData::Current().Save();
     ZDEventCenter::Instance().PostEvent(MergeEvents::kShowBottom, Slot().SlotId(), 0);
+}
+
+void TaskProductItem::OnEnable() {
+    ConsumeProductItem::OnEnable();
+    // A chest recharges, so it keeps a clock.
+    SecClock::AddListener(Bind(this, &TaskProductItem::OnClolckUpdate));
+}
+
+void TaskProductItem::OnDisable() {
+    ConsumeProductItem::OnDisable();
+    SecClock::RemoveListener(Bind(this, &TaskProductItem::OnClolckUpdate));
 }
 
 bool TaskProductItem::IsStillLocked() const {

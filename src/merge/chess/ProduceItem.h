@@ -50,6 +50,8 @@ public:
     void ClickEvent() override;
 
 protected:
+    /// Only the bubble's events: its looks change with its own taps, so it needs no clock.
+    void OnEnable() override;
     void OnClolckUpdate() override;
     void ConsumeProduceClick();
     /// What a paid tap does, given a free cell.
@@ -71,6 +73,8 @@ public:
     void ClickEvent() override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClolckUpdate() override;
     void InitChessSprite() override;
     bool IsStillLocked() const;

@@ -26,10 +26,10 @@ void HandleTapLevelUp(ChessBase& chess) {
         return;
     }
     const int oldId = chess.ID();
-    chess.RaiseLevel(SelfContained([oldId] {
-        BoardSlotPageMgr::Page()->SplashOrderStatus(oldId);
-        BoardSlotPageMgr::Page()->SplashOrderStatus(oldId + 1);
-    }));
+    chess.RaiseLevel(SelfContained([] { Log::Info("升级!"); }));
+    BoardSlotPage& board = *BoardSlotPageMgr::Page();
+    board.SplashOrderStatus(oldId);
+    board.SplashOrderStatus(oldId + 1);
     ZDEventCenter::Instance().PostEvent(MergeEvents::kSplashBottom);
     MergeData::Current().Save();
 }
