@@ -8,6 +8,11 @@
 
 namespace Game {
 
+void AccumulateProductItem::OnEnable() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the producer's clock and assist listeners are left out on purpose.
+    ChessBase::OnEnable();
+}
+
 void AccumulateProductItem::InitChessSprite() {
     Picture().SetChessId(ID(), Data->Phase);
 }

@@ -10,6 +10,8 @@ public:
     void ClickEvent() override;
 
 private:
+    /// Only the bubble's events: its looks change with its own taps, so it needs no clock.
+    void OnEnable() override;
     void InitChessSprite() override;
     void OnClolckUpdate() override;
     void CountTap(int slotId);

@@ -59,15 +59,15 @@ void CollectItem::ClickEvent() {
     if (prop == PropID::MergeEnergy) {
         DataManager::CurrentUser().GetMergeEnergyData().Add(rewards[1]);
     } else {
+        if (prop == PropID::Gold) {
+            TAManager::CoinsChanged(TAEventCoins(TACoinBonus::MergeReward, rewards[1]));
+        }
         DataManager::GetBagData().Add(rewards, 1, false);
-    }
-    if (prop == PropID::Gold) {
-        TAManager::CoinsChanged(TAEventCoins(TACoinBonus::MergeReward, rewards[1]));
     }
     FlyToCounter(prop, rewards[1]);
 
     BoardSlot& cell = Slot();
-    Board().CancelBoardLine();
+    Board().CancelBoardLine(cell.SlotId());
     Board().ShowDefaultButtomInfo();
     cell.TurnToEmpty();
     MergeData::Current().SaveWithUser();
