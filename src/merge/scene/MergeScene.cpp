@@ -3,11 +3,14 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "assets/Device.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/runtime/ZDThread.h"
 #include "framework/time/ZDDateOnline.h"
 #include "home/guides/GuideMainData.h"
 #include "home/tasks/ControllerManager.h"
@@ -22,6 +25,7 @@
 #include "merge/state/MergeEvents.h"
 #include "merge/state/MergeHooks.h"
 #include "services/ads/AdManager.h"
+#include "services/remote/FirebaseConfig.h"
 
 namespace Game {
 
@@ -139,8 +143,14 @@ void MergeScene::ListenToEvents() {
 }
 
 void MergeScene::TransitionDidFinish() {
+    // A slow phone is given its first minute to itself before the ad networks start.
+    constexpr float kSlowStartSeconds = 60;
     SoundManager::PlayMergeBackground(false);
-    AdManager::Instance().WarmUp();
+    if (!FirebaseConfig::IsUpdated() && Device::IsSuperLow() && Time::RealNow() < kSlowStartSeconds) {
+        ZDThread::RunOnMainThread(Bind(this, [] { AdManager::Instance().WarmUp(); }), kSlowStartSeconds);
+    } else {
+        AdManager::Instance().WarmUp();
+    }
     if (!ZDDateOnline::IsUpdated()) {
         ZDDateOnline::UpdateServerTime();
     }
@@ -175,7 +185,7 @@ void MergeScene::ReturnHome() {
 }
 
 void MergeScene::Update() {
-    if (_guides && Input::PointerDown()) {
+    if (_guides && (Input::PointerDown() || Input::BackPressed())) {
         CancelPrompt();
     }
 }
