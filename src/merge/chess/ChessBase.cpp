@@ -146,9 +146,8 @@ void ChessBase::ShowWhichStatus() {
     }
     if (Data->IsBubble() && !_bubbleObj) {
         // The bubble's skin breathes rather than the item, whose object carries the flight, drag and merge tweens.
-        _breathingSequence = Tween::Scale(_bubbleObj.Show(Node()), kBreathScale, 1)
-                                 .Ease(Ease::Linear)
-                                 .Loops(kForever, LoopType::Yoyo);
+        _breathingSequence =
+            Tween::Scale(_bubbleObj.Show(Node()), kBreathScale, 1).Ease(Ease::Linear).Loops(kForever, LoopType::Yoyo);
     } else if (!Data->IsBubble() && _bubbleObj) {
         _breathingSequence.Kill();
         _bubbleObj.Remove();
