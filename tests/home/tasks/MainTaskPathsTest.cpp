@@ -197,43 +197,50 @@ constexpr EMainTaskType kUnstaged[] = {
     EMainTaskType::MergeGalleryGuide,
 };
 
+class EveryPath : public MainTaskPaths, public testing::WithParamInterface<Path> {};
+
 // Every task that a feature registers joins by itself. One that is not due on this home screen and has no stage
-// cannot be driven, and is named in the output; only the game's own may be so.
-TEST_F(MainTaskPaths, EveryTaskCompletesOnceOnEveryPath) {
+// cannot be driven, and is named in the output; only the game's own may be so. Each path is a test of its own, so that
+// they run side by side.
+TEST_P(EveryPath, EveryTaskCompletesOnce) {
+    const Path path = GetParam();
     const std::vector<MainTask> tasks = MainTaskFactory::Registered();
     ASSERT_FALSE(tasks.empty());
     std::vector<std::string> driven;
     std::vector<std::string> undriven;
     for (const MainTask& task : tasks) {
         const std::string name(EnumName(task.TaskType));
-        for (const Path path : kPaths) {
-            SCOPED_TRACE(fmt::format("{}, {}", name, kPathNames[static_cast<int>(path)]));
-            ReachHome(task);
-            std::optional<int> completions;
-            try {
-                completions = Drive(task, path);
-            } catch (const std::exception& failure) {
-                ADD_FAILURE() << failure.what();
-                break;
-            }
-            if (!completions) {
-                undriven.push_back(name);
-                EXPECT_TRUE(std::ranges::count(kUnstaged, task.TaskType) > 0) << "a live event's task has a stage";
-                break;
-            }
-            EXPECT_EQ(*completions, 1);
-            const std::vector<std::string> errors = game.TakeErrors();
-            // A view that cannot open is reported by whoever wanted it.
-            EXPECT_EQ(path == Path::CannotOpen ? TaskFaults(errors) : errors, std::vector<std::string>());
+        SCOPED_TRACE(fmt::format("{}, {}", name, kPathNames[static_cast<int>(path)]));
+        ReachHome(task);
+        std::optional<int> completions;
+        try {
+            completions = Drive(task, path);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+            continue;
         }
-        if (undriven.empty() || undriven.back() != name) {
-            driven.push_back(name);
+        if (!completions) {
+            undriven.push_back(name);
+            EXPECT_TRUE(std::ranges::count(kUnstaged, task.TaskType) > 0) << "a live event's task has a stage";
+            continue;
         }
+        EXPECT_EQ(*completions, 1);
+        const std::vector<std::string> errors = game.TakeErrors();
+        // A view that cannot open is reported by whoever wanted it.
+        EXPECT_EQ(path == Path::CannotOpen ? TaskFaults(errors) : errors, std::vector<std::string>());
+        driven.push_back(name);
     }
     std::cout << "driven: " << Strings::Join(driven, ", ")
               << "\nnot due and not staged: " << Strings::Join(undriven, ", ") << "\n";
     EXPECT_FALSE(driven.empty());
 }
+
+std::string PathTestName(const testing::TestParamInfo<Path>& info) {
+    constexpr const char* kTestNames[] = {"Closed", "BackedOut", "PurchaseInside", "CannotOpen", "EmptyRewards"};
+    return kTestNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(MainTaskPaths, EveryPath, testing::ValuesIn(kPaths), PathTestName);
 
 // The home sets its counters on the reward layer again, as entering one of its places does, while the season's last
 // rewards are in the air: the season's end still completes, once.
