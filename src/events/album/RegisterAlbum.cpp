@@ -20,8 +20,10 @@
 #include "framework/util/ZDVersion.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/tasks/DeepLinks.h"
+#include "merge/config/OrderBeginnerConf.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
+#include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeHelper.h"
 #include "merge/state/MergeHooks.h"
 #include "merge/view/ChessWebpImage.h"
@@ -83,6 +85,48 @@ HotButton CardHotButton() {
             .OnClick = OpenAlbum};
 }
 
+/// Whether an order brings a card pack is settled the first time its card shows in a season, and stays so (an item,
+/// or -1 for none) until the season closes.
+void SplashCardPackReward(OrderData& order) {
+    if (!order.CouldAddCardPackReward()) {
+        return;
+    }
+    if (!Album().IsOpen) {
+        order.CardPackRewardChessId = 0;
+        return;
+    }
+    if (order.CardPackRewardChessId != 0) {
+        return;
+    }
+    constexpr int kLimitOrderPack = 5;
+    switch (order.Type) {
+        case OrderType::Beginner: {
+            const OrderBeginnerConf& table = OrderBeginnerConf::Get();
+            if (table.DicItems().empty()) {
+                return;
+            }
+            const std::vector<int>& cards = table.GetCardRewards(order.OrderId);
+            order.CardPackRewardChessId =
+                cards.empty() ? -1 : MergeHelper::GetCardPackChessId(static_cast<PropID>(cards.front()));
+            return;
+        }
+        case OrderType::Limit: order.CardPackRewardChessId = MergeHelper::GetCardPackChessId(kLimitOrderPack); return;
+        case OrderType::Normal: {
+            const MergeOrderCardPackConf& table = MergeOrderCardPackConf::Get();
+            if (table.DicItems().empty()) {
+                return;
+            }
+            const int chess = table.GetCardPackChessId(PowerOf(order.Requirements));
+            if (chess > 0) {
+                Log::Info("OrderFactory CreateNormalOrderData cardPackChessId: {0}", chess);
+            }
+            order.CardPackRewardChessId = chess > 0 ? chess : -1;
+            return;
+        }
+        default: return;  // daily and clear-out orders settle theirs as they are made
+    }
+}
+
 void RegisterPacks() {
     EventRewards::Instance().Packs = {
         .IsOpen = [] { return Album().IsOpen; },
@@ -103,6 +147,11 @@ void RegisterPacks() {
             packs.push_back(MergeHelper::GetCardPackId(chess));
         }
         CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {});
+    };
+    OrderBarHooks::Instance().ShowingExtras += [](OrderData* order) {
+        if (order) {
+            SplashCardPackReward(*order);
+        }
     };
     OrderBarHooks::Instance().ShowExtras += [](const OrderData& order, GameObject& card) {
         const auto pack = card.Child<ChessWebpImage>("ActivityRewardRoot/CardPackRewards");

@@ -5,6 +5,9 @@
 #include "events/album/AlbumTest.h"
 #include "events/album/CardConfigs.h"
 #include "framework/coding/ZDKeyedArchiver.h"
+#include "main/Features.h"
+#include "merge/orderbar/OrderBarHooks.h"
+#include "merge/orders/OrderData.h"
 
 namespace Game {
 namespace {
@@ -250,6 +253,46 @@ TEST_F(MergeOrders, PayByTheBandOfTheOrdersPower) {
         EXPECT_TRUE(either == 102001 || either == 102004);
     }
     EXPECT_NEAR(quarter, 1000, 120);
+}
+
+TEST_F(MergeOrders, ACardSettlesItsPackOnceInASeasonAndDropsItWhenTheSeasonCloses) {
+    RegisterFeatures();
+    UseCatalogue({{"Configs/Game/MergeOrderCardPackConf.json", R"([{"Id": 1, "Power": 0, "Type": [2], "Weight": [1000]}])"},
+                  {"Configs/Game/OrderBeginnerConf.json",
+                   R"([{"OrderId": 10, "Batch": 1, "ChessID": [300102], "Rewards": [1001, 2], "CardRewards": [203]},
+                       {"OrderId": 11, "Batch": 1, "ChessID": [300103], "Rewards": [1001, 3]}])"}});
+    const auto shown = [](OrderData& order) { OrderBarHooks::Instance().ShowingExtras.Run(&order); };
+    OrderData beginner(OrderType::Beginner, {300102}, {1001, 2}, 1);
+    beginner.OrderId = 10;
+    OrderData plain(OrderType::Beginner, {300103}, {1001, 3}, 1);
+    plain.OrderId = 11;
+    OrderData normal(OrderType::Normal, {300102}, {1001, 2}, 1);
+    OrderData limit(OrderType::Limit, {300102}, {1001, 2}, 1);
+    OrderData daily(OrderType::Daily, {300102}, {1001, 2}, 1);
+    OrderData recycle(OrderType::Recycle, {300102}, {1001, 2}, 1);
+    recycle.CardPackRewardChessId = 102001;
+    Album().IsOpen = true;
+    for (OrderData* order : {&beginner, &plain, &normal, &limit, &daily, &recycle}) {
+        shown(*order);
+    }
+    EXPECT_EQ(beginner.CardPackRewardChessId, 102003) << "the first pack of its row";
+    EXPECT_EQ(plain.CardPackRewardChessId, -1) << "a row without packs is settled as none";
+    EXPECT_EQ(normal.CardPackRewardChessId, 102002);
+    EXPECT_EQ(limit.CardPackRewardChessId, 102005);
+    EXPECT_EQ(daily.CardPackRewardChessId, 0) << "settled when made, not on show";
+    EXPECT_EQ(recycle.CardPackRewardChessId, 102001) << "no pack kind of order";
+    beginner.CardPackRewardChessId = 102004;
+    shown(beginner);
+    EXPECT_EQ(beginner.CardPackRewardChessId, 102004) << "settled once";
+    Album().IsOpen = false;
+    for (OrderData* order : {&beginner, &normal, &limit, &recycle}) {
+        shown(*order);
+    }
+    EXPECT_EQ(beginner.CardPackRewardChessId, 0);
+    EXPECT_EQ(normal.CardPackRewardChessId, 0);
+    EXPECT_EQ(limit.CardPackRewardChessId, 0);
+    EXPECT_EQ(recycle.CardPackRewardChessId, 102001);
+    Log::TakeFaults();
 }
 
 }  // namespace
