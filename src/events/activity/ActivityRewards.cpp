@@ -20,6 +20,7 @@
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/orders/OrderData.h"
 #include "merge/scene/MergeScene.h"
+#include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHooks.h"
 
@@ -69,8 +70,9 @@ void AddOrderReward(OrderData* order, int power) {
     }
 }
 
-/// An order shown after its board's week has ended carries nothing for it any more.
-void DropEndedRewards(OrderData* order) {
+/// Orders on the bar follow the boards: one shown after its board's week has ended carries nothing for it any more,
+/// and one made before the running board's week began takes that board's items.
+void SplashOrderRewards(OrderData* order) {
     if (!order) {
         return;
     }
@@ -78,6 +80,9 @@ void DropEndedRewards(OrderData* order) {
         std::ranges::any_of(order->Rewards, [](int id) { return IsActivityItem(id) && !RunningBoardOf(id); });
     if (stale) {
         order->DeleteActivityMergeRewards();
+    }
+    if (!std::ranges::any_of(order->Rewards, &IsActivityItem)) {
+        AddOrderReward(order, PowerOf(order->Requirements));
     }
 }
 
@@ -184,7 +189,7 @@ void Register() {
     });
 
     OrderBarHooks& bar = OrderBarHooks::Instance();
-    bar.ShowingExtras += &DropEndedRewards;
+    bar.ShowingExtras += &SplashOrderRewards;
     bar.EventRewards.push_back(
         {.Claims = &IsActivityItem, .Pay = &SaveActivityReward, .Fly = &FlyToTopItem, .ShownApart = true});
     bar.ShowExtras += &ShowOnCard;

@@ -7,7 +7,9 @@
 #include "events/activity/SailingMergeHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
+#include "merge/state/MergeChessManager.h"
 #include "merge/state/MergeHooks.h"
 
 namespace Game {
@@ -134,6 +136,26 @@ TEST_F(ActivityTest, OrdersCarryTheRunningBoardsItemsIntoItsQueue) {
     Give(PropID::Merge_MiniChess_2, 2);
     EXPECT_EQ(Sailing().GetChessRewardsNum(), 5);
     EXPECT_EQ(Sailing().RewardsChessList.back(), 1000102);
+}
+
+TEST_F(ActivityTest, OrdersOnTheBarTakeTheItemsOfABoardThatOpensAfterThemAndDropThemWhenItEnds) {
+    const auto shown = [](OrderData& order) { OrderBarHooks::Instance().ShowingExtras.Run(&order); };
+    OrderData normal(OrderType::Normal, {300110}, {1001, 2}, 1);
+    OrderData beginner(OrderType::Beginner, {300110}, {1001, 2}, 1);
+    shown(normal);
+    EXPECT_EQ(normal.Rewards, (std::vector<int>{1001, 2}));
+    Sailing().OpenActivity();
+    const int power = PowerOf(normal.Requirements);
+    const auto pair = SailingMergeHelper::GetSailingOrderReward(power);
+    ASSERT_TRUE(pair) << "power " << power;
+    shown(normal);
+    shown(normal);
+    shown(beginner);
+    EXPECT_EQ(normal.Rewards, (std::vector<int>{pair->first, pair->second, 1001, 2})) << "taken once";
+    EXPECT_EQ(beginner.Rewards, (std::vector<int>{1001, 2}));
+    Sailing().IsOpen = false;
+    shown(normal);
+    EXPECT_EQ(normal.Rewards, (std::vector<int>{1001, 2}));
 }
 
 TEST_F(ActivityTest, TheMainChainRisesAndTheBoardScoresIt) {
