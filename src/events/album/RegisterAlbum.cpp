@@ -34,6 +34,8 @@ namespace {
 constexpr int kOrder = 0;
 /// Below the events that end sooner, in the left column.
 constexpr int kButtonOrder = 450;
+/// The pack that a timed order brings, the best there is.
+constexpr int kLimitOrderPack = 5;
 
 CardPackData& Album() {
     return CardPackData::Current();
@@ -98,7 +100,6 @@ void SplashCardPackReward(OrderData& order) {
     if (order.CardPackRewardChessId != 0) {
         return;
     }
-    constexpr int kLimitOrderPack = 5;
     switch (order.Type) {
         case OrderType::Beginner: {
             const OrderBeginnerConf& table = OrderBeginnerConf::Get();
@@ -164,9 +165,23 @@ void RegisterPacks() {
         if (!order || !Album().IsOpen || !CardHelper::IsConfigOpen() || !order->CouldAddCardPackReward()) {
             return;
         }
-        if (const int chess = MergeOrderCardPackConf::Get().GetCardPackChessId(power); chess > 0) {
-            order->CardPackRewardChessId = chess;
+        if (order->Type == OrderType::Limit) {
+            order->CardPackRewardChessId = MergeHelper::GetCardPackChessId(kLimitOrderPack);
+            return;
         }
+        const MergeOrderCardPackConf& table = MergeOrderCardPackConf::Get();
+        if (table.DicItems().empty()) {
+            return;
+        }
+        int chess = table.GetCardPackChessId(power);
+        // Clear-out orders never bring the best pack.
+        if (order->Type == OrderType::Expired && chess == MergeHelper::GetCardPackChessId(kLimitOrderPack)) {
+            chess = MergeHelper::GetCardPackChessId(kLimitOrderPack - 1);
+        }
+        if (chess > 0 && order->Type == OrderType::Normal) {
+            Log::Info("OrderFactory CreateNormalOrderData cardPackChessId: {0}", chess);
+        }
+        order->CardPackRewardChessId = chess > 0 ? chess : -1;
     };
 }
 

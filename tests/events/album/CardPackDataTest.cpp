@@ -8,6 +8,8 @@
 #include "main/Features.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/orders/OrderData.h"
+#include "merge/state/MergeData.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -292,6 +294,31 @@ TEST_F(MergeOrders, ACardSettlesItsPackOnceInASeasonAndDropsItWhenTheSeasonClose
     EXPECT_EQ(normal.CardPackRewardChessId, 0);
     EXPECT_EQ(limit.CardPackRewardChessId, 0);
     EXPECT_EQ(recycle.CardPackRewardChessId, 102001);
+    Log::TakeFaults();
+}
+
+TEST_F(MergeOrders, NewOrdersTakeTheirPackByPowerButTimedOnesTheBestAndClearOutsNeverIt) {
+    RegisterFeatures();
+    UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 56, "Str": "10,5"}])"},
+                  {"Configs/Game/BuildUnlockConf.json", "[]"},
+                  {"Configs/Game/MergeOrderCardPackConf.json",
+                   R"([{"Id": 1, "Power": 0, "Type": [2], "Weight": [0]},
+                       {"Id": 2, "Power": 100, "Type": [5], "Weight": [1000]}])"}});
+    MergeData::Current().MergeLevel = 5;
+    Album().IsOpen = true;
+    ASSERT_TRUE(CardHelper::IsConfigOpen());
+    const auto made = [](OrderType type, int power) {
+        OrderData order(type, {300102}, {1001, 2}, 1);
+        MergeHooks::Instance().OrderCreated.Run(&order, power);
+        return order.CardPackRewardChessId;
+    };
+    EXPECT_EQ(made(OrderType::Normal, 150), 102005);
+    EXPECT_EQ(made(OrderType::Normal, 10), -1) << "settled as none";
+    EXPECT_EQ(made(OrderType::Limit, 10), 102005);
+    EXPECT_EQ(made(OrderType::Expired, 150), 102004);
+    EXPECT_EQ(made(OrderType::Recycle, 150), 0);
+    Album().IsOpen = false;
+    EXPECT_EQ(made(OrderType::Limit, 150), 0);
     Log::TakeFaults();
 }
 
