@@ -93,9 +93,10 @@ void FlyToTopItem(const OrderBarHooks::Flight& flight) {
     if (!target) {
         return ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashTopItemRedPoint);
     }
+    constexpr float kBesideCard = 30;
     RewardsEffect& flights = BoardFeedback::Flights();
     flights.ActivityRewardChessFly(
-        flights.GetRewardPanelLocalPos(flight.Start), target, flight.Id, flight.Count, flight.ShowLight, flight.Delay,
+        flights.GetRewardPanelLocalPos(flight.Start) + Vec3(kBesideCard, 0, 0), target, flight.Id, flight.Count, flight.ShowLight, flight.Delay,
         [] { ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashTopItemRedPoint); });
 }
 

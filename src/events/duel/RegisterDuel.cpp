@@ -91,6 +91,20 @@ void FlyBurgers(Vec3 world, int count) {
                                  }));
 }
 
+/// An order's hamburgers rise beside its card and fly to the bar's item, in turn with the order's other rewards.
+void FlyOrderBurgers(const OrderBarHooks::Flight& flight) {
+    constexpr float kBesideCard = 30;
+    const Ref<GameObject> item = TopItem();
+    if (!item) {
+        return;
+    }
+    RewardsEffect& effect = RewardsEffect::Instance();
+    effect.SetRoot(EffectMgr::GetOverUITransform());
+    effect.ActivityRewardFlyToTopItem("Rewards/MergeHamburgerReward",
+                                      effect.GetRewardPanelLocalPos(flight.Start) + Vec3(kBesideCard, 0, 0), item,
+                                      flight.Count, flight.ShowLight, flight.Delay, SelfContained(&Landed));
+}
+
 /// A merge into an item of 45 power or more pays hamburgers while a round runs.
 void ProduceHamburger(int chessId, int slotId) {
     if (!Duel().IsInHamburgerRoundProgress() || PowerOf(chessId) < HamburgerHelper::LowPowerHamburger) {
@@ -146,7 +160,7 @@ void RegisterBoardFeed() {
                      Duel().PlayerAddHamburgerNum(count);
                  }
              },
-         .Fly = [](const OrderBarHooks::Flight& flight) { FlyBurgers(flight.Start, flight.Count); }});
+         .Fly = &FlyOrderBurgers});
     bar.TopItems.push_back({.Place = kBarPlace,
                             .RefreshEvent = DataConstant::MergeEvent_JudgeShowHamburger,
                             .TemplateKey = [] { return Duel().IsOpen ? "Merge/UI/TopHamburgerItem" : std::string(); },
