@@ -258,12 +258,15 @@ bool TownManager::CheckUnlockBuild() {
 Routine TownManager::DisplayUnlockBuild(int displayBuildID) {
     constexpr float kCloudSeconds = 1.6f;
     constexpr float kPauseSeconds = 0.1f;
+    // A building off this map shows nothing, and the next one still waits its turn.
     if (const Ref<BuildingNode> building = GetBuildingNode(displayBuildID)) {
         GlideTo(*building, kGlideSeconds);
         co_await Seconds(kGlideSeconds);
         building->PlayUnlockAnimation();
         co_await Seconds(kCloudSeconds);
         building->Unlock();
+    } else {
+        co_await Seconds(kGlideSeconds + kCloudSeconds);
     }
     co_await Seconds(kPauseSeconds);
     CheckUnlockBuild();
