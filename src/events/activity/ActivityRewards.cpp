@@ -96,7 +96,8 @@ void FlyToTopItem(const OrderBarHooks::Flight& flight) {
     constexpr float kBesideCard = 30;
     RewardsEffect& flights = BoardFeedback::Flights();
     flights.ActivityRewardChessFly(
-        flights.GetRewardPanelLocalPos(flight.Start) + Vec3(kBesideCard, 0, 0), target, flight.Id, flight.Count, flight.ShowLight, flight.Delay,
+        flights.GetRewardPanelLocalPos(flight.Start) + Vec3(kBesideCard, 0, 0), target, flight.Id, flight.Count,
+        flight.ShowLight, flight.Delay,
         [] { ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashTopItemRedPoint); });
 }
 

@@ -152,15 +152,14 @@ void RegisterBoardFeed() {
         reward->SetActive(order.HamburgerRewardNum > 0);
         Stagecraft::Write(*reward, "Num", std::to_string(order.HamburgerRewardNum));
     };
-    bar.EventRewards.push_back(
-        {.Claims = [](int id) { return id == kBurger; },
-         .Pay =
-             [](int, int count) {
-                 if (Duel().IsInHamburgerRoundProgress()) {
-                     Duel().PlayerAddHamburgerNum(count);
-                 }
-             },
-         .Fly = &FlyOrderBurgers});
+    bar.EventRewards.push_back({.Claims = [](int id) { return id == kBurger; },
+                                .Pay =
+                                    [](int, int count) {
+                                        if (Duel().IsInHamburgerRoundProgress()) {
+                                            Duel().PlayerAddHamburgerNum(count);
+                                        }
+                                    },
+                                .Fly = &FlyOrderBurgers});
     bar.TopItems.push_back({.Place = kBarPlace,
                             .RefreshEvent = DataConstant::MergeEvent_JudgeShowHamburger,
                             .TemplateKey = [] { return Duel().IsOpen ? "Merge/UI/TopHamburgerItem" : std::string(); },

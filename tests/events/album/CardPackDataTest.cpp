@@ -259,9 +259,10 @@ TEST_F(MergeOrders, PayByTheBandOfTheOrdersPower) {
 
 TEST_F(MergeOrders, ACardSettlesItsPackOnceInASeasonAndDropsItWhenTheSeasonCloses) {
     RegisterFeatures();
-    UseCatalogue({{"Configs/Game/MergeOrderCardPackConf.json", R"([{"Id": 1, "Power": 0, "Type": [2], "Weight": [1000]}])"},
-                  {"Configs/Game/OrderBeginnerConf.json",
-                   R"([{"OrderId": 10, "Batch": 1, "ChessID": [300102], "Rewards": [1001, 2], "CardRewards": [203]},
+    UseCatalogue(
+        {{"Configs/Game/MergeOrderCardPackConf.json", R"([{"Id": 1, "Power": 0, "Type": [2], "Weight": [1000]}])"},
+         {"Configs/Game/OrderBeginnerConf.json",
+          R"([{"OrderId": 10, "Batch": 1, "ChessID": [300102], "Rewards": [1001, 2], "CardRewards": [203]},
                        {"OrderId": 11, "Batch": 1, "ChessID": [300103], "Rewards": [1001, 3]}])"}});
     const auto shown = [](OrderData& order) { OrderBarHooks::Instance().ShowingExtras.Run(&order); };
     OrderData beginner(OrderType::Beginner, {300102}, {1001, 2}, 1);
