@@ -2,35 +2,24 @@
 
 #include <filesystem>
 #include <iostream>
-#include <set>
 
 #include "app/data/ABTestData.h"
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
-#include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
-#include "app/time/TimeUtil.h"
-#include "app/views/AlertManager.h"
-#include "app/views/BaseView.h"
 #include "economy/purchases/IAPManager.h"
-#include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "framework/time/DateTime.h"
-#include "home/screen/HomeView.h"
-#include "host/posix/TemporaryDirectory.h"
-#include "merge/config/MergeConstant.h"
 #include "merge/state/MergeData.h"
 #include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
-#include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Journey.h"
 
 namespace Playtest {
@@ -55,20 +44,12 @@ constexpr int kDaysAWeek = 7;
 constexpr int kDaysBetweenPurchases = kDaysAWeek;
 constexpr int kPurchaseDay = 3;
 constexpr int kPurchaseAttempts = 3;
-constexpr float kVideoSeconds = 8;
-/// Once a week, on this day of it, the player plays the merge board hard until the game counts so much of its energy
-/// spent in the day (the air drop opens for 400), for two hours of game time at most.
+/// Once a week, on this day of it, the player plays the merge board hard.
 constexpr int kKeenDay = 5;
-constexpr int kKeenEnergy = 450;
-constexpr int kKeenMinutes = 120;
-/// And so much more while the air drop that it opened runs.
-constexpr int kAirDropEnergy = 400;
 constexpr int kKeenAttempts = 3;
 constexpr double kKeenPatienceSeconds = 60;
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
 constexpr int kJumpWest = 8 * kSecondsAnHour;
-/// Rounds that end and begin on the hour in different zones meet within this.
-constexpr int64_t kRoundSlackSeconds = 3600;
 
 /// Watches the size of each saved record from day to day.
 class RecordSizes {
@@ -174,181 +155,7 @@ private:
     std::map<std::string, int> _day;
 };
 
-/// Taps what a finger can reach there, as a player who sees it does; false where it is not there or is covered.
-bool TapIfShown(Driver& driver, const std::string& path) {
-    const Ref<GameObject> node = Driver::Find(path);
-    const std::optional<Vec2> point = node ? Inspector::TapPoint(*node) : std::nullopt;
-    if (point) {
-        driver.Tap(*point);
-    }
-    return point.has_value();
-}
-
-/// Opens the shop from the home screen's coin bar, as a player does, when the home screen is free; answers why it is
-/// not open, or empty once it is. The bar does not answer while a guide leads elsewhere; then the player leaves it for
-/// the day.
-std::string OpenShop(Driver& driver) {
-    constexpr float kShopPatienceSeconds = 3;
-    constexpr const char* kCoinBar = "HomeView/TopGold";
-    if (AppLifeCycle::Instance().CurScene != SceneType::Room || !HomeView::Instance()) {
-        return "the home screen is not on show";
-    }
-    if (AlertManager::Instance().IsHavePopView()) {
-        return "a popup is open";
-    }
-    // Coins that have just flown to the bar hold the screen's input for a moment, and a panel of rewards waits for a
-    // tap that collects them.
-    constexpr float kLookSeconds = 0.5f;
-    for (float waited = 0; !TapIfShown(driver, kCoinBar); waited += kLookSeconds) {
-        if (waited > kShopPatienceSeconds) {
-            const Ref<GameObject> bar = Driver::Find(kCoinBar);
-            return fmt::format("the coin bar takes no tap: {}",
-                               bar ? Inspector::WhyUntappable(*bar) : "it is not there");
-        }
-        if (Driver::Find("RewardsLayer/BlackMask")) {
-            // The panel sits in the mask's middle: the finger taps the mask below it.
-            constexpr float kBelowThePanel = 0.05f;
-            driver.Tap(
-                Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * kBelowThePanel));
-        }
-        driver.Wait(kLookSeconds);
-    }
-    const auto isOpen = [] {
-        const Ref<GameObject> shop = Driver::Find("ShopView");
-        const Ref<BaseView> view = shop ? shop->Get<BaseView>() : nullptr;
-        return view && view->IsButtonEnable();
-    };
-    for (float waited = 0; !isOpen(); waited += Host::HeadlessHost::kFrameSeconds) {
-        if (waited > kShopPatienceSeconds) {
-            return "the coin bar did not open the shop";
-        }
-        driver.Step();
-    }
-    return {};
-}
-
-/// Scrolls the shop's list a fifth of the screen at a time, towards its end and then back towards its start, until the
-/// button is where a finger reaches it.
-bool ScrollShopTo(Driver& driver, const std::string& button) {
-    constexpr int kMostDrags = 12;
-    constexpr float kSettleSeconds = 0.8f;
-    const float middle = static_cast<float>(Screen::Width()) / 2;
-    const float low = static_cast<float>(Screen::Height()) * 0.3f;
-    const float high = static_cast<float>(Screen::Height()) * 0.5f;
-    for (int drag = 0; drag < 3 * kMostDrags; ++drag) {
-        if (const Ref<GameObject> row = Driver::Find(button); row && Inspector::TapPoint(*row)) {
-            return true;
-        }
-        if (drag < kMostDrags) {
-            driver.Drag({middle, low}, {middle, high});
-        } else {
-            driver.Drag({middle, high}, {middle, low});
-        }
-        driver.Wait(kSettleSeconds);
-    }
-    return false;
-}
-
 }  // namespace
-
-std::string BuyCheapestCoins(Driver& driver) {
-    constexpr const char* kCheapestCoins = "Product301/BuyBtn";
-    constexpr const char* kMoreOffers = "ShopView/MoreOffersItem";
-    constexpr float kSlideSeconds = 1.5f;
-    if (std::string why = OpenShop(driver); !why.empty()) {
-        return why;
-    }
-    // The shop opens on the tab that the player last looked at; the coins are on the shop's own.
-    TapIfShown(driver, "ShopView/Title/PlShopGray");
-    // Its rows come in from the right, and a finger waits for them.
-    driver.Wait(kSlideSeconds);
-    if (!Driver::Find(kCheapestCoins)) {
-        if (!ScrollShopTo(driver, kMoreOffers)) {
-            throw std::runtime_error("the shop shows neither its cheapest coins nor its more offers");
-        }
-        driver.Tap(kMoreOffers);
-        driver.Wait(kSlideSeconds);
-        if (!Driver::Find(kCheapestCoins)) {
-            return "the shop has no cheapest coins among its more offers";
-        }
-    }
-    if (!ScrollShopTo(driver, kCheapestCoins)) {
-        throw std::runtime_error("the shop's cheapest coins stay out of reach");
-    }
-    driver.Tap(kCheapestCoins);
-    driver.Tap("StoreSheet/Buy");
-    driver.UntilView("BuySuccessView");
-    return {};
-}
-
-namespace {
-
-/// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
-void WatchVideo(Driver& driver) {
-    constexpr float kVideoLoadSeconds = 2;
-    if (OpenShop(driver).empty()) {
-        driver.Wait(kVideoLoadSeconds);
-        // The row shows among the coins once a video has loaded.
-        if (ShopView::IsActiveFreeGold() && TapIfShown(driver, "AdFreeGold/WatchAD")) {
-            driver.Wait(kVideoSeconds);
-        }
-    }
-}
-
-int Energy() {
-    return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
-}
-
-/// Buys energy from the board's energy bar with coins, the larger pack while the player can pay for it; false where
-/// the coins are short of either or the store does not open.
-bool BuyEnergy(Driver& driver) {
-    constexpr float kFlightSeconds = 1.5f;
-    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    const char* const pack = coins >= MergeConstant::Buy220MergeEnergyCost       ? "BuyItem3/BuyBtn"
-                             : coins >= MergeData::Current().GetEnergy100Price() ? "BuyItem1/BuyBtn"
-                                                                                 : nullptr;
-    if (!pack || !TapIfShown(driver, "MergeTopNode/TopMergeEnergy")) {
-        return false;
-    }
-    driver.UntilView("BuyEnergyView");
-    const int before = Energy();
-    if (!TapIfShown(driver, fmt::format("Container/{}", pack))) {
-        return false;
-    }
-    driver.Wait(kFlightSeconds);
-    return Energy() > before;
-}
-
-}  // namespace
-
-int PlayMergeBoardHard(Driver& driver) {
-    constexpr int kLowEnergy = 2;
-    constexpr int kMostIdleActs = 50;
-    constexpr float kSettleSeconds = 0.2f;
-    // The game's own count of the day, which the air drop reads.
-    const auto spentToday = [] {
-        GameStats& stats = DataManager::Instance().GetGameStats();
-        stats.CheckTATodayStats();
-        return stats.GetCurMergeEnergyCost();
-    };
-    // Once the air drop's crate shows on the order bar, the keen player plays on to fill its gauge.
-    const auto aim = [] {
-        return Inspector::Matching("TopAirDropItem").empty() ? kKeenEnergy : kKeenEnergy + kAirDropEnergy;
-    };
-    // A new day begins the count again.
-    const int64_t today = TimeUtil::Today();
-    MergeBot bot(driver);
-    const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
-    for (int idle = 0;
-         spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today && idle < kMostIdleActs;) {
-        if (MergeBot::IsAtBoard() && Energy() < kLowEnergy && !BuyEnergy(driver)) {
-            break;
-        }
-        idle = bot.Act() ? 0 : idle + 1;
-        driver.Wait(kSettleSeconds);
-    }
-    return bot.Score().Energy;
-}
 
 namespace {
 
@@ -377,49 +184,6 @@ struct Alarms : Trackable {
 };
 
 }  // namespace
-
-std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) {
-    std::vector<std::string> faults;
-    if (!running) {
-        if (_current) {
-            _ended.insert(_current->Id);
-            _current.reset();
-        }
-        return faults;
-    }
-    if (_current && _current->Id == running->Id) {
-        if (running->Progress >= 0 && _current->Progress > running->Progress) {
-            faults.push_back(fmt::format("round {} was reset early: its progress fell from {} to {}", running->Id,
-                                         _current->Progress, running->Progress));
-        }
-        for (const std::string& claim : _current->Claims) {
-            if (std::ranges::count(running->Claims, claim) == 0) {
-                faults.push_back(
-                    fmt::format("round {} was reset early: it forgot that it paid {}", running->Id, claim));
-            }
-        }
-    } else {
-        if (_ended.contains(running->Id)) {
-            faults.push_back(fmt::format("round {} opened twice", running->Id));
-        }
-        if (_current) {
-            if (running->Begins > 0 && _current->Ends > 0 && running->Begins + kRoundSlackSeconds < _current->Ends) {
-                faults.push_back(fmt::format("round {} was reset {:.1f} hours before its end, by round {}",
-                                             _current->Id, double(_current->Ends - running->Begins) / kSecondsAnHour,
-                                             running->Id));
-            }
-            _ended.insert(_current->Id);
-        }
-    }
-    std::set<std::string> claims;
-    for (const std::string& claim : running->Claims) {
-        if (!claims.insert(claim).second) {
-            faults.push_back(fmt::format("round {} paid {} twice", running->Id, claim));
-        }
-    }
-    _current = running;
-    return faults;
-}
 
 namespace {
 
@@ -728,74 +492,6 @@ void YearRun::Play(const Options& options) const {
             "{} of {} days went wrong, the first on day {}; the game was killed and opened again on {} of them",
             faultyDays.size(), Days, faultyDays.front(), restarts));
     }
-}
-
-namespace {
-
-uintmax_t SizeOfFolder(const std::string& folder) {
-    uintmax_t size = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            size += entry.file_size();
-        }
-    }
-    return size;
-}
-
-/// From the start of the game, in real time: until its records are read, and until the first scene after the title is
-/// open and out of its loading screen.
-struct StartTimes {
-    double RecordsMs = 0;
-    double SceneMs = 0;
-};
-
-StartTimes TimeStart(const Options& options) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto since = [start] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    Driver driver(options);
-    driver.Until("the records", [] { return DataManager::IsLoaded(); });
-    const double records = since();
-    driver.Until("the first scene", [] {
-        const SceneType scene = AppLifeCycle::Instance().CurScene;
-        return scene != SceneType::None && scene != SceneType::Splash && !LoadingScene::IsLoadingActive();
-    });
-    return {records, since()};
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-}  // namespace
-
-void StartRun::Play(const Options& options) const {
-    std::map<std::string, std::vector<double>> times;
-    for (int run = 0; run < Runs; ++run) {
-        const Host::TemporaryDirectory copy;
-        std::filesystem::copy(Save, copy.Path(), std::filesystem::copy_options::recursive);
-        Options onSave = options;
-        onSave.DataDirectory = copy.Path();
-        const StartTimes fromSave = TimeStart(onSave);
-        Options onNew = options;
-        onNew.DataDirectory.clear();
-        const StartTimes fromNew = TimeStart(onNew);
-        times["save_records_ms"].push_back(fromSave.RecordsMs);
-        times["save_scene_ms"].push_back(fromSave.SceneMs);
-        times["new_records_ms"].push_back(fromNew.RecordsMs);
-        times["new_scene_ms"].push_back(fromNew.SceneMs);
-    }
-    JsonData line = JsonData::NewObject();
-    line.Set("save_bytes", static_cast<int64_t>(SizeOfFolder(Save)));
-    for (const auto& [name, values] : times) {
-        line.Set(name + "_median", Median(values));
-    }
-    for (const auto& [name, values] : times) {
-        line.Set(name, JsonData::NewArray({values.begin(), values.end()}));
-    }
-    std::cout << line.ToJson() << '\n';
 }
 
 }  // namespace Playtest

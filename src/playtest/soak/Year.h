@@ -48,6 +48,12 @@ struct YearRun {
     void Play(const Options& options) const;
 };
 
+/// Taps what a finger can reach there, as a player who sees it does; false where it is not there or is covered.
+bool TapIfShown(Driver& driver, const std::string& path);
+
+/// The shop's free coins, while a video is on offer. The shop asks for one as it opens.
+void WatchVideo(Driver& driver);
+
 /// Opens the shop from the home screen, as a player does, and buys its cheapest coins through the store's sheet. The
 /// shop features the coins nearest to what the player has paid before: once the player has bought a dearer pack, the
 /// cheapest are among its more offers, further down the list. Answers why it bought nothing where the shop does not
