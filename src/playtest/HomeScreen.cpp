@@ -54,15 +54,28 @@ std::string WhyNoTap() {
     return Strings::Join(closed, ", ");
 }
 
-bool AwaitTaps(Driver& driver, float seconds) {
+std::optional<float> AwaitTaps(Driver& driver, float seconds) {
     constexpr float kLookSeconds = 0.25f;
-    for (float waited = 0; !WhyNoTap().empty(); waited += kLookSeconds) {
+    // The rewards' layer is what the player waits out; anything else that comes up waits for the player.
+    const auto cameUp = [before = Driver::Overlays()]() -> Ref<GameObject> {
+        for (const Ref<GameObject>& overlay : Driver::Overlays()) {
+            if (overlay->Name() != "RewardsLayer" && std::ranges::find(before, overlay) == before.end()) {
+                return overlay;
+            }
+        }
+        return nullptr;
+    };
+    float waited = 0;
+    for (; !WhyNoTap().empty(); waited += kLookSeconds) {
+        if (const Ref<GameObject> overlay = cameUp()) {
+            throw Interrupted(fmt::format("{:.2f} s, until {} came up", waited, overlay->Name()));
+        }
         if (waited >= seconds) {
-            return false;
+            return std::nullopt;
         }
         driver.Wait(kLookSeconds);
     }
-    return true;
+    return waited;
 }
 
 bool OpenFromColumn(Driver& driver, HomeButtonType type, const std::string& viewClass) {
@@ -70,11 +83,18 @@ bool OpenFromColumn(Driver& driver, HomeButtonType type, const std::string& view
     constexpr float kPatienceSeconds = 10;
     constexpr float kOpeningSeconds = 5;
     if (const std::string why = WhyNoTap(); !why.empty()) {
-        const bool takesTaps = AwaitTaps(driver, kPatienceSeconds);
-        driver.OnWaited(
-            fmt::format("the button of {}: the home screen took no tap ({}){}", viewClass, why,
-                        takesTaps ? "" : fmt::format(" for {:.0f} s, and the player left it", kPatienceSeconds)));
-        if (!takesTaps) {
+        const std::string waiting = fmt::format("the button of {}: the home screen took no tap ({}) for", viewClass, why);
+        std::optional<float> waited;
+        try {
+            waited = AwaitTaps(driver, kPatienceSeconds);
+        } catch (const Interrupted& interruption) {
+            driver.OnWaited(fmt::format("{} {}", waiting, interruption.what()));
+            throw Interrupted(fmt::format("{} {}", waiting, interruption.what()));
+        }
+        driver.OnWaited(fmt::format("{} {}", waiting,
+                                    waited ? fmt::format("{:.2f} s", *waited)
+                                           : fmt::format("{:.0f} s, and the player left it", kPatienceSeconds)));
+        if (!waited) {
             return false;
         }
     }

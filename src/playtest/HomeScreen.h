@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "home/screen/HomeButtonType.h"
 #include "playtest/Driver.h"
 
@@ -10,9 +12,10 @@ namespace Playtest::HomeScreen {
 /// Why the home screen's buttons take no tap now, or empty where they do.
 std::string WhyNoTap();
 
-/// Waits, as a player who sees the screen still moving does, until its buttons take taps; false where they still take
-/// none after so many seconds of game time.
-bool AwaitTaps(Driver& driver, float seconds);
+/// Waits, as a player who sees the screen still moving does, until its buttons take taps, and tells for how long (in
+/// game time); none where they still take none after so many seconds. Throws `Interrupted` as soon as a popup or a
+/// guide comes up meanwhile: that waits for the player, not the other way round.
+std::optional<float> AwaitTaps(Driver& driver, float seconds);
 
 /// Taps the button of an event in one of the screen's columns once its buttons take taps (where the column holds it
 /// out of sight, clicks it as a player who scrolls to it does), and waits for the view of that class to open. False

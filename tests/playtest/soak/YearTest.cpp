@@ -22,9 +22,11 @@
 
 namespace Playtest {
 namespace {
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Round = RoundWatch::Round;
 
 constexpr int64_t kWeek = int64_t{7} * 86400;
@@ -129,26 +131,36 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
     EXPECT_GE(*spent, 2000);
 }
 
-// At the end of the day the player visits the events from the home screen, and meets whatever the game puts up then:
-// coins still flying to the bar, while the home screen's buttons take no tap, and a story that comes over the album.
-// The player waits for the one and answers the other, and buys the album's pack all the same.
-TEST(YearRun, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(300);
-    Journey journey(game, 1);
-    journey.PlayFor(120);
-    for (int look = 0; look < 2; ++look) {
-        journey.PlayUntilHome(600);
-        game.Wait(5);
+/// At the end of a day of a player past level 300, on the home screen, with the album's round on and its pack due.
+class AlbumVisit : public testing::Test {
+protected:
+    AlbumVisit() {
+        RegisterEventPlugins();
+        Progress::SkipTo(300);
+        _journey.PlayFor(120);
+        for (int look = 0; look < 2; ++look) {
+            _journey.PlayUntilHome(600);
+            _game.Wait(5);
+        }
+        EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
+        const EventPlugin& album = EventPlugins::Named("album");
+        album.Counters.at("round")(1);
+        album.Counters.at("stars")(1000);
     }
-    ASSERT_THAT(journey.TakeErrors(), IsEmpty());
-    const EventPlugin& album = EventPlugins::Named("album");
-    album.Counters.at("round")(1);
-    album.Counters.at("stars")(1000);
+
+    static bool HasBoughtThePack() { return Game::CardPackData::Current().StarNum < 1000; }
+
+    Driver _game;
+    Journey _journey{_game, 1};
+};
+
+// The player visits the events and meets whatever the game puts up then: coins still flying to the bar, while the
+// home screen's buttons take no tap, and a story that comes over the album. The player waits for the one and answers
+// the other, and buys the album's pack all the same.
+TEST_F(AlbumVisit, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
     bool hasTold = false;
     bool hadCoinsLanded = false;
-    game.AroundFrame = [&hasTold, &hadCoinsLanded](const std::function<void()>& step) {
+    _game.AroundFrame = [&hasTold, &hadCoinsLanded](const std::function<void()>& step) {
         step();
         if (!hasTold && !Inspector::ActiveOfClass("CardMainView").empty()) {
             hasTold = true;
@@ -160,13 +172,39 @@ TEST(YearRun, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
     Game::HomeView::Instance()->PlayFlyCoinInTopCanvas(50);
     ASSERT_FALSE(Game::HomeView::Instance()->PlayFinished());
     std::vector<std::string> interruptions;
-    VisitEvents(game, journey, interruptions);
+    VisitEvents(_game, _journey, interruptions);
     EXPECT_TRUE(hasTold);
     // Where the column holds the album's button out of sight, the player who scrolls to it cannot tap it sooner.
     EXPECT_TRUE(hadCoinsLanded);
     EXPECT_THAT(interruptions, ElementsAre(HasSubstr("PlotView")));
-    EXPECT_LT(Game::CardPackData::Current().StarNum, 1000);
-    EXPECT_THAT(journey.TakeErrors(), IsEmpty());
+    EXPECT_TRUE(HasBoughtThePack());
+    EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
+}
+
+// A popup that the game puts up while the player waits for the home screen's buttons holds them for as long as it is
+// open, as a pack's opening does that the popup queue shows after the rewards' flight: the player answers it, and
+// does not wait the popup out and leave the event.
+TEST_F(AlbumVisit, APopupThatComesUpWhileTheButtonsTakeNoTapIsAnswered) {
+    const int whileCoinsFly = static_cast<int>(0.5f / Host::HeadlessHost::kFrameSeconds);
+    int frames = 0;
+    bool hasTold = false;
+    _game.AroundFrame = [&](const std::function<void()>& step) {
+        step();
+        if (++frames == whileCoinsFly) {
+            hasTold = !Game::HomeView::Instance()->PlayFinished();
+            Game::HomePage::Instance()->StartRoutine(Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
+        }
+    };
+    Game::HomeView::Instance()->PlayFlyCoinInTopCanvas(50);
+    std::vector<std::string> interruptions;
+    std::vector<std::string> waits;
+    _game.OnWaited = [&waits](const std::string& what) { waits.push_back(what); };
+    VisitEvents(_game, _journey, interruptions);
+    EXPECT_TRUE(hasTold);
+    EXPECT_THAT(waits, Contains(HasSubstr("until PlotView came up")));
+    EXPECT_THAT(waits, Not(Contains(HasSubstr("the player left it"))));
+    EXPECT_TRUE(HasBoughtThePack());
+    EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
 }
 
 }  // namespace
