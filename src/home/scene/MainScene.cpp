@@ -11,7 +11,6 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "assets/Device.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
@@ -136,17 +135,7 @@ void MainScene::TryPrepareVideo() {
 }
 
 Routine MainScene::RetryInitAds() {
-    // A weak phone is left to finish starting up before the ads load.
-    constexpr float kWeakDeviceGrace = 60;
-    constexpr int kChecks = 10;
-    constexpr float kSecondsBetweenChecks = 3;
-    if (Device::IsSuperLow() && Time::RealNow() < kWeakDeviceGrace) {
-        co_await Seconds(kWeakDeviceGrace);
-    }
-    FirebaseManager::Init();
-    for (int check = 0; check < kChecks && !FirebaseConfig::IsUpdated(); ++check) {
-        co_await Seconds(kSecondsBetweenChecks);
-    }
+    co_await FirebaseManager::AwaitConfig();
     if (!AdManager::Instance().IsInited()) {
         TryPrepareVideo();
     }

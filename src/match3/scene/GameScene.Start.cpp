@@ -6,7 +6,6 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
-#include "assets/Device.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/wallet/BagData.h"
@@ -111,16 +110,7 @@ void GameScene::SettleStakes() {
 }
 
 Routine GameScene::RetryInitAds() {
-    constexpr float kWeakDeviceGrace = 60;
-    constexpr int kChecks = 10;
-    constexpr float kSecondsBetweenChecks = 3;
-    if (Device::IsSuperLow() && Time::RealNow() < kWeakDeviceGrace) {
-        co_await Seconds(kWeakDeviceGrace);
-    }
-    FirebaseManager::Init();
-    for (int check = 0; check < kChecks && !FirebaseConfig::IsUpdated(); ++check) {
-        co_await Seconds(kSecondsBetweenChecks);
-    }
+    co_await FirebaseManager::AwaitConfig();
     LevelVideos::TryPrepareVideo();
 }
 

@@ -1,5 +1,7 @@
 #include "services/remote/FirebaseManager.h"
 
+#include "assets/Device.h"
+#include "engine/core/Time.h"
 #include "engine/ports/Ports.h"
 #include "engine/ports/RemoteConfigPort.h"
 #include "services/remote/FirebaseConfig.h"
@@ -8,6 +10,19 @@ namespace Game {
 
 void FirebaseManager::Start() {
     Ports::Get<RemoteConfigPort>().CheckDependencies(Action<bool>(Bind(this, &FirebaseManager::DependenciesChecked)));
+}
+
+Routine FirebaseManager::AwaitConfig() {
+    constexpr float kWeakDeviceGrace = 60;
+    constexpr int kChecks = 10;
+    constexpr float kSecondsBetweenChecks = 3;
+    if (Device::IsSuperLow() && Time::RealNow() < kWeakDeviceGrace) {
+        co_await Seconds(kWeakDeviceGrace);
+    }
+    Init();
+    for (int check = 0; check < kChecks && !FirebaseConfig::IsUpdated(); ++check) {
+        co_await Seconds(kSecondsBetweenChecks);
+    }
 }
 
 void FirebaseManager::DependenciesChecked(bool available) {

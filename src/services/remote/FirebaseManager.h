@@ -10,6 +10,9 @@ class FirebaseManager final : public Component, public PersistentSingleton<Fireb
 public:
     static void Init() { Instance(); }
     static bool IsInitialized() { return IsValid() && Instance()._isInitialized; }
+    /// Brings the service up and waits, thirty seconds at most, for the remote configuration to arrive. A weak phone
+    /// is first left a minute to finish starting up.
+    static Routine AwaitConfig();
 
 protected:
     void Start() override;
