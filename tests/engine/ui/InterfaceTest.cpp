@@ -12,22 +12,15 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
-#include "support/DrawingTest.h"
+#include "support/CanvasTest.h"
 
 namespace Game {
 namespace {
 
 constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
 
-/// An overlay canvas over the screen. Points are pixels from the screen's centre.
-class Interface : public DrawingTest {
+class Interface : public CanvasTest {
 protected:
-    Interface() {
-        _root->Add<RectTransform>();
-        _root->Add<Canvas>();
-        _root->Add<GraphicRaycaster>();
-    }
-
     Ref<GameObject> AddPanel(Vec2 size, Vec2 at = {}, const Ref<GameObject>& parent = nullptr,
                              uint32_t color = kWhite) {
         const auto panel = GameObject::Create("Panel", parent ? parent : _root);
@@ -45,35 +38,19 @@ protected:
         return button;
     }
 
-    static void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Input::BeginFrame();
-            Step();
-        }
-    }
-    static void Finger(TouchPhase phase, Vec2 at) {
-        Input::PostTouch(0, phase, at + Vec2(kSide) / 2.f);
-        Frame();
-    }
+    // Each gesture begins on a frame of its own.
     static void Tap(Vec2 at = {}) {
         Frame();
         Finger(TouchPhase::Began, at);
         Finger(TouchPhase::Ended, at);
     }
     static void Drag(Vec2 from, Vec2 to) {
-        constexpr int kSteps = 10;
         Frame();
-        Finger(TouchPhase::Began, from);
-        for (int i = 1; i <= kSteps; ++i) {
-            Finger(TouchPhase::Moved, glm::mix(from, to, float(i) / kSteps));
-        }
-        Finger(TouchPhase::Ended, to);
+        CanvasTest::Drag(from, to);
     }
 
     uint32_t ShownAt(Vec2 at) const { return ColorAt(Shoot(), at / kPixelsPerUnit); }
 
-    Ref<GameObject> _root = GameObject::Create("Canvas");
-    Ref<EventSystem> _events = GameObject::Create("Events")->Add<EventSystem>();
     std::string _clicks;
 };
 

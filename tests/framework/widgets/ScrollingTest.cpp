@@ -1,25 +1,15 @@
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/events/EventSystem.h"
 #include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "framework/widgets/scrolling/MyScrollRect.h"
 #include "framework/widgets/scrolling/PageScrollview.h"
 #include "framework/widgets/scrolling/ScrollList.h"
-#include "support/DrawingTest.h"
+#include "support/CanvasTest.h"
 
 namespace Game {
 namespace {
 
-/// An overlay canvas over a screen of 200 by 200 pixels; points are pixels from its centre.
-class Scrolling : public DrawingTest {
+class Scrolling : public CanvasTest {
 protected:
-    Scrolling() {
-        _root->Add<RectTransform>();
-        _root->Add<Canvas>();
-        _root->Add<GraphicRaycaster>();
-    }
-
     static Ref<GameObject> AddRect(const std::string& name, Vec2 size, const Ref<GameObject>& parent) {
         const auto node = GameObject::Create(name, parent);
         node->Add<RectTransform>()->SetSize(size);
@@ -41,29 +31,8 @@ protected:
         return scroll;
     }
 
-    static void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Input::BeginFrame();
-            Step();
-        }
-    }
-    static void Finger(TouchPhase phase, Vec2 at) {
-        Input::PostTouch(0, phase, at + Vec2(kSide) / 2.f);
-        Frame();
-    }
-    static void Drag(Vec2 from, Vec2 to) {
-        constexpr int kSteps = 10;
-        Finger(TouchPhase::Began, from);
-        for (int i = 1; i <= kSteps; ++i) {
-            Finger(TouchPhase::Moved, glm::mix(from, to, float(i) / kSteps));
-        }
-        Finger(TouchPhase::Ended, to);
-    }
-
     static float ContentX(const ScrollRect& scroll) { return scroll.Content->AnchoredPosition().x; }
 
-    Ref<GameObject> _root = GameObject::Create("Canvas");
-    Ref<EventSystem> _events = GameObject::Create("Events")->Add<EventSystem>();
 };
 
 /// A page view of pages of these widths, laid out as its owner does when it shows it.
