@@ -54,21 +54,28 @@ std::string WhyNoTap() {
     return Strings::Join(closed, ", ");
 }
 
+bool RewardsAwaitTap() {
+    return Driver::Find("RewardsLayer/BlackMask") != nullptr;
+}
+
 std::optional<float> AwaitTaps(Driver& driver, float seconds) {
     constexpr float kLookSeconds = 0.25f;
-    // The rewards' layer is what the player waits out; anything else that comes up waits for the player.
-    const auto cameUp = [before = Driver::Overlays()]() -> Ref<GameObject> {
+    // The rewards' flights are what the player waits out; anything else waits for the player.
+    const auto cameUp = [before = Driver::Overlays()]() -> std::string {
+        if (RewardsAwaitTap()) {
+            return "a panel of rewards that waits for its tap";
+        }
         for (const Ref<GameObject>& overlay : Driver::Overlays()) {
             if (overlay->Name() != "RewardsLayer" && std::ranges::find(before, overlay) == before.end()) {
-                return overlay;
+                return overlay->Name();
             }
         }
-        return nullptr;
+        return {};
     };
     float waited = 0;
     for (; !WhyNoTap().empty(); waited += kLookSeconds) {
-        if (const Ref<GameObject> overlay = cameUp()) {
-            throw Interrupted(fmt::format("{:.2f} s, until {} came up", waited, overlay->Name()));
+        if (const std::string overlay = cameUp(); !overlay.empty()) {
+            throw Interrupted(fmt::format("{:.2f} s, until {} came up", waited, overlay));
         }
         if (waited >= seconds) {
             return std::nullopt;

@@ -12,9 +12,13 @@ namespace Playtest::HomeScreen {
 /// Why the home screen's buttons take no tap now, or empty where they do.
 std::string WhyNoTap();
 
+/// Whether a panel of rewards waits for the player's tap that collects them, as a popup does.
+bool RewardsAwaitTap();
+
 /// Waits, as a player who sees the screen still moving does, until its buttons take taps, and tells for how long (in
 /// game time); none where they still take none after so many seconds. Throws `Interrupted` as soon as a popup or a
-/// guide comes up meanwhile: that waits for the player, not the other way round.
+/// guide comes up meanwhile, or a panel of rewards waits for its tap: that waits for the player, not the other way
+/// round.
 std::optional<float> AwaitTaps(Driver& driver, float seconds);
 
 /// Taps the button of an event in one of the screen's columns once its buttons take taps (where the column holds it

@@ -19,6 +19,7 @@
 #include "home/story/StoryData.h"
 #include "match3/popups/PlayOnConfig.h"
 #include "merge/scene/MergeScene.h"
+#include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/level/LevelPlayer.h"
 
@@ -150,9 +151,10 @@ void Journey::PlayUntilHome(double mostSeconds) {
     const double end = _driver.SecondsPlayed() + mostSeconds;
     PlayWhile([this, end] {
         const Ref<HomeView> home = HomeView::Instance();
-        // A guide on show is the game's to lead the player by first.
-        return _driver.SecondsPlayed() >= end || (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
-                                                  !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide());
+        // A guide on show is the game's to lead the player by first, and a panel of rewards waits for its tap.
+        return _driver.SecondsPlayed() >= end ||
+               (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
+                !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() && !HomeScreen::RewardsAwaitTap());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "economy/shop/ShopView.h"
 #include "engine/input/Screen.h"
 #include "home/screen/HomeView.h"
+#include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 
 namespace Playtest {
@@ -35,7 +36,7 @@ std::string OpenShop(Driver& driver) {
             return fmt::format("the coin bar takes no tap: {}",
                                bar ? Inspector::WhyUntappable(*bar) : "it is not there");
         }
-        if (Driver::Find("RewardsLayer/BlackMask")) {
+        if (HomeScreen::RewardsAwaitTap()) {
             // The panel sits in the mask's middle: the finger taps the mask below it.
             constexpr float kBelowThePanel = 0.05f;
             driver.Tap(

@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
+#include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/PayData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/MergeEnergyData.h"
@@ -181,18 +182,29 @@ TEST_F(AlbumVisit, TheEventsAreVisitedWhateverTheGamePutsUpOverThem) {
     EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
 }
 
-// A popup that the game puts up while the player waits for the home screen's buttons holds them for as long as it is
-// open, as a pack's opening does that the popup queue shows after the rewards' flight: the player answers it, and
-// does not wait the popup out and leave the event.
-TEST_F(AlbumVisit, APopupThatComesUpWhileTheButtonsTakeNoTapIsAnswered) {
+// What the game puts up while the player waits for the home screen's buttons holds them for as long as it is there: a
+// popup, as a pack's opening that the popup queue shows once the pack's flight has landed, or a panel of rewards that
+// waits for its tap. The player answers it, and does not wait it out and leave the event.
+struct ComesUp {
+    const char* What;
+    std::function<void()> PutUp;
+};
+
+void PrintTo(const ComesUp& comesUp, std::ostream* out) {
+    *out << comesUp.What;
+}
+
+class WhileTheButtonsTakeNoTap : public AlbumVisit, public testing::WithParamInterface<ComesUp> {};
+
+TEST_P(WhileTheButtonsTakeNoTap, WhatComesUpIsAnswered) {
     const int whileCoinsFly = static_cast<int>(0.5f / Host::HeadlessHost::kFrameSeconds);
     int frames = 0;
-    bool hasTold = false;
+    bool hasCome = false;
     _game.AroundFrame = [&](const std::function<void()>& step) {
         step();
         if (++frames == whileCoinsFly) {
-            hasTold = !Game::HomeView::Instance()->PlayFinished();
-            Game::HomePage::Instance()->StartRoutine(Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
+            hasCome = !Game::HomeView::Instance()->PlayFinished();
+            GetParam().PutUp();
         }
     };
     Game::HomeView::Instance()->PlayFlyCoinInTopCanvas(50);
@@ -200,12 +212,26 @@ TEST_F(AlbumVisit, APopupThatComesUpWhileTheButtonsTakeNoTapIsAnswered) {
     std::vector<std::string> waits;
     _game.OnWaited = [&waits](const std::string& what) { waits.push_back(what); };
     VisitEvents(_game, _journey, interruptions);
-    EXPECT_TRUE(hasTold);
-    EXPECT_THAT(waits, Contains(HasSubstr("until PlotView came up")));
+    EXPECT_TRUE(hasCome);
+    EXPECT_THAT(waits, Contains(HasSubstr(fmt::format("until {} came up", GetParam().What))));
     EXPECT_THAT(waits, Not(Contains(HasSubstr("the player left it"))));
     EXPECT_TRUE(HasBoughtThePack());
     EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AlbumVisit, WhileTheButtonsTakeNoTap,
+    testing::Values(ComesUp{"PlotView",
+                            [] {
+                                Game::HomePage::Instance()->StartRoutine(
+                                    Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
+                            }},
+                    ComesUp{"a panel of rewards that waits for its tap",
+                            [] {
+                                Game::RewardsEffect::Instance().PlayPoolPartyRewards(
+                                    {ToInt(Game::PropID::Gold), 100, ToInt(Game::PropID::Star), 2}, SelfContained([] {}));
+                            }}),
+    [](const testing::TestParamInfo<ComesUp>& info) { return info.index == 0 ? "AStory" : "APanelOfRewards"; });
 
 }  // namespace
 }  // namespace Playtest
