@@ -294,6 +294,7 @@ const Command kCommands[] = {
     {"merge shop", "", [](D, W) { MergePlayer::OpenShop(); }},
     {"merge bubble", "CELL SECONDS", [](D, W words) { MergePlayer::Bubble(words.Whole(0), words.Whole(1)); }},
     {"merge guide again", "GUIDE", [](D, W words) { MergePlayer::ReopenGuide(words.Whole(0)); }},
+    {"merge spend energy", "", [](D, W) { MergePlayer::SpendEnergy(); }},
     {"merge put", "CELL ITEM", [](D, W words) { MergePlayer::Put(words.Whole(0), words.Whole(1)); }},
     {"merge enter", "", [](D driver, W) { MergePlayer(driver).Enter(); }},
     {"merge tap", "CELL", [](D driver, W words) { MergePlayer(driver).TapCell(words.Whole(0)); }},

@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/time/TimeUtil.h"
+#include "economy/wallet/MergeEnergyData.h"
 #include "home/guides/GuideData.h"
 #include "engine/render/Camera.h"
 #include "merge/board/BoardSlotPage.h"
@@ -91,6 +92,14 @@ void MergePlayer::OpenShop() {
     merge.SaveChessInfo(ChessIds::kFirstProducer, ChessStatus::Created);
     merge.SaveLastProduct(ChessIds::kFirstProducer);
     merge.Save();
+}
+
+void MergePlayer::SpendEnergy() {
+    MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
+    while (energy.InitUse()) {
+    }
+    MergeEnergyData::NotifyUpdatedEnergy();
+    DataManager::SaveUserData();
 }
 
 void MergePlayer::Put(int cell, int chessId) {

@@ -21,6 +21,8 @@ public:
     static void SetLevel(int mergeLevel);
     /// Makes the player one who is through the scripted orders, and has the whole merge shop.
     static void OpenShop();
+    /// Spends the merge energy down to nothing.
+    static void SpendEnergy();
     static void Put(int cell, int chessId);
     /// Wraps the item of a cell in a bubble that bursts after so many seconds.
     static void Bubble(int cell, int seconds);

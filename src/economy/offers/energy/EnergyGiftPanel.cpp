@@ -1,6 +1,7 @@
 #include "economy/offers/energy/EnergyGiftPanel.h"
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
 #include "app/widgets/ClockController.h"
@@ -75,9 +76,11 @@ void EnergyGiftPanel::UpdateBuyItem4TxtContent() const {
 void EnergyGiftPanel::UpdataTimeTxt() const {
     const int64_t remaining = EnergyGiftData::Current().EndDate - TimeUtil::Now();
     _timeClockTF->Child<Text>("Text")->SetText(TimeUtil::SecStringFormat_Activity(remaining));
+    _timeClockTF->Child("Text")->SetActive(remaining >= 0);
     _timeClockTF->Child("FinishedTxt")->SetActive(remaining < 0);
     if (remaining < 0) {
         ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish);
+        DataManager::SaveUserData();
     }
 }
 
