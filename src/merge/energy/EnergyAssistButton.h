@@ -14,6 +14,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Below and to the left of the switch, as the coins' counter is on its right.
+    Vec2 Place() const override { return {-75, -70}; }
+    bool IsMirrored() const override { return true; }
+
     void OnEnergyAssistChange() const;
     static void OnOpenEnergyAssist();
 };

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-void FingerHint::Show(const Ref<GameObject>& target, Vec2 local) {
+void FingerHint::Show(const Ref<GameObject>& target, Vec2 local, bool isMirrored) {
     // The finger is drawn in the units of the world.
     constexpr float kCanvasScale = 50;
     if (!_figerTipGo) {
@@ -15,6 +15,7 @@ void FingerHint::Show(const Ref<GameObject>& target, Vec2 local) {
     _figerTipGo->SetParent(target);
     _figerTipGo->SetLocalPosition(local);
     _figerTipGo->SetLocalScale(kCanvasScale);
+    _figerTipGo->SetLocalRotation(Vec3(0, isMirrored ? 180 : 0, 0));
     _figerTipGo->SetActive(true);
     UpdateSortLayer();
 }

@@ -13,7 +13,8 @@ public:
     /// While a merge guide runs the finger is on `guideLayer`, above the guide's mask.
     explicit FingerHint(std::string_view guideLayer) : _guideLayer(guideLayer) {}
 
-    void Show(const Ref<GameObject>& target, Vec2 local = kUsualPlace);
+    /// A mirrored finger points from the right of its place to the left.
+    void Show(const Ref<GameObject>& target, Vec2 local = kUsualPlace, bool isMirrored = false);
     void UpdateSortLayer() const;
     void Hide() const;
     void Remove();

@@ -102,6 +102,11 @@ void MergePlayer::SpendEnergy() {
     DataManager::SaveUserData();
 }
 
+void MergePlayer::ForgetGuide(int guideId) {
+    DataManager::CurrentUser().GetGuideData().RemoveFinishMergeGuide(static_cast<GuideID>(guideId));
+    DataManager::SaveUserData();
+}
+
 void MergePlayer::Put(int cell, int chessId) {
     MergeData::Current().SaveChessDataInMap(cell, ChessFactory::CreateData(chessId));
     MergeData::Current().SaveChessInfo(chessId, ChessStatus::Created);
