@@ -43,7 +43,8 @@ void IceCreamInfoView::ShowView() {
 
 void AutoRequireInfoView::ShowView() {
     const std::vector<int>& requirements = ChessConf::Get().GetRequireMent(_chessId);
-    if (requirements.size() < 2) {
+    // Nothing to feed it: the template's demonstration stands alone.
+    if (requirements.size() < 2 || requirements[1] < 1) {
         return;
     }
     const auto producer = Child<ChessInfoItem>("Container/Bg/Pair/ChessInfoItem");

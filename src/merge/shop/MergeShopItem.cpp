@@ -20,8 +20,17 @@ void MergeShopItem::Init(int chessId, int index, MergeShopItemStatus status) {
     _index = index;
     _status = status;
     Child<ZDButton>("BuyBtn")->OnClickedEvent += Bind(this, &MergeShopItem::OnClickBuybtn);
-    Child<ZDButton>("HelpBtn")->OnClickedEvent += Bind(this, [this] { ItemInfo::Open(_chessId); });
+    Child<ZDButton>("HelpBtn")->OnClickedEvent += Bind(this, &MergeShopItem::OnClickHelpBtn);
     Refresh();
+}
+
+/// The two tools have views of their own; everything else sold here shows its chain.
+void MergeShopItem::OnClickHelpBtn() const {
+    if (_chessId == ChessIds::kStone || _chessId == ChessIds::kScissors) {
+        ItemInfo::Open(_chessId);
+    } else if (_chessId > 0) {
+        ItemInfo::OpenChain(_chessId);
+    }
 }
 
 void MergeShopItem::OnEnable() {

@@ -29,6 +29,7 @@ private:
     void Refresh();
     void SplashBuyNum() const;
     void OnClickBuybtn();
+    void OnClickHelpBtn() const;
     void BuyDailySpecial() const;
 
     int _chessId = -1;
