@@ -1,4 +1,5 @@
 #include "merge/config/ChessConf.h"
+#include "merge/items/FuncChessData.h"
 #include "merge/items/ProduceItemData.h"
 #include "support/MergeTest.h"
 
@@ -194,6 +195,21 @@ TEST_F(MergeItems, CollectedItemsAndAChosenOfferAreSaved) {
     Crash();
     EXPECT_THAT(Board(), testing::ElementsAre(testing::Key(kBeside)));
     EXPECT_EQ(std::tuple(Held(PropID::Gold), Held(PropID::BuildGold), Energy()), std::tuple(5, 3, 106));
+}
+
+TEST_F(MergeItems, ABoxOfferingTwoLeavesItsThirdPlaceUnchosen) {
+    Put({{kMiddle, 101701}});
+    Merge().GetChessData(kMiddle)->As<FuncChessData>()->ThreeChoiceChessList = {kTag, 300201};
+    Merge().Save();
+    Enter();
+    Use(kMiddle);
+    Press("Result3");
+    // The driver finds only what is shown.
+    EXPECT_FALSE(Playtest::Driver::Find("Result3/GetIt"));
+    EXPECT_FALSE(Playtest::Driver::Find("MergeThreeChoiceBoxView/ConfirmBtn"));
+    Press("Result2");
+    Press("ConfirmBtn");
+    EXPECT_THAT(Board(), testing::Contains(testing::Pair(testing::_, 300201)));
 }
 
 }  // namespace

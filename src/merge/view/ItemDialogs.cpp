@@ -54,15 +54,24 @@ void MergeThreeChoiceBoxView::StartInit() {
 }
 
 void MergeThreeChoiceBoxView::Init(int chessId, std::vector<int> threeChoiceChessList) {
+    if (chessId <= 0 || threeChoiceChessList.empty()) {
+        return;
+    }
     _threeChoiceChessList = std::move(threeChoiceChessList);
-    _threeChoiceChessList.resize(kOffers);
+    _threeChoiceChessList.resize(std::min<size_t>(_threeChoiceChessList.size(), kOffers));
     ShowChess(*this, "Container/ChessIcon", chessId);
-    for (int index = 0; index < kOffers; ++index) {
-        ShowChess(*this, OfferPath(index), _threeChoiceChessList[index]);
+    for (int index = 0; index < std::ssize(_threeChoiceChessList); ++index) {
+        if (_threeChoiceChessList[index] > 0) {
+            ShowChess(*this, OfferPath(index), _threeChoiceChessList[index]);
+        }
     }
 }
 
+/// A box that offers fewer than three has places that cannot be chosen.
 void MergeThreeChoiceBoxView::Select(int index) {
+    if (index < 0 || index >= std::ssize(_threeChoiceChessList)) {
+        return;
+    }
     _selectIndex = index;
     for (int offer = 0; offer < kOffers; ++offer) {
         Child(OfferPath(offer) + "/Bg")->SetActive(offer != index);
@@ -72,7 +81,10 @@ void MergeThreeChoiceBoxView::Select(int index) {
 }
 
 void MergeThreeChoiceBoxView::Confirm() {
-    if (const int chessId = _threeChoiceChessList.at(_selectIndex); chessId > 0) {
+    if (_selectIndex < 0 || _selectIndex >= std::ssize(_threeChoiceChessList)) {
+        return;
+    }
+    if (const int chessId = _threeChoiceChessList[_selectIndex]; chessId > 0) {
         RunOnce(OnSelectResult, chessId);
         OnCloseClicked();
     }
