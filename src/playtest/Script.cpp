@@ -295,7 +295,6 @@ const Command kCommands[] = {
     {"merge bubble", "CELL SECONDS", [](D, W words) { MergePlayer::Bubble(words.Whole(0), words.Whole(1)); }},
     {"merge guide again", "GUIDE", [](D, W words) { MergePlayer::ReopenGuide(words.Whole(0)); }},
     {"merge spend energy", "", [](D, W) { MergePlayer::SpendEnergy(); }},
-    {"merge forget guide", "ID", [](D, W words) { MergePlayer::ForgetGuide(words.Whole(0)); }},
     {"merge put", "CELL ITEM", [](D, W words) { MergePlayer::Put(words.Whole(0), words.Whole(1)); }},
     {"merge enter", "", [](D driver, W) { MergePlayer(driver).Enter(); }},
     {"merge tap", "CELL", [](D driver, W words) { MergePlayer(driver).TapCell(words.Whole(0)); }},

@@ -16,7 +16,6 @@ protected:
     virtual bool IsMirrored() const { return false; }
 
 private:
-
     FingerHint _finger{"TopLayer"};
 };
 

@@ -5,8 +5,8 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/time/TimeUtil.h"
 #include "economy/wallet/MergeEnergyData.h"
-#include "home/guides/GuideData.h"
 #include "engine/render/Camera.h"
+#include "home/guides/GuideData.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessIds.h"
 #include "merge/config/OrderBeginnerConf.h"
@@ -99,11 +99,6 @@ void MergePlayer::SpendEnergy() {
     while (energy.InitUse()) {
     }
     MergeEnergyData::NotifyUpdatedEnergy();
-    DataManager::SaveUserData();
-}
-
-void MergePlayer::ForgetGuide(int guideId) {
-    DataManager::CurrentUser().GetGuideData().RemoveFinishMergeGuide(static_cast<GuideID>(guideId));
     DataManager::SaveUserData();
 }
 

@@ -23,8 +23,6 @@ public:
     static void OpenShop();
     /// Spends the merge energy down to nothing.
     static void SpendEnergy();
-    /// Makes a merge guide due again, as for a player who has not seen it.
-    static void ForgetGuide(int guideId);
     static void Put(int cell, int chessId);
     /// Wraps the item of a cell in a bubble that bursts after so many seconds.
     static void Bubble(int cell, int seconds);
