@@ -53,11 +53,19 @@ std::vector<IAPProductID> ShopOffers::ChooseBySpending(ProductRange products, fl
     return chosen;
 }
 
-std::vector<IAPProductID> ShopOffers::Featured(bool hasFreeCoinsRow) {
+std::vector<IAPProductID> ShopOffers::Featured(bool hasFreeCoinsRow, bool hasHeadRow) {
     const float highestSpending = DataManager::CurrentUser().GetPayData().GetMaxPaid();
     std::vector<IAPProductID> featured;
     if (const ShopCfgItem* special = GetHighestPrioritySpecialPackage()) {
         featured.push_back(special->ID);
+    }
+    if (hasFreeCoinsRow && hasHeadRow) {
+        // Both rows above the offers take room: one offer or package, and two piles of coins.
+        if (featured.empty()) {
+            Append(featured, ChooseBySpending(kPackageProducts, highestSpending, 1));
+        }
+        Append(featured, ChooseBySpending(kCoinProducts, highestSpending, 2));
+        return featured;
     }
     Append(featured, ChooseBySpending(kPackageProducts, highestSpending, featured.empty() ? 2 : 1));
     Append(featured, ChooseBySpending(kCoinProducts, highestSpending, hasFreeCoinsRow || IsScreenShort() ? 1 : 2));

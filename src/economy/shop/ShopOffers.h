@@ -13,8 +13,8 @@ const ShopCfgItem* GetHighestPrioritySpecialPackage();
 /// The cheapest products that cost at least `highestSpending`, and then the dearest of those that cost less.
 std::vector<IAPProductID> ChooseBySpending(ProductRange products, float highestSpending, int count);
 
-/// The short list that the shop opens with.
-std::vector<IAPProductID> Featured(bool hasFreeCoinsRow);
+/// The short list that the shop opens with, under the free coins' row and the rows above the offers when they show.
+std::vector<IAPProductID> Featured(bool hasFreeCoinsRow, bool hasHeadRow = false);
 /// Every running offer, package and pile of coins.
 std::vector<IAPProductID> All();
 

@@ -49,7 +49,7 @@ void ShopView::ShowTab(ShopType shopType) {
 }
 
 void ShopView::ShowSections(const Ordered<Section>& sections, const Ref<GameObject>& list,
-                            const std::function<Ref<GameObject>(const std::string&)>& make) {
+                            const std::function<Ref<GameObject>(const std::string&)>& make, bool isExpanded) {
     for (const Section& section : sections) {
         const bool isDue = section.IsDue();
         Ref<GameObject> row = list->Find(section.Name);
@@ -57,14 +57,28 @@ void ShopView::ShowSections(const Ordered<Section>& sections, const Ref<GameObje
             row = make(section.Name);
         }
         if (row) {
-            row->SetActive(isDue);
+            row->SetActive(isDue && (isExpanded || !section.IsFeatured || section.IsFeatured()));
             row->SetAsLastSibling();
         }
     }
 }
 
 void ShopView::ShowHeadRows() {
-    ShowSections(HeadRows(), _plContent, [this](const std::string& name) { return NewRow(name, _plContent); });
+    ShowSections(
+        HeadRows(), _plContent, [this](const std::string& name) { return NewRow(name, _plContent); }, _isExpanded);
+    // They stand between the remove-ads row and the free coins' row, also when one comes while the shop is open.
+    for (const Section& section : HeadRows()) {
+        if (const Ref<GameObject> row = _plContent->Find(section.Name)) {
+            row->SetSiblingIndex(_freeGoldItem->SiblingIndex());
+        }
+    }
+}
+
+bool ShopView::HasHeadRow() const {
+    return std::ranges::any_of(HeadRows(), [this](const Section& section) {
+        const Ref<GameObject> row = _plContent->Find(section.Name);
+        return row && row->IsActiveSelf();
+    });
 }
 
 void ShopView::ShowMergeShopList() {
@@ -84,7 +98,8 @@ void ShopView::UpdateShopDisplay() {
     _freeGoldItem->SetActive(IsActiveFreeGold());
     ShowHeadRows();
 
-    std::vector<IAPProductID> shown = _isExpanded ? ShopOffers::All() : ShopOffers::Featured(IsActiveFreeGold());
+    std::vector<IAPProductID> shown =
+        _isExpanded ? ShopOffers::All() : ShopOffers::Featured(IsActiveFreeGold(), HasHeadRow());
     // The offers come first, and the rest by their ids.
     std::ranges::stable_sort(
         shown, {}, [](IAPProductID id) { return OfferRegistry::Instance().Of(id) ? IAPProductID::None : id; });

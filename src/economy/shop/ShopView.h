@@ -19,6 +19,8 @@ public:
     struct Section {
         std::string Name;
         std::function<bool()> IsDue;
+        /// Whether the short list shows it too; always while it is due when not given.
+        std::function<bool()> IsFeatured;
     };
     using MergeSection = Section;
     struct HeadRowList : Ordered<Section> {};
@@ -58,9 +60,10 @@ private:
     void ShowMergeShopList();
     /// Shows the sections that are due, each after the last shown, and hides the rest.
     static void ShowSections(const Ordered<Section>& sections, const Ref<GameObject>& list,
-                             const std::function<Ref<GameObject>(const std::string&)>& make);
+                             const std::function<Ref<GameObject>(const std::string&)>& make, bool isExpanded = true);
     void UpdateShopDisplay();
     void ShowHeadRows();
+    bool HasHeadRow() const;
     void OnMoreOffersClicked();
     Ref<GameObject> ProductRow(IAPProductID id);
     Ref<GameObject> NewRow(std::string_view name, const Ref<GameObject>& list, const ShopCfgItem* item = nullptr);

@@ -210,14 +210,17 @@ TEST(CouponPlay, TheQueueOpensItItsPopupLeadsToTheShopAndOneCoinPurchaseIsRaised
     play.UntilView("ShopView");
     play.Until("the coupon's row", [] { return !!Driver::Find("ShopCouponItem/Time/Text"); });
     EXPECT_FALSE(Coupon().IsShowShopTip) << "the shop has shown it";
-    const ShopCfgItem& basket = *ShopConfig::Get().GetItemConfig(IAPProductID::Package_1);
-    EXPECT_EQ(Driver::Find("Product201/CouponDiscount/Text")->Get<Text>()->GetText(), "+200%");
-    EXPECT_EQ(Driver::Find("Product201/CouponShopCoinRoot/GoldNum")->Get<Text>()->GetText(),
-              CommonUtil::NumberFormatting(3 * basket.Coins));
+    EXPECT_LT(Driver::Find("ShopCouponItem")->SiblingIndex(), Driver::Find("AdFreeGold")->SiblingIndex())
+        << "the coupon's row stands above the free coins' row";
+    // With the free coins' row and the coupon's, the shop features piles of coins.
+    const ShopCfgItem& pile = *ShopConfig::Get().GetItemConfig(IAPProductID::Coins_1);
+    EXPECT_EQ(Driver::Find("Product301/CouponDiscount/Text")->Get<Text>()->GetText(), "+200%");
+    EXPECT_EQ(Driver::Find("Product301/CouponShopCoinRoot/GoldNum")->Get<Text>()->GetText(),
+              CommonUtil::NumberFormatting(3 * pile.Coins));
 
     const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    BuyInShop(play, IAPProductID::Package_1);
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), before + 3 * basket.Coins);
+    BuyInShop(play, IAPProductID::Coins_1);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), before + 3 * pile.Coins);
     EXPECT_TRUE(Coupon().IsUseCoupon);
     EXPECT_FALSE(Coupon().IsOpen);
 
@@ -227,10 +230,10 @@ TEST(CouponPlay, TheQueueOpensItItsPopupLeadsToTheShopAndOneCoinPurchaseIsRaised
         play.UntilView("ShopView");
     }
     play.Wait(1);
-    EXPECT_FALSE(Driver::Find("Product201/CouponDiscount"));
+    EXPECT_FALSE(Driver::Find("Product301/CouponDiscount"));
     EXPECT_FALSE(Driver::Find("ShopCouponItem/Time"));
-    BuyInShop(play, IAPProductID::Package_1);
-    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), before + 4 * basket.Coins);
+    BuyInShop(play, IAPProductID::Coins_1);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), before + 4 * pile.Coins);
     if (Driver::Find("ShopView/Scroll View")) {
         play.Back();
     }

@@ -216,6 +216,8 @@ TEST_F(PurchaseTest, TheFeaturedPackagesFollowPastSpending) {
     }
     EXPECT_THAT(ShopOffers::Featured(false), ElementsAre(Package_1, Package_2, Coins_1, Coins_2));
     EXPECT_THAT(ShopOffers::Featured(true), ElementsAre(Package_1, Package_2, Coins_1));
+    // Under the free coins' and the coupon's rows: one package, two piles of coins.
+    EXPECT_THAT(ShopOffers::Featured(true, true), ElementsAre(Package_1, Coins_1, Coins_2));
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ void RegisterCoupon() {
                            },
                        .FinishEvent = DataConstant::CouponFinish});
     ShopView::HeadRows().Add(kRowOrder,
-                             {.Name = "ShopCouponItem", .IsDue = [] { return CouponData::Current().IsOpen; }});
+                             {.Name = "ShopCouponItem",
+                              .IsDue = [] { return CouponData::Current().IsOpen; },
+                              .IsFeatured = [] { return CouponData::Current().CouldUseCoupon(); }});
 }
 
 }  // namespace Game
