@@ -24,6 +24,8 @@ struct SlideTiming {
 constexpr SlideTiming kPlSlide{0, 50, 0.1f, 0.16f};
 constexpr SlideTiming kMergeSlide{100, 200, 0.2f, 0.2f};
 constexpr float kLongestSlide = 1;
+/// The layout takes the rows back a moment after the last has arrived.
+constexpr float kSettleSeconds = 0.08f;
 
 std::string RowName(const ShopCfgItem& item) {
     constexpr int kTreasure = 2;
@@ -150,16 +152,22 @@ void ShopView::SlideIn(ShopType shopType) {
     layout->Enable(false);
     _slideIn = Tween::Sequence(this).Unscaled().OnComplete(Bind(layout, [layout] { layout->Enable(true); }));
 
+    // The merge sections take their turns by their places in the list, hidden ones too; the rows of the coin list by
+    // their places among the rows shown.
     float place = 0;
+    float turn = 0;
     for (const Ref<GameObject>& row : list->Children()) {
         if (!row->IsActiveSelf()) {
+            turn += isMerge ? 1 : 0;
             continue;
         }
         row->SetLocalPosition(Vec2(timing.Offset + timing.OffsetStep * place, row->LocalPosition().y));
-        const float seconds = std::min(timing.Seconds + timing.SecondsStep * place, kLongestSlide);
-        _slideIn.Insert(Time::kFixedStep * place, Tween::LocalMoveX(row, 0, seconds).Ease(Ease::OutBack));
+        const float seconds = std::min(timing.Seconds + timing.SecondsStep * turn, kLongestSlide);
+        _slideIn.Insert(Time::kFixedStep * turn, Tween::LocalMoveX(row, 0, seconds).Ease(Ease::OutBack));
         ++place;
+        ++turn;
     }
+    _slideIn.AppendInterval(kSettleSeconds);
 }
 
 }  // namespace Game
