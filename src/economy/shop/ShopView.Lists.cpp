@@ -42,6 +42,7 @@ std::string RowName(const ShopCfgItem& item) {
 
 void ShopView::ShowTab(ShopType shopType) {
     const bool isMerge = shopType == ShopType::Merge;
+    Log::Info("{}", isMerge ? "ShowMergeShopList" : "ShowPlShopList");
     Child("Scroll View")->SetActive(!isMerge);
     Child("MergeScroll")->SetActive(isMerge);
     Child("Title/PlShop")->SetActive(!isMerge);

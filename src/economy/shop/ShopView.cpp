@@ -39,6 +39,7 @@ void ShopView::StartInit() {
 }
 
 void ShopView::Init(const PayOrigin& origin) {
+    Log::Info("Init");
     SellingView::Init(origin);
     _fromTopbar = nullptr;
 }
@@ -55,9 +56,22 @@ void ShopView::ReinvokeInOnEnable() {
 }
 
 void ShopView::ShowShopListMove(ShopType shopType) {
-    _shopType = MergeHelper::IsOpenMergeShop() ? shopType : ShopType::Parlow;
-    _shopType == ShopType::Merge ? ShowMergeShopList() : ShowPlShopList();
-    SlideIn(_shopType);
+    // The tab asked for is kept also while the merge shop is closed: the next opening's show phase follows it.
+    _shopType = shopType;
+    if (!MergeHelper::IsOpenMergeShop()) {
+        Log::Info("No Open MergeShop");
+        ShowPlShopList();
+        SlideIn(ShopType::Parlow);
+        return;
+    }
+    if (shopType == ShopType::Merge) {
+        ShowMergeShopList();
+        Log::Info("PlayMergeListMoveIn");
+    } else {
+        ShowPlShopList();
+        Log::Info("PlayPLListMoveIn");
+    }
+    SlideIn(shopType);
 }
 
 void ShopView::OnDisable() {
