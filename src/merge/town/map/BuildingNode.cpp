@@ -2,9 +2,9 @@
 
 #include "app/data/DataConstant.h"
 #include "assets/AddressableRes.h"
+#include "assets/Device.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -138,7 +138,8 @@ Vec2 BuildingNode::ViewLookPositon() const {
     if (!_showView) {
         return Node().Position();
     }
-    const float notch = (Screen::Size().y - Screen::SafeArea().Height()) / kPixelsPerUnit;
+    // The notch above alone: an inset at the bottom moves nothing in the town.
+    const float notch = static_cast<float>(Device::GetSafeOffset()) / kPixelsPerUnit;
     return TipPosition() + Vec2(0, notch + kHeadroom + _showView->BuildOffset);
 }
 

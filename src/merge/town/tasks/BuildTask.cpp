@@ -39,7 +39,7 @@ void QueueReward(int taskId) {
     }
 }
 
-void ShowNeed(const GameObject& cell, const BuildTask::Need& need, int fontSize) {
+void ShowNeed(const GameObject& cell, const BuildTask::Need& need, int fontSize, float shortShift) {
     constexpr size_t kLongText = 8;
     constexpr int kShrink = 10;
     const std::string held = BuildTask::Amount(std::min(need.Held, need.Count));
@@ -54,6 +54,7 @@ void ShowNeed(const GameObject& cell, const BuildTask::Need& need, int fontSize)
         Show(cell, "GetIt");
     } else {
         Show(cell, "NoEnoughTxt");
+        cell.Child("NoEnoughTxt")->SetLocalX(held.size() + 1 < needed.size() ? shortShift : 0);
         write("NoEnoughTxt/CurNum", held);
         write("NoEnoughTxt/NeedNum", needed);
     }
@@ -145,9 +146,10 @@ void BuildTask::ShowRewards(int taskId, const Ref<GameObject>& list) {
     }
 }
 
-void BuildTask::ShowNeeds(int taskId, std::string_view cellKey, const Ref<GameObject>& list, int fontSize) {
+void BuildTask::ShowNeeds(int taskId, std::string_view cellKey, const Ref<GameObject>& list, int fontSize,
+                          float shortShift) {
     for (const Need& need : NeedsOf(taskId)) {
-        ShowNeed(*Spawn(cellKey, list), need, fontSize);
+        ShowNeed(*Spawn(cellKey, list), need, fontSize, shortShift);
     }
 }
 

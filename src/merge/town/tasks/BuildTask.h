@@ -36,7 +36,8 @@ std::string Amount(int count);
 /// Fills a list with the task's item and experience.
 void ShowRewards(int taskId, const Ref<GameObject>& list);
 /// Adds a cell for each need. Counts are shown at `fontSize`, or smaller when they are long.
-void ShowNeeds(int taskId, std::string_view cellKey, const Ref<GameObject>& list, int fontSize);
+/// A short count moves by `shortShift` across when the held amount is the much shorter text of the two.
+void ShowNeeds(int taskId, std::string_view cellKey, const Ref<GameObject>& list, int fontSize, float shortShift = 0);
 void ShowShortageTip(const GameObject& button);
 
 }  // namespace Game::BuildTask

@@ -1,6 +1,8 @@
 #include "merge/town/tasks/MergeTaskUnlockView.h"
 
 #include "economy/presentation/Stagecraft.h"
+#include "framework/widgets/buttons/ButtonManager.h"
+#include "framework/widgets/buttons/ZDButton.h"
 #include "home/guides/GuideMainData.h"
 #include "home/screen/HomeView.h"
 #include "merge/config/MergeBuildingTaskConf.h"
@@ -13,7 +15,10 @@ using namespace Stagecraft;
 void MergeTaskUnlockView::Awake() {
     TownViewBase::Awake();
     BindButton("UnlockBtn", Bind(this, &MergeTaskUnlockView::Unlock));
-    BindButton("NoEnoughBtn", Bind(this, [this] { BuildTask::ShowShortageTip(*Container().Child("NoEnoughBtn")); }));
+    // The tip answers even while the view pops in or out.
+    ButtonManager::AddListener(Container().Child<ZDButton>("NoEnoughBtn"), Bind(this, [this] {
+                                   BuildTask::ShowShortageTip(*Container().Child("NoEnoughBtn"));
+                               }));
 }
 
 void MergeTaskUnlockView::Init(int buildId, int buildLevel) {

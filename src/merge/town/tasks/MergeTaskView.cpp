@@ -2,6 +2,7 @@
 
 #include "app/views/AlertManager.h"
 #include "economy/presentation/Stagecraft.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutController.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/scrolling/PageScrollview.h"
@@ -40,6 +41,7 @@ void MergeTaskView::Init(int buildId, int buildLevel) {
     }
     const int index = static_cast<int>(std::ranges::find(tasks, _curTaskId) - tasks.begin());
     SplashCurPageList(index);
+    Scroll().Enable(true);
     // The row needs its width first, or the scroll view would pull it back.
     LayoutController::ForceRebuildLayoutImmediate(*RequireListRoot());
     RequireListRoot()->GetRectTransform()->SetAnchoredPosition({index * -kPageWidth, 0});
@@ -56,15 +58,25 @@ void MergeTaskView::Init(int buildId, int buildLevel) {
 
 void MergeTaskView::AddPage(int taskId) {
     constexpr int kFontSize = 40;
+    constexpr float kShortShift = -15;
     if (taskId != _curTaskId) {
         const bool isDone = MergeData::Current().IsFinishBuildTask(_curBuildId, taskId);
         Spawn(isDone ? "Merge/UI/TaskFinishTip1" : "Merge/UI/TaskFinishTip2", RequireListRoot());
         return;
     }
     const Ref<GameObject> page = Spawn("Merge/UI/TaskRequireList", RequireListRoot());
-    BuildTask::ShowNeeds(taskId, "Merge/UI/TaskRequireItem", page->Child("RequireList"), kFontSize);
+    BuildTask::ShowNeeds(taskId, "Merge/UI/TaskRequireItem", page->Child("RequireList"), kFontSize, kShortShift);
     page->Child<ZDButton>("HelpBtn")->OnClickedEvent +=
         Bind(this, [] { AlertManager::Instance().PopView(AlertType::MaterialHelpView); });
+}
+
+ScrollRect& MergeTaskView::Scroll() const {
+    return *Container().Child<ScrollRect>("RequireScrollView");
+}
+
+void MergeTaskView::OnCloseClicked() {
+    Scroll().Enable(false);
+    PlayDismissAnimaton(true);
 }
 
 void MergeTaskView::SplashCurPageList(int index) const {

@@ -2,6 +2,10 @@
 
 #include "merge/town/tasks/TownViewBase.h"
 
+namespace Engine {
+class ScrollRect;
+}  // namespace Engine
+
 namespace Game {
 
 /// The tasks of a building's level, a page each, with the price and pay of the one that is due.
@@ -16,6 +20,9 @@ public:
 
 private:
     void Awake() override;
+    /// The pages hold still while the view goes.
+    void OnCloseClicked() override;
+    ScrollRect& Scroll() const;
     Ref<GameObject> RequireListRoot() const { return Container().Child("RequireScrollView/Viewport/Content"); }
     void AddPage(int taskId);
     void Upgrade();

@@ -19,7 +19,7 @@ void TownViewBase::Expose(Fields& fields) {
 }
 
 void TownViewBase::Awake() {
-    BindButton("Close", Bind(this, [this] { PlayDismissAnimaton(true); }));
+    BindButton("Close", Bind(this, [this] { OnCloseClicked(); }));
 }
 
 void TownViewBase::BindButton(std::string_view path, Action<> action) {

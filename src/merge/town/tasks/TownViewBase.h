@@ -24,6 +24,7 @@ public:
 
 protected:
     void Awake() override;
+    virtual void OnCloseClicked() { PlayDismissAnimaton(true); }
     /// For a child of the container. Clicks are ignored while the view animates.
     void BindButton(std::string_view path, Action<> action);
     const GameObject& Container() const { return *Child("Root/Container"); }
