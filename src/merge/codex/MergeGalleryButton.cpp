@@ -27,7 +27,10 @@ void MergeGalleryButton::SplashRedPoint() const {
 
 void MergeGalleryButton::ShowUnlock() const {
     constexpr float kEffectSeconds = 1;
-    Instantiate("Merge/Effects/Merge_house_Unlock", Node())->Destroy(kEffectSeconds);
+    constexpr Vec2 kBelowCentre{0, -50};
+    const Ref<GameObject> effect = Instantiate("Other/Homeicon_Unlock", Node());
+    effect->SetLocalPosition(kBelowCentre);
+    effect->Destroy(kEffectSeconds);
     SoundManager::PlayEffect(SoundEffect::LockBreak);
     Child("Lock")->SetActive(false);
     Log::Info("ShowUnlock");
