@@ -194,6 +194,19 @@ TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
     }
 }
 
+TEST_F(TownTest, AShortCountStepsLeftWhenItsHeldAmountIsTheMuchShorterText) {
+    TownPlayer::Build(2, 2);
+    Enter(3);
+    // The task that is due asks for 15 build gold.
+    for (const auto& [held, x] : {std::pair(5, -15.f), {12, 0.f}}) {
+        Give(BuildGold, held - DataManager::GetBagData().GetPropCount(BuildGold));
+        Town.Visit(2);
+        EXPECT_EQ(Driver::Find("NoEnoughTxt")->LocalPosition().x, x) << held;
+        Press("Root/Container/Close");
+        Play.Wait(1);
+    }
+}
+
 TEST_F(TownTest, LockedBuildingsAndTheEndOfAPanOpenNothing) {
     Enter(1);
     Town.LookAt(2);

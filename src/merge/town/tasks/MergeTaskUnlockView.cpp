@@ -16,9 +16,8 @@ void MergeTaskUnlockView::Awake() {
     TownViewBase::Awake();
     BindButton("UnlockBtn", Bind(this, &MergeTaskUnlockView::Unlock));
     // The tip answers even while the view pops in or out.
-    ButtonManager::AddListener(Container().Child<ZDButton>("NoEnoughBtn"), Bind(this, [this] {
-                                   BuildTask::ShowShortageTip(*Container().Child("NoEnoughBtn"));
-                               }));
+    ButtonManager::AddListener(Container().Child<ZDButton>("NoEnoughBtn"),
+                               Bind(this, [this] { BuildTask::ShowShortageTip(*Container().Child("NoEnoughBtn")); }));
 }
 
 void MergeTaskUnlockView::Init(int buildId, int buildLevel) {
