@@ -46,6 +46,8 @@ public:
     int GetCount() const { return static_cast<int>(DicItems().size()); }
 
 private:
+    void Init() override { Log::Info("{}", DicItems().size()); }
+
     int _buildId;
 };
 

@@ -1,8 +1,10 @@
 #include "merge/town/story/MergePlotView.h"
 
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/Stagecraft.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutController.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/map/TownManager.h"
@@ -56,6 +58,7 @@ void MergePlotView::Begin(int buildId, int buildLevel) {
 }
 
 void MergePlotView::Init(int orderId) {
+    Log::Info("MergePlotVeiw!!!! Init");
     const MergeBuildingTaskConf& table = MergeBuildingTaskConf::Get();
     Begin(table.GetBuildId(orderId), table.GetLevel(orderId));
     InitBeforePlot(orderId);
@@ -64,6 +67,11 @@ void MergePlotView::Init(int orderId) {
 }
 
 void MergePlotView::InitBeforePlot(int orderId) const {
+    Log::Info("InitBeforePlot!!!");
+    if (_buildLevel == 1) {
+        Log::Info("buildLevel == 1 Return!!!");
+        return;
+    }
     for (const int task : Tasks()) {
         if (task < orderId && MergePlotConfig::HavePlot(task)) {
             AddLines(task);
@@ -73,12 +81,20 @@ void MergePlotView::InitBeforePlot(int orderId) const {
 }
 
 void MergePlotView::InitFinishPlot(int buildId) {
+    Log::Info("InitFinishPlot!!!");
     MergeData& merge = MergeData::Current();
-    Begin(buildId, merge.GetBuildLevelById(buildId));
-    InitCurPlot();
     const bool isComplete = merge.IsFinishAllBuildTask(buildId);
     if (isComplete) {
+        Begin(buildId, merge.GetBuildLevelById(buildId));
+        Log::Info("InitFinishedAllPlot!!!");
+        InitCurPlot();
         InitMaxLevelTitle();
+    } else {
+        // The pictures of every line go to the atlas in one batch.
+        const DynamicAtlasDispose batch;
+        Begin(buildId, merge.GetBuildLevelById(buildId));
+        Log::Info("InitCurPlot!!!");
+        InitCurPlot();
     }
     SetStage(isComplete ? Stage::Complete : Stage::Told);
     Show(Node(), "Container/TopBtn");
@@ -96,7 +112,9 @@ void MergePlotView::InitCurPlot() {
 }
 
 void MergePlotView::InitMaxLevelTitle() const {
-    Write(Node(), kTitle, BuildTask::FinishedTitle(_buildId));
+    // Set by its key, so that the title follows a change of language.
+    Child<ZDLocalizedText>(kTitle)->SetLocalized(fmt::format("BuildingTask.title{}_finish", _buildId),
+                                                 LocalizedFileTag::Merge_BuildTask);
 }
 
 void MergePlotView::SetStage(Stage stage) {
@@ -139,6 +157,11 @@ void MergePlotView::AddOpenRow() {
 }
 
 void MergePlotView::EnterNextOrderPlot() {
+    if (_nextOrderId == 0) {
+        Log::Info("_nextOrderId == 0!!!!");
+        return;
+    }
+    Log::Info("EnterNextOrderPlot!!!!!");
     InitCurFirstPlot(_nextOrderId);
     ScrollRectDownAni();
 }
@@ -187,6 +210,7 @@ void MergePlotView::SetScrollRectTop() {
 }
 
 void MergePlotView::SetScrollRectDown() {
+    Log::Info("SetScrollRectDown!!!!");
     UpdateRectUI()->SetVerticalNormalizedPosition(0);
 }
 
@@ -197,6 +221,7 @@ void MergePlotView::ScrollRectDownAni() {
 }
 
 void MergePlotView::ClosePlotViewAndCheckLevelUp() {
+    Log::Info("ClosePlotViewAndCheckLevelUp!!!!");
     OnCloseClicked();
     if (const Ref<TownManager>& town = TownManager::Current()) {
         town->CheckPlayLevelUp();
