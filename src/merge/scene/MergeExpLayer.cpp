@@ -27,6 +27,7 @@ void MergeExpLayer::OnDisable() {
 }
 
 void MergeExpLayer::InitLevelAndExp() {
+    Log::Info("InitLevelAndExp!!!!");
     _filling.Kill();
     _oldLevel = MergeData::Current().MergeLevel;
     Child<Text>("LevelTxt")->SetText(std::to_string(_oldLevel));

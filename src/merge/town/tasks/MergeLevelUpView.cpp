@@ -5,6 +5,7 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "engine/ui/Image.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/screen/HomeView.h"
 #include "merge/view/ChessWebpImage.h"
@@ -51,6 +52,7 @@ void MergeLevelUpView::AddItem(std::string name, int chessId, int num) const {
 
 /// The first item leads, and the others follow together.
 void MergeLevelUpView::ShowItems() {
+    Log::Info("_rewardsRoot.childCount:{0}", List()->ChildCount());
     for (const Ref<GameObject>& item : List()->Children()) {
         Tween::Sequence(this).InsertCallback(item->SiblingIndex() == 0 ? 0 : Frames(5), Bind(item, [item] {
                                                  Show(*item, "Bg");
@@ -67,6 +69,11 @@ void MergeLevelUpView::HideItems() {
 
 void MergeLevelUpView::PlayPopupAnimation() {
     _isShowing = true;
+    const Ref<Image> mask = _blackMask ? _blackMask->Get<Image>() : nullptr;
+    if (!mask) {
+        return OnShowCompleted();
+    }
+    mask->SetColor(Color::Bytes(0, 0, 0, 210));
     PlayClip(Node(), "Continueroot", "Ani_Continue_Open");
     PlayClip(Node(), ".", "MergeLevelUpView_Start");
     SoundManager::PlayEffect(SoundEffect::Merge_LevelUp);
