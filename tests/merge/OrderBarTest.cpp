@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "events/album/CardPackData.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -189,6 +190,15 @@ TEST_F(OrderBar, TheRewardBoxHandsOutItemsWhileThereIsRoom) {
     Press("RewardIcon");
     EXPECT_EQ(At(30), kMap);
     EXPECT_FALSE(Driver::Find("RewardIcon"));
+}
+
+TEST_F(OrderBar, OneTapOnTheRewardBoxOpensEveryWaitingPackAtItsOwnStars) {
+    Merge().SaveRewardToTopListTop({102003, kMap, 102002});
+    Enter();
+    Press("RewardIcon");
+    Play.UntilView("CardPackOpenView");
+    EXPECT_EQ(CardPackData::Current().TAMergeCardPackStar, (CardPackData::PackCounters{0, 1, 1, 0, 0}));
+    EXPECT_EQ(Merge().GetNewRewardId(), kMap) << "the item waits for the next tap";
 }
 
 TEST_F(OrderBar, TheBuildShortcutLeadsToTheBuildingThatCanBePaid) {

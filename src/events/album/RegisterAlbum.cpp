@@ -141,12 +141,7 @@ void RegisterPacks() {
                    Action<> done) { CardFlows::ShowCardPackOpen(Album().CardType, std::move(packs), std::move(done)); },
     };
     // Packs in the merge board's reward box open as they are taken.
-    OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& chessIds) {
-        std::vector<int> packs;
-        packs.reserve(chessIds.size());
-        for (const int chess : chessIds) {
-            packs.push_back(MergeHelper::GetCardPackId(chess));
-        }
+    OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& packs) {
         CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {});
     };
     OrderBarHooks::Instance().ShowingExtras += [](OrderData* order) {
