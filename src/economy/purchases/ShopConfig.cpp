@@ -10,8 +10,8 @@ const ShopConfig& ShopConfig::Get() {
 }
 
 const ShopCfgItem* ShopConfig::GetItemConfig(IAPProductID id) const {
-    const auto row = std::ranges::find(_listItems, id, &ShopCfgItem::ID);
-    return row == _listItems.end() ? nullptr : &*row;
+    const ShopCfgItem* const* row = _dicItems.Find(id);
+    return row ? *row : nullptr;
 }
 
 bool ShopConfig::SkuContains(IAPProductID id, std::string_view text) const {
@@ -37,6 +37,11 @@ void ShopConfig::Parse(const JsonData& json) {
             item.Rewards.push_back(value.AsInt());
         }
         _listItems.push_back(std::move(item));
+    }
+    // The rows may have moved: index them again, the first row of an id winning.
+    _dicItems = {};
+    for (const ShopCfgItem& item : _listItems) {
+        _dicItems.emplace(item.ID, &item);
     }
 }
 

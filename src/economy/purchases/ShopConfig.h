@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
+
 #include "app/config/ConfigBase.h"
 #include "economy/purchases/IAPProductID.h"
 #include "framework/Prelude.h"
@@ -34,6 +36,8 @@ public:
     static const ShopConfig& Get();
 
     const std::vector<ShopCfgItem>& AllConfs() const { return _listItems; }
+    /// Each id with its first row.
+    const OrderedMap<IAPProductID, const ShopCfgItem*>& PropItems() const { return _dicItems; }
     const ShopCfgItem* GetItemConfig(IAPProductID id) const;
     bool IsHolidayProduct(IAPProductID id) const { return SkuContains(id, "holidaysale"); }
     bool IsWeekendProduct(IAPProductID id) const { return SkuContains(id, "weekend"); }
@@ -45,6 +49,7 @@ private:
     bool SkuContains(IAPProductID id, std::string_view text) const;
 
     std::vector<ShopCfgItem> _listItems;
+    OrderedMap<IAPProductID, const ShopCfgItem*> _dicItems;
 };
 
 }  // namespace Game
