@@ -28,16 +28,61 @@ void AppPurchase::RememberPress(IAPProductID id) {
     }
 }
 
-IAPProductID AppPurchase::SettlePress(IAPProductID bound) {
-    const auto skuOf = [](IAPProductID id) {
+void AppPurchase::SaveHolidayID(IAPProductID id) {
+    Remember(_holidayIDs, id);
+    Log::Info("SaveHolidayID: OK!!! {}", ToInt(id));
+}
+
+void AppPurchase::SaveWeekendID(IAPProductID id) {
+    Remember(_weekendIDs, id);
+    Log::Info("SaveWeekendID: OK!!! {}", ToInt(id));
+}
+
+bool AppPurchase::RemveHolidayID(IAPProductID id) {
+    if (!Forget(_holidayIDs, id)) {
+        return false;
+    }
+    Log::Info("RemveHolidayID: OK!!! {}", ToInt(id));
+    return true;
+}
+
+bool AppPurchase::RemveWeekendID(IAPProductID id) {
+    if (!Forget(_weekendIDs, id)) {
+        return false;
+    }
+    Log::Info("RemveWeekendID: OK!!! {}", ToInt(id));
+    return true;
+}
+
+IAPProductID AppPurchase::OldestOf(const std::vector<IAPProductID>& pressed, std::string_view sku) {
+    const auto oldest = std::ranges::find_if(pressed, [sku](IAPProductID id) {
         const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(id);
-        return row ? row->ProductID : "";
+        return row && row->ProductID == sku;
+    });
+    return oldest == pressed.end() ? IAPProductID::None : *oldest;
+}
+
+IAPProductID AppPurchase::SettlePress(IAPProductID bound) {
+    const ShopConfig& table = ShopConfig::Get();
+    const ShopCfgItem* row = table.GetItemConfig(bound);
+    // The bound pack when it was pressed itself, else the first pressed pack of its SKU, else the bound one.
+    const auto settle = [&](bool (AppPurchase::*forget)(IAPProductID), IAPProductID oldest) {
+        if ((this->*forget)(bound) || oldest == IAPProductID::None) {
+            return bound;
+        }
+        (this->*forget)(oldest);
+        return oldest;
     };
-    std::vector<IAPProductID>& pressed = ShopConfig::Get().IsHolidayProduct(bound) ? _holidayIDs : _weekendIDs;
-    const auto oldest = std::ranges::find(pressed, skuOf(bound), skuOf);
-    const IAPProductID paid = oldest == pressed.end() || std::ranges::count(pressed, bound) ? bound : *oldest;
-    Forget(pressed, paid);
-    return paid;
+    if (!row) {
+        return bound;
+    }
+    if (table.IsHolidayProduct(bound)) {
+        return settle(&AppPurchase::RemveHolidayID, GetOldHolidayID(row->ProductID));
+    }
+    if (table.IsWeekendProduct(bound)) {
+        return settle(&AppPurchase::RemveWeekendID, GetOldWeekendID(row->ProductID));
+    }
+    return bound;
 }
 
 void AppPurchase::Remember(std::vector<IAPProductID>& pressed, IAPProductID id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,10 +22,20 @@ public:
     // Several packs share one store product, so the one that was pressed is remembered until the order settles.
     const std::vector<IAPProductID>& HolidayIDs() const { return _holidayIDs; }
     const std::vector<IAPProductID>& WeekendIDs() const { return _weekendIDs; }
-    void SaveHolidayID(IAPProductID id) { Remember(_holidayIDs, id); }
-    void SaveWeekendID(IAPProductID id) { Remember(_weekendIDs, id); }
-    bool RemveHolidayID(IAPProductID id) { return Forget(_holidayIDs, id); }
-    bool RemveWeekendID(IAPProductID id) { return Forget(_weekendIDs, id); }
+    void SaveHolidayID(IAPProductID id);
+    void SaveWeekendID(IAPProductID id);
+    bool RemveHolidayID(IAPProductID id);
+    bool RemveWeekendID(IAPProductID id);
+    /// The first remembered pack that sells under this SKU, or `None`.
+    IAPProductID GetOldHolidayID(std::string_view productIdentifier) const {
+        return OldestOf(_holidayIDs, productIdentifier);
+    }
+    IAPProductID GetOldWeekendID(std::string_view productIdentifier) const {
+        return OldestOf(_weekendIDs, productIdentifier);
+    }
+    /// Whether a pack is not remembered, while any is.
+    bool IsNeedUpdateConfig(IAPProductID id) const { return IsNotRemembered(_holidayIDs, id); }
+    bool IsNeedUpdateWeekendConfig(IAPProductID id) const { return IsNotRemembered(_weekendIDs, id); }
     /// Remembers the id on the list that its SKU belongs to, if any.
     void RememberPress(IAPProductID id);
     /// Forgets and answers the press that an order of this product's SKU pays for: its own, or else the oldest.
@@ -36,6 +47,10 @@ public:
 private:
     void Remember(std::vector<IAPProductID>& pressed, IAPProductID id);
     bool Forget(std::vector<IAPProductID>& pressed, IAPProductID id);
+    static IAPProductID OldestOf(const std::vector<IAPProductID>& pressed, std::string_view sku);
+    static bool IsNotRemembered(const std::vector<IAPProductID>& pressed, IAPProductID id) {
+        return !pressed.empty() && std::ranges::find(pressed, id) == pressed.end();
+    }
 
     OrderedMap<std::string, IAPTransaction> _purchased;
     std::vector<IAPProductID> _holidayIDs;
