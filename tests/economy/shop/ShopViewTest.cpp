@@ -1,4 +1,6 @@
+#include "economy/purchases/IAPManager.h"
 #include "economy/shop/BuyFlows.h"
+#include "engine/ui/Text.h"
 #include "playtest/merge/MergePlayer.h"
 #include "support/HomeTest.h"
 
@@ -56,6 +58,31 @@ TEST_F(ShopViewTest, TheMergeSectionsSlideInAtTheirOwnHeights) {
     Playtest::MergePlayer::OpenShop();
     BuyFlows::OpenShop(TAPayScene::MainCoinStore, {}, ShopType::Merge);
     ExpectRowsSlideAtTheirHeights(kMergeList);
+}
+
+TEST_F(ShopViewTest, ARowsPriceDropsZeroCentsAndGetsSmallerTypeAsItGrowsLonger) {
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+    Play.UntilView("ShopView");
+    IAPManager& store = IAPManager::Instance();
+    const IAPProductPtr coins = store.GetProduct(IAPProductID::Coins_1);
+    ASSERT_TRUE(coins);
+    // The price as the store reports it; the button's text and its type size.
+    const std::tuple<std::string, std::string, int> prices[] = {
+        {"$1.99", "$1.99", 60},
+        {"US$ 19.00", "US$ 19", 60},
+        {"1 999,00 Kč", "1 999,00 Kč", 50},
+        {"1.000.000,00", "1.000.000", 60},
+        {"99 999 999,00", "99 999 999", 50},
+        {"₩ 12 345 678", "₩ 12 345 678", 41},
+        {"IDR 123 456 789", "IDR 123 456 789", 36},
+    };
+    for (const auto& [reported, shown, size] : prices) {
+        coins->LocalizedPrice = reported;
+        store.Callback().OnRequestPricesCompleted.Run();
+        const Ref<Text> text = Driver::Find("Product301/BuyBtn/Text")->Get<Text>();
+        EXPECT_EQ(text->GetText(), shown) << reported;
+        EXPECT_EQ(text->FontSize(), size) << reported;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/wallet/BagData.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "framework/language/LocalizedConstant.h"
@@ -38,6 +39,12 @@ std::string WithoutZeroCents(std::string price) {
         }
     }
     return price;
+}
+
+/// A long price gets a smaller type, so that it stays inside the button.
+int PriceFontSize(std::string_view price) {
+    const int length = Strings::Utf16Length(price);
+    return length > 12 ? 36 : length == 12 ? 41 : length >= 10 ? 50 : 60;
 }
 
 }  // namespace
@@ -84,7 +91,10 @@ void ShopItemView::ShowCoinRaise() {
 
 void ShopItemView::UpdatePrice() {
     if (const IAPProductPtr product = IAPManager::Instance().GetProduct(ProductConf->ID)) {
-        Child<Text>("BuyBtn/Text")->SetText(WithoutZeroCents(product->Price()));
+        const std::string price = WithoutZeroCents(product->Price());
+        const Ref<Text> text = Child<Text>("BuyBtn/Text");
+        text->SetText(price);
+        text->SetFontSize(PriceFontSize(price));
     }
 }
 
