@@ -25,7 +25,7 @@ void BuyLifeView::StartInit() {
     BindButton("Top/TopNode/TopGold", Bind(this, [this] { GiveWayTo(OnOpenShopAction); }));
     BindButton("Container/PlayBtn", Bind(this, [this] { GiveWayTo(PlayOnEvent); }));
     BindButton("Container/BuyBtn", Bind(this, &BuyLifeView::OnRefillClicked));
-    BindButton("Container/Buy2HoursBtn", Bind(this, [this] { Buy(IAPProductID::UnlimitedLives2HR); }));
+    BindButton("Container/Buy2HoursBtn", Bind(this, &BuyLifeView::OnBuy2HoursClicked));
     RequestPricesCompleted();
 }
 
@@ -98,6 +98,16 @@ void BuyLifeView::EnterStatus(LifeStatus status) {
 void BuyLifeView::RequestPricesCompleted() {
     if (const IAPProductPtr product = IAPManager::Instance().GetProduct(IAPProductID::UnlimitedLives2HR)) {
         Child<Text>("Container/Buy2HoursBtn/Text")->SetText(product->Price());
+    } else {
+        Log::Info("null!!!");
+    }
+}
+
+void BuyLifeView::OnBuy2HoursClicked() {
+    if (IAPManager::Instance().GetProduct(IAPProductID::UnlimitedLives2HR)) {
+        Buy(IAPProductID::UnlimitedLives2HR);
+    } else {
+        Log::Error("NoFind product OnBuy2HoursClick");
     }
 }
 
@@ -125,6 +135,7 @@ void BuyLifeView::VideoButtonAction() {
 bool BuyLifeView::ClaimVideoAdReward(VideoAdUserData userObject) {
     constexpr float kPauseSeconds = 0.5f;
     if (userObject.AdScene != VideoAdType::LifeStore) {
+        Log::Warning("BuyLifeView ClaimVideoAdReward err adUserData");
         return false;
     }
     VideoAdData& placement = AdData::Current().LifeStoreVideoAdData;

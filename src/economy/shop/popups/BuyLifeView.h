@@ -34,6 +34,7 @@ private:
     void Refresh();
     void EnterStatus(LifeStatus status);
     void OnRefillClicked();
+    void OnBuy2HoursClicked();
     /// Vanishes without an animation, for what the event opens.
     void GiveWayTo(const Event<>& event);
 
