@@ -19,12 +19,16 @@ protected:
 /// Confirms a purchase, before its goods fly.
 class BuySuccessView final : public BaseView {
 public:
-    /// Chooses the picture.
+    /// Chooses the picture: coins, lives, or the template's own for any other mix.
     void ShowRewards(const PropClassify& goods) {
-        Child("Container/CoinImg")->SetActive(goods.OnlyCoin());
-        Child("Container/LifeImg")->SetActive(goods.OnlyLife());
-        Child("Container/RewardImg")->SetActive(!goods.OnlyCoin() && !goods.OnlyLife());
+        if (goods.OnlyCoin()) {
+            OnlyShowCoinRewards();
+        } else if (goods.OnlyLife()) {
+            OnlyShowLifeRewards();
+        }
     }
+    void OnlyShowCoinRewards() { ShowOnly("Container/CoinImg"); }
+    void OnlyShowLifeRewards() { ShowOnly("Container/LifeImg"); }
 
 private:
     bool IsOutSideClose() const override { return true; }
@@ -32,6 +36,12 @@ private:
     void StartInit() override {
         BaseView::StartInit();
         BindButton("Container/PlayBtn", Bind(this, &BuySuccessView::OnCloseClicked));
+    }
+
+    void ShowOnly(std::string_view picture) {
+        for (const std::string_view each : {"Container/CoinImg", "Container/LifeImg", "Container/RewardImg"}) {
+            Child(each)->SetActive(each == picture);
+        }
     }
 };
 
