@@ -10,6 +10,7 @@
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/IAPTransaction.h"
 #include "economy/shop/BuyFlows.h"
+#include "economy/shop/ShopView.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/RectTransform.h"
 #include "events/piggybank/PiggyBankConf.h"
@@ -401,7 +402,8 @@ void PBMainButton::UpdatePrice(std::string_view price) {
 
 void PiggyShopItem::Init() {
     if (const Ref<ZDButton> buy = Find<ZDButton>("BuyBtn")) {
-        buy->OnClickedEvent += Bind(this, [] { OpenBuyPiggyBank(TAPayScene::MainCoinStore, {}); });
+        // The shop buys the bank of the level that the row was made for.
+        buy->OnClickedEvent += Bind(this, [this] { _shopView->Buy(Product()); });
     }
     ZDEventCenter::Instance().AddListener(DataConstant::PiggyBankLevelUp, Bind(this, &PiggyShopItem::Refresh));
     Refresh();
@@ -417,8 +419,12 @@ void PiggyShopItem::Refresh() {
     UpdatePrice();
 }
 
+IAPProductID PiggyShopItem::Product() const {
+    return ProductConf ? ProductConf->ID : Bank().CurrentProduct();
+}
+
 void PiggyShopItem::UpdatePrice() {
-    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(Bank().CurrentProduct())) {
+    if (const IAPProductPtr product = IAPManager::Instance().GetProduct(Product())) {
         Stagecraft::Write(Node(), "BuyBtn/Text", product->Price());
     }
 }

@@ -129,6 +129,7 @@ protected:
 
 private:
     void Refresh();
+    IAPProductID Product() const;
 };
 
 /// Shows the piggy icon in the home screen's right column while the bank is unlocked and purchases are not limited,
