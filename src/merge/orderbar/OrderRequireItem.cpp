@@ -10,6 +10,7 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/info/ItemInfo.h"
 #include "merge/state/MergeData.h"
+#include "merge/state/MergeHelper.h"
 #include "merge/view/ChessWebpImage.h"
 
 namespace Game {
@@ -56,10 +57,11 @@ void OrderRequireItem::ShowChessInfoView() {
     if (guides.HasMergeGuide() && !isAskedFor) {
         return;
     }
-    if (isAskedFor) {
+    ItemInfo::OpenSource(_chessId);
+    // A hairy item has a view of its own, which is not what the guide asks to be seen.
+    if (isAskedFor && !MergeHelper::IsHairyChessId(_chessId)) {
         guides.GuideFinish(GuideID::MergeChessInfo);
     }
-    ItemInfo::OpenSource(_chessId);
 }
 
 void OrderRequireItem::GetChessFromStore() {
