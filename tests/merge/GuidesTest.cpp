@@ -1,7 +1,7 @@
-#include "home/guides/GuideData.h"
-#include "home/guides/GuideMainData.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -103,6 +103,26 @@ TEST_F(MergeGuide, ToBricksFarApartIsFoundByTryingEverything) {
     Playtest::Monkey monkey(Play, 7);
     EXPECT_TRUE(monkey.Probe());
     EXPECT_EQ(Board(), (Layout{{46, 100202}}));
+}
+
+// The guide ends when the item's chain is open; a hairy item's view of its own is not what it asks for.
+TEST_F(MergeGuide, ToTheItemInformationEndsWithTheItemsChainOnly) {
+    constexpr int kGuidedOrder = 30;
+    for (const auto& [chessId, view, ends] :
+         {std::tuple{300302, "ChessInfoView", true}, std::tuple{102301, "HairyChessInfoView", false}}) {
+        Forget(MergeChessInfo);
+        Merge().OrderList.clear();
+        const OrderPtr order =
+            std::make_shared<OrderData>(OrderType::Beginner, std::vector{chessId}, std::vector{1001, 5});
+        order->OrderId = kGuidedOrder;
+        Merge().OrderList.push_back(order);
+        Enter();
+        ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeChessInfo)) << chessId;
+        Play.Tap("OrderLayer/Item0");
+        Settle();
+        EXPECT_TRUE(Playtest::Driver::Find(view)) << chessId;
+        EXPECT_EQ(GuideMainData::Instance().HasMergeGuide(MergeChessInfo), !ends) << chessId;
+    }
 }
 
 TEST_F(MergeGuide, ToTheScissorsLeavesTheBoardPlayable) {
