@@ -76,7 +76,8 @@ void OrderLayer::ReviewItems(const OrderData& order) {
         BoardSlotPageMgr::Page()->JudgeChessShowFinishInMap(chessId);
         merge.JudgeRecycleOrder(chessId);
     }
-    if (order.Type != OrderType::Recycle && order.Type != OrderType::Expired) {
+    // Boxes offer what the lasting orders want, which these never change.
+    if (order.Type != OrderType::Recycle && order.Type != OrderType::Expired && order.Type != OrderType::Hairy) {
         merge.RefreshItemBoxAndThreeChess(order.Requirements);
     }
 }

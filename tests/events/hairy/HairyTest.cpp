@@ -5,7 +5,10 @@
 #include "events/hairy/HairyHelper.h"
 #include "events/hairy/HairyOrders.h"
 #include "events/hairy/HairyRewardConf.h"
+#include "merge/config/ChessIds.h"
 #include "merge/items/ChessFactory.h"
+#include "merge/items/FuncChessData.h"
+#include "merge/orderbar/OrderLayer.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -25,6 +28,21 @@ protected:
         DataManager::SaveMergeData();
     }
 };
+
+// A served order draws the three-choice boxes' offers again; a hairy order is not among those they offer for.
+TEST_F(HairyOrders, AServedHairyOrderLeavesTheBoxesOffersAlone) {
+    constexpr int kBoxCell = 20;
+    const std::vector<int> offer = {300101, 300101, 300101};
+    for (const auto& [type, kept] : {std::pair{OrderType::Hairy, true}, std::pair{OrderType::Normal, false}}) {
+        Merge().SaveChessDataInMap(kBoxCell, ChessFactory::CreateData(ChessIds::kNormalThreeChoiceBox));
+        Enter();
+        auto* box = Merge().GetChessData(kBoxCell)->As<FuncChessData>();
+        ASSERT_TRUE(box);
+        box->ThreeChoiceChessList = offer;
+        OrderLayer::ReviewItems(OrderData(type, {HairyHelper::CHESS_PIECE_LEVEL_4}, {1001, 1}));
+        EXPECT_EQ(box->ThreeChoiceChessList == offer, kept) << ToInt(type);
+    }
+}
 
 TEST_F(HairyOrders, OpensOnThursdaysUntilItsLastHourAndEndsAtFridayMidnight) {
     EXPECT_FALSE(HairyData::IsInOpenTime()) << "Wednesday";
