@@ -154,7 +154,8 @@ void Journey::PlayUntilHome(double mostSeconds) {
         // A guide on show is the game's to lead the player by first, and a panel of rewards waits for its tap.
         return _driver.SecondsPlayed() >= end ||
                (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
-                !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() && !HomeScreen::RewardsAwaitTap());
+                !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() && !HomeScreen::RewardsAwaitTap() &&
+                !Driver::Find("StoreSheet"));
     });
 }
 
@@ -189,6 +190,9 @@ void Journey::Act() {
     if (++_idleActs > kActsBeforeFumbling) {
         Fumble();
     } else if (IsSpending && Press("StoreSheet/Buy")) {
+        return;
+    } else if (Press("StoreSheet/Cancel")) {
+        // A store's sheet that a fumble opened: a player who did not mean to pay closes it.
         return;
     } else if (const Ref<GuideMainView> guide = ShownHomeGuide()) {
         FollowHomeGuide(guide->GetBindGuideBtn());
