@@ -199,6 +199,20 @@ bool BuyPassInEndView::Takes(const IAPTransaction& transaction) const {
     return transaction.ProductID == HomePassHelper::GetPassProductID();
 }
 
+// A bought pass is what the player came for: the popups still queued on the home screen are dropped, and this one
+// makes room for the purchase's presentation at once.
+void BuyPassView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    Log::Info("BuyPassView: PurchaseCompleted: transaction");
+    Node().SetActive(false);
+    SellingView::Present(transaction);
+}
+
+void BuyPassInEndView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    SellingView::Present(transaction);
+}
+
 void PassBonusBankView::StartInit() {
     BaseView::StartInit();
     _box = Child("PassBox");

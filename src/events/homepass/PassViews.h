@@ -48,6 +48,7 @@ protected:
     void OnRecycle() override { RemovePurchaseListener(); }
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
+    void Present(const IAPTransactionPtr& transaction) override;
 
 private:
     void ShowRewards();
@@ -68,6 +69,7 @@ protected:
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
     bool Takes(const IAPTransaction& transaction) const override;
+    void Present(const IAPTransactionPtr& transaction) override;
 
 private:
     void UpdateShopPrice();
