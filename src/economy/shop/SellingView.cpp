@@ -50,9 +50,11 @@ void SellingView::CheckPendingTransactions() {
     if (!_isIAPInited) {
         return;
     }
+    Log::Info("LiveView.CheckPendingTransactions");
     const auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
     const auto own = std::ranges::find_if(pending, [this](const IAPTransactionPtr& t) { return t && Takes(*t); });
     if (own != pending.end()) {
+        Log::Info("LiveView Dealwith PendingTransactions: {0}", ToInt((*own)->ProductID));
         // A copy: presenting the purchase takes it off the list.
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const IAPTransactionPtr transaction = *own;
