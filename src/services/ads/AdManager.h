@@ -55,6 +55,10 @@ public:
     bool IsUMPConsentOptionsRequired() const { return _adConsent.IsUMPOptionsRequired(); }
     void ShowUMPConsentAlert();
     void ShowUMPConsentOptionsAlert();
+    /// There is no tracking-permission prompt on this platform.
+    bool IsATTConsentRequiredAndMainSceneReady() const { return false; }
+    bool IsATTConsentRequired() const { return false; }
+    void ShowATTConsentAlert() {}
 
 private:
     enum class Stage { NotStarted, AwaitingConsent, StartingNetwork, Started };

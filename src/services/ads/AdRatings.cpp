@@ -56,6 +56,8 @@ void AdData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("2", _admob.DetectTime);
     decoder.Decode("3", _ironSource.Rate);
     decoder.Decode("4", _ironSource.DetectTime);
+    // A rating from the file is written again by the next save.
+    _isCoderNeed = _admob.Rate != AdUserANRRate::Unknow || _ironSource.Rate != AdUserANRRate::Unknow;
 }
 
 }  // namespace Game::Ads
