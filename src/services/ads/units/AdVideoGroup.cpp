@@ -20,6 +20,10 @@ bool AdVideoGroup::IsMainAdReady() const {
     return std::ranges::any_of(_units, [](const auto& unit) { return !unit->IsExtraFill() && unit->IsReady(); });
 }
 
+bool AdVideoGroup::IsExtraAdReady() const {
+    return std::ranges::any_of(_units, [](const auto& unit) { return unit->IsExtraFill() && unit->IsReady(); });
+}
+
 void AdVideoGroup::PrepareVideo() {
     if (IsStillLoading()) {
         if (!IsDelayedLoadOverdue()) {

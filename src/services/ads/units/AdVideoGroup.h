@@ -11,6 +11,7 @@ public:
 
     void Add(std::unique_ptr<AdUnit> added);
     bool IsMainAdReady() const;
+    bool IsExtraAdReady() const;
     void PrepareVideo();
     bool ShowVideo(VideoAdUserData userObject);
 
