@@ -163,3 +163,43 @@ TEST_F(AdsTest, InterstitialsFollowThePoints) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+/// A consent flow whose every call fails, with no ad network at all.
+class BrokenConsent final : public ConsentPort {
+public:
+    bool IsSupported() override { throw std::runtime_error("no consent class"); }
+    void Init(Listener /*listener*/) override {}
+    void Prepare() override { throw std::runtime_error("no consent class"); }
+    State GetState() override { throw std::runtime_error("no consent class"); }
+    int GetConsentStatus(int /*platformID*/) override { throw std::runtime_error("no consent class"); }
+    bool ShowConsentAlert(AlertListener /*listener*/) override { throw std::runtime_error("no consent class"); }
+    void ShowOptionsUpdateConsentAlert(AlertListener /*listener*/) override {
+        throw std::runtime_error("no consent class");
+    }
+    void EnableTestAndAddTestDevice(const std::string& /*deviceID*/) override {}
+    void TellNetwork(const std::string& /*network*/, bool /*throughAdmob*/, const Terms& /*terms*/) override {}
+};
+
+TEST(ConsentTest, AFailingConsentFlowAnswersAsOneWithNothingToOffer) {
+    BrokenConsent consent;
+    Ports ports;
+    ports.Provide<ConsentPort>(consent);
+    const Ports::Installation installation{ports};
+
+    EXPECT_FALSE(AdConsent::IsSupportUMPConsent());
+    EXPECT_TRUE(AdConsent::IsSupportAdmobMediation());
+
+    AdConsent& front = AdConsent::Instance();
+    front.Init(false);
+    front.Prepare();
+    EXPECT_FALSE(front.IsReadyForAds() || front.IsUMPConsentObtained() || front.IsUMPConsentRequiredAndReady());
+    EXPECT_EQ(front.GetUMPConsentStatus(AdUMPConsentPlatformID::UnityAds), AdUMPConsentStatus::Unknow);
+    EXPECT_FALSE(front.ShowUMPConsentAlert(nullptr, nullptr));
+    EXPECT_NO_THROW(front.ShowUMPOptionsUpdateConsentAlert(nullptr, nullptr));
+}
+
+}  // namespace
+}  // namespace Game

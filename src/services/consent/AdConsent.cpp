@@ -4,18 +4,40 @@
 
 namespace Game {
 
+namespace {
+
+/// A consent flow that is missing or fails answers as one that has nothing to offer.
+template <class Result, class Call>
+Result Ask(Result fallback, Call&& call) {
+    try {
+        return call();
+    } catch (const std::exception& failure) {
+        Log::Warning("The consent flow failed: {}", failure.what());
+        return fallback;
+    }
+}
+
+}  // namespace
+
 ConsentPort& AdConsent::Port() {
     return Ports::Get<ConsentPort>();
 }
 
 bool AdConsent::IsSupportAdmobMediation() {
-    return Ports::Get<AdmobPort>().IsSupportAdmobMediation();
+    return Ask(true, [] { return Ports::Get<AdmobPort>().IsSupportAdmobMediation(); });
+}
+
+bool AdConsent::IsSupportUMPConsent() {
+    return Ask(false, [] { return Port().IsSupported(); });
 }
 
 void AdConsent::Init(bool isUMPDisabled) {
     _isUMPConsentDisabled = isUMPDisabled;
-    if (!isUMPDisabled && !std::exchange(_isConnected, true)) {
-        Port().Init(_listener);
+    if (!isUMPDisabled && !_isConnected) {
+        _isConnected = Ask(false, [this] {
+            Port().Init(_listener);
+            return true;
+        });
     }
 }
 
@@ -23,26 +45,45 @@ void AdConsent::Prepare() {
     if (_isUMPConsentDisabled) {
         _listener.OnConsentCompleted();
     } else if (_isConnected) {
-        Port().Prepare();
+        Ask(true, [] {
+            Port().Prepare();
+            return true;
+        });
     }
 }
 
+ConsentPort::State AdConsent::State() const {
+    return _isConnected ? Ask(ConsentPort::State(), [] { return Port().GetState(); }) : ConsentPort::State();
+}
+
 AdUMPConsentStatus AdConsent::GetUMPConsentStatus(AdUMPConsentPlatformID platformID) const {
-    return static_cast<AdUMPConsentStatus>(_isConnected ? Port().GetConsentStatus(ToInt(platformID)) : 0);
+    const int status = _isConnected ? Ask(0, [platformID] { return Port().GetConsentStatus(ToInt(platformID)); }) : 0;
+    return static_cast<AdUMPConsentStatus>(status);
 }
 
 bool AdConsent::ShowUMPConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {
-    return _isConnected && Port().ShowConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)});
+    return _isConnected && Ask(false, [&] {
+               return Port().ShowConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)});
+           });
 }
 
 void AdConsent::ShowUMPOptionsUpdateConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {
-    _isConnected ? Port().ShowOptionsUpdateConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)})
-                 : onShowFailed();
+    if (!_isConnected) {
+        onShowFailed();
+        return;
+    }
+    Ask(true, [&] {
+        Port().ShowOptionsUpdateConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)});
+        return true;
+    });
 }
 
 void AdConsent::EnableTestAndAddTestDevice(const std::string& deviceID) const {
     if (_isConnected) {
-        Port().EnableTestAndAddTestDevice(deviceID);
+        Ask(true, [&] {
+            Port().EnableTestAndAddTestDevice(deviceID);
+            return true;
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 namespace Game {
 
 enum class AdUMPConsentStatus { Unknow = 0, Consent = 1, NotConsent = 2 };
+enum class AdATTConsentStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authroized = 3 };
 enum class AdUMPConsentPlatformID {
     None = 0,
     Google,
@@ -25,7 +26,7 @@ enum class AdUMPConsentPlatformID {
 class AdConsent final : public Singleton<AdConsent> {
 public:
     static bool IsSupportAdmobMediation();
-    static bool IsSupportUMPConsent() { return Port().IsSupported(); }
+    static bool IsSupportUMPConsent();
 
     void SetCallback(ConsentPort::Listener listener) { _listener = std::move(listener); }
     void Init(bool isUMPDisabled);
@@ -48,10 +49,14 @@ public:
     bool ShowUMPConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const;
     void ShowUMPOptionsUpdateConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const;
     void EnableTestAndAddTestDevice(const std::string& deviceID) const;
+    /// There is no tracking-permission prompt on this platform.
+    bool IsATTConsentRequired() const { return false; }
+    void ShowATTConsentAlert(const Action<>& /*onDidDismiss*/) const {}
+    AdATTConsentStatus GetATTConsentStatus() const { return AdATTConsentStatus::NotDetermined; }
 
 private:
     static ConsentPort& Port();
-    ConsentPort::State State() const { return _isConnected ? Port().GetState() : ConsentPort::State(); }
+    ConsentPort::State State() const;
 
     ConsentPort::Listener _listener;
     bool _isUMPConsentDisabled = false;
