@@ -18,11 +18,23 @@ constexpr const char* EventParameterCurrencyUSD = "USD";
 constexpr std::array kPrecisions{"UNKNOWN", "ESTIMATED", "PUBLISHER_PROVIDED", "PRECISE"};
 
 /// The dollars earned since the last total was reported, kept between runs.
-struct AdPaidData final : IZDCoding {
-    float TaichiTroasCache = 0;
+class AdPaidData final : public IZDCoding {
+public:
+    float TaichiTroasCache() const { return _taichiTroasCache; }
+    void SetTaichiTroasCache(float value) {
+        _isCoderNeed |= std::exchange(_taichiTroasCache, value) != value;
+    }
+    /// A failed write is tried again by the next save.
+    void Save() {
+        _isCoderNeed = _isCoderNeed && !ZDKeyedArchiver::ArchiveObjectToFile(*this, FileConfig::AdPaidDataFile(), {});
+    }
 
-    void EncodeWithCoder(ZDEncoder& coder) const override { coder.EncodeIfPositive("1", TaichiTroasCache); }
-    void InitWithCoder(const ZDDecoder& decoder) override { decoder.Decode("1", TaichiTroasCache); }
+    void EncodeWithCoder(ZDEncoder& coder) const override { coder.EncodeIfPositive("1", _taichiTroasCache); }
+    void InitWithCoder(const ZDDecoder& decoder) override { decoder.Decode("1", _taichiTroasCache); }
+
+private:
+    bool _isCoderNeed = false;
+    float _taichiTroasCache = 0;
 };
 
 AdPaidData& InitAdPaidData() {
@@ -40,6 +52,16 @@ bool CanReport() {
     return FirebaseManager::IsInitialized();
 }
 
+/// Revenue reporting never takes the game down with it.
+template <class Report>
+void Guarded(Report&& report) {
+    try {
+        report();
+    } catch (const std::exception& failure) {
+        Log::Warning("Ad revenue was not reported: {}", failure.what());
+    }
+}
+
 AnalyticsPort::Properties Dollars(double value) {
     return {{"value", static_cast<float>(value)}, {"currency", EventParameterCurrencyUSD}};
 }
@@ -53,11 +75,14 @@ void ReportRevenue(double value, const char* precision) {
 void AddToTotal(double value) {
     constexpr float kOneCent = 0.01f;
     AdPaidData& pending = InitAdPaidData();
-    pending.TaichiTroasCache = static_cast<float>(value + pending.TaichiTroasCache);
-    if (pending.TaichiTroasCache >= kOneCent) {
-        TAReport::Service().Track(EventNameRevenue_001, Dollars(std::exchange(pending.TaichiTroasCache, 0)));
+    const auto total = static_cast<float>(value + pending.TaichiTroasCache());
+    if (total >= kOneCent) {
+        TAReport::Service().Track(EventNameRevenue_001, Dollars(total));
+        pending.SetTaichiTroasCache(0);
+    } else {
+        pending.SetTaichiTroasCache(total);
     }
-    ZDKeyedArchiver::ArchiveObjectToFile(pending, FileConfig::AdPaidDataFile(), {});
+    pending.Save();
 }
 
 }  // namespace
@@ -67,26 +92,31 @@ void AdPaidEvent::OnPaidEventAdmob(AdmobPort::AdValue adValue) {
     if (!CanReport()) {
         return;
     }
-    const double value = static_cast<double>(adValue.Micros) / kMicrosPerDollar;
-    const auto precision = static_cast<size_t>(adValue.Precision);
-    ReportRevenue(value, precision < kPrecisions.size() ? kPrecisions[precision] : "Invalid");
-    if (adValue.Micros != 0) {
-        AddToTotal(value);
-    }
+    Guarded([&adValue] {
+        const double value = static_cast<double>(adValue.Micros) / kMicrosPerDollar;
+        const auto precision = static_cast<size_t>(adValue.Precision);
+        ReportRevenue(value, precision < kPrecisions.size() ? kPrecisions[precision] : "Invalid");
+        if (adValue.Micros != 0) {
+            AddToTotal(value);
+        }
+    });
 }
 
 void AdPaidEvent::OnPaidEventIronSource(const IronSourcePort::AdPaidValue& paidValue) {
     if (!CanReport()) {
         return;
     }
-    AnalyticsPort::Properties impression{
-        {"ad_platform", "ironSource"},           {"ad_source", paidValue.AdSource},
-        {"ad_format", paidValue.AdFormat},       {"ad_unit_name", paidValue.AdUnitName},
-        {"currency", EventParameterCurrencyUSD}, {"value", static_cast<float>(paidValue.AdValue)}};
-    std::erase_if(impression, [](const auto& property) { return property.second == AnalyticsPort::Value(""); });
-    TAReport::Service().Track("ad_impression", impression);
-    ReportRevenue(paidValue.AdValue, kPrecisions.front());
-    AddToTotal(paidValue.AdValue);
+    Guarded([&paidValue] {
+        AnalyticsPort::Properties impression{
+            {"ad_platform", "ironSource"},           {"ad_source", paidValue.AdSource},
+            {"ad_format", paidValue.AdFormat},       {"ad_unit_name", paidValue.AdUnitName},
+            {"currency", EventParameterCurrencyUSD}, {"value", static_cast<float>(paidValue.AdValue)}};
+        std::erase_if(impression,
+                      [](const auto& property) { return property.second == AnalyticsPort::Value(""); });
+        TAReport::Service().Track("ad_impression", impression);
+        ReportRevenue(paidValue.AdValue, kPrecisions.front());
+        AddToTotal(paidValue.AdValue);
+    });
 }
 
 }  // namespace Game
