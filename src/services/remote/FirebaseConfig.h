@@ -5,7 +5,7 @@
 
 namespace Game {
 
-enum class AdMediation { Admob = 1, IronSource = 2 };
+enum class AdMediation { None = 0, Admob = 1, IronSource = 2 };
 enum class AdMediationFill { All = 0, OnlyHigh = 1 };
 
 /// Fetches remote configuration and reads single values of it. Before the service is up every read is empty,
