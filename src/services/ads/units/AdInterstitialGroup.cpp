@@ -3,6 +3,9 @@
 namespace Game {
 
 void AdInterstitialGroup::Add(std::unique_ptr<AdUnit> added) {
+    if (!added) {
+        return;
+    }
     AdUnit* unit = Adopt(std::move(added));
     unit->DidLoad.Add(Bind(this, [this, unit] {
         OnLoadEnded(unit);

@@ -6,6 +6,9 @@
 namespace Game {
 
 void AdVideoGroup::Add(std::unique_ptr<AdUnit> added) {
+    if (!added) {
+        return;
+    }
     AdUnit* unit = Adopt(std::move(added));
     unit->DidLoad.Add(Bind(this, [this, unit] { OnVideoDidLoad(unit); }));
     unit->LoadFailed.Add(Bind(this, [this, unit] { OnVideoLoadFailed(unit); }));
