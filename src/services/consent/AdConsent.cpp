@@ -62,9 +62,8 @@ AdUMPConsentStatus AdConsent::GetUMPConsentStatus(AdUMPConsentPlatformID platfor
 }
 
 bool AdConsent::ShowUMPConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {
-    return _isConnected && Ask(false, [&] {
-               return Port().ShowConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)});
-           });
+    return _isConnected &&
+           Ask(false, [&] { return Port().ShowConsentAlert({std::move(onShowFailed), std::move(onDidDismiss)}); });
 }
 
 void AdConsent::ShowUMPOptionsUpdateConsentAlert(Action<> onShowFailed, Action<> onDidDismiss) const {

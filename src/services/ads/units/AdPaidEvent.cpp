@@ -21,9 +21,7 @@ constexpr std::array kPrecisions{"UNKNOWN", "ESTIMATED", "PUBLISHER_PROVIDED", "
 class AdPaidData final : public IZDCoding {
 public:
     float TaichiTroasCache() const { return _taichiTroasCache; }
-    void SetTaichiTroasCache(float value) {
-        _isCoderNeed |= std::exchange(_taichiTroasCache, value) != value;
-    }
+    void SetTaichiTroasCache(float value) { _isCoderNeed |= std::exchange(_taichiTroasCache, value) != value; }
     /// A failed write is tried again by the next save.
     void Save() {
         _isCoderNeed = _isCoderNeed && !ZDKeyedArchiver::ArchiveObjectToFile(*this, FileConfig::AdPaidDataFile(), {});
@@ -111,8 +109,7 @@ void AdPaidEvent::OnPaidEventIronSource(const IronSourcePort::AdPaidValue& paidV
             {"ad_platform", "ironSource"},           {"ad_source", paidValue.AdSource},
             {"ad_format", paidValue.AdFormat},       {"ad_unit_name", paidValue.AdUnitName},
             {"currency", EventParameterCurrencyUSD}, {"value", static_cast<float>(paidValue.AdValue)}};
-        std::erase_if(impression,
-                      [](const auto& property) { return property.second == AnalyticsPort::Value(""); });
+        std::erase_if(impression, [](const auto& property) { return property.second == AnalyticsPort::Value(""); });
         TAReport::Service().Track("ad_impression", impression);
         ReportRevenue(paidValue.AdValue, kPrecisions.front());
         AddToTotal(paidValue.AdValue);
