@@ -114,7 +114,9 @@ void AdManager::InitCompleted(AdMediation mediation, AdUserANRRate rate) {
     _adUserANRRate = rate;
     _adData->SetUserANRRate(mediation, rate);
     _adData->Save();
-    NetworkConsent::UpdateUMPConsentAfterInit();
+    if (!_isUMPConsentDisabled) {
+        NetworkConsent::UpdateUMPConsentAfterInit();
+    }
     if (std::exchange(_isInterstitialRequestWaiting, false)) {
         PrepareInterstitial();
     }

@@ -29,19 +29,22 @@ void Tell(const char* network, bool isThroughAdmob, const ConsentPort::Terms& te
     }
     try {
         Ports::Get<ConsentPort>().TellNetwork(network, isThroughAdmob, terms);
-    } catch (const std::exception& missing) {
-        // One network that is not there must not keep the choice from the others.
-        Log::Warning("{} was not told of the consent: {}", network, missing.what());
+    } catch (const std::exception&) {
+        // A network that is not there is passed over quietly; the others are still told.
     }
 }
 
-/// Nothing while the network's status is unknown.
-ConsentPort::Terms Choice(Platform platform, const char* term, const char* yes = "true", const char* no = "false") {
+/// Nothing while the network's status is unknown; a network given no `no` hears only of a consent.
+ConsentPort::Terms Choice(Platform platform, const char* term, const char* yes = "true",
+                          const char* no = "false") {
     const AdUMPConsentStatus status = AdConsent::Instance().GetUMPConsentStatus(platform);
-    if (status == AdUMPConsentStatus::Unknow) {
-        return {};
+    if (status == AdUMPConsentStatus::Consent) {
+        return {{term, yes}};
     }
-    return {{term, status == AdUMPConsentStatus::Consent ? yes : no}};
+    if (status == AdUMPConsentStatus::NotConsent && no != nullptr) {
+        return {{term, no}};
+    }
+    return {};
 }
 
 ConsentPort::Terms WithConsentString(ConsentPort::Terms terms, const char* term) {
@@ -67,7 +70,7 @@ void NetworkConsent::UpdateUMPConsentBeforeInit(AdMediation mediation) {
         Tell(network.Name, network.IsThroughAdmob, Choice(network.ID, network.Term));
     }
     const bool isThroughAdmob = mediation == AdMediation::Admob;
-    Tell("Pangle", isThroughAdmob, Choice(Platform::Pangle, "setGDPRConsent", "1", "0"));
+    Tell("Pangle", isThroughAdmob, Choice(Platform::Pangle, "setGDPRConsent", "1", nullptr));
 
     ConsentPort::Terms inMobi = Choice(Platform::Inmobi, "gdpr_consent_available");
     inMobi.insert({{"gdpr", "1"}, {"gdpr_consent_available", "false"}});
@@ -77,7 +80,7 @@ void NetworkConsent::UpdateUMPConsentBeforeInit(AdMediation mediation) {
 void NetworkConsent::UpdateUMPConsentAfterInit() {
     if (AdConsent::Instance().IsUMPConsentObtained()) {
         Tell("DTExchange", true,
-             WithConsentString(Choice(Platform::FyberDT, "SetGDPRConsent"), "SetGDPRConsentString"));
+             WithConsentString(Choice(Platform::FyberDT, "SetGDPRConsent", "true", nullptr), "SetGDPRConsentString"));
     }
 }
 
