@@ -4,6 +4,9 @@
 #include "engine/ports/Ports.h"
 #include "framework/platform/ZDAppHelper.h"
 #include "services/ads/AdManager.h"
+#include "services/consent/AdvertiseView.h"
+
+#include <algorithm>
 
 namespace Game {
 
@@ -25,7 +28,12 @@ void AboutUsView::StartInit() {
 
 void AboutUsView::OnPersonalizedClicked() {
     OnCloseClicked();
-    AlertManager::Instance().PopView(AlertType::AdvertiseView);
+    const Ref<GameObject>& layer = AlertManager::Instance().AlertTransform();
+    const auto isConsentPopup = [](const Ref<GameObject>& popup) { return popup->Get<AdvertiseView>() != nullptr; };
+    // One consent popup at a time, however often the button is pressed.
+    if (!layer || std::ranges::none_of(layer->Children(), isConsentPopup)) {
+        AlertManager::Instance().PopView(AlertType::AdvertiseView);
+    }
 }
 
 }  // namespace Game

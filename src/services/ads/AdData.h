@@ -10,22 +10,23 @@ enum class LevelType : int;
 /// "TC" is the treasure challenge.
 class AdData final : public IZDCoding {
 public:
-    VideoAdData LifeStoreVideoAdData{"video_ad_life"};
-    VideoAdData PlayOnVideoAdData{"video_ad_play_on"};
-    VideoAdData BoosterVideoAdData{"video_ad_booster"};
-    Game::SpinVideoAdData SpinVideoAdData{"video_ad_spin"};
-    Game::FreeCoinsAdData FreeCoinsAdData{"video_ad_free_coins"};
-    VideoAdData LevelCoinsAdData{"video_ad_double_coins"};
-    Game::PlayOnMoreAdData PlayOnMoreAdData{"video_ad_play_on_more"};
-    VideoAdData TCPlayOnVideoAdData{"video_ad_play_on_tc"};
-    Game::PlayOnMoreAdData TCPlayOnMoreAdData{"video_ad_play_on_more_tc"};
-    VideoAdData TCBoosterVideoAdData{"video_ad_booster_tc"};
-    VideoAdData EnergyStoreVideoAdData{"video_ad_energy"};
-    VideoAdData MergeShopSplashVideoAdData{"video_ad_merge_shop_splash"};
-    Game::MergeShopDailyGiftAdData MergeShopDailyGiftAdData{"video_ad_merge_shop_daily_gift"};
-    VideoAdData MergeSubCdAdData{"video_ad_merge_sub_cd"};
-    VideoAdData MergeBubbleChessAdData{"video_ad_merge_bubble_chess"};
-    VideoAdData PoolPartyAdData{"video_ad_pool_party"};
+    VideoAdData LifeStoreVideoAdData{VideoAdType::LifeStore, "video_ad_life"};
+    VideoAdData PlayOnVideoAdData{VideoAdType::PlayOn, "video_ad_play_on"};
+    VideoAdData BoosterVideoAdData{VideoAdType::FreeBooster, "video_ad_booster"};
+    Game::SpinVideoAdData SpinVideoAdData{VideoAdType::LuckySpin, "video_ad_spin"};
+    Game::FreeCoinsAdData FreeCoinsAdData{VideoAdType::FreeCoins, "video_ad_free_coins"};
+    VideoAdData LevelCoinsAdData{VideoAdType::LvCoinsDouble, "video_ad_double_coins"};
+    Game::PlayOnMoreAdData PlayOnMoreAdData{VideoAdType::PlayOnMore, "video_ad_play_on_more"};
+    VideoAdData TCPlayOnVideoAdData{VideoAdType::PlayOn, "video_ad_play_on_tc"};
+    Game::PlayOnMoreAdData TCPlayOnMoreAdData{VideoAdType::PlayOnMore, "video_ad_play_on_more_tc"};
+    VideoAdData TCBoosterVideoAdData{VideoAdType::FreeBooster, "video_ad_booster_tc"};
+    VideoAdData EnergyStoreVideoAdData{VideoAdType::EnergyStore, "video_ad_energy"};
+    VideoAdData MergeShopSplashVideoAdData{VideoAdType::MergeShopSplash, "video_ad_merge_shop_splash"};
+    Game::MergeShopDailyGiftAdData MergeShopDailyGiftAdData{VideoAdType::MergeShopDailyGift,
+                                                            "video_ad_merge_shop_daily_gift"};
+    VideoAdData MergeSubCdAdData{VideoAdType::MergeSubCb, "video_ad_merge_sub_cd"};
+    VideoAdData MergeBubbleChessAdData{VideoAdType::MergeBubbleChess, "video_ad_merge_bubble_chess"};
+    VideoAdData PoolPartyAdData{VideoAdType::PoolParty, "video_ad_pool_party"};
 
     static AdData& Current();
     /// Whether the player has come far enough to be offered videos.

@@ -156,6 +156,7 @@ void SpinVideoAdData::EncodeWithCoder(ZDEncoder& coder) const {
 void SpinVideoAdData::InitWithCoder(const ZDDecoder& decoder) {
     VideoAdData::InitWithCoder(decoder);
     decoder.Decode("a", AutoPopTime);
+    JackpotRewards.clear();
     for (const std::string& reward : Strings::SplitNonEmpty(decoder.DecodeStringForKey("b"), '#')) {
         JackpotRewards.emplace_back(reward);
     }

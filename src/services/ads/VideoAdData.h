@@ -5,6 +5,7 @@
 
 #include "economy/wallet/Reward.h"
 #include "framework/coding/IZDCoding.h"
+#include "services/ads/AdTypes.h"
 
 namespace Game {
 
@@ -14,7 +15,10 @@ public:
     /// Names the remote value that holds the daily limit, the unlock level and the cool-down.
     std::string FirebaseKey;
 
-    explicit VideoAdData(std::string firebaseKey) : FirebaseKey(std::move(firebaseKey)) {}
+    VideoAdData(VideoAdType type, std::string firebaseKey) : FirebaseKey(std::move(firebaseKey)), _videoAdType(type) {}
+
+    /// The placement it counts for; treasure-challenge records carry their main-level kinds.
+    VideoAdType GetVideoAdType() const { return _videoAdType; }
 
     int WatchedCount() const { return _watchedCount; }
     double WatchedTime() const { return _watchedTime; }
@@ -52,6 +56,7 @@ protected:
 private:
     bool WasWatchedOnAnotherDay(double now) const;
 
+    VideoAdType _videoAdType;
     int _watchedCount = 0;
     double _watchedTime = kNever;
 };

@@ -35,8 +35,7 @@ void Tell(const char* network, bool isThroughAdmob, const ConsentPort::Terms& te
 }
 
 /// Nothing while the network's status is unknown; a network given no `no` hears only of a consent.
-ConsentPort::Terms Choice(Platform platform, const char* term, const char* yes = "true",
-                          const char* no = "false") {
+ConsentPort::Terms Choice(Platform platform, const char* term, const char* yes = "true", const char* no = "false") {
     const AdUMPConsentStatus status = AdConsent::Instance().GetUMPConsentStatus(platform);
     if (status == AdUMPConsentStatus::Consent) {
         return {{term, yes}};

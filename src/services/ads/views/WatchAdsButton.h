@@ -5,7 +5,8 @@
 
 namespace Game {
 
-enum class WatchBtnStatus { None, Normal, Loading, Cooldown };
+/// A button is only ever live, loading or cooling down; `Full` and `NoAds` have no face of their own.
+enum class WatchBtnStatus { None = 0, Normal = 1, Loading = 2, Cooldown = 3, Full = 4, NoAds = 5 };
 
 /// Offers a rewarded video: live when one can be watched, grey while one loads, and counting down while the placement
 /// rests. The owner shows the video, and then calls `OnResetStatus`.
