@@ -49,9 +49,14 @@ Routine DoubleCoinsView::Reveal(std::string message, float delay, std::string hi
     co_await RealSeconds(delay);
     _container->Child(hidden)->SetActive(false);
     _container->Child(shown)->SetActive(true);
-    _container->Child<Animation>(shown)->Play("Ani_DoubleCoins");
     _container->Child("Eff_Box")->SetActive(!_isDoubled);
     _container->Child("Eff_Coins")->SetActive(_isDoubled);
+    if (!_isDoubled) {
+        // The box bursts first, and the coins spring out of it a moment later.
+        constexpr float kBurstSeconds = 0.1f;
+        co_await RealSeconds(kBurstSeconds);
+    }
+    _container->Child<Animation>(shown)->Play("Ani_DoubleCoins");
     _isAni = false;
 }
 
@@ -63,7 +68,12 @@ void DoubleCoinsView::VideoButtonAction() {
 
 bool DoubleCoinsView::ClaimVideoAdReward(VideoAdUserData userObject) {
     constexpr float kSwapSeconds = 0.3f;
+    if (userObject.AdScene == VideoAdType::None) {
+        Log::Error("DoubleCoinsView ClaimVideoAdReward not userObject");
+        return false;
+    }
     if (userObject.AdScene != VideoAdType::FreeCoinsDouble) {
+        Log::Warning("DoubleCoinsView ClaimVideoAdReward err adUserData");
         return false;
     }
     FreeCoinsAdData& placement = AdData::Current().FreeCoinsAdData;

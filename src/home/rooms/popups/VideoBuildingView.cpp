@@ -78,6 +78,10 @@ void VideoBuildingView::VideoButtonAction() {
 }
 
 bool VideoBuildingView::ClaimVideoAdReward(VideoAdUserData userObject) {
+    if (userObject.AdScene == VideoAdType::None) {
+        Log::Error("VideoBuilding ClaimVideoAdReward not userObject");
+        return false;
+    }
     if (userObject.AdScene != VideoAdType::PremiumSlot) {
         Log::Warning("VideoBuilding ClaimVideoAdReward err adUserData");
         return false;
@@ -85,6 +89,7 @@ bool VideoBuildingView::ClaimVideoAdReward(VideoAdUserData userObject) {
     TAEventVideoAd watched(TAVideoAdScene::PremiumSlot, 1);
     watched.SetRoomID(DataManager::GetMainCurRoom().RoomID);
     TAManager::VideoAdCompleted(watched);
+    Log::Info("ClaimVideoAdReward.PremiumSlot");
     StartRoutine(GrantAfterVideo());
     return WatchAdsBaseView::ClaimVideoAdReward(userObject);
 }

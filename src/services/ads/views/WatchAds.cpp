@@ -88,7 +88,7 @@ void WatchAds<Base>::OnVideoShowFailed() {
 
 template <class Base>
 void WatchAds<Base>::OnVideoCompleted(AdRewardItem* item) {
-    if (item->IsRewarded) {
+    if (item == nullptr || item->IsRewarded) {
         return;
     }
     // A claim that throws may have paid already, so no other view gets to pay again.

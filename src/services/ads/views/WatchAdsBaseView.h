@@ -10,7 +10,11 @@ extern template class WatchAds<BaseView>;
 /// A popup that offers a rewarded video, and takes no input while the video plays.
 class WatchAdsBaseView : public WatchAds<BaseView> {
 public:
+    /// Whether a finished video may pay here; nothing asks it yet.
+    bool IsAllowVideoDid = true;
+
     void SetEnabled(bool value) override {
+        Log::Info("SetEnabled : {0}", value);
         BaseView::SetEnabled(value);
         _isOutSide = value;
     }
