@@ -142,6 +142,11 @@ void PassMainView::OnDestroy() {
     BaseView::OnDestroy();
 }
 
+void PassMainView::OnDisable() {
+    BaseView::OnDisable();
+    WebpAtlasManager::Instance().ReleaseAtlasRef("PassAtlas", true);
+}
+
 void PassMainView::InitScrollView() {
     const std::string key = HomePassHelper::GetPassPassRewardItemAddressableKey(Pass().UIType);
     for (int level = 0; level <= U; ++level) {

@@ -145,6 +145,8 @@ protected:
     bool IsNeedEscClick() const override;
     bool IsCameraMoveOut() const override { return true; }
     void OnShowCompleted() override;
+    /// Hidden: the pass atlas goes whole; the cells fetch their boxes again when shown.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
