@@ -307,18 +307,13 @@ void PassMainView::UpdateProgress() {
         return;
     }
     EventSystemHelper::SetTouchEnable(false, 30);
-    const auto bankAt = [](int level) {
-        return static_cast<float>(std::max(0, level - U) * HomePassHelper::PassBonusBankEachLevelCoinNum);
-    };
-    if (Pass().IsUnlockDisplayBonusBank()) {
-        JudgeBonusBankOpen();
-        if (_passBonusBank) {
-            _passBonusBank->SetDisplayCoins(bankAt(fromLevel));
-        }
-    }
     if (bankBefore) {
-        ShowTopProgressUpdateInBonusBank(fromLevel, toLevel);
+        ShowTopProgressUpdateInBonusBank(fromLevel, toLevel, startProgress, fromMedals, endProgress, toMedals);
         return;
+    }
+    if (Pass().IsUnlockDisplayBonusBank()) {
+        // Crossed into the bank: it shows its unlocked look and its count at once.
+        JudgeBonusBankOpen();
     }
     ShowTopProgressUpdate(fromLevel, std::min(toLevel, U), startProgress, fromMedals, endProgress, toMedals);
 }
@@ -391,33 +386,100 @@ void PassMainView::ShowTopProgressUpdate(int from, int to, float startProgress, 
     }
     sequence.AppendCallback(Bind(this, [this, s, to] { SplashItemButton(s, to); }));
     sequence.AppendInterval(kStep);
-    const int real = DisplayLevel();
-    if (real > U) {
-        sequence.AppendCallback(Bind(this, [this, real] { ShowTopProgressUpdateInBonusBank(U, real); }));
-        return;
-    }
     sequence.OnComplete(Bind(this, &PassMainView::EndAni));
 }
 
-void PassMainView::ShowTopProgressUpdateInBonusBank(int from, int to) {
+void PassMainView::ShowTopProgressUpdateInBonusBank(int from, int to, float startProgress, int startMedals,
+                                                    float endProgress, int endMedals) {
+    const int s = from + 1;
+    const int e = to + 1;
+    // Each step's bar and wait; many levels at once play faster, so that the whole stays within its touch lock.
+    const float step = std::min(kStep, 6.0f / static_cast<float>(std::max(1, e - s + 1)));
+    // The last level reached, the stars still on their way, and whether the run has finished.
+    auto run = std::make_shared<BankRun>();
     Tween sequence = Tween::Sequence(this);
-    sequence.AppendCallback(Bind(this, [this] { SmoothScrollTo(0, kRowStep); }));
-    sequence.AppendInterval(kRowStep);
-    for (int level = std::max(from, U) + 1; level <= std::min(to, HomePassHelper::TotalPassLevel); ++level) {
-        sequence.AppendCallback(Bind(this, [this] {
-            const Ref<GameObject> coin = Find("Container/TopBg/PassProgress/Coin");
-            if (_passBonusBank) {
-                RewardsEffect::Instance().SetRoot(EffectMgr::GetOverAlertTransform());
-                RewardsEffect::Instance().PlayPropListFlyUpFade({static_cast<int>(PropID::Gold), 1},
-                                                                Stagecraft::PositionOf(coin));
-                _passBonusBank->ShowProgressUpAni();
-                _passBonusBank->PlayPassBoxShake();
+    for (int i = s; i <= e; ++i) {
+        const int need = Pass().GetNextMedalNumByLevel(i);
+        const float p0 = i == s ? startProgress : 0;
+        const float c0 = i == s ? static_cast<float>(startMedals) : 0;
+        const float p1 = i == e ? endProgress : 1;
+        const float c1 = i == e ? static_cast<float>(endMedals) : static_cast<float>(need);
+        const bool star = p1 == 1;
+        if (i == e) {
+            sequence.AppendCallback(Bind(this, [run] { run->Last = true; }));
+        }
+        if (c1 == 0) {
+            sequence.AppendCallback(Bind(this, [this, need] {
+                const bool full = Pass().IsDisplayBonusBankMax();
+                Stagecraft::Show(Node(), "Container/TopBg/PassProgress/FinishTxt", full);
+                Stagecraft::Show(Node(), "Container/TopBg/PassProgress/ProgressTxt", !full);
+                SetBar(full ? 1 : 0);
+                if (!full) {
+                    SetCount(0, need);
+                }
+            }));
+            continue;
+        }
+        sequence.Append(Tween::Value(this, 0, 1, step, [=, this](float t) {
+            SetBar(std::lerp(p0, p1, t));
+            SetCount(std::lerp(c0, c1, t), need);
+        }));
+        sequence.AppendInterval(step);
+        sequence.AppendCallback(Bind(this, [this, run, star] {
+            if (star) {
+                Stagecraft::PlayClip(Node(), "Container/TopBg/PassProgress", "Ani_Pass_PassProgress");
+                SoundManager::PlayEffect(SoundEffect::PassProgress);
+                FlyBankStar(run);
+            } else if (run->Last) {
+                FinishBankRun(run);
             }
         }));
-        sequence.AppendInterval(kRowStep);
     }
-    sequence.AppendCallback(Bind(this, &PassMainView::SplashTopProgress));
-    sequence.OnComplete(Bind(this, &PassMainView::EndAni));
+    // Nothing left in flight when the steps end: the run is over.
+    sequence.OnComplete(Bind(this, [this, run] {
+        if (run->Flying == 0) {
+            FinishBankRun(run);
+        }
+    }));
+}
+
+void PassMainView::FinishBankRun(const std::shared_ptr<BankRun>& run) {
+    if (!run->Last || std::exchange(run->Done, true)) {
+        return;
+    }
+    EndAni();
+}
+
+void PassMainView::FlyBankStar(const std::shared_ptr<BankRun>& run) {
+    const Vec3 start = Stagecraft::PositionOf(Child("Container/TopBg/PassProgress/Coin"));
+    const Ref<GameObject> flyEnd = _passBonusBank ? _passBonusBank->Child("UnlockRoot/FlyEnd") : nullptr;
+    const Vec3 end = flyEnd ? flyEnd->Position() : Vec3(0);
+    const Ref<GameObject> star = Stagecraft::Spawn("Common/UI/PassBankFlyStar", Child("Container"));
+    if (!star) {
+        return;
+    }
+    star->SetPosition(start);
+    // The curve bows toward the middle of the screen.
+    const float shift = start.x < 0 ? 1.0f : -1.0f;
+    const std::vector<Vec3> path{{end.x, end.y, 0},
+                                 {start.x + shift, start.y, 0},
+                                 {(start.x + end.x) / 2 + 2 * shift, (start.y + end.y) / 2, 0}};
+    star->SetActive(true);
+    SoundManager::PlayEffect(SoundEffect::PassBonusBankCoinFly);
+    ++run->Flying;
+    Tween::Path(star, path, TotalTime, PathModeType).Ease(PathEaseType).OnComplete(Bind(this, [this, run, flyEnd] {
+        --run->Flying;
+        if (_passBonusBank) {
+            _passBonusBank->PlayPassBoxShake();
+            _passBonusBank->ShowProgressUpAni();
+        }
+        if (flyEnd) {
+            RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
+            RewardsEffect::Instance().CreateTopLargeSparks(flyEnd);
+        }
+        FinishBankRun(run);
+    }));
+    Tween::Sequence(this).AppendInterval(TotalTime + 0.3f).AppendCallback(Bind(this, [star] { star->Destroy(); }));
 }
 
 void PassMainView::EndAni() {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/views/BaseView.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Path.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "events/pass/PassRewardCell.h"
 #include "services/analytics/TAEnums.h"
@@ -119,6 +121,11 @@ public:
     static constexpr float RowHeight = 346;
     static constexpr float RowTop = 180;
 
+    /// How a star flies from the bar to the bank.
+    PathType PathModeType = PathType::CubicBezier;
+    Ease PathEaseType = Ease::OutSine;
+    float TotalTime = 0.8f;
+
     void Init(const Ref<HomeView>& homeView, TAPayScene payScene);
     Ref<PassRewardItem> GetPassRewardItem(int level) const;
     Ref<PassRewardItem> GetNextPassRewardItem(int level) const { return GetPassRewardItem(level + 1); }
@@ -159,7 +166,16 @@ private:
     /// The bar level by level up to level 30, then the rows reached; and past level 30 the bank's steps.
     void ShowTopProgressUpdate(int from, int to, float startProgress, int startMedals, float endProgress,
                                int endMedals);
-    void ShowTopProgressUpdateInBonusBank(int from, int to);
+    /// Past level 30 each level reached sends a star from the bar's coin to the bank, which counts up as it lands.
+    struct BankRun {
+        bool Last = false;
+        bool Done = false;
+        int Flying = 0;
+    };
+    void ShowTopProgressUpdateInBonusBank(int from, int to, float startProgress, int startMedals, float endProgress,
+                                          int endMedals);
+    void FlyBankStar(const std::shared_ptr<BankRun>& run);
+    void FinishBankRun(const std::shared_ptr<BankRun>& run);
     void EndAni();
     void ShowGuide1();
     void ShowGuide2();
