@@ -3,6 +3,9 @@
 #include "app/scenes/SceneType.h"
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
+#include "engine/ui/Text.h"
+#include "events/homepass/HomePassConf.h"
 #include "assets/atlases/WebpAtlasManager.h"
 #include "engine/ui/Image.h"
 #include "events/homepass/HomePassHelper.h"
@@ -51,6 +54,47 @@ TEST(PassMainViewTest, AHiddenPassLetsItsAtlasGoAndShowsItsBoxesAgain) {
         }
     }
     EXPECT_GT(boxes, 0);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// Past level 30 each level reached flies a star into the bank, which counts 100 as it lands; the run ends with the
+// last landing, even when the last level is reached with no medals to spare. Crossing into the bank shows its count
+// at once.
+TEST(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(38);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    ASSERT_TRUE(PassData::Current().PassIsOpenAndActive());
+    Cache::Instance().IsShowPassGuide = false;
+    const auto toLevel = [](int level) {
+        PassData& pass = PassData::Current();
+        pass.AddPassMedalNum(HomePassHelper::Table()->GetAllNeedMedalNum(level) - pass.GetRealPassMedalNum());
+    };
+    const auto show = [&](const std::string& count) {
+        const auto main = AlertManager::Instance().PopView<PassMainView>(
+            HomePassHelper::GetPassMainAlertType(PassData::Current().UIType));
+        game.Wait(0.2f);
+        EXPECT_TRUE(main->IsShowAni());
+        game.Until("the progress to end", [&] { return !main->IsShowAni(); }, 40);
+        const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
+        EXPECT_TRUE(!input || input->IsEventSystemEnable()) << "touch is back";
+        game.Wait(0.5f);
+        const Ref<Text> text = main->Find<Text>(
+            "Container/PassScrollView/Viewport/Content/PassBonusBank/UnlockRoot/Progress/ProgressTxt");
+        EXPECT_EQ(text ? text->GetText() : "", count);
+        main->OnCloseClicked();
+        game.Wait(1);
+        return main;
+    };
+    toLevel(32);
+    show("200/5000");
+    toLevel(36);
+    const Ref<PassMainView> main = show("600/5000");
+    game.Wait(1);
+    EXPECT_FALSE(main->Find("Container/PassBankFlyStar")) << "the stars are gone";
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
