@@ -19,6 +19,7 @@ public:
     void Register();
     void Unregister();
     void SetSystemAlert(ZDIAPSystemAlert alert) { _store.SetSystemAlert(alert); }
+    void SetSystemWaiting(bool systemWaiting) { _store.SetDisplaySystemWaiting(systemWaiting); }
     IAPCallback& Callback() { return _observer.Callback; }
 
     bool IsPricesUpdated() const { return _observer.IsPricesUpdated; }

@@ -19,7 +19,12 @@ namespace {
 /// The pack that the player pressed, when the SKU has passed to another one since.
 IAPProductPtr PressedProduct(const std::string& sku) {
     IAPManager& store = IAPManager::Instance();
-    store.UpdateProducts({DataManager::SharedAppPurchase().SettlePress(store.GetProductLocal(sku)->ID)});
+    const IAPProductID bound = store.GetProductLocal(sku)->ID;
+    const IAPProductID pressed = DataManager::SharedAppPurchase().SettlePress(bound);
+    if (pressed != bound) {
+        Log::Info("Find Old Product: {} -> {}", sku, ToInt(pressed));
+        store.UpdateProducts({pressed});
+    }
     return store.GetProductLocal(sku);
 }
 
@@ -36,12 +41,12 @@ void ReportEvents(const IAPTransaction& transaction) {
 void IAPObserver::OnRequestPricesCompleted() {
     IsUpdatingPrices = false;
     IsPricesUpdated = true;
-    Callback.OnRequestPricesCompleted.Run();
+    Callback.CallEvent(IAPListenerType::OnRequestPricesCompleted);
 }
 
 void IAPObserver::OnRequestPricesFailed() {
     IsUpdatingPrices = false;
-    Callback.OnRequestPricesFailed.Run();
+    Callback.CallEvent(IAPListenerType::OnRequestPricesFailed);
 }
 
 bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
@@ -63,7 +68,7 @@ bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     for (const IAPTransactionPtr& grant : grants) {
         ledger.AddPendingTransaction(grant);
         ReportEvents(*grant);
-        Callback.OnPurchaseCompleted.Run(grant);
+        Callback.CallEventOnPurchaseCompleted(grant);
     }
     IAPManager::Instance().UpdateOfferConfig();
     return isSaved;
@@ -100,11 +105,11 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
 }
 
 void IAPObserver::OnPurchaseFailed(const std::string& sku, ZDIAPErrorCode errorCode) {
-    Callback.OnPurchaseFailed.Run(IAPManager::Instance().GetProductLocal(sku), errorCode);
+    Callback.CallEventOnPurchaseFailed(IAPManager::Instance().GetProductLocal(sku), errorCode);
 }
 
 void IAPObserver::OnPurchasePending(const std::string& sku) {
-    Callback.OnPurchasePending.Run(IAPManager::Instance().GetProductLocal(sku));
+    Callback.CallEventOnPurchasePending(IAPManager::Instance().GetProductLocal(sku));
 }
 
 }  // namespace Game

@@ -167,6 +167,25 @@ TEST_F(PurchaseTest, EveryProductOfAnOrderIsGrantedAndPresentedInTurn) {
     EXPECT_THAT(Pending(), IsEmpty());
 }
 
+TEST_F(PurchaseTest, APlainListenerHearsAPurchaseAfterTheListenersOfItsValues) {
+    IAPCallback& callback = IAPManager::Instance().Callback();
+    std::vector<std::string> heard;
+    const Action<IAPTransactionPtr> withValues = SelfContained([&](const IAPTransactionPtr&) { heard.push_back("values"); });
+    const Action<> plain = SelfContained([&] { heard.push_back("plain"); });
+    callback.AddListener(IAPListenerType::OnPurchaseCompleted, plain);
+    callback.AddListener(IAPListenerType::OnPurchaseCompleted, plain);
+    callback.AddListener(IAPListenerType::OnPurchaseCompleted, nullptr);
+    callback.OnPurchaseCompleted.AddListener(withValues);
+    IAPManager::Instance().Register();
+    Pay({kCoinsSku});
+    EXPECT_THAT(heard, ElementsAre("values", "plain"));
+
+    callback.RemoveListener(IAPListenerType::OnPurchaseCompleted, plain);
+    callback.OnPurchaseCompleted.RemoveListener(withValues);
+    Pay({kCoinsSku});
+    EXPECT_THAT(heard, SizeIs(2));
+}
+
 TEST_F(PurchaseTest, APassWithoutASeasonPaysItsCoinsOnce) {
     IAPManager::Instance().Register();
     Pay({"parlow.pass.deluxe"}, 2);
