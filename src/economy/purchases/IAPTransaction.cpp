@@ -1,8 +1,18 @@
 #include "economy/purchases/IAPTransaction.h"
 
+#include "economy/purchases/ShopConfig.h"
 #include "framework/coding/Coding.h"
 
 namespace Game {
+
+const std::string& IAPTransaction::ProductIdentifier() const {
+    if (_productIdentifier.empty()) {
+        if (const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(ProductID)) {
+            _productIdentifier = row->ProductID;
+        }
+    }
+    return _productIdentifier;
+}
 
 void IAPTransaction::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("b", TransactionID);

@@ -14,6 +14,13 @@ class IAPProduct;
 /// One granted product of a store order.
 class IAPTransaction final : public IZDCoding {
 public:
+    IAPTransaction() = default;
+    IAPTransaction(std::string transactionId, IAPProductID productID, std::string productIdentifier, int quantity)
+        : TransactionID(std::move(transactionId)),
+          ProductID(productID),
+          Quantity(quantity),
+          _productIdentifier(std::move(productIdentifier)) {}
+
     /// The store's order id.
     std::string TransactionID;
     IAPProductID ProductID{};
@@ -27,8 +34,14 @@ public:
     /// Set once its goods are on their way to the screen: a view opened twice hears its purchase twice.
     bool IsPresented = false;
 
+    /// The SKU; a record read back from the ledger takes it from the product table the first time it is asked.
+    const std::string& ProductIdentifier() const;
+
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
+
+private:
+    mutable std::string _productIdentifier;
 };
 
 using IAPTransactionPtr = std::shared_ptr<IAPTransaction>;
