@@ -90,7 +90,8 @@ bool OpenFromColumn(Driver& driver, HomeButtonType type, const std::string& view
     constexpr float kPatienceSeconds = 10;
     constexpr float kOpeningSeconds = 5;
     if (const std::string why = WhyNoTap(); !why.empty()) {
-        const std::string waiting = fmt::format("the button of {}: the home screen took no tap ({}) for", viewClass, why);
+        const std::string waiting =
+            fmt::format("the button of {}: the home screen took no tap ({}) for", viewClass, why);
         std::optional<float> waited;
         try {
             waited = AwaitTaps(driver, kPatienceSeconds);

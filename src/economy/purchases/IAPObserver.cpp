@@ -81,8 +81,8 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     const CoinRaise& raise = CoinRaise::Instance();
     const int percent = raise.PercentOf(bought->ID);
     const IAPProductPtr product = percent > 0 && raise.Raise ? raise.Raise(bought) : bought;
-    auto grant = std::make_shared<IAPTransaction>(order.TransactionID, product->ID, product->ProductIdentifier,
-                                                  order.Quantity);
+    auto grant =
+        std::make_shared<IAPTransaction>(order.TransactionID, product->ID, product->ProductIdentifier, order.Quantity);
     grant->Product = product;
     grant->Coins = RaisedCoins(SaturatingMul(product->CoinsCount(), order.Quantity), percent);
 

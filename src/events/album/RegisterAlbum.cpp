@@ -141,9 +141,8 @@ void RegisterPacks() {
                    Action<> done) { CardFlows::ShowCardPackOpen(Album().CardType, std::move(packs), std::move(done)); },
     };
     // Packs in the merge board's reward box open as they are taken.
-    OrderBarHooks::Instance().CardPacksClaimed += [](const std::vector<int>& packs) {
-        CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {});
-    };
+    OrderBarHooks::Instance().CardPacksClaimed +=
+        [](const std::vector<int>& packs) { CardFlows::OpenCardPacks(packs, CardPackSource::Merge, [] {}); };
     OrderBarHooks::Instance().ShowingExtras += [](OrderData* order) {
         if (order) {
             SplashCardPackReward(*order);

@@ -152,10 +152,9 @@ void Journey::PlayUntilHome(double mostSeconds) {
     PlayWhile([this, end] {
         const Ref<HomeView> home = HomeView::Instance();
         // A guide on show is the game's to lead the player by first, and a panel of rewards waits for its tap.
-        return _driver.SecondsPlayed() >= end ||
-               (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
-                !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() && !HomeScreen::RewardsAwaitTap() &&
-                !Driver::Find("StoreSheet"));
+        return _driver.SecondsPlayed() >= end || (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
+                                                  !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() &&
+                                                  !HomeScreen::RewardsAwaitTap() && !Driver::Find("StoreSheet"));
     });
 }
 

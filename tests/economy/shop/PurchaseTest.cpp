@@ -170,7 +170,8 @@ TEST_F(PurchaseTest, EveryProductOfAnOrderIsGrantedAndPresentedInTurn) {
 TEST_F(PurchaseTest, APlainListenerHearsAPurchaseAfterTheListenersOfItsValues) {
     IAPCallback& callback = IAPManager::Instance().Callback();
     std::vector<std::string> heard;
-    const Action<IAPTransactionPtr> withValues = SelfContained([&](const IAPTransactionPtr&) { heard.push_back("values"); });
+    const Action<IAPTransactionPtr> withValues =
+        SelfContained([&](const IAPTransactionPtr&) { heard.push_back("values"); });
     const Action<> plain = SelfContained([&] { heard.push_back("plain"); });
     callback.AddListener(IAPListenerType::OnPurchaseCompleted, plain);
     callback.AddListener(IAPListenerType::OnPurchaseCompleted, plain);

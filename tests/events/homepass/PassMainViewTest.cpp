@@ -4,10 +4,10 @@
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
-#include "engine/ui/Text.h"
-#include "events/homepass/HomePassConf.h"
 #include "assets/atlases/WebpAtlasManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/homepass/HomePassConf.h"
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/PassData.h"
 #include "events/homepass/PassMainView.h"
@@ -82,8 +82,8 @@ TEST(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
         const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
         EXPECT_TRUE(!input || input->IsEventSystemEnable()) << "touch is back";
         game.Wait(0.5f);
-        const Ref<Text> text = main->Find<Text>(
-            "Container/PassScrollView/Viewport/Content/PassBonusBank/UnlockRoot/Progress/ProgressTxt");
+        const Ref<Text> text =
+            main->Find<Text>("Container/PassScrollView/Viewport/Content/PassBonusBank/UnlockRoot/Progress/ProgressTxt");
         EXPECT_EQ(text ? text->GetText() : "", count);
         main->OnCloseClicked();
         game.Wait(1);

@@ -32,7 +32,6 @@ protected:
     }
 
     static float ContentX(const ScrollRect& scroll) { return scroll.Content->AnchoredPosition().x; }
-
 };
 
 /// A page view of pages of these widths, laid out as its owner does when it shows it.

@@ -219,19 +219,21 @@ TEST_P(WhileTheButtonsTakeNoTap, WhatComesUpIsAnswered) {
     EXPECT_THAT(_journey.TakeErrors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlbumVisit, WhileTheButtonsTakeNoTap,
-    testing::Values(ComesUp{"PlotView",
-                            [] {
-                                Game::HomePage::Instance()->StartRoutine(
-                                    Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
-                            }},
-                    ComesUp{"a panel of rewards that waits for its tap",
-                            [] {
-                                Game::RewardsEffect::Instance().PlayPoolPartyRewards(
-                                    {ToInt(Game::PropID::Gold), 100, ToInt(Game::PropID::Star), 2}, SelfContained([] {}));
-                            }}),
-    [](const testing::TestParamInfo<ComesUp>& info) { return info.index == 0 ? "AStory" : "APanelOfRewards"; });
+INSTANTIATE_TEST_SUITE_P(AlbumVisit, WhileTheButtonsTakeNoTap,
+                         testing::Values(ComesUp{"PlotView",
+                                                 [] {
+                                                     Game::HomePage::Instance()->StartRoutine(
+                                                         Game::PlotView::Play(Game::StoryBuildingType::Main, 1, 1));
+                                                 }},
+                                         ComesUp{"a panel of rewards that waits for its tap",
+                                                 [] {
+                                                     Game::RewardsEffect::Instance().PlayPoolPartyRewards(
+                                                         {ToInt(Game::PropID::Gold), 100, ToInt(Game::PropID::Star), 2},
+                                                         SelfContained([] {}));
+                                                 }}),
+                         [](const testing::TestParamInfo<ComesUp>& info) {
+                             return info.index == 0 ? "AStory" : "APanelOfRewards";
+                         });
 
 }  // namespace
 }  // namespace Playtest

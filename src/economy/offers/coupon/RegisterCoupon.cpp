@@ -130,10 +130,9 @@ void RegisterCoupon() {
                                PopCouponView(closed);
                            },
                        .FinishEvent = DataConstant::CouponFinish});
-    ShopView::HeadRows().Add(kRowOrder,
-                             {.Name = "ShopCouponItem",
-                              .IsDue = [] { return CouponData::Current().IsOpen; },
-                              .IsFeatured = [] { return CouponData::Current().CouldUseCoupon(); }});
+    ShopView::HeadRows().Add(kRowOrder, {.Name = "ShopCouponItem",
+                                         .IsDue = [] { return CouponData::Current().IsOpen; },
+                                         .IsFeatured = [] { return CouponData::Current().CouldUseCoupon(); }});
 }
 
 }  // namespace Game
