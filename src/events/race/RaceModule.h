@@ -78,6 +78,7 @@ public:
     RaceChallengeType GetRaceChallengeType() const { return OpenType; }
     RaceAirShipLevelConfig GetAirShipLevelConfig() const { return AirShipLevelConfig; }
     bool GetIsWaitUpdateData() const { return IsWaitUpdateData; }
+    void SetIsWaitUpdateData(bool value) { IsWaitUpdateData = value; }
     int GetJoinNum() const { return JoinNum; }
     int GetLoseNum() const { return LoseNum; }
     int64_t GetBeginDate() const { return BeginDate; }

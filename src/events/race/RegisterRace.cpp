@@ -1,6 +1,7 @@
 #include "events/race/RegisterRace.h"
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
@@ -67,6 +68,8 @@ void RegisterLevels() {
             DataManager::SaveUserData();
         }
     });
+    // A level cut short by a video whose reward was granted has no result: the round neither wins nor loses it.
+    DataHooks::Instance().LevelForgiven.Add(kRaceOrder, [] { Race().SetIsWaitUpdateData(false); });
     RegisterRaceStartPanel();
     // Giving up a level in a running round counts it as lost: the quit warning says so.
     Global<Stakes>().TimeLimited.Add(kRaceOrder, []() -> std::optional<Stake> {

@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "engine/net/Http.h"
+#include "economy/wallet/PlayData.h"
 #include "events/race/RaceAIHelp.h"
 #include "events/race/RaceConf.h"
 #include "events/race/RaceModule.h"
@@ -266,20 +267,26 @@ TEST_F(RaceTest, ABalloonFallsBackToTheStartOnALostLevel) {
     EXPECT_EQ(you.GetLevels(), 0) << "an ended round takes no more levels";
 }
 
-TEST_F(RaceTest, ALevelLeftByAKillCountsAsLostAtTheNextHomeEntry) {
-    At(kThursday + 22 * kHour, 0);
-    Race().OpenNewRace();
-    Race().JoinNextRace();
-    Race().GetRaceRound()->GetRacePlayerYou().SetLevelsForTest(1, false);
-    Race().WaitUpdateData();
-    DataManager::SaveUserData();
+TEST_F(RaceTest, ALevelLeftByAKillCountsAsLostAtTheNextHomeEntryUnlessAVideoWasForgiven) {
+    for (const bool duringVideo : {false, true}) {
+        SCOPED_TRACE(duringVideo);
+        files = {};
+        Launch();
+        At(kThursday + 22 * kHour, 0);
+        Race().OpenNewRace();
+        Race().JoinNextRace();
+        Race().GetRaceRound()->GetRacePlayerYou().SetLevelsForTest(1, false);
+        Race().WaitUpdateData();
+        DataManager::CurrentUser().GetPlayData().IsAdsPlaying = duringVideo;
+        DataManager::SaveUserData();
 
-    Launch();
-    ASSERT_TRUE(Race().GetIsWaitUpdateData());
-    HomeHooks::Instance().Entering.Run();
-    EXPECT_FALSE(Race().GetIsWaitUpdateData());
-    EXPECT_EQ(Race().GetRaceRound()->GetRacePlayerYou().GetLevels(), 0);
-    EXPECT_EQ(Race().GetRaceRound()->GetRacePlayerYou().GetLevelsFailbackAlert(), 1);
+        Launch();
+        EXPECT_EQ(Race().GetIsWaitUpdateData(), !duringVideo);
+        HomeHooks::Instance().Entering.Run();
+        EXPECT_FALSE(Race().GetIsWaitUpdateData());
+        EXPECT_EQ(Race().GetRaceRound()->GetRacePlayerYou().GetLevels(), duringVideo ? 1 : 0);
+        EXPECT_EQ(Race().GetRaceRound()->GetRacePlayerYou().GetLevelsFailbackAlert(), duringVideo ? 0 : 1);
+    }
 }
 
 TEST_F(RaceTest, TheRecordReadsBackAsItWasWritten) {
