@@ -1,7 +1,7 @@
 #include "events/race/RaceGiftView.h"
 
 #include "app/data/DataManager.h"
-#include "assets/sound/SoundManager.h"
+#include "assets/sound/SceneSounds.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/EventRewards.h"
@@ -91,7 +91,8 @@ void RaceGiftView::StartInit() {
         _giftControl->GiftStatus = GiftType::Showing;
     }
     BindButton("GetGiftBtn", Bind(this, &RaceGiftView::OnGetGift));
-    SoundManager::PlayEffect(SoundEffect::BuildBoxFly);
+    // A request to the scene's clip player, which plays nothing: the box drops in without a sound of its own.
+    SoundBase::Play("build_box_fly", true);
     JudgeShowWhichGift();
 }
 
