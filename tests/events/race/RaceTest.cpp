@@ -4,8 +4,8 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "engine/net/Http.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/net/Http.h"
 #include "events/race/RaceAIHelp.h"
 #include "events/race/RaceConf.h"
 #include "events/race/RaceModule.h"
