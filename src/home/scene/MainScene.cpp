@@ -30,7 +30,6 @@
 #include "merge/state/MergeHelper.h"
 #include "merge/town/map/TownGestures.h"
 #include "merge/town/map/TownManager.h"
-#include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/FirebaseConfig.h"
 #include "services/remote/FirebaseManager.h"
@@ -124,14 +123,7 @@ Routine MainScene::RunMainTask() {
 }
 
 void MainScene::TryPrepareVideo() {
-    if (!AdData::IsVideoAdsActive()) {
-        return;
-    }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsInited()) {
-        ads.Init();
-    }
-    ads.PrepareVideoIfNeeded();
+    AdManager::Instance().PrepareVideoIfOffered();
 }
 
 Routine MainScene::RetryInitAds() {

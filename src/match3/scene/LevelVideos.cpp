@@ -11,14 +11,7 @@
 namespace Game::LevelVideos {
 
 void TryPrepareVideo() {
-    if (!AdData::IsVideoAdsActive()) {
-        return;
-    }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsInited()) {
-        ads.Init();
-    }
-    ads.PrepareVideoIfNeeded();
+    AdManager::Instance().PrepareVideoIfOffered();
 }
 
 bool IsReady() {

@@ -46,6 +46,16 @@ void AdManager::WarmUp(int triesLeft) {
     }
 }
 
+void AdManager::PrepareVideoIfOffered() {
+    if (!AdData::IsVideoAdsActive()) {
+        return;
+    }
+    if (!IsInited()) {
+        Init();
+    }
+    PrepareVideoIfNeeded();
+}
+
 void AdManager::DoMediationInit() {
     if (_stage != Stage::AwaitingConsent) {
         return;

@@ -39,6 +39,8 @@ public:
     void PrepareVideo();
     /// Unless one is cached or loading.
     void PrepareVideoIfNeeded();
+    /// When the player is offered videos at all: starts advertising if it has not started, and asks for a video.
+    void PrepareVideoIfOffered();
     bool ShowVideo(bool includeConsent, VideoAdUserData userObject);
 
     static bool IsSupportUMPConsent() { return AdConsent::IsSupportUMPConsent(); }

@@ -20,16 +20,24 @@ namespace {
 
 using namespace Game;
 
-// The pass's pictures are let go whole while its view is hidden, and its gift boxes come back when it shows again.
-TEST(PassMainViewTest, AHiddenPassLetsItsAtlasGoAndShowsItsBoxesAgain) {
+// A player at level 38, at home with the pass open and its guide already seen.
+class PassMainViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEventPlugins();
+        Progress::SkipTo(38);
+        game.UntilScene(SceneType::Room);
+        EventPlugins::SettleAll();
+        game.Wait(8);
+        ASSERT_TRUE(PassData::Current().PassIsOpenAndActive());
+        Cache::Instance().IsShowPassGuide = false;
+    }
+
     Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(38);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    ASSERT_TRUE(PassData::Current().PassIsOpenAndActive());
-    Cache::Instance().IsShowPassGuide = false;
+};
+
+// The pass's pictures are let go whole while its view is hidden, and its gift boxes come back when it shows again.
+TEST_F(PassMainViewTest, AHiddenPassLetsItsAtlasGoAndShowsItsBoxesAgain) {
     const auto open = [&] {
         const auto main = AlertManager::Instance().PopView<PassMainView>(
             HomePassHelper::GetPassMainAlertType(PassData::Current().UIType));
@@ -60,15 +68,7 @@ TEST(PassMainViewTest, AHiddenPassLetsItsAtlasGoAndShowsItsBoxesAgain) {
 // Past level 30 each level reached flies a star into the bank, which counts 100 as it lands; the run ends with the
 // last landing, even when the last level is reached with no medals to spare. Crossing into the bank shows its count
 // at once.
-TEST(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(38);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    ASSERT_TRUE(PassData::Current().PassIsOpenAndActive());
-    Cache::Instance().IsShowPassGuide = false;
+TEST_F(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
     const auto toLevel = [](int level) {
         PassData& pass = PassData::Current();
         pass.AddPassMedalNum(HomePassHelper::Table()->GetAllNeedMedalNum(level) - pass.GetRealPassMedalNum());
