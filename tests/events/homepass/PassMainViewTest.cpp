@@ -98,5 +98,35 @@ TEST_F(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
+
+// After the progress only the row of the next level to reach is lit: the row the run started from lets go of its
+// light and its two lines.
+TEST(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(38);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    PassData& pass = PassData::Current();
+    ASSERT_TRUE(pass.PassIsOpenAndActive());
+    Cache::Instance().IsShowPassGuide = false;
+    ASSERT_EQ(pass.GetDisplayNextPassLevel(), 1);
+    pass.AddPassMedalNum(HomePassHelper::Table()->GetAllNeedMedalNum(2) - pass.GetRealPassMedalNum());
+    const auto main =
+        AlertManager::Instance().PopView<PassMainView>(HomePassHelper::GetPassMainAlertType(pass.UIType));
+    game.Wait(0.2f);
+    game.Until("the progress to end", [&] { return !main->IsShowAni(); }, 40);
+    game.Wait(1);
+    for (int level = 0; level <= HomePassHelper::BonusBankUnlockLevel; ++level) {
+        const Ref<PassRewardItem> row = main->GetPassRewardItem(level);
+        for (const char* path : {"LightBg", "SelectLine1", "SelectLine2"}) {
+            const Ref<GameObject> part = row->Find(path);
+            EXPECT_EQ(part && part->IsActiveSelf(), level == 3) << "level " << level << " " << path;
+        }
+    }
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace Playtest
