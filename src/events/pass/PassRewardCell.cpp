@@ -22,7 +22,11 @@ Vec3 UIPropTipView_Pass::GetRewardTipPos() const {
 }
 
 Vec3 UIPropTipView_Pass::GetRewardTipImgPos() const {
-    const bool up = GetTipType() == UIPropTipType::Up;
+    const UIPropTipType type = GetTipType();
+    if (type != UIPropTipType::Up && type != UIPropTipType::Down) {
+        return {};
+    }
+    const bool up = type == UIPropTipType::Up;
     const bool one = RowCount() == 1;
     const float y = up ? (one ? -92.1f : -159.4f) : (one ? 93.2f : 159.7f);
     return {IsPaid ? Width() : -Width(), y, 0};
