@@ -2,6 +2,8 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/scenes/SceneType.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
@@ -341,7 +343,9 @@ void PassSpecialRewardView::Init(const std::vector<int>& propList) {
             Stagecraft::Spawn(isAvatar ? "Other/PropAvatarFrame" : "Other/PassPropReward", slot);
         auto view = PropFactory::NewUIPropView(prop, id, propList[2 * k - 1]);
         view->SetActive(true);
-        view->SetParentTransform(EffectMgr::GetTopTransform());
+        if (AppLifeCycle::Instance().CurScene == SceneType::Room) {
+            view->SetParentTransform(EffectMgr::GetTopTransform());
+        }
         _uiPropList.push_back(std::move(view));
         slot->SetActive(false);
         slots.push_back(slot);
