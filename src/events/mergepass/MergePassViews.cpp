@@ -463,6 +463,15 @@ bool MergePassSellingView::Takes(const IAPTransaction& transaction) const {
     return std::ranges::any_of(products, [&](const Product& product) { return product.Id == transaction.ProductID; });
 }
 
+// A bought track is what the player came for: the popups still queued are dropped, and this one makes room for the
+// purchase's presentation at once.
+void MergePassSellingView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    Log::Info("BuyPassView: PurchaseCompleted: transaction");
+    Node().SetActive(false);
+    SellingView::Present(transaction);
+}
+
 void MergePassSellingView::ShowRewards(const Ref<GameObject>& content, const std::vector<int>& pairs) {
     if (!content) {
         return;
@@ -519,10 +528,7 @@ void MergePassBuyInEndView::OnCloseClicked() {
     if (IsAnimating()) {
         return;
     }
-    // The player is asked once; who closes the offer again after going back to it means it.
-    const auto remain = std::exchange(_isAsked, true)
-                            ? Ref<MergePassRemainView>()
-                            : AlertManager::Instance().PopView<MergePassRemainView>(AlertType::MergePassRemainView);
+    const auto remain = AlertManager::Instance().PopView<MergePassRemainView>(AlertType::MergePassRemainView);
     if (!remain) {
         MergePassSellingView::OnCloseClicked();
         return;

@@ -143,6 +143,7 @@ protected:
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
     bool Takes(const IAPTransaction& transaction) const override;
+    void Present(const IAPTransactionPtr& transaction) override;
 
     /// The products it sells, each with its button and price label, and the font sizes by price length.
     struct Product {
@@ -181,7 +182,7 @@ protected:
     std::array<int, 4> PriceSizes() const override { return {40, 60, 60, 80}; }
 };
 
-/// The last offer at the season's end: the paid rewards that buying now still pays. Closing it asks first.
+/// The last offer at the season's end: the paid rewards that buying now still pays. Closing it asks each time.
 class MergePassBuyInEndView final : public MergePassSellingView {
 public:
     void InitRewards(const std::vector<int>& rewardList);
@@ -189,12 +190,8 @@ public:
 
 protected:
     void StartInit() override;
-    bool IsNeedRecycle() const override { return false; }
     std::vector<Product> Products() const override;
     std::array<int, 4> PriceSizes() const override { return {40, 60, 60, 80}; }
-
-private:
-    bool _isAsked = false;
 };
 
 /// Thanks for the paid track.

@@ -12,6 +12,7 @@
 #include "events/mergepass/MergePassViews.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 #include "home/tasks/EventPopups.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
@@ -128,6 +129,38 @@ TEST(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
     game.Wait(6);
     EXPECT_TRUE(IsTouchEnabled());
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+
+// Bought from its popup, a track drops the popups that the home screen still had queued, which would cover the
+// purchase's presentation.
+TEST(MergePassView, APurchaseDropsTheQueuedHomePopups) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(60);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    MergePassData& pass = MergePassData::Current();
+    pass.IsOpen = false;
+    pass.PassOpen();
+    pass.SetFinishGuide(true);
+    MergePassTaskData::Current().PassStartInitTaskList();
+    EventPopups::ShowButton(HomeButtonType::MergePass);
+    game.Wait(1);
+    HomeView::Instance()->HotButtons().OnHotButtonEvent(HomeButtonType::MergePass);
+    game.UntilView("MergePassMainView");
+    game.Wait(1);
+    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+    game.UntilView("MergePassBuyView");
+    game.Wait(1);
+    ControllerManager::InitMainTask();
+    ASSERT_TRUE(ControllerManager::GetMainTaskController());
+    game.Tap("MergePassBuyView_Christmas/Container/BuyBtn1");
+    game.Tap("StoreSheet/Buy");
+    game.UntilView("BuySuccessView");
+    EXPECT_FALSE(ControllerManager::GetMainTaskController());
+    EXPECT_TRUE(pass.IsBuyPass());
 }
 
 }  // namespace
