@@ -98,7 +98,6 @@ TEST_F(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
-
 // After the progress only the row of the next level to reach is lit: the row the run started from lets go of its
 // light and its two lines.
 TEST(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
@@ -113,8 +112,7 @@ TEST(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
     Cache::Instance().IsShowPassGuide = false;
     ASSERT_EQ(pass.GetDisplayNextPassLevel(), 1);
     pass.AddPassMedalNum(HomePassHelper::Table()->GetAllNeedMedalNum(2) - pass.GetRealPassMedalNum());
-    const auto main =
-        AlertManager::Instance().PopView<PassMainView>(HomePassHelper::GetPassMainAlertType(pass.UIType));
+    const auto main = AlertManager::Instance().PopView<PassMainView>(HomePassHelper::GetPassMainAlertType(pass.UIType));
     game.Wait(0.2f);
     game.Until("the progress to end", [&] { return !main->IsShowAni(); }, 40);
     game.Wait(1);

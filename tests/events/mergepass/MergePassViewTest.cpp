@@ -131,7 +131,6 @@ TEST(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
-
 // Bought from its popup, a track drops the popups that the home screen still had queued, which would cover the
 // purchase's presentation.
 TEST(MergePassView, APurchaseDropsTheQueuedHomePopups) {
