@@ -699,7 +699,7 @@ void MergePassMainView::ShowGuide2() {
     guide.SetGuideBtnWithArrow(Child("Container/UnlockPassBtn"), {0, 250});
     guide.SetGuideExplainTxt("TownGuide.MergePass2", "TownGuide/TownGuide.xml");
     guide.SetExplainTxtPos({0, 200});
-    guide.SetTouchToNextStep(Bind(this, [this] { FinishGuide(); }));
+    // The last step waits for the unlock button itself: opening the purchase view ends the guide.
 }
 
 void MergePassMainView::FinishGuide() {

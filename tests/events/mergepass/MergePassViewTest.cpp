@@ -162,5 +162,41 @@ TEST(MergePassView, APurchaseDropsTheQueuedHomePopups) {
     EXPECT_TRUE(pass.IsBuyPass());
 }
 
+// The first visit's guide shows the gold track, then the unlock button, and waits for that button: a tap beside it
+// does nothing, the button opens the purchase and the guide ends.
+TEST(MergePassView, TheGuideEndsOnlyWhenItsUnlockButtonIsPressed) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(60);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    MergePassData& pass = MergePassData::Current();
+    pass.IsOpen = false;
+    pass.PassOpen();
+    pass.SetFinishGuide(false);
+    MergePassTaskData::Current().PassStartInitTaskList();
+    AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
+    game.UntilView("MergePassMainView");
+    game.Wait(2);
+    const auto guideShown = [] {
+        const Ref<GameObject> guide = Driver::Find("GuideMainView");
+        return guide && guide->IsActive();
+    };
+    ASSERT_TRUE(guideShown());
+    game.Tap("GuideMainView");
+    game.Wait(1);
+    game.Tap("GuideMainView");
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(guideShown()) << "the second step waits for the unlock button";
+    EXPECT_TRUE(pass.IsFinishGuide);
+    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+    game.UntilView("MergePassBuyView");
+    game.Wait(1);
+    EXPECT_FALSE(guideShown());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace Playtest
