@@ -332,10 +332,21 @@ void MergePassGiftView::Init(const std::vector<int>& giftRewards) {
     ShowAnimation();
 }
 
+void MergePassGiftView::InitView() {
+    InitRewards();
+    ShowAnimation();
+}
+
 void MergePassGiftView::InitRewards() {
     const Ref<GameObject> root = Find("Container/RewardRoot");
     if (_giftRewards.empty() || !root) {
         return;
+    }
+    // Played again, the list is laid anew rather than doubled.
+    for (const auto& view : std::exchange(_propViewList, {})) {
+        if (view && view->Go()) {
+            view->Go()->Destroy();
+        }
     }
     for (const Prop& prop : PropFactory::ToProps(_giftRewards)) {
         const Ref<GameObject> object = PropFactory::NewRewardProp(prop.Id, root);

@@ -106,6 +106,8 @@ public:
     Action<> OnGiftEndCallBack;
 
     void Init(const std::vector<int>& giftRewards);
+    /// Plays the rewards given to `Init` once more.
+    void InitView();
     void OnCloseClicked() override;
     bool OnKeyBackClicked() override;
 
