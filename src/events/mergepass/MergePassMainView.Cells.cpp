@@ -178,6 +178,10 @@ void MergePassLevelRewardItem::OnClaimFreeReward() {
         Log::Error("FreeRewardAlreadyClaimed");
         return;
     }
+    // Without its table a level's rewards are unknown: the claim waits rather than being spent on nothing.
+    if (MergePassHelper::Table().ListItems().empty()) {
+        return;
+    }
     const std::vector<int> rewards = Rewards();
     Log::Info("ClaimFreeReward");
     Pass().ClaimFreeReward(_passLevel);
@@ -185,7 +189,7 @@ void MergePassLevelRewardItem::OnClaimFreeReward() {
 }
 
 void MergePassLevelRewardItem::OnClaimPaidReward() {
-    if (!Pass().IsBuyPass() || Pass().IsPaidRewardClaimed(_passLevel)) {
+    if (!Pass().IsBuyPass() || Pass().IsPaidRewardClaimed(_passLevel) || MergePassHelper::Table().ListItems().empty()) {
         return;
     }
     const std::vector<int> rewards = Rewards();
