@@ -436,8 +436,11 @@ void MergePassMainView::FlyPointsToProgress(const Ref<GameObject>& endFlyTF, Act
     const Vec3 first{from.x + s, from.y, 0};
     const Vec3 second{from.x + (to.x - from.x) / 2 + 2 * s, from.y + (to.y - from.y) / 2, 0};
     SoundManager::PlayEffect(SoundEffect::PassBonusBankCoinFly);
+    // The points grow thirtyfold on the way: the template starts them at a thirtieth of their size, so that they
+    // arrive as large as the bar's own points picture.
+    constexpr float kGrowth = 30;
     if (const Ref<GameObject> points = token->Find("Points")) {
-        Tween::Scale(points, 30.0f / std::max(1.0f, points->LocalScale().x * 100), TotalTime);
+        Tween::Scale(points, points->LocalScale() * kGrowth, TotalTime);
     }
     _flight = Tween::Path(token, {to, first, second}, TotalTime, PathType::CubicBezier)
                   .Ease(Ease::OutSine)
