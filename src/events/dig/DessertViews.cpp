@@ -676,8 +676,8 @@ void DessertMainView::OnCloseClicked() {
     if (!_allowEscBack) {
         return;
     }
-    // Asked once for each opening: a player who chose to keep digging and closes again leaves.
-    if (Dig().ShowRemainView() && !Dig().IsOpen && !std::exchange(_askedToLeave, true)) {
+    // An ended week asks before its shovels or free box are left, at every close: cancelling keeps the view open.
+    if (Dig().ShowRemainView() && !Dig().IsOpen) {
         if (const auto remain = AlertManager::Instance().PopView<DessertRemainView>(AlertType::DessertRemainView)) {
             remain->OnConfirmAction += Bind(this, [this] {
                 BaseView::OnCloseClicked();

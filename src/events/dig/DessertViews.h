@@ -112,7 +112,6 @@ private:
     Ref<MergeGuideLayer> _mergeGuideLayer;
     GuideFinger _guideFinger;
     bool _allowEscBack = true;
-    bool _askedToLeave = false;
     int _locks = 0;
 };
 

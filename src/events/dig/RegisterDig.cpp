@@ -43,8 +43,10 @@ void RegisterRecords() {
         MergeDessertData::Unload();
         Dig().Save();
     });
+    // Shovels granted as a prop always reach the dig: after the week's end the view still digs with what is left,
+    // and the gift's free box is handed over just then.
     EventRewards::Instance().Routes.Add(
-        kOrder, {.Claims = [](int id) { return id == kShovel && Dig().IsOpen; },
+        kOrder, {.Claims = [](int id) { return id == kShovel; },
                  .Pay =
                      [](int, int count, bool notify) {
                          Dig().AddShovelNum(count);

@@ -4,6 +4,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "events/dig/DessertBoard.h"
 #include "events/dig/DessertHelper.h"
@@ -174,9 +175,9 @@ TEST_F(DigTest, OrdersPayShovelsOnlyWhileAWeekRunsAndTheyReachTheDig) {
     EXPECT_TRUE(EventRewards::Deliver(1217, 3, false));
     EXPECT_EQ(Dig().ShovelNum, 5);
     Dig().DessertEnd();
-    EXPECT_TRUE(EventRewards::Deliver(1217, 3, false)) << "dropped, and never put into the bag";
-    EXPECT_EQ(Dig().ShovelNum, 5);
-    Log::TakeFaults();
+    EXPECT_TRUE(EventRewards::Deliver(1217, 3, false));
+    EXPECT_EQ(Dig().ShovelNum, 8) << "after the end the view still digs with the shovels left";
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Merge_DessertShovel), 0) << "never into the bag";
 }
 
 TEST_F(DigTest, ListsReadCommaSeparatedPairsAndABadPieceCountsAsZero) {
