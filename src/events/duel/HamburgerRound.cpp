@@ -165,6 +165,31 @@ bool HamburgerPlayer::doLevelEnded(bool isFailed, int goalHamburgerNum) {
     return true;
 }
 
+void HamburgerPlayer::GmSetLevelEndTime(int64_t time) {
+    if (TimeUtil::Now() >= time) {
+        LevelEndedTime = TimeUtil::Now() - time;
+    }
+}
+
+void HamburgerPlayer::GMAddHamburgerNum(int num, int goalHamburgerNum) {
+    if (IsFinished) {
+        return;
+    }
+    HamburgerNum += num;
+    if (HamburgerNum >= goalHamburgerNum) {
+        IsFinished = true;
+        HamburgerNum = goalHamburgerNum;
+        ZDEventCenter::Instance().PostEvent(kMergeHamburgerSplashOrder);
+    }
+}
+
+void HamburgerPlayer::GMSplashLevelByTime(int minute) {
+    constexpr int64_t kMinute = 60;
+    if (!IsFinished) {
+        LevelEndedTime = UtcTimeUtil::Now() - kMinute * minute;
+    }
+}
+
 void HamburgerPlayer::SplashEndTime() {
     LevelEndedTime = ZDDateOnline::IsUpdated() ? UtcTimeUtil::Now() : 0;
     LevelEndedTimeLocal = TimeUtil::Now();

@@ -55,9 +55,12 @@ public:
     /// Starts the opponent's clock.
     void SplashEndTime();
 
-    void GmSetLevelEndTime(int64_t /*time*/) {}
-    void GMAddHamburgerNum(int /*num*/, int /*goalHamburgerNum*/) {}
-    void GMSplashLevelByTime(int /*minute*/) {}
+    /// Developer operations: the game's flow never calls them.
+    void GmSetLevelEndTime(int64_t time);
+    /// Adds to the count and finishes at the goal, without the round's end report.
+    void GMAddHamburgerNum(int num, int goalHamburgerNum);
+    /// Sets the last turn that many minutes back.
+    void GMSplashLevelByTime(int minute);
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
