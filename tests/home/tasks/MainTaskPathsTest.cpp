@@ -93,6 +93,12 @@ void LetPopupsGo(Driver& game, Path path) {
             continue;
         }
         quiet = 0;
+        // A view that asks before what is left is given up asks at every close: who closes means to leave.
+        if (const std::string& at = view->Node().Path();
+            at.ends_with("RemainView") && Driver::Find(at + "/Container/ConfirmBtn")) {
+            game.Tap(at + "/Container/ConfirmBtn");
+            continue;
+        }
         if (path == Path::PurchaseInside && !hasBought && PressBuy(game, *view)) {
             hasBought = true;
         } else if (path == Path::BackedOut && view != backedOutOf) {
