@@ -8,6 +8,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/SellingView.h"
+#include "framework/widgets/buttons/ZDButton.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeHooks.h"
@@ -60,6 +61,18 @@ bool IsWhereItBegan(SceneType began) {
     return AppLifeCycle::Instance().CurScene == began;
 }
 
+/// A view that asks before what is left is given up asks at every close: who closes means to leave.
+bool LeaveIfAsked(const BaseView& view) {
+    const std::string& at = view.Node().Path();
+    const Ref<GameObject> confirm = at.ends_with("RemainView") ? Driver::Find(at + "/Container/ConfirmBtn") : nullptr;
+    const Ref<ZDButton> button = confirm ? confirm->Get<ZDButton>() : nullptr;
+    if (!button) {
+        return false;
+    }
+    button->OnClickedEvent.Run();
+    return true;
+}
+
 /// Lets the popups that the task shows go, by the path, until none is left or the task has led the player away.
 void LetPopupsGo(Driver& game, Path path) {
     const SceneType began = AppLifeCycle::Instance().CurScene;
@@ -93,10 +106,7 @@ void LetPopupsGo(Driver& game, Path path) {
             continue;
         }
         quiet = 0;
-        // A view that asks before what is left is given up asks at every close: who closes means to leave.
-        if (const std::string& at = view->Node().Path();
-            at.ends_with("RemainView") && Driver::Find(at + "/Container/ConfirmBtn")) {
-            game.Tap(at + "/Container/ConfirmBtn");
+        if (LeaveIfAsked(*view)) {
             continue;
         }
         if (path == Path::PurchaseInside && !hasBought && PressBuy(game, *view)) {
@@ -262,7 +272,9 @@ TEST_F(MainTaskPaths, ASeasonsEndCompletesWhenTheHomeResetsTheRewardsInFlight) {
     RewardsEffect& layer = RewardsEffect::Instance();
     game.Until("the season's rewards on their panel", [&] {
         if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
-            view->OnCloseClicked();
+            if (!LeaveIfAsked(*view)) {
+                view->OnCloseClicked();
+            }
         }
         return layer.BlackMask()->IsActive();
     });
