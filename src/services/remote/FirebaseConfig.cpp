@@ -38,12 +38,20 @@ bool FirebaseConfig::IsUpdated() {
 
 void FirebaseConfig::UpdateConfig() {
     Global<ServiceState>().IsUpdated = false;
-    Ports::Get<RemoteConfigPort>().Fetch(FetchCompleted);
+    try {
+        Ports::Get<RemoteConfigPort>().Fetch(FetchCompleted);
+    } catch (const std::exception&) {
+        // Without a fetch the run keeps the built-in defaults.
+    }
 }
 
 void FirebaseConfig::FetchCompleted(bool succeeded) {
-    if (succeeded) {
-        Ports::Get<RemoteConfigPort>().Activate(UpdateConfigCompleted);
+    try {
+        if (succeeded) {
+            Ports::Get<RemoteConfigPort>().Activate(UpdateConfigCompleted);
+        }
+    } catch (const std::exception&) {
+        // Not activated: the run keeps the built-in defaults.
     }
 }
 
@@ -62,7 +70,11 @@ std::string FirebaseConfig::GetStringForKey(const std::string& key) {
     }
     std::string& text = Global<ServiceState>().Values[key];
     if (text.empty()) {
-        text = Ports::Get<RemoteConfigPort>().GetValue(key).value_or("");
+        try {
+            text = Ports::Get<RemoteConfigPort>().GetValue(key).value_or("");
+        } catch (const std::exception&) {
+            // A failing service reads as one without the key, so that the built-in default applies.
+        }
     }
     return text;
 }

@@ -9,7 +9,12 @@
 namespace Game {
 
 void FirebaseManager::Start() {
-    Ports::Get<RemoteConfigPort>().CheckDependencies(Action<bool>(Bind(this, &FirebaseManager::DependenciesChecked)));
+    try {
+        Ports::Get<RemoteConfigPort>().CheckDependencies(
+            Action<bool>(Bind(this, &FirebaseManager::DependenciesChecked)));
+    } catch (const std::exception&) {
+        // There is no second try: the run reads the built-in defaults.
+    }
 }
 
 Routine FirebaseManager::AwaitConfig() {
