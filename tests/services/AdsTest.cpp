@@ -1,8 +1,11 @@
 #include "app/data/AppInfo.h"
 #include "app/util/PraiseHelper.h"
+#include "engine/core/Global.h"
 #include "match3/model/Vocabulary.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/units/AdAdmob.h"
+#include "services/ads/units/AdIronSource.h"
 #include "services/ads/views/WatchAdsBaseNode.h"
 #include "support/HomeTest.h"
 
@@ -160,6 +163,20 @@ TEST_F(AdsTest, InterstitialsFollowThePoints) {
     EXPECT_FALSE(fail(false));
     DataManager::SharedAppInfo().SetIsAdRemoved();
     EXPECT_FALSE(fail(false));
+}
+
+TEST(AdNetworkTest, ANetworkThatCannotStartStaysSilent) {
+    Settings settings;
+    Ports ports;
+    ports.Provide<Settings>(settings);
+    const Ports::Installation installation{ports};
+
+    AdIronSource interstitial(IronSourcePort::Format::Interstitial);
+    AdIronSource video(IronSourcePort::Format::Rewarded);
+    EXPECT_NO_THROW(AdIronSource::AdMediationInit(interstitial, video, {}, false));
+    EXPECT_NO_THROW(AdAdmob::AdMediationInit(AdUserANRRate::Unknow, {}));
+    EXPECT_FALSE(video.IsReady() || video.Prepare(true) || video.Show(true));
+    DestroyGlobals();
 }
 
 }  // namespace

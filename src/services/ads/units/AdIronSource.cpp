@@ -37,13 +37,24 @@ void AdIronSource::AdMediationInit(AdIronSource& interstitial, AdIronSource& vid
         .OnPaidEvent = AdPaidEvent::OnPaidEventIronSource,
     };
     const Settings& settings = Ports::GetSettings();
-    Ports::Get<IronSourcePort>().Init(settings.Text("ironsource.app_key"), settings.Text("ironsource.interstitial"),
-                                      AdPaidEvent::Enabled, isAutoCacheDisabled, std::move(listener));
+    try {
+        Ports::Get<IronSourcePort>().Init(settings.Text("ironsource.app_key"), settings.Text("ironsource.interstitial"),
+                                          AdPaidEvent::Enabled, isAutoCacheDisabled, std::move(listener));
+    } catch (const std::exception&) {
+        // The network then stays starting, with no ads, until it calls back.
+    }
 }
 
 bool AdIronSource::Ask(bool (IronSourcePort::*operation)(IronSourcePort::Format)) const {
     const AdNetwork& network = Global<IronSourceNetwork>();
-    return network.IsInited() && !network.IsCritical() && (Ports::Get<IronSourcePort>().*operation)(_format);
+    if (!network.IsInited() || network.IsCritical()) {
+        return false;
+    }
+    try {
+        return (Ports::Get<IronSourcePort>().*operation)(_format);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace Game
