@@ -23,8 +23,13 @@ AdmobPort& Admob() {
 
 void AdAdmob::AdMediationInit(AdUserANRRate userANRRate, AdMediationHandlers handlers) {
     AdNetwork& network = Global<AdmobNetwork>();
-    if (network.BeginInit(std::move(handlers))) {
+    if (!network.BeginInit(std::move(handlers))) {
+        return;
+    }
+    try {
         Admob().Init(ToInt(userANRRate), network.InitCompletedListener(), network.BlockTimeListener());
+    } catch (const std::exception&) {
+        // The network then stays starting, with no ads, for the rest of the run.
     }
 }
 
@@ -81,7 +86,10 @@ bool AdAdmob::Show(bool isMute) {
                          .Closed = Later(Bind(this, &AdAdmob::OnClosed)),
                          .Failed = Later(Bind(this, [this] { OpenFailed.Run(); })),
                          .Rewarded = Later(Bind(this, &AdAdmob::OnRewarded)),
-                         .Paid = AdPaidEvent::OnPaidEventAdmob});
+                         .Paid = Action<AdmobPort::AdValue>(Bind(this, [this](AdmobPort::AdValue value) {
+                             ZDThread::RunOnMainThread(Bind(this, [value] { AdPaidEvent::OnPaidEventAdmob(value); }),
+                                                       kEventDelay);
+                         }))});
     return true;
 }
 
