@@ -87,7 +87,7 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     grant->Coins = RaisedCoins(SaturatingMul(product->CoinsCount(), order.Quantity), percent);
 
     TAEventPay& report = grant->EventPay =
-        EventPay.ProductID == product->ID ? EventPay : PayOrigin().EventPay(*product);
+        EventPay.IsSameProduct(product.get()) ? EventPay : PayOrigin().EventPay(*product);
     report.IsFirstPay = !user.GetPayData().IsPaid();
     report.UserCoins = user.CurrentCoins();
     report.UserLevel = user.UnlockedLevelID;

@@ -12,6 +12,12 @@ enum class IAPProductID : int;
 
 /// One purchase. The view that starts it makes the record, and the purchase observer completes it.
 struct TAEventPay {
+    /// Whether this report is about the product; none is no product's.
+    template <class Product>
+    bool IsSameProduct(const Product* product) const {
+        return product && product->ID == ProductID;
+    }
+
     IAPProductID ProductID{};
     bool IsFirstPay = false;
     float PriceInUSD = 0;
