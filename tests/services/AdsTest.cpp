@@ -98,6 +98,15 @@ TEST_F(AdsTest, RevenueIsReportedByBothNetworksAndAddsUpAcrossRuns) {
     EXPECT_THAT(Journal("analytics track Total_"), ElementsAre(HasSubstr("value=0.012")));
 }
 
+TEST_F(AdsTest, AdMobEarningsArriveAMomentLaterLikeTheOtherEvents) {
+    StartAds();
+    ASSERT_TRUE(Ads().ShowVideo(true, {VideoAdType::PremiumSlot}));
+    Play.Wait(0.05f);
+    EXPECT_THAT(Journal("analytics track Ad_"), IsEmpty());
+    Play.Wait(0.1f);
+    EXPECT_THAT(Journal("analytics track Ad_"), SizeIs(1));
+}
+
 TEST_F(AdsTest, AClaimThatThrowsIsLoggedAndNotPaidAgain) {
     struct BrokenOffer final : WatchAdsBaseNode {
         int Claims = 0;
