@@ -100,16 +100,8 @@ TEST_F(PassMainViewTest, TheBankCountsUpAsItsStarsLandAndTheRunEnds) {
 
 // After the progress only the row of the next level to reach is lit: the row the run started from lets go of its
 // light and its two lines.
-TEST(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(38);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
+TEST_F(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
     PassData& pass = PassData::Current();
-    ASSERT_TRUE(pass.PassIsOpenAndActive());
-    Cache::Instance().IsShowPassGuide = false;
     ASSERT_EQ(pass.GetDisplayNextPassLevel(), 1);
     pass.AddPassMedalNum(HomePassHelper::Table()->GetAllNeedMedalNum(2) - pass.GetRealPassMedalNum());
     const auto main = AlertManager::Instance().PopView<PassMainView>(HomePassHelper::GetPassMainAlertType(pass.UIType));
