@@ -2,29 +2,16 @@
 
 #include "app/data/DataManager.h"
 #include "economy/purchases/AppPurchase.h"
-#include "economy/purchases/FeatureIAPProduct.h"
-#include "economy/purchases/OfferRegistry.h"
+#include "economy/purchases/IAPHelper.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "services/remote/FirebaseConfig.h"
 
 namespace Game {
 
-namespace {
-
-IAPProductPtr NewProduct(const ShopCfgItem& config) {
-    if (const Offer* offer = OfferRegistry::Instance().Of(config.ID); offer && offer->NewProduct) {
-        return offer->NewProduct(config);
-    }
-    return FeatureIAPProduct::IsFeatureProduct(config.ID) ? std::make_shared<FeatureIAPProduct>(config)
-                                                          : std::make_shared<IAPProduct>(config);
-}
-
-}  // namespace
-
 IAPManager::IAPManager() {
     for (const ShopCfgItem& row : ShopConfig::Get().AllConfs()) {
         if (!_allProducts.contains(row.ProductID)) {
-            _allProducts[row.ProductID] = NewProduct(row);
+            _allProducts[row.ProductID] = IAPProductFactory::NewProduct(row);
         }
     }
 }
@@ -91,18 +78,15 @@ void IAPManager::UpdateProducts(const std::vector<IAPProductID>& ids) {
         if (row && !GetProduct(id)) {
             IAPProductPtr& bound = _allProducts[row->ProductID];
             const std::string price = bound ? bound->LocalizedPrice : "";
-            bound = NewProduct(*row);
+            bound = IAPProductFactory::NewProduct(*row);
             bound->LocalizedPrice = price;
         }
     }
 }
 
 void IAPManager::UpdateOfferConfig() {
-    for (const Offer& offer : OfferRegistry::Instance()) {
-        if (offer.CurrentTier) {
-            UpdateProducts(offer.CurrentTier());
-        }
-    }
+    IAPHelper::UpdateHolidayConfig();
+    IAPHelper::UpdateWeekendConfig();
 }
 
 bool IAPManager::IsTransactionGranted(const ZDIAPTransaction& transaction) const {

@@ -9,6 +9,7 @@
 #include "economy/offers/coupon/CouponViews.h"
 #include "economy/purchases/CoinRaise.h"
 #include "economy/purchases/IAPManager.h"
+#include "economy/purchases/IAPProductFactory.h"
 #include "economy/shop/ShopView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/hotbuttons/HotButtonController.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kButtonOrder = 150;
 /// The coupon's row leads the coin list.
 constexpr int kRowOrder = 0;
-
-bool IsCouponInfluenceProduct(IAPProductID id) {
-    return kPackageProducts.Contains(id) || kCoinProducts.Contains(id);
-}
 
 /// Opens the popup, whose button opens the shop through the home screen; `closed` runs when it has gone, at once if
 /// it cannot open.
@@ -103,7 +100,8 @@ void RegisterCoupon() {
     CoinRaise& raise = CoinRaise::Instance();
     raise.Percent = [](IAPProductID id) {
         const CouponData& coupon = CouponData::Current();
-        return IsCouponInfluenceProduct(id) && coupon.CouldUseCoupon() ? coupon.GetCurrentDiscount() : 0;
+        return IAPProductFactory::IsCouponInfluenceProduct(id) && coupon.CouldUseCoupon() ? coupon.GetCurrentDiscount()
+                                                                                          : 0;
     };
     raise.IsTipDue = [] { return CouponData::Current().CouldUseCoupon() && CouponData::Current().IsShowShopTip; };
     raise.Raise = [](const IAPProductPtr& product) -> IAPProductPtr {
