@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "economy/festival/FestivalRecords.h"
+#include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PriceTier.h"
@@ -88,7 +89,7 @@ void FestivalGiftData::OpenFestivalGift() {
     EndDate = BeginDate + kSaleSeconds;
     GiftLevel = ReturnGiftLevelByPurchase();
     IsJoin = true;
-    IAPManager::Instance().UpdateOfferConfig();
+    IAPHelper::UpdateHolidayConfig();
 }
 
 int FestivalGiftData::ReturnGiftLevelByPurchase() const {

@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/purchases/PayData.h"
@@ -30,7 +31,7 @@ void WinterSaleData::OpenWinterSaleGift() {
     EndDate = BeginDate + kSaleSeconds;
     WinterSaleLevel = ReturnHallowLevelByPurchase();
     IsJoin = true;
-    IAPManager::Instance().UpdateOfferConfig();
+    IAPHelper::UpdateHolidayConfig();
 }
 
 int WinterSaleData::ReturnHallowLevelByPurchase() const {

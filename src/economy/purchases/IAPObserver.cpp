@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/CoinRaise.h"
+#include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PayOrigin.h"
@@ -16,14 +17,21 @@ namespace Game {
 
 namespace {
 
+/// Which shared SKUs an order bound back to the pack pressed, so that the current tiers are bound again after it.
+struct Rebinding {
+    bool Holiday = false;
+    bool Weekend = false;
+};
+
 /// The pack that the player pressed, when the SKU has passed to another one since.
-IAPProductPtr PressedProduct(const std::string& sku) {
+IAPProductPtr PressedProduct(const std::string& sku, Rebinding& rebinding) {
     IAPManager& store = IAPManager::Instance();
     const IAPProductID bound = store.GetProductLocal(sku)->ID;
     const IAPProductID pressed = DataManager::SharedAppPurchase().SettlePress(bound);
     if (pressed != bound) {
         Log::Info("Find Old Product: {} -> {}", sku, ToInt(pressed));
         store.UpdateProducts({pressed});
+        (IAPProductFactory::IsHolidayProduct(bound) ? rebinding.Holiday : rebinding.Weekend) = true;
     }
     return store.GetProductLocal(sku);
 }
@@ -52,8 +60,9 @@ void IAPObserver::OnRequestPricesFailed() {
 bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
     std::vector<IAPTransactionPtr> grants;
     grants.reserve(order.ProductIDs.size());
+    Rebinding rebinding;
     for (const std::string& sku : order.ProductIDs) {
-        grants.push_back(GrantTransaction(order, PressedProduct(sku)));
+        grants.push_back(GrantTransaction(order, PressedProduct(sku, rebinding)));
     }
     AppPurchase& ledger = DataManager::SharedAppPurchase();
     const bool isSaved = DataManager::CurrentUser().Save() && Ports::Files().Sync();
@@ -70,7 +79,12 @@ bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
         ReportEvents(*grant);
         Callback.CallEventOnPurchaseCompleted(grant);
     }
-    IAPManager::Instance().UpdateOfferConfig();
+    if (rebinding.Holiday) {
+        IAPHelper::UpdateHolidayConfig();
+    }
+    if (rebinding.Weekend) {
+        IAPHelper::UpdateWeekendConfig();
+    }
     return isSaved;
 }
 

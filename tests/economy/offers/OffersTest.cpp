@@ -7,6 +7,7 @@
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "economy/purchases/AppPurchase.h"
+#include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
@@ -139,6 +140,36 @@ TEST_F(OfferRules, EveryKindSetAndTierSellsAProductOfTheDealsRanges) {
         Deal().NormalGiftLevel = c.tier;
         Deal().LowPriceGiftLevel = c.low;
         EXPECT_EQ(Deal().GetWeekendGiftProductID(), c.product) << c.set << " " << c.tier << " " << c.low;
+    }
+}
+
+TEST_F(OfferRules, TheWeekendSkusFollowTheSavedSetOrLevelOpenOrNot) {
+    struct Case {
+        WeekendGiftType type;
+        int set, low;
+        std::vector<IAPProductID> bound;
+    };
+    using enum IAPProductID;
+    const std::vector<IAPProductID> set1 = {WeekendNormalGift1_1, WeekendNormalGift1_2, WeekendNormalGift1_3,
+                                            WeekendNormalGift1_4, WeekendNormalGift1_5};
+    const std::vector<IAPProductID> set2 = {WeekendNormalGift2_1, WeekendNormalGift2_2, WeekendNormalGift2_3,
+                                            WeekendNormalGift2_4, WeekendNormalGift2_5};
+    // A set or level that the deal does not have binds nothing: the SKUs keep the packs they had.
+    const Case cases[] = {
+        {WeekendGiftType::Normal, 2, 0, set2},   {WeekendGiftType::Normal, 7, 0, set2},
+        {WeekendGiftType::Normal, 1, 0, set1},   {static_cast<WeekendGiftType>(5), 2, 1, set1},
+        {WeekendGiftType::LowPrice, 2, 0, set1},
+    };
+    IAPManager& store = IAPManager::Instance();
+    Deal().IsOpen = false;
+    for (const Case& c : cases) {
+        Deal().WeekendGiftType = c.type;
+        Deal().NormalWeekGiftId = c.set;
+        Deal().LowPriceGiftLevel = c.low;
+        IAPHelper::UpdateWeekendConfig();
+        for (const IAPProductID id : c.bound) {
+            EXPECT_TRUE(store.GetProduct(id)) << ToInt(c.type) << " " << c.set << " " << c.low << ": " << ToInt(id);
+        }
     }
 }
 

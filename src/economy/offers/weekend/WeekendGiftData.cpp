@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PriceTier.h"
@@ -63,7 +64,7 @@ void WeekendGiftData::OpenWeekendGift() {
     const int next = static_cast<int>(WeekendGiftUIType) + 1;
     WeekendGiftUIType = static_cast<Game::WeekendGiftUIType>(
         WeekendGiftUIType == WeekendGiftUIType::None || next > static_cast<int>(WeekendGiftUIType::Party) ? 1 : next);
-    IAPManager::Instance().UpdateOfferConfig();
+    IAPHelper::UpdateWeekendConfig();
 }
 
 bool WeekendGiftData::CanOpenLowPriceWeekEndGift() const {
@@ -163,11 +164,14 @@ IAPProductID WeekendGiftData::GetWeekendGiftProductID() const {
 }
 
 std::vector<IAPProductID> WeekendGiftData::CurrentTier() const {
-    if (!IsOpen) {
-        return {};
-    }
+    // Bound open or not: the set or level saved last, and nothing for one that the deal does not have.
     if (WeekendGiftType == WeekendGiftType::LowPrice) {
-        return {GetWeekendGiftProductID()};
+        return LowPriceGiftLevel >= 1 && LowPriceGiftLevel <= kWeekendLowPrice.Count
+                   ? std::vector{kWeekendLowPrice[LowPriceGiftLevel - 1]}
+                   : std::vector<IAPProductID>{};
+    }
+    if (WeekendGiftType != WeekendGiftType::Normal || (NormalWeekGiftId != 1 && NormalWeekGiftId != 2)) {
+        return {};
     }
     const ProductRange& set = NormalWeekGiftId == 2 ? kWeekendNormalSet2 : kWeekendNormalSet1;
     std::vector<IAPProductID> ids;

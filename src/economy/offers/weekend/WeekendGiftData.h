@@ -67,7 +67,8 @@ public:
     /// The tier of the next normal deal; counts an unbought one.
     int GetNormalGiftLevel();
     IAPProductID GetWeekendGiftProductID() const;
-    /// The products that hold their store SKUs while the deal runs: the normal set's five, or the low-price one.
+    /// The products that hold the weekend SKUs: the normal set's five, or the low-price one; none for a set or level
+    /// that the deal does not have.
     std::vector<IAPProductID> CurrentTier() const;
 
     // Developer hooks of the developer panels.
