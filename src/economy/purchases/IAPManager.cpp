@@ -48,11 +48,15 @@ void IAPManager::RequestAllPrices() {
     if (std::exchange(_observer.IsUpdatingPrices, true)) {
         return;
     }
+    _store.RequestPrices(GetAllProducts());
+}
+
+std::vector<const ZDIAPProduct*> IAPManager::GetAllProducts() const {
     std::vector<const ZDIAPProduct*> products;
     for (const auto& [sku, product] : _allProducts) {
         products.push_back(product.get());
     }
-    _store.RequestPrices(products);
+    return products;
 }
 
 void IAPManager::Purchase(const IAPProductPtr& product, const TAEventPay& eventPay) {

@@ -36,6 +36,7 @@ public:
     void UpdateOfferConfig();
 
     bool IsTransactionGranted(const ZDIAPTransaction& transaction) const override;
+    std::vector<const ZDIAPProduct*> GetAllProducts() const override;
     ZDIAPProduct* FindProduct(const std::string& productIdentifier) const override {
         return GetProductLocal(productIdentifier).get();
     }

@@ -15,10 +15,7 @@ public:
     std::string ProductName;
 
     IAPProduct(IAPProductID id, ZDIAPProductType type, std::string productID)
-        : ID(id), PriceInUSD(0.99f), PriceInRMB(6), _coinsCount(0) {
-        Type = type;
-        ProductIdentifier = std::move(productID);
-    }
+        : ZDIAPProduct(type, std::move(productID)), ID(id), PriceInUSD(0.99f), PriceInRMB(6), _coinsCount(0) {}
 
     explicit IAPProduct(const ShopCfgItem& config)
         : ID(config.ID),

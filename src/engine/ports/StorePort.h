@@ -21,6 +21,7 @@ public:
         std::vector<std::string> ProductIDs;
         int Quantity = 1;
 
+        bool IsSingleProduct() const { return ProductIDs.size() == 1; }
         std::string FirstProductID() const { return ProductIDs.empty() ? "" : ProductIDs.front(); }
     };
 

@@ -101,22 +101,35 @@ void ZDIAPManager::HandleTransaction(ZDIAPTransaction transaction) {
         } else {
             OnFailed(transaction.FirstProductID(), ToInt(ZDIAPErrorCode::ProductRewarded));
         }
-        FinishTransaction(transaction, _factory.FindProduct(transaction.FirstProductID()));
+        RemovePendingTransaction(transaction);
+        FinishTransaction(transaction, product);
     } else if (transaction.ProductIDs.empty() || !std::ranges::all_of(transaction.ProductIDs, isKnown)) {
         // Left unfinished, the order waits for a version that knows the product, or is refunded.
         Log::Error("Order {} is for an unknown product: {}", transaction.TransactionID,
                    Strings::Join(transaction.ProductIDs, ", "));
     } else if (_isRegistered) {
         Grant(transaction);
-    } else if (!std::ranges::count(_pendingTransactions, transaction.TransactionID, &ZDIAPTransaction::TransactionID)) {
+    } else {
+        AddPendingTransaction(std::move(transaction));
+    }
+}
+
+void ZDIAPManager::AddPendingTransaction(ZDIAPTransaction transaction) {
+    if (!std::ranges::count(_pendingTransactions, transaction.TransactionID, &ZDIAPTransaction::TransactionID)) {
         _pendingTransactions.push_back(std::move(transaction));
     }
+}
+
+void ZDIAPManager::RemovePendingTransaction(const ZDIAPTransaction& transaction) {
+    std::erase_if(_pendingTransactions,
+                  [&](const ZDIAPTransaction& held) { return held.TransactionID == transaction.TransactionID; });
 }
 
 void ZDIAPManager::Grant(const ZDIAPTransaction& transaction) {
     if (!_observer.OnPurchaseCompleted(transaction)) {
         return;
     }
+    RemovePendingTransaction(transaction);
     const ZDIAPProduct* product = _factory.FindProduct(transaction.FirstProductID());
     FinishTransaction(transaction, product);
     if (_systemAlert == ZDIAPSystemAlert::All || _systemAlert == ZDIAPSystemAlert::Success) {

@@ -10,6 +10,8 @@ namespace Zendal3D {
 class IZDIAPFactory {
 public:
     virtual bool IsTransactionGranted(const ZDIAPTransaction& transaction) const = 0;
+    /// Every product, one for each SKU.
+    virtual std::vector<const ZDIAPProduct*> GetAllProducts() const = 0;
     virtual ZDIAPProduct* FindProduct(const std::string& productIdentifier) const = 0;
 
 protected:
@@ -45,6 +47,8 @@ public:
     static void SetDisplaySystemWaiting(bool systemWaiting);
     void RequestPrices(const std::vector<const ZDIAPProduct*>& products);
     void Purchase(const ZDIAPProduct* product);
+    /// The store restores nothing: a paid order is delivered again at every start until it is finished.
+    static void RestorePurchases() {}
 
 private:
     /// Makes a listener that runs `step` once the game has had a moment to come back from the store's screen.
@@ -57,6 +61,9 @@ private:
     void OnPending(const std::string& sku);
     void HandleTransaction(ZDIAPTransaction transaction);
     void Grant(const ZDIAPTransaction& transaction);
+    /// Orders paid while no observer is registered, once each by their order id.
+    void AddPendingTransaction(ZDIAPTransaction transaction);
+    void RemovePendingTransaction(const ZDIAPTransaction& transaction);
 
     IZDIAPFactory& _factory;
     IZDIAPObserver& _observer;

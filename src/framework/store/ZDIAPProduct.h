@@ -27,6 +27,8 @@ public:
     /// Empty until the store has answered.
     std::string LocalizedPrice;
 
+    ZDIAPProduct() = default;
+    ZDIAPProduct(ZDIAPProductType type, std::string productID) : Type(type), ProductIdentifier(std::move(productID)) {}
     virtual ~ZDIAPProduct() = default;
     virtual std::string Price() const { return LocalizedPrice; }
     /// For the store's own success alert.
