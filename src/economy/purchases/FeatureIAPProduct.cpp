@@ -16,7 +16,7 @@ bool FeatureIAPProduct::IsFeatureProduct(IAPProductID id) {
 void FeatureIAPProduct::OnCliamReward() {
     if (!Unlock()) {
         if (IsLateOrderAFault()) {
-            Log::Error("NoPass {} OnCliamReward coin: {}", ToInt(ID), IAPProduct::CoinsCount());
+            Log::Error("NoPass {} OnCliamReward coin: {}", Name(), IAPProduct::CoinsCount());
         } else {
             Log::Info("{} came with nothing left to unlock; its coins are paid: {}", ToInt(ID),
                       IAPProduct::CoinsCount());

@@ -18,6 +18,8 @@ public:
 protected:
     /// A feature overrides this, and answers whether it took the purchase.
     virtual bool Unlock() { return false; }
+    /// The product's kind, as the error line of an order that finds no feature names it.
+    virtual std::string Name() const { return std::to_string(ToInt(ID)); }
     /// Whether an order that finds no feature to take it is logged as an error. A mini pack's order can come after
     /// its pack has gone: it waits for the next view that sells, and the pack's time runs on meanwhile.
     virtual bool IsLateOrderAFault() const { return true; }

@@ -108,7 +108,7 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     report.Quantity = order.Quantity;
     report.Discount = percent;
 
-    user.GetPayData().CompleteTransaction(product->PriceInUSD, order.Quantity);
+    user.GetPayData().CompleteTransaction(*grant);
     // The bars catch up as the goods are flown to them.
     user.GetBagData().Add(PropID::Gold, grant->Coins, false);
     user.GetBagData().Add(product->Rewards(), order.Quantity, false);

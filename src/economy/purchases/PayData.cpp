@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/purchases/IAPProduct.h"
+#include "economy/purchases/IAPTransaction.h"
 #include "framework/coding/Coding.h"
 
 namespace Game {
@@ -18,6 +20,12 @@ NestedRecords::Registry& PayData::Records() {
 
 void PayData::CompleteTransaction(float priceInUSD, int quantity) {
     _maxPaidUSDPrice = std::max(_maxPaidUSDPrice, priceInUSD * static_cast<float>(quantity));
+}
+
+void PayData::CompleteTransaction(const IAPTransaction& transaction) {
+    if (transaction.Product) {
+        CompleteTransaction(transaction.Product->PriceInUSD, transaction.Quantity);
+    }
 }
 
 void PayData::EncodeWithCoder(ZDEncoder& coder) const {

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class IAPTransaction;
+
 /// The most that the player has paid at once, which sets the offers' price tier, and the offers' own records.
 class PayData final : public IZDCoding {
 public:
@@ -17,7 +19,10 @@ public:
 
     bool IsPaid() const { return _maxPaidUSDPrice > 0; }
     float GetMaxPaid() const { return _maxPaidUSDPrice; }
+    /// Keeps the payment when it is the highest yet: all units of one product at once.
     void CompleteTransaction(float priceInUSD, int quantity);
+    /// The same for a granted product; nothing for one without a product.
+    void CompleteTransaction(const IAPTransaction& transaction);
     void Reset() { _maxPaidUSDPrice = 0; }
 
     void EncodeWithCoder(ZDEncoder& coder) const override;

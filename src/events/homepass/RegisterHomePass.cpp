@@ -65,6 +65,7 @@ public:
     using FeatureIAPProduct::FeatureIAPProduct;
 
 protected:
+    std::string Name() const override { return "PassIAPProduct"; }
     bool Unlock() override {
         PassData& pass = Pass();
         BagData& bag = DataManager::CurrentUser().GetBagData();
@@ -89,7 +90,9 @@ protected:
                 const int coins = pass.GetFinalBonusBankCoinNum();
                 bag.Add(PropID::Gold, coins, false);
                 PassPaid::Note(PassPaid::Pass::Home, static_cast<int>(PropID::Gold), coins);
-                TAManager::CoinsChanged(TAEventCoins(TACoinBonus::Pass, coins));
+                if (coins > 0) {
+                    TAManager::CoinsChanged(TAEventCoins(TACoinBonus::Pass, coins));
+                }
             }
             // Paid at once and marked, so that nothing is paid twice.
             pass.ClaimAllRewards();

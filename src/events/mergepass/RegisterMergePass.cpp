@@ -131,6 +131,7 @@ public:
     using FeatureIAPProduct::FeatureIAPProduct;
 
 protected:
+    std::string Name() const override { return "MergeVipPassIAPProduct"; }
     bool Unlock() override {
         MergePassData& pass = Pass();
         if (pass.IsNoPass()) {
@@ -150,13 +151,16 @@ protected:
     }
 };
 
-/// The deluxe track, alone or on top of the paid one: both tracks, the box pool and 1500 points.
-class MergeDeluxePassIAPProduct final : public FeatureIAPProduct {
+/// The deluxe track: both tracks, the box pool and 1500 points.
+class MergeDeluxePassIAPProduct : public FeatureIAPProduct {
 public:
-    MergeDeluxePassIAPProduct(const ShopCfgItem& row, bool isUpgrade) : FeatureIAPProduct(row), _isUpgrade(isUpgrade) {}
+    explicit MergeDeluxePassIAPProduct(const ShopCfgItem& row) : MergeDeluxePassIAPProduct(row, false) {}
 
 protected:
-    bool Unlock() override {
+    MergeDeluxePassIAPProduct(const ShopCfgItem& row, bool isUpgrade) : FeatureIAPProduct(row), _isUpgrade(isUpgrade) {}
+
+    std::string Name() const override { return "MergeDeluxePassIAPProduct"; }
+    bool Unlock() final {
         MergePassData& pass = Pass();
         if (pass.IsNoPass()) {
             return false;
@@ -170,6 +174,15 @@ protected:
 
 private:
     bool _isUpgrade = false;
+};
+
+/// The deluxe track on top of the paid one.
+class MergeUpgradePassIAPProduct final : public MergeDeluxePassIAPProduct {
+public:
+    explicit MergeUpgradePassIAPProduct(const ShopCfgItem& row) : MergeDeluxePassIAPProduct(row, true) {}
+
+protected:
+    std::string Name() const override { return "MergeUpgradePassIAPProduct"; }
 };
 
 /// After the purchase's own presentation: the pass's thanks during the season, or after it what buying still paid.
@@ -225,9 +238,8 @@ void RegisterProducts() {
                                                    case IAPProductID::MergePass_Vip:
                                                        return std::make_shared<MergeVipPassIAPProduct>(row);
                                                    case IAPProductID::MergePass_Upgrade:
-                                                       return std::make_shared<MergeDeluxePassIAPProduct>(row, true);
-                                                   default:
-                                                       return std::make_shared<MergeDeluxePassIAPProduct>(row, false);
+                                                       return std::make_shared<MergeUpgradePassIAPProduct>(row);
+                                                   default: return std::make_shared<MergeDeluxePassIAPProduct>(row);
                                                }
                                            },
                                            .FollowUp = FollowUp});

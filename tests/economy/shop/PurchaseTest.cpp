@@ -188,9 +188,31 @@ TEST_F(PurchaseTest, APlainListenerHearsAPurchaseAfterTheListenersOfItsValues) {
 }
 
 TEST_F(PurchaseTest, APassWithoutASeasonPaysItsCoinsOnce) {
+    const struct {
+        const char* sku;
+        int coins;
+        const char* line;
+    } passes[] = {
+        {"parlow.pass.home", 14000, "NoPass PassIAPProduct OnCliamReward coin: 14000"},
+        {"parlow.pass.vip", 6500, "NoPass MergeVipPassIAPProduct OnCliamReward coin: 6500"},
+        {"parlow.pass.deluxe", 14000, "NoPass MergeDeluxePassIAPProduct OnCliamReward coin: 14000"},
+        {"parlow.pass.upgrade", 6500, "NoPass MergeUpgradePassIAPProduct OnCliamReward coin: 6500"},
+    };
+    struct Listener : Trackable {
+        std::vector<std::string> Errors;
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) {
+            listener.Errors.emplace_back(message);
+        }
+    });
     IAPManager::Instance().Register();
-    Pay({"parlow.pass.deluxe"}, 2);
-    EXPECT_EQ(Held(PropID::Gold), 14000);
+    for (const auto& pass : passes) {
+        const int before = Held(PropID::Gold);
+        Pay({pass.sku}, 2);
+        EXPECT_EQ(Held(PropID::Gold) - before, pass.coins) << pass.sku;
+        EXPECT_THAT(std::exchange(listener.Errors, {}), ElementsAre(pass.line)) << pass.sku;
+    }
 }
 
 TEST_F(PurchaseTest, ASharedSkuPaysThePackThatWasPressed) {
