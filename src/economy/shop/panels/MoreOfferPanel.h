@@ -17,12 +17,16 @@ public:
 
     void RunShowAction(float delay) override {
         CoinShopPanel::RunShowAction(delay);
-        CaptionEdge::FadeIn(_moreOffers, delay);
+        if (_moreOffers) {
+            CaptionEdge::FadeIn(_moreOffers, delay);
+        }
     }
 
     void RunDismissAction(float delay) override {
         CoinShopPanel::RunDismissAction(delay);
-        CaptionEdge::FadeOut(_moreOffers, delay);
+        if (_moreOffers) {
+            CaptionEdge::FadeOut(_moreOffers, delay);
+        }
     }
 
 private:
