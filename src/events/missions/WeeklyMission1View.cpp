@@ -300,7 +300,6 @@ void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
         TAManager::WeeklyMissionRewardClaim(WeeklyMissionType::Type1, stage);
         _isPlayingAnimation = true;
     }
-    _controller->CheckStageCompletion();
     _controller->SaveData();
     DispatchUpdateHotButton();
     FlyGemToCup(taskIndex, stageEnded, result);
