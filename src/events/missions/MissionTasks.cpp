@@ -69,6 +69,26 @@ void RunStart(Action<> complete) {
     ShowButtonGuide(data.MissionType, done);
 }
 
+/// The button guide of `form` alone, due on its days while the running mission's first-time guide is ahead.
+MainTask FormGuideTask(EMainTaskType kind, WeeklyMissionType form) {
+    return {.TaskType = kind,
+            .IsEnable =
+                [form] {
+                    const WeeklyMissionData* data = Controller().Data();
+                    return WeeklyMissionHelper::IsCanOpen() && WeeklyMissionHelper::GetCurrentMissionType() == form &&
+                           data && !data->IsFinishGuide();
+                },
+            .Run =
+                [kind, form](Action<> complete) {
+                    EventSystemHelper::SetTouchEnable(true, kTouchRelease);
+                    Log::Info("MainTask{} Run!!!!!", EnumName(kind));
+                    if (WeeklyMissionData* data = Controller().Data()) {
+                        data->SetFinishGuide();
+                    }
+                    ShowButtonGuide(form, EventPopups::Once(std::move(complete)));
+                }};
+}
+
 /// The first task has reached its first target while the player was away, and its notice waits.
 void StageNotices(TaskStage) {
     StageMissionPlayer();
@@ -133,9 +153,19 @@ MainTask MainTaskWeeklyMissionCompletedTip() {
             .Stage = &StageNotices};
 }
 
+MainTask MainTaskWeeklyMission1() {
+    return FormGuideTask(EMainTaskType::WeeklyMission1, WeeklyMissionType::Type1);
+}
+
+MainTask MainTaskWeeklyMission2() {
+    return FormGuideTask(EMainTaskType::WeeklyMission2, WeeklyMissionType::Type2);
+}
+
 void RegisterMissionTasks() {
     MainTaskFactory::Register(MainTaskWeeklyMissionStart());
     MainTaskFactory::Register(MainTaskWeeklyMissionCompletedTip());
+    MainTaskFactory::Register(MainTaskWeeklyMission1());
+    MainTaskFactory::Register(MainTaskWeeklyMission2());
 }
 
 }  // namespace Game::WeeklyMission

@@ -11,6 +11,10 @@ void StageMissionPlayer();
 MainTask MainTaskWeeklyMissionStart();
 /// Plays the task-completed notices that wait, one after another over what the queue shows next.
 MainTask MainTaskWeeklyMissionCompletedTip();
+/// The first-time button guide of one form on the days of that form (`WeeklyMission1` or `WeeklyMission2`). No queue
+/// lists these two: the start task guides the form that runs.
+MainTask MainTaskWeeklyMission1();
+MainTask MainTaskWeeklyMission2();
 void RegisterMissionTasks();
 
 }  // namespace Game::WeeklyMission

@@ -6,8 +6,10 @@
 #include "app/views/AlertManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/missions/MissionTasks.h"
 #include "events/missions/WeeklyMissionController.h"
 #include "framework/language/ZDLanguageManager.h"
+#include "home/screen/HomeView.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -133,6 +135,27 @@ TEST_F(MissionViews, ALanguageChosenBetweenTwoOpeningsRewritesTheStagesAndTheTas
     EXPECT_EQ(stage->GetText(), "Etappe 2");
     EXPECT_NE(task->GetText(), english);
     ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The task of one form's first-time guide, which no queue lists, guides only on its form's days: the driver's
+// Wednesday is the gem mission's.
+TEST_F(MissionViews, AFormsOwnGuideTaskIsDueOnItsDaysAndPointsAtItsButton) {
+    Data().GemData->IsFinishGuide = false;
+    const MainTask gem = MainTaskWeeklyMission1();
+    const MainTask puzzle = MainTaskWeeklyMission2();
+    ASSERT_TRUE(gem.IsEnable());
+    EXPECT_FALSE(puzzle.IsEnable());
+    const auto completions = std::make_shared<int>(0);
+    gem.Run(SelfContained([completions] { ++*completions; }));
+    game.Wait(1);
+    EXPECT_EQ(*completions, 1);
+    EXPECT_TRUE(Data().GemData->IsFinishGuide);
+    EXPECT_TRUE(WeeklyMissionController::Instance().IsInGuide());
+    EXPECT_FALSE(gem.IsEnable());
+    // The guide's hand goes with the tap on the button, which opens the view.
+    EXPECT_TRUE(HomeView::Instance()->RemoveGuideView());
+    WeeklyMissionController::Instance().SetIsInGuide(false);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 

@@ -192,7 +192,8 @@ protected:
 };
 
 /// The game's own tasks that no stage can make due on a seasoned player's home screen: the steps of the tutorials, the
-/// rooms that open when the last task of a room is built, the prompts for consent and for a rating. Every other task,
+/// rooms that open when the last task of a room is built, the prompts for consent and for a rating; and the weekly
+/// missions' guides of one form, which no queue lists and which are due only on their form's days. Every other task,
 /// and every live event's, has a stage.
 constexpr EMainTaskType kUnstaged[] = {
     EMainTaskType::AdConsent,
@@ -211,6 +212,8 @@ constexpr EMainTaskType kUnstaged[] = {
     EMainTaskType::OldPlayerEnterHelp,
     EMainTaskType::OldPlayerHelpGuidePlotOpen,
     EMainTaskType::MergeGalleryGuide,
+    EMainTaskType::WeeklyMission1,
+    EMainTaskType::WeeklyMission2,
 };
 
 class EveryPath : public MainTaskPaths, public testing::WithParamInterface<Path> {};
