@@ -80,6 +80,17 @@ void AddPopups(Exhibits& popups) {
         Data().GemData->ClaimTaskReward(0, 1);
         Data().Save();
     }));
+    // The bubbles of the last cup and of the final box, the two nearest the edge.
+    for (const char* tip : {"Stage4", "Box"}) {
+        Exhibit exhibit = FormView(fmt::format("WeeklyMission1View_{}Tip", tip), WeeklyMissionType::Type1, [] {});
+        exhibit.Open = [open = exhibit.Open, tip](Driver& driver) {
+            open(driver);
+            driver.Wait(1.5f);
+            driver.Tap(fmt::format("WeeklyMission1View/Container/CupRoot/{}", tip));
+        };
+        exhibit.SettleSeconds = 1;
+        popups.push_back(std::move(exhibit));
+    }
     popups.push_back(FormView("WeeklyMission2View", WeeklyMissionType::Type2, [] { SetTask(1, 2); }));
     popups.push_back(FormView("WeeklyMission2View_Boxes", WeeklyMissionType::Type2, [] {
         ReachStage(1);
