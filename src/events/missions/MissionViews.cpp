@@ -52,7 +52,7 @@ void MissionViewBase::ShowRows(Component& view, const std::vector<Ref<GameObject
         Stagecraft::SetOpacity(*row, 0);
         row->SetLocalScale(0.f);
         const float start = static_cast<float>(at) * kRowStep;
-        sequence = sequence.Insert(start, Tween::Fade(row, 1, kRowShow))
+        sequence = sequence.Insert(start, Tween::Fade(row, 1, kRowShow).Ease(Ease::Linear))
                        .Insert(start, Tween::Scale(row, 1, kRowShow).Ease(Ease::OutSine));
     }
     sequence.OnComplete(std::move(shown)).OnKill(Game::Bind(&view, [rows] {
