@@ -153,7 +153,7 @@ void MissionViewBase::BindClock(std::string_view path) {
 }
 
 void MissionViewBase::UpdataTimeTxt(int64_t remain) const {
-    const bool running = remain > 0;
+    const bool running = !IsTimeOver(remain);
     Stagecraft::Show(Node(), _clockPath + "/Text", running);
     Stagecraft::Show(Node(), _clockPath + "/FinishedTxt", !running);
     if (running) {

@@ -47,6 +47,8 @@ protected:
     void SetStageState(int stage, bool isOn) const;
     void BindClock(std::string_view path);
     void UpdataTimeTxt(int64_t remain) const;
+    /// Whether the countdown says the mission has ended, `remain` seconds before its end.
+    virtual bool IsTimeOver(int64_t remain) const { return remain <= 0; }
     /// The steps are asked for only when the guide plays: asking begins the guide.
     void StartGuide(const std::function<MergeGuideCfgPtr()>& steps);
     /// Leaves a mission that is over: true when the view may close now.
@@ -107,6 +109,8 @@ protected:
     void OnDestroy() override;
     void Leave() override;
     HomeButtonType ButtonType() const override { return HomeButtonType::WeeklyMission1; }
+    /// The gem mission's countdown still shows its last second, 0.
+    bool IsTimeOver(int64_t remain) const override { return remain < 0; }
 
     void OnStageToggleChanged(int stage) override;
     void OnClickHelper() override;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/scenes/SceneType.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,22 @@ TEST_F(MissionViews, ALanguageChosenBetweenTwoOpeningsRewritesTheStagesAndTheTas
     EXPECT_EQ(stage->GetText(), "Etappe 2");
     EXPECT_NE(task->GetText(), english);
     ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The gem mission's countdown shows its last second before it says the mission has ended.
+TEST_F(MissionViews, TheCountdownEndsAfterItsLastSecond) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission1View);
+    ASSERT_TRUE(view);
+    const Ref<GameObject> time = view->Child("Container/MissionRoot/TimeRoot/Time");
+    game.GetHost().Clock.Advance(static_cast<double>(Data().EndTime - UtcTimeUtil::Now()));
+    game.Wait(0.1f);
+    ASSERT_EQ(UtcTimeUtil::Now(), Data().EndTime);
+    EXPECT_TRUE(time->Child("Text")->IsActiveSelf());
+    EXPECT_FALSE(time->Child("FinishedTxt")->IsActiveSelf());
+    game.Wait(1);
+    EXPECT_FALSE(time->Child("Text")->IsActiveSelf());
+    EXPECT_TRUE(time->Child("FinishedTxt")->IsActiveSelf());
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
