@@ -112,5 +112,14 @@ TEST(WeeklyMissionCore, ATaskClaimsOneStageAtATime) {
               WeeklyMissionTaskStatus::Completed);
 }
 
+TEST(WeeklyMissionCore, ATaskPointedBeforeItsFirstStageHasNothingToClaim) {
+    WeeklyMissionTask task = WeeklyMissionHelper::CreateTask(CollectCard, WeeklyMissionType::Type1);
+    task.CurrentStage = 0;
+    task.AddProgress(15);
+    EXPECT_EQ(task.CurrentStage, 0) << "stage 0 has no claim flag to pass";
+    EXPECT_EQ(task.GetTaskStatus(), WeeklyMissionTaskStatus::NotCompleted);
+    EXPECT_FALSE(task.ClaimCurrentStage());
+}
+
 }  // namespace
 }  // namespace Test::WeeklyMission

@@ -58,7 +58,8 @@ WeeklyMissionTaskStatus WeeklyMissionTask::GetTaskStatus() const {
     if (AllClaimed(StageClaimed)) {
         return Completed;
     }
-    if (static_cast<int>(StageClaimed.size()) < CurrentStage || StageClaimed[CurrentStage - 1]) {
+    // A pointer before the first stage has no claim flag to read.
+    if (CurrentStage < 1 || static_cast<int>(StageClaimed.size()) < CurrentStage || StageClaimed[CurrentStage - 1]) {
         return NotCompleted;
     }
     return CurrentProgress >= GetCurrentStageTarget() ? CanClaim : NotCompleted;
@@ -79,7 +80,7 @@ void WeeklyMissionTask::SetProgress(int progress) {
 }
 
 void WeeklyMissionTask::CheckAndUpdateStage() {
-    while (CurrentStage < StageCount() && CurrentStage <= static_cast<int>(StageClaimed.size()) &&
+    while (CurrentStage >= 1 && CurrentStage < StageCount() && CurrentStage <= static_cast<int>(StageClaimed.size()) &&
            CurrentProgress >= GetCurrentStageTarget() && StageClaimed[CurrentStage - 1]) {
         ++CurrentStage;
     }
