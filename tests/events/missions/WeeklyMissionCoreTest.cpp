@@ -43,7 +43,7 @@ TEST(WeeklyMissionCore, RoundsFollowTheWeekAndHandOverAtMidnightWithoutAGap) {
     EXPECT_EQ(core.Round().MissionType, WeeklyMissionType::Type1);
     EXPECT_EQ(TypesOf(core.Round()), (std::vector{CollectCard, CompleteRace, CompleteOrder, PassHardLevel}));
     EXPECT_EQ(core.Round().BeginTime, kMonday);
-    EXPECT_EQ(core.Round().EndTime, kMonday + 4 * kDay);
+    EXPECT_EQ(core.Round().EndTime, kMonday + 4 * kDay - 1) << "Thursday 23:59:59";
 
     core.clock->SetTime(kMonday + 3 * kDay + 22 * kHour);
     core.controller.Init();
@@ -51,11 +51,12 @@ TEST(WeeklyMissionCore, RoundsFollowTheWeekAndHandOverAtMidnightWithoutAGap) {
     core.clock->SetTime(kMonday + 4 * kDay - 1);
     EXPECT_TRUE(core.controller.Data().IsOpenAndActive()) << "the last second still counts";
     core.clock->SetTime(kMonday + 4 * kDay);
+    EXPECT_FALSE(core.controller.Data().IsOpenAndActive()) << "Friday's first second belongs to the next form";
     core.controller.Init();
     EXPECT_EQ(core.Round().MissionType, WeeklyMissionType::Type2);
     EXPECT_EQ(core.Round().BeginTime, kMonday + 4 * kDay);
-    EXPECT_EQ(core.Round().EndTime, kMonday + 7 * kDay);
-    EXPECT_EQ(core.controller.Data().FinishedRoundEndTimeList, std::vector<int64_t>{kMonday + 4 * kDay});
+    EXPECT_EQ(core.Round().EndTime, kMonday + 7 * kDay - 1);
+    EXPECT_EQ(core.controller.Data().FinishedRoundEndTimeList, std::vector<int64_t>{kMonday + 4 * kDay - 1});
 }
 
 TEST(WeeklyMissionCore, WindowsStartBeforeTheyEndOnEveryDay) {
@@ -64,7 +65,7 @@ TEST(WeeklyMissionCore, WindowsStartBeforeTheyEndOnEveryDay) {
         for (const WeeklyMissionType form : {WeeklyMissionType::Type1, WeeklyMissionType::Type2}) {
             const int64_t begin = WeeklyMissionHelper::GetActivityStartTime(form, clock);
             const int64_t end = WeeklyMissionHelper::GetActivityEndTime(form, clock);
-            EXPECT_EQ(end - begin, (form == WeeklyMissionType::Type1 ? 4 : 3) * kDay) << day;
+            EXPECT_EQ(end + 1 - begin, (form == WeeklyMissionType::Type1 ? 4 : 3) * kDay) << day;
             EXPECT_GT(end, clock->Now()) << day;
         }
     }

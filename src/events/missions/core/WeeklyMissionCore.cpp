@@ -221,14 +221,14 @@ WeeklyMissionType WeeklyMissionHelper::GetCurrentMissionType(const TimeSource& t
 
 int64_t WeeklyMissionHelper::GetActivityEndTime(WeeklyMissionType missionType, const TimeSource& timeProvider) {
     const auto [today, weekday] = Today(timeProvider);
-    // The 00:00 after the coming Thursday, or after the coming Sunday, today included.
+    // 23:59:59 of the coming Thursday, or of the coming Sunday, today included: the next form's day begins after it.
     const int lastDay = missionType == WeeklyMissionType::Type1 ? 4 : 0;
-    return today + (((lastDay - weekday) % kWeek + kWeek) % kWeek + 1) * kDay;
+    return today + (((lastDay - weekday) % kWeek + kWeek) % kWeek + 1) * kDay - 1;
 }
 
 int64_t WeeklyMissionHelper::GetActivityStartTime(WeeklyMissionType missionType, const TimeSource& timeProvider) {
     const int days = missionType == WeeklyMissionType::Type1 ? kType1Days : kType2Days;
-    return GetActivityEndTime(missionType, timeProvider) - days * kDay;
+    return GetActivityEndTime(missionType, timeProvider) + 1 - days * kDay;
 }
 
 bool WeeklyMissionHelper::IsRemainTimeLessThanMin(int64_t endTime, const TimeSource& timeProvider) {
