@@ -139,17 +139,4 @@ Vec3 UIMission2TipView::GetRewardTipImgPos() const {
     return arrow;
 }
 
-void MissionRemainView::StartInit() {
-    BaseView::StartInit();
-    if (const auto confirm = Find<ZDButton>("Container/Confirm")) {
-        confirm->OnClickedEvent += Game::Bind(this, [this] {
-            OnConfirmAction.Run();
-            OnCloseClicked();
-        });
-    }
-    if (const auto cancel = Find<ZDButton>("Container/Cancel")) {
-        cancel->OnClickedEvent += Game::Bind(this, [this] { OnCloseClicked(); });
-    }
-}
-
 }  // namespace Game::WeeklyMission

@@ -66,13 +66,4 @@ protected:
     std::string HelpAniName() const override { return "Ani_WeeklyMission2Help"; }
 };
 
-/// Asks whether to leave a mission that is over while rewards still wait.
-class MissionRemainView final : public BaseView {
-public:
-    Event<> OnConfirmAction;
-
-protected:
-    void StartInit() override;
-};
-
 }  // namespace Game::WeeklyMission

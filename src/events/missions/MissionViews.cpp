@@ -11,6 +11,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "events/dig/DessertViews.h"
 #include "events/missions/MissionButtons.h"
 #include "events/missions/MissionRows.h"
 #include "events/missions/WeeklyMissionController.h"
@@ -191,7 +192,8 @@ bool MissionViewBase::CloseExpired(Action<> finish) {
         return false;
     }
     if (_controller && _controller->IsNeedRemain()) {
-        if (const auto remain = AlertManager::Instance().PopView<MissionRemainView>(AlertType::MissionRemainView)) {
+        // The dig's leave-anyway popup, worded for the missions by its template.
+        if (const auto remain = AlertManager::Instance().PopView<DessertRemainView>(AlertType::MissionRemainView)) {
             remain->OnConfirmAction += std::move(finish);
         }
         return false;

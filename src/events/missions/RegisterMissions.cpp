@@ -115,7 +115,7 @@ void RegisterButtons() {
 void RegisterMissions() {
     RegisterComponents<WeeklyMission1View, WeeklyMission2View, WeeklyMissionTaskItem, WeeklyMission2TaskItem,
                        WeeklyMission1Button, WeeklyMission2Button, UIMission1TipView, UIMission2TipView,
-                       WeeklyMission1HelpView, WeeklyMission2HelpView, MissionRemainView>();
+                       WeeklyMission1HelpView, WeeklyMission2HelpView>();
     RewardsEffect::TaskNotices() = &NextNotice;
     RegisterMissionTasks();
     RegisterButtons();
