@@ -2,7 +2,6 @@
 
 #include "events/missions/WeeklyMissionController.h"
 #include "events/missions/WeeklyMissionHelper.h"
-#include "framework/widgets/buttons/ZDButton.h"
 
 namespace Game::WeeklyMission {
 namespace {
