@@ -7,6 +7,7 @@
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/shop/SellingView.h"
@@ -145,7 +146,9 @@ void ClaimPackRest(const ActivityTheme& theme) {
     const std::vector<int> rest = record.MergeMiniPackClaimRemainReward();
     if (!rest.empty()) {
         RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
-        RewardsEffect::Instance().PlayMergeMiniPackRewards(rest, theme.PackView, {});
+        // Levels that pay the same prop fly as one reward with their counts added.
+        RewardsEffect::Instance().PlayMergeMiniPackRewards(InfiniteGiftHelper::SortInfiteRewardsList(rest),
+                                                           theme.PackView, {});
     }
     if (record.CouldMergeMiniPackClose()) {
         record.CloseMergeMiniPack();
