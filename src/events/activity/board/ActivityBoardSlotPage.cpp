@@ -82,13 +82,13 @@ ActivityBoardSlot* ActivityBoardSlotPage::CheckInBoardSlot() const {
     if (BoardSlotLists.empty()) {
         return nullptr;
     }
-    const Vec2 local = RectUtility::ScreenToLocal(Node(), Input::PointerPosition());
+    return GetBoardSlot(GetBoardSlotPos(RectUtility::ScreenToLocal(Node(), Input::PointerPosition())).GetIndex());
+}
+
+UIBoardSlotPos ActivityBoardSlotPage::GetBoardSlotPos(Vec2 localPosition) const {
+    constexpr float kRowShare = 0.125f;
     const Vec2 size = Node().Get<RectTransform>()->LocalRect().Size();
-    const float width = size.x / kCols;
-    const float height = size.y / kRows;
-    const int col = static_cast<int>(std::floor((local.x + 3 * width) / width));
-    const int row = static_cast<int>(std::floor((4 * height - local.y) / height));
-    return row >= 0 && row < kRows && col >= 0 && col < kCols ? GetBoardSlot(row * kCols + col) : nullptr;
+    return UIBoardSlotPos::GetBoardSlotPos(localPosition, Vec2(size.x / kCols, size.y * kRowShare));
 }
 
 Vec2 ActivityBoardSlotPage::ReturnSlotPos(int index) const {
@@ -277,21 +277,26 @@ void ActivityBoardSlotPage::DragMethod(ActivityBoardSlot* cur, ActivityBoardSlot
         const bool sameType = from.Type == to.Type;
         const bool mergeable = sameType && from.Level == to.Level && from.Level < OpenTable().GetMaxLevel(from.Type) &&
                                cur->Chess->IsMerge() && tar->Chess->IsMerge();
+        // A merge ends the board's merge guide, also one that waits for the player's answer.
+        const auto finishMergeGuides = [] {
+            for (const GuideID guide : {GuideID::MergeSailingInAlert, GuideID::MergeMushroomInAlert}) {
+                if (GuideMainData::Instance().HasMergeGuide(guide)) {
+                    GuideMainData::Instance().GuideFinish(guide);
+                }
+            }
+        };
         if (mergeable && (from.HaveAutoPopRewards() || to.HaveAutoPopRewards())) {
             DataManager::SaveMergeData();
-            return ConfirmMerge(*cur, *tar);
+            ConfirmMerge(*cur, *tar);
+            return finishMergeGuides();
         }
         if (mergeable) {
             MergeChess(*cur, *tar);
+            finishMergeGuides();
         } else if (tar->IsLockStatusChess()) {
             ReturnChess(*cur);
         } else {
             SwapChess(*cur, *tar);
-        }
-        for (const GuideID guide : {GuideID::MergeSailingInAlert, GuideID::MergeMushroomInAlert}) {
-            if (mergeable && GuideMainData::Instance().HasMergeGuide(guide)) {
-                GuideMainData::Instance().GuideFinish(guide);
-            }
         }
     }
     DataManager::SaveMergeData();

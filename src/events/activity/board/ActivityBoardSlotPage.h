@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "events/activity/board/ActivityBoardSlot.h"
+#include "merge/board/BoardSlotPos.h"
 
 namespace Game {
 
@@ -43,6 +44,8 @@ public:
     ActivityMergeData* ActivityMergeData() const { return _activityMergeData; }
 
     ActivityBoardSlot* GetBoardSlot(int index) const;
+    /// The row and column of a point of the board, measured from its middle; off the board for a point outside.
+    UIBoardSlotPos GetBoardSlotPos(Vec2 localPosition) const;
     /// The cell under the pointer now.
     ActivityBoardSlot* CheckInBoardSlot() const;
     Vec2 ReturnSlotPos(int index) const;
@@ -56,6 +59,7 @@ public:
     void ShowBoardLine(ActivityBoardSlot& cell);
     void CancelBoardLine();
     void CancelBoardLine(int slotId);
+    void CancelBoardLine(ActivityBoardSlot& cell) { CancelBoardLine(cell.SlotId()); }
     /// The empty cells by their distance from this one, nearest first; ties by row, then column.
     std::vector<int> ReturnCloseEmptySlotIds(int id) const;
     /// -1 on a full board.
