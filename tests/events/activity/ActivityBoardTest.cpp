@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/AlertManager.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "events/activity/views/GalleryViews.h"
 #include "events/activity/views/MergeTipView.h"
 #include "home/guides/GuideData.h"
+#include "merge/board/BoardFeedback.h"
 #include "playtest/events/EventPlugins.h"
 
 namespace Game {
@@ -157,6 +159,29 @@ TEST_F(ActivityBoardTest, DropsMergeMoveSwapOrReturn) {
         _view->PlayDismissAnimaton();
         Play.Wait(2);
     }
+}
+
+// The second tap on a locked item says that it is locked, just above the item.
+TEST_F(ActivityBoardTest, ASecondTapOnALockedItemSaysSoAboveIt) {
+    ActivityBoardSlotPage& page = Show({{19, {1000101, Lock}}});
+    const Rect cell = RectUtility::ScreenBounds(page.GetBoardSlot(19)->Node());
+    Play.Tap(cell.Center());
+    Play.Wait(0.5);
+    Play.Tap(cell.Center());
+    Play.Wait(0.2);
+    const std::string locked = BoardFeedback::Text("Checkerboard.Locked");
+    int shown = 0;
+    for (const Ref<Text>& label : EffectMgr::GetTopTransform()->GetAllInChildren<Text>()) {
+        if (label->GetText() != locked) {
+            continue;
+        }
+        ++shown;
+        const Vec2 at = RectUtility::ScreenBounds(label->Node()).Center();
+        EXPECT_GT(at.x, cell.min.x);
+        EXPECT_LT(at.x, cell.max.x);
+        EXPECT_LT(std::abs(at.y - cell.Center().y), 2 * cell.Height());
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ActivityBoardTest, AMergeThatGivesUpPendingItemsAsksFirst) {

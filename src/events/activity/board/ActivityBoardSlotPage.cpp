@@ -226,10 +226,12 @@ void ActivityBoardSlotPage::OnPointerClick(const PointerEventData& eventData) {
         cell->Chess->PlayEmitAni();
         DoubleClick(*cell);
     } else if (cell->IsLockStatusChess()) {
+        // Raised in the board's own units, then placed in the world, where the tip is laid out.
         constexpr float kRaise = 100;
+        const GameObject& node = cell->Node();
+        const Vec2 at = node.Parent()->ToWorld(Vec2(node.LocalPosition()) + Vec2(0, kRaise));
         RewardsEffect& flights = RewardsEffect::Instance();
         flights.SetRoot(EffectMgr::GetTopTransform());
-        const Vec2 at = Vec2(flights.GetRewardPanelLocalPos(cell->Position())) + Vec2(0, kRaise);
         flights.CreateMergeTipTxt(BoardFeedback::Text("Checkerboard.Locked"), MergeTextType::Green, at);
     }
     FinishDrag();
