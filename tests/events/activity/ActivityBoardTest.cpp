@@ -11,6 +11,7 @@
 #include "events/activity/board/ActivityChessBase.h"
 #include "events/activity/views/ActivityMainView.h"
 #include "events/activity/views/GalleryViews.h"
+#include "events/activity/views/MergeMiniPackView.h"
 #include "events/activity/views/MergeTipView.h"
 #include "home/guides/GuideData.h"
 #include "merge/board/BoardFeedback.h"
@@ -244,6 +245,19 @@ TEST_F(ActivityBoardTest, APlacedFindRaisesTheChainAndIsSaved) {
     EXPECT_EQ(Sailing().GetChessIdBySlotId(0), 1000101);
     EXPECT_EQ(Sailing().GetMainChessId, 1000101);
     EXPECT_EQ(Sailing().GetChessInfoStatus(1000101), ChessStatus::Created);
+}
+
+// The card that comes in from the right takes its new level 0.1 s after it starts its way, while it is still faint;
+// the window is free again then.
+TEST_F(ActivityBoardTest, TheMiniPackFillsItsNewCardAsItComesIn) {
+    const Ref<MergeMiniPackView> pack = AlertManager::Instance().PopView<MergeMiniPackView>(AlertType::SailingPackView);
+    Play.Wait(1);
+    Play.Tap("SailingPackView/Container/1/Btn");
+    // Half a second of the claim, then 0.1 s before the first card moves, 0.1 s for each of the five, and 0.1 s.
+    Play.Wait(0.5f + 0.7f + 0.1f);
+    ASSERT_EQ(pack->ActiveItems().size(), 6U);
+    EXPECT_EQ(pack->ActiveItems().back()->Level(), 7);
+    EXPECT_FALSE(pack->IsAnimating());
 }
 
 // A claim in the gallery is saved as it is made, and the gallery's final reward pays all that it holds.

@@ -415,7 +415,8 @@ Tween MergeMiniPackView::PlayDisappearAnimation(MergeMiniPackItem& card) {
         .AppendCallback(Bind(this, [gone] { gone->SetActive(false); }));
 }
 
-// Each card starts its slide a little after the one before it; a fresh card comes in at the end.
+// Each card starts its slide a little after the one before it; a fresh card comes in at the end. The slide counts as
+// done shortly after that card has set off, while it is still faint, so that it shows its new level as it arrives.
 Tween MergeMiniPackView::PlayStaggeredMoveAnimation() {
     Tween moves = Tween::Sequence(this);
     float start = MoveStartDelay;
@@ -442,7 +443,7 @@ Tween MergeMiniPackView::PlayStaggeredMoveAnimation() {
                     .Insert(start, Tween::Fade(alpha, 1.f, MoveAnimationDuration * 0.6f).Ease(Ease::OutQuad))
                     .Insert(start, Tween::Scale(&card, 1.f, MoveAnimationDuration * 0.8f).Ease(Ease::OutBack));
     }
-    return moves.AppendInterval(std::max(0.f, MoveAnimationDuration - 5 * MoveInterval));
+    return Tween::Sequence(this).AppendInterval(start + std::max(0.f, MoveAnimationDuration - 5 * MoveInterval));
 }
 
 void MergeMiniPackView::UpdateDataStructure(MergeMiniPackItem& leaving) {
