@@ -488,12 +488,13 @@ void PoolPartyView::GlideTo(int level, float seconds) {
     }
     const float from = _scroll->Content->AnchoredPosition().y;
     const float to = TargetOf(level);
+    // An even glide: the ladder moves as far in each frame of it.
     _scrollCoroutine = Tween::Value(this, from, to, seconds, [this](float y) {
-        _scroll->Content->SetAnchoredPosition({_scroll->Content->AnchoredPosition().x, y});
-        if (_isDynamicDisplayEnabled) {
-            UpdateVisibleItems();
-        }
-    });
+                           _scroll->Content->SetAnchoredPosition({_scroll->Content->AnchoredPosition().x, y});
+                           if (_isDynamicDisplayEnabled) {
+                               UpdateVisibleItems();
+                           }
+                       }).Ease(Ease::Linear);
 }
 
 void PoolPartyView::UpdateVisibleItems() {
