@@ -4,13 +4,13 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "app/widgets/ClockController.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -414,14 +414,20 @@ Ref<TreasureMgr> MusicHouseResource::Stand() {
     return hall && hall->Root() ? hall->Root()->Get<TreasureMgr>() : nullptr;
 }
 
-void MusicBtnRoot::OnEnable() {
-    UpdataTimeTxt();
-    JudageShowBtn();
-    SecClock::AddListener(Bind(this, &MusicBtnRoot::UpdataTimeTxt));
+void MusicBtnRoot::Init() {
+    // The clock beside the time ticks the countdown, and sets its hands back once it has ended.
+    _clock = Find<ClockController>("Time");
+    if (_clock) {
+        _clock->OnReload = _clock->OnSecTickCallback = Bind(this, &MusicBtnRoot::UpdataTimeTxt);
+    }
 }
 
-void MusicBtnRoot::OnDisable() {
-    SecClock::RemoveListener(Bind(this, &MusicBtnRoot::UpdataTimeTxt));
+void MusicBtnRoot::OnEnable() {
+    if (!std::exchange(_isInited, true)) {
+        Init();
+    }
+    UpdataTimeTxt();
+    JudageShowBtn();
 }
 
 void MusicBtnRoot::OnDestroy() {
@@ -448,6 +454,9 @@ void MusicBtnRoot::UpdataTimeTxt() {
     MusicTreasureData& treasure = Treasure();
     if (treasure.MarkFinishedOnTimeEnd()) {
         JudageShowBtn();
+        if (_clock) {
+            _clock->ResetClock();
+        }
         return;
     }
     Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.EndTime - UtcTimeUtil::Now()));

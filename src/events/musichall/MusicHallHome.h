@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class ClockController;
 class TreasureMgr;
 
 /// The music hall behind the home screen while the player is inside it: its stage and the chest on its stand.
@@ -36,12 +37,15 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Init();
+
     /// The chest on the hall's stand, laid in the middle of the screen while the bar is.
     Ref<GameObject> _gift;
+    Ref<ClockController> _clock;
+    bool _isInited = false;
 };
 
 /// The round's number on the bar's play button, smaller from the hundredth round on.
