@@ -336,6 +336,8 @@ void PoolPartyView::OnShowCompleted() {
 
 void PoolPartyView::Present(const IAPTransactionPtr& transaction) {
     Log::Info("BuyPassView: PurchaseCompleted: transaction");
+    // The ladder goes at once, before the purchase is shown.
+    _popupStyle = PopupStyle::None;
     SellingView::Present(transaction);
 }
 

@@ -89,7 +89,10 @@ protected:
     bool IsOutSideClose() const override { return SellingView::IsOutSideClose() && !_isFlyProp; }
     void OnShowCompleted() override;
     void OnDismissCompleted() override;
-    void OnRecycle() override { RemovePurchaseListener(); }
+    void OnRecycle() override {
+        RemovePurchaseListener();
+        _popupStyle = PopupStyle::Bounce;
+    }
     void RequestPricesCompleted() override { UpdatePrices(); }
     bool Takes(const IAPTransaction& transaction) const override;
     void Present(const IAPTransactionPtr& transaction) override;
