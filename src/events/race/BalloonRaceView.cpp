@@ -284,18 +284,23 @@ void BalloonItem::DelayBalloonMove() {
             _levelTxt->Node().SetActive(false);
         }
         Tween::LocalMoveY(Node(), _startY - kOffTrack, 1)
-            .OnComplete(Bind(this, [this, view, index, ranking, levels, step] {
+            .OnComplete(Bind(this, [this, view, index, ranking, levels, step, finished] {
                 ResumeBalloon();
                 if (_balloonAni) {
                     _balloonAni->PlayBalloonFly();
                 }
                 view->ShowRanking(index, ranking, true);
                 ShowLevel(levels);
-                Tween::LocalMoveY(Node(), _startY + step * static_cast<float>(levels), 1).OnComplete(Bind(this, [this] {
-                    if (_levelTxt) {
-                        _levelTxt->Node().SetActive(true);
-                    }
-                }));
+                // A racer that has won back to the finish since its fall rises past it to its prize, as any winner.
+                const float rise = step * static_cast<float>(levels) + (finished ? kOffTrack : 0);
+                Tween::LocalMoveY(Node(), _startY + rise, 1)
+                    .OnComplete(Bind(this, [this, view, index, ranking, finished] {
+                        if (finished) {
+                            ReachPrize(*view, index, ranking);
+                        } else if (_levelTxt) {
+                            _levelTxt->Node().SetActive(true);
+                        }
+                    }));
             }));
         return;
     }
@@ -307,21 +312,25 @@ void BalloonItem::DelayBalloonMove() {
     Tween::Value(this, static_cast<float>(shown), static_cast<float>(levels), finished ? 0.5f : 1.0f,
                  [this](float value) { ShowLevel(static_cast<int>(value)); })
         .OnComplete(Bind(this, [this, view, index, ranking, finished] {
-            if (!finished) {
+            if (finished) {
+                ReachPrize(*view, index, ranking);
+            } else {
                 view->ShowRanking(index, ranking, true);
-                return;
-            }
-            if (_levelTxt) {
-                _levelTxt->Node().SetActive(false);
-            }
-            if (ranking == 1) {
-                if (const RacePlayer* racer = Racer()) {
-                    view->InitRankingAndBox(index, *racer);
-                }
-                view->ShowRankingAndBoxMove(index);
-                view->ShowBreakMedal(1);
             }
         }));
+}
+
+void BalloonItem::ReachPrize(BalloonRaceView& view, int index, int ranking) {
+    if (_levelTxt) {
+        _levelTxt->Node().SetActive(false);
+    }
+    if (ranking == 1) {
+        if (const RacePlayer* racer = Racer()) {
+            view.InitRankingAndBox(index, *racer);
+        }
+        view.ShowRankingAndBoxMove(index);
+        view.ShowBreakMedal(1);
+    }
 }
 
 void BalloonItem::ShowMedal() {

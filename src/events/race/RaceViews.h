@@ -222,6 +222,8 @@ public:
 
 private:
     void DelayBalloonMove();
+    /// Past the finish: the count goes, and the winner's box comes in as its medal breaks.
+    void ReachPrize(BalloonRaceView& view, int index, int ranking);
     RacePlayer* Racer() const;
     void ShowLevel(int levels) const;
     /// Shows or bursts the balloons that the round gives.
