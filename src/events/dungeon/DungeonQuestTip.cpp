@@ -103,6 +103,8 @@ void DungeonQuestTip::HideGiftView() {
 Ref<GameObject> DungeonQuestTip::GetRewardTipGo() {
     if (_rewardTipGo) {
         _rewardTipGo->SetLocalPosition(GetRewardTipPos());
+        // The view is kept between showings: the bubble says what this step means now, with today's field.
+        InitText(_rewardTipGo);
         return _rewardTipGo;
     }
     const char* key = _tipType == PropTipType::Right  ? "RewardTip/DungeonQuestTipRight"
