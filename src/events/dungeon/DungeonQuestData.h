@@ -78,6 +78,10 @@ public:
     /// Sets a round up as play would have left it, for the tests, the gallery and the driver.
     void StageRound(std::unique_ptr<DungeonQuestRound> round) { QuestRound = std::move(round); }
     void StageGuide(bool seen) { IsFinishGuide = seen; }
+    void StageWindow(double begin, double end) {
+        BeginDate = begin;
+        EndDate = end;
+    }
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

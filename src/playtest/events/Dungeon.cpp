@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
@@ -91,7 +92,13 @@ void AddPopups(Exhibits& popups) {
         AlertType::DungeonQuestStartView));
     // The day's window is over: the popup only closes.
     popups.push_back(Staged(
-        "DungeonQuestStartView_Finished", [] { StageRound(7, false, true).DidClaimFinalRewards(); },
+        "DungeonQuestStartView_Finished",
+        [] {
+            OpenQuest();
+            Quest().ClearQuestRound();
+            const auto now = static_cast<double>(TimeUtil::Now());
+            Quest().StageWindow(now - H::ChallengeDuration, now - 1);
+        },
         AlertType::DungeonQuestStartView));
     popups.push_back(
         Staged("DungeonQuestMatchingView", [] { StageRound(0, false, true); }, AlertType::DungeonQuestMatchingView, 4));
