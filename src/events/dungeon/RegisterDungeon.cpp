@@ -33,6 +33,8 @@ namespace {
 constexpr int kOrder = 280;
 /// In the left column, below the events that run all week.
 constexpr int kButtonOrder = 40;
+/// The quit warning names the quest's round before the race's, which comes before the collect event's.
+constexpr int kStakeOrder = 260;
 constexpr std::string_view kQuestTexts = "TempleQuestText/TempleQuestText.xml";
 
 DungeonQuestData& Quest() {
@@ -172,7 +174,7 @@ void RegisterLevelFlow() {
     LevelHooks& level = LevelHooks::Instance();
     level.BeforeFail.Add(kOrder, LevelEndStep(false));
     level.AfterSuccess.Add(kOrder, LevelEndStep(true));
-    Global<Stakes>().TimeLimited.Add(kOrder, &RoundStake);
+    Global<Stakes>().TimeLimited.Add(kStakeOrder, &RoundStake);
 }
 
 }  // namespace
