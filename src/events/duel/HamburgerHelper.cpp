@@ -134,7 +134,8 @@ std::vector<int> HamburgerAIHelp::AdjustAbilityProbability(const std::vector<int
         return weights;
     }
     const auto share = static_cast<float>(total) * 0.05F;
-    const int shift = RoundEven(static_cast<float>(loseNum) * share);
+    // In this order: single precision makes 3 losses of a total of 190 move 29, not 28.
+    const int shift = RoundEven(static_cast<float>(loseNum) * 0.05F * static_cast<float>(total));
     const int top = weights[0] + weights[1] + weights[2];
     if (shift >= total || top <= shift || share >= static_cast<float>(top)) {
         return weights;

@@ -221,7 +221,7 @@ TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
     const std::vector<Case> cases = {
         {{10, 20, 30, 20, 20}, 1, {9, 18, 28}, 5}, {{10, 20, 30, 20, 20}, 20, {10, 20, 30}, 0},
         {{2, 2, 1, 50, 45}, 2, {2, 2, 1}, 0},      {{4, 4, 4, 4, 4}, 1, {4, 4, 4}, 1},
-        {{1, 1, 1, 1, 1}, 1, {1, 1, 1}, 0},
+        {{1, 1, 1, 1, 1}, 1, {1, 1, 1}, 0},      {{60, 60, 30, 20, 20}, 3, {48, 48, 24}, 29},
     };
     for (const Case& each : cases) {
         for (int draw = 0; draw < 20; ++draw) {
