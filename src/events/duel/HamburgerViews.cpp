@@ -209,8 +209,19 @@ void HamburgerFinishView::ShowWhitchView() {
 }
 
 void HamburgerFinishView::PlayPopupAnimation() {
+    _clipOver = false;
     BaseView::PlayPopupAnimation();
     PlayClip(*this, "ani_HamburgerPopView");
+    Tween::Sequence(this).Unscaled().AppendInterval(kPopSeconds).OnKill(Bind(this, [this] {
+        _clipOver = true;
+        OnShowCompleted();
+    }));
+}
+
+void HamburgerFinishView::OnShowCompleted() {
+    if (_clipOver) {
+        BaseView::OnShowCompleted();
+    }
 }
 
 void HamburgerPKView::StartInit() {
@@ -232,17 +243,23 @@ void HamburgerPKView::InitAvatar() {
 }
 
 void HamburgerPKView::PlayPopupAnimation() {
+    _clipOver = false;
     BaseView::PlayPopupAnimation();
     PlayClip(*this, "ani_HamburgerPKView");
+    Tween::Sequence(this).Unscaled().AppendInterval(kFaceOffSeconds).OnKill(Bind(this, [this] {
+        _clipOver = true;
+        OnShowCompleted();
+    }));
 }
 
-// The face-off holds for its clip's length, then hands over to the main view.
+// The face-off holds for its clip's length from its start, then hands over to the main view.
 void HamburgerPKView::OnShowCompleted() {
+    if (!_clipOver) {
+        return;
+    }
     BaseView::OnShowCompleted();
-    Tween::After(kFaceOffSeconds - kPopSeconds / 2, Bind(this, [this] {
-                     OnCloseClicked();
-                     AlertManager::Instance().PopView(AlertType::HamburgerMainView);
-                 }));
+    OnCloseClicked();
+    AlertManager::Instance().PopView(AlertType::HamburgerMainView);
 }
 
 }  // namespace Game

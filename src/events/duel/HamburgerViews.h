@@ -174,9 +174,13 @@ class HamburgerFinishView final : public BaseView {
 protected:
     void StartInit() override;
     void PlayPopupAnimation() override;
+    void OnShowCompleted() override;
 
 private:
     void ShowWhitchView();
+
+    /// The view counts as opening, and takes no close, until its own clip has played.
+    bool _clipOver = false;
 };
 
 /// The two sides of a new round meet; it closes itself for the main view.
@@ -188,6 +192,8 @@ protected:
 
 private:
     void InitAvatar();
+
+    bool _clipOver = false;
 };
 
 /// How the duel is played, as an animated page.
