@@ -156,10 +156,14 @@ void HamburgerMainView::UpdateGiftProgress(Action<> onComplete) {
 
 void HamburgerMainView::PlayPopupAnimation() {
     BaseView::PlayPopupAnimation();
-    PlayClip(*this, "ani_HamburgerPopView");
+    _opening.Play(*this, "ani_HamburgerPopView", kPopSeconds, Bind(this, &HamburgerMainView::OnShowCompleted));
 }
 
+// The replay starts once the pop-in clip has played.
 void HamburgerMainView::OnShowCompleted() {
+    if (!_opening.IsOver()) {
+        return;
+    }
     BaseView::OnShowCompleted();
     CheckGuide(kGuideMain);
     CheckProgress();

@@ -49,10 +49,14 @@ void HamburgerStartView::ShowWhitchView() {
 
 void HamburgerStartView::PlayPopupAnimation() {
     BaseView::PlayPopupAnimation();
-    PlayClip(*this, "ani_HamburgerPopView");
+    _opening.Play(*this, "ani_HamburgerPopView", kPopSeconds, Bind(this, &HamburgerStartView::OnShowCompleted));
 }
 
+// The guide starts once the pop-in clip has played.
 void HamburgerStartView::OnShowCompleted() {
+    if (!_opening.IsOver()) {
+        return;
+    }
     BaseView::OnShowCompleted();
     CheckGuide(kGuideStart);
 }

@@ -26,6 +26,19 @@ void PlayClip(BaseView& view, std::string_view clip) {
     }
 }
 
+void ClipOpening::Play(BaseView& view, std::string_view clip, float seconds, Action<> shown) {
+    const int opening = ++_opening;
+    _over = false;
+    _timer.Kill();
+    PlayClip(view, clip);
+    _timer = Tween::Sequence(&view).Unscaled().AppendInterval(seconds).OnKill(
+        Bind(&view, [this, opening, shown = std::move(shown)] {
+            if (opening == _opening && !std::exchange(_over, true) && shown) {
+                shown();
+            }
+        }));
+}
+
 void SetFill(const Ref<GameObject>& handle, float fill) {
     if (const Ref<Image> image = handle ? handle->Get<Image>() : nullptr) {
         image->FillAmount = std::clamp(fill, 0.0F, 1.0F);
@@ -71,8 +84,6 @@ using namespace HamburgerLook;
 
 namespace {
 
-/// The pop-in clip of the duel's popups, 61 frames.
-constexpr float kPopSeconds = 61.0F / 60;
 constexpr float kFaceOffSeconds = 1.5F;
 constexpr float kLayerSeconds = 0.1F;
 constexpr float kPlaceSeconds = 0.6166667F;
@@ -209,17 +220,12 @@ void HamburgerFinishView::ShowWhitchView() {
 }
 
 void HamburgerFinishView::PlayPopupAnimation() {
-    _clipOver = false;
     BaseView::PlayPopupAnimation();
-    PlayClip(*this, "ani_HamburgerPopView");
-    Tween::Sequence(this).Unscaled().AppendInterval(kPopSeconds).OnKill(Bind(this, [this] {
-        _clipOver = true;
-        OnShowCompleted();
-    }));
+    _opening.Play(*this, "ani_HamburgerPopView", kPopSeconds, Bind(this, &HamburgerFinishView::OnShowCompleted));
 }
 
 void HamburgerFinishView::OnShowCompleted() {
-    if (_clipOver) {
+    if (_opening.IsOver()) {
         BaseView::OnShowCompleted();
     }
 }
@@ -243,18 +249,13 @@ void HamburgerPKView::InitAvatar() {
 }
 
 void HamburgerPKView::PlayPopupAnimation() {
-    _clipOver = false;
     BaseView::PlayPopupAnimation();
-    PlayClip(*this, "ani_HamburgerPKView");
-    Tween::Sequence(this).Unscaled().AppendInterval(kFaceOffSeconds).OnKill(Bind(this, [this] {
-        _clipOver = true;
-        OnShowCompleted();
-    }));
+    _opening.Play(*this, "ani_HamburgerPKView", kFaceOffSeconds, Bind(this, &HamburgerPKView::OnShowCompleted));
 }
 
 // The face-off holds for its clip's length from its start, then hands over to the main view.
 void HamburgerPKView::OnShowCompleted() {
-    if (!_clipOver) {
+    if (!_opening.IsOver()) {
         return;
     }
     BaseView::OnShowCompleted();

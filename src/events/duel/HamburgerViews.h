@@ -20,8 +20,26 @@ namespace HamburgerLook {
 
 /// The running duel.
 HamburgerModule& Duel();
+/// The pop-in clip of the duel's popups, 61 frames.
+inline constexpr float kPopSeconds = 61.0F / 60;
+
 /// Plays a popup's own clip beside the pop-in of its style.
 void PlayClip(BaseView& view, std::string_view clip);
+
+/// A popup's opening that lasts as long as its own clip: the view counts as showing, and takes no tap or back key,
+/// until the clip has played.
+class ClipOpening {
+public:
+    /// Plays the clip; `shown` runs after `seconds`, or when the view's tweens are stopped before. A new opening
+    /// replaces one still running.
+    void Play(BaseView& view, std::string_view clip, float seconds, Action<> shown);
+    bool IsOver() const { return _over; }
+
+private:
+    Tween _timer;
+    int _opening = 0;
+    bool _over = false;
+};
 /// Fills a bar's image to a share between 0 and 1.
 void SetFill(const Ref<GameObject>& handle, float fill);
 /// The (prop id, count) pairs of a reward list as icons under `root`.
@@ -131,6 +149,7 @@ private:
 
     std::vector<Ref<GameObject>> _giftList;
     float _oldProgress = 0;
+    HamburgerLook::ClipOpening _opening;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
     GuideFinger _guideFinger;
@@ -164,6 +183,7 @@ private:
     void HidenClickCellTip() const { _guideFinger.Hide(); }
     void UpdateFingerTipSortLayer() const { _guideFinger.UpdateSortLayer(); }
 
+    HamburgerLook::ClipOpening _opening;
     EventClock _clock;
     Ref<MergeGuideLayer> _mergeGuideLayer;
     GuideFinger _guideFinger;
@@ -179,8 +199,7 @@ protected:
 private:
     void ShowWhitchView();
 
-    /// The view counts as opening, and takes no close, until its own clip has played.
-    bool _clipOver = false;
+    HamburgerLook::ClipOpening _opening;
 };
 
 /// The two sides of a new round meet; it closes itself for the main view.
@@ -193,7 +212,7 @@ protected:
 private:
     void InitAvatar();
 
-    bool _clipOver = false;
+    HamburgerLook::ClipOpening _opening;
 };
 
 /// How the duel is played, as an animated page.
