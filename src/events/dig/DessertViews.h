@@ -137,7 +137,10 @@ public:
 
 protected:
     void StartInit() override;
-    void OnRecycle() override { OnConfirmAction.Clear(); }
+    void OnRecycle() override {
+        BaseView::OnRecycle();
+        OnConfirmAction.Clear();
+    }
 
 private:
     void OnConfirmClicked();
