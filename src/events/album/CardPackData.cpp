@@ -608,8 +608,11 @@ void CardPackData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("13", RoundId);
     coder.Encode("14", IsClaimedFinalRewards);
     coder.Encode("15", IsClaimedNewCardPack);
+    // Keys 16 to 20 for the match side, then 21 to 25 for the merge board.
     for (int grade = 0; grade < CardHelper::CardPackTypeNum; ++grade) {
         coder.Encode(std::to_string(16 + grade), TAMatchCardPackStar[grade]);
+    }
+    for (int grade = 0; grade < CardHelper::CardPackTypeNum; ++grade) {
         coder.Encode(std::to_string(21 + grade), TAMergeCardPackStar[grade]);
     }
     coder.Encode("27", FinishCardEndTimeList);
