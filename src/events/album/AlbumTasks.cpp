@@ -169,11 +169,12 @@ private:
     }
 
     void Next() {
-        const Ref<HomeView> home = HomeView::Instance();
-        if (Album().RoundId == 1 && home) {
-            // The guide points at the album's button and clears the queue, so that the button can be tapped; the
-            // task is done then, since nothing is left to wait for it.
-            home->ShowHotButtonGuide(HomeButtonType::Card);
+        // In a season's first round the guide points at the album's button, and the task ends when the album that
+        // the button opens has closed; the popups after it follow then.
+        if (const Ref<HomeView> home = HomeView::Instance();
+            Album().RoundId == 1 && home && home->HasHotButtons() && home->ShowCardPackGuide()) {
+            Cache::Instance().CardGuideCallBack = _onDismiss;
+            return;
         }
         _onDismiss();
     }

@@ -64,16 +64,22 @@ std::string ButtonTemplate() {
     }
 }
 
+/// The season's start that waits for the album, behind the guide to its button, goes on.
+void EndCardGuide() {
+    if (Action<> guided = std::exchange(Cache::Instance().CardGuideCallBack, {})) {
+        guided();
+    }
+}
+
 void OpenAlbum(const Action<>& closed) {
     const Ref<BaseView> album = AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(Album().CardType));
     if (!album) {
+        EndCardGuide();
         closed();
         return;
     }
     album->OnAlertDidDismiss += SelfContained([closed](BaseView*) {
-        if (Action<> guided = std::exchange(Cache::Instance().CardGuideCallBack, {})) {
-            guided();
-        }
+        EndCardGuide();
         closed();
     });
 }

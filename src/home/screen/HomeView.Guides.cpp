@@ -94,12 +94,25 @@ void HomeView::ShowMergeGalleryGuide() {
 }
 
 void HomeView::ShowHotButtonGuide(HomeButtonType type) {
-    const Ref<GameObject> button = _hotButtons->GetHotButtonTF(type);
-    if (!button) {
+    if (!_hotButtons->GetHotButtonTF(type)) {
         Log::Error("ShowHotButtonGuide: hotButtonTF is null");
         return;
     }
     ControllerManager::ClearMainTaskQueue();
+    PointAtHotButton(type);
+}
+
+bool HomeView::ShowCardPackGuide() {
+    if (!_hotButtons->GetHotButtonTF(HomeButtonType::Card)) {
+        Log::Error("ShowCardPackGuide: hotButtonTF is null");
+        return false;
+    }
+    PointAtHotButton(HomeButtonType::Card);
+    return true;
+}
+
+void HomeView::PointAtHotButton(HomeButtonType type) {
+    const Ref<GameObject> button = _hotButtons->GetHotButtonTF(type);
     // A building's popup in the town slides the buttons away, and the guide would lift one off the screen.
     SetNodesIn();
     _hotButtons->SetScrollEnable(false);

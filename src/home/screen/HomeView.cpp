@@ -238,6 +238,15 @@ bool HomeView::ButtonClickable() const {
 }
 
 void HomeView::OnButtonEvent(HomeButtonType type) {
+    // The season's start waits, as a forced popup, for the album that its guide points at.
+    if (type == HomeButtonType::Card && Cache::Instance().CardGuideCallBack) {
+        const ControllerManager::Queue queue = ControllerManager::GetMainTaskController();
+        if (queue && queue->GetCurrentTaskType() == EMainTaskType::CardPackStart) {
+            RemoveGuideView();
+            _hotButtons->OnHotButtonEvent(type);
+            return;
+        }
+    }
     const bool isGuidedAway = GuideMainData::Instance().HasMergeGuide() && type != Merge && type != MergeCodex;
     if (!ButtonClickable() || isGuidedAway || _slider.IsMoving()) {
         return;

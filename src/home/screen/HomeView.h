@@ -98,8 +98,11 @@ public:
     /// Points at the town tab, and at the codex button.
     void ShowMergeGuide();
     void ShowMergeGalleryGuide();
-    /// Darkens the screen around a live event's button.
+    /// Darkens the screen around a live event's button, and drops the rest of the home's popups.
     void ShowHotButtonGuide(HomeButtonType type);
+    /// Darkens the screen around the album's button while the season's start waits for the player to open the album;
+    /// the popups after it follow then. Answers whether the button was there to point at.
+    bool ShowCardPackGuide();
     /// Answers whether there was one.
     bool RemoveGuideView();
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
@@ -158,6 +161,7 @@ private:
     void OpenLevelView(Action<> then);
     void ClickMergeCodexBtn();
     void OnBarEvent(HomeButtonType type);
+    void PointAtHotButton(HomeButtonType type);
     GuideMainView& GuideOverlay();
     void PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file);
     Action<int> CountCoins(int rewardNum, Action<> then);

@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneType.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/layer/RewardsEffect.h"
@@ -73,6 +74,20 @@ bool LeaveIfAsked(const BaseView& view) {
     return true;
 }
 
+/// The season's start of the album waits, behind its guide, for the player to open the album from its button.
+bool FollowAlbumGuide(Driver& game) {
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!Cache::Instance().CardGuideCallBack || !home) {
+        return false;
+    }
+    const Ref<GameObject> button = home->GetHotButtonTF(HomeButtonType::Card);
+    if (!button) {
+        return false;
+    }
+    game.Tap(button->Path());
+    return true;
+}
+
 /// Lets the popups that the task shows go, by the path, until none is left or the task has led the player away.
 void LetPopupsGo(Driver& game, Path path) {
     const SceneType began = AppLifeCycle::Instance().CurScene;
@@ -98,6 +113,9 @@ void LetPopupsGo(Driver& game, Path path) {
             return;
         }
         // What a closed popup leads to may come a moment later, after a flight.
+        if (!view && FollowAlbumGuide(game)) {
+            continue;
+        }
         if (!view) {
             if (++quiet > kQuietSeconds) {
                 return;
@@ -155,6 +173,8 @@ protected:
                 RewardsEffect::Instance().OnKeyBackClicked();
             } else if (const Ref<BaseView> view = TopView(); view && !view->IsShowing() && !view->IsDismissing()) {
                 view->OnCloseClicked();
+            } else if (!view) {
+                FollowAlbumGuide(game);
             }
             return isIdle(ControllerManager::GetMainTaskController());
         });
