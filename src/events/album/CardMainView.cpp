@@ -292,7 +292,8 @@ void CardMainView::ShowGuide2() {
     Child<ScrollRect>("Container/CardScrollRect")->SetVerticalNormalizedPosition(group < kFirstLowerGroup ? 1.f : 0.f);
     guide.SetBlackBg();
     guide.SetGuideBtnWithArrow(&tile->Node(), kArrowOffset);
-    Tween::Sequence(this).AppendInterval(kGuideStepSeconds).AppendCallback(Bind(this, [this] {
+    // The step's end is set after a moment, and a tap may end it a moment later.
+    Tween::Sequence(this).AppendInterval(2 * kGuideStepSeconds).AppendCallback(Bind(this, [this] {
         if (_guideView) {
             _guideView->SetTouchToNextStep(Bind(this, &CardMainView::GuideFinish));
         }
