@@ -12,6 +12,7 @@
 #include "events/airdrop/AirDropHelper.h"
 #include "events/airdrop/AirDropViews.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "merge/board/BoardSlot.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/scene/MergeScene.h"
 #include "merge/state/MergeData.h"
@@ -19,9 +20,8 @@
 namespace Game {
 namespace {
 
-/// The wait before the dropped items leave the icon, and before the gasoline leaves the landed product.
+/// The wait before the dropped items leave the icon.
 constexpr float kDropDelay = 0.3f;
-constexpr float kProductFlight = 0.45f;
 constexpr float kFlightTouchLock = 10;
 
 /// Whether the tap now running may earn gasoline, as it stood before its energy was spent.
@@ -116,7 +116,8 @@ void AirDropFlow::TryProcessAirDropOnProduce(int productId, int slotId, int ener
     }
     const std::vector<Vec3> landing = board->GetRewardPosListBySlotIdList({slotId}, Vec3());
     const Vec3 from = landing.empty() ? Vec3() : landing.front();
-    Tween::After(kProductFlight,
+    // The gasoline leaves the product once it has landed.
+    Tween::After(BoardSlot::ProductFlightSeconds,
                  SelfContained([gasoline, from, paid] { AirDropHelper::PlayGasolineFlyEffect(gasoline, from, paid); }));
 }
 

@@ -17,7 +17,7 @@ namespace Game {
 namespace {
 
 constexpr float kGlideSeconds = 0.2f;
-constexpr float kFlightSeconds = 0.5f;
+constexpr float kFlightSeconds = BoardSlot::ProductFlightSeconds;
 
 }  // namespace
 

@@ -11,6 +11,9 @@ class ChessBase;
 /// One cell of the merge board: the item that stands on it, and the marks around that item.
 class BoardSlot final : public Component {
 public:
+    /// How long a product takes from its producer to its cell.
+    static constexpr float ProductFlightSeconds = 0.5f;
+
     /// With the cell's id, when it has become free.
     Event<int> OnEmptySlotDid;
     /// A second tap on a chosen cell uses its item.
