@@ -38,17 +38,21 @@ void HairyClock::Unbind() const {
     }
 }
 
-int64_t HairyClock::Update(int64_t endTime) const {
+void HairyClock::Reset() const {
+    if (const Ref<ClockController> clock = _time ? _time->Get<ClockController>() : nullptr) {
+        clock->ResetClock();
+    }
+}
+
+int64_t HairyClock::Update(int64_t endTime, bool saysFinished) const {
     const int64_t remaining = endTime - UtcTimeUtil::Now();
     if (!_time) {
         return remaining;
     }
-    if (remaining <= 0) {
+    if (saysFinished && remaining <= 0) {
         Stagecraft::Show(*_time, "Text", false);
         Stagecraft::Show(*_time, "FinishedTxt");
-        if (const Ref<ClockController> clock = _time->Get<ClockController>()) {
-            clock->ResetClock();
-        }
+        Reset();
     }
     Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
     return remaining;
@@ -162,9 +166,10 @@ void OrderItem_Hairy::InitHairyTimeClock() {
 }
 
 void OrderItem_Hairy::UpdateHairyTimeTxt() {
-    if (_clock.Update(_orderData->LimitEndTime) >= 0) {
+    if (_clock.Update(_orderData->LimitEndTime, false) >= 0) {
         return;
     }
+    _clock.Reset();
     Stagecraft::Show(Node(), "Time", false);
     HideAllBtn();
     OnDeleteLimitOrder.Run(this);

@@ -13,8 +13,11 @@ class HairyClock {
 public:
     void Bind(Component& owner, std::string_view path, Action<> tick);
     void Unbind() const;
-    /// Answers the seconds left, which are negative once the time is over.
-    int64_t Update(int64_t endTime) const;
+    /// Answers the seconds left, which are negative once the time is over. From the end on, a view's clock says it is
+    /// finished; a card's only counts, since the card goes as soon as its time is past.
+    int64_t Update(int64_t endTime, bool saysFinished = true) const;
+    /// Stops the clock's icon.
+    void Reset() const;
 
 private:
     Ref<GameObject> _time;
