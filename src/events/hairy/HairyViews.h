@@ -44,7 +44,10 @@ private:
 };
 
 /// What a delivered level paid, already granted: the rewards light up one by one and fly to their counters on close.
-class HairyGiftView final : public MergePassGiftView {};
+class HairyGiftView final : public MergePassGiftView {
+protected:
+    float FlightTouchLockSeconds() const override { return 10; }
+};
 
 /// The week's four levels are served, or its time is over.
 class HairyFinishView final : public BaseView {

@@ -394,7 +394,7 @@ void MergePassGiftView::OnCloseClicked() {
     if (IsAnimating()) {
         return;
     }
-    EventSystemHelper::SetTouchEnable(false, 30);
+    EventSystemHelper::SetTouchEnable(false, FlightTouchLockSeconds());
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
     layer.FlayManyRewards(_propViewList, _giftRewards, SelfContained([callBack = std::exchange(OnGiftEndCallBack, {})] {

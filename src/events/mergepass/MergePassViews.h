@@ -113,6 +113,8 @@ public:
 
 protected:
     bool IsOutSideClose() const override { return true; }
+    /// How long input may stay locked for the rewards' flight, should it never end.
+    virtual float FlightTouchLockSeconds() const { return 30; }
 
 private:
     void InitRewards();
