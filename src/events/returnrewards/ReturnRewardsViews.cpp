@@ -14,6 +14,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PropClassify.h"
 #include "engine/animation/Animation.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/returnrewards/ReturnRewardsData.h"
@@ -234,9 +235,23 @@ void ReturnRewardsView::ShowTip(int index) {
 }
 
 void ReturnRewardsView::PlayPopupAnimation() {
+    _daysShown = false;
     BaseView::PlayPopupAnimation();
     if (const Ref<Animation> animation = Get<Animation>()) {
         animation->Play("ani_ReturnGiftView_01");
+    }
+    // Ended or stopped, the days' clip is over, so that the popup can always be closed.
+    Tween::Sequence(this).AppendInterval(GetPlayPopupTime()).OnKill(Bind(this, [this] {
+        _daysShown = true;
+        if (IsShowing()) {
+            OnShowCompleted();
+        }
+    }));
+}
+
+void ReturnRewardsView::OnShowCompleted() {
+    if (_daysShown) {
+        BaseView::OnShowCompleted();
     }
 }
 

@@ -24,6 +24,8 @@ protected:
     void StartInit() override;
     bool IsOutSideClose() const override { return true; }
     float GetPlayPopupTime() const override { return 1.45f; }
+    /// The popup is on show until its days have popped in, however soon its bounce ends.
+    void OnShowCompleted() override;
     void OnRecycle() override { OnMainTaskCallBack.Clear(); }
 
 private:
@@ -51,6 +53,7 @@ private:
     std::array<Ref<GameObject>, 3> _rewardLight;
     std::vector<int> _rewardList;
     int _currentRewardIndex = 0;
+    bool _daysShown = false;
     Ref<Text> _timeText;
     Ref<ClockController> _clockController;
 };
