@@ -1,7 +1,9 @@
 #include "app/scenes/LoadingScene.h"
 
 #include "app/startup/AppLifeCycle.h"
+#include "assets/ResManager.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
+#include "assets/pictures/TexturePoolManager.h"
 
 namespace Game {
 
@@ -10,6 +12,9 @@ namespace {
 constexpr int kTipCount = 6;
 constexpr float kPauseSeconds = 1.0f / 30;
 constexpr double kShortestLoading = 0.5;
+/// Idle page-sized textures kept across a switch; the rest go back to the driver.
+constexpr int kPageSize = 1024;
+constexpr int kKeptPages = 4;
 
 }  // namespace
 
@@ -66,6 +71,8 @@ Routine LoadingScene::HideAtMinTime() {
 
 void LoadingScene::DismissLoading() {
     _tipIndex = _tipIndex % kTipCount + 1;
+    // The next screen shows its tip without waiting for it.
+    ResManager::TryPrepareInstantiate(Strings::Format("Common/Loading/{0}", _tipIndex));
     _screen->SetActive(false);
     if (_content) {
         _content->Destroy();
@@ -101,6 +108,9 @@ Routine LoadingScene::SwitchTo(SceneType target) {
         co_await World::LoadScene("Home/LoadingScene");
         atlases.DestroyAtlas(DynamicAtlasType::Game);
         atlases.DestroyAtlas(DynamicAtlasType::P5121024);
+    }
+    if (TexturePool* pages = TexturePoolManager::Instance().GetTexturePool(kPageSize, kPageSize)) {
+        pages->OnDestroy(kKeptPages);
     }
     atlases.StartDelayApple();
     if (Catalogue::Contains(SceneName)) {

@@ -29,8 +29,13 @@ Routine SplashScene::InitSplashBg() {
     LoadingScene::SplashLoading();
     // The title is on the screen before the loading holds up a frame.
     co_await NextFrame();
+    // The title's least stay counts from the start of the loading, so a slow start does not add to it.
+    const double began = Time::RealNow();
     LoadGame();
-    co_await RealSeconds(_stayLogoInterval);
+    const double took = std::max(Time::RealNow() - began, 0.0);
+    if (took < _stayLogoInterval) {
+        co_await Seconds(static_cast<float>(_stayLogoInterval - took));
+    }
     EnterGame();
 }
 
@@ -54,6 +59,7 @@ void SplashScene::PrepareFirstScene() {
     if (!IsHelpStart()) {
         ResManager::TryPrepareInstantiate(AddressableRes::Home_HomeView);
         ResManager::TryPrepareInstantiate(AddressableRes::Prefab_RewardPanel);
+        ResManager::TryPrepareInstantiate(AddressableRes::PropWebpResKey);
     }
 }
 
