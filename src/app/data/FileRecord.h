@@ -23,6 +23,13 @@ public:
         return *record;
     }
 
+    /// Writes the record if this run has read it; one never read keeps its file as it is.
+    static void SaveIfLoaded() {
+        if (const std::unique_ptr<Record>& record = Slot()) {
+            record->Save();
+        }
+    }
+
     /// Forgets the record of this run, so that the next use reads it again.
     static void Unload() { Slot().reset(); }
 

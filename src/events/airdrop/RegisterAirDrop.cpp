@@ -20,7 +20,7 @@ constexpr const char* kTopItem = "Merge/UI/TopAirDropItem";
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kOrder, [](DataManager&) { AirDropData::Current().Save(); });
+    hooks.Saved.Add(kOrder, [](DataManager&) { AirDropData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         AirDropData::Unload();
         AirDropData::Current().Save();

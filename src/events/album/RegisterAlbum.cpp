@@ -43,7 +43,7 @@ CardPackData& Album() {
 
 void RegisterRecord() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kOrder, [](DataManager&) { Album().Save(); });
+    hooks.Saved.Add(kOrder, [](DataManager&) { CardPackData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         CardPackData::Unload();
         Album().Save();

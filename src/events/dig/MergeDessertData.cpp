@@ -53,6 +53,12 @@ void MergeDessertData::Unload() {
     Slot().reset();
 }
 
+void MergeDessertData::SaveIfLoaded() {
+    if (Slot()) {
+        Slot()->Save();
+    }
+}
+
 int MergeDessertData::Zone() {
     const int saved = DataManager::CurrentUser().LocalZone;
     return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();

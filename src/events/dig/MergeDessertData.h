@@ -37,6 +37,8 @@ public:
     /// A fresh record, replaced by the saved one (or its backup) when there is one.
     static void InitMergeDessertData();
     static void Unload();
+    /// Writes the record if this run has read it.
+    static void SaveIfLoaded();
     /// Whether the duel is running, which keeps the dig's Sunday evening closed. Set by the duel when it registers.
     static inline std::function<bool()> IsDuelOpen = [] { return false; };
 

@@ -38,7 +38,7 @@ Ref<GameObject>& TopItem() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kOrder, [](DataManager&) { Dig().Save(); });
+    hooks.Saved.Add(kOrder, [](DataManager&) { MergeDessertData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         MergeDessertData::Unload();
         Dig().Save();

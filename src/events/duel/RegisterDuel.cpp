@@ -39,7 +39,7 @@ HamburgerModule& Duel() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kOrder, [](DataManager&) { Duel().Save(); });
+    hooks.Saved.Add(kOrder, [](DataManager&) { HamburgerModule::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HamburgerModule::Unload();
         Duel().Save();

@@ -49,7 +49,7 @@ void CheckHairyClose() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kOrder, [](DataManager&) { Hairy().Save(); });
+    hooks.Saved.Add(kOrder, [](DataManager&) { HairyData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HairyData::Unload();
         Hairy().Save();

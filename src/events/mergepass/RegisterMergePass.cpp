@@ -55,8 +55,8 @@ void Progress(MergePassTaskTarget target, int num) {
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
     hooks.Saved.Add(kOrder, [](DataManager&) {
-        Pass().Save();
-        MergePassTaskData::Current().Save();
+        MergePassData::SaveIfLoaded();
+        MergePassTaskData::SaveIfLoaded();
     });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         MergePassData::Unload();

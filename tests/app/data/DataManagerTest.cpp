@@ -12,6 +12,7 @@
 #include "framework/coding/ZDEncoder.h"
 #include "framework/coding/ZDEncryptRC4.h"
 #include "host/posix/SaveJournal.h"
+#include "main/Features.h"
 #include "merge/state/MergeData.h"
 #include "support/SaveTest.h"
 
@@ -228,6 +229,20 @@ TEST_F(SavedProgress, MigrationAppliesTheReleasesSinceTheStoredOne) {
         EXPECT_EQ(groups.OldPlayerHelpRoom1, oldHelpRoom);
         EXPECT_EQ(groups.Tag, tag);
         EXPECT_EQ(DataManager::SharedAppInfo().CanClaimUpdateReward(), reward);
+    }
+}
+
+TEST_F(SavedProgress, APauseWritesNoRecordThatWasNeverRead) {
+    Launch();
+    // The features plug their records into the save of a pause.
+    RegisterFeatures();
+    DataManager::SaveDataManager();
+    Step();
+    EXPECT_TRUE(files.Exists(kUser));
+    for (const char* unread : {"/data/cardpackdata.bin", "/data/mergepassdata.bin", "/data/mergepasstaskdata.bin",
+                               "/data/mergedessertdata.bin", "/data/mergehamburgerdata.bin",
+                               "/data/infinitegiftdata.bin", "/data/hairydata.bin", "/data/airdropdata.bin"}) {
+        EXPECT_FALSE(files.Exists(unread)) << unread;
     }
 }
 

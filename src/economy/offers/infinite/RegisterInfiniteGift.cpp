@@ -185,7 +185,7 @@ void RegisterButton() {
 
 void RegisterRecord() {
     DataHooks& hooks = DataHooks::Instance();
-    hooks.Saved.Add(kHookOrder, [](DataManager&) { Record().Save(); });
+    hooks.Saved.Add(kHookOrder, [](DataManager&) { InfiniteGiftData::SaveIfLoaded(); });
     hooks.WasReset.Add(kHookOrder, [](DataManager&) {
         InfiniteGiftData::Unload();
         Record().Save();
