@@ -31,12 +31,19 @@ void ErrorView::Send(const std::string& report) {
     JsonData message;
     message.Set("msgtype", "text");
     message.Set("text", JsonData::NewObject()).Set("content", report);
-    Http::Post(Ports::GetSettings().Text("error_report_url"), message.ToJson(), "application/json", kTimeoutSeconds,
-               [](const HttpResponse& response) {
-                   if (!response.Succeeded()) {
-                       LogHelp::Error("Upload Error: " + response.Error);
-                   }
-               });
+    HttpRequest request;
+    request.Method = HttpRequest::Verb::Post;
+    request.Url = Ports::GetSettings().Text("error_report_url");
+    request.Body = message.ToJson();
+    request.ContentType = "application/json";
+    request.TimeoutSeconds = kTimeoutSeconds;
+    // The value goes as the report service has always had it, leading blank included.
+    request.Headers = {"Accept:  text/plain"};
+    Http::Post(std::move(request), [](const HttpResponse& response) {
+        if (!response.Succeeded()) {
+            LogHelp::Error("Upload Error: " + response.Error);
+        }
+    });
 }
 
 }  // namespace Game
