@@ -67,6 +67,13 @@ void FestivalGiftView::PlayDismissAnimaton() {
     SellingView::PlayDismissAnimaton();
 }
 
+// A purchase is what the player came for: the popups still queued on the home screen are dropped, as they would
+// cover its presentation, and this one gives way to it.
+void FestivalGiftView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    SellingView::Present(transaction);
+}
+
 void FestivalGiftView::PlayClip(std::string_view clip) const {
     if (const Ref<Animation> animation = Find<Animation>(".")) {
         animation->Play(clip);

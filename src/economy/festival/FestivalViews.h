@@ -24,6 +24,7 @@ protected:
     void StartInit() override;
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdatePrices(); }
+    void Present(const IAPTransactionPtr& transaction) override;
 
     virtual void UpdatePrices() = 0;
     /// Writes a product's store price into a price text, or leaves it as it was.

@@ -172,10 +172,9 @@ bool FestivalGiftData::HaveRemainFreeRewards() const {
 void FestivalGiftData::GetRemainRewards() {
     Log::Info("GetRemainRewards!!!!");
     for (int pack = 2; pack <= Row.FreePacks() + 1; ++pack) {
-        if (!IsFreeClaimed(pack)) {
-            ClaimFree(pack);
-        }
+        Packs[pack - 1] = true;
     }
+    // Judged once, so that the finish is announced once.
     JudgeFinish();
 }
 

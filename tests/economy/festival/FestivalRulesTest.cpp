@@ -192,6 +192,11 @@ TEST_F(FestivalRules, FreePacksAddUpAndEndThePackWhenAllAreClaimed) {
     }
     EXPECT_EQ(harvest.GetRemainFreeRewards(), all);
     EXPECT_EQ(harvest.GetRemainFreeCoins(), 0);
+    int finished = 0;
+    ZDEventCenter::Instance().AddListener("Harvest_Gift_Finish", SelfContained([&finished] { ++finished; }));
+    harvest.GetRemainRewards();
+    EXPECT_FALSE(harvest.IsInGiftTime);
+    EXPECT_EQ(finished, 1) << "handing over all that is owed ends the pack once";
 }
 
 TEST_F(FestivalRules, AnUpdateFromAnOlderVersionLetsTheFestivalsThatComeBackOpenAgain) {
@@ -287,7 +292,7 @@ TEST_F(FestivalRules, AnEndedPackIsFinishedAndAnnouncedOnceHoweverLongItsPopupSt
 
 // A free pack claimed in the popup, by a tap or by the claim of all that is owed once the time is up, drops the home
 // popups queued behind it, which would cover its flight: this year's Christmas pack and the advent pack of 2024, which
-// share the popup. (A purchase leaves the queue to the task that opened the popup: FestivalSeason.)
+// share the popup. (A purchase drops them too: FestivalSeason.)
 TEST_F(FestivalRules, ClaimingAFreePackDropsThePopupsQueuedBehindIt) {
     enum class Way { Claim, ClaimAfterTheEnd };
     for (const auto& [name, popup] :

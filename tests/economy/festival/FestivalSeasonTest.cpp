@@ -146,28 +146,28 @@ TEST_P(FestivalSeason, TheSecondAfterItsWindowItDoesNotOpen) {
     EXPECT_FALSE(Record().IsJoin);
 }
 
-/// A purchase inside the popup that the task opened: the task completes once the goods have been shown, and the
-/// queue goes on.
-TEST_P(FestivalSeason, APurchaseInTheTasksPopupCompletesItAfterTheGoodsAreShown) {
+/// A purchase inside the popup that the task opened drops the popups still queued on the home screen, which would
+/// cover the goods, and the popup gives way to their presentation.
+TEST_P(FestivalSeason, APurchaseInTheTasksPopupDropsTheQueuedHomePopups) {
     const Festival& festival = Row();
     FestivalGame game(festival.Window.Begin + kMorning);
     Driver& play = game.Play;
     game.FirstStart();
     UntilPopup(play);
+    ASSERT_TRUE(ControllerManager::GetMainTaskController());
     play.Tap(Popup() + (festival.IsMultiPack() ? "/Container/BuyRoot2/BuyBtn" : "/Container/BuyBtn"));
     play.Tap("StoreSheet/Buy");
     play.UntilView("BuySuccessView");
-    const auto queue = ControllerManager::GetMainTaskController();
-    ASSERT_TRUE(queue);
-    EXPECT_FALSE(queue->IsCompletedAllTasks());
+    EXPECT_FALSE(ControllerManager::GetMainTaskController());
     play.Tap("BuySuccessView/PlayBtn");
     // A pack reopened for its free packs is the purchase's own, and goes with the player's close.
     if (festival.FreePacks() > 0) {
         UntilPopup(play);
-        EXPECT_FALSE(queue->IsCompletedAllTasks());
         play.Tap(Popup() + "/Container/Close");
     }
-    play.Until("the queue to finish", [&] { return queue->IsCompletedAllTasks(); });
+    play.Wait(2);
+    EXPECT_FALSE(Driver::Find(Popup() + "/Container/Time"));
+    EXPECT_FALSE(ControllerManager::GetMainTaskController());
     EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
 }
 
