@@ -297,7 +297,7 @@ void GiftBuyAllBaseView::ShowDiscounts() const {
         const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(Record().GetBuyGiftProductId(pack));
         const std::string label = fmt::format("BuyRoot{}/Discount/Text1", pack);
         if (row && container.Find(label) && !Record().IsPackBought(pack)) {
-            Stagecraft::Write(container, label, fmt::format("-{}%", row->Discount));
+            Stagecraft::Write(container, label, fmt::format("{}%", row->Discount));
         }
     }
     if (const Ref<Text> bundle = container.Find<Text>("BuyAllBtn/Discount/Text")) {
