@@ -243,6 +243,8 @@ void GiftBuyAllBaseView::StartInit() {
     FestivalGiftView::StartInit();
     for (int pack = 1; pack <= Packs(); ++pack) {
         BindButton(fmt::format("Container/BuyRoot{}/BuyBtn", pack), Bind(this, [this, pack] { OnBuyGiftClick(pack); }));
+        // Where the template makes the whole pack a button, a tap anywhere on it buys it.
+        BindButton(fmt::format("Container/BuyRoot{}", pack), Bind(this, [this, pack] { OnBuyGiftClick(pack); }));
     }
     if (Row().IsBuyAll()) {
         BindButton("Container/BuyAllBtn", Bind(this, [this] { OnBuyGiftClick(4); }));
