@@ -74,6 +74,14 @@ void FestivalGiftView::Present(const IAPTransactionPtr& transaction) {
     SellingView::Present(transaction);
 }
 
+// A purchase that the view under this one presents, as the continue offer or the shop does for the popup that they
+// opened, closes this one too, rather than leaving it behind the goods.
+void FestivalGiftView::PurchasedElsewhere() {
+    ControllerManager::ClearMainTaskQueue();
+    ClearOnAlertDidDismiss();
+    Leave();
+}
+
 void FestivalGiftView::PlayClip(std::string_view clip) const {
     if (const Ref<Animation> animation = Find<Animation>(".")) {
         animation->Play(clip);

@@ -25,6 +25,7 @@ protected:
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdatePrices(); }
     void Present(const IAPTransactionPtr& transaction) override;
+    void PurchasedElsewhere() override;
 
     virtual void UpdatePrices() = 0;
     /// Writes a product's store price into a price text, or leaves it as it was.

@@ -64,8 +64,11 @@ void SellingView::CheckPendingTransactions() {
 
 void SellingView::PurchaseCompleted(const IAPTransactionPtr& transaction) {
     // One that is not taken here stays pending, for the next view that sells.
-    if (IsAnimating() || !transaction || !Takes(*transaction) ||
-        !std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
+    if (IsAnimating() || !transaction || !Takes(*transaction)) {
+        return;
+    }
+    if (!std::erase(DataManager::SharedAppPurchase().PendingTransactions, transaction)) {
+        PurchasedElsewhere();
         return;
     }
     Present(transaction);

@@ -36,6 +36,8 @@ protected:
     /// Presents a purchase that this view takes: by default it hands it to the opener, without calling back on its
     /// dismissal, and leaves. A view that shows its goods itself stays, and its opener hears of its dismissal.
     virtual void Present(const IAPTransactionPtr& transaction);
+    /// A completed purchase that another open view has taken to present: by default this one stays.
+    virtual void PurchasedElsewhere() {}
 
     void OnShowCompleted() override;
     void OnDismissCompleted() override;

@@ -173,6 +173,33 @@ TEST_P(FestivalSeason, APurchaseInTheTasksPopupDropsTheQueuedHomePopups) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFestival, FestivalSeason, testing::Range(0, kFestivals), FestivalName);
 
+/// A buy-all pack bought in the popup that the shop's row (or the continue offer) opened: the view under the popup
+/// presents the purchase, and the popup goes with it rather than staying behind the goods.
+TEST(FestivalPopupOverTheShop, GoesWithItsPurchase) {
+    const Festival& festival = *FindFestival("Spring");
+    const std::string popup = festival.PopupKey();
+    FestivalGame game(festival.Window.Begin + kMorning);
+    Driver& play = game.Play;
+    game.FirstStart();
+    play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    play.Wait(1.5f);
+    play.Tap(popup + "/Container/Close");
+    play.Until("the popup to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
+    BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+    play.UntilView("ShopView");
+    play.Wait(1);
+    play.Tap(fmt::format("Product{}/BuyBtn", ToInt(FestivalRecord(festival).ShopProductId())));
+    play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    play.Wait(1.5f);
+    play.Tap(popup + "/Container/BuyRoot1/BuyBtn");
+    play.Tap("StoreSheet/Buy");
+    play.UntilView("BuySuccessView");
+    play.Tap("BuySuccessView/PlayBtn");
+    play.Until("every view to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    EXPECT_FALSE(Driver::Find(popup + "/Container/Time"));
+    EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
+}
+
 /// A link to a festival's sale opens it while the festival's window runs, and not once the window is over, though the
 /// pack may still be on sale for some of its seven days.
 TEST(FestivalLinks, OpenTheSaleOnlyInsideTheFestivalsWindow) {
