@@ -137,11 +137,11 @@ void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLo
 }
 
 std::pair<std::string, int> FitPrice(std::string price) {
+    // Zero cents are dropped where the first ".00", else the first ",00", ends the text: "R$ 1.000,00" is "R$ 1.000".
     for (const std::string_view zeros : {".00", ",00"}) {
-        if (const size_t first = price.find(zeros); first != std::string::npos) {
-            if (first + zeros.size() == price.size()) {
-                price.resize(first);
-            }
+        if (const size_t first = price.find(zeros);
+            first != std::string::npos && first + zeros.size() == price.size()) {
+            price.resize(first);
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
+#include "economy/festival/FestivalWidgets.h"
 #include "economy/festival/WinterSaleData.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
@@ -40,6 +41,26 @@ TEST(FestivalCalendar, EachWindowHoldsItsLastMidnightAndMeetsTheNextAtMostThere)
         if (at + 1 < windows.size()) {
             EXPECT_GE(windows[at + 1].Begin, window.Limit - 1) << "windows meet at one second at most";
         }
+    }
+}
+
+TEST(FestivalShopRowPrice, DropsZeroCentsThatEndTheTextAndSizesByLength) {
+    const struct {
+        const char* store;
+        const char* shown;
+        int size;
+    } cases[] = {
+        {"$4.00", "$4", 60},
+        {"US$ 12.00", "US$ 12", 60},
+        {"12,00 €", "12,00 €", 60},
+        {"1.001.00", "1.001.00", 60},
+        {"R$ 1.000,00", "R$ 1.000", 60},
+        {"$1,299.99 ab", "$1,299.99 ab", 41},
+        {"$1,299.99 abc", "$1,299.99 abc", 36},
+        {"$1,299.99a", "$1,299.99a", 50},
+    };
+    for (const auto& [store, shown, size] : cases) {
+        EXPECT_EQ(FitPrice(store), std::pair(std::string(shown), size)) << store;
     }
 }
 
