@@ -1,7 +1,5 @@
 #include "assets/AssetsGroup.h"
 
-#include "app/util/LogHelp.h"
-
 namespace Game {
 
 bool AssetsGroupBase::TryPrepare(const std::string& key) {
@@ -54,7 +52,13 @@ void AssetsGroupBase::Require(const std::string& key) {
 Routine AssetsGroupBase::WaitLoadOne(std::string key) {
     const Ref<AssetsGroupBase> group = this;
     co_await NextFrame();
-    if (group) {
+    if (!group) {
+        co_return;
+    }
+    if (group->IsLoadFinish(key)) {
+        // Loaded meanwhile, or twice: the first asset stays.
+        LogHelp::Error("AddAsset Exist! " + key);
+    } else {
         group->Require(key);
     }
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "app/util/LogHelp.h"
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -31,6 +32,7 @@ public:
 protected:
     /// Loads the key here and now, unless it is held.
     void Require(const std::string& key);
+    bool IsLoading(const std::string& key) const { return !key.empty() && key == _loadingKey; }
 
     /// Loads the key and holds the result, which is empty after a failure.
     virtual void Hold(const std::string& key) = 0;
@@ -56,8 +58,13 @@ public:
 
     /// The held asset, loaded first if need be. Empty when there is no such asset.
     Handle GetOrWait(const std::string& key) {
+        const bool waited = IsLoading(key);
         Require(key);
-        return _dicAssets[key];
+        Handle& asset = _dicAssets[key];
+        if (waited && !asset) {
+            LogHelp::Error("GetOrWait.Wait fail! " + key);
+        }
+        return asset;
     }
 
     /// Forgets an asset without releasing it.
