@@ -4,6 +4,8 @@
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/views/PrefabFile.h"
+#include "assets/ResManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/luckyspin/LuckySpinData.h"
 #include "events/luckyspin/LuckySpinViews.h"
@@ -16,6 +18,8 @@ namespace {
 /// In the left column, after the pool party.
 constexpr int kButtonOrder = 470;
 constexpr int kResetOrder = 50;
+/// After the home screen's own popups.
+constexpr int kPrefetchOrder = 30;
 
 }  // namespace
 
@@ -23,6 +27,11 @@ void RegisterLuckySpin() {
     RegisterComponents<TurntableView, TurntableGift, OpenTurnGift, HelpTurnTableView, TurntableButton,
                        TurntableAdsButton>();
     UserData::Records().Add<LuckySpinData>(LuckySpinData::CoderKey);
+    ResManager::Instance().OnListPrefetch.Add(kPrefetchOrder, [](ResManager::Prefetch& prefetch) {
+        if (ResManager::IsTurntableOpen()) {
+            prefetch.Instances.push_back(PrefabFile::GetAlertPrefabFile(AlertType::TurnTableView));
+        }
+    });
     // Only the day's count starts anew: the lights and the rest after the last spin carry over.
     DataHooks::Instance().DailyReset.Add(kResetOrder,
                                          [](UserData& user) { user.Get<LuckySpinData>().ResetLuckySpin(); });

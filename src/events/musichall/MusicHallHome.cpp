@@ -10,7 +10,10 @@
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "app/views/PrefabFile.h"
 #include "app/widgets/ClockController.h"
+#include "assets/AddressableRes.h"
+#include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -499,6 +502,15 @@ void RegisterMusicHallHome() {
                        MusicGift, TreasureBox, TreasureMgr, MusicBtnRoot, TreasureLevelBtn, MusicTreasureItem,
                        TreasureGift, MusicGiftButton>();
     HomeHooks::Instance().AreaEntries.Add(kOrder, {.TemplateKey = "Musichall/MusicTreasureItem"});
+    // After the home screen's own popups and the lucky spin's.
+    constexpr int kPrefetchOrder = 40;
+    ResManager::Instance().OnListPrefetch.Add(kPrefetchOrder, [](ResManager::Prefetch& prefetch) {
+        if (Treasure().IsOpenTreasure || TreasureHelper::JudgeOpenTreasure()) {
+            prefetch.Instances.push_back(PrefabFile::GetAlertPrefabFile(AlertType::EnterMusicAreaView));
+            // The music box's house is built from its template when the player goes in.
+            ResManager::Instance().MusicHouseAssets.PrefabGroup.TryPrepare(AddressableRes::MusicBox);
+        }
+    });
     RegisterStartPlaces();
     RegisterChestButton();
     RegisterGameBack();

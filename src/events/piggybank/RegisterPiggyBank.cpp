@@ -258,6 +258,13 @@ void RegisterPiggyBank() {
     RegisterComponents<PiggyPageView, PiggyGoldView, HelpPiggyView, PiggyBankButton, PBBuyTip, PBMainButton,
                        PiggyShopItem>();
     PayData::Records().Add<PiggyBankData>(PiggyBankData::CoderKey);
+    // The shop's row, after the special pack's.
+    constexpr int kPrefetchOrder = 20;
+    ResManager::Instance().OnListPrefetch.Add(kPrefetchOrder, [](ResManager::Prefetch& prefetch) {
+        if (PiggyBankData::Current().IsMax) {
+            prefetch.Templates.emplace_back("ShopItems/PiggyShopItem");
+        }
+    });
     RegisterSaving();
     RegisterTasks();
     RegisterButton();

@@ -4,9 +4,12 @@
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/PrefabFile.h"
+#include "assets/AddressableRes.h"
 #include "assets/ResManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/purchases/PayData.h"
+#include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/scene/HomePage.h"
@@ -29,22 +32,36 @@
 #include "home/tasks/HomeTasks.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelView.h"
+#include "match3/view/effects/AnimationPools.h"
 
 namespace Game {
 
 namespace {
 
-/// What a player is likely to open next from the home screen.
+/// What a player is likely to open next from the home screen. The live events and offers add their own.
 void ListPrefetch(ResManager::Prefetch& prefetch) {
+    const UserData& user = DataManager::CurrentUser();
+    prefetch.Instances.emplace_back(AddressableRes::PropWebpResKey);
     std::vector<AlertType> popups{AlertType::BuyLifeView, AlertType::BuildView, AlertType::ShopView};
-    if (!DataManager::CurrentUser().IsPassedAllLevels()) {
+    if (!user.IsPassedAllLevels()) {
         popups.insert(popups.begin(), LevelView::TypeFor(*GameData::ForCurrentLevel()));
+    }
+    if (GuideMainData::HasGuide(GuideID::PlotOpen) && user.CurrentLevelID() == 1) {
+        popups.push_back(AlertType::PlotOpenView);
     }
     for (const AlertType popup : popups) {
         prefetch.Instances.push_back(PrefabFile::GetAlertPrefabFile(popup));
     }
     prefetch.Instances.emplace_back("Common/Loading/PlotLoading");
     prefetch.Templates.emplace_back("Alert/MainScene/AreasView");
+    prefetch.Templates.push_back(AnimationRes::GetAnimationPrefabFile(AnimationType::LoadingTip_1));
+    // The shop's rows, in the order the shop lists them.
+    prefetch.Templates.insert(prefetch.Templates.end(),
+                              {"ShopItems/BuyGoldItem", "ShopItems/PrinceTreasure", "ShopItems/SpecialOffer"});
+    if (!user.GetPayData().IsPaid()) {
+        prefetch.Templates.emplace_back("ShopItems/RemoveAbs");
+    }
+    prefetch.Templates.emplace_back("ShopItems/AdFreeGold");
 }
 
 }  // namespace

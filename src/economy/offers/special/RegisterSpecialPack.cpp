@@ -3,6 +3,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/views/EventSystemHelper.h"
+#include "assets/ResManager.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/special/SpecialPackViews.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
@@ -96,6 +97,13 @@ void StageTask(TaskStage /*stage*/) {
 void RegisterSpecialPack() {
     RegisterComponents<SpecialPackView, ShopSpecialPackItem, PlayOnSpecialPack, SpecialPackButton>();
     PayData::Records().Add<SpecialOfferData>("b");
+    // The shop's row, after the home screen's own rows.
+    constexpr int kPrefetchOrder = 10;
+    ResManager::Instance().OnListPrefetch.Add(kPrefetchOrder, [](ResManager::Prefetch& prefetch) {
+        if (SpecialOfferData::Current().IsOpenCakePack) {
+            prefetch.Templates.emplace_back("ShopItems/SpecialPackShopItem");
+        }
+    });
     constexpr int kLevelOrder = 0;
     LevelHooks::Instance().OnWon.Add(kLevelOrder, [](GameData& level) {
         if (level.IsMainLevel() && SpecialPackHelper::IsSpecialPackOpenByLevel(level.LevelID())) {
