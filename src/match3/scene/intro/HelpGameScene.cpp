@@ -6,6 +6,7 @@
 #include "app/scenes/GameSceneManager.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/util/HapticHelper.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/animation/Animation.h"
@@ -163,6 +164,9 @@ Routine HelpGameScene::FinishHelp() {
 
     Log::Info("FinishSave!!!");
     Cache::Instance().IsHelpGame = false;
+    // The views' atlas was made at the help game's smaller size: the home screen makes it anew at its own.
+    DynamicAtlasMgr::Instance().DestroyAtlas(DynamicAtlasType::View);
+    DynamicAtlasMgr::Instance().DestroyAtlas(DynamicAtlasType::Game);
     AppLifeCycle::Instance().ExitGameScene();
     GameSceneManager::LoadScene(SceneParamRoom(MainSource::AppLaunch));
 }
