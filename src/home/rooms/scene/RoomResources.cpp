@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/util/Cache.h"
 #include "engine/animation/Animation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/help/HelpData.h"
 
@@ -120,8 +121,25 @@ void RoomResources::TryReleaseDefault(int nodeId) {
 }
 
 void RoomResources::PlayBuildSparks(const GameObject& sparks, const Ref<GameObject>& parent) {
+    // Each part of the node sparkles over its own area: a small part densely, a large one with more sparks in all.
+    constexpr float kSmallPartSparks = 16;
+    constexpr float kLargePartSparks = 8;
     for (const Ref<GameObject>& place : sparks.Children()) {
-        Instantiate("Other/FX_UI_Sparks", parent)->SetPosition(place->Position());
+        const Ref<GameObject> effect = Instantiate("Other/FX_UI_Sparks", parent);
+        if (!effect) {
+            continue;
+        }
+        effect->SetPosition(place->Position());
+        effect->SetLocalRotation(place->LocalRotation());
+        const Vec2 scale(place->LocalScale());
+        const float area = scale.x * scale.y;
+        if (const auto particles = effect->Get<ParticleSystem>()) {
+            ParticleSettings& settings = particles->Settings;
+            if (!settings.bursts.empty()) {
+                settings.bursts.front().count = area * (area < 1 ? kSmallPartSparks : kLargePartSparks);
+            }
+            settings.box = scale * kPixelsPerUnit;
+        }
     }
 }
 
