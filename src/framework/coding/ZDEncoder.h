@@ -96,7 +96,11 @@ private:
     static std::string GetEncodeStringDictionary(const auto& map) {
         ZDEncoder members;
         for (const auto& [key, value] : map) {
-            members.SetEntry(Engine::Strings::Format("{0}", key), ToJson(value));
+            if constexpr (std::same_as<std::remove_cvref_t<decltype(key)>, bool>) {
+                members.SetEntry(key ? "true" : "false", ToJson(value));
+            } else {
+                members.SetEntry(Engine::Strings::Format("{0}", key), ToJson(value));
+            }
         }
         return members.Text();
     }
