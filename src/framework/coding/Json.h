@@ -15,6 +15,14 @@ public:
     static std::optional<bool> TryGetBoolean(const JsonData& node);
     /// Numbers are not turned into text.
     static std::optional<std::string> TryGetString(const JsonData& node);
+    static const JsonData::Members* TryGetObject(const JsonData& node) {
+        return node.IsObject() ? &node.AsObject() : nullptr;
+    }
+    static const JsonData::Items* TryGetArray(const JsonData& node) {
+        return node.IsArray() ? &node.AsArray() : nullptr;
+    }
+    /// False for anything but an object, never an error.
+    static bool IsContainsKey(const JsonData& node, std::string_view key) { return node.IsObject() && node.Has(key); }
 
     // `at` is a member's name or an element's index.
     static int TryToGetIntValue(const JsonData& json, const auto& at, int fallback = 0) {

@@ -39,6 +39,40 @@ public:
         return Get(key, std::move(fallback));
     }
 
+    /// A member that is there gives a newly made record, even when it is no object; the fallback stands only for a
+    /// missing one.
+    template <class Record>
+    Record DecodeObjectForKey(std::string_view key, Record fallback = {}) const {
+        if (const auto member = GetDecoderForKey(key)) {
+            Record record{};
+            member->ReadInto(record);
+            return record;
+        }
+        return fallback;
+    }
+
+    // Lists and maps: a member of the right kind always gives a new container, anything else the fallback.
+    template <class Value>
+    std::vector<Value> DecodeArrayBaseValueForKey(std::string_view key, std::vector<Value> fallback = {}) const {
+        return Get(key, std::move(fallback));
+    }
+    std::vector<std::string> DecodeArrayStringForKey(std::string_view key,
+                                                     std::vector<std::string> fallback = {}) const {
+        return Get(key, std::move(fallback));
+    }
+    template <class Record>
+    std::vector<Record> DecodeArrayForKey(std::string_view key, std::vector<Record> fallback = {}) const {
+        return Get(key, std::move(fallback));
+    }
+    template <class Record>
+    std::vector<Record> DecodeArrayObjectForKey(std::string_view key, std::vector<Record> fallback = {}) const {
+        return DecodeArrayForKey(key, std::move(fallback));
+    }
+    template <class Map>
+    Map DecodeDictionaryForKey(std::string_view key, Map fallback = {}) const {
+        return Get(key, std::move(fallback));
+    }
+
     /// As `Get`, but a number that the enumeration does not define reads as 0.
     template <NamedEnum Enum>
     std::vector<Enum> DecodeArrayEnumForKey(std::string_view key, std::vector<Enum> fallback = {}) const {
