@@ -38,7 +38,16 @@ std::optional<double> Loose::Double(const ZDValue& value) {
 
 std::optional<bool> Loose::Bool(const ZDValue& value) {
     const bool* flag = std::get_if<bool>(&value);
-    return flag ? *flag : Json::TryGetBoolean(Convertible(value));
+    if (flag) {
+        return *flag;
+    }
+    // A number counts as a whole number of any size, not only one that fits 32 bits.
+    const JsonData json = Convertible(value);
+    if (json.IsNumber()) {
+        const auto number = Json::TryGetInt64(json);
+        return number ? std::optional(*number != 0) : std::nullopt;
+    }
+    return Json::TryGetBoolean(json);
 }
 
 std::optional<std::string> Loose::Text(const ZDValue& value) {

@@ -36,6 +36,32 @@ public:
     std::shared_ptr<ZDDictionary> TryToGetDictionaryValue(Place at) const { return Nested<ZDDictionary>(at); }
     std::shared_ptr<ZDArray> TryToGetArrayValue(Place at) const { return Nested<ZDArray>(at); }
 
+    // The same reads of a container that may be missing.
+    static int TryToGetIntValue(const Container* from, Place at, int fallback = 0) {
+        return from ? from->TryToGetIntValue(at, fallback) : fallback;
+    }
+    static int64_t TryToGetInt64Value(const Container* from, Place at, int64_t fallback = 0) {
+        return from ? from->TryToGetInt64Value(at, fallback) : fallback;
+    }
+    static float TryToGetFloatValue(const Container* from, Place at, float fallback = 0) {
+        return from ? from->TryToGetFloatValue(at, fallback) : fallback;
+    }
+    static double TryToGetDoubleValue(const Container* from, Place at, double fallback = 0) {
+        return from ? from->TryToGetDoubleValue(at, fallback) : fallback;
+    }
+    static bool TryToGetBoolValue(const Container* from, Place at, bool fallback = false) {
+        return from ? from->TryToGetBoolValue(at, fallback) : fallback;
+    }
+    static std::string TryToGetStringValue(const Container* from, Place at, std::string fallback = {}) {
+        return from ? from->TryToGetStringValue(at, std::move(fallback)) : fallback;
+    }
+    static std::shared_ptr<ZDDictionary> TryToGetDictionaryValue(const Container* from, Place at) {
+        return from ? from->TryToGetDictionaryValue(at) : nullptr;
+    }
+    static std::shared_ptr<ZDArray> TryToGetArrayValue(const Container* from, Place at) {
+        return from ? from->TryToGetArrayValue(at) : nullptr;
+    }
+
 private:
     ZDValue Value(Place at) const { return static_cast<const Container&>(*this).At(at); }
 
@@ -65,7 +91,9 @@ public:
     void Set(ZDValue value, const std::string& key);
     void Set(const Map& entries);
     void Remove(const std::string& key) { _dictionary->erase(key); }
+    void RemoveObjectForKey(const std::string& key) { Remove(key); }
     void Clear() { _dictionary->clear(); }
+    void RemoveAllObjects() { Clear(); }
 
 private:
     std::shared_ptr<Map> _dictionary;
@@ -83,6 +111,7 @@ public:
     bool Empty() const { return _list->empty(); }
     bool Contains(const ZDValue& value) const { return GetIndex(value) >= 0; }
     ZDValue At(int index) const { return index >= 0 && index < Count() ? (*_list)[index] : ZDValue(); }
+    ZDValue ObjectAtIndex(int index) const { return At(index); }
     /// Of the last equal value; -1 when there is none.
     int GetIndex(const ZDValue& value) const;
     ZDValue GetRandomItem() const;
