@@ -1,8 +1,18 @@
 #include "framework/runtime/ZDEventCenter.h"
 
 #include "framework/runtime/ZDThread.h"
+#include "framework/util/ZDMath.h"
 
 namespace Zendal3D {
+
+namespace {
+
+/// A delay that is no more than rounding dust is no delay.
+bool IsDelayed(float delay) {
+    return delay > 0 && !ZDMath::NearlyEqual(delay, 0.0f);
+}
+
+}  // namespace
 
 void ZDEventCenter::Edit(std::string_view name, const std::function<void(ZDEventListener&)>& change) {
     const auto entry = _listeners.try_emplace(std::string(name)).first;
@@ -21,7 +31,7 @@ void ZDEventCenter::RemoveListeners(const Trackable& owner) {
 }
 
 void ZDEventCenter::PostEvent(std::string_view name, float delay) {
-    if (delay > 0) {
+    if (IsDelayed(delay)) {
         ZDThread::RunOnMainThread(Bind(this, [this, kept = std::string(name)] { PostEvent(kept); }), delay);
     } else if (const auto entry = _listeners.find(name); entry != _listeners.end()) {
         entry->second.Plain.Run();
@@ -29,7 +39,7 @@ void ZDEventCenter::PostEvent(std::string_view name, float delay) {
 }
 
 void ZDEventCenter::PostEvent(std::string_view name, const std::any& param, float delay) {
-    if (delay > 0) {
+    if (IsDelayed(delay)) {
         ZDThread::RunOnMainThread(Bind(this, [this, kept = std::string(name), param] { PostEvent(kept, param, 0); }),
                                   delay);
     } else if (const auto entry = _listeners.find(name); entry != _listeners.end()) {
