@@ -9,6 +9,7 @@
 #include "engine/ports/Ports.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/runtime/ZDThreadReal.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -51,14 +52,18 @@ std::map<std::string, std::string, std::less<>> ReadQuery(std::string_view url) 
 }  // namespace
 
 AppDelegate::AppDelegate() {
+    ZDThreadReal::Initialize();
+    // The host tells of the foreground on a thread of its own.
     Ports::Phone().InitListener({
         .DidEnterBackground = [] {},
-        .WillEnterForeground = [] { Instance().ApplicationWillEnterForeground(); },
+        .WillEnterForeground =
+            [] { ZDThreadReal::RunOnMainThread([] { Instance().ApplicationWillEnterForeground(); }); },
         .DidOpenLink = onHandleEventDeepLink,
     });
 }
 
 void AppDelegate::ApplicationDidLaunch() {
+    ZDThreadReal::ApplicationDidLaunch();
     const UserData& user = DataManager::CurrentUser();
     TAManager::AppLaunch(DataManager::SharedAppInfo().IsFirstLaunch(), ZDLanguageManager::CurrentGameLanguage(),
                          user.UnlockedLevelID, user.CurrentCoins());

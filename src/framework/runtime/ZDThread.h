@@ -1,13 +1,13 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "framework/runtime/Singleton.h"
 
 namespace Zendal3D {
 
-/// Runs actions in a later frame, in the order queued. The host calls back on the main thread only, so there is no
-/// lock.
+/// Runs actions in a later frame on the main thread, in the order queued. Any thread may queue, once it exists.
 class ZDThread final : public Component, public PersistentSingleton<ZDThread> {
 public:
     /// Never runs the action inside this call. The delay is in real time.
@@ -21,6 +21,7 @@ private:
 
     void Update() override;
 
+    std::mutex _actionsLock;
     std::vector<ZDThreadAction> _actions;
 };
 
