@@ -1,5 +1,7 @@
 #include "framework/scenes/ZDTransitionFade.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 
 namespace Zendal3D {
@@ -23,8 +25,10 @@ Routine ZDTransitionFade::DoTransition() {
 Routine ZDTransitionFade::Fade(float from, float to) {
     const Ref<Image> overlay = Child<Image>("Overlay");
     const float half = _duration / 2;
-    for (float time = 0; time < half; time += Time::Delta()) {
-        overlay->SetColor(_fadeColor.WithAlpha(Lerp(from, to, time / half)));
+    // Each frame first counts its own time, so the first frame of a fade already shows a step of it.
+    for (float time = 0; time < half;) {
+        time += Time::Delta();
+        overlay->SetColor(_fadeColor.WithAlpha(Lerp(from, to, std::min(time / half, 1.0f))));
         co_await NextFrame();
     }
     overlay->SetColor(_fadeColor.WithAlpha(to));
