@@ -6,6 +6,8 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/runtime/ZDScheduler.h"
+#include "framework/runtime/ZDThreadReal.h"
+#include "framework/util/LooseContainers.h"
 #include "framework/util/ZDVersion.h"
 #include "support/SaveTest.h"
 
@@ -24,10 +26,11 @@ TEST_F(Framework, TheEncoderWritesTheFilesOwnForms) {
     coder.Encode("s", "é\n\"😀");
     coder.Encode("m", std::map<int, ZDVersion>{{3, {1, 0, 2}}});
     coder.Encode("l", std::vector{true, false});
+    coder.Encode("b", std::map<bool, ZDVersion>{{true, {2, 0, 0}}});
     coder.Encode("f", 0.25f);
     EXPECT_EQ(
         coder.Text(),
-        R"({"f":0.25,"big":1E+07,"d":5.0,"s":"\u00E9\n\"\uD83D\uDE00","m":{"3":{"1":1,"3":2}},"l":[true,false]})");
+        R"({"f":0.25,"big":1E+07,"d":5.0,"s":"\u00E9\n\"\uD83D\uDE00","m":{"3":{"1":1,"3":2}},"l":[true,false],"b":{"true":{"1":2}}})");
 }
 
 TEST_F(Framework, WholeNumbersAreReadLeniently) {
@@ -49,6 +52,25 @@ TEST_F(Framework, ListsKeepTheirLengthAndMapsDropBadKeys) {
     const auto versions = decoder.Get<std::map<int, std::shared_ptr<ZDVersion>>>("m");
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_TRUE(versions.at(1)->IsEqual({0, 6, 0}));
+    EXPECT_TRUE(decoder.DecodeObjectForKey("l", ZDVersion(9, 9, 9)).IsEqual({}));
+    EXPECT_TRUE(decoder.DecodeObjectForKey("none", ZDVersion(9, 9, 9)).IsEqual({9, 9, 9}));
+}
+
+TEST_F(Framework, LooseContainersShareWhatTheyWrapAndReadLeniently) {
+    const auto list = std::make_shared<ZDArray::Values>();
+    ZDArray array(list);
+    array.Add(ZDValue());
+    array.Add({ZDValue(), int64_t(7), 2.5, std::string("7"), int64_t(7), 5e9});
+    EXPECT_EQ(list->size(), 6u);
+    EXPECT_EQ(array.GetIndex(int64_t(7)), 4);
+    EXPECT_EQ(array.TryToGetIntValue(2, -1), 2);
+    EXPECT_EQ(array.TryToGetIntValue(9, -1), -1);
+    EXPECT_TRUE(array.TryToGetBoolValue(5, false));
+    EXPECT_EQ(ZDArray::TryToGetStringValue(nullptr, 0, "none"), "none");
+    ZDDictionary dictionary;
+    dictionary.Set(std::string("TRUE"), "b");
+    EXPECT_TRUE(dictionary.TryToGetBoolValue("b"));
+    EXPECT_EQ(dictionary.TryToGetIntValue("b", 3), 3);
 }
 
 TEST_F(Framework, FormatsFillWhatTheyCan) {
@@ -83,6 +105,17 @@ TEST_F(Framework, TheBusKeepsItsTwoKindsApartAndDelaysInRealTime) {
     EXPECT_EQ(listener.Heard, "p");
     StepSeconds(0.2f);
     EXPECT_EQ(listener.Heard, "px");
+}
+
+TEST_F(Framework, WorkFromAnotherThreadWaitsForTheMainThread) {
+    ZDThreadReal::Initialize();
+    Listener listener;
+    ZDThreadReal::RunOnMainThread(Bind(&listener, &Listener::Plain));
+    EXPECT_EQ(listener.Heard, "p");
+    std::thread([&listener] { ZDThreadReal::RunOnMainThread(Bind(&listener, &Listener::Plain)); }).join();
+    EXPECT_EQ(listener.Heard, "p");
+    StepSeconds(0.1f);
+    EXPECT_EQ(listener.Heard, "pp");
 }
 
 TEST_F(Framework, StringTablesEndAtTheirFirstCommentAndFallBackToEnglish) {
