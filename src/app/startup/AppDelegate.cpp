@@ -31,6 +31,9 @@ constexpr LinkTarget kLinkTargets[] = {
 
 /// The query's pairs, still percent-encoded; none unless the link is ours.
 std::map<std::string, std::string, std::less<>> ReadQuery(std::string_view url) {
+    if (url.empty()) {
+        return {};
+    }
     url = url.substr(0, url.find('#'));
     const size_t mark = std::min(url.find('?'), url.size());
     const std::string address = Strings::ToLower(url.substr(0, mark)) + "/";
