@@ -14,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 #include "support/FailingDisk.h"
 
 namespace Game {
@@ -250,6 +252,18 @@ TEST_F(OfferRules, TheCakeLevelFollowsThePurchasesAndWinsAskForThePack) {
     }
 }
 
+TEST_F(OfferRules, ThePacksTimedRewardReadsInHoursOrMinutesInEveryLanguage) {
+    const std::pair<int, const char*> cases[] = {{0, "0h"},       {59, "0h"},     {1800, "30m"},     {3600, "1h"},
+                                                 {5400, "1h30m"}, {86400, "24h"}, {-5400, "-1h-30m"}};
+    for (const ZDLanguageType language : {ZDLanguageType::English, ZDLanguageType::SimpleChinese}) {
+        ZDLanguageManager::Instance().SetGameLangauge(language);
+        for (const auto& [seconds, text] : cases) {
+            EXPECT_EQ(SpecialPackHelper::NumToString(seconds), text) << seconds << " " << int(language);
+        }
+    }
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+}
+
 TEST_F(OfferRules, RecordsKeepTheirFieldsUnderTheirKeys) {
     Deal().OpenWeekendGift();
     Deal().EcoValue = 2;
@@ -325,7 +339,9 @@ TEST(WeekendDeal, OpensOnAFridayFromTheQueueIsBoughtAndItsButtonGoes) {
     EXPECT_EQ(product, IAPProductID::WeekendNormalGift1_1) << "a new player who never paid";
 
     const int coinsBefore = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    ASSERT_TRUE(ControllerManager::GetMainTaskController());
     BuyInPopup(play, popup);
+    EXPECT_FALSE(ControllerManager::GetMainTaskController()) << "the purchase drops the queued home popups";
     EXPECT_FALSE(Deal().IsOpen);
     EXPECT_TRUE(Deal().IsBuyNormalGift);
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold),
@@ -388,7 +404,9 @@ TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
     EXPECT_FALSE(Pack().CanOpenActivity) << "one win, one popup";
     ASSERT_TRUE(Button(HomeButtonType::SpecialPack));
     EXPECT_EQ(Button(HomeButtonType::SpecialPack)->Child<Text>("ShowTxt/Text")->GetText(), "47:59:58");
+    ASSERT_TRUE(ControllerManager::GetMainTaskController());
     BuyInPopup(play, "SpecialPackView");
+    EXPECT_FALSE(ControllerManager::GetMainTaskController()) << "the purchase drops the queued home popups";
     EXPECT_TRUE(Pack().IsPurchased);
     EXPECT_FALSE(Pack().IsOpenCakePack);
 }

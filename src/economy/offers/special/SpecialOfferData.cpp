@@ -6,7 +6,6 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
-#include "app/util/CommonUtil.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PriceTier.h"
 #include "framework/coding/Coding.h"
@@ -104,8 +103,20 @@ bool SpecialPackHelper::IsPurchaseArea() {
     return group == UserGroupType::AndroidMainIAPRegions || group == UserGroupType::IOSMainIAPRegions;
 }
 
+// The pack's own short form, the same in every language: whole hours, or minutes under an hour.
 std::string SpecialPackHelper::NumToString(int num) {
-    return StringUtil::NumToString(num);
+    constexpr int kMinute = 60;
+    constexpr int kHour = 3600;
+    const int minutes = num / kMinute;
+    const int hours = num / kHour;
+    const int rest = minutes - minutes / kMinute * kMinute;
+    if (rest == 0) {
+        return fmt::format("{}h", hours);
+    }
+    if (num >= kHour || num <= -kHour) {
+        return fmt::format("{}h{}m", hours, rest);
+    }
+    return fmt::format("{}m", minutes);
 }
 
 }  // namespace Game

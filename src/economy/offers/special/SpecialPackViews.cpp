@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 
@@ -124,6 +125,12 @@ void SpecialPackView::PlayDismissAnimaton() {
         }
     }
     SellingView::PlayDismissAnimaton();
+}
+
+// The pack is what the player came for: the popups still queued on the home screen would cover its goods.
+void SpecialPackView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    SellingView::Present(transaction);
 }
 
 void SpecialPackView::OnBuySpecialPackClick() {

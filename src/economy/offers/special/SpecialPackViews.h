@@ -26,6 +26,7 @@ protected:
     void PlayPopupAnimation() override;
     void PlayDismissAnimaton() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
+    void Present(const IAPTransactionPtr& transaction) override;
 
 private:
     void UpdateShopPrice();

@@ -105,7 +105,7 @@ void RunTask(Action<> complete) {
     EventSystemHelper::SetTouchEnable(true, 30);
     // The home screen built its buttons before the task opened the deal.
     EventPopups::ShowButton(HomeButtonType::WeekendGift);
-    // A purchase in the popup completes the task once the goods have been shown.
+    // A purchase in the popup drops the rest of the queue; the task completes as the goods have been shown.
     OpenBuyWeekendGift(TAPayScene::WeekendGift, EventPopups::Once(SelfContained([complete = std::move(complete)] {
                            Log::Info("MainTaskWeekendGiftBag OnDismiss!!!");
                            complete();

@@ -17,6 +17,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 
@@ -199,6 +200,12 @@ void WeekendGiftView::ReleaseBackground() {
 
 void WeekendGiftView::UpdateShopPrice() {
     WriteStorePrice(Node(), "Container/BuyBtn/Text", GetCurWeekendGiftProductId());
+}
+
+// The deal is what the player came for: the popups still queued on the home screen would cover its goods.
+void WeekendGiftView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    SellingView::Present(transaction);
 }
 
 void WeekendGiftView::OnBuyWeekendGiftClick() {

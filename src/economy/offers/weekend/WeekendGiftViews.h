@@ -38,6 +38,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
+    void Present(const IAPTransactionPtr& transaction) override;
 
 private:
     void UpdateViewType();
