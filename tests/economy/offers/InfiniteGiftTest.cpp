@@ -324,7 +324,7 @@ TEST(InfiniteGift, AFilmWeekOpensFromTheQueueIsClaimedAndBoughtOnceAndTheNextWee
     play.TakeErrors();
 }
 
-TEST(InfiniteGift, AnUnpaidRunEndsWithItsCountdownOnceAndALatePurchasePaysCoins) {
+TEST(InfiniteGift, AnUnpaidRunIsClosedByTheEndTaskNotItsCountdownAndALatePurchasePaysCoins) {
     InfiniteGame game;
     Driver& play = game.Play();
     game.FirstStart();
@@ -346,10 +346,17 @@ TEST(InfiniteGift, AnUnpaidRunEndsWithItsCountdownOnceAndALatePurchasePaysCoins)
     int finishes = 0;
     ZDEventCenter::Instance().AddListener(DataConstant::InfiniteGiftFinish, SelfContained([&finishes] { ++finishes; }));
     game.MoveTo(kNextMonday - 3);
-    play.Until("the run to end", [] { return !Record().IsOpen; }, 20);
-    play.Wait(5);
-    EXPECT_EQ(finishes, 1) << "the ticks after the end post nothing more";
-    EXPECT_FALSE(Button());
+    play.Until(
+        "the button to say so", [] { return Button() && Button()->Child("ShowTxt/FinishedTxt")->IsActive(); }, 20);
+    play.Wait(3);
+    EXPECT_TRUE(Record().IsOpen) << "the countdown leaves the run to the end task";
+    EXPECT_EQ(finishes, 0);
+
+    // The next visit home closes it without its popup, and the week's new run opens behind it.
+    game.Restart();
+    UntilPopup(play, "DonutView");
+    EXPECT_EQ(Record().JoinNum, 2) << "the film week was closed first";
+    EXPECT_FALSE(Driver::Find("FilmWeekView/Container/Time"));
 }
 
 }  // namespace

@@ -61,14 +61,10 @@ const InfiniteGiftLook& InfiniteGiftLook::Of(InfiniteGiftType type) {
     return type == InfiniteGiftType::Donut ? kDonut : kFilmWeek;
 }
 
+// The countdowns only say that the run is over; the end task closes it at the next visit home, and first hands a
+// player who has paid the free levels that are due.
 OfferEnd InfiniteGiftEnd() {
-    return {.EndTime = [] { return Record().EndDate; },
-            .Finish =
-                [] {
-                    if (Record().CouldInfiniteGiftClose()) {
-                        Record().CloseInfiniteGift();
-                    }
-                }};
+    return {.EndTime = [] { return Record().EndDate; }};
 }
 
 std::vector<int> InfiniteGiftGoods(const IAPTransaction& transaction) {
