@@ -14,6 +14,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 namespace {
@@ -288,10 +289,11 @@ TEST(InfiniteGift, AFilmWeekOpensFromTheQueueIsClaimedAndBoughtOnceAndTheNextWee
     EXPECT_TRUE(Record().IsPaid);
     EXPECT_EQ(FrontLevel(popup), 4) << "a purchase leaves the popup open, and moves it on";
 
-    // The queue goes on once the popup closes.
+    // The purchase dropped the popups queued behind the chain's.
+    EXPECT_FALSE(ControllerManager::GetMainTaskController());
     Close(play, popup);
-    UntilPopup(play, "SpecialPackView");
-    Close(play, "SpecialPackView");
+    play.Wait(3);
+    EXPECT_FALSE(Driver::Find("SpecialPackView/Container/Time"));
 
     // Past Monday the button says so, and leaves the run to the end task: a paid player has level 4 due.
     int finishes = 0;

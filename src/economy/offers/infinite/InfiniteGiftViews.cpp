@@ -24,6 +24,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "home/tasks/ControllerManager.h"
 
 namespace Game {
 namespace {
@@ -345,9 +346,11 @@ bool InfiniteGiftView::Takes(const IAPTransaction& transaction) const {
     return InfiniteGiftHelper::IsInfiniteGiftIAP(transaction.ProductID);
 }
 
-// A bought level stays in the window: the store's thanks with the goods, then the card turns claimed. The popup's
-// opener goes on once the player closes it, after all of this has been shown.
+// A bought level stays in the window: the store's thanks with the goods, then the card turns claimed. The popups
+// still queued on the home screen are dropped, as they would cover all this; the popup's opener goes on once the
+// player closes it.
 void InfiniteGiftView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
     const IAPProductID id = transaction->ProductID;
     const auto thanks = AlertManager::Instance().PopView<BuySuccessView>(AlertType::BuySuccessView);
     if (!thanks) {
