@@ -97,6 +97,9 @@ void InfiniteGiftCard::SetData(int level, int index) {
     _level = level;
     _index = index;
     _isPay = InfiniteGiftHelper::IsPayItem(_view->Look().Type, level);
+    if (_view->Look().Type == InfiniteGiftType::Donut) {
+        Log::Info("Init DonutItem level: {} index: {} isPay: {}", level, index, _isPay);
+    }
     Stagecraft::Show(Node(), "Btn/Cost", _isPay);
     Stagecraft::Show(Node(), "Btn/Free", !_isPay);
     UpdatePrice();

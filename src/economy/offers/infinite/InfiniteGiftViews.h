@@ -141,7 +141,7 @@ public:
     const InfiniteGiftLook& Look() const override { return InfiniteGiftLook::Of(InfiniteGiftType::Donut); }
 };
 
-/// How the chain ends when a countdown finds its time up: it closes unless a paid player still has a free level due.
+/// What the chain's countdowns count down to; they only say that the run is over, the end task closes it.
 OfferEnd InfiniteGiftEnd();
 
 /// The goods that a purchase of the chain paid: the bought level's, or the coins of a late one.
