@@ -46,7 +46,7 @@ namespace {
 using Playtest::Driver;
 
 /// A player past the tutorial, on the idle home screen.
-class HomeScreen : public testing::Test {
+class HomeScreen : public testing::Test, public Trackable {
 protected:
     HomeScreen() {
         Playtest::Progress::SkipTo(5);
@@ -234,15 +234,20 @@ TEST_F(HomeScreen, TheEnergyGiftsButtonShowsWhileTheGiftRuns) {
     HomeView::Instance()->OnPageInfoUpdate();
     game.Wait(1.5f);
     EXPECT_TRUE(button->IsActiveSelf());
+    EXPECT_EQ(button->Child<Text>("ShowTxt/Text")->GetText(), TimeUtil::SecStringFormat_Activity(3600 - 1));
     game.Tap("EnergyGiftBtn");
     game.UntilView("SpecialEnergyView");
     game.Back();
     game.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
 
-    // Its hour runs out on screen.
+    // Its hour runs out on screen: the button tells the game once, which takes it away.
+    int finishes = 0;
+    ZDEventCenter::Instance().AddListener(DataConstant::EnergyGiftFinish, Bind(this, [&finishes] { ++finishes; }));
     EnergyGiftData::Current().EndDate = TimeUtil::Now() + 1;
     game.Wait(2.5f);
+    ZDEventCenter::Instance().RemoveListeners(*this);
     EXPECT_FALSE(button->IsActiveSelf());
+    EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(HomeScreen, TheLivesBarTakesASmallerTypeForACountdownInHours) {

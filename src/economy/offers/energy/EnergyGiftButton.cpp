@@ -1,10 +1,9 @@
 #include "economy/offers/energy/EnergyGiftButton.h"
 
-#include "app/time/SecClock.h"
-#include "app/time/TimeUtil.h"
+#include "app/data/DataConstant.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/purchases/IAPManager.h"
-#include "home/hotbuttons/LRNodeAdaptive.h"
+#include "framework/runtime/ZDEventCenter.h"
 
 namespace Game {
 
@@ -12,24 +11,10 @@ bool EnergyGiftButton::IsShown() {
     return !IAPManager::IsLimitedPurchase() && EnergyGiftData::Current().IsInEnergyGift();
 }
 
-int64_t EnergyGiftButton::GetRemainTime() const {
-    return EnergyGiftData::Current().EndDate - TimeUtil::Now();
-}
-
-void EnergyGiftButton::OnEnable() {
-    HotButtonCtrl::OnEnable();
-    SecClock::AddListener(Bind(this, &EnergyGiftButton::CheckEnd));
-}
-
-void EnergyGiftButton::OnDisable() {
-    SecClock::RemoveListener(Bind(this, &EnergyGiftButton::CheckEnd));
-    HotButtonCtrl::OnDisable();
-}
-
-void EnergyGiftButton::CheckEnd() const {
-    if (!IsShown()) {
-        Node().GetInParents<RightNodeAdaptive>()->ShowOfferButtons();
-    }
+// The record keeps its times: an ended hour only has to be told, and the countdown saves.
+OfferEnd EnergyGiftButton::End() const {
+    return {.EndTime = [] { return EnergyGiftData::Current().EndDate; },
+            .Finish = [] { ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish); }};
 }
 
 }  // namespace Game

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "home/hotbuttons/HotButtonCtrl.h"
+#include "economy/shop/OfferCountdown.h"
 
 namespace Game {
 
-/// Counts down the energy gift's hour, and takes its button away when the hour is up.
-class EnergyGiftButton final : public HotButtonCtrl {
+/// Counts down the energy gift's hour under its icon; when the hour is up it says so and the home screen takes the
+/// button away.
+class EnergyGiftButton final : public OfferButton {
 public:
     /// While it shows: purchases are open where the player lives, and the hour runs.
     static bool IsShown();
 
-private:
-    int64_t GetRemainTime() const override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void CheckEnd() const;
+protected:
+    OfferEnd End() const override;
 };
 
 }  // namespace Game
