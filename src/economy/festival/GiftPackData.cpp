@@ -171,6 +171,7 @@ bool FestivalGiftData::HaveRemainFreeRewards() const {
 
 void FestivalGiftData::GetRemainRewards() {
     Log::Info("GetRemainRewards!!!!");
+    // Every free pack is taken at once, so that the end is judged, and told, once.
     for (int pack = 2; pack <= Row.FreePacks() + 1; ++pack) {
         Packs[pack - 1] = true;
     }
