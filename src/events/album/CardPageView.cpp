@@ -39,7 +39,8 @@ void SwipeDetector::Init() {
     _card1StartPosition = Flat(_cardTF1->LocalPosition());
     _card2StartPosition = Flat(_cardTF2->LocalPosition());
     _card3StartPosition = Flat(_cardTF3->LocalPosition());
-    Log::Info("StartInit: {} {} {}", _card1StartPosition.x, _card2StartPosition.x, _card3StartPosition.x);
+    Log::Info("StartInit: ({}, {}) ({}, {}) ({}, {})", _card1StartPosition.x, _card1StartPosition.y,
+              _card2StartPosition.x, _card2StartPosition.y, _card3StartPosition.x, _card3StartPosition.y);
 }
 
 void SwipeDetector::Reset() {
