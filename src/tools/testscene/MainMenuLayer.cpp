@@ -90,7 +90,8 @@ void MainMenuLayer::OnStartButtonPressed() {
 }
 
 void MainMenuLayer::OnStartMergeButtonPressed() {
-    ZDSceneManager::LoadScene("Game/MergeGame");
+    // The merge scene builds its board while the loading screen is up: a plain fade would open it empty.
+    GameSceneManager::LoadScene(SceneParamMerge(MainSource::AppLaunch));
 }
 
 void MainMenuLayer::OnEditorButtonPressed() {
