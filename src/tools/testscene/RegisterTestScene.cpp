@@ -20,6 +20,7 @@
 #include "tools/testscene/TestExplode.h"
 #include "tools/testscene/TestGuideLayer.h"
 #include "tools/testscene/TestHelpOpenLayer.h"
+#include "tools/testscene/TestLayerBase.h"
 #include "tools/testscene/TestMainScene.h"
 #include "tools/testscene/TestPlotLayer.h"
 #include "tools/testscene/TestRoomLayer.h"
@@ -48,7 +49,7 @@ void PlaceDeveloperButton(const Ref<GameObject>& homeView) {
 void RegisterTestScene() {
     RegisterComponents<TestMainScene, MainMenuLayer, SystemTestLayer, MergeGameTestHelper, TestTime>();
     RegisterComponents<TestAdsLayer, TestViewRemote, TestAlertLayer, TestAlertButton, TestEditButton>();
-    RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer, TownTest>();
+    RegisterComponents<MergeTestLayer, MergeUIMgr, MergeGuideGmLayer, TownTest, TestLayerBase>();
     RegisterComponents<PiggyBankTestLayer, QuestTestLayer, TreasureTestLayer, TestWeeklyMission,
                        TestWeeklyMissionInfo>();
     RegisterComponents<TestAirDrop, TestHairy, TestInfiniteGift, TestSuperLightBall>();

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "home/rooms/data/BuildConf.h"
+#include "match3/scene/panels/BaseUIPanel.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "tools/LevelServer.h"
@@ -24,6 +25,7 @@
 #include "tools/testscene/ObjectPoolTest.h"
 #include "tools/testscene/ResoulutionMgr.h"
 #include "tools/testscene/TestAlertLayer.h"
+#include "tools/testscene/TestLayerBase.h"
 #include "tools/testscene/TestSmallEvents.h"
 #include "tools/testscene/TestTime.h"
 #include "tools/testscene/TestWeeklyMission.h"
@@ -94,6 +96,25 @@ TEST_F(TestScene, TheNameIsKeptAtEveryKeystrokeAndTheLanguageOnceChosen) {
     EXPECT_EQ(language->Value(), 2);
     EXPECT_EQ(DataManager::SharedAppSettings().LanguageSetting(), ZDLanguageManager::Instance().SupportLanguages[2]);
     EXPECT_EQ(ZDLanguageManager::CurrentGameLanguage(), ZDLanguageManager::Instance().SupportLanguages[2]);
+}
+
+TEST_F(TestScene, APanelWithItsOwnTopBarShowsTheGameLanguageAndSetsTheChosenOne) {
+    const auto& supported = ZDLanguageManager::Instance().SupportLanguages;
+    DataManager::SharedAppSettings().SetLanguageSetting(supported[1]);
+    const Ref<GameObject> panel = GameObject::CreateRect("OwnBarPanel", Playtest::Driver::Find("TestMain/Root"));
+    const Ref<GameObject> bar = GameObject::CreateRect("TopUI", panel);
+    bar->Add<BaseUIPanel>();
+    const Ref<DropDown> language = GameObject::CreateRect("Language", bar)->Add<DropDown>();
+    panel->Add<Tests::TestLayerBase>();
+    Play.Wait(0.1);
+    // The stored language is applied and selected.
+    EXPECT_EQ(language->Options().size(), supported.size());
+    EXPECT_EQ(language->Value(), 1);
+    EXPECT_EQ(ZDLanguageManager::CurrentGameLanguage(), supported[1]);
+
+    language->SetValue(2);
+    EXPECT_EQ(DataManager::SharedAppSettings().LanguageSetting(), supported[2]);
+    EXPECT_EQ(ZDLanguageManager::CurrentGameLanguage(), supported[2]);
 }
 
 TEST_F(TestScene, EveryListedPopupOpensWithItsTestDataAndTheContinuesCycle) {
