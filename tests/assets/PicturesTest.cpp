@@ -54,6 +54,14 @@ TEST_F(PicturePipeline, ASharedTextureIsPooledUnderItsNameAfterItsLastUser) {
     EXPECT_EQ(texture->ApplyCount(), 1) << "it was decoded again";
 }
 
+TEST_F(PicturePipeline, AnEmptyNameReleasesNothing) {
+    WebpTexturesPool& shared = WebpTexturesPool::Instance();
+    const auto nameless = std::make_shared<DataAsset>(DataAsset{.Name = "", .Bytes = _file->Bytes});
+    ASSERT_NE(shared.GetTexture(nameless), nullptr);
+    EXPECT_FALSE(shared.ReleaseTexture(std::string()));
+    EXPECT_NE(shared.GetTexture(std::string()), nullptr) << "the picture lost its user";
+}
+
 TEST_F(PicturePipeline, ABatchUploadsOnceAndTheAtlasShowsThePicture) {
     DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::View);
     const Texture& page = *atlas.Page1().GetTexture();

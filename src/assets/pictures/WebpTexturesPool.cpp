@@ -8,9 +8,10 @@ namespace Game {
 
 TexturePtr WebpTexturesPool::GetTexture(const DataAssetPtr& asset, bool isRecycle, TextureSource source) {
     switch (source) {
-        case TextureSource::TownBuilding: return Take(asset, WebpUtil::Thrifty(Device::GetWebpScale()), isRecycle);
-        case TextureSource::MatchGame: return Take(asset, Device::GetUIWebpScale(), isRecycle);
-        default: return Take(asset, Device::GetWebpScale(), isRecycle);
+        case TextureSource::TownBuilding:
+            return Take(asset, WebpUtil::Thrifty(Device::GetWebpScale()), isRecycle, source);
+        case TextureSource::MatchGame: return Take(asset, Device::GetUIWebpScale(), isRecycle, source);
+        default: return Take(asset, Device::GetWebpScale(), isRecycle, source);
     }
 }
 
@@ -32,9 +33,13 @@ bool WebpTexturesPool::ReleaseTexture(const DataAssetPtr& asset) {
 }
 
 bool WebpTexturesPool::ReleaseTexture(const std::string& name) {
+    if (name.empty()) {
+        LogHelp::Error("ReleaseTexture not textAsset ");
+        return false;
+    }
     const auto found = _textures.find(name);
     if (found == _textures.end()) {
-        LogHelp::Error(name.empty() ? "ReleaseTexture not textAsset " : "ReleaseTexture fail: " + name);
+        LogHelp::Error("ReleaseTexture fail: " + name);
         return false;
     }
     if (--found->second.RefCount > 0) {
@@ -58,7 +63,7 @@ void WebpTexturesPool::DestoryTexture(const std::string& name) {
     }
 }
 
-TexturePtr WebpTexturesPool::Take(const DataAssetPtr& asset, float scale, bool isRecycle) {
+TexturePtr WebpTexturesPool::Take(const DataAssetPtr& asset, float scale, bool isRecycle, TextureSource source) {
     if (!asset) {
         LogHelp::Error("GetTexture not textAsset");
         return nullptr;
@@ -66,7 +71,14 @@ TexturePtr WebpTexturesPool::Take(const DataAssetPtr& asset, float scale, bool i
     if (TexturePtr shared = GetTexture(asset->Name)) {
         return shared;
     }
-    TexturePtr texture = isRecycle ? WebpUtil::NewWebpTexture(asset, scale) : WebpUtil::CreateTexture2D(asset, scale);
+    TexturePtr texture;
+    if (isRecycle) {
+        texture = WebpUtil::NewWebpTexture(asset, scale);
+    } else if (source == TextureSource::TownBuilding) {
+        texture = WebpUtil::CreateCompressTexture2D(asset, scale, Device::IsHighQualityAtlas());
+    } else {
+        texture = WebpUtil::CreateTexture2D(asset, scale);
+    }
     if (texture) {
         _textures[asset->Name] = {texture, isRecycle, 1};
     } else {

@@ -18,7 +18,9 @@ public:
                           TextureSource source = TextureSource::None);
     /// Adds a user to a texture that is already decoded.
     TexturePtr GetTexture(const std::string& name);
-    void CreateTexture(const DataAssetPtr& asset, float scale, bool isRecycle) { Take(asset, scale, isRecycle); }
+    void CreateTexture(const DataAssetPtr& asset, float scale, bool isRecycle) {
+        Take(asset, scale, isRecycle, TextureSource::None);
+    }
     /// True when this was the last user.
     bool ReleaseTexture(const DataAssetPtr& asset);
     bool ReleaseTexture(const std::string& name);
@@ -31,7 +33,7 @@ private:
         int RefCount{};
     };
 
-    TexturePtr Take(const DataAssetPtr& asset, float scale, bool isRecycle);
+    TexturePtr Take(const DataAssetPtr& asset, float scale, bool isRecycle, TextureSource source);
 
     std::map<std::string, WebpTexturesInfo> _textures;
 };

@@ -109,6 +109,10 @@ TexturePtr CreateTextureNoApply(const DataAssetPtr& asset) {
     return Create(asset, 1, kSpriteError, false);
 }
 
+TexturePtr CreateCompressTexture2D(const DataAssetPtr& asset, float scale, bool /*highQuality*/) {
+    return Create(asset, scale, kTextureError);
+}
+
 void LoadToTexture2D(const DataAssetPtr& asset, Texture& texture, float scale) {
     if (DecodedSize(asset, scale, kLoadError)) {
         texture.Fill(Decoder(asset, kLoadError));

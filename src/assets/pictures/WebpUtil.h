@@ -36,6 +36,9 @@ TexturePtr CreateTexture2D(const DataAssetPtr& asset, float scale);
 TexturePtr CreateTexture2D(const DataAssetPtr& asset);
 TexturePtr CreateTexture2DNoApply(const DataAssetPtr& asset, float scale);
 TexturePtr CreateTextureNoApply(const DataAssetPtr& asset);
+/// The renderer keeps every texture as its pixels, so a compressed texture is an ordinary one; `highQuality` has no
+/// effect.
+TexturePtr CreateCompressTexture2D(const DataAssetPtr& asset, float scale, bool highQuality);
 /// The texture must have exactly the decoded size.
 void LoadToTexture2D(const DataAssetPtr& asset, Texture& texture, float scale);
 void LoadToTexture2D(const DataAssetPtr& asset, Texture& texture);

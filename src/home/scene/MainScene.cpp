@@ -12,6 +12,7 @@
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/ResManager.h"
+#include "assets/pictures/TexturePoolManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/DisPlayMergeEnergyData.h"
@@ -83,6 +84,9 @@ Routine MainScene::InitResources() {
     World::Find("HomeUI")->Child("HomePage")->SetActive(true);
     MainView::Instance()->OnPageChange.Add(Bind(this, &MainScene::OnPageChange));
     co_await LoadSceneResource();
+    // The match view's background and the largest atlas page then find a texture waiting.
+    TexturePoolManager::Instance().PrepareTexture(Vec2i(GameConstant::MatchViewBgSize), 1);
+    TexturePoolManager::Instance().PrepareTexture(Vec2i(GameConstant::MaxAtlasSize), 1);
     co_await EndOfFrame();
     ControllerManager::InitMainTask();
     ControllerManager::PrepareMainTask();

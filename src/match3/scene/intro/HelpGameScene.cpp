@@ -7,6 +7,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/util/HapticHelper.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
+#include "assets/pictures/TexturePoolManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/animation/Animation.h"
@@ -42,6 +43,7 @@ void HelpGameScene::AwakeWithData(const SceneParamPtr&) {
     _helpGameSelectUI = HelpGameSelectUI::Create(_gameUIContainer);
     _helpGameSelectUI->OnDidSelectTool += Bind(this, &HelpGameScene::OnSelectTool);
     _helpGameSelectUI->Node().SetActive(false);
+    TexturePoolManager::Instance().PrepareTexture(1024, 1024, 1);
     StartRoutine(DataManager::GetHelpData().GuideID == HelpGuideID::Choice ? PlayHelp() : PlayOpening());
     StartRoutine(PlayWind());
 }
