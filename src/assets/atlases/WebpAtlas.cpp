@@ -20,7 +20,7 @@ void WebpAtlas::InitAtlas() {
     if (std::exchange(_isInited, true)) {
         return;
     }
-    _texture = WebpUtil::NewWebpTexture(WebpFile, Device::GetWebpScale());
+    _texture = WebpUtil::NewWebpTexture(WebpFile, GetScale());
     if (!_texture) {
         return;
     }
@@ -54,9 +54,13 @@ Border WebpAtlas::GetSpriteBorder(const std::string& name) const {
     return Lookup(_borders, name);
 }
 
-void WebpAtlas::SetCompress() {
+float WebpAtlas::GetScale() {
+    return Device::GetWebpScale();
+}
+
+void WebpAtlas::SetCompress(bool /*highQuality*/) {
     IsCompress = true;
-    ++RefCount;
+    RetainRef();
 }
 
 void WebpAtlas::ClearAtlas() {

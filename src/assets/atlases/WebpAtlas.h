@@ -25,7 +25,14 @@ public:
     Vec2 GetSpritePivot(const std::string& name) const;
     Border GetSpriteBorder(const std::string& name) const;
 
-    void SetCompress();
+    /// The device's decode scale, which the sheet was decoded at.
+    static float GetScale();
+    void RetainRef() { ++RefCount; }
+    void ReleaseRef() { --RefCount; }
+    void ClearRef() { RefCount = 0; }
+
+    /// The renderer keeps plain pixels, so the sheet stays as it was decoded whatever `highQuality` says.
+    void SetCompress(bool highQuality);
     void RemoveTexture() { _texture.reset(); }
     /// Forgets the sprites and gives the sheet back.
     void ClearAtlas();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/Device.h"
+
 namespace Game {
 
 std::string WebpAtlasManager::GetAtlasAABKey(const std::string& name, AtlasGroupType group) {
@@ -15,6 +17,11 @@ bool WebpAtlasManager::IsCompressAtlas(std::string_view name) {
     constexpr std::string_view kNames[] = {"TownStone2Atlas", "BottomBarAtlas", "FrameAtlas", "Road2Atlas",
                                            "AvatarAtlas",     "BrushAtlas",     "TrainAtlas", "Road1Atlas"};
     return std::ranges::count(kNames, name) > 0;
+}
+
+bool WebpAtlasManager::IsHighQualityAtlas(std::string_view name) {
+    constexpr std::string_view kNames[] = {"AvatarAtlas", "FrameAtlas", "BottomBarAtlas"};
+    return Device::IsHighQualityAtlas() || std::ranges::count(kNames, name) > 0;
 }
 
 SpritePtr WebpAtlasManager::GetSpriteByGroup(AtlasGroupType group, const std::string& atlasName,
@@ -52,7 +59,7 @@ Ref<WebpAtlas> WebpAtlasManager::CreateAtlas(const std::string& name, AtlasGroup
     atlas->InitAtlas();
     AddAtlas(atlas->GetWebpAtlasName(), atlas);
     if (group == AtlasGroupType::None && IsCompressAtlas(name)) {
-        atlas->SetCompress();
+        atlas->SetCompress(IsHighQualityAtlas(name));
     }
     return atlas;
 }

@@ -15,12 +15,16 @@ class WebpAtlasManager : public Singleton<WebpAtlasManager> {
 public:
     static std::string GetAtlasAABKey(const std::string& name, AtlasGroupType group = AtlasGroupType::None);
     static bool IsCompressAtlas(std::string_view name);
+    static bool IsHighQualityAtlas(std::string_view name);
 
     /// A sprite that is found adds one user to its atlas.
     SpritePtr GetSprite(const std::string& atlasName, const std::string& spriteName) {
         return GetSpriteByGroup(AtlasGroupType::None, atlasName, spriteName);
     }
     SpritePtr GetSpriteByGroup(AtlasGroupType group, const std::string& atlasName, const std::string& spriteName);
+    void ReleaseSprite(const std::string& atlasName, const std::string& /*spriteName*/) {
+        ReleaseAtlasRef(atlasName);
+    }
     /// Drops one user or, with `isClear`, all of them.
     void ReleaseAtlasRef(const std::string& atlasName, bool isClear = false);
 
