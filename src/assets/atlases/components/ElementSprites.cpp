@@ -17,4 +17,16 @@ void WebpElementRenderer::OnEnable() {
     }
 }
 
+void ElementsRenderer::Init() {
+    const auto renderer = Get<SpriteRenderer>();
+    if (!_isInited && !_spriteName.empty() && renderer) {
+        renderer->SetSprite(ResManager::GetElementSprite(_spriteName));
+    }
+}
+
+void ElementsRenderer::Expose(Fields& fields) {
+    fields("spriteName", _spriteName);
+    fields("isInited", _isInited);
+}
+
 }  // namespace Game

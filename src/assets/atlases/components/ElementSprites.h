@@ -24,4 +24,18 @@ private:
     void OnEnable() override;
 };
 
+/// Shows a board element's sprite by name, unless its template marks it as already shown.
+class ElementsRenderer final : public Component {
+public:
+    void Init();
+    void Expose(Fields& fields) override;
+
+private:
+    void Awake() override { Init(); }
+    void OnEnable() override { Init(); }
+
+    std::string _spriteName;
+    bool _isInited = false;
+};
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "assets/Device.h"
 #include "assets/pictures/TexturePoolManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace Game {
 
@@ -19,9 +20,16 @@ void SingleWebpImage::Expose(Fields& fields) {
 
 SpritePtr SingleWebpImage::Take() {
     SpritePtr sprite = WebpUtil::NewSpriteBySize(WebpFile, _spriteMaxSize, GetWebpScale());
-    if (sprite) {
-        sprite->pivot = _pivot;
-        sprite->border = _defaultBorder * GetWebpScale();
+    if (!sprite) {
+        return nullptr;
+    }
+    sprite->pivot = _pivot;
+    sprite->border = _defaultBorder * GetWebpScale();
+    if (Get<Image>()) {
+        const Vec2i target = sprite->texture->Size();
+        const Vec2i loaded = sprite->rect.Size();
+        Log::Info("targetSize: {} {}", target.x, target.y);
+        Log::Info("loadSize: {} {}", loaded.x, loaded.y);
     }
     return sprite;
 }
