@@ -2,6 +2,8 @@
 #include "assets/atlases/components/DynamicWebpImage.h"
 #include "assets/pictures/TexturePoolManager.h"
 #include "assets/pictures/components/WebpRenderer.h"
+#include "assets/pictures/components/ZDRawImageWebp.h"
+#include "engine/tween/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/DrawingTest.h"
 
@@ -60,6 +62,14 @@ TEST_F(PicturePipeline, AnEmptyNameReleasesNothing) {
     ASSERT_NE(shared.GetTexture(nameless), nullptr);
     EXPECT_FALSE(shared.ReleaseTexture(std::string()));
     EXPECT_NE(shared.GetTexture(std::string()), nullptr) << "the picture lost its user";
+}
+
+TEST_F(PicturePipeline, StoppingARawPictureStopsItsFade) {
+    const Ref<ZDRawImageWebp> picture = GameObject::Create("Raw")->Add<ZDRawImageWebp>();
+    Tween::Fade(picture->GetRawImage(), 0, 1);
+    picture->StopAllActions();
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(picture->Opacity(), 1);
 }
 
 TEST_F(PicturePipeline, ABatchUploadsOnceAndTheAtlasShowsThePicture) {

@@ -1,6 +1,7 @@
 #include "assets/pictures/components/ZDRawImageWebp.h"
 
 #include "assets/pictures/ZDWebpTextureCache.h"
+#include "engine/tween/Tween.h"
 
 namespace Game {
 
@@ -45,6 +46,13 @@ void ZDRawImageWebp::ReloadWebpTexture(const std::string& key) {
 void ZDRawImageWebp::ReloadWebpTextureSync(const std::string& key) {
     ReloadWebpTexture(key);
     _load.Wait();
+}
+
+void ZDRawImageWebp::StopAllActions() {
+    ZDNode::StopAllActions();
+    if (const Ref<RawImage> image = Node().Get<RawImage>()) {
+        Tween::KillOf(image);
+    }
 }
 
 void ZDRawImageWebp::Expose(Fields& fields) {

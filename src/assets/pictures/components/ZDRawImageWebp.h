@@ -24,6 +24,9 @@ public:
     void ReloadWebpTexture(const std::string& key);
     void ReloadWebpTextureSync(const std::string& key);
 
+    /// Also stops the fades that run on the raw image itself.
+    void StopAllActions() override;
+
     void Expose(Fields& fields) override;
 
 private:
