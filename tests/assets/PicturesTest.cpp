@@ -3,8 +3,8 @@
 #include "assets/pictures/TexturePoolManager.h"
 #include "assets/pictures/components/WebpRenderer.h"
 #include "assets/pictures/components/ZDRawImageWebp.h"
-#include "engine/tween/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "support/DrawingTest.h"
 
 namespace Game {
@@ -70,6 +70,32 @@ TEST_F(PicturePipeline, StoppingARawPictureStopsItsFade) {
     picture->StopAllActions();
     StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(picture->Opacity(), 1);
+}
+
+TEST_F(PicturePipeline, RawPicturesOfOneKeyShareOneEntryTillTheLastGoes) {
+    const std::string key = KeyOf("icon_coin");
+    ZDWebpTextureCache& cache = ZDWebpTextureCache::Instance();
+    const Ref<ZDRawImageWebp> first = GameObject::Create("First")->Add<ZDRawImageWebp>();
+    const Ref<ZDRawImageWebp> second = GameObject::Create("Second")->Add<ZDRawImageWebp>();
+    // Both loads are under way before either completes.
+    first->ReloadWebpTexture(key);
+    second->ReloadWebpTexture(key);
+    StepSeconds(1);
+    ASSERT_NE(first->GetRawImage().GetTexture(), nullptr);
+    EXPECT_EQ(second->GetRawImage().GetTexture(), first->GetRawImage().GetTexture());
+    EXPECT_FLOAT_EQ(second->Opacity(), 1) << "the second node stayed invisible";
+
+    const WebpTexture2DPtr entry = cache.GetWebpTexture(key);
+    ASSERT_NE(entry, nullptr);
+    cache.UnloadWebpTexture(entry);
+    EXPECT_EQ(entry->ResReference, 2);
+    first->Node().Destroy();
+    Step();
+    EXPECT_EQ(entry->ResReference, 1);
+    EXPECT_NE(entry->Texture, nullptr);
+    second->Node().Destroy();
+    Step();
+    EXPECT_EQ(cache.GetWebpTexture(key), nullptr);
 }
 
 TEST_F(PicturePipeline, ABatchUploadsOnceAndTheAtlasShowsThePicture) {

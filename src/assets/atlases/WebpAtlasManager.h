@@ -22,9 +22,7 @@ public:
         return GetSpriteByGroup(AtlasGroupType::None, atlasName, spriteName);
     }
     SpritePtr GetSpriteByGroup(AtlasGroupType group, const std::string& atlasName, const std::string& spriteName);
-    void ReleaseSprite(const std::string& atlasName, const std::string& /*spriteName*/) {
-        ReleaseAtlasRef(atlasName);
-    }
+    void ReleaseSprite(const std::string& atlasName, const std::string& /*spriteName*/) { ReleaseAtlasRef(atlasName); }
     /// Drops one user or, with `isClear`, all of them.
     void ReleaseAtlasRef(const std::string& atlasName, bool isClear = false);
 

@@ -19,7 +19,8 @@ void RegisterPictures() {
     RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, ResWebpArray, WebpAtlas, WebpAtlasImage,
                        WebpAtlasRenderer, WebpNumber3D>();
     RegisterComponents<WebpMeshRenderer, WebpSkinRenderer, WebpSkinRendererByLanuage, WebpBgSprite>();
-    RegisterComponents<ResWebpElements, WebpElementRenderer, ElementsRenderer, ZDWebpLabel, ZDLocalizedWebpRenderer, WebpWord3D>();
+    RegisterComponents<ResWebpElements, WebpElementRenderer, ElementsRenderer, ZDWebpLabel, ZDLocalizedWebpRenderer,
+                       WebpWord3D>();
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "assets/pictures/components/ZDRawImageWebp.h"
 
 #include "assets/pictures/ZDWebpTextureCache.h"
+#include "engine/app/Application.h"
 #include "engine/tween/Tween.h"
 
 namespace Game {
@@ -16,15 +17,25 @@ void ZDRawImageWebp::SetOpacity(float opacity) {
 
 void ZDRawImageWebp::SetLocalOpacity(float opacity) {
     _localOpacity = opacity;
-    if (GetRawImage().GetTexture() && !_load.IsValid()) {
+    if (_webpTexture2D && !_load.IsValid()) {
         SetOpacity(opacity);
     }
 }
 
 void ZDRawImageWebp::LoadWebpTexture() {
-    if (!GetRawImage().GetTexture()) {
-        GetRawImage().SetTexture(ZDWebpTextureCache::Instance().LoadWebpTexture(_webpAsset));
+    if (!_webpTexture2D && _webpAsset) {
+        _webpTexture2D = ZDWebpTextureCache::Instance().LoadWebpTexture(_webpAsset);
+        GetRawImage().SetTexture(_webpTexture2D ? _webpTexture2D->Texture : nullptr);
     }
+}
+
+void ZDRawImageWebp::UnloadWebpTexture() {
+    ZDWebpTextureCache::Instance().UnloadWebpTexture(std::exchange(_webpTexture2D, nullptr));
+}
+
+void ZDRawImageWebp::Hold(WebpTexture2DPtr entry) {
+    _webpTexture2D = std::move(entry);
+    SetTexture(_webpTexture2D ? _webpTexture2D->Texture : nullptr);
 }
 
 void ZDRawImageWebp::ReloadWebpTexture(const std::string& key) {
@@ -32,9 +43,10 @@ void ZDRawImageWebp::ReloadWebpTexture(const std::string& key) {
         return;
     }
     const bool wasLoading = std::exchange(_load, {}).IsValid();
-    const TexturePtr texture = ZDWebpTextureCache::Instance().GetWebpTexture(key);
-    if (texture || key.empty()) {
-        SetTexture(texture);
+    UnloadWebpTexture();
+    WebpTexture2DPtr entry = ZDWebpTextureCache::Instance().GetWebpTexture(key);
+    if (entry || key.empty()) {
+        Hold(std::move(entry));
         SetOpacity(wasLoading ? _localOpacity : Opacity());
         return;
     }
@@ -64,8 +76,19 @@ void ZDRawImageWebp::LoadAssetCompleted() {
     if (IsDestroyed() || !_load.Succeeded()) {
         return;
     }
-    SetTexture(ZDWebpTextureCache::Instance().LoadWebpTexture(std::exchange(_load, {}).Result(), _webpAssetKey));
+    ZDWebpTextureCache& cache = ZDWebpTextureCache::Instance();
+    WebpTexture2DPtr entry = cache.LoadWebpTexture(_webpAssetKey, std::exchange(_load, {}).Result());
+    // Another node may have loaded the same key meanwhile: then share its picture.
+    Hold(entry ? std::move(entry) : cache.GetWebpTexture(_webpAssetKey));
     SetOpacity(_localOpacity);
+}
+
+void ZDRawImageWebp::OnDestroy() {
+    ZDNode::OnDestroy();
+    _load = {};
+    if (!Application::IsQuitRequested()) {
+        UnloadWebpTexture();
+    }
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/pictures/WebpUtil.h"
+#include "assets/pictures/ZDWebpTextureCache.h"
 #include "engine/ui/RawImage.h"
 #include "framework/widgets/ZDNode.h"
 
@@ -20,6 +20,8 @@ public:
 
     /// Shows the picture that the template names.
     void LoadWebpTexture();
+    /// Gives the picture shown back to the cache.
+    void UnloadWebpTexture();
     /// Invisible until the picture has loaded. The latest key wins.
     void ReloadWebpTexture(const std::string& key);
     void ReloadWebpTextureSync(const std::string& key);
@@ -29,10 +31,16 @@ public:
 
     void Expose(Fields& fields) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void LoadAssetCompleted();
+    /// Holds a cache entry and shows its texture.
+    void Hold(WebpTexture2DPtr entry);
 
     DataAssetPtr _webpAsset;
+    WebpTexture2DPtr _webpTexture2D;
     std::string _webpAssetKey;
     AssetLoad<DataAsset> _load;
     float _localOpacity = 1;
