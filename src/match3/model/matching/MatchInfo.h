@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "app/util/RandomHelper.h"
 #include "match3/model/TilePos.h"
 
 namespace Game {
@@ -71,6 +72,21 @@ struct MatchInfo {
     MatchCounts MatchCountByType;
     /// The cells of a large element that each type has hit already.
     std::set<std::pair<MatchType, TilePos>> MatchExplodedTiles;
+
+    void AddMatchDelayTime(float seconds) { MatchDelayTime += seconds; }
+    void AddClearDelayTime(float seconds) { ClearDelayTime += seconds; }
+    void SetCombineEffectPos(int row, int col) { CombineEffectPos = TilePos{row, col}; }
+    void AddExplodedElement(const ElementPtr& element) {
+        if (element) {
+            ExplodedElements.push_back(element);
+        }
+    }
+    void AddExplodedElement2(const ElementPtr& element) {
+        if (element) {
+            ExplodedElements2.push_back(element);
+        }
+    }
+    void RandomExplodedElements() { RandomHelper::Shuffle(ExplodedElements); }
 
     bool IsCombineToEffect() const { return CombineEffectType != EffectType::None; }
     bool IsMixedEffect() const { return MixedEffect.has_value(); }

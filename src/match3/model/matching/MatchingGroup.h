@@ -46,6 +46,7 @@ public:
     bool AddMatchingScarf(const std::shared_ptr<ScarfData>& scarf, float delay);
     bool AddSpreadCarpetTile(TilePos cell, float delay);
     void AddMatchingGroup(const MatchingGroup& other);
+    void ClearExplodingElements() { ExplodingElements.clear(); }
 
     /// Moves special pieces whose explosions have been worked out over to the matched elements.
     void DidExplodeElements(const std::vector<Ref<ElementNode>>& nodes);
