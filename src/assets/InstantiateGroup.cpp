@@ -42,6 +42,12 @@ void InstantiateGroup::DestoryObject(const Ref<GameObject>& instance) {
     }
 }
 
+void InstantiateGroup::CkeckAndRemoveKey(const std::string& key, const GameObject& instance) {
+    if (const auto held = _dicAssets.find(key); held != _dicAssets.end() && held->second.Get() == &instance) {
+        HoldingGroup::CkeckAndRemoveKey(key);
+    }
+}
+
 void InstantiateGroup::ReleaseParked(const std::function<bool(const GameObject&)>& which) {
     for (const std::string& key : HeldKeys()) {
         const auto held = _dicAssets.find(key);

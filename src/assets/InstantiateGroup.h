@@ -19,6 +19,9 @@ public:
     void Recycle(const std::string& key);
     void Recycle(const Ref<GameObject>& instance);
     void DestoryObject(const Ref<GameObject>& instance);
+    using HoldingGroup::CkeckAndRemoveKey;
+    /// Forgets the key of an instance that is going away, when it is still the one held there.
+    void CkeckAndRemoveKey(const std::string& key, const GameObject& instance);
     /// Lets go of the parked instances that `which` picks, so that the next borrower of each gets a new one.
     void ReleaseParked(const std::function<bool(const GameObject&)>& which);
 

@@ -266,6 +266,9 @@ void BaseView::OnDismissCompleted() {
 
 void BaseView::OnDestroy() {
     DisableKeyboard();
+    if (ResManager::IsValid()) {
+        ResManager::Instance().InstantiatesGroup.CkeckAndRemoveKey(AABKey, Node());
+    }
 }
 
 void BaseView::MoveCameraOut() {
