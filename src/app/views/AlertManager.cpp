@@ -2,6 +2,7 @@
 
 #include "app/views/ViewFactory.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
+#include "merge/guides/MergeGuideLayer.h"
 
 namespace Game {
 
@@ -42,6 +43,11 @@ void AlertManager::PopView(const Ref<BaseView>& view) {
     view->ReinvokeInOnEnable();
     DynamicAtlasMgr::Instance().AppleChangeAtlas();
     view->PlayPopupAnimation();
+}
+
+// Every guide uses the same layer: which guide it shows is set on it afterwards.
+Ref<MergeGuideLayer> AlertManager::CreateMergeGuide(GuideID /*guideID*/) {
+    return _alertTF ? MergeGuideLayer::Create() : nullptr;
 }
 
 }  // namespace Game

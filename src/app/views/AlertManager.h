@@ -5,6 +5,9 @@
 
 namespace Game {
 
+enum class GuideID;
+class MergeGuideLayer;
+
 /// Opens popups by type on the current scene's alert layer, and keeps that scene's layers for effects.
 class AlertManager : public Singleton<AlertManager> {
 public:
@@ -34,6 +37,8 @@ public:
     void PopView(const Ref<BaseView>& view);
     /// Whether anything is on the alert layer.
     bool IsHavePopView() const { return _alertTF && !_alertTF->Children().empty(); }
+    /// Hangs a merge guide layer under the alert layer, over the popups there. None without an alert layer.
+    Ref<MergeGuideLayer> CreateMergeGuide(GuideID guideID);
 
 private:
     Ref<BaseView> CreateAndPop(AlertType alertType, bool (*isWanted)(BaseView&));

@@ -4,6 +4,7 @@
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -165,7 +166,7 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
         return nullptr;
     }
     if (!_mergeGuideLayer) {
-        CreateLayer();
+        CreateLayer(guideID);
     }
     const MergeGuideCfgPtr config = (GuideMainData::Instance().*guide->second)();
     // The words are placed for the design's screen; on a taller one they go down with the board. A step that places
@@ -183,8 +184,8 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
     return &config->Steps.front();
 }
 
-void MergeGuides::CreateLayer() {
-    _mergeGuideLayer = MergeGuideLayer::Create();
+void MergeGuides::CreateLayer(GuideID guideID) {
+    _mergeGuideLayer = AlertManager::Instance().CreateMergeGuide(guideID);
     MergeGuideLayer& layer = *_mergeGuideLayer;
     Board().Child<Drag3D>(".")->AddGuideTouch(layer);
     layer.OnDidEndGuide += Bind(this, [this] {

@@ -38,7 +38,7 @@ public:
     static std::optional<Vec2> GetStartDragPosition(GuideStepConfig& step);
 
 private:
-    void CreateLayer();
+    void CreateLayer(GuideID guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
     static Vec2 GetCellPosition(GuideCell cell);
     /// The height of a cell in the guide layer.

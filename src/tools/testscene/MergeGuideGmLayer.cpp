@@ -1,5 +1,6 @@
 #include "tools/testscene/MergeGuideGmLayer.h"
 
+#include "app/views/AlertManager.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "merge/guides/MergeGuideLayer.h"
 
@@ -11,7 +12,7 @@ void MergeGuideGmLayer::Start() {
 }
 
 void MergeGuideGmLayer::TestShowGuide() {
-    if (const Ref<MergeGuideLayer> guide = MergeGuideLayer::Create()) {
+    if (const Ref<MergeGuideLayer> guide = AlertManager::Instance().CreateMergeGuide(GuideID::None)) {
         guide->Node().SetParent(&Node());
         guide->StartGuide();
     }

@@ -560,7 +560,7 @@ void ActivityMainView::CheckGuide(GuideID guideID) {
             return;
         }
         if (!_mergeGuideLayer) {
-            _mergeGuideLayer = MergeGuideLayer::Create();
+            _mergeGuideLayer = AlertManager::Instance().CreateMergeGuide(guideID);
         }
         if (!_mergeGuideLayer) {
             return;

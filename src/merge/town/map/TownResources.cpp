@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
+#include "app/views/AlertManager.h"
 #include "assets/AddressableRes.h"
 #include "assets/ResManager.h"
 #include "engine/input/Input.h"
@@ -85,7 +86,7 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
     co_await Seconds(kGlideSeconds);
 
     const Ref<TownGestures> gestures = town->Get<TownGestures>();
-    const Ref<MergeGuideLayer> layer = MergeGuideLayer::Create();
+    const Ref<MergeGuideLayer> layer = AlertManager::Instance().CreateMergeGuide(guide->ID);
     if (const Ref<BuildingNode> building = town->GetBuildingNode(MergeData::Current().MaxBuildID)) {
         FitHoleToBuilding(guide->Steps.front(), *building, layer->Node());
     }
