@@ -34,7 +34,7 @@ Ref<BaseView> AlertManager::CreateAndPop(AlertType alertType, bool (*isWanted)(B
 }
 
 void AlertManager::PopView(const Ref<BaseView>& view) {
-    if (!_alertTF) {
+    if (!_alertTF || !view) {
         return;
     }
     view->Node().SetParent(_alertTF.Get());

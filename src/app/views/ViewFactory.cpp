@@ -13,7 +13,7 @@ Ref<BaseView> ViewFactory::CreateView(AlertType alertType) {
     }
     const std::string key = PrefabFile::GetAlertPrefabFile(alertType);
     if (key.empty()) {
-        LogHelp::Error(Strings::Format("CreateView did not find prefab file => {0}", alertType));
+        LogHelp::Error(Strings::Format("CreateView did not find prefab file => {0}", EnumName(alertType)));
         return nullptr;
     }
     const Ref<GameObject> instance = ResManager::InstantiateObject(key);

@@ -52,5 +52,12 @@ TEST_F(PopupAnimationTest, OneOpenedAgainOnItsWayOutStays) {
     EXPECT_FALSE(view->Node().IsActive());
 }
 
+// A view that could not be made is shown as nothing, and leaves the alert layer as it was.
+TEST_F(PopupAnimationTest, NoViewShowsNothing) {
+    const size_t before = AlertManager::Instance().AlertTransform()->Children().size();
+    AlertManager::Instance().PopView(Ref<BaseView>());
+    EXPECT_EQ(AlertManager::Instance().AlertTransform()->Children().size(), before);
+}
+
 }  // namespace
 }  // namespace Game
