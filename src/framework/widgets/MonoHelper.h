@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/buttons/ZDButton.h"
@@ -17,6 +18,10 @@ Ref<T> TryGetComponent(const Ref<GameObject>& root, std::string_view name) {
 
 inline Ref<GameObject> TryGetGameObject(const Ref<GameObject>& root, std::string_view name) {
     return TryGetComponent(root, name);
+}
+
+inline Ref<Animation> TryGetAnimation(const Ref<GameObject>& root, std::string_view name) {
+    return TryGetComponent<Animation>(root, name);
 }
 
 /// The material of the child's image.
