@@ -44,7 +44,8 @@ void InstantiateGroup::DestoryObject(const Ref<GameObject>& instance) {
 
 void InstantiateGroup::CkeckAndRemoveKey(const std::string& key, const GameObject& instance) {
     if (const auto held = _dicAssets.find(key); held != _dicAssets.end() && held->second.Get() == &instance) {
-        HoldingGroup::CkeckAndRemoveKey(key);
+        // A view that goes with its scene is no fault: it is forgotten quietly.
+        RemoveKey(key);
     }
 }
 
