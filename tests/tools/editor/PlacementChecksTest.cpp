@@ -99,6 +99,9 @@ TEST_F(PlacementChecks, LinesScarvesJigsawsAndCurtainsNeedTwoCells) {
         holes->GetEditTileCfg(cell.Key())->SetTileType(TileType::None);
     }
     EXPECT_FALSE(holes->CheckJigsawCfgValid(JigsawCfg(TileRange::Block({0, 0}, 2, 2).ByColumn(), 0)));
+    // With the list of areas it would replace, only the shape counts, not the tiles under it.
+    EXPECT_TRUE(holes->CheckJigsawCfgValid(JigsawCfg(TileRange::Block({0, 0}, 2, 2).ByColumn(), 0), {}));
+    EXPECT_FALSE(holes->CheckJigsawCfgValid(JigsawCfg(TileRange::Block({0, 0}, 1, 3).ByColumn(), 0), {}));
     EXPECT_FALSE(holes->CheckCurtainCfgValid({.Pos = {0, 0}}, replaced));
 }
 

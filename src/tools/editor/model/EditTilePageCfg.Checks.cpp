@@ -255,6 +255,12 @@ bool EditTilePageCfg::CheckJigsawCfgValid(const JigsawCfg& jigsawCfg) const {
     return hasTile;
 }
 
+bool EditTilePageCfg::CheckJigsawCfgValid(const JigsawCfg& jigsawCfg,
+                                          const std::vector<const JigsawCfg*>& /*deleteJigsaws*/) {
+    const TileRange bounds = jigsawCfg.Bounds();
+    return bounds.RowCount() >= 2 && bounds.ColCount() >= 2;
+}
+
 bool EditTilePageCfg::CheckCurtainCfgValid(const CurtainCfg& curtainCfg,
                                            std::vector<const CurtainCfg*>& deleteCurtains) const {
     if (curtainCfg.Width < 2 || curtainCfg.Height < 2) {

@@ -160,6 +160,8 @@ public:
     bool CheckCandyBarValid(const EditLineElementCfg& iceCfg) const;
     bool CheckScarfCfgValid(const ScarfCfg& scarfCfg) const;
     bool CheckJigsawCfgValid(const JigsawCfg& jigsawCfg) const;
+    /// Only the area's shape: at least two rows and two columns, wherever it lies. The list is not looked at.
+    static bool CheckJigsawCfgValid(const JigsawCfg& jigsawCfg, const std::vector<const JigsawCfg*>& deleteJigsaws);
     /// Gathers the smaller curtains that the new one encloses, which it replaces.
     bool CheckCurtainCfgValid(const CurtainCfg& curtainCfg, std::vector<const CurtainCfg*>& deleteCurtains) const;
 
