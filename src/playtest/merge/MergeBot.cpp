@@ -183,9 +183,18 @@ bool MergeBot::PressAnyOf(std::span<const char* const> paths) {
 }
 
 bool MergeBot::AnswerPopup() {
-    if (!PressAnyOf(kAnswers)) {
-        _driver.Back();
+    if (PressAnyOf(kAnswers)) {
+        return true;
     }
+    // "Leave them behind?" comes at every close of an event that still holds something: the player who closed it
+    // means it. Going back would only return to the event, which asks again.
+    const auto& open = AlertManager::Instance().AlertTransform()->Children();
+    if (const Ref<GameObject> top = open.empty() ? nullptr : open.back(); top && top->Name().ends_with("RemainView")) {
+        if (const Ref<GameObject> confirm = top->Find("Container/ConfirmBtn"); confirm && PressInside(*confirm)) {
+            return true;
+        }
+    }
+    _driver.Back();
     return true;
 }
 
