@@ -335,6 +335,8 @@ void PoolPartyView::OnShowCompleted() {
 }
 
 void PoolPartyView::Present(const IAPTransactionPtr& transaction) {
+    // The rest of the ladder is what the player came for: the popups still queued on the home screen would cover it.
+    ControllerManager::ClearMainTaskQueue();
     Log::Info("BuyPassView: PurchaseCompleted: transaction");
     // The ladder goes at once, before the purchase is shown.
     _popupStyle = PopupStyle::None;

@@ -4,7 +4,9 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "events/poolparty/PoolPartyData.h"
+#include "events/poolparty/PoolPartyViews.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/ControllerManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -35,6 +37,28 @@ TEST(PoolPartyFollowUp, TheBoughtPrizesPanelLiesOverTheTabBar) {
     game.Tap(Vec2{540, 1860});
     game.Wait(6);
     EXPECT_EQ(done, 1);
+}
+
+// Buying the rest of the ladder drops the popups still queued on the home screen, as every pack bought from a popup
+// does; the popup's opener still goes on once the prizes have been shown.
+TEST(PoolPartyFollowUp, ThePurchaseDropsTheHomeQueue) {
+    Driver game;
+    RegisterEventPlugins();
+    Progress::SkipTo(45);
+    game.UntilScene(SceneType::Room);
+    EventPlugins::SettleAll();
+    game.Wait(8);
+    PoolPartyData::Current().OpenPoolParty();
+    ASSERT_FALSE(ControllerManager::GetMainTaskController());
+    ControllerManager::InitMainTask();
+    ASSERT_TRUE(ControllerManager::GetMainTaskController());
+    int done = 0;
+    ASSERT_TRUE(PopPoolPartyView(SelfContained([&done] { ++done; })));
+    game.Wait(2);
+    game.Tap("PoolPartyView/Container/BuyBtn");
+    game.Tap("StoreSheet/Buy");
+    game.Wait(2);
+    EXPECT_FALSE(ControllerManager::GetMainTaskController());
 }
 
 }  // namespace
