@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "events/collect/CollectData.h"
 #include "events/collect/CollectHelper.h"
@@ -42,6 +43,11 @@ constexpr float kStepBar = 245;
 constexpr float kStepBarLeast = 210;
 constexpr float kSingleBar = 825;
 constexpr float kSingleBarLeast = 795;
+
+/// "#RRGGBB", or nothing for any other text.
+std::optional<Color> HtmlColor(const std::string& html) {
+    return html.size() == 7 && html[0] == '#' ? Color::Parse(html) : std::nullopt;
+}
 
 CollectData& Collect() {
     return CollectData::Current();
@@ -146,9 +152,24 @@ void CollectMainView::Init(CollectActivityData* collectActivityData) {
 }
 
 void CollectMainView::InitTitle() {
+    const CollectType type = _collectActivityData->collectType;
     if (const auto title = Child<ZDLocalizedText>("Container/Title")) {
-        title->SetLocalized(fmt::format("Collect.Title{}", ToInt(_collectActivityData->collectType)),
-                            LocalizedFileTag::Collect);
+        title->SetLocalized(fmt::format("Collect.Title{}", ToInt(type)), LocalizedFileTag::Collect);
+    }
+    // The title's edge and shadow take the colour of the type.
+    const Ref<GameObject> title = Child("Container/Title");
+    if (!title) {
+        return;
+    }
+    if (const Ref<Outline> outline = title->Get<Outline>()) {
+        if (const auto color = HtmlColor(CollectHelper::GetCollectMainViewTitleOutlineName(type))) {
+            outline->EffectColor = *color;
+        }
+    }
+    if (Shadow* const shadow = Outline::PlainShadowOn(*title)) {
+        if (const auto color = HtmlColor(CollectHelper::GetCollectMainViewTitleShadowName(type))) {
+            shadow->EffectColor = *color;
+        }
     }
 }
 
