@@ -1,12 +1,7 @@
 #include "tools/testscene/TestLayerBase.h"
 
-#include "app/data/AppSettings.h"
-#include "app/data/DataConstant.h"
-#include "app/data/DataManager.h"
-#include "framework/language/ZDLanguageManager.h"
-#include "framework/runtime/ZDEventCenter.h"
 #include "match3/scene/panels/BaseUIPanel.h"
-#include "tools/testscene/TestText.h"
+#include "tools/testscene/LanguageDropDown.h"
 
 namespace Game::Tests {
 
@@ -19,38 +14,13 @@ void TestLayerBase::Awake() {
 }
 
 void TestLayerBase::InitLanguage() {
-    ZDLanguageManager& languages = ZDLanguageManager::Instance();
-    if (const ZDLanguageType saved = DataManager::SharedAppSettings().LanguageSetting();
-        saved != ZDLanguageType::None) {
-        languages.SetGameLangauge(saved);
-    }
-    // The list is built once, when the panel is created.
-    _supportLanguages = languages.SupportLanguages;
-    _currentLanguage = languages.GameLangauge();
-    std::vector<std::string> names;
-    int current = 0;
-    for (const ZDLanguageType language : _supportLanguages) {
-        if (language == _currentLanguage) {
-            current = static_cast<int>(names.size());
-        }
-        names.push_back(LanguageName(language));
-    }
-    _language->ClearOptions();
-    _language->AddOptions(names);
-    // Unlike the test scene's, this selection is an ordinary change that its listeners hear.
-    _language->SetValue(current);
+    // The list is built once, when the panel is created; unlike the test scene's, this selection is an ordinary change
+    // that the drop-down's listeners hear.
+    FillLanguageDropDown(*_language, _supportLanguages, _currentLanguage, true);
 }
 
 void TestLayerBase::SetLanguageType() {
-    const int index = _language->Value();
-    if (index >= static_cast<int>(_supportLanguages.size())) {
-        return;
-    }
-    _currentLanguage = _supportLanguages[index];
-    ZDLanguageManager::Instance().SetGameLangauge(_currentLanguage);
-    DataManager::SharedAppSettings().SetLanguageSetting(_currentLanguage);
-    DataManager::SaveAppData();
-    ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_UpdatedLanguage);
+    ApplyPickedLanguage(*_language, _supportLanguages, _currentLanguage);
 }
 
 }  // namespace Game::Tests

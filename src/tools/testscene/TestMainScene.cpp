@@ -14,6 +14,7 @@
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/editor/build/BuildEditor.h"
+#include "tools/testscene/LanguageDropDown.h"
 #include "tools/testscene/TestRoomLayer.h"
 #include "tools/testscene/TestText.h"
 
@@ -137,36 +138,11 @@ void TestMainScene::DisableKeyboard() {
 }
 
 void TestMainScene::InitLanguage() {
-    ZDLanguageManager& languages = ZDLanguageManager::Instance();
-    if (const ZDLanguageType saved = DataManager::SharedAppSettings().LanguageSetting();
-        saved != ZDLanguageType::None) {
-        languages.SetGameLangauge(saved);
-    }
-    _supportLanguages = languages.SupportLanguages;
-    _currentLanguage = languages.GameLangauge();
-    std::vector<std::string> names;
-    int current = 0;
-    for (const ZDLanguageType language : _supportLanguages) {
-        if (language == _currentLanguage) {
-            current = static_cast<int>(names.size());
-        }
-        names.push_back(LanguageName(language));
-    }
-    _language->ClearOptions();
-    _language->AddOptions(names);
-    _language->SetValueWithoutNotify(current);
+    FillLanguageDropDown(*_language, _supportLanguages, _currentLanguage, false);
 }
 
 void TestMainScene::SetLanguageType() {
-    const int index = _language->Value();
-    if (index >= static_cast<int>(_supportLanguages.size())) {
-        return;
-    }
-    _currentLanguage = _supportLanguages[index];
-    ZDLanguageManager::Instance().SetGameLangauge(_currentLanguage);
-    DataManager::SharedAppSettings().SetLanguageSetting(_currentLanguage);
-    DataManager::SaveAppData();
-    ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_UpdatedLanguage);
+    ApplyPickedLanguage(*_language, _supportLanguages, _currentLanguage);
 }
 
 }  // namespace Game::Tests
