@@ -28,15 +28,36 @@ bool IsTouchEnabled() {
     return !input || input->IsEventSystemEnable();
 }
 
-/// The pass's view, with finished tasks whose points fly into its bar once their list is closed.
-Ref<MergePassMainView> OpenWithPoints(Driver& game) {
-    MergePassData& pass = MergePassData::Current();
-    pass.IsOpen = false;
-    pass.PassOpen();
-    pass.SetFinishGuide(true);
-    MergePassTaskData& tasks = MergePassTaskData::Current();
-    tasks.PassStartInitTaskList();
-    tasks.AddTaskProgress(MergePassTaskTarget::Coin, 1000);
+// A player at level 60, at home, with the events settled.
+class MergePassView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEventPlugins();
+        Progress::SkipTo(60);
+        game.UntilScene(SceneType::Room);
+        EventPlugins::SettleAll();
+        game.Wait(8);
+    }
+
+    /// Opens the pass afresh with its task list, its guide seen or not.
+    static MergePassData& OpenPass(bool guideSeen) {
+        MergePassData& pass = MergePassData::Current();
+        pass.IsOpen = false;
+        pass.PassOpen();
+        pass.SetFinishGuide(guideSeen);
+        MergePassTaskData::Current().PassStartInitTaskList();
+        return pass;
+    }
+
+    /// The pass's view, with finished tasks whose points fly into its bar once their list is closed.
+    Ref<MergePassMainView> OpenWithPoints();
+
+    Driver game;
+};
+
+Ref<MergePassMainView> MergePassView::OpenWithPoints() {
+    const MergePassData& pass = OpenPass(true);
+    MergePassTaskData::Current().AddTaskProgress(MergePassTaskTarget::Coin, 1000);
     const auto main = AlertManager::Instance().PopView<MergePassMainView>(
         MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
     game.UntilView("MergePassTaskFinishView");
@@ -50,14 +71,8 @@ Ref<MergePassMainView> OpenWithPoints(Driver& game) {
 
 // A restart or the pool can stop the view's animation halfway; the lock it took is given back all the same, and the
 // back key waits while it runs.
-TEST(MergePassView, AStoppedAnimationGivesBackItsTouchLock) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(60);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    const Ref<MergePassMainView> main = OpenWithPoints(game);
+TEST_F(MergePassView, AStoppedAnimationGivesBackItsTouchLock) {
+    const Ref<MergePassMainView> main = OpenWithPoints();
     EXPECT_FALSE(IsTouchEnabled());
     game.Back();
     EXPECT_TRUE(main->Node().IsActive());
@@ -69,13 +84,7 @@ TEST(MergePassView, AStoppedAnimationGivesBackItsTouchLock) {
 }
 
 /// The last offer presents a waiting purchase of the gold track, and leaves any other one for its own view.
-TEST(MergePassView, TheLastOfferTakesOnlyItsOwnPendingPurchase) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(60);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
+TEST_F(MergePassView, TheLastOfferTakesOnlyItsOwnPendingPurchase) {
     auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
     const auto waiting = [&pending](IAPProductID id) {
         auto transaction = std::make_shared<IAPTransaction>();
@@ -99,18 +108,8 @@ TEST(MergePassView, TheLastOfferTakesOnlyItsOwnPendingPurchase) {
 
 // The pass opened from its button while it is on the screen already hears a purchase twice: the goods still fly once,
 // and the input that their flight locks comes back.
-TEST(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(60);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    MergePassData& pass = MergePassData::Current();
-    pass.IsOpen = false;
-    pass.PassOpen();
-    pass.SetFinishGuide(true);
-    MergePassTaskData::Current().PassStartInitTaskList();
+TEST_F(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
+    OpenPass(true);
     EventPopups::ShowButton(HomeButtonType::MergePass);
     game.Wait(1);
     const auto open = [] { HomeView::Instance()->HotButtons().OnHotButtonEvent(HomeButtonType::MergePass); };
@@ -133,18 +132,8 @@ TEST(MergePassView, APassOpenedTwiceShowsItsPurchaseOnce) {
 
 // Bought from its popup, a track drops the popups that the home screen still had queued, which would cover the
 // purchase's presentation.
-TEST(MergePassView, APurchaseDropsTheQueuedHomePopups) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(60);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    MergePassData& pass = MergePassData::Current();
-    pass.IsOpen = false;
-    pass.PassOpen();
-    pass.SetFinishGuide(true);
-    MergePassTaskData::Current().PassStartInitTaskList();
+TEST_F(MergePassView, APurchaseDropsTheQueuedHomePopups) {
+    MergePassData& pass = OpenPass(true);
     EventPopups::ShowButton(HomeButtonType::MergePass);
     game.Wait(1);
     HomeView::Instance()->HotButtons().OnHotButtonEvent(HomeButtonType::MergePass);
@@ -164,18 +153,8 @@ TEST(MergePassView, APurchaseDropsTheQueuedHomePopups) {
 
 // The first visit's guide shows the gold track, then the unlock button, and waits for that button: a tap beside it
 // does nothing, the button opens the purchase and the guide ends.
-TEST(MergePassView, TheGuideEndsOnlyWhenItsUnlockButtonIsPressed) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(60);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    MergePassData& pass = MergePassData::Current();
-    pass.IsOpen = false;
-    pass.PassOpen();
-    pass.SetFinishGuide(false);
-    MergePassTaskData::Current().PassStartInitTaskList();
+TEST_F(MergePassView, TheGuideEndsOnlyWhenItsUnlockButtonIsPressed) {
+    MergePassData& pass = OpenPass(false);
     AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
     game.UntilView("MergePassMainView");
     game.Wait(2);
