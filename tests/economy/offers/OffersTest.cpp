@@ -1,11 +1,13 @@
 // The weekend deal and the special pack: their rules, and each played by real taps on a Friday, bought through the
 // store's stand-in, and a purchase killed at each step of the store's pipeline.
 #include "app/data/DataConstant.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalTest.h"
 #include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
+#include "economy/offers/weekend/WeekendGiftViews.h"
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
@@ -262,6 +264,36 @@ TEST_F(OfferRules, ThePacksTimedRewardReadsInHoursOrMinutesInEveryLanguage) {
         }
     }
     ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+}
+
+TEST_F(OfferRules, OnlyThePopupWritesTheTimedRewardsDurationInItsOwnSlot) {
+    Deal().OpenWeekendGift();
+    Deal().WeekendGiftType = WeekendGiftType::Normal;
+    Deal().NormalWeekGiftId = 1;
+    Deal().NormalGiftLevel = 1;
+    const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(Deal().GetWeekendGiftProductID());
+    ASSERT_TRUE(row && row->Rewards.size() >= 4);
+    const int pairs = int(row->Rewards.size() / 2);
+    // A block with a slot for every pair, the timed one's too, each holding what the template wrote.
+    const auto block = [pairs] {
+        const Ref<GameObject> root = GameObject::Create("RewardRoot1");
+        for (int i = 1; i <= pairs; ++i) {
+            GameObject::Create("RewardNum", GameObject::Create(fmt::format("Reward{}", i), root))->Add<Text>()->SetText(
+                "-");
+        }
+        return root;
+    };
+    const auto slot = [pairs](const Ref<GameObject>& root) {
+        return root->Find<Text>(fmt::format("Reward{}/RewardNum", pairs))->GetText();
+    };
+    const Ref<GameObject> popup = block();
+    WeekendGiftLook::ShowRewards(*popup, Deal(), false);
+    EXPECT_EQ(slot(popup), StringUtil::NumToString(row->Rewards.back()));
+    EXPECT_EQ(popup->Find<Text>("Reward1/RewardNum")->GetText(), fmt::format("x{}", row->Rewards[1]));
+    const Ref<GameObject> shopRow = block();
+    WeekendGiftLook::ShowRewards(*shopRow, Deal(), true);
+    EXPECT_EQ(slot(shopRow), "-") << "the row and the panel leave the timed pair's slot";
+    EXPECT_EQ(shopRow->Find<Text>("Reward1/RewardNum")->GetText(), fmt::format("x{}", row->Rewards[1]));
 }
 
 TEST_F(OfferRules, RecordsKeepTheirFieldsUnderTheirKeys) {

@@ -74,7 +74,7 @@ Ref<GameObject> WeekendGiftLook::ShowRewardRoot(const GameObject& root, std::str
     return chosen;
 }
 
-void WeekendGiftLook::ShowRewards(const GameObject& block, const WeekendGiftData& deal) {
+void WeekendGiftLook::ShowRewards(const GameObject& block, const WeekendGiftData& deal, bool normalPairsOnly) {
     const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(deal.GetWeekendGiftProductID());
     if (!row) {
         return;
@@ -90,6 +90,9 @@ void WeekendGiftLook::ShowRewards(const GameObject& block, const WeekendGiftData
         const auto id = static_cast<PropID>(rewards[pair]);
         const int count = rewards[pair + 1];
         const PropInfo& info = PropFactory::GetPropInfo(id, count);
+        if (normalPairsOnly && info.Type != PropType::Normal) {
+            continue;
+        }
         if (const Ref<Image> icon = reward->Find<Image>("Icon")) {
             icon->SetSprite(info.Sprite);
         }
@@ -160,7 +163,7 @@ void WeekendGiftView::UpdatePropPanel() {
     _rewardRoot = WeekendGiftLook::ShowRewardRoot(Node(), "Container/", _rewardRoot);
     UpdateViewType();
     if (_rewardRoot) {
-        WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData());
+        WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData(), false);
     }
     UpdateShopPrice();
 }
@@ -221,7 +224,8 @@ void WeekendGiftGoods<Panel>::ShowGoods() {
     _rewardRoot = WeekendGiftLook::ShowRewardRoot(this->Node(), "", _rewardRoot);
     PaintSmallBackground(this->Node());
     if (_rewardRoot) {
-        WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData::Current());
+        // The row and the panel show a timed pair only on "Time/RewardNum"; its own slot keeps what it has.
+        WeekendGiftLook::ShowRewards(*_rewardRoot, WeekendGiftData::Current(), true);
     }
 }
 

@@ -17,7 +17,9 @@ struct WeekendGiftLook {
     /// `prefix` is "Container/" in the popup.
     static Ref<GameObject> ShowRewardRoot(const GameObject& root, std::string_view prefix,
                                           const Ref<GameObject>& shown);
-    static void ShowRewards(const GameObject& block, const WeekendGiftData& deal);
+    /// `normalPairsOnly` leaves the slots of the timed pairs as they are (the shop's row and the continue offer's
+    /// panel); the popup writes their durations in them.
+    static void ShowRewards(const GameObject& block, const WeekendGiftData& deal, bool normalPairsOnly);
 };
 
 /// The weekend deal's popup: its countdown, its theme's ground, its goods and price, and one buy button.
