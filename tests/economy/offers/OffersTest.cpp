@@ -18,6 +18,7 @@
 #include "framework/coding/ZDEncoder.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
 #include "support/FailingDisk.h"
@@ -434,6 +435,15 @@ TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
     UntilPopup(play, "SpecialPackView");
     EXPECT_TRUE(Pack().IsOpenCakePack);
     EXPECT_FALSE(Pack().CanOpenActivity) << "one win, one popup";
+    // The goods and the discount on the popup's own labels.
+    const Ref<GameObject> view = Driver::Find("SpecialPackView");
+    ASSERT_TRUE(view);
+    const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(SpecialPackHelper::GetSpecialPackProductID(Pack().CakeLevel));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(view->Find<Text>("Container/Num1")->GetText(), fmt::format("x{}", row->Rewards[1]));
+    EXPECT_EQ(view->Find<Text>("Container/Num5")->GetText(), SpecialPackHelper::NumToString(row->Rewards.back()));
+    EXPECT_EQ(view->Find<ZDLocalizedText>("Container/Point/Image (1)root/Image (2)root/Image (2)/BtnText (2)")->GetText(),
+              fmt::format("{}%", row->Discount));
     ASSERT_TRUE(Button(HomeButtonType::SpecialPack));
     EXPECT_EQ(Button(HomeButtonType::SpecialPack)->Child<Text>("ShowTxt/Text")->GetText(), "47:59:58");
     ASSERT_TRUE(ControllerManager::GetMainTaskController());

@@ -93,8 +93,9 @@ void SpecialPackView::StartInit() {
 
 void SpecialPackView::UpdatePropPanel() {
     if (const ShopCfgItem* row = RowOfCurrentPack()) {
-        ShowSpecialPackGoods(Node(), *row, "Container/Goods/GoldNum", "Container/Goods/Num", "Container/Goods/Icon");
-        Stagecraft::Write(Node(), "Container/Point/Text", fmt::format("{}%", row->Discount));
+        ShowSpecialPackGoods(Node(), *row, "Container/GoldNum", "Container/Num", "Container/Goods/Icon");
+        Stagecraft::Write(Node(), "Container/Point/Image (1)root/Image (2)root/Image (2)/BtnText (2)",
+                          fmt::format("{}%", row->Discount));
     }
     for (int level = 1; level <= kSpecialPackProducts.Count; ++level) {
         Stagecraft::Show(Node(), fmt::format("Container/Cakes/Cake{}", level), level == SpecialOfferData().CakeLevel);
@@ -141,8 +142,8 @@ void SpecialPackView::OnBuySpecialPackClick() {
 
 void ShopSpecialPackItem::ShowGoods() {
     if (ProductConf) {
-        Stagecraft::Write(Node(), "Discount/Text", fmt::format("{}%", ProductConf->Discount));
-        ShowSpecialPackGoods(Node(), *ProductConf, "Goods/GoldNum", "Goods/NumTxt", "Goods/Icon");
+        Stagecraft::Write(Node(), "Discount", fmt::format("{}%", ProductConf->Discount));
+        ShowSpecialPackGoods(Node(), *ProductConf, "GoldNum", "NumTxt", "Goods/Icon");
     }
 }
 
