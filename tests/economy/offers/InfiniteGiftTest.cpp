@@ -6,6 +6,7 @@
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
 #include "economy/festival/FestivalTest.h"
 #include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/infinite/InfiniteGiftViews.h"
@@ -86,7 +87,8 @@ void UntilPopup(Driver& play, const std::string& popup) {
 }
 
 void Close(Driver& play, const std::string& popup) {
-    play.Tap(popup + "/Container/Close");
+    // The donut keeps its close button on its title.
+    play.Tap(popup + (Driver::Find(popup + "/Container/Close") ? "/Container/Close" : "/Container/Title/Close"));
     play.Until("the popup to go", [&] { return !Driver::Find(popup + "/Container/Time"); });
 }
 
@@ -359,6 +361,55 @@ TEST(InfiniteGift, AnUnpaidRunIsClosedByTheEndTaskNotItsCountdownAndALatePurchas
     UntilPopup(play, "DonutView");
     EXPECT_EQ(Record().JoinNum, 2) << "the film week was closed first";
     EXPECT_FALSE(Driver::Find("FilmWeekView/Container/Time"));
+}
+
+TEST(InfiniteGift, ThePopupSaysTheRunIsOverAtItsLastSecondTheButtonAfterIt) {
+    InfiniteGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    UntilPopup(play, "FilmWeekView");
+    // The run's last seconds, with the popup up.
+    Record().EndDate = TimeUtil::Now() + 3;
+    const Ref<GameObject> view = Driver::Find("FilmWeekView");
+    ASSERT_TRUE(view);
+    const Ref<GameObject> time = view->Child("Container/Time");
+    play.Until("the popup to say so", [&time] { return time->Child("FinishedTxt")->IsActive(); }, 10);
+    EXPECT_EQ(Record().EndDate - TimeUtil::Now(), 0);
+    EXPECT_FALSE(time->Child("Text")->IsActive());
+    ASSERT_TRUE(Button());
+    EXPECT_FALSE(Button()->Child("ShowTxt/FinishedTxt")->IsActive()) << "the button counts to below zero";
+    play.Wait(1.5f);
+    EXPECT_TRUE(Button()->Child("ShowTxt/FinishedTxt")->IsActive());
+}
+
+TEST(InfiniteGift, TheDonutHoldsTheTouchThroughAFreeClaimAndClosesWhileItClimbsTheFilmWeekWaits) {
+    InfiniteGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    UntilPopup(play, "FilmWeekView");
+    play.Tap("FilmWeekView/Cards/1/Btn");
+    EXPECT_TRUE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "the film week holds no touch";
+    play.Wait(0.7f);
+    ASSERT_TRUE(Driver::Find("FilmWeekView")->Get<InfiniteGiftView>()->IsAnimating());
+    play.Tap("FilmWeekView/Container/Close");
+    play.Wait(0.1f);
+    EXPECT_TRUE(Driver::Find("FilmWeekView/Container/Time")) << "the film week's close waits for its slide";
+    play.Wait(2);
+    Close(play, "FilmWeekView");
+
+    Playtest::EventPlugins::Named("infinite").Counters.at("open")(2);
+    game.Restart();
+    UntilPopup(play, "DonutView");
+    play.TakeErrors();
+    play.Tap("DonutView/Cards/1/Btn");
+    EXPECT_FALSE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "the claim holds the touch";
+    EXPECT_EQ(Record().CurLevel, 2);
+    play.Wait(1);
+    EXPECT_TRUE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "given back as the card has gone";
+    ASSERT_TRUE(Driver::Find("DonutView")->Get<InfiniteGiftView>()->IsAnimating()) << "the ladder climbs";
+    play.Tap("DonutView/Container/Title/Close");
+    play.Until("the donut to go", [] { return !Driver::Find("DonutView/Container/Time"); }, 1);
+    EXPECT_THAT(play.TakeErrors(), testing::IsEmpty()) << "the lock was given back before its time-out";
 }
 
 }  // namespace

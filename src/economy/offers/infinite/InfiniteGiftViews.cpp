@@ -3,7 +3,9 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
+#include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "app/views/EventSystemHelper.h"
 #include "app/widgets/ClockController.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/GiftCards.h"
@@ -223,6 +225,9 @@ void InfiniteGiftCard::OnClicked() {
     record.ClaimReward(_level, true);
     record.NextLevel();
     Present();
+    if (_view->Look().Type == InfiniteGiftType::Donut) {
+        _view->HoldTouch();
+    }
 }
 
 void InfiniteGiftCard::OnBuyClicked() const {
@@ -265,16 +270,50 @@ void InfiniteGiftView::StartInit() {
     SellingView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     SetUpCards();
-    _countdown.Bind(InfiniteGiftEnd(), Child("Container/Time"));
     if (const Ref<ClockController> clock = Find<ClockController>("Container/Time")) {
-        clock->OnReload = clock->OnSecTickCallback = Bind(this, [this] { _countdown.Refresh(); });
+        clock->OnReload = clock->OnSecTickCallback = Bind(this, &InfiniteGiftView::UpdataTimeTxt);
     }
-    _countdown.Refresh();
+    UpdataTimeTxt();
     ZDEventCenter::Instance().AddListener(DataConstant::Event_BuyInfiniteGiftSuccess,
                                           Bind(this, &InfiniteGiftView::BuySuccessCallBack));
 }
 
+void DonutView::StartInit() {
+    InfiniteGiftView::StartInit();
+    BindButton("Container/Title/Close", Bind(this, &DonutView::OnCloseClicked));
+}
+
+void InfiniteGiftView::UpdataTimeTxt() {
+    const Ref<GameObject> time = Find("Container/Time");
+    if (!time) {
+        return;
+    }
+    const int64_t remaining = Record().EndDate - TimeUtil::Now();
+    Stagecraft::Write(*time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
+    const bool isOver = remaining <= 0;
+    Stagecraft::Show(*time, "Text", !isOver);
+    Stagecraft::Show(*time, "FinishedTxt", isOver);
+    if (isOver) {
+        if (const Ref<ClockController> clock = time->Get<ClockController>()) {
+            clock->ResetClock();
+        }
+    }
+}
+
+void InfiniteGiftView::HoldTouch() {
+    if (!std::exchange(_holdsTouch, true)) {
+        EventSystemHelper::SetTouchEnable(false, 1);
+    }
+}
+
+void InfiniteGiftView::ReleaseTouch() {
+    if (std::exchange(_holdsTouch, false)) {
+        EventSystemHelper::SetTouchEnable(true, 30);
+    }
+}
+
 void InfiniteGiftView::OnDestroy() {
+    ReleaseTouch();
     ZDEventCenter::Instance().RemoveListener(DataConstant::Event_BuyInfiniteGiftSuccess,
                                              Bind(this, &InfiniteGiftView::BuySuccessCallBack));
     SellingView::OnDestroy();
@@ -338,11 +377,11 @@ void InfiniteGiftView::RequestPricesCompleted() {
     }
 }
 
-void InfiniteGiftView::OnCloseClicked() {
-    if (_isAnimating || IsButtonClicking) {
+void FilmWeekView::OnCloseClicked() {
+    if (IsAnimating() || IsButtonClicking) {
         return;
     }
-    SellingView::OnCloseClicked();
+    InfiniteGiftView::OnCloseClicked();
 }
 
 bool InfiniteGiftView::Takes(const IAPTransaction& transaction) const {
@@ -378,6 +417,7 @@ void InfiniteGiftView::ShowBuySuccess(IAPProductID productID) {
 void InfiniteGiftView::OnItemClicked(int /*index*/) {
     const int top = InfiniteGiftHelper::GetInfiniteGiftMaxLevel(Look().Type);
     if (!_activeItems.empty() && _activeItems.back()->Level() >= top) {
+        ReleaseTouch();
         ShowUnlockItem();
         return;
     }
@@ -393,10 +433,12 @@ void InfiniteGiftView::ShowUnlockItem() {
 void InfiniteGiftView::OnItem1Disappeared() {
     if (_activeItems.empty()) {
         Log::Warning("活跃列表为空，无法移除节点1");
+        ReleaseTouch();
         return;
     }
     if (_isAnimating) {
         Log::Info("正在播放动画中，请等待完成");
+        ReleaseTouch();
         return;
     }
     PlayDisappearAndMoveAnimation();
@@ -407,8 +449,12 @@ void InfiniteGiftView::PlayDisappearAndMoveAnimation() {
     _isAnimating = true;
     const Ref<GameObject> leaving = &_activeItems.front()->Node();
     Tween::Scale(leaving, 0.f, look.DisappearAnimationDuration).Ease(look.DisappearEase);
+    // The touch comes back as the card has gone and the others climb.
     Tween::Fade(leaving->GetOrAdd<CanvasGroup>(), 0.f, look.DisappearAnimationDuration)
-        .OnComplete(Bind(this, [leaving] { leaving->SetActive(false); }));
+        .OnComplete(Bind(this, [this, leaving] {
+            leaving->SetActive(false);
+            ReleaseTouch();
+        }));
     // Each card takes the place before its own, one interval after the one in front of it.
     float start = look.MoveStartDelay;
     for (size_t index = 1; index < _activeItems.size(); ++index) {

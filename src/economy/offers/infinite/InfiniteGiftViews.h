@@ -105,8 +105,11 @@ public:
     bool ButtonsEnabled() const { return IsButtonEnable(); }
     /// Ends every slide at once and puts the cards back in their places.
     void Reset();
-    void OnCloseClicked() override;
     void ReinvokeInOnEnable() override;
+    /// The time left in the run; from its last second on the popup says that the run is over.
+    void UpdataTimeTxt();
+    /// A free claim of the donut holds the touch until its card has gone.
+    void HoldTouch();
 
 protected:
     void StartInit() override;
@@ -120,25 +123,31 @@ private:
     void SetUpCards();
     void PlayDisappearAndMoveAnimation();
     void UpdateDataStructure();
+    void ReleaseTouch();
 
     std::vector<Ref<InfiniteGiftCard>> _allItems;
     std::vector<Vec3> _originalPositions;
     std::vector<InfiniteGiftCard*> _activeItems;
     InfiniteGiftCard* _recycleItem = nullptr;
     bool _isAnimating = false;
-    OfferCountdown _countdown;
+    bool _holdsTouch = false;
 };
 
-/// The film week: six cards in a row that slides along.
+/// The film week: six cards in a row that slides along. Its close button waits for a claim or a slide to end.
 class FilmWeekView final : public InfiniteGiftView {
 public:
     const InfiniteGiftLook& Look() const override { return InfiniteGiftLook::Of(InfiniteGiftType::FilmWeek); }
+    void OnCloseClicked() override;
 };
 
-/// The donut: a ladder of three cards that climbs.
+/// The donut: a ladder of three cards that climbs. Its close buttons, "Container/Close" and the one in its title, work
+/// at any time.
 class DonutView final : public InfiniteGiftView {
 public:
     const InfiniteGiftLook& Look() const override { return InfiniteGiftLook::Of(InfiniteGiftType::Donut); }
+
+protected:
+    void StartInit() override;
 };
 
 /// What the chain's countdowns count down to; they only say that the run is over, the end task closes it.
