@@ -279,8 +279,9 @@ TEST_F(OfferRules, OnlyThePopupWritesTheTimedRewardsDurationInItsOwnSlot) {
     const auto block = [pairs] {
         const Ref<GameObject> root = GameObject::Create("RewardRoot1");
         for (int i = 1; i <= pairs; ++i) {
-            GameObject::Create("RewardNum", GameObject::Create(fmt::format("Reward{}", i), root))->Add<Text>()->SetText(
-                "-");
+            GameObject::Create("RewardNum", GameObject::Create(fmt::format("Reward{}", i), root))
+                ->Add<Text>()
+                ->SetText("-");
         }
         return root;
     };
@@ -438,12 +439,14 @@ TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
     // The goods and the discount on the popup's own labels.
     const Ref<GameObject> view = Driver::Find("SpecialPackView");
     ASSERT_TRUE(view);
-    const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(SpecialPackHelper::GetSpecialPackProductID(Pack().CakeLevel));
+    const ShopCfgItem* row =
+        ShopConfig::Get().GetItemConfig(SpecialPackHelper::GetSpecialPackProductID(Pack().CakeLevel));
     ASSERT_TRUE(row);
     EXPECT_EQ(view->Find<Text>("Container/Num1")->GetText(), fmt::format("x{}", row->Rewards[1]));
     EXPECT_EQ(view->Find<Text>("Container/Num5")->GetText(), SpecialPackHelper::NumToString(row->Rewards.back()));
-    EXPECT_EQ(view->Find<ZDLocalizedText>("Container/Point/Image (1)root/Image (2)root/Image (2)/BtnText (2)")->GetText(),
-              fmt::format("{}%", row->Discount));
+    EXPECT_EQ(
+        view->Find<ZDLocalizedText>("Container/Point/Image (1)root/Image (2)root/Image (2)/BtnText (2)")->GetText(),
+        fmt::format("{}%", row->Discount));
     ASSERT_TRUE(Button(HomeButtonType::SpecialPack));
     EXPECT_EQ(Button(HomeButtonType::SpecialPack)->Child<Text>("ShowTxt/Text")->GetText(), "47:59:58");
     ASSERT_TRUE(ControllerManager::GetMainTaskController());
