@@ -163,6 +163,7 @@ std::string GetElementPrefabFile(const ElementBase& element) {
         case None:
         case PuzzlePiece:
         case SeedBox: return {};
+        // The cat house takes its own template too: its chest and cat are a skeleton that only the template has.
         default: return folder + "Element" + kind;
     }
 }
