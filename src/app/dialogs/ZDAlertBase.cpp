@@ -1,6 +1,7 @@
 #include "app/dialogs/ZDAlertBase.h"
 
 #include "app/dialogs/AlertPools.h"
+#include "assets/pictures/components/ZDRawImageWebp.h"
 #include "assets/sound/SoundManager.h"
 #include "engine/ui/RectUtility.h"
 #include "framework/widgets/MonoHelper.h"
@@ -136,6 +137,12 @@ void ZDAlertBase::OnPointerClick(const PointerEventData& eventData) {
 void ZDAlertBase::OnAlertClickedOutside() {
     if (AlertOptions.TouchOutsideClose) {
         DismissAlert();
+    }
+}
+
+void ZDAlertBase::LoadWebpTexture(std::string_view webpImageKey) {
+    if (const Ref<ZDRawImageWebp> picture = _container ? _container->Find<ZDRawImageWebp>(webpImageKey) : nullptr) {
+        picture->LoadWebpTexture();
     }
 }
 

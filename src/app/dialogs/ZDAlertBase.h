@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/AlertType.h"
+#include "assets/atlases/ZDResLoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/widgets/input/ZDEventKeyboard.h"
@@ -60,7 +61,8 @@ public:
 
 protected:
     virtual void LoadResources() {}
-    virtual void UnloadResources() {}
+    /// Releases every sprite sheet that the dialog loaded through its loader.
+    virtual void UnloadResources() { _resLoader.UnloadAllRes(); }
     virtual float AlertShadowOpacity() const { return 0.7f; }
     virtual float AlertContainerScale() const { return 1; }
     virtual void AlertDidShow();
@@ -74,6 +76,11 @@ protected:
     void EnableKeyboard() { ZDEventKeyboard::Instance().AddListener(this); }
     void DisableKeyboard() { ZDEventKeyboard::TryRemoveListener(this); }
     void FadeShadow(bool isShown);
+    /// Shows the WebP picture of the container's child at `webpImageKey`, when it has one.
+    void LoadWebpTexture(std::string_view webpImageKey);
+
+    /// The sprite sheets loaded for this dialog.
+    ZDResLoader _resLoader;
 
     void OnEnable() override { EnableKeyboard(); }
     void OnDisable() override { DisableKeyboard(); }
