@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/widgets/ZDNode.h"
+#include "framework/widgets/animation/ZDSkeletonGraphic.h"
 
 namespace Game {
 
@@ -36,6 +37,9 @@ public:
 class AlertRoleNode final : public AlertRole {
 public:
     AlertRoleNode() : AlertRole("Animation") {}
+
+    /// The puppet, child "Animation".
+    Ref<ZDSkeletonGraphic> RoleAnimation() const { return Find<ZDSkeletonGraphic>("Animation"); }
 };
 
 }  // namespace Game
