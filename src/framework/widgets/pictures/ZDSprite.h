@@ -22,6 +22,7 @@ public:
     void SetSprite(const SpritePtr& sprite);
     /// Shows the sprite of that name from the loaded sheets, when there is one.
     void SetAtlasName(std::string_view atlasName);
+    void SetAtlas(std::string_view atlas) { SetAtlasName(atlas); }
     bool FlipX() { return GetSpriteRenderer().FlipX; }
     void SetFlipX(bool flip) { GetSpriteRenderer().FlipX = flip; }
     bool FlipY() { return GetSpriteRenderer().FlipY; }
