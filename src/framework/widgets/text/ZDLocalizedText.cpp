@@ -129,6 +129,7 @@ void ZDLocalizedText::Init() {
     _lineSpacing = Style.lineSpacing;
     _resizeMaxSize = Style.maxSize > 0 ? static_cast<int>(Style.maxSize) : FontSize();
     _resizeMinSize = static_cast<int>(Style.minSize);
+    _textOptions = Get<ZDLocalizedTextOptions>();
     ReloadPerfectWidth();
 }
 

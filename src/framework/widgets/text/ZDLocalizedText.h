@@ -14,6 +14,11 @@ namespace Zendal3D {
 using FontSizeDictionary = std::map<ZDLanguageType, int>;
 using LineSpacingDictionary = std::map<ZDLanguageType, float>;
 using PosDictionary = std::map<ZDLanguageType, Vec3>;
+using LanguageIntDictionary = std::map<ZDLanguageType, int>;
+using LanguageFloatDictionary = std::map<ZDLanguageType, float>;
+using LanguageVector3Dictionary = std::map<ZDLanguageType, Vec3>;
+
+class ZDLocalizedTextOptions;
 
 /// The label of every word that the player reads. Its string comes from a table, and its font, size, spacing and
 /// place follow the game's language.
@@ -85,6 +90,8 @@ private:
     Vec3 _defaultPos{};
     bool _isChangeMove = false;
 
+    /// The options that the template keeps beside the label, found by `Init`.
+    Ref<ZDLocalizedTextOptions> _textOptions;
     int _designFontSize = 0;
     float _lineSpacing = 0;
     int _resizeMaxSize = 0;
