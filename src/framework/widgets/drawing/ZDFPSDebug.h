@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/platform/ZDDeviceUtil.h"
 #include "framework/Prelude.h"
 
 namespace Zendal3D {
@@ -11,18 +12,27 @@ namespace Zendal3D {
 class ZDFPSDebug final : public Component {
 public:
     void Init() {
+        const int width = Screen::Width();
+        const int height = Screen::Height();
+        const int fontSize = height * kFontPercent / 100;
         const Ref<GameObject> overlay = GameObject::CreateRect("FPS", Node());
         overlay->Add<Canvas>();
+        overlay->GetRectTransform()->Stretch();
         _label = GameObject::CreateRect("Label", overlay)->Add<Text>();
-        _label->GetRectTransform().Stretch();
-        _label->Style.anchor = TextAnchor::LowerLeft;
-        _label->SetFontSize(Screen::Height() * kFontPercent / 100);
+        _label->Style.anchor = TextAnchor::MiddleLeft;
+        _label->SetFontSize(fontSize);
+        // One line of the font's height, from the safe edge on the left, its top 3 % of the screen above the bottom.
+        RectTransform& rect = _label->GetRectTransform();
+        rect.SetAnchors(Vec2(0), Vec2(0));
+        const Vec2 corner(ZDDeviceUtil::GetSafeHorizontalEdge(), static_cast<float>(height * kTopPercent / 100 - fontSize));
+        rect.SetOffsets(corner, corner + Vec2(static_cast<float>(width), static_cast<float>(fontSize)));
     }
 
 private:
     static constexpr float MPF_FILTER = 0.1f;
     static constexpr float FPS_INTERVAL = 0.5f;
     static constexpr int kFontPercent = 2;
+    static constexpr int kTopPercent = 3;
 
     void Update() override {
         ++_frames;

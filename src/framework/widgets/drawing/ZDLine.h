@@ -29,6 +29,15 @@ public:
 
     void SetLineWidth(float width) { GetLineRenderer().StartWidth = GetLineRenderer().EndWidth = width; }
     void SetLineColor(Color color) { GetLineRenderer().StartColor = GetLineRenderer().EndColor = color; }
+    void SetColor(Color color) { SetLineColor(color); }
+    float StartWidth() { return GetLineRenderer().StartWidth; }
+    void SetStartWidth(float width) { GetLineRenderer().StartWidth = width; }
+    float EndWidth() { return GetLineRenderer().EndWidth; }
+    void SetEndWidth(float width) { GetLineRenderer().EndWidth = width; }
+    Color StartColor() { return GetLineRenderer().StartColor; }
+    void SetStartColor(Color color) { GetLineRenderer().StartColor = color; }
+    Color EndColor() { return GetLineRenderer().EndColor; }
+    void SetEndColor(Color color) { GetLineRenderer().EndColor = color; }
     void SetPosition(int index, Vec3 position) { GetLineRenderer().SetPosition(index, position); }
 
 protected:
