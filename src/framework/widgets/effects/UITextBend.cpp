@@ -1,19 +1,18 @@
 #include "framework/widgets/effects/UITextBend.h"
 
-#include "engine/ui/Text.h"
 #include "framework/util/ZDMath.h"
 
 namespace Zendal3D {
 
 void UITextBend::SetBendRadius(float radius) {
     if (!ZDMath::NearlyEqual(radius, 0)) {
-        const Ref<Text> text = Get<Text>();
+        const Ref<Text> text = GetText();
         _bendRadius = text && radius >= text->Style.size ? radius : 0;
     }
 }
 
 void UITextBend::ModifyMesh(Mesh& mesh) {
-    if (!Get<Text>()) {
+    if (!GetText()) {
         Log::Warning("UITextBend require TextEx");
         return;
     }
