@@ -9,6 +9,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -415,6 +416,23 @@ TEST(IntroLevel, AKillDuringTheRescueComesBackToTheHelpHouse) {
     play.Restart();
     play.UntilScene(SceneType::Room);
     EXPECT_EQ(DataManager::CurrentUser().HomePageIndex, GameConstant::HelpViewIndex);
+}
+
+TEST_F(LevelSceneTest, UnderANotchTheGoalsPanelComesDownWholeAndKeepsItsWidth) {
+    // A device that has shown this notch before: the top edge comes down by the inset less what the layout leaves
+    // free, and the bottom edge rises by half the bottom inset.
+    constexpr int kNotch = 80;
+    constexpr float kComesDown = kNotch - 35;
+    Screen::SetInsets(kNotch, 5);
+    PlayerPrefs::SetInt("playerOffset", kNotch);
+    Open();
+    const Ref<GameObject> bar = Driver::Find("GoalsUI");
+    const RectTransform& panel = *Driver::Find("GoalsUI/GoalsPanel")->GetRectTransform();
+    EXPECT_EQ(panel.Width(), bar->GetRectTransform()->Width());
+    EXPECT_EQ(panel.Height(), bar->GetRectTransform()->Height() - kComesDown - 2);
+    const float top = bar->GetRectTransform()->LocalRect().max.y;
+    EXPECT_FLOAT_EQ(bar->ToLocal(Vec2(Driver::Find("GoalsPanel/MovesBg")->Position())).y, top - 172 - kComesDown);
+    Screen::SetInsets(0, 0);
 }
 
 }  // namespace
