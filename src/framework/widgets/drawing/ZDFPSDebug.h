@@ -3,8 +3,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "framework/platform/ZDDeviceUtil.h"
 #include "framework/Prelude.h"
+#include "framework/platform/ZDDeviceUtil.h"
 
 namespace Zendal3D {
 
@@ -24,7 +24,8 @@ public:
         // One line of the font's height, from the safe edge on the left, its top 3 % of the screen above the bottom.
         RectTransform& rect = _label->GetRectTransform();
         rect.SetAnchors(Vec2(0), Vec2(0));
-        const Vec2 corner(ZDDeviceUtil::GetSafeHorizontalEdge(), static_cast<float>(height * kTopPercent / 100 - fontSize));
+        const Vec2 corner(ZDDeviceUtil::GetSafeHorizontalEdge(),
+                          static_cast<float>(height * kTopPercent / 100 - fontSize));
         rect.SetOffsets(corner, corner + Vec2(static_cast<float>(width), static_cast<float>(fontSize)));
     }
 
