@@ -22,21 +22,25 @@ void TouchMove::Update() {
         ShowBtnTip();
     }
     if (Input::PointerDown()) {
-        StopBtnTip();
+        _noTouchTime = 0;
+        if (_inBreath) {
+            StopBtnTip();
+        }
     }
 }
 
 void TouchMove::ShowBtnTip() {
     _noTouchTime = 0;
-    _inBreath = true;
-    HomeView::Instance()->ShowBreathInLevelButton();
+    // Only over a house page with nothing open on it.
+    if (MainView::Instance()->IsInMain() && !AlertManager::Instance().IsHavePopView()) {
+        _inBreath = true;
+        HomeView::Instance()->ShowBreathInLevelButton();
+    }
 }
 
 void TouchMove::StopBtnTip() {
-    _noTouchTime = 0;
-    if (std::exchange(_inBreath, false)) {
-        HomeView::Instance()->StopBreathInLevelButton();
-    }
+    _inBreath = false;
+    HomeView::Instance()->StopBreathInLevelButton();
 }
 
 }  // namespace Game
