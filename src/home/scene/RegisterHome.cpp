@@ -9,6 +9,7 @@
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/PayData.h"
+#include "framework/widgets/WidgetHooks.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
@@ -67,6 +68,7 @@ void ListPrefetch(ResManager::Prefetch& prefetch) {
 }  // namespace
 
 void RegisterHome() {
+    WidgetHooks::Instance().HasHomePager = [] { return static_cast<bool>(MainView::Instance()); };
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
     RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "framework/widgets/WidgetHooks.h"
 #include "framework/widgets/scrolling/FlexiblePageViewController.h"
 #include "framework/widgets/scrolling/MyScrollRect.h"
 #include "framework/widgets/scrolling/PageScrollview.h"
@@ -189,12 +190,19 @@ TEST_F(PagedList, OfOnePageStaysPut) {
     EXPECT_TRUE(_turns.empty());
 }
 
-TEST_F(Scrolling, AListLetsADragAcrossItsDirectionGo) {
-    const auto list = AddScroll<MyScrollRect>({});
-    list->Horizontal = false;
-    list->Vertical = true;
-    list->Content->SetSize({kSide, 1000});
-    list->SetVerticalNormalizedPosition(1);
+TEST_F(Scrolling, AListOverTheHomePagerLetsADragAcrossItsDirectionGo) {
+    const auto makeList = [this] {
+        const auto list = AddScroll<MyScrollRect>({});
+        list->Horizontal = false;
+        list->Vertical = true;
+        list->Content->SetSize({kSide, 1000});
+        list->SetVerticalNormalizedPosition(1);
+        Frame();
+        return list;
+    };
+    auto& hooks = WidgetHooks::Instance();
+    const auto hadPager = std::exchange(hooks.HasHomePager, [] { return true; });
+    const auto list = makeList();
     const float top = list->Content->AnchoredPosition().y;
     Drag({40, 0}, {-40, 60});
     Frame(60);
@@ -206,6 +214,14 @@ TEST_F(Scrolling, AListLetsADragAcrossItsDirectionGo) {
     list->SetVerticalNormalizedPosition(1);
     Drag({40, 0}, {-40, 60});
     EXPECT_GT(list->Content->AnchoredPosition().y, top + 30);
+
+    // Away from the home screen every drag scrolls the list.
+    list->Node().Destroy();
+    hooks.HasHomePager = [] { return false; };
+    const auto away = makeList();
+    Drag({40, 0}, {-40, 60});
+    EXPECT_GT(away->Content->AnchoredPosition().y, top + 30);
+    hooks.HasHomePager = hadPager;
 }
 
 TEST_F(Scrolling, ARowListCentresItsItemsAndShowsOnlyThoseInView) {
