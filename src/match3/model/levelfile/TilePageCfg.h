@@ -62,7 +62,11 @@ public:
     std::optional<TilePortal> GetTilePortalExit(TilePos cell) const { return TileOrHole(cell).TilePortalExit; }
     /// The wall on a side of a cell, whichever of the two tiles stores it.
     std::shared_ptr<TileWall> GetTileWall(TilePos cell, TileDirection side) const;
-    bool IsCoveredHay(TilePos cell) const { return TileOrHole(cell).TopCoverType() == TileCoverType::Ice; }
+    /// Hay lies only on a cell of the board.
+    bool IsCoveredHay(TilePos cell) const {
+        const TileCfg tile = TileOrHole(cell);
+        return !tile.IsEmpty() && tile.TopCoverType() == TileCoverType::Ice;
+    }
     const ConveyorCfg* GetConveyor(TilePos cell) const;
     bool IsConveyor(TilePos cell) const { return GetConveyor(cell) != nullptr; }
 
