@@ -43,6 +43,9 @@ public:
     TileCfg(TileType type, TilePos pos) : Pos(pos), Type(type) {}
     TileCfg(std::string_view text, TilePos pos);
 
+    /// Makes this a bare cell of a kind: no covers, walls, stash or portals, falling down, fed by the first generator.
+    void Init(TileType type, TilePos pos) { *this = TileCfg(type, pos); }
+
     TileCfg Clone() const;
     std::string CreateTileCfgString() const;
 

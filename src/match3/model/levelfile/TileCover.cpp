@@ -29,7 +29,9 @@ bool TileCover::IsClearable(MatchType matchType) const {
         case TileCoverType::Petal:
         case TileCoverType::Grass:
         case TileCoverType::Ice: return true;
-        case TileCoverType::Wall: return matchType != MatchType::Normal && matchType != MatchType::SuperEffect;
+        case TileCoverType::Wall:
+            Log::Info("TileCover IsClearable: {0} {1}", EnumName(CoverType), EnumName(matchType));
+            return matchType != MatchType::Normal && matchType != MatchType::SuperEffect;
         case TileCoverType::Jam: return Status == MatchStatus::None;
         default: return false;
     }

@@ -22,6 +22,12 @@ TileStash TileStash::Parse(std::string_view text, TilePos pos) {
             CfgText::ReadEnum(entry.Value, stash.Envelope, 1);
         }
     }
+    const bool isSized = stash.Envelope == EnvelopeType::Rectangle_1 || stash.Envelope == EnvelopeType::Rectangle_2 ||
+                         stash.Envelope == EnvelopeType::Rectangle_3;
+    if (stash.Type == TileStashType::Envelope && !isSized) {
+        // Such an envelope takes the size of the smallest one.
+        Log::Warning("TileStash unsupport EnvelopeType: {}", EnumName(stash.Envelope));
+    }
     return stash;
 }
 
