@@ -145,6 +145,9 @@ void ElementCfg::ReadItem(std::string_view key, std::string_view value, std::str
 std::string ElementCfg::CreateCfgString() const {
     const bool showsEffect = Type == E::Effect || Type == E::MagicHat;
     const bool hasCapacity = Type == E::CrystalBall && Capacity != LevelConstant::CrystalBallCapacity;
+    if (Param1 != 0) {
+        Log::Info("save this.Param1: {0}", Param1);
+    }
     return CfgText::Writer('#', '=')
         .Add(Type == E::Normal ? "" : std::to_string(static_cast<int>(Type)))
         .AddIf(Width != 1, CfgKeyWidth, Width)
