@@ -76,6 +76,7 @@ void TilePage::InitFeatures() {
 
 void TilePage::InitTileGenerators() {
     constexpr int kDefault = LevelConstant::DefaultTileGeneratorID;
+    Log::Info("InitTileGenerators 11111: {0}", _tilePageCfg->TileGeneratorCfgs.size());
     for (const auto& [id, cfg] : _tilePageCfg->TileGeneratorCfgs) {
         _tileGenerators.emplace(id, cfg);
     }

@@ -85,6 +85,9 @@ std::vector<ElementPtr> TilePage::Elements() const {
 // A copy, since the caller may pass the page's own entry, which growing the page moves.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TilePage::SetElement(ElementPtr element) {
+    if (!element) {
+        return;
+    }
     for (const TilePos cell : element->Points()) {
         _elementDatas.Set(cell, element);
     }
@@ -107,6 +110,9 @@ void TilePage::RemoveElementRef(TilePos cell) {
 }
 
 void TilePage::ExchangeElement(ElementPtr element, ElementPtr toElement) {
+    if (!element || !toElement) {
+        return;
+    }
     RemoveElement(*element);
     RemoveElement(*toElement);
     std::swap(element->Pos, toElement->Pos);
@@ -115,6 +121,9 @@ void TilePage::ExchangeElement(ElementPtr element, ElementPtr toElement) {
 }
 
 void TilePage::MoveElement(ElementPtr element, TilePos to) {
+    if (!element) {
+        return;
+    }
     RemoveElement(*element);
     element->Pos = to;
     SetElement(std::move(element));

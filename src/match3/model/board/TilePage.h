@@ -69,6 +69,8 @@ public:
     bool IsCovered(TilePos cell) const {
         return GetTileCoverType(cell) != TileCoverType::None || IsCoveredImmovable(cell);
     }
+    /// No blanket is laid on any board.
+    bool IsCoveredBlanket(TilePos) const { return false; }
     bool CheckTileCanSpreadJam(TilePos cell) const;
     /// The wall on a side of a cell, whichever of the two tiles stores it.
     std::shared_ptr<TileWall> GetTileWall(TilePos cell, TileDirection side) const;

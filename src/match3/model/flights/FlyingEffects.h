@@ -59,7 +59,8 @@ private:
     void RemoveExplodeUFO(const Flight& ufo);
 
     UFOManager _ufoManager;
-    int _lastID = 0;
+    /// Flights are numbered over the whole run, so that no two levels' flights share a number.
+    static inline int _lastID = 0;
     /// Planes that found no target, and are climbing before they look again.
     int _waitingPlanes = 0;
 };
