@@ -31,6 +31,13 @@ bool ElementPotionBottle::IsColorMatchable(ElementColor color) const {
     return color >= ElementColor::Red && color <= ElementColor::Purple && !_drained.contains(color);
 }
 
+void ElementPotionBottle::SubExplodeColor(ElementColor color) {
+    Log::Info("SubExplodeColor: {0} {1} | {2}", Pos.Row, Pos.Col, EnumName(color));
+    if (color >= ElementColor::Red && color <= ElementColor::Purple) {
+        _drained.insert(color);
+    }
+}
+
 ElementColor ElementPotionBottle::RandExplodeColor() const {
     return IsRandomColor() ? PickMatchableColor(*this) : Color;
 }

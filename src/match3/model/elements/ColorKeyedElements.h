@@ -13,7 +13,8 @@ public:
 
     bool IsNearByClearable(const ElementData& neighbour) const override;
     bool IsColorMatchable(ElementColor color) const;
-    void SubExplodeColor(ElementColor color) { _drained.insert(color); }
+    /// Drains one of red, green, yellow, blue and purple; any other colour drains nothing.
+    void SubExplodeColor(ElementColor color);
     /// A colour that the bottle still takes, or `None`.
     ElementColor RandExplodeColor() const;
 

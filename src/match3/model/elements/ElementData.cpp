@@ -65,6 +65,12 @@ bool ElementData::IsCanLocked() const {
     return !IsTraveller() && !IsBeingCleared() && Status != MatchStatus::Borning && GetLockUFOCount() < MaxExplodeNum;
 }
 
+void ElementData::UFOLockElement(int ufoID) {
+    if (!TryLock(ufoID)) {
+        Log::Error("UFOLockElement double key: {0}", ufoID);
+    }
+}
+
 EliminatePriority ElementData::GetEliminatePriority() const {
     if (_kind->Has(ElementKind::PoorTarget)) {
         return EliminatePriority::Lv7;

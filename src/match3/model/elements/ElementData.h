@@ -40,6 +40,9 @@ public:
 
     /// Every cell that the element covers.
     virtual std::vector<TilePos> Points() const { return Area().ByColumn(); }
+    /// Whether the pivots share a side.
+    bool IsNearByWith(TilePos cell) const { return Pos.IsNearBy(cell); }
+    bool IsNearByWith(const ElementData* other) const { return other && IsNearByWith(other->Pos); }
 
     virtual bool IsNormal() const { return false; }
     bool IsEffect() const { return Type == ElementType::Effect; }
@@ -93,6 +96,8 @@ public:
 
     /// Whether one more flying effect may choose it.
     virtual bool IsCanLocked() const;
+    /// A flight claims the element as its target; a second claim by the same flight is an error, and changes nothing.
+    void UFOLockElement(int ufoID);
     bool IsUFOLockFull() const { return GetLockUFOCount() > 0 && GetLockUFOCount() >= MaxExplodeNum; }
     virtual EliminatePriority GetEliminatePriority() const;
 

@@ -65,9 +65,14 @@ ElementPtr CreateElement(ElementType type, TilePos cell) {
     using enum ElementType;
     switch (type) {
         case Record: return std::make_shared<ElementRecord>(CfgOf(type, cell));
-        case Normal:
         case Effect:
-        case Bear:
+        case Bear: {
+            // Made where it stands, such a piece takes no hits of its own until a rule gives it some.
+            ElementPtr element = Create(CfgOf(type, cell));
+            element->MaxExplodeNum = 0;
+            return element;
+        }
+        case Normal:
         case DogFoodRow:
         case DogFoodCol:
         case Bone: return Create(CfgOf(type, cell));
