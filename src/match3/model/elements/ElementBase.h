@@ -29,6 +29,7 @@ public:
     int Key() const { return Pos.Key(); }
     TileRange Area() const { return TileRange::Block(Pos, Width, Height); }
     bool IsSingleTile() const { return Width <= 1 && Height <= 1; }
+    bool IsPivotPos(TilePos cell) const { return Pos == cell; }
     bool IsRandomColor() const { return Color == ElementColor::Random; }
     bool IsLocked() const { return Lock != LockType::None && LockStrength != LockLevel::None; }
 

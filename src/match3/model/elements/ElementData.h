@@ -78,6 +78,8 @@ public:
     bool IsMatch(const ElementData* other) const;
     bool IsMatch(ElementColor color) const { return IsMatchable() && Type == ElementType::Normal && Color == color; }
     bool IsMatchableByTaps() const { return IsEffect() && IsFree(); }
+    /// No kind of element intercepts an effect.
+    bool IsInterceptEffect() const { return false; }
 
     /// Whether an explosion over its cell hits it.
     virtual bool IsClearable() const { return !IsCovered() && (!IsTraveller() || IsLocked()); }
