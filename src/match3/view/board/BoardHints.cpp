@@ -112,7 +112,10 @@ void BoardHints::Show(const MatchHint& hint) {
     if (const Tip tip = TipOf(hint); mover && tip.Type != NodeType::None) {
         const TileRange cells = TipCells(hint);
         ShowHintTip(tip, _board.GetTilePosition(cells.First, cells.ColCount(), cells.RowCount()));
-        _board.Elements().AddElementInLayer(mover, ElementOrder::Hint_2);
+        // A pair of special pieces stays under its tip; the piece that makes a line is lifted over it.
+        if (hint.Type != HintType::ExchangeEffect) {
+            _board.Elements().AddElementInLayer(mover, ElementOrder::Hint_2);
+        }
     }
 }
 

@@ -158,12 +158,12 @@ Ref<ElementNode> TilePageLayer::EndExchange(const Ref<ElementNode>& node, const 
     return partner;
 }
 
-Tween TilePageLayer::Slide(const Ref<ElementNode>& node, TilePos to) {
+Tween TilePageLayer::Slide(const Ref<ElementNode>& node, TilePos to, Ease ease) {
     constexpr float kSwell = 1.2f;
     return Tween::Sequence(this)
-        .Append(Tween::Scale(node, kSwell, TimeExchangeElement / 2).Ease(Ease::Linear))
-        .Append(Tween::Scale(node, 1.f, TimeExchangeElement / 2).Ease(Ease::Linear))
-        .Insert(0, Tween::LocalMove(node, GetTilePosition(to), TimeExchangeElement).Ease(Ease::Linear));
+        .Append(Tween::Scale(node, kSwell, TimeExchangeElement / 2).Ease(ease))
+        .Append(Tween::Scale(node, 1.f, TimeExchangeElement / 2).Ease(ease))
+        .Insert(0, Tween::LocalMove(node, GetTilePosition(to), TimeExchangeElement).Ease(ease));
 }
 
 void TilePageLayer::SlidePair(const Ref<ElementNode>& node, const ElementPtr& toElement) {
@@ -173,7 +173,7 @@ void TilePageLayer::SlidePair(const Ref<ElementNode>& node, const ElementPtr& to
     for (const Ref<ElementNode>& piece : {node, NodeOf(toElement)}) {
         if (piece) {
             BeginExchange(piece);
-            Slide(piece, piece->Cell());
+            Slide(piece, piece->Cell(), Ease::Linear);
         }
     }
 }
@@ -281,7 +281,10 @@ void TilePageLayer::ExchangeEffectElement(const Ref<ElementNode>& node, const Re
             rainbow->Launch();
         }
     }
-    Slide(node, other->Cell()).OnComplete(Bind(this, [=, this] { DidExchangeEffectElement(node, other); }));
+    // Only the dragged piece moves, onto the other one, which stays where it is.
+    Slide(node, other->Cell(), Ease::OutQuad).OnComplete(Bind(this, [=, this] {
+        DidExchangeEffectElement(node, other);
+    }));
 }
 
 void TilePageLayer::DidExchangeEffectElement(const Ref<ElementNode>& node, const Ref<ElementNode>& other) {
@@ -332,6 +335,7 @@ void TilePageLayer::JumpToElement(const Ref<ElementNode>& node, ElementPtr toEle
     if (!toElement->IsStatusExchangeable()) {
         return;
     }
+    StopHint();
     ExchangeCells(node, toElement);
     toElement->Motion = MoveStatus::Exchanging;
     BeginExchange(node);

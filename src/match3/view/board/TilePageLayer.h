@@ -167,7 +167,7 @@ private:
     void DidJumpToElement(const Ref<ElementNode>& node, const ElementPtr& toElement);
     void TapClearElement(Ref<ElementNode> node);
     void SlidePair(const Ref<ElementNode>& node, const ElementPtr& toElement);
-    Tween Slide(const Ref<ElementNode>& node, TilePos to);
+    Tween Slide(const Ref<ElementNode>& node, TilePos to, Ease ease);
     void BeginExchange(const Ref<ElementNode>& node);
     void EndExchange(const Ref<ElementNode>& node);
     Ref<ElementNode> EndExchange(const Ref<ElementNode>& node, const ElementPtr& toElement);

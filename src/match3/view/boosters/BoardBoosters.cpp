@@ -129,7 +129,8 @@ void BoardBoosters::SwingHammer(TilePos cell, Vec2 from) {
         pools.DelayRecycle(NodeType::BoosterHammer, hammer, kHammerLifetime);
     }
     Board().RunShakeAction(TilePageLayerShake::Normal, kHammerStrike);
-    SoundManager::PlayEffect(SoundEffect::UseGameHammer);
+    // Every strike is heard, however quickly the player uses the next hammer.
+    SoundManager::PlayEffect(SoundEffect::UseGameHammer, false, true);
     After(kHammerStrike, [this, cell] {
         BoardFeedback::Pulse();
         Animations().PlayExplode(cell, NodeType::BoosterHammerHit, AnimationOrder::Booster, kHammerStrike);

@@ -41,9 +41,12 @@ bool GiftedEffects::CreateWinStreakBoosterEffect(const Ref<GameObject>& magicBox
         return false;
     }
     const Ref<GameObject> gifts = magicBox->Child(fmt::format("root/{}Rewards", Cache::Instance().WinStreakNum));
-    After(delayTime, [magicBox] {
+    After(delayTime, [magicBox, gifts] {
         BoardFeedback::Play(SoundEffect::MagicBoxFlyIn);
         magicBox->SetActive(true);
+        if (gifts) {
+            gifts->SetActive(true);
+        }
         magicBox->Get<Animation>()->Play("Ani_Magicbox_Start");
     });
     delayTime += kOpening;
@@ -75,7 +78,7 @@ void GiftedEffects::Throw(const Ref<GameObject>& prop, TilePos cell) {
     const float size = prop->LocalScale().x;
     BoardFeedback::Play(SoundEffect::MagicBoxBooster);
     Sequence()
-        .Append(Tween::Path(prop, {target, Vec3(0), crest}, kThrowSeconds, PathType::CubicBezier).Ease(Ease::InOutSine))
+        .Append(Tween::Path(prop, {target, Vec3(0), crest}, kThrowSeconds, PathModeType).Ease(MagicBoxEase))
         .Join(Tween::Rotate(prop, 0, kThrowSeconds))
         .Join(Tween::Scale(prop, 1.4f * size, 0.2f))
         .Insert(0.2f, Tween::Scale(prop, size, 0.2f))
@@ -126,9 +129,19 @@ void GiftedEffects::CreateNewEffectAtElementNode(TilePos cell, EffectType effect
         !data.IsStatusMatchable(true) || !data.IsNormal() || data.IsLocked() || data.IsCovered()) {
         return;
     }
+    constexpr float kAppearSeconds = 0.5f;
     const auto special = Clearing().ReplaceWithEffect(piece, effect).As<ElementEffectNode>();
     ElementPools::Instance().Recycle(piece);
+    // It appears over the pieces and covers around it, then joins the others.
+    Animations().AddNodeInLayer(special->Node(), AnimationOrder::BoosterAppar, Keep::World);
     isBooster ? special->PlayBoosterAdd() : special->PlayCreate();
+    const GameObject* appearing = Animations().Container(AnimationOrder::BoosterAppar).Get();
+    After(kAppearSeconds, [this, special, appearing, data = special->SharedData()] {
+        // Unless it has fallen, swapped or gone off meanwhile, which took it elsewhere.
+        if (special && special->SharedData() == data && special->Node().Parent() == appearing) {
+            Elements().AddElementInLayer(special);
+        }
+    });
 }
 
 void GiftedEffects::CreateBonusEffect(TilePos cell, Vec2 startPosition) {

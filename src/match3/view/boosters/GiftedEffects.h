@@ -8,6 +8,10 @@ namespace Game {
 /// Where `delayTime` is passed, it says when the first may come and is left at the time after the last.
 class GiftedEffects final : public BoardFamily {
 public:
+    /// How a win streak's gifts fly from the chest to their pieces.
+    Ease MagicBoxEase = Ease::InOutQuad;
+    PathType PathModeType = PathType::CubicBezier;
+
     /// These two answer false, with nothing changed, when the board has fewer free pieces than there are effects.
     bool CreatePreBoosterEffect(const std::vector<EffectType>& effects, float& delayTime);
     bool CreateWinStreakBoosterEffect(const Ref<GameObject>& magicBox, const std::vector<EffectType>& effects,
