@@ -410,7 +410,8 @@ void AnimationLayer::PlayTeslaElectricLine(Vec2 from, Vec2 to, int size) {
         .Append(Tween::Value(bolt, 0.f, 1, kGrowSeconds, reach).Ease(Ease::InOutCubic))
         .AppendCallback(Bind(
             this, [=, this] { PlayExplodeByPosition(to, flash, AnimationOrder::Effect_RainbowLight, kFlashSeconds); }))
-        .Append(Tween::Value(bolt, kWidth, 0, kFadeSeconds, widen).Ease(Ease::Linear));
+        .Append(Tween::Value(bolt, kWidth, 0, kFadeSeconds, widen).Ease(Ease::Linear))
+        .OnComplete(SelfContained([bolt] { bolt->SetActive(false); }));
 }
 
 void GoalLayer::Init(Vec2 pageContentSize) {

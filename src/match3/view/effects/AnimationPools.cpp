@@ -99,9 +99,17 @@ void AnimationNode::PlayClip(std::string_view clipName) {
 }
 
 Ref<AnimationNode> AnimationPools::Spawn(AnimationType type) {
+    if (type == AnimationType::None) {
+        return nullptr;
+    }
     if (!_animationPools.contains(type)) {
-        _animationPools.try_emplace(type, AnimationRes::GetAnimationPrefabFile(type),
-                                    AnimationRes::GetAnimationPoolMaxSize(type), EnumName(type), Node());
+        std::string key = AnimationRes::GetAnimationPrefabFile(type);
+        if (key.empty()) {
+            ReportMissing(type);
+            return nullptr;
+        }
+        _animationPools.try_emplace(type, std::move(key), AnimationRes::GetAnimationPoolMaxSize(type), EnumName(type),
+                                    Node());
     }
     const Ref<GameObject> instance = _animationPools.at(type).Pop();
     if (!instance) {
@@ -127,7 +135,15 @@ void AnimationPools::DelayRecycle(const Ref<AnimationNode>& node, float delay) {
 }
 
 void AnimationPools::TryPreparePrefab(AnimationType type) {
-    Catalogue::LoadAsync<Template>(AnimationRes::GetAnimationPrefabFile(type));
+    if (const std::string key = AnimationRes::GetAnimationPrefabFile(type); !key.empty()) {
+        Catalogue::LoadAsync<Template>(key);
+    } else {
+        ReportMissing(type);
+    }
+}
+
+void AnimationPools::ReportMissing(AnimationType type) {
+    Log::Error("AnimationPools, did not find animation prefab file => {}", EnumName(type));
 }
 
 }  // namespace Game

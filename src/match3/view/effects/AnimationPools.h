@@ -54,6 +54,8 @@ public:
     void TryPreparePrefab(AnimationType type);
 
 private:
+    static void ReportMissing(AnimationType type);
+
     std::map<AnimationType, ViewPool> _animationPools;
 };
 
