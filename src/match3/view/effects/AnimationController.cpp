@@ -100,14 +100,14 @@ void AnimationController::PlayCollectGoalAnimation(GoalType goal, const Ref<Anim
 }
 
 void AnimationController::PlayCollectNormalGoal(GoalType goal, Vec2 position, const std::optional<CollectInfo>& info,
-                                                float delay) {
-    const Ref<CollectNode> icon = TakeOff(goal, position, 1);
+                                                float delay, Vec2 offset, float scale) {
+    const Ref<CollectNode> icon = TakeOff(goal, position, scale);
     if (!icon || !info) {
-        FlyIconToGoal(goal, icon, {}, delay);
+        FlyIconToGoal(goal, icon, offset, delay);
         return;
     }
     const Vec2 start = PlaceOf(*icon);
-    const Vec2 target = GoalPoint(goal);
+    const Vec2 target = GoalPoint(goal) - offset;
     const Vec2 control{start.x + (info->IsLeft ? 1 : -1) * LevelConstant::HalfTileSize, info->CollectPoint.y - kDip};
     FlyIcon(icon, target, control, FlightTime(glm::distance(start, target)) + 2 * delay)
         .OnComplete(Bind(this, [=, this] { Land(goal, icon); }));
@@ -122,7 +122,11 @@ void AnimationController::PlayCollectGoalTrail(GoalType goal, Vec2 position, flo
     const float half = flight.Duration() / 2;
     flight.Insert(0, Tween::Scale(icon, 0.96f, half)).Insert(half, Tween::Scale(icon, kIconScale, half));
     if (const Ref<GameObject> trail = NodePoolManager::Instance().GetNode(NodeType::CollectTrail)) {
+        constexpr float kTrailDelay = 0.2f;
         trail->SetParent(icon->Node());
+        // The trail starts once the icon is clear of the board.
+        trail->SetActive(false);
+        flight.InsertCallback(kTrailDelay, Bind(trail, [trail] { trail->SetActive(true); }));
         icon->OnRecyleEvent +=
             SelfContained([trail] { NodePoolManager::Instance().Recycle(NodeType::CollectTrail, trail); });
     }

@@ -23,7 +23,8 @@ public:
     void PlayCollectGoalAnimation(GoalType goal, const Ref<AnimationNode>& goalNode, float delay = 0, Vec2 offset = {},
                                   float scale = 1);
     /// For a piece of a plain match, which swings out by way of the match's gathering point.
-    void PlayCollectNormalGoal(GoalType goal, Vec2 position, const std::optional<CollectInfo>& info, float delay);
+    void PlayCollectNormalGoal(GoalType goal, Vec2 position, const std::optional<CollectInfo>& info, float delay,
+                               Vec2 offset = {}, float scale = 1);
     void PlayCollectGoalTrail(GoalType goal, Vec2 position, float delay = 0, Vec2 offset = {}, float scale = 0.8f);
     /// Flies an icon to a point of the goal layer and answers with the time it takes. Reporting is up to the caller.
     float PlayCollectGoalAnimation(GoalType goal, Vec2 position, Vec2 target, const std::optional<CollectInfo>& info);
