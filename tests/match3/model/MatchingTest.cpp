@@ -1,5 +1,6 @@
 #include "match3/view/board/ElementLayer.h"
 #include "match3/view/boosters/BoardBoosters.h"
+#include "match3/view/boosters/GiftedEffects.h"
 #include "support/BoardPlan.h"
 
 namespace Game {
@@ -105,6 +106,18 @@ TEST(Boosters, EachClearsItsCellsAndIsNoMove) {
         EXPECT_EQ(game.Text(), left);
         EXPECT_EQ(game.MovesMade, 0);
     }
+}
+
+TEST(Boosters, ABroughtAlongPieceAppearsOverTheBoardAndThenJoinsTheOthers) {
+    TestBoard game("gbr/rbg");
+    float delay = 0;
+    ASSERT_TRUE(game.Board().Family<GiftedEffects>().CreatePreBoosterEffect({EffectType::Row}, delay));
+    game.Wait(0.3f);
+    const Ref<ElementNode> special = game.Board().Elements().GetEffectElementNodes().at(0);
+    EXPECT_EQ(special->Node().Parent(), game.Board().Animations().Container(AnimationOrder::BoosterAppar).Get());
+    game.Wait(0.5f);
+    EXPECT_EQ(special->Node().Parent(),
+              game.Board().Elements().Container(ElementRes::GetElementOrder(special->Data())).Get());
 }
 
 }  // namespace
