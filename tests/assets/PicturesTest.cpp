@@ -1,10 +1,15 @@
 #include "assets/atlases/DynamicImageSprite.h"
+#include "assets/atlases/components/DynamicRoomRenderer.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
+#include "assets/atlases/components/DynmaicWebpImageGroup.h"
+#include "assets/pictures/RegisterPictures.h"
 #include "assets/pictures/TexturePoolManager.h"
 #include "assets/pictures/components/WebpRenderer.h"
 #include "assets/pictures/components/ZDRawImageWebp.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiComponents.h"
 #include "support/DrawingTest.h"
 
 namespace Game {
@@ -133,6 +138,86 @@ TEST_F(PicturePipeline, ABoundImageHoldsOnePictureOfTheAtlasAtATime) {
         EXPECT_TRUE(atlas.HasUseAtlas());
     }
     EXPECT_FALSE(atlas.HasUseAtlas());
+}
+
+TEST_F(PicturePipeline, AGroupGivesBackEachPictureOnceAndLeavesThoseHeldForGood) {
+    RegisterUi();
+    RegisterPictures();
+    DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::View);
+    const std::string coin = DataAsset::Load(KeyOf("icon_coin"))->Name;
+    const std::string star = DataAsset::Load(KeyOf("icon_star"))->Name;
+    const auto picture = [](const std::string& name, const std::string& key, const char* releaseType) {
+        return fmt::format(R"({{"name": "{}", "components": [{{"type": "RectTransform"}}, {{"type": "Image"}},
+            {{"type": "DynamicWebpImage", "webpFile": "{}", "releaseType": "{}"}}]}})",
+                           name, key, releaseType);
+    };
+    const std::string recipe =
+        fmt::format(R"({{"name": "Group", "components": [{{"type": "RectTransform"}},
+            {{"type": "DynmaicWebpImageGroup", "imageGroup": ["Coin", "Kept"]}}], "children": [{}, {}]}})",
+                    picture("Coin", KeyOf("icon_coin"), "None"), picture("Kept", KeyOf("icon_star"), "NoRelease"));
+    const Ref<GameObject> group =
+        Instantiate(std::make_shared<Template>("Group", *JsonData::Parse(recipe)), GameObject::Create("Canvas"));
+    const Ref<Image> shown = group->Child<Image>("Coin");
+    ASSERT_NE(shown->GetSprite(), nullptr);
+    EXPECT_TRUE(atlas.HasTexture(star));
+
+    // Switched off with its images, each gives its picture back once between them.
+    group->SetActive(false);
+    EXPECT_FALSE(atlas.HasTexture(coin));
+    EXPECT_TRUE(atlas.HasTexture(star)) << "a picture held for good stays";
+    group->SetActive(true);
+    EXPECT_NE(shown->GetSprite(), nullptr);
+    EXPECT_TRUE(atlas.HasTexture(coin));
+
+    // With a second user of the same picture, the group alone gives back the image's share, and the image,
+    // which goes on showing it, gives back nothing more as it goes.
+    const Ref<GameObject> other = GameObject::Create("Other", GameObject::Create("Canvas"));
+    other->Add<Image>();
+    other->Add<DynamicWebpImage>()->WebpFile = DataAsset::Load(KeyOf("icon_coin"));
+    other->Get<DynamicWebpImage>()->SetSprite();
+    group->Get<DynmaicWebpImageGroup>()->Enable(false);
+    EXPECT_NE(shown->GetSprite(), nullptr);
+    group->Child("Coin")->SetActive(false);
+    EXPECT_TRUE(atlas.HasTexture(coin));
+    other->SetActive(false);
+    EXPECT_FALSE(atlas.HasTexture(coin));
+}
+
+TEST_F(PicturePipeline, ARoomPictureComesByItsKeyAndTheFirstToArriveStays) {
+    const DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::Room1);
+    const std::string coin = DataAsset::Load(KeyOf("icon_coin"))->Name;
+    const Ref<GameObject> node = GameObject::Create("Room");
+    node->SetActive(false);
+    const Ref<SpriteRenderer> renderer = node->Add<SpriteRenderer>();
+    const Ref<DynamicRoomRenderer> room = node->Add<DynamicRoomRenderer>();
+    room->TextureFile = KeyOf("icon_coin");
+    room->Size = {2, 1};
+    node->SetActive(true);
+    EXPECT_EQ(renderer->GetSprite(), nullptr) << "it loads as it starts";
+    Step();
+    const SpritePtr first = renderer->GetSprite();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, coin);
+    EXPECT_EQ(first->pixelsPerUnit, kPixelsPerUnit);
+    EXPECT_EQ(renderer->Size(), Vec2(2, 1));
+    EXPECT_TRUE(atlas.HasTexture(coin));
+
+    room->LoadSprite();
+    EXPECT_EQ(renderer->GetSprite(), first);
+    room->ClearSprite();
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
+    EXPECT_TRUE(atlas.HasTexture(coin)) << "clearing gives nothing back";
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_NE(renderer->GetSprite(), nullptr) << "enabled again without a picture, it loads again";
+
+    const Ref<GameObject> empty = GameObject::Create("Empty");
+    empty->Add<SpriteRenderer>();
+    empty->Add<DynamicRoomRenderer>();
+    Step();
+    empty->SetActive(false);
+    empty->SetActive(true);
+    EXPECT_EQ(empty->Get<SpriteRenderer>()->GetSprite(), nullptr);
 }
 
 TEST_F(PicturePipeline, DamagedDataFailsCleanly) {

@@ -1,7 +1,9 @@
 #include "assets/pictures/RegisterPictures.h"
 
 #include "assets/atlases/components/AtlasTexts.h"
+#include "assets/atlases/components/DynamicRoomRenderer.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
+#include "assets/atlases/components/DynmaicWebpImageGroup.h"
 #include "assets/atlases/components/ElementSprites.h"
 #include "assets/atlases/components/ResWebpArray.h"
 #include "assets/atlases/components/WebpAtlasImage.h"
@@ -16,8 +18,8 @@ namespace Game {
 
 void RegisterPictures() {
     RegisterComponents<SingleWebpImage, SingleWebpRenderer, WebpImage, WebpRenderer, ZDLocalizedWebp, ZDRawImageWebp>();
-    RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, ResWebpArray, WebpAtlas, WebpAtlasImage,
-                       WebpAtlasRenderer, WebpNumber3D>();
+    RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, DynmaicWebpImageGroup, DynamicRoomRenderer, ResWebpArray,
+                       WebpAtlas, WebpAtlasImage, WebpAtlasRenderer, WebpNumber3D>();
     RegisterComponents<WebpMeshRenderer, WebpSkinRenderer, WebpSkinRendererByLanuage, WebpBgSprite>();
     RegisterComponents<ResWebpElements, WebpElementRenderer, ElementsRenderer, ZDWebpLabel, ZDLocalizedWebpRenderer,
                        WebpWord3D>();

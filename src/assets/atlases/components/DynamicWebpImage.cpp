@@ -28,6 +28,27 @@ void DynamicWebpImage::RemoveImage(bool clearRange) {
     _clearsRange = true;
 }
 
+void DynamicWebpImage::GroupRemoveImage(bool clearRange) {
+    if (_atlasType == DynamicAtlasType::None || !WebpFile) {
+        return;
+    }
+    _clearsRange = clearRange;
+    GiveBackShown();
+    _clearsRange = true;
+}
+
+void DynamicWebpImage::EditorSetSprite() {
+    const auto image = Get<Image>();
+    if (!image) {
+        return;
+    }
+    if (WebpFile) {
+        image->SetSprite(WebpUtil::NewSprite(WebpFile, _defaultBorder, _reduceOffset));
+    } else if (const SpritePtr& shown = image->GetSprite(); shown && shown->border != _defaultBorder) {
+        _defaultBorder = shown->border;
+    }
+}
+
 void DynamicWebpImage::Expose(Fields& fields) {
     PictureComponent::Expose(fields);
     fields("atlasType", _atlasType);

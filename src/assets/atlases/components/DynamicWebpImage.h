@@ -12,6 +12,10 @@ public:
     void SetWebpFile(DataAssetPtr webpFile, bool isNeedResize = false, bool isSet = true);
     void SetNativeSize();
     void RemoveImage(bool clearRange);
+    /// Gives the placement back for a group that removes its images together; the image goes on showing it.
+    void GroupRemoveImage(bool clearRange);
+    /// Shows the whole picture without an atlas, as a template is edited, or takes the border of what shows.
+    void EditorSetSprite();
     void Expose(Fields& fields) override;
 
 private:

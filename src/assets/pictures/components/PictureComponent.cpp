@@ -26,6 +26,12 @@ void PictureComponent::ReleaseSprite() {
     }
 }
 
+void PictureComponent::GiveBackShown() {
+    if (const SpritePtr held = std::exchange(_held, nullptr)) {
+        GiveBack(*held);
+    }
+}
+
 void PictureComponent::Expose(Fields& fields) {
     fields("webpFile", WebpFile);
     fields("releaseType", _releaseType);

@@ -38,6 +38,8 @@ protected:
 
     bool IsHolding() const { return _held != nullptr; }
     void Show(SpritePtr sprite);
+    /// Gives the picture back but leaves it on show, for an owner that takes it away with the rest of a set.
+    void GiveBackShown();
 
 private:
     TextureReleaseType _releaseType = TextureReleaseType::None;
