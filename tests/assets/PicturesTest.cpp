@@ -1,4 +1,6 @@
 #include "assets/atlases/DynamicImageSprite.h"
+#include "assets/atlases/WebpAtlasManager.h"
+#include "assets/atlases/components/AtlasUV.h"
 #include "assets/atlases/components/DynamicRoomRenderer.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
 #include "assets/atlases/components/DynmaicWebpImageGroup.h"
@@ -218,6 +220,43 @@ TEST_F(PicturePipeline, ARoomPictureComesByItsKeyAndTheFirstToArriveStays) {
     empty->SetActive(false);
     empty->SetActive(true);
     EXPECT_EQ(empty->Get<SpriteRenderer>()->GetSprite(), nullptr);
+}
+
+TEST_F(PicturePipeline, AnAtlasImageHandsItsOwnMaterialTheRectangleOfItsSprite) {
+    RegisterPictures();
+    WebpAtlasManager& atlases = WebpAtlasManager::Instance();
+    const SpritePtr first = atlases.GetSprite("FrameAtlas", "FrameAtlas-avatar_bg_101");
+    const SpritePtr second = atlases.GetSprite("FrameAtlas", "FrameAtlas-avatar_bg_106");
+    ASSERT_TRUE(first && second);
+    const auto rectOf = [](const SpritePtr& sprite) {
+        const Vec2 size = sprite->texture->Size();
+        return Vec4(sprite->rect.min / size, sprite->rect.max / size);
+    };
+    ASSERT_NE(rectOf(first), rectOf(second));
+    const MaterialPtr shared = Material::Load("FlowLight");
+    const Ref<GameObject> node = GameObject::Create("Picture");
+    node->SetActive(false);
+    const Ref<Image> image = node->Add<Image>();
+    image->SetSprite(first);
+    image->SetMaterial(shared);
+    const Ref<AtlasUV> uv = node->Add<AtlasUV>();
+    uv->InitAtlasUV();
+    EXPECT_EQ(image->GetMaterial(), shared) << "nothing while the object is inactive";
+
+    node->SetActive(true);
+    const MaterialPtr own = image->GetMaterial();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(own->GetShader(), Shader::FlowLight);
+    EXPECT_EQ(own->GetVector(AtlasUV::kUVRect), rectOf(first));
+    EXPECT_EQ(shared->GetVector(AtlasUV::kUVRect), Vec4(0));
+
+    image->SetSprite(second);
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_EQ(image->GetMaterial(), own) << "handed over once";
+    uv->ResetUVRect();
+    EXPECT_EQ(image->GetMaterial()->GetVector(AtlasUV::kUVRect), rectOf(second));
+    atlases.ReleaseAtlasRef("FrameAtlas", true);
 }
 
 TEST_F(PicturePipeline, DamagedDataFailsCleanly) {

@@ -1,6 +1,7 @@
 #include "assets/pictures/RegisterPictures.h"
 
 #include "assets/atlases/components/AtlasTexts.h"
+#include "assets/atlases/components/AtlasUV.h"
 #include "assets/atlases/components/DynamicRoomRenderer.h"
 #include "assets/atlases/components/DynamicWebpImage.h"
 #include "assets/atlases/components/DynmaicWebpImageGroup.h"
@@ -20,7 +21,7 @@ void RegisterPictures() {
     RegisterComponents<SingleWebpImage, SingleWebpRenderer, WebpImage, WebpRenderer, ZDLocalizedWebp, ZDRawImageWebp>();
     RegisterComponents<DynamicWebpImage, DynamicWebpRenderer, DynmaicWebpImageGroup, DynamicRoomRenderer, ResWebpArray,
                        WebpAtlas, WebpAtlasImage, WebpAtlasRenderer, WebpNumber3D>();
-    RegisterComponents<WebpMeshRenderer, WebpSkinRenderer, WebpSkinRendererByLanuage, WebpBgSprite>();
+    RegisterComponents<WebpMeshRenderer, WebpSkinRenderer, WebpSkinRendererByLanuage, WebpBgSprite, AtlasUV>();
     RegisterComponents<ResWebpElements, WebpElementRenderer, ElementsRenderer, ZDWebpLabel, ZDLocalizedWebpRenderer,
                        WebpWord3D>();
 }
