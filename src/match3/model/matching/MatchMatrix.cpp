@@ -1,5 +1,6 @@
 #include "match3/model/matching/MatchMatrix.h"
 
+#include "app/util/LogHelp.h"
 #include "match3/model/matching/MatchShape.h"
 #include "match3/view/board/TilePageLayer.h"
 
@@ -17,6 +18,13 @@ MatchNeighbourhood LookAround(const TilePage& page, const ElementData& piece, Ti
     return {piece.Pos, direction, [&](TilePos cell) { return IsAlike(page, piece, cell, isExchanged); }};
 }
 
+// A swap always has a direction; without one every side counts, as for a piece at rest.
+void NoteUnturned(TileDirection direction) {
+    if (direction == TileDirection::None) {
+        LogHelp::Debug("new MatchMatrix, direction == TileDirection.None");
+    }
+}
+
 MatchingGroupRepair Gather(TilePageLayer& board, const Ref<ElementNode>& centre, const MatchShape& shape) {
     MatchingGroupRepair match{{centre}, shape.Effect};
     for (const TilePos cell : shape.Members) {
@@ -28,12 +36,19 @@ MatchingGroupRepair Gather(TilePageLayer& board, const Ref<ElementNode>& centre,
     return match;
 }
 
+// A piece joins the area of its colour while no match holds it, moving or not: one being swapped links the area
+// though it can be no part of a match.
+bool IsInArea(const TilePage& page, const ElementData& piece, TilePos cell) {
+    const ElementData* other = page.GetElementAt(cell).get();
+    return piece.IsMatch(other) && !other->IsCovered() && other->Status == MatchStatus::None && page.IsTileActive(cell);
+}
+
 // Depth first and clockwise: the order decides in which cell a special piece forms.
 void CollectArea(const TilePage& page, const ElementData& piece, std::vector<TilePos>& area) {
     area.push_back(piece.Pos);
     for (const TilePos offset : MatrixPoint::RoundingOffset) {
         const TilePos cell = piece.Pos + offset;
-        if (IsAlike(page, piece, cell, false) && std::ranges::find(area, cell) == area.end()) {
+        if (IsInArea(page, piece, cell) && std::ranges::find(area, cell) == area.end()) {
             CollectArea(page, *page.GetElementAt(cell), area);
         }
     }
@@ -80,6 +95,7 @@ MatchingGroup MatchMatrix::CheckMatching(TilePageLayer& board, const Ref<Element
     if (!node || !node->Data().IsStatusMatchable(true)) {
         return {};
     }
+    NoteUnturned(direction);
     const auto shape = LookAround(board.Page(), node->Data(), direction, true).FindBest();
     if (!shape) {
         return {};
@@ -91,6 +107,7 @@ MatchingGroup MatchMatrix::CheckMatching(TilePageLayer& board, const Ref<Element
 
 EffectType MatchMatrix::CheckCombineEffect(TilePageLayer& board, const Ref<ElementNode>& node,
                                            TileDirection direction) {
+    NoteUnturned(direction);
     const auto shape = LookAround(board.Page(), node->Data(), direction, true).FindBest();
     return shape ? shape->Effect : EffectType::None;
 }

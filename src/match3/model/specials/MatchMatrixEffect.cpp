@@ -119,6 +119,7 @@ void MatchMatrixEffect::CheckMatchingRainbowRainbow() {
     TakeCarpetFrom(Other(), Main());
     ExplodeData explosion = MainExplosion(TimeExplodeSuperRainbowPrepare, TimeExplodeSuperRainbowClearDelay);
     explosion.Type = MatchType::SuperRainbow;
+    explosion.ExplodeElement = Main()->SharedData();
     _clearing.CheckExplodeRainbowWave(_group, explosion);
 }
 
