@@ -1,5 +1,7 @@
 #include "match3/model/specials/MatchMatrixEffect.h"
 
+#include "app/util/LogHelp.h"
+#include "match3/model/PuzzleHelper.h"
 #include "match3/model/matching/MatchMatrix.h"
 #include "match3/model/matching/MatrixPoint.h"
 #include "match3/model/specials/RainbowSweep.h"
@@ -127,6 +129,7 @@ void MatchMatrixEffect::CheckMatchingRainbowEffect() {
     BringToTarget(EffectType::Rainbow);
     Mix(MatchType::Normal);
     _clearing.CheckSpreadCarpet({Main(), Other()}, _group);
+    LogHelp::Debug(fmt::format("CheckMatchingRainbowEffect: {}", PuzzleHelper::IsSuperLightBall()));
     RainbowSweep(_board, _group, Main()).Tint(Other());
 }
 

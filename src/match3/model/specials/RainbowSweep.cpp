@@ -111,7 +111,10 @@ void RainbowSweep::Clear() {
 
 void RainbowSweep::Tint(const Ref<ElementNode>& partner) {
     Choose(false);
-    partner->Match().ClearDelayTime = _rainbow->Match().ClearDelayTime;
+    // With no colour to tint, the partner keeps its own clear delay.
+    if (_isSuper || !_waves[0].empty()) {
+        partner->Match().ClearDelayTime = _rainbow->Match().ClearDelayTime;
+    }
     TintWave(1, partner->Data().Effect);
     TintWave(0, partner->Data().Effect);
     _board.Clearing().CheckExplodeTileCover(_rainbow->Cell(), _delay, MatchType::SuperEffect, _group);
