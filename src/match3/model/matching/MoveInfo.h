@@ -31,6 +31,8 @@ public:
     float MoveGravity = MoveConstant::GravityStart;
     /// Of the current or last step.
     TileDirection MoveDirection = TileDirection::Down;
+    /// Where the path ran out, once it has.
+    std::optional<TilePos> EndTilePos;
     /// The cells that this fall has left. A fall never leads back into one, so a ring of cells that feed each other
     /// comes to rest instead of turning for ever.
     std::vector<TilePos> LeftCells;

@@ -70,6 +70,9 @@ void TilePageLayer::UpdateMovingElements(float dt) {
 
 void TilePageLayer::Arrive(const Ref<ElementNode>& node) {
     ElementData& element = node->Data();
+    if (element.Move) {
+        element.Move->EndTilePos = element.Pos;
+    }
     if (TileData* entry = EntryTileAt(Page(), element.Pos); entry && element.Move) {
         entry->ResetEnterSpeed(element.Move->MoveSpeed, element.Move->MoveGravity);
     }
