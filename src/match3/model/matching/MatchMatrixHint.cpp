@@ -32,8 +32,11 @@ std::vector<TilePos> MatchHint::GetHintTiles() const {
             }
         }
     }
+    // The walk starts at the first corner of the first piece that lies on the outline.
     const TilePos firstPiece = ToMatchElements.front()->Pos;
-    std::vector<TilePos> outline = {next.contains(firstPiece) ? firstPiece : next.begin()->first};
+    const auto* const start =
+        std::ranges::find_if(kCorners, [&](TilePos corner) { return next.contains(firstPiece + corner); });
+    std::vector<TilePos> outline = {start != std::end(kCorners) ? firstPiece + *start : next.begin()->first};
     while (outline.size() < next.size()) {
         outline.push_back(next[outline.back()]);
     }
@@ -101,6 +104,10 @@ void MatchMatrixHint::CheckSwap(const TilePage& page, const ElementPtr& piece, T
         if (hint.ToMatchElements.size() < (hasFive ? 4 : 3)) {
             hint.ToMatchElements.push_back(page.GetElementAt(cell));
         }
+    }
+    if (shape->Effect == EffectType::Rainbow) {
+        // The five across the move: both pieces of one side, then both of the other.
+        std::swap(hint.ToMatchElements[1], hint.ToMatchElements[2]);
     }
     hint.NewEffectType = shape->Effect;
     hint.Type = shape->Effect == EffectType::None ? HintType::Normal : HintType::NewEffect;
