@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "app/util/LogHelp.h"
 #include "match3/view/board/TilePageLayer.h"
 
 namespace Game {
@@ -60,14 +61,16 @@ void RepairController::ShuffleElements(bool useBooster) {
     int attempt = 0;
     do {
         if (++attempt > kMaxTries) {
+            LogHelp::Debug("Shuffle count >= 300, then should fail, game over");
             OnShuffleElementsFail.Run();
             return;
         }
         TryShuffle(pieces, homes, attempt);
     } while (!isPlayable());
 
+    const bool isRecolored = attempt > kPlainTries;
     for (const Ref<ElementNode>& piece : pieces) {
-        FlyToNewCell(piece);
+        FlyToNewCell(piece, isRecolored);
     }
     _board.Clearing().AddActioningElements(&_board);
     Tween::Sequence(_board).AppendInterval(kShuffleSeconds).AppendCallback(Bind(this, [this, useBooster] {
@@ -106,8 +109,10 @@ void RepairController::Recolor(ElementData& piece, int attempt) const {
     }
 }
 
-void RepairController::FlyToNewCell(const Ref<ElementNode>& node) {
-    node->UpdateElementSprite();
+void RepairController::FlyToNewCell(const Ref<ElementNode>& node, bool isRecolored) {
+    if (isRecolored) {
+        node->UpdateElementSprite();
+    }
     const Vec2 to = _board.GetTilePosition(node->Cell());
     if (glm::distance(to, node->Position2D()) < LevelConstant::HalfTileSize) {
         return;

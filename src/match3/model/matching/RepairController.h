@@ -54,7 +54,8 @@ private:
 
     void TryShuffle(const std::vector<Ref<ElementNode>>& pieces, const std::vector<TilePos>& homes, int attempt);
     void Recolor(ElementData& piece, int attempt) const;
-    void FlyToNewCell(const Ref<ElementNode>& node);
+    /// A piece whose colour may have changed shows it anew.
+    void FlyToNewCell(const Ref<ElementNode>& node, bool isRecolored);
 
     TilePageLayer& _board;
     TilePage& _page;
