@@ -1,3 +1,4 @@
+#include "match3/model/matching/MatchMatrix.h"
 #include "match3/view/board/ElementLayer.h"
 #include "match3/view/boosters/BoardBoosters.h"
 #include "match3/view/boosters/GiftedEffects.h"
@@ -40,6 +41,25 @@ TEST(SwapMatching, SizesAndLevelsThatAKindCannotHaveAreIgnored) {
     game.Play({{0, 2}, {1, 2}});
     EXPECT_EQ(game.MovesMade, 1);
     EXPECT_EQ(game.Page().GetElementAt({2, 0})->Type, ElementType::Normal);
+}
+
+TEST(SettledMatching, APieceInASwapLinksTheAreaOfItsColourButJoinsNoMatch) {
+    // The red piece at rest in the corner reaches the line at the bottom only through the one being swapped. The start
+    // breaks up ready-made matches, so the line is completed afterwards.
+    TestBoard game("rgb/rby/grr");
+    game.Page().GetElementAt({2, 0})->Color = ElementColor::Red;
+    const Ref<ElementNode> swapped = game.Board().Elements().GetElementNodeAt({1, 0});
+    swapped->Data().Motion = MoveStatus::Exchanging;
+    const auto matches =
+        MatchMatrix::CheckMatchingResults(game.Board(), game.Board().Elements().GetElementNodeAt({0, 0}));
+    ASSERT_EQ(matches.size(), 1U);
+    std::vector<TilePos> cells;
+    for (const Ref<ElementNode>& node : matches[0].MatchedElements) {
+        cells.push_back(node->Cell());
+    }
+    EXPECT_EQ(cells, (std::vector<TilePos>{{2, 0}, {2, 1}, {2, 2}}));
+    matches[0].RevokeMatching();
+    swapped->Data().Motion = MoveStatus::None;
 }
 
 TEST(Gravity, APieceSlidesRoundAnObstacleIntoAHoleThatNothingElseFills) {
