@@ -3,6 +3,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "match3/model/PuzzleHelper.h"
 #include "match3/model/elements/ElementFactory.h"
+#include "match3/model/specials/MatchMatrixEffect.h"
 #include "match3/view/board/ElementLayer.h"
 #include "match3/view/elements/ElementPools.h"
 #include "match3/view/specials/ElementPlaneNode.h"
@@ -87,6 +88,19 @@ TEST(SpecialPieces, ARainbowCopiesItsPartnerAndGivesTouchBack) {
             EXPECT_EQ(blocks, 0);
         }
     }
+}
+
+TEST(SpecialPieces, ARainbowWithNoColourToTintLeavesItsPartnersDelayAlone) {
+    TestBoard game("@-/##");
+    const Ref<ElementNode> rainbow = game.Board().Elements().GetElementNodeAt({0, 0});
+    const Ref<ElementNode> rocket = game.Board().Elements().GetElementNodeAt({0, 1});
+    MatchingGroup group =
+        MatchMatrixEffect(game.Board(), {rainbow, TileDirection::Right}, {rocket, TileDirection::Left}).CheckMatching();
+    EXPECT_EQ(rainbow->Cell(), TilePos(0, 1));
+    EXPECT_FLOAT_EQ(rainbow->Match().ClearDelayTime, AnimationConstant::RainbowEffectLaunchTime);
+    EXPECT_FLOAT_EQ(rocket->Match().ClearDelayTime, 0);
+    game.Board().Clearing().ClearMatchingGroup(group);
+    game.Settle();
 }
 
 TEST(SpecialPieces, ARainbowWithARocketEndsItsRoundWithTheLastPieceThatItTinted) {
