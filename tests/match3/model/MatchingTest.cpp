@@ -68,6 +68,20 @@ TEST(Gravity, APieceSlidesRoundAnObstacleIntoAHoleThatNothingElseFills) {
     EXPECT_EQ(game.Text(), ".#|/#g#");
 }
 
+TEST(Gravity, ABlockPassesOverGapsButLandsOnlyWhereItFits) {
+    // A standing case of dog food takes two cells of a column.
+    const std::pair<const char*, const char*> cases[] = {
+        {"././_/./.", "././_/%/%"},
+        {"././_/./#", "%/%/_/./#"},
+        {"./././#", "./%/%/#"},
+    };
+    for (const auto& [before, after] : cases) {
+        TestBoard game(before, BoardPlan{.Elements = {{{0, 0}, "51"}}});
+        game.Settle();
+        EXPECT_EQ(game.Text(), after) << before;
+    }
+}
+
 TEST(Gravity, ACascadeOfOneColourComesToAnEnd) {
     TestBoard game("......./......./......./......./.......", [](LevelCfg& level, TilePageCfg& page) {
         level.ElementColors = {ElementColor::Red};
