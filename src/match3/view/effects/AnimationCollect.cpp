@@ -2,6 +2,7 @@
 
 #include "assets/atlases/components/WebpNumber3D.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -23,7 +24,7 @@ WebpNumber3D* AnimationCollect::Number() {
 
 void AnimationCollect::ShowCount(float value, bool centred) {
     if (WebpNumber3D* number = Number()) {
-        number->SetString(fmt::format("+{}", static_cast<int>(std::lround(value))));
+        number->SetString(fmt::format("+{}", RoundToInt(value)));
         if (centred) {
             number->MiddleAlign();
         }
