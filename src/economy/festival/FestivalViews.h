@@ -48,6 +48,8 @@ public:
     void OnGetFreeGift(int pack);
     void OnBuyGift1Click();
     void OnCloseClicked() override;
+    /// Makes a close after the time is up fly what the popup paid out as it showed.
+    void SetFreeRewardFly() { _isShowFreeRewardFly = true; }
 
 private:
     void StartInit() override;
