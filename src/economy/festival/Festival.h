@@ -36,6 +36,8 @@ enum class PackLook {
     GiftTypeTier,
     /// The bundle's discount.
     BundleDiscount,
+    /// The coins of the pack ("GoldNum").
+    Coins,
 };
 
 /// A window of the calendar: from `Begin` up to, not including, `Limit`, in Unix seconds of the device's clock.
@@ -83,6 +85,8 @@ struct Festival {
     bool IsDelayRun = false;
     /// While open, its task shows the popup once a local day, rather than once a start of the game.
     bool IsShownDaily = false;
+    /// Its task notes, as it shows the popup, the next local midnight in the record (which no rule reads).
+    bool IsPopTimeNoted = false;
     /// The home screen opens the popup again once a purchase of it has been shown, for the free packs.
     bool IsReopenedAfterPurchase = false;
     /// A tap on a locked free pack shows this (1-plus), or the bundle's button reads it (buy-all): key and table.

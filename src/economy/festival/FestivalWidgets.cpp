@@ -128,6 +128,11 @@ void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLo
             }
             break;
         }
+        case PackLook::Coins:
+            if (row) {
+                Stagecraft::Write(root, "GoldNum", std::to_string(row->Coins));
+            }
+            break;
         case PackLook::BundleDiscount:
             if (row) {
                 Stagecraft::Write(root, "Text1", std::to_string(row->Discount));

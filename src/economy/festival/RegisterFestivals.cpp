@@ -135,7 +135,7 @@ void RunTask(const Festival& festival, Action<> complete) {
         complete();
         return;
     }
-    if (festival.IsShownDaily) {
+    if (festival.IsShownDaily || festival.IsPopTimeNoted) {
         record.SetNextPopTime();
     }
     // The home screen built its buttons before the task opened the pack.
