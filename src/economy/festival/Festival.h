@@ -103,6 +103,12 @@ struct Festival {
     int KeepsakeFrame = 0;
     /// A record closed in a version before this one (major × 100 + minor) starts afresh after the update; 0 never.
     int ResetBefore = 0;
+    /// The developer log's lines as the record opens and finishes, and as its task runs and completes: the task's
+    /// default is "MainTask<Name>Gift Run!!!" and "... OnDismiss!!!"; an empty text logs nothing.
+    const char* OpenLog = "OpenFestivalGift!!!";
+    const char* FinishLog = "FinishFestivalGift!!!";
+    const char* RunLog = nullptr;
+    const char* DismissLog = nullptr;
 
     bool IsBuyAll() const { return Template == GiftTemplate::GiftBuyAll; }
     /// The free packs that follow the paid one.

@@ -82,7 +82,7 @@ void FestivalGiftData::InitWithCoder(const ZDDecoder& decoder) {
 }
 
 void FestivalGiftData::OpenFestivalGift() {
-    Log::Info("OpenFestivalGift!!!");
+    Log::Info("{}", Row.OpenLog);
     GiftType = 1;
     IsInGiftTime = true;
     BeginDate = TimeUtil::Now();
@@ -191,7 +191,7 @@ void FestivalGiftData::FinishFestivalGift() {
     if (!Row.IsBuyAll() && HaveRemainFreeRewards()) {
         return;
     }
-    Log::Info("FinishFestivalGift!!!");
+    Log::Info("{}", Row.FinishLog);
     if (RecordShape::Of(Row.Template).HasNextPopTime) {
         NextPopTime = 0;
     }

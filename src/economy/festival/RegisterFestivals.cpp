@@ -126,9 +126,22 @@ bool IsTaskDue(const Festival& festival) {
     return true;
 }
 
-void RunTask(const Festival& festival, Action<> complete) {
+/// Writes a task's line of the developer log: the row's own, else the task's name and `what`; nothing when empty.
+void LogTask(const Festival& festival, const char* line, std::string_view what) {
+    if (!line) {
+        Log::Info("MainTask{}Gift {}", festival.Name, what);
+    } else if (*line != '\0') {
+        Log::Info("{}", line);
+    }
+}
+
+void RunTask(const Festival& festival, Action<> completed) {
     FestivalGiftData& record = FestivalRecord(festival);
-    Log::Info("MainTask{}Gift Run!!!", festival.Name);
+    LogTask(festival, festival.RunLog, "Run!!!");
+    const Action<> complete = SelfContained([&festival, completed = std::move(completed)] {
+        LogTask(festival, festival.DismissLog, "OnDismiss!!!");
+        completed();
+    });
     EventSystemHelper::SetTouchEnable(true, 30);
     // An unbought pack whose time is up has nothing to show.
     if (record.IsOverTime() && (festival.IsBuyAll() || !record.IsBought())) {
@@ -141,7 +154,7 @@ void RunTask(const Festival& festival, Action<> complete) {
     // The home screen built its buttons before the task opened the pack.
     EventPopups::ShowButton(festival.Button);
     const TAPayScene scene = festival.IsTaskThroughButton ? festival.ButtonPayScene : TAPayScene::FestivalGift;
-    PopFestivalGift(festival, scene, EventPopups::Once(std::move(complete)));
+    PopFestivalGift(festival, scene, EventPopups::Once(complete));
     DataManager::SaveUserData();
 }
 
