@@ -15,8 +15,6 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
-#include "framework/language/LocalizedConstant.h"
-#include "framework/language/ZDLocalizedString.h"
 #include "home/scene/Popups.h"
 #include "match3/model/board/GameData.h"
 
@@ -55,16 +53,9 @@ void GiftContents::Show(const GameObject& slots, int coins, const std::vector<in
             icon->SetSprite(info.Sprite);
         }
         const bool isTimed = info.Type == PropType::InfiniteProp || prop.Id == PropID::InfiniteLife;
-        constexpr int kSecondsPerHour = 3600;
-        constexpr int kSecondsPerMinute = 60;
-        const auto unit = [](const char* key) {
-            return ZDLocalizedString::Localized(key, LocalizedConstant::ZDDateLocalizedFileName);
-        };
-        const std::string duration = prop.Num < kSecondsPerHour
-                                         ? std::to_string(prop.Num / kSecondsPerMinute) + unit("Minutes.Short")
-                                         : std::to_string(prop.Num / kSecondsPerHour) + unit("Hours.Short");
+        // A time reads in hours and minutes: "1h30m".
         Stagecraft::Write(*slot, "NumTxt",
-                          isTimed                   ? duration
+                          isTimed                   ? StringUtil::NumToString(prop.Num)
                           : prop.Id == PropID::Gold ? CommonUtil::NumberFormatting(prop.Num)
                                                     : fmt::format("x{}", prop.Num));
     }
