@@ -30,6 +30,7 @@ std::vector<Festival> MakeTable() {
          .Rule = WholeList, .FinishEvent = "Halloween_Finish", .Popup = AlertType::HalloweenGiftView,
          .Button = HomeButtonType::Halloween, .Task = EMainTaskType::HalloweenGift,
          .ButtonPayScene = TAPayScene::Halloween, .IsTaskThroughButton = true, .IsShownDaily = true,
+         .IsSoldInShop = false,
          .ShopLook = TierRewards, .PanelLook = TierRewards, .KeepsakeAvatar = 1, .KeepsakeFrame = 1,
          .OpenLog = "OpenHalloweenGift!!!", .FinishLog = "FinishHalloweenGift!!!", .RunLog = "", .DismissLog = ""},
         {.Name = "Christmas24", .Template = Gift1Add2, .PayKey = "g", .Window = FestiveGiftHelper::Christmas24,

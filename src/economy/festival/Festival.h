@@ -87,6 +87,8 @@ struct Festival {
     bool IsShownDaily = false;
     /// Its task notes, as it shows the popup, the next local midnight in the record (which no rule reads).
     bool IsPopTimeNoted = false;
+    /// It has a row in the shop and a panel under the continue offer.
+    bool IsSoldInShop = true;
     /// The home screen opens the popup again once a purchase of it has been shown, for the free packs.
     bool IsReopenedAfterPurchase = false;
     /// A tap on a locked free pack shows this (1-plus), or the bundle's button reads it (buy-all): key and table.

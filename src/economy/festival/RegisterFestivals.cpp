@@ -198,9 +198,11 @@ void RegisterButton(const Festival& festival, int order) {
          .FinishEvent = festival.FinishEvent});
 }
 
+/// Whether the shop's row and the continue offer's panel show the festival now.
 bool IsOnSale(const Festival& festival) {
     const FestivalGiftData& record = FestivalRecord(festival);
-    return !IAPManager::IsLimitedPurchase() && record.IsInGiftTime && (festival.IsBuyAll() || !record.IsBought());
+    return festival.IsSoldInShop && !IAPManager::IsLimitedPurchase() && record.IsInGiftTime &&
+           (festival.IsBuyAll() || !record.IsBought());
 }
 
 void RegisterProducts(const Festival& festival) {

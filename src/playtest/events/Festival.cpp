@@ -67,11 +67,15 @@ void AddPopups(Exhibits& popups) {
             add(popup + "_Bought", true, pop);
         }
         // The shop with the festival's row, and the home screen with its button.
-        add(fmt::format("ShopView_{}", festival.Name), false,
-            [](Driver&) { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
+        if (festival.IsSoldInShop) {
+            add(fmt::format("ShopView_{}", festival.Name), false,
+                [](Driver&) { BuyFlows::OpenShop(TAPayScene::MainCoinStore); });
+        }
         // Its popup greets the first visit; the button stays once it has gone.
         add(fmt::format("HomeView_{}", festival.Name), false, &SellingExhibits::ComeHome);
-        add(fmt::format("PlayOnView_{}", festival.Name), false, &SellingExhibits::RunOutOfMoves);
+        if (festival.IsSoldInShop) {
+            add(fmt::format("PlayOnView_{}", festival.Name), false, &SellingExhibits::RunOutOfMoves);
+        }
     }
 }
 

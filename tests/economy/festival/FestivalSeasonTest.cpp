@@ -73,12 +73,17 @@ TEST_P(FestivalSeason, OpensFromTheQueueIsBoughtItsFreePacksClaimedAndEnds) {
     play.Tap(Popup() + "/Container/Close");
     play.Until("the popup to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
 
-    // The shop lists it.
+    // The shop lists it, unless it is sold in its popup alone.
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     play.UntilView("ShopView");
     const std::string row = fmt::format("Product{}/Time/Text", ToInt(Record().ShopProductId()));
-    play.Until("its row", [&] { return !!Driver::Find(row); });
-    EXPECT_EQ(Driver::Find(row)->Get<Text>()->GetText(), "6d 23h");
+    if (festival.IsSoldInShop) {
+        play.Until("its row", [&] { return !!Driver::Find(row); });
+        EXPECT_EQ(Driver::Find(row)->Get<Text>()->GetText(), "6d 23h");
+    } else {
+        play.Wait(1);
+        EXPECT_FALSE(Driver::Find(row)) << "no shop row";
+    }
     play.Back();
     play.Until("the shop to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
 
