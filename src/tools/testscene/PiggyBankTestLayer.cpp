@@ -5,7 +5,7 @@
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
-#include "economy/purchases/IAPManager.h"
+#include "economy/purchases/IAPHelper.h"
 #include "events/poolparty/PoolPartyData.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "tools/testscene/TestFields.h"
@@ -80,7 +80,7 @@ void PiggyBankTestLayer::Awake() {
                                    WeekendGiftData& deal = WeekendGiftData::Current();
                                    deal.TestSetNormalGiftId(deal.NormalWeekGiftId == 1 ? 2 : 1);
                                    WeekendUpdateNormalType();
-                                   IAPManager::Instance().UpdateOfferConfig();
+                                   IAPHelper::UpdateWeekendConfig();
                                }));
     WeekendUpdateNormalType();
 }
