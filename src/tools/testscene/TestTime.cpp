@@ -5,12 +5,17 @@
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "framework/widgets/buttons/ButtonManager.h"
+#include "tools/testscene/TestEditButton.h"
 #include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
 
 void TestTime::Start() {
     _timeText = Node().Find<Text>("ShowUtcTime");
+    // The day field and its apply button move no clock; the quest panel's clock row has none.
+    if (const auto days = Node().Find<TestEditButton>("AddUtcDayTime")) {
+        days->OnEditValueChanged += Bind(this, [](int) {});
+    }
     for (const auto& [name, action] :
          {std::pair{"ResetUtcTime", &TestTime::ResetUtcTime}, std::pair{"AddOneDayTime", &TestTime::AddOneDayTime},
           std::pair{"SubOneDayTime", &TestTime::SubOneDayTime}, std::pair{"SynUtcTime", &TestTime::SynUtcTime},
