@@ -64,7 +64,10 @@ void ElementAction::RunHintAction(TileDirection direction) {
     const auto then = [this](const Tween& step) { _hintingAction.Append(step.Ease(Ease::Linear)); };
     const bool nudges = direction != TileDirection::None;
     if (nudges) {
-        const Vec2 reach = TileConvert::GetDirectionVector(direction) * kNudge;
+        // Swaps run along a row or a column: a slanting direction only swells.
+        const bool isStraight = direction == TileDirection::Up || direction == TileDirection::Left ||
+                                direction == TileDirection::Down || direction == TileDirection::Right;
+        const Vec2 reach = isStraight ? TileConvert::GetDirectionVector(direction) * kNudge : Vec2(0);
         for (const auto [share, seconds] : {std::pair(1.f, 0.35f), {0.8f, 0.15f}, {1, 0.15f}, {0, 0.35f}}) {
             then(Tween::LocalMove(_container, reach * share, seconds));
         }
