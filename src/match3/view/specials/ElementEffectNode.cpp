@@ -51,10 +51,12 @@ void ElementRainbowNode::Explode() {
 
 void ElementRainbowNode::PlaySecondExplode() {
     constexpr float kSeconds = 0.1f;
-    _animation->Child("BombRing")->SetActive(true);
-    Tween::Sequence(this)
-        .Append(Tween::Scale(this, {1.1f, 1.4f}, kSeconds).Ease(Ease::Linear))
-        .Append(Tween::Scale(this, 1.f, kSeconds).Ease(Ease::Linear));
+    GameObject& ball = _animation->Node();
+    ball.Child("BombRing")->SetActive(true);
+    // The ball swells, not the piece, whose own scale belongs to the board's pops.
+    Tween::Sequence(ball)
+        .Append(Tween::Scale(ball, {1.1f, 1.4f}, kSeconds).Ease(Ease::Linear))
+        .Append(Tween::Scale(ball, 1.f, kSeconds).Ease(Ease::Linear));
 }
 
 void ElementRainbowNode::OnRecycle() {

@@ -32,10 +32,11 @@ protected:
     /// Shows or hides the animated piece alone, leaving the other looks as they are.
     void ActiveAnimation(bool isActive) { _animation->Node().SetActive(isActive); }
 
+    virtual void OnApperEnd() { Match().IsRainbowCreate ? WaitExplode() : Idle(); }
+
     Ref<Animation> _animation;
 
 private:
-    void OnApperEnd() { Match().IsRainbowCreate ? WaitExplode() : Idle(); }
     /// A booster's clip has ended: back to the still picture.
     void OnPlayBoosterFinish() { Idle(); }
 

@@ -73,6 +73,18 @@ void ElementPlaneNode::Launch() {
     _heading = (_mixNode ? *_mixNode : _animation->Node()).Child("Pivot/Heading");
 }
 
+void ElementPlaneNode::OnApperEnd() {
+    if (Match().IsRainbowCreate) {
+        WaitExplode();
+    } else {
+        ShowOnly(_animation->Node());
+    }
+}
+
+void ElementPlaneNode::OnChangeSimpleSprite() {
+    ShowOnly(_animation->Node());
+}
+
 float ElementPlaneNode::FlyWaiting() {
     constexpr float kSeconds = 1;
     Tween::LocalMoveY(this, LevelConstant::TileSize, kSeconds).Relative();

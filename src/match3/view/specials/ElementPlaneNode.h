@@ -31,6 +31,9 @@ private:
     struct Cargo;
 
     std::string GetAppearClipName() const override { return "Ani_Top_Create"; }
+    /// Once it has formed or come fully into sight, the plane idles with its propeller turning.
+    void OnApperEnd() override;
+    void OnChangeSimpleSprite() override;
     std::string GetBoosterClipName() const override { return "Ani_Top_Add"; }
     const Cargo* FindCargo() const;
     void Travel(float seconds);
