@@ -285,6 +285,10 @@ const Command kCommands[] = {
     {"level move", "", [](D driver, W) { LevelPlayer(driver).Move(); }},
     {"level play", "", [](D driver, W) { LevelPlayer(driver).PlayOut(); }},
     {"level tap", "ROW COL", [](D driver, W words) { LevelPlayer(driver).TapCell({words.Whole(0), words.Whole(1)}); }},
+    {"level swap", "ROW COL ROW COL",
+     [](D driver, W words) {
+         LevelPlayer(driver).SwapCells({words.Whole(0), words.Whole(1)}, {words.Whole(2), words.Whole(3)});
+     }},
     {"level moves", "COUNT", [](D, W words) { LevelPlayer::SetMoves(words.Whole(0)); }},
     {"level expect", "Lives|Level|Won|Moves|PROP COUNT",
      [](D, W words) { LevelPlayer::Expect(words.At(0), words.Whole(1)); }},

@@ -24,6 +24,8 @@ public:
     /// Moves until the level is won or the moves are used up.
     void PlayOut();
     void TapCell(Game::TilePos cell) { _driver.Tap(PointOf(cell)); }
+    /// Drags one piece onto its neighbour, as a player swaps them, without waiting for the board.
+    void SwapCells(Game::TilePos from, Game::TilePos to) { _driver.Drag(PointOf(from), PointOf(to)); }
 
     // Short cuts to a level's end, which the next move then brings about.
     static void SetMoves(int moves);

@@ -10,8 +10,11 @@ TEST(ElementViews, AHintNudgesOnlyAlongARowOrAColumn) {
     const struct {
         TileDirection Direction;
         bool Moves;
-    } cases[] = {{TileDirection::Up, true},       {TileDirection::Right, true},    {TileDirection::UpLeft, false},
-                 {TileDirection::DownRight, false}, {TileDirection::None, false}};
+    } cases[] = {{TileDirection::Up, true},
+                 {TileDirection::Right, true},
+                 {TileDirection::UpLeft, false},
+                 {TileDirection::DownRight, false},
+                 {TileDirection::None, false}};
     for (const auto& [direction, moves] : cases) {
         SCOPED_TRACE(EnumName(direction));
         TestBoard game("rgb/gbr/brg");
