@@ -17,7 +17,7 @@ Ref<CollectNode> ElementDispenserNode::Explode() {
         return nullptr;
     }
     _nextNodeTime = std::max(_nextNodeTime, Time::Now()) + kGapSeconds;
-    RunBreakAction();
+    PlayClip(HitClip());
     const Ref<CollectNode> icon = NodePoolManager::Instance().GetZDNode(NodeType::CollectGoal).As<CollectNode>();
     if (icon) {
         icon->Node().SetParent(Node());
@@ -31,6 +31,20 @@ Ref<CollectNode> ElementDispenserNode::Explode() {
 
 void ElementDispenserNode::DidFinish() {
     Data().As<ElementDispenser>()->Finished = true;
+}
+
+namespace {
+
+struct Speakers {
+    int Initialised = 0;
+};
+
+}  // namespace
+
+void ElementSpeakerNode::InitElementNode() {
+    ElementDispenserNode::InitElementNode();
+    _order = ++Global<Speakers>().Initialised;
+    ReOrderNormal();
 }
 
 void ElementSpeakerNode::DidFinish() {

@@ -15,6 +15,9 @@ public:
     Ref<CollectNode> Explode();
     virtual void DidFinish();
 
+protected:
+    virtual std::string_view HitClip() const { return "Hit"; }
+
 private:
     double _nextNodeTime = 0;
 };
@@ -25,6 +28,15 @@ public:
     GoalType GetGoalType() const override { return GoalType::Speaker; }
     SoundEffect GetSoundEffect() const override { return SoundEffect::ElementSpeaker; }
     void DidFinish() override;
+    void ReOrderNormal() override { SetOrder(_order); }
+
+protected:
+    void InitElementNode() override;
+    std::string_view HitClip() const override { return "Ani_Spaeker_hit"; }
+
+private:
+    /// Each speaker set up is drawn over those set up before it, in whatever level they were.
+    int _order = 0;
 };
 
 /// Hands out cookies, and bursts when the goal has them all.
