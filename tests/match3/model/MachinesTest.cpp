@@ -103,6 +103,23 @@ TEST(Machines, APotionRackLosesOneBottleToEachColour) {
     EXPECT_EQ(game.Text(), "../..");
 }
 
+// Purple counts as a colour that a rack takes, but it has no bottle: the hit counts and breaks none.
+TEST(Machines, APotionRackHitInAColourWithoutABottleBreaksNone) {
+    TestBoard game("../..", With({{{0, 0}, "30"}}, GoalType::PotionBottle));
+    Hit(game, {0, 0}, ElementColor::Purple);
+    game.Settle();
+    EXPECT_EQ(game.Arrived[GoalType::PotionBottle], 1);
+    int standing = 0;
+    for (const char* place : {"UpLeft", "UpRight", "DownLeft", "DownRight"}) {
+        standing += game.Board()
+                        .Elements()
+                        .GetElementNodeAt({0, 0})
+                        ->Find(std::string("Container/Animation/Pivot/Body/Bottles/") + place)
+                        ->IsActiveSelf();
+    }
+    EXPECT_EQ(standing, 4);
+}
+
 TEST(Machines, AHitInAColourThatIsUsedUpTakesTheRestOfItsGroupWithIt) {
     TestBoard game("../..", With({{{0, 0}, "30"}}, GoalType::PotionBottle));
     Hit(game, {0, 0}, ElementColor::Blue);

@@ -38,8 +38,13 @@ void ElementPotionBottleNode::DoExplode(ElementColor explodeColor, float delayTi
     } else {
         RunBreakAction();
     }
-    Bottle(index)->SetActive(false);
-    OnPlayBottleExplode.Run(GetExplodeRowCol(index), GetNodeTypeByColor(ColorOf(index)));
+    // A colour that has no bottle of its own breaks none, and splashes over the rack's own cell.
+    const bool hasBottle = index >= 0 && index < kBottles;
+    if (hasBottle) {
+        Bottle(index)->SetActive(false);
+    }
+    OnPlayBottleExplode.Run(hasBottle ? GetExplodeRowCol(index) : Cell(),
+                            GetNodeTypeByColor(hasBottle ? ColorOf(index) : explodeColor));
     FinishHitAfter(delayTime);
 }
 
