@@ -19,6 +19,8 @@ public:
     /// Adds charges, unless the ball is closed or launching.
     bool Explode(int explodeCount);
     void CloseElement();
+    /// Balls lower on the board, or further right, are drawn over those above them.
+    void ReOrderNormal() override { SetOrder(Key()); }
 
     /// The clip of a charge; none for a launch.
     static std::string GetExplodeClipName(int index);
