@@ -12,12 +12,16 @@ public:
     NodeType GetNodeType() const override;
     void UpdateElementSprite() override;
 
+    /// Boxes further down the board are drawn over those above them.
+    void ReOrderNormal() override { SetOrder(Cell().Col + Cell().Row * kOrderPerRow); }
     Vec2 GetBearPostion(int index) const;
     ElementType GetBuildElementType() const override { return ElementType::Bear; }
     Vec2 GetBornPosition(int index) const override { return GetBearPostion(index); }
     float GetBornScale(int) const override { return 0.8f; }
 
 private:
+    static constexpr int kOrderPerRow = 100;
+
     void ShowContain();
 };
 
