@@ -120,6 +120,26 @@ TEST(Machines, APotionRackHitInAColourWithoutABottleBreaksNone) {
     EXPECT_EQ(standing, 4);
 }
 
+// The opening hit bursts as the lid comes off, 0.3 s after the blow; a hit meanwhile sends that burst at once.
+TEST(Machines, ACandyBoxBurstsAsItsLidComesOff) {
+    TestBoard game("../..", With({{{1, 0}, "32#6=2"}}, GoalType::CandyBox));
+    const Ref<ElementNode> box = game.Board().Elements().GetElementNodeAt({1, 0});
+    int bursts = 0;
+    box->OnPlayExplode.Add(SelfContained([&bursts] { ++bursts; }));
+    box->DoExplode(1);
+    game.Wait(0.2f);
+    EXPECT_EQ(bursts, 0);
+    game.Wait(0.15f);
+    EXPECT_EQ(bursts, 1);
+    box->OnPlayExplode.Clear();
+    box->OnPlayExplode.Add(SelfContained([&bursts] { ++bursts; }));
+    box->Data().Level = ElementLevel::Lv2;
+    box->Data().MaxExplodeNum = 2;
+    box->DoExplode(1);
+    box->DoExplode(1);
+    EXPECT_EQ(bursts, 3);
+}
+
 TEST(Machines, AHitInAColourThatIsUsedUpTakesTheRestOfItsGroupWithIt) {
     TestBoard game("../..", With({{{0, 0}, "30"}}, GoalType::PotionBottle));
     Hit(game, {0, 0}, ElementColor::Blue);

@@ -52,9 +52,13 @@ public:
     }
     GoalType GetGoalType() const override { return GoalType::CandyBox; }
     bool IsPlayCollectFly() const override { return true; }
+    /// The hit that opens the box bursts as its lid comes off, a little after the blow.
+    void DoExplode(float delayTime) override;
 
 private:
     std::string_view GetHitClipName() const override { return "Ani_CandyBox"; }
+
+    Tween _playHitSQ;
 };
 
 /// A ball that charges a tesla machine when it breaks.
