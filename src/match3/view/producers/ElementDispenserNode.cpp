@@ -5,6 +5,21 @@
 
 namespace Game {
 
+namespace {
+
+/// How many of each kind have been set up since the game started.
+struct DispensersSetUp {
+    std::map<ElementType, int> Count;
+};
+
+}  // namespace
+
+void ElementDispenserNode::InitElementNode() {
+    ElementMachineNode::InitElementNode();
+    _order = ++Global<DispensersSetUp>().Count[Data().Type];
+    ReOrderNormal();
+}
+
 bool ElementDispenserNode::Finished() const {
     const ElementDispenser* dispenser = Data().As<ElementDispenser>();
     return !dispenser || dispenser->Finished;
@@ -31,20 +46,6 @@ Ref<CollectNode> ElementDispenserNode::Explode() {
 
 void ElementDispenserNode::DidFinish() {
     Data().As<ElementDispenser>()->Finished = true;
-}
-
-namespace {
-
-struct Speakers {
-    int Initialised = 0;
-};
-
-}  // namespace
-
-void ElementSpeakerNode::InitElementNode() {
-    ElementDispenserNode::InitElementNode();
-    _order = ++Global<Speakers>().Initialised;
-    ReOrderNormal();
 }
 
 void ElementSpeakerNode::DidFinish() {

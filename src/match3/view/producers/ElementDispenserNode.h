@@ -14,12 +14,16 @@ public:
     /// Plays a hit, and answers with the icon to fly. A finished one sends none.
     Ref<CollectNode> Explode();
     virtual void DidFinish();
+    void ReOrderNormal() override { SetOrder(_order); }
 
 protected:
+    void InitElementNode() override;
     virtual std::string_view HitClip() const { return "Hit"; }
 
 private:
     double _nextNodeTime = 0;
+    /// Each one of a kind set up is drawn over those of its kind set up before it, in whatever level they were.
+    int _order = 0;
 };
 
 /// Plays notes, and shuts when the goal has them all.
@@ -28,15 +32,9 @@ public:
     GoalType GetGoalType() const override { return GoalType::Speaker; }
     SoundEffect GetSoundEffect() const override { return SoundEffect::ElementSpeaker; }
     void DidFinish() override;
-    void ReOrderNormal() override { SetOrder(_order); }
 
 protected:
-    void InitElementNode() override;
     std::string_view HitClip() const override { return "Ani_Spaeker_hit"; }
-
-private:
-    /// Each speaker set up is drawn over those set up before it, in whatever level they were.
-    int _order = 0;
 };
 
 /// Hands out cookies, and bursts when the goal has them all.
