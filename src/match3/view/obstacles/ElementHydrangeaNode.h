@@ -8,6 +8,10 @@ namespace Game {
 class ElementHydrangeaNode final : public ElementObstacleNode {
 public:
     void UpdateElementSprite() override;
+    /// Every hit that leaves it standing scatters petals, whatever level a level file gave it.
+    NodeType GetNodeType() const override {
+        return IsExplodeFinish() ? NodeType::ExplodeHydrangeaBreak : NodeType::ExplodeHydrangeaHit;
+    }
 
 protected:
     void PlayExplodeAction() override { PlayClip("Ani_Hydrangea_hit"); }
