@@ -16,16 +16,24 @@ namespace {
 
 using namespace Game;
 
+// A player at level 45, at home with the events settled and the pool party open.
+class PoolPartyFollowUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterEventPlugins();
+        Progress::SkipTo(45);
+        game.UntilScene(SceneType::Room);
+        EventPlugins::SettleAll();
+        game.Wait(8);
+        PoolPartyData::Current().OpenPoolParty();
+    }
+
+    Driver game;
+};
+
 // The bought pack's prizes follow the purchase's own presentation, which leaves the reward layer on the home view;
 // the panel still lies over the tab bar, so a tap down there ends it and the popup task behind the purchase goes on.
-TEST(PoolPartyFollowUp, TheBoughtPrizesPanelLiesOverTheTabBar) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(45);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    PoolPartyData::Current().OpenPoolParty();
+TEST_F(PoolPartyFollowUp, TheBoughtPrizesPanelLiesOverTheTabBar) {
     PoolPartyHelper::ClaimRemain();
     ASSERT_FALSE(PoolPartyData::Current().DisplayRemainRewards.empty());
     RewardsEffect::Instance().SetRoot(HomeView::Instance()->RewardRoot());
@@ -41,14 +49,7 @@ TEST(PoolPartyFollowUp, TheBoughtPrizesPanelLiesOverTheTabBar) {
 
 // Buying the rest of the ladder drops the popups still queued on the home screen, as every pack bought from a popup
 // does; the popup's opener still goes on once the prizes have been shown.
-TEST(PoolPartyFollowUp, ThePurchaseDropsTheHomeQueue) {
-    Driver game;
-    RegisterEventPlugins();
-    Progress::SkipTo(45);
-    game.UntilScene(SceneType::Room);
-    EventPlugins::SettleAll();
-    game.Wait(8);
-    PoolPartyData::Current().OpenPoolParty();
+TEST_F(PoolPartyFollowUp, ThePurchaseDropsTheHomeQueue) {
     if (!ControllerManager::GetMainTaskController()) {
         ControllerManager::InitMainTask();
     }
