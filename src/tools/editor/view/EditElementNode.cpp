@@ -164,6 +164,12 @@ Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create(const std::shared_ptr<Edi
     return node;
 }
 
+Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create(const std::shared_ptr<EditElementCfg>& elementCfg) {
+    Ref<EditTeslaMachineNode> node = Create();
+    node->Init(elementCfg);
+    return node;
+}
+
 Ref<EditTeslaMachineNode> EditTeslaMachineNode::Create1(const std::shared_ptr<EditElementCfg>& elementCfg) {
     Ref<EditTeslaMachineNode> node = Create();
     node->Init(elementCfg);

@@ -76,6 +76,8 @@ public:
     static Ref<EditTeslaMachineNode> Create();
     /// The free node of a machine being placed, drawn at once.
     static Ref<EditTeslaMachineNode> Create(const std::shared_ptr<EditGoalElementCfg>& elementCfg);
+    /// A machine drawn at once, quietly.
+    static Ref<EditTeslaMachineNode> Create(const std::shared_ptr<EditElementCfg>& elementCfg);
     static Ref<EditTeslaMachineNode> Create1(const std::shared_ptr<EditElementCfg>& elementCfg);
 
     void Init(std::shared_ptr<EditElementCfg> elementCfg) override;

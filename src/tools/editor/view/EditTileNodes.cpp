@@ -59,35 +59,55 @@ void EditTileBGNode::Reload(const TileCfg& tileCfg) {
 }
 
 Ref<EditTileExitNode> EditTileExitNode::Create(TilePos tilePos, TileGravity tileGravity) {
-    auto node = CreateCell<EditTileExitNode>("EditTileExitNode");
-    node->Pos = tilePos;
-    AddSprite(*node, "EditElements-TileExit", {0, -0.73f});
-    AddSprite(*node, "EditElements-TileExit", {0, -0.43f});
-    node->SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
+    auto node = CreateWidget<EditTileExitNode>({}, "EditTileExitNode");
+    node->Init(tilePos, tileGravity);
     return node;
+}
+
+void EditTileExitNode::Init(TilePos tilePos, TileGravity tileGravity) {
+    Pos = tilePos;
+    ContentSize = Vec2(LevelConstant::TileSize);
+    AddSprite(*this, "EditElements-TileExit", {0, -0.73f});
+    AddSprite(*this, "EditElements-TileExit", {0, -0.43f});
+    SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
 }
 
 Ref<EditPortalEnterNode> EditPortalEnterNode::Create(const TilePortal& tilePortal, TileGravity tileGravity) {
-    auto node = CreateCell<EditPortalEnterNode>("EditPortalEnterNode");
-    node->Portal = tilePortal;
-    AddSprite(*node, "EditElements-PortalEnter", {0, -0.165f});
-    node->SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
+    auto node = CreateWidget<EditPortalEnterNode>({}, "EditPortalEnterNode");
+    node->Init(tilePortal, tileGravity);
     return node;
+}
+
+void EditPortalEnterNode::Init(const TilePortal& tilePortal, TileGravity tileGravity) {
+    Portal = tilePortal;
+    ContentSize = Vec2(LevelConstant::TileSize);
+    AddSprite(*this, "EditElements-PortalEnter", {0, -0.165f});
+    SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
 }
 
 Ref<EditPortalExitNode> EditPortalExitNode::Create(const TilePortal& tilePortal, TileGravity tileGravity) {
-    auto node = CreateCell<EditPortalExitNode>("EditPortalExitNode");
-    node->Portal = tilePortal;
-    AddSprite(*node, "EditElements-PortalExit", {0, 0.165f});
-    node->SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
+    auto node = CreateWidget<EditPortalExitNode>({}, "EditPortalExitNode");
+    node->Init(tilePortal, tileGravity);
     return node;
 }
 
+void EditPortalExitNode::Init(const TilePortal& tilePortal, TileGravity tileGravity) {
+    Portal = tilePortal;
+    ContentSize = Vec2(LevelConstant::TileSize);
+    AddSprite(*this, "EditElements-PortalExit", {0, 0.165f});
+    SetRotation2D(TileConvert::GetTiGravityRotation(tileGravity));
+}
+
 Ref<EditTileWallNode> EditTileWallNode::Create(std::shared_ptr<TileWall> tileWall) {
-    auto node = CreateCell<EditTileWallNode>("EditTileWallNode");
-    node->Wall = std::move(tileWall);
-    node->UpdateWallSprite();
+    auto node = CreateWidget<EditTileWallNode>({}, "EditTileWallNode");
+    node->Init(std::move(tileWall));
     return node;
+}
+
+void EditTileWallNode::Init(std::shared_ptr<TileWall> tileWall) {
+    Wall = std::move(tileWall);
+    ContentSize = Vec2(LevelConstant::TileSize);
+    UpdateWallSprite();
 }
 
 void EditTileWallNode::UpdateWallSprite() {

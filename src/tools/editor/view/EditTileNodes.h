@@ -34,7 +34,10 @@ private:
 class EditTileExitNode final : public ZDNode {
 public:
     static Ref<EditTileExitNode> Create(TilePos tilePos, TileGravity tileGravity);
+    void Init(TilePos tilePos, TileGravity tileGravity);
     TilePos Pos;
+    int Row() const { return Pos.Row; }
+    int Col() const { return Pos.Col; }
     int Key() const { return Pos.Key(); }
 };
 
@@ -42,7 +45,10 @@ public:
 class EditPortalEnterNode final : public ZDNode {
 public:
     static Ref<EditPortalEnterNode> Create(const TilePortal& tilePortal, TileGravity tileGravity);
+    void Init(const TilePortal& tilePortal, TileGravity tileGravity);
     TilePortal Portal;
+    int Row() const { return Portal.TilePosEnter.Row; }
+    int Col() const { return Portal.TilePosEnter.Col; }
     int Key() const { return Portal.TilePosEnter.Key(); }
 };
 
@@ -50,7 +56,10 @@ public:
 class EditPortalExitNode final : public ZDNode {
 public:
     static Ref<EditPortalExitNode> Create(const TilePortal& tilePortal, TileGravity tileGravity);
+    void Init(const TilePortal& tilePortal, TileGravity tileGravity);
     TilePortal Portal;
+    int Row() const { return Portal.TilePosExit.Row; }
+    int Col() const { return Portal.TilePosExit.Col; }
     int Key() const { return Portal.TilePosExit.Key(); }
 };
 
@@ -58,6 +67,7 @@ public:
 class EditTileWallNode final : public ZDNode {
 public:
     static Ref<EditTileWallNode> Create(std::shared_ptr<TileWall> tileWall);
+    void Init(std::shared_ptr<TileWall> tileWall);
     /// Shows the wall as it now is; a wall that is no more takes its picture away.
     void UpdateWallSprite();
     TileDirection Direction() const { return Wall->Direction; }
