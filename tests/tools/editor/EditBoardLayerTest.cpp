@@ -184,6 +184,34 @@ TEST_F(EditBoardLayer, ABuildAgainKeepsItsGridAndDrawsEachThingOnce) {
     EXPECT_EQ(_layer->Node().Find("TileWalls")->ChildCount(), 1);
 }
 
+// A cover that joins its neighbours redraws in place when its level changes; any other is drawn anew, since a plain
+// cover's picture is chosen once, by its type and level.
+TEST_F(EditBoardLayer, ACoverOfANewLevelIsRedrawnInPlaceOnlyWhereItJoins) {
+    struct Case {
+        TileCoverType Type;
+        bool IsTop, KeepsNode;
+    };
+    for (const auto& [type, isTop, keepsNode] : {Case{TileCoverType::Carpet, false, true},
+                                                 {TileCoverType::Grass, false, false},
+                                                 {TileCoverType::Ice, true, true},
+                                                 {TileCoverType::Grass, true, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(type), isTop ? "top cover" : "cover"));
+        const auto tile = _page->GetEditTileCfg(3, 3);
+        const auto cover = [&](int level) { isTop ? tile->SetTopCover(type, level) : tile->SetTileCover(type, level); };
+        cover(1);
+        Draw();
+        const char* container = isTop ? "TopCovers" : "TileCovers";
+        const Ref<GameObject> before = _layer->Node().Find(container)->Children().at(0);
+        cover(2);
+        isTop ? _layer->UpdateTopCover(3, 3) : _layer->UpdateTileCover(3, 3);
+        Step(1);
+        const auto after = _layer->Node().Find(container)->Children();
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0] == before, keepsNode);
+        isTop ? tile->SetTopCover(TileCoverType::None, 0) : tile->SetTileCover(TileCoverType::None, 0);
+    }
+}
+
 // How pieces reach a tile shows in its arrow: the strokes that the arrow draws, and their colour.
 TEST_F(EditBoardLayer, GravityArrowsShowWherePiecesComeFrom) {
     for (const TilePos cell : TileRange::Block({}, EditTilePageCfg::kDefaultCols, EditTilePageCfg::kDefaultRows)) {

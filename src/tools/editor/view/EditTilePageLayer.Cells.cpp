@@ -132,8 +132,10 @@ void EditTilePageLayer::UpdateTopCover(int row, int col) {
         Drop(_topCoverNodes, key);
         return;
     }
-    if (const auto found = _topCoverNodes.find(key);
-        found != _topCoverNodes.end() && found->second && found->second->Cover->CoverType == cover->CoverType) {
+    // Hay and brickwork join up with their neighbours, so they redraw in place; any other top cover is drawn anew.
+    const bool joins = cover->CoverType == TileCoverType::Ice || cover->CoverType == TileCoverType::Wall;
+    if (const auto found = _topCoverNodes.find(key); found != _topCoverNodes.end() && found->second && joins &&
+                                                     found->second->Cover->CoverType == cover->CoverType) {
         found->second->Cover = cover;
         found->second->Reload(Page());
         return;
