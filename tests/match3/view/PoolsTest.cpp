@@ -49,5 +49,66 @@ TEST(BoardPools, AGoalSparkleDentsItsIconAndGoesBackToItsPoolAfterHalfASecond) {
     EXPECT_EQ(pools.GetNode(kType), sparkle);
 }
 
+/// Parked nodes of one pool, counted under the manager's object.
+size_t Parked(NodeType type) {
+    const Ref<GameObject> pool = NodePoolManager::Instance().Node().Find(EnumName(type));
+    return pool ? pool->ChildList().size() : 0;
+}
+
+/// A node taken out and put on the board, as its users do.
+Ref<GameObject> TakeOut(TestBoard& game, NodeType type) {
+    const Ref<GameObject> node = NodePoolManager::Instance().GetNode(type);
+    node->SetParent(&game.Board().Node());
+    return node;
+}
+
+TEST(BoardPools, PreparedPoolsFillSideBySideOneNodeAFrame) {
+    TestBoard game("r");
+    NodePoolManager& pools = NodePoolManager::Instance();
+    pools.PreparePool(NodeType::SafeExplode_1);
+    pools.PreparePool(NodeType::SafeExplode_2);
+    pools.PreparePool(NodeType::SafeExplode_1);
+    game.Step(2);
+    EXPECT_EQ(std::pair(Parked(NodeType::SafeExplode_1), Parked(NodeType::SafeExplode_2)), std::pair(2ul, 2ul));
+    game.Step(10);
+    EXPECT_EQ(std::pair(Parked(NodeType::SafeExplode_1), Parked(NodeType::SafeExplode_2)), std::pair(4ul, 4ul));
+}
+
+TEST(BoardPools, LeavingALevelKeepsAPoolWhoseNodesAreStillOut) {
+    constexpr NodeType kType = NodeType::SafeExplode_3;
+    TestBoard game("r");
+    NodePoolManager& pools = NodePoolManager::Instance();
+    pools.PrepareGamePool(kType);
+    game.Step(10);
+    const Ref<GameObject> out = TakeOut(game, kType);
+    const Ref<GameObject> waiting = TakeOut(game, kType);
+    pools.DelayRecycle(kType, waiting, 5);
+    pools.DestroyGamePool();
+    ASSERT_EQ(Parked(kType), 3u);
+    pools.Recycle(kType, out);
+    EXPECT_EQ(Parked(kType), 4u);
+    // Once full, the next leaving destroys it.
+    pools.PrepareGamePool(kType);
+    pools.DestroyGamePool();
+    game.Step();
+    EXPECT_EQ(Parked(kType), 0u);
+    EXPECT_FALSE(out);
+}
+
+TEST(BoardPools, NodesWaitingToComeBackCanBeTakenBackByType) {
+    TestBoard game("r");
+    NodePoolManager& pools = NodePoolManager::Instance();
+    const Ref<GameObject> row = TakeOut(game, NodeType::ExplodeRow);
+    const Ref<GameObject> col = TakeOut(game, NodeType::ExplodeCol);
+    pools.DelayRecycle(NodeType::ExplodeRow, row, 5);
+    pools.DelayRecycle(NodeType::ExplodeCol, col, 5);
+    pools.ImmediateRecyle(NodeType::ExplodeRow);
+    EXPECT_EQ(std::pair(Parked(NodeType::ExplodeRow), Parked(NodeType::ExplodeCol)), std::pair(1ul, 0ul));
+    pools.ImmediateRecyle(NodeType::ExplodeCol, col);
+    EXPECT_EQ(Parked(NodeType::ExplodeCol), 1u);
+    game.Wait(6);
+    EXPECT_EQ(std::pair(Parked(NodeType::ExplodeRow), Parked(NodeType::ExplodeCol)), std::pair(1ul, 1ul));
+}
+
 }  // namespace
 }  // namespace Game

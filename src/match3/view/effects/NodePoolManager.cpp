@@ -1,7 +1,5 @@
 #include "match3/view/effects/NodePoolManager.h"
 
-#include "framework/widgets/RecyclableNode.h"
-
 namespace Game {
 namespace {
 
@@ -81,11 +79,23 @@ void NodePoolManager::PrepareGamePool(NodeType type) {
 void NodePoolManager::DestroyGamePool() {
     ImmediateRecyleAll();
     for (const NodeType type : std::exchange(_gamePools, {})) {
-        _waitList.erase(type);
-        if (auto pool = _allPools.extract(type)) {
-            pool.mapped().Destroy();
-        }
+        DestroyPool(type);
     }
+}
+
+void NodePoolManager::DestroyPool(NodeType type) {
+    const auto found = _allPools.find(type);
+    if (found == _allPools.end()) {
+        return;
+    }
+    // Nodes of a pool that is not full yet may still be out on the board.
+    if (found->second.Count() < NewNodePoolSize(type).Initial) {
+        Log::Warning("DestroyPool but initing : {0}", EnumName(type));
+        return;
+    }
+    _waitList.erase(type);
+    found->second.Destroy();
+    _allPools.erase(found);
 }
 
 Ref<GameObject> NodePoolManager::GetNode(NodeType type) {
@@ -95,6 +105,17 @@ Ref<GameObject> NodePoolManager::GetNode(NodeType type) {
 Ref<ZDNode> NodePoolManager::GetZDNode(NodeType type) {
     const Ref<GameObject> node = GetNode(type);
     return node ? node->GetOrAdd<ZDNode>() : nullptr;
+}
+
+Ref<RecyclableNode> NodePoolManager::GetRecyclableNode(NodeType type) {
+    const Ref<GameObject> node = GetNode(type);
+    return node ? node->Get<RecyclableNode>() : nullptr;
+}
+
+void NodePoolManager::Recycle(NodeType type, const Ref<RecyclableNode>& node) {
+    if (node) {
+        Recycle(type, Ref<GameObject>(node->Node()));
+    }
 }
 
 void NodePoolManager::Recycle(NodeType type, const Ref<GameObject>& node) {
@@ -120,33 +141,49 @@ void NodePoolManager::DelayRecycle(NodeType type, const Ref<GameObject>& node, f
     _waiting.push_back({type, node, Time::Now() + delay});
 }
 
-void NodePoolManager::ImmediateRecyleAll() {
-    RecycleDue(std::numeric_limits<double>::infinity());
+void NodePoolManager::DelayRecycle(NodeType type, const Ref<ZDNode>& node, float delay) {
+    if (node) {
+        DelayRecycle(type, Ref<GameObject>(node->Node()), delay);
+    }
 }
 
-void NodePoolManager::RecycleDue(double now) {
-    const auto isDue = [=](const RecyleInfo& info) { return info.Due <= now; };
-    for (auto due = std::ranges::find_if(_waiting, isDue); due != _waiting.end();
-         due = std::ranges::find_if(_waiting, isDue)) {
-        const RecyleInfo info = std::move(*due);
-        _waiting.erase(due);
+void NodePoolManager::ImmediateRecyle(NodeType type, const Ref<GameObject>& node) {
+    RecycleWaiting([&](const RecyleInfo& info) { return info.Type == type && info.RecyleObject == node; });
+}
+
+void NodePoolManager::ImmediateRecyle(NodeType type) {
+    RecycleWaiting([=](const RecyleInfo& info) { return info.Type == type; });
+}
+
+void NodePoolManager::ImmediateRecyleAll() {
+    RecycleWaiting([](const RecyleInfo&) { return true; });
+}
+
+void NodePoolManager::RecycleWaiting(const std::function<bool(const RecyleInfo&)>& which) {
+    for (auto next = std::ranges::find_if(_waiting, which); next != _waiting.end();
+         next = std::ranges::find_if(_waiting, which)) {
+        const RecyleInfo info = std::move(*next);
+        _waiting.erase(next);
         Recycle(info.Type, info.RecyleObject);
     }
 }
 
 void NodePoolManager::Update() {
-    RecycleDue(Time::Now());
-    if (_waitList.empty()) {
-        return;
-    }
-    const NodeType type = *_waitList.begin();
-    ViewPool& pool = GetPool(type);
-    const int before = pool.Count();
-    if (before < NewNodePoolSize(type).Initial) {
+    const double now = Time::Now();
+    RecycleWaiting([=](const RecyleInfo& info) { return info.Due <= now; });
+    // One more node for each pool that is still filling, up to the first full one, which leaves the list.
+    for (const NodeType type : _waitList) {
+        ViewPool& pool = GetPool(type);
+        if (pool.Count() >= NewNodePoolSize(type).Initial) {
+            _waitList.erase(type);
+            break;
+        }
+        const int before = pool.Count();
         pool.Grow();
-    }
-    if (pool.Count() == before) {
-        _waitList.erase(type);
+        if (pool.Count() == before) {
+            _waitList.erase(type);
+            break;
+        }
     }
 }
 
