@@ -1,5 +1,6 @@
 #include "economy/presentation/effects/EffectMgr.h"
 #include "match3/view/board/MatchHintNode.h"
+#include "match3/view/tiles/TileLayer.h"
 #include "support/TestBoard.h"
 
 namespace Game {
@@ -108,6 +109,21 @@ TEST(BoardPools, NodesWaitingToComeBackCanBeTakenBackByType) {
     EXPECT_EQ(Parked(NodeType::ExplodeCol), 1u);
     game.Wait(6);
     EXPECT_EQ(std::pair(Parked(NodeType::ExplodeRow), Parked(NodeType::ExplodeCol)), std::pair(1ul, 1ul));
+}
+
+TEST(BoardPools, SpreadingGrassGoesBackToItsPoolAndSpreadingPetalsAreThrownAway) {
+    TestBoard game("rg/gr");
+    TileLayer& tiles = *game.Board().Container().Child<TileLayer>("TileLayer");
+    const Ref<GameObject> spreading = tiles.Node().Find("TileAnimation");
+    tiles.PlayAnimationBushCreateGrass({0, 0});
+    tiles.PlayAnimationCreatePetal({1, 1});
+    ASSERT_EQ(spreading->ChildCount(), 2);
+    game.Wait(1.9f);
+    EXPECT_EQ(spreading->ChildCount(), 2);
+    game.Wait(0.2f);
+    EXPECT_EQ(spreading->ChildCount(), 0);
+    EXPECT_EQ(std::pair(Parked(NodeType::BushCreateGrass), Parked(NodeType::HydrangeaCreatePetal)),
+              std::pair(1ul, 0ul));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "match3/view/tiles/TileLayer.h"
 
+#include "framework/runtime/ZDScheduler.h"
 #include "match3/view/PuzzleLayerOrder.h"
 #include "match3/view/board/BoardFeedback.h"
 #include "match3/view/effects/AnimationPools.h"
@@ -109,7 +110,12 @@ void TileLayer::PlaySpread(NodeType type, TilePos pivot, TileRange reach) {
                                                                   : pieces->SetEmptyTile(offset);
     }
     Place(effect, _tileAnimationContainer, reach);
-    NodePoolManager::Instance().DelayRecycle(type, &effect->Node(), kSeconds);
+    if (type == NodeType::HydrangeaCreatePetal) {
+        // The petals are not handed back: the node goes once they have settled.
+        ZDScheduler::Instance().PerformCallback(Bind(effect, [&node = effect->Node()] { node.Destroy(); }), kSeconds);
+    } else {
+        NodePoolManager::Instance().DelayRecycle(type, &effect->Node(), kSeconds);
+    }
 }
 
 bool TileLayer::ShowsGrowth(TilePos cell, bool isPetal) const {
