@@ -56,7 +56,13 @@ void CoverLayer::CreateScarf(const std::shared_ptr<ScarfData>& scarf) {
 }
 
 void CoverLayer::CreateJigsawNode(const std::shared_ptr<JigsawData>& jigsaw) {
-    _jigsawNodes.push_back(Place(JigsawNode::Create(jigsaw), _jigsawNodeContainer, jigsaw->Bounds()));
+    SetJigsawNode(Place(JigsawNode::Create(jigsaw), _jigsawNodeContainer, jigsaw->Bounds()));
+}
+
+void CoverLayer::SetJigsawNode(const Ref<JigsawNode>& node) {
+    if (node) {
+        _jigsawNodes.push_back(node);
+    }
 }
 
 Ref<JigsawNode> CoverLayer::GetJigsawNode(TilePos cell) const {
@@ -68,7 +74,17 @@ Ref<JigsawNode> CoverLayer::GetActiveJigsawNode() const {
 }
 
 void CoverLayer::CreateCurtainNode(const std::shared_ptr<CurtainData>& curtain) {
-    _curtainNodes.push_back(Place(CurtainNode::Create(curtain), _curtainContainer, curtain->Area()));
+    SetCurtainNode(Place(CurtainNode::Create(curtain), _curtainContainer, curtain->Area()));
+}
+
+void CoverLayer::SetCurtainNode(const Ref<CurtainNode>& node) {
+    if (node) {
+        _curtainNodes.push_back(node);
+    }
+}
+
+Ref<CurtainNode> CoverLayer::GetCurtainNode(TilePos cell) const {
+    return FirstOf(_curtainNodes, [&](const auto& node) { return node->Curtain->Area().Contains(cell); });
 }
 
 Ref<CurtainNode> CoverLayer::GetCurtainNode(const CurtainData& curtain) const {

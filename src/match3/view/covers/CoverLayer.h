@@ -40,13 +40,18 @@ public:
     void RemoveScarfNode(TilePos cell) { _scarfNodes.erase(cell); }
 
     void CreateJigsawNode(const std::shared_ptr<JigsawData>& jigsaw);
+    /// Takes in a jigsaw made elsewhere, after those already there.
+    void SetJigsawNode(const Ref<JigsawNode>& node);
     Ref<JigsawNode> GetJigsawNode(TilePos cell) const;
     /// The first jigsaw with a cell that no piece is flying to yet.
     Ref<JigsawNode> GetActiveJigsawNode() const;
     void RemoveJigsawNode(const Ref<JigsawNode>& node) { std::erase(_jigsawNodes, node); }
 
     void CreateCurtainNode(const std::shared_ptr<CurtainData>& curtain);
+    void SetCurtainNode(const Ref<CurtainNode>& node);
     Ref<CurtainNode> GetCurtainNode(const CurtainData& curtain) const;
+    /// The curtain over a cell, until it is removed.
+    Ref<CurtainNode> GetCurtainNode(TilePos cell) const;
     void RemoveCurtain(const Ref<CurtainNode>& node) { std::erase(_curtainNodes, node); }
 
 private:
