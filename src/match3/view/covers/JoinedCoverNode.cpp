@@ -26,15 +26,11 @@ const Kind& KindOf(TileCoverType type) {
     return *std::ranges::find(kKinds, type, &Kind::Type);
 }
 
-/// The middle of a carpet has three looks, and the upper and lower edges of hay have two each.
+/// The upper and lower edges of hay have two looks each, drawn once for a piece.
 int Variant(TileCoverType type, int index) {
-    constexpr int kCarpetMiddle = 13;
     constexpr int kHayTop = 5;
     constexpr int kHayBottom = 6;
     constexpr int kToSecondLook = 9;
-    if (type == TileCoverType::Carpet && index == kCarpetMiddle) {
-        return index + Random::Decor().Range(0, 3);
-    }
     const bool hasTwo = type == TileCoverType::Ice && (index == kHayTop || index == kHayBottom);
     return hasTwo ? index + kToSecondLook * Random::Decor().Range(0, 2) : index;
 }
@@ -49,7 +45,13 @@ void JoinedCoverNode::Reload(TileSource page) {
     const TileCoverType type = Cover->CoverType;
     const bool isGone = type == TileCoverType::Jam && Cover->CoverLevel <= 0;
     const auto isJoined = [&](TilePos step) { return IsJoinedTo(page, step); };
-    ShowPieces(_corners, isGone ? CornerStyle::Pieces{} : KindOf(type).Style.Choose(isJoined));
+    CornerStyle::Pieces pieces = isGone ? CornerStyle::Pieces{} : KindOf(type).Style.Choose(isJoined);
+    // The middle of a carpet has three looks, drawn again at every reload.
+    constexpr int kCarpetMiddle = 13;
+    if (int& middle = pieces.back(); type == TileCoverType::Carpet && middle == kCarpetMiddle) {
+        middle += Random::Decor().Range(0, 3);
+    }
+    ShowPieces(_corners, pieces);
     if (type == TileCoverType::Carpet) {
         UpdateJoints(page);
     }
