@@ -68,7 +68,12 @@ void DogFoods::CreateBone2(const ElementDogFoodNode& jar) {
     constexpr int kBones = 2;
     auto& production = Board().Family<Production>();
     const Production::Cells cells = production.GetIdleTilePos(kBones);
-    production.Produce(jar, cells.empty() ? jar.Data().Points() : cells, MatchStatus::Borning);
+    for (int index = 0; const TilePos cell : cells.empty() ? jar.Data().Points() : cells) {
+        const Ref<ElementNode> bone = production.CreateElementFromNode(jar, index++, cell);
+        production.Place(bone, MatchStatus::Borning);
+        production.CreateTrail(bone);
+        production.JumpToPoint(bone, {});
+    }
 }
 
 }  // namespace Game

@@ -176,7 +176,6 @@ void Production::JumpToPoint(const Ref<ElementNode>& node, Jump jump) {
     const Vec2 rest = Board().GetTilePosition(element.Pos, element.Width, element.Height);
     const Vec2 landing = Board().GetTilePositionToWorldSpace(element.Pos);
     const Vec2 target = Vec2(Board().Goals().Node().ToLocal(landing)) + rest - Board().GetTilePosition(element.Pos);
-    CreateTrail(node, jump.Seconds + jump.Pause);
     Sequence()
         .Append(Tween::LocalJump(node, Vec3(target, 0), kHeight, 1, jump.Seconds).Ease(Ease::Linear))
         .Insert(0, Tween::Scale(node, jump.PeakScale, jump.RiseSeconds).Ease(Ease::OutSine))
@@ -195,12 +194,13 @@ void Production::JumpToPoint(const Ref<ElementNode>& node, Jump jump) {
         }));
 }
 
-void Production::CreateTrail(const Ref<ElementNode>& node, float seconds) const {
+void Production::CreateTrail(const Ref<ElementNode>& node) const {
+    constexpr float kSeconds = 1;
     NodePoolManager& pools = NodePoolManager::Instance();
     if (const Ref<GameObject> trail = pools.GetNode(NodeType::ElementTrail)) {
         trail->SetLocalPosition(Vec2(0));
         trail->SetParent(node->Node());
-        pools.DelayRecycle(NodeType::ElementTrail, trail, seconds);
+        pools.DelayRecycle(NodeType::ElementTrail, trail, kSeconds);
     }
 }
 

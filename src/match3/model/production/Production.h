@@ -52,6 +52,8 @@ public:
     void RemoveBookingNode(const Ref<ElementNode>& node);
     /// Sends a piece to its cell, and on landing collects the one that it has pushed off.
     void JumpToPoint(const Ref<ElementNode>& node, Jump jump);
+    /// A streak that follows a piece over the first second of its jump.
+    void CreateTrail(const Ref<ElementNode>& node) const;
     /// Lets a piece that has landed join the play, unless it still waits for its booked cell.
     void Settle(const Ref<ElementNode>& node);
 
@@ -65,7 +67,6 @@ public:
 private:
     bool TrySetBookingNode(TilePos cell);
     void Enter(const Ref<ElementNode>& node);
-    void CreateTrail(const Ref<ElementNode>& node, float seconds) const;
 
     std::map<TilePos, Ref<ElementNode>> _bookingNodes;
 };
