@@ -1,5 +1,7 @@
 #include "match3/view/areas/Jigsaws.h"
 
+#include "framework/widgets/animation/AnimationCurvePools.h"
+
 namespace Game {
 
 void Jigsaws::ClearJigsaw(const Ref<ElementNode>& node) {
@@ -38,7 +40,7 @@ void Jigsaws::ExplodeJigsaw(const ElementNode& source) {
     const float quarter = seconds / 4;
     Sequence()
         .Append(Tween::LocalPath(piece, {{target, 0}, {start, 0}, {control, 0}}, seconds, PathType::CubicBezier)
-                    .Ease(Ease::InOutSine))
+                    .Ease(AnimationCurvePools::Instance().NodeFlyCurve))
         .Insert(0, Tween::Scale(piece, 1.3f, quarter).Ease(Ease::Linear))
         .Insert(seconds - quarter, Tween::Scale(piece, 0.7f, quarter).Ease(Ease::Linear))
         .OnComplete(Bind(this, [this, jigsaw, piece] { DidCollectJigsawPiece(jigsaw, piece); }));
