@@ -92,7 +92,9 @@ void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& mach
         std::ranges::any_of(element.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
     CheckTeslaMachineExplode(group, {.Cell = element.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
 
-    const Vec2 coil = Animations().Node().ToLocal(machine->GetBallPosition());
+    // The lines leave from the top of the coil.
+    constexpr Vec2 kCoilTop{-0.02f, 0.3f};
+    const Vec2 coil = Vec2(Animations().Node().ToLocal(machine->GetBallPosition())) + kCoilTop;
     for (const Ref<ElementNode>& node : group.MatchedElements) {
         Animations().PlayTeslaElectricLine(coil, node->Position2D(), std::min(node->Data().Width, node->Data().Height));
     }
