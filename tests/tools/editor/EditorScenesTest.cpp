@@ -156,10 +156,18 @@ TEST_F(EditorScenes, APlayTestComesBackToTheEditorAndOnlyItDoes) {
     // A level that the editor did not hand over goes home as ever.
     EXPECT_FALSE(Game::GameScene::LeaveToEditor(std::make_shared<Game::LevelCfg>(1)));
 
+    // The play-test starts with the boosters checked beside its button, in their order.
+    Play.Tap("TopUI/Prebooster_3");
+    Play.Tap("TopUI/Prebooster_1");
     Playtest::Driver::Find("LevelEditor")->Get<LevelEditorScene>()->PlayAction();
     Play.UntilScene(Game::SceneType::Puzzle);
-    const auto played = Playtest::Driver::Find("GameScene")->Get<Game::GameScene>()->GetGameData().GetLevelCfg();
-    EXPECT_TRUE(Game::GameScene::LeaveToEditor(played));
+    const Game::GameData& gameData = Playtest::Driver::Find("GameScene")->Get<Game::GameScene>()->GetGameData();
+    std::vector<Game::PropID> boosters;
+    for (const Game::PreProp& prop : gameData.PreProps) {
+        boosters.push_back(prop.PropId);
+    }
+    EXPECT_EQ(boosters, (std::vector{Game::PropID::Bomb, Game::PropID::Rainbow}));
+    EXPECT_TRUE(Game::GameScene::LeaveToEditor(gameData.GetLevelCfg()));
     Play.Until("the editor again", [] { return Playtest::Driver::Find("Board/LevelPageLayer") != nullptr; });
     // The play-test saved the level: it is the editor's copy now.
     EXPECT_FALSE(EditLevelManager::Instance().GetLevelCfg(level->LevelID)->Empty);

@@ -112,6 +112,13 @@ TEST_F(LevelEditorFeatures, ABeltIsDrawnCornerByCorner) {
     Press("ConveyorMenu/Cancel");
     Press("ConveyorMenu/Done");
     EXPECT_EQ(_page->EditConveyorCfgs().size(), 2u) << "cancelled";
+    // Another feature chosen halfway drops the belt too.
+    Scene().SetConveyor({8, 1});
+    Scene().SetConveyor({8, 4});
+    Play.Tap("SpecialMenu/TypeMenu/Portal");
+    Play.Tap("SpecialMenu/TypeMenu/Conveyor");
+    Press("ConveyorMenu/Done");
+    EXPECT_EQ(_page->EditConveyorCfgs().size(), 2u) << "dropped by the switch";
 
     Play.Tap("ConveyorMenu/Actions/Delete");
     Scene().SetConveyor({3, 2});

@@ -66,8 +66,10 @@ void LevelEditorScene::WireMenu() {
             UpdateJigsawCounters();
         }
     }));
+    // A switch of feature ends what the one before left half done, as a switch of tool or kind does: a belt still
+    // being drawn, a selection and its target cells, the tutorial step's marks.
     menu.OnSwitchSpecialTag.Add(Bind(this, [this](LevelMenuTag::SpecialTag tag) {
-        LeaveEditModes();
+        ClearEditing();
         if (tag == LevelMenuTag::SpecialTag::Jigsaw) {
             UpdateJigsawCounters();
         }
@@ -105,6 +107,7 @@ void LevelEditorScene::WireMenu() {
     }));
     const std::pair<const char*, void (LevelEditorScene::*)()> shows[] = {
         {"BottomMenu/ShowCover", &LevelEditorScene::SetCoverShow},
+        {"BottomMenu/ShowScarf", &LevelEditorScene::SetScarfShow},
         {"BottomMenu/ShowGravity", &LevelEditorScene::SetGravityShow},
     };
     for (const auto& [path, show] : shows) {

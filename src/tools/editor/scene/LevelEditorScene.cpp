@@ -8,6 +8,7 @@
 #include "engine/ports/Ports.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/platform/ZDSystemAlert.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "match3/model/board/GameData.h"
@@ -105,17 +106,23 @@ void LevelEditorScene::Start() {
     const std::pair<const char*, void (LevelEditorScene::*)()> buttons[] = {
         {"TopUI/BackButton", &LevelEditorScene::BackAction},
         {"TopUI/PlayButton", &LevelEditorScene::PlayAction},
-        {"TopUI/CoverShow", &LevelEditorScene::SetCoverShow},
-        {"TopUI/GravityShow", &LevelEditorScene::SetGravityShow},
         {"TopUI/InfoButton", &LevelEditorScene::InfoAction},
         {"LevelInfoLayer/Container/CloseButton", &LevelEditorScene::CloseInfoAction},
-        {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
-        {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
-        {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
     };
     for (const auto& [path, action] : buttons) {
         if (const Ref<GameObject> object = World::Find(path); object && object->Get<ZDButton>()) {
             ButtonManager::AddListener(object->Get<ZDButton>(), Bind(this, action));
+        }
+    }
+    // The play-test's boosters: each check flips its own.
+    const std::pair<const char*, void (LevelEditorScene::*)()> boosters[] = {
+        {"TopUI/Prebooster_1", &LevelEditorScene::SetUsePrebooster_1},
+        {"TopUI/Prebooster_2", &LevelEditorScene::SetUsePrebooster_2},
+        {"TopUI/Prebooster_3", &LevelEditorScene::SetUsePrebooster_3},
+    };
+    for (const auto& [path, flip] : boosters) {
+        if (const Ref<GameObject> object = World::Find(path); object && object->Get<Toggle>()) {
+            object->Get<Toggle>()->OnValueChanged.Add(Bind(this, [this, flip](bool) { (this->*flip)(); }));
         }
     }
     // The cover menu's buttons, which lie hidden until the cover tool is chosen.
