@@ -230,9 +230,19 @@ TEST_F(LevelEditorFeatures, TheOptionPanelComesBackAfterAnActionThatStaysInTheEd
         Press("OptionPanel/List/RevertServerButton");
         Play.Wait(0.5);
     }
+    // A reset stays too: the board is drawn anew in place, with the tool chosen so far.
+    Play.Tap("MainMenu/Special");
+    Panel().SetTileType({5, 5}, TileType::None);
     before = scene();
     Press("OptionPanel/List/ResetButton");
-    reopened(before);
+    Play.Wait(0.5);
+    EXPECT_EQ(scene(), before);
+    EXPECT_EQ(_page->GetEditTileCfg(5, 5)->Type, TileType::Normal);
+    ASSERT_TRUE(Panel().TilePageLayer()->GetEditElementNodeAt(5, 5));
+    EXPECT_EQ(Panel().TilePageLayer()->GetEditElementNodeAt(5, 5)->GetElementCfg()->Type, ElementType::Normal);
+    EXPECT_EQ(Playtest::Driver::Find("LevelMenuLayer")->Get<LevelMenuLayer>()->GetMainMenuTag(),
+              LevelMenuTag::MainMenuTag::Special);
+    Press("OptionPanel/List/CopyButton");
 }
 
 }  // namespace

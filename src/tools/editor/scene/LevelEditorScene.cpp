@@ -454,8 +454,11 @@ bool LevelEditorScene::JigsawsAddUp() const {
 void LevelEditorScene::ResetAction() {
     _levelCfg->Reset();
     ClearEditing();
-    _tilePageCfg->Reset();
-    EnterLevelEditor(_levelCfg);
+    _levelMenuLayer->ReloadGuideStepCfgButtons();
+    _levelPageLayer->Reset();
+    UpdateJigsawCounters();
+    // The editor stays on the level, with the tool and the checks chosen so far.
+    ShowOptions();
 }
 
 void LevelEditorScene::CopyAction() {

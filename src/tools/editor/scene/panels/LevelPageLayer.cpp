@@ -21,6 +21,12 @@ void LevelPageLayer::Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_pt
     Node().SetLocalScale(1.f);
 }
 
+void LevelPageLayer::Reset() {
+    _tilePageCfg->Reset();
+    ContentSize = kContentSize;
+    _tilePageLayer->Init(_tilePageCfg, kContentSize);
+}
+
 TilePos LevelPageLayer::CellAt(Vec2 worldPosition) const {
     return TilePos::GetTilePos(_tilePageLayer->Node().ToLocal(worldPosition), _tilePageLayer->ContentSize);
 }

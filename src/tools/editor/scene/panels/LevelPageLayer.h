@@ -14,6 +14,8 @@ public:
     static constexpr Vec2 kContentSize{10.64f, 12.96f};
 
     void Init(std::shared_ptr<EditLevelCfg> levelCfg, std::shared_ptr<EditTilePageCfg> tilePageCfg);
+    /// The page back to its default board (11 by 9 tiles, the top row entrances, every piece random), drawn anew.
+    void Reset();
     /// The cell under a point of the world; it may lie off the board.
     TilePos CellAt(Vec2 worldPosition) const;
     /// A point of the world in the panel's space, in which the board's cells are laid out.
