@@ -125,6 +125,18 @@ TEST_F(LevelEditorFeatures, ABeltIsDrawnCornerByCorner) {
     EXPECT_EQ(_page->EditConveyorCfgs().size(), 1u);
 }
 
+// The batch pictures show scarves, curtains and jigsaws see-through: the scene fades all three with the scarves.
+TEST_F(LevelEditorFeatures, JigsawsFadeWithTheScarves) {
+    // Three by three: the picture stands in the layer once for each of its nine cells.
+    Panel().AddJigsaw({1, 1}, {3, 3});
+    ASSERT_EQ(Panel().TilePageLayer()->JigsawNodes().size(), 9u);
+    Scene().SetScarfShow();
+    Scene().SetJigsawShow();
+    for (const auto& [key, jigsaw] : Panel().TilePageLayer()->JigsawNodes()) {
+        EXPECT_FLOAT_EQ(jigsaw->Opacity(), 0.5f);
+    }
+}
+
 // Continuous gravity runs along the fall to the first hole; discrete gravity sets the touched cell only.
 TEST_F(LevelEditorFeatures, GravityRunsAlongTheFallOrSetsOneCell) {
     Panel().SetTileType({5, 5}, TileType::None);

@@ -236,6 +236,10 @@ void EditJigsawNode::UpdateIndex() {
     _indexText->SetText(std::to_string(Jigsaw->Index + 1));
 }
 
+float EditJigsawNode::Opacity() {
+    return _jigsaw->Opacity();
+}
+
 void EditJigsawNode::SetOpacity(float opacity) {
     _jigsaw->SetOpacity(opacity);
 }

@@ -120,6 +120,8 @@ class EditJigsawNode final : public ZDNode {
 public:
     static Ref<EditJigsawNode> Create(std::shared_ptr<JigsawData> jigsawData);
     void UpdateIndex();
+    /// The opacity of the jigsaw drawn, which is what the layer fades.
+    float Opacity() override;
     void SetOpacity(float opacity) override;
     std::shared_ptr<JigsawData> Jigsaw;
 

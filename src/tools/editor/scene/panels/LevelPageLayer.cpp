@@ -37,11 +37,7 @@ bool LevelPageLayer::IsRealTile(TilePos cell) const {
 }
 
 void LevelPageLayer::SetJigsawShow() {
-    for (const auto& [key, node] : _tilePageLayer->JigsawNodes()) {
-        if (node) {
-            node->SetOpacity(node->Opacity() < 1 ? 1.f : 0.5f);
-        }
-    }
+    // The jigsaws fade with the scarves and curtains (SetScarfShow); fading them here too would undo that.
 }
 
 void LevelPageLayer::RedrawTile(int row, int col) {
