@@ -52,6 +52,19 @@ TEST_F(PagePanel, ErasingATileHandsItsWallToTheTileAcrossAndLeavesNoPiece) {
     EXPECT_EQ(_page->GetEditElementCfg(4, 4)->Color, ElementColor::Random);
 }
 
+// A jigsaw keeps its picture while one of its tiles is left, and goes with the last.
+TEST_F(PagePanel, ErasingTheLastTileOfAJigsawTakesTheJigsaw) {
+    _panel->AddJigsaw({1, 1}, {2, 2});
+    ASSERT_EQ(_page->JigsawCfgs.size(), 1u);
+    for (const TilePos cell : {TilePos{1, 1}, {1, 2}, {2, 1}}) {
+        _panel->SetTileType(cell, TileType::None);
+    }
+    EXPECT_EQ(_page->JigsawCfgs.size(), 1u);
+    _panel->SetTileType({2, 2}, TileType::None);
+    EXPECT_TRUE(_page->JigsawCfgs.empty());
+    EXPECT_TRUE(_panel->TilePageLayer()->JigsawNodes().empty());
+}
+
 TEST_F(PagePanel, APieceKeepsItsRopeOnlyWhereTheTableSays) {
     _panel->SetElement({2, 2}, ElementType::Box, ElementLevel::Lv2);
     _panel->SetLock({2, 2}, LockType::Rope_1, LockLevel::Lv1);

@@ -97,6 +97,8 @@ void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
     RedrawTile(cell.Row, cell.Col);
     _tilePageLayer->UpdateTopCover(cell.Row, cell.Col);
     _tilePageLayer->UpdateTileWall(cell.Row, cell.Col);
+    // A jigsaw left over no tile at all is no picture any more.
+    CheckJigsawValid();
 }
 
 void LevelPageLayer::UpdateAllTileEnter() {
