@@ -65,6 +65,20 @@ TEST_F(PagePanel, ErasingTheLastTileOfAJigsawTakesTheJigsaw) {
     EXPECT_TRUE(_panel->TilePageLayer()->JigsawNodes().empty());
 }
 
+// After the rules of the entries changed, each entry's label tells its rule and whether it lays first pieces.
+TEST_F(PagePanel, EntryLabelsFollowTheirRules) {
+    _panel->SetTileType({0, 4}, TileType::Enter);
+    const auto rule = _page->CreateTileGeneratorCfg(1, _level->ElementColors);
+    rule->AddInitialElementCfg(0, ElementCfg());
+    _page->GetEditTileCfg(0, 4)->SetTileGeneratorID(1);
+    _panel->UpdateAllTileEnter();
+    std::vector<std::string> labels;
+    for (const auto& mesh : _panel->TilePageLayer()->Node().Find("DebugLayer/TileInfos")->GetAllInChildren<ZDTextMesh>()) {
+        labels.push_back(mesh->GetText());
+    }
+    EXPECT_THAT(labels, testing::Contains("*入口-1"));
+}
+
 TEST_F(PagePanel, APieceKeepsItsRopeOnlyWhereTheTableSays) {
     _panel->SetElement({2, 2}, ElementType::Box, ElementLevel::Lv2);
     _panel->SetLock({2, 2}, LockType::Rope_1, LockLevel::Lv1);

@@ -104,6 +104,8 @@ void LevelPageLayer::SetTileType(TilePos cell, TileType tileType) {
 void LevelPageLayer::UpdateAllTileEnter() {
     for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
         if (tile->Type == TileType::Enter) {
+            // The tile's label tells its rule and whether that rule lays first pieces.
+            _tilePageLayer->UpdateTile(tile->Pos.Row, tile->Pos.Col);
             _tilePageLayer->UpdateTileGenerator(tile->Pos.Row, tile->Pos.Col);
         }
     }
