@@ -140,6 +140,24 @@ public:
 
     void SelectedElementNode(int row, int col) { _tilePageLayer->SelectedElementNode(row, col); }
     void UnselectedElementNode(int row, int col) { _tilePageLayer->UnselectedElementNode(row, col); }
+    // The drawing's markers, lines and tiles, for callers that hold the panel only.
+    void UpdateTargetPoints(const std::vector<TilePos>& targetPoints) { _tilePageLayer->UpdateTargetPoints(targetPoints); }
+    void ClearTargetPoints() { _tilePageLayer->ClearTargetPoints(); }
+    void UpdateAddPoints(const std::vector<TilePos>& points) { _tilePageLayer->UpdateAddPoints(points); }
+    void ClearAddPoints() { _tilePageLayer->ClearAddPoints(); }
+    void UpdateGuideMaskTiles(const std::vector<TilePos>& maskTiles) { _tilePageLayer->UpdateGuideMaskTiles(maskTiles); }
+    void ClearGuideMaskTiles() { _tilePageLayer->ClearGuideMaskTiles(); }
+    void UpdateGuideTouchTiles(const std::vector<TilePos>& touchTiles) {
+        _tilePageLayer->UpdateGuideTouchTiles(touchTiles);
+    }
+    void ClearGuideTouchTiles() { _tilePageLayer->ClearGuideTouchTiles(); }
+    void UpdateTile(int row, int col) { _tilePageLayer->UpdateTile(row, col); }
+    void UpdateButtonsLines(const std::vector<TilePos>& linkdedPoints, int row, int col) {
+        _tilePageLayer->UpdateButtonsLines(linkdedPoints, row, col);
+    }
+    void RemoveButtonsLines(int row, int col) { _tilePageLayer->RemoveButtonsLines(row, col); }
+    const std::shared_ptr<EditLevelCfg>& LevelCfg() const { return _levelCfg; }
+    const std::shared_ptr<EditTilePageCfg>& TilePageCfg() const { return _tilePageCfg; }
     void UpdateElementColor(const std::vector<ElementColor>& elementColors);
 
     const Ref<EditTilePageLayer>& TilePageLayer() const { return _tilePageLayer; }
