@@ -5,6 +5,7 @@
 #include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
+#include "match3/view/covers/JoinedCoverNode.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "tools/editor/ToolsCatalogue.h"
@@ -77,6 +78,29 @@ TEST_F(PagePanel, EntryLabelsFollowTheirRules) {
         labels.push_back(mesh->GetText());
     }
     EXPECT_THAT(labels, testing::Contains("*入口-1"));
+}
+
+// A carpet cut by a piece that takes no cover is drawn as two carpets, as a drawing of the page made afresh shows it.
+TEST_F(PagePanel, ACarpetCutInTheMiddleIsDrawnAsTwo) {
+    for (int col = 3; col <= 5; ++col) {
+        _panel->SetTileCover({4, col}, TileCoverType::Carpet, TileCoverLevel::Lv1);
+    }
+    _panel->SetElementCrystalBall({4, 4}, ElementType::CrystalBall, ElementColor::Purple, 3);
+    const auto pieces = [](const LevelPageLayer& panel) {
+        std::map<int, CornerStyle::Pieces> byCell;
+        for (const auto& cover :
+             panel.TilePageLayer()->Node().Find("TileCovers")->GetAllInChildren<JoinedCoverNode>(Search::All)) {
+            byCell[cover->Cover->Pos.Key()] = cover->PieceIndices();
+        }
+        byCell.erase(TilePos{4, 4}.Key());
+        return byCell;
+    };
+    const Ref<GameObject> fresh = GameObject::Create("FreshPageLayer");
+    GameObject::Create("TilePageLayer", fresh);
+    const Ref<LevelPageLayer> afresh = fresh->Add<LevelPageLayer>();
+    afresh->Init(_level, _page);
+    EXPECT_EQ(pieces(*afresh).size(), 2u);
+    EXPECT_EQ(pieces(*_panel), pieces(*afresh));
 }
 
 TEST_F(PagePanel, APieceKeepsItsRopeOnlyWhereTheTableSays) {

@@ -299,12 +299,9 @@ void LevelPageLayer::SetTopCover(int row, int col, TileCoverType coverType, int 
 }
 
 void LevelPageLayer::RemoveTileCover(TilePos cell) {
-    if (const auto tile = _tilePageCfg->GetEditTileCfg(cell.Row, cell.Col)) {
-        tile->SetTileCover(TileCoverType::None, 0);
-        tile->SetTopCover(TileCoverType::None, 0);
-        _tilePageLayer->UpdateTileCover(cell.Row, cell.Col);
-        _tilePageLayer->UpdateTopCover(cell.Row, cell.Col);
-    }
+    // As two clearings, so that the carpet, jam, ice or wall around the cell is drawn without it.
+    SetTileCover(cell, TileCoverType::None, TileCoverLevel::None);
+    SetTopCover(cell.Row, cell.Col, TileCoverType::None, TileCoverLevel::None);
 }
 
 void LevelPageLayer::UpdateElementColor(const std::vector<ElementColor>& elementColors) {
