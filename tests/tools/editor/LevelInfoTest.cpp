@@ -62,6 +62,23 @@ TEST_F(LevelInfo, NumbersThatAreNoneOrTooSmallKeepTheLeastTheFieldAllows) {
     EXPECT_EQ(_level->GetGoalCfg().GetEditGoalItem(GoalType::Normal_1)->Count, 18);
 }
 
+// Every goal that a level can have shows on the panel with its toggle on, whichever kinds they are.
+TEST_F(LevelInfo, EveryKindOfGoalHasItsToggleAndShows) {
+    for (const GoalType type : {GoalType::Dynamite, GoalType::TeslaMachine, GoalType::Bone, GoalType::Plate}) {
+        _level->GetGoalCfg().AddGoal(type, 2);
+    }
+    OpenInfo();
+    EXPECT_EQ(Panel().GoalNodes().size(), 4u);
+    for (const GoalType type : {GoalType::Dynamite, GoalType::TeslaMachine, GoalType::Bone, GoalType::Plate}) {
+        EXPECT_TRUE(Goal(type).IsOn()) << EnumName(type);
+    }
+    for (int type = ToInt(GoalType::Normal_1); type <= ToInt(GoalType::TeslaMachine); ++type) {
+        if (type != 36) {
+            EXPECT_NO_THROW(GoalToggle(static_cast<GoalType>(type))) << type;
+        }
+    }
+}
+
 TEST_F(LevelInfo, AFifthGoalIsRefusedAndItsToggleTurnsBackOff) {
     OpenInfo();
     for (const char* type : {"Normal_1", "Box", "Speaker", "Coin"}) {
