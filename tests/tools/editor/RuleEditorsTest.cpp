@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/RectUtility.h"
 #include "tools/editor/EditorSceneTest.h"
 #include "tools/editor/scene/rules/ElementEffectAlert.h"
 #include "tools/editor/scene/rules/InitialElementAlert.h"
@@ -81,6 +82,11 @@ TEST_F(RuleEditors, AGeneratorRuleIsAddedWeightedGivenSpecialPiecesSavedAndReadB
     EXPECT_EQ(alert.SpecialOddsPanels().size(), 3u);
     EXPECT_FALSE(Driver::Find("SpecialElementOdds/Types/Cup")->Get<Toggle>()->IsOn());
     EXPECT_EQ(Alerts().back(), "错误: 特殊元素概率最多只能设置3个!");
+    // The three entries stand clear of the first elements below them.
+    const Rect firstElements = Engine::RectUtility::ScreenBounds(*Driver::Find("InitialElements/Title"));
+    for (const auto& [type, panel] : alert.SpecialOddsPanels()) {
+        EXPECT_FALSE(Engine::RectUtility::ScreenBounds(panel->Node()).Overlaps(firstElements)) << EnumName(type);
+    }
 
     Press("Invisibility/Button");
     EXPECT_FALSE(alert.SelectedRule()->Invisibility);
