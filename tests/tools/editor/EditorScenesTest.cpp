@@ -74,7 +74,8 @@ TEST_F(PagePanel, EntryLabelsFollowTheirRules) {
     _page->GetEditTileCfg(0, 4)->SetTileGeneratorID(1);
     _panel->UpdateAllTileEnter();
     std::vector<std::string> labels;
-    for (const auto& mesh : _panel->TilePageLayer()->Node().Find("DebugLayer/TileInfos")->GetAllInChildren<ZDTextMesh>()) {
+    for (const auto& mesh :
+         _panel->TilePageLayer()->Node().Find("DebugLayer/TileInfos")->GetAllInChildren<ZDTextMesh>()) {
         labels.push_back(mesh->GetText());
     }
     EXPECT_THAT(labels, testing::Contains("*入口-1"));

@@ -141,11 +141,15 @@ public:
     void SelectedElementNode(int row, int col) { _tilePageLayer->SelectedElementNode(row, col); }
     void UnselectedElementNode(int row, int col) { _tilePageLayer->UnselectedElementNode(row, col); }
     // The drawing's markers, lines and tiles, for callers that hold the panel only.
-    void UpdateTargetPoints(const std::vector<TilePos>& targetPoints) { _tilePageLayer->UpdateTargetPoints(targetPoints); }
+    void UpdateTargetPoints(const std::vector<TilePos>& targetPoints) {
+        _tilePageLayer->UpdateTargetPoints(targetPoints);
+    }
     void ClearTargetPoints() { _tilePageLayer->ClearTargetPoints(); }
     void UpdateAddPoints(const std::vector<TilePos>& points) { _tilePageLayer->UpdateAddPoints(points); }
     void ClearAddPoints() { _tilePageLayer->ClearAddPoints(); }
-    void UpdateGuideMaskTiles(const std::vector<TilePos>& maskTiles) { _tilePageLayer->UpdateGuideMaskTiles(maskTiles); }
+    void UpdateGuideMaskTiles(const std::vector<TilePos>& maskTiles) {
+        _tilePageLayer->UpdateGuideMaskTiles(maskTiles);
+    }
     void ClearGuideMaskTiles() { _tilePageLayer->ClearGuideMaskTiles(); }
     void UpdateGuideTouchTiles(const std::vector<TilePos>& touchTiles) {
         _tilePageLayer->UpdateGuideTouchTiles(touchTiles);
