@@ -111,7 +111,7 @@ MergeGuideCfgPtr GuideMainData::MergeGuideUnlockView() {
                          .After(0.4f)
                          .Advance()
                          .Hand()
-                         .Arrow(-280),
+                         .Arrow(160),
                      // Above the building, which has just been opened up.
                      Step(ClickButton, "TownGuide.Task_1_13", Button::TownMergeBegin).At(0, 480).After(1).Arrow(220),
                  });
