@@ -108,6 +108,23 @@ void LevelView::Init(std::shared_ptr<GameData> gameData) {
     Child("Container/Hard")->SetActive(_gameData->Difficulty() == LevelDifficulty::Hard);
     Child("Container/SuperHard")->SetActive(_gameData->Difficulty() == LevelDifficulty::SuperHard);
     _eventPanels.LayOut(*Child("Container"), *_gameData);
+    PlaceNote();
+}
+
+void LevelView::PlaceNote() {
+    const Ref<GameObject> note = Node().Find("Container/Note");
+    if (!note) {
+        return;
+    }
+    // Inside the card's lower edge, under the play button, so that the panel below leaves it in view.
+    constexpr float kInCardY = -512;
+    constexpr float kInCardScale = 0.8f;
+    if (!_noteAt) {
+        _noteAt = note->LocalPosition();
+    }
+    const bool underPanel = _eventPanels.IsAnyShown();
+    note->SetLocalPosition(underPanel ? Vec3(_noteAt->x, kInCardY, _noteAt->z) : *_noteAt);
+    note->SetLocalScale(underPanel ? kInCardScale : 1.0f);
 }
 
 void LevelView::OnRecycle() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/wallet/PropID.h"
 #include "match3/scene/LevelHooks.h"
 #include "services/ads/views/WatchAdsBaseView.h"
@@ -54,6 +56,8 @@ private:
 
     void ShowAdPreview();
     void ShowWinSteak();
+    /// The note under the card moves into it while an event's panel takes its place.
+    void PlaceNote();
     void SetBreathing(bool breathing);
     void StartBreathing();
 
@@ -72,6 +76,8 @@ private:
     std::shared_ptr<GameData> _gameData;
     std::array<Ref<BoosterView>, 3> _boosters;
     LevelHooks::ShownPanels _eventPanels;
+    /// Where the template puts the note, under the card.
+    std::optional<Vec3> _noteAt;
     Ref<GuideMainView> _guideView;
     /// A video was asked for in this opening.
     bool _isVideoPlay = false;

@@ -80,6 +80,8 @@ struct LevelHooks : Singleton<LevelHooks> {
         /// The first shown panel whose guide is due, or none.
         Ref<GameObject> GuideDue() const;
         void GuideShown(const GameObject& panel) const;
+        /// Whether any panel stands under the card in this opening.
+        bool IsAnyShown() const { return !_panels.empty(); }
 
     private:
         std::vector<Ref<GameObject>> _panels;

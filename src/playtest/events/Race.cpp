@@ -181,6 +181,16 @@ void AddPopups(Exhibits& popups) {
                 Pop(theme == AirShip ? AlertType::RaceAirshipHelpView : AlertType::RaceBalloonHelpView);
             });
     }
+    // The level start view of a first try, opened from home while a round runs: the ranking slides in under the card.
+    popups.push_back({.Name = "LevelViewFirst_Race",
+                      .Open =
+                          [](Driver& driver) {
+                              StageRunning(RaceChallengeType::AirShip);
+                              driver.Tap("HomeView/LevelBtn");
+                              driver.Until("the ranking", [] { return !!Driver::Find("RaceRanking"); });
+                          },
+                      .SettleSeconds = 1.5f,
+                      .Prepare = &EventPlugins::SettleAll});
     // A balloon that burst since the last look: it drops, and rises again from the start.
     add(
         "RaceView_Fall_Balloon",
