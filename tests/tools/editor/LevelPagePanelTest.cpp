@@ -175,6 +175,13 @@ TEST_F(LevelPagePanel, CurtainsAreAtLeastTwoByTwoAndNumberedByColour) {
     _panel->AddJigsaw({6, 0}, {7, 1});
     _panel->AddCurtain({6, 1}, {7, 2}, ElementColor::Red);
     EXPECT_EQ(_page->CurtainCfgs.size(), 3u) << "over a jigsaw";
+    // A candy bar may run out of a curtain; one enclosing that curtain must hold the whole bar, not only the part
+    // that lay in the curtain.
+    _panel->AddCurtain({4, 4}, {5, 5}, ElementColor::Yellow);
+    _panel->SetCandyBar({4, 5}, {4, 7});
+    ASSERT_EQ(TypeAt({4, 7}), CandyBar);
+    _panel->AddCurtain({4, 4}, {6, 5}, ElementColor::Yellow);
+    EXPECT_EQ(_page->GetCurtainCfg(4, 4)->Height, 2) << "the bar sticks out";
 }
 
 // A wall lies on one edge, kept by whichever cell of the two is a tile, never through an element.

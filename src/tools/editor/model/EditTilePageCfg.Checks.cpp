@@ -282,10 +282,9 @@ bool EditTilePageCfg::CheckCurtainCfgValid(const CurtainCfg& curtainCfg,
             Log::Info("jigsawCfg: {0} {1}", jigsaw->Pos().Row, jigsaw->Pos().Col);
             return false;
         }
-        if (const CurtainCfg* other = GetCurtainCfg(cell.Row, cell.Col)) {
-            if (std::ranges::count(deleteCurtains, other)) {
-                continue;
-            }
+        // A curtain already listed was seen from one of its other cells; what lies on this cell is still looked at.
+        if (const CurtainCfg* other = GetCurtainCfg(cell.Row, cell.Col);
+            other && std::ranges::count(deleteCurtains, other) == 0) {
             Log::Info("S: {0} {1} {2} {3}", curtainCfg.Pos.Row, curtainCfg.Pos.Col, curtainCfg.Width,
                       curtainCfg.Height);
             Log::Info("C: {0} {1} {2} {3}", other->Pos.Row, other->Pos.Col, other->Width, other->Height);
