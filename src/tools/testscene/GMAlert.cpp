@@ -7,6 +7,7 @@
 #include "app/data/UserData.h"
 #include "app/startup/ApplicationHelper.h"
 #include "economy/wallet/PlayData.h"
+#include "events/collect/MatchCollectData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "services/ads/AdData.h"
@@ -83,6 +84,9 @@ void GmPlayInfo::Start() {
     if (!_label) {
         UpdateInfo("");
     }
+    if (const auto collect = Find<ZDButton>("Collect")) {
+        ButtonManager::AddListener(collect, Bind(this, &GmPlayInfo::OnCollect));
+    }
 }
 
 void GmPlayInfo::OnEnable() {
@@ -101,8 +105,9 @@ void GmPlayInfo::UpdateInfo(const std::string& info) {
 }
 
 void GmPlayInfo::OnCollect() {
-    // The counts of what the level collects come with the collect event, which this game does not have yet.
-    Label()->SetText(TestText("GmPlayInfo.Collect", 0, 0, 0, 0));
+    const MatchCollectData& level = DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
+    Label()->SetText(
+        TestText("GmPlayInfo.Collect", level.RedCount, level.BombValue, level.TopCount, level.RainbowValue));
 }
 
 void TestInfoLayer::Start() {

@@ -4,15 +4,18 @@
 
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/ApplicationHelper.h"
 #include "app/views/AlertManager.h"
+#include "economy/wallet/PlayData.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/InputField.h"
+#include "events/collect/MatchCollectData.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "home/rooms/data/BuildConf.h"
 #include "match3/scene/panels/BaseUIPanel.h"
@@ -211,6 +214,20 @@ TEST_F(TestScene, TheFragmentsBurstFromThePanelAndFallInSight) {
     EXPECT_THAT(heights(), testing::Each(testing::Gt(0.4f)));
     Play.Wait(1);
     EXPECT_THAT(heights(), testing::Each(testing::AllOf(testing::Gt(0.f), testing::Lt(1.f))));
+}
+
+// The play information shows what the level being played has gathered for the collect event.
+TEST_F(TestScene, ThePlayInformationShowsTheLevelsCollectCounts) {
+    auto& level = DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
+    level.RedCount = 7;
+    level.BombValue = 3;
+    level.TopCount = 2;
+    level.RainbowValue = 1;
+    Play.Tap("Buttons/DeviceInfoLayer");
+    Play.Wait(0.5);
+    Play.Tap("DeviceInfoLayer/PlayInfo/Collect");
+    EXPECT_EQ(Playtest::Driver::Find("DeviceInfoLayer/PlayInfo/Text")->Get<Text>()->GetText(),
+              "  红色: 7\n  炸弹: 3\n  陀螺: 2\n  灯球: 1\n");
 }
 
 // The window's sizes are over the panel and take a tap.
