@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/util/RandomHelper.h"
+#include "events/activity/SailingMergeHelper.h"
 #include "merge/config/ChessConf.h"
 #include "merge/config/MergeConstant.h"
 #include "merge/config/OrderBeginnerConf.h"
@@ -199,8 +200,9 @@ void MergeSimulator::FinishRandomOrder() {
     } else if (paid == OrderRewardType::BuildBox) {
         PayBuildBoxes(costPower);
     }
-    // The mini-game items that an order pays (AddSalingMergeReward) come from the merge-board event, which this game
-    // does not have yet.
+    if (const auto items = SailingMergeHelper::GetSailingOrderReward(totalPower)) {
+        AddSalingMergeReward(items->first, items->second);
+    }
     if (const auto pack = GetCardPackReward(totalPower)) {
         AddCardPackReward(pack->first, pack->second);
     }

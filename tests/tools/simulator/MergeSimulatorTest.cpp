@@ -33,6 +33,8 @@ TEST_F(Simulator, OneSeedGivesOneReportInEitherMode) {
     EXPECT_NE(run(8, false), first);
     EXPECT_THAT(*first, testing::HasSubstr("输入建筑ID:4, 输入建筑等级:1，测试轮数:3\n小镇等级:"));
     EXPECT_THAT(*first, testing::HasSubstr("订单难度统计:\n订单难度"));
+    // Generated orders pay the voyage's pieces as the game's orders do.
+    EXPECT_THAT(*first, testing::HasSubstr("合成小游戏奖励统计:\n平均获得合成小游戏棋子100010"));
 
     const auto second = run(7, true);
     ASSERT_TRUE(second);
