@@ -1,6 +1,5 @@
 #include "tools/testscene/TestAlertLayer.h"
 
-#include "app/config/DataConfig.h"
 #include "app/data/AppSettings.h"
 #include "app/data/DataManager.h"
 #include "app/views/AlertManager.h"
@@ -10,6 +9,9 @@
 #include "economy/shop/popups/BuyPropView.h"
 #include "economy/shop/popups/BuyResultViews.h"
 #include "economy/shop/popups/DoubleCoinsView.h"
+#include "events/album/CardHelper.h"
+#include "events/album/CardPageView.h"
+#include "events/race/RaceStartView.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/rooms/popups/AreaCompleteView.h"
 #include "home/rooms/popups/EarnStartsView.h"
@@ -32,6 +34,7 @@
 #include "match3/scene/guides/ElementGuideView.h"
 #include "merge/energy/EnergyAssistView.h"
 #include "services/consent/AdvertiseView.h"
+#include "tools/editor/model/EditLevelManager.h"
 #include "tools/testscene/TestText.h"
 
 namespace Game::Tests {
@@ -90,8 +93,9 @@ std::string TestAlertButton::TestAlertName() const {
 const std::vector<int>& TestAlertLayer::Listed() {
     static const std::vector<int> kListed{
         1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1285, 1286, 1287, 1288, 1289, 1290, 1291, 1292, 1293,
-        1294, 1295, 1296, 1020, 1021, 1022, 1023, 1024, 1025, 1030, 1031, 1032, 1014, 1015, 1016, 1201, 1208, 1203,
-        1204, 1205, 1261, 1212, 1206, 1033, 1301, 1302, 1010, 1215, 1213, 1214, 1225, 1226, 1227, 1228, 2019};
+        1294, 1295, 1296, 1020, 1021, 1022, 1023, 1024, 1025, 1030, 1031, 1032, 1014, 1015, 1016, 1201, 1202, 1208,
+        1203, 1204, 1205, 1261, 1212, 1206, 1033, 1301, 1302, 1010, 1215, 1213, 1214, 1223, 1224, 1225, 1226, 1227,
+        1228, 1281, 2019, 1318, 1343, 1235, 1276, 1277, 1245, 1252, 2021, 1363, 2048, 2049, 2050, 2051};
     return kListed;
 }
 
@@ -117,9 +121,12 @@ void TestAlertLayer::Reload() {
 
 std::shared_ptr<GameData> TestAlertLayer::CreateTestGameData(LevelDifficulty difficulty) {
     const int number = Random::Rules().Between(1, kTestLevels);
-    const std::shared_ptr<LevelCfg> shipped = DataConfig::Instance().GetLevelCfg(number);
-    // A copy, so that the difficulty set here never reaches the level that the game keeps.
-    const auto level = shipped ? std::make_shared<LevelCfg>(*shipped) : std::make_shared<LevelCfg>(number);
+    // The level as the editor would open it (its saved copy first), copied, so that the difficulty set here never
+    // reaches the level that the editor keeps and saves.
+    const std::shared_ptr<LevelEditor::EditLevelCfg> edited =
+        LevelEditor::EditLevelManager::Instance().GetLevelCfg(number);
+    const auto level =
+        edited ? std::make_shared<LevelCfg>(static_cast<const LevelCfg&>(*edited)) : std::make_shared<LevelCfg>(number);
     level->Difficulty = difficulty;
     return std::make_shared<GameData>(level);
 }
@@ -202,6 +209,16 @@ void TestAlertLayer::OnTestAlertButtonPressed(Game::AlertType alertType) {
             } else {
                 view->ShowStartBtn();
             }
+        }
+    } else if (type == 1318) {
+        if (const auto view = alerts.PopView<CardPageView>(alertType)) {
+            view->SetCardStyle(CardType::Asia, _openTimes % CardHelper::CardGroupNum + 1);
+        }
+        ++_openTimes;
+    } else if (type == 1245) {
+        ++_openTimes;
+        if (const auto view = alerts.PopView<RaceStartView>(alertType)) {
+            view->GmWhitchBg(_openTimes);
         }
     } else if (type == 1033) {
         OpenElementGuide();

@@ -32,13 +32,12 @@ private:
 /// the state of a level: a growing count of continues, a cycling booster and a cycling element topic.
 class TestAlertLayer final : public ZDNode {
 public:
-    /// The alert types with a button, in their order. Those of the live events that the game does not have yet
-    /// are left out.
+    /// The alert types with a button, in their order.
     static const std::vector<int>& Listed();
 
     void Reload();
     void OnTestAlertButtonPressed(Game::AlertType alertType);
-    /// The state of a level being played, on a copy of a random shipped level at that difficulty.
+    /// The state of a level being played, on a copy of a random level (as the editor opens it) at that difficulty.
     static std::shared_ptr<GameData> CreateTestGameData(LevelDifficulty difficulty);
 
     PropID testPropId = PropID::RowCol;
