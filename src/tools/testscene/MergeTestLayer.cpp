@@ -1,6 +1,7 @@
 #include "tools/testscene/MergeTestLayer.h"
 
 #include "engine/app/PlayerPrefs.h"
+#include "framework/widgets/MonoHelper.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "merge/config/MergeConstant.h"
 #include "tools/testscene/TestEditButton.h"
@@ -69,6 +70,38 @@ void MergeTestLayer::Awake() {
                                    flip(kHamburgerViewFlag);
                                    UpdateShowHamburgerViewGM();
                                }));
+    // The operations without a number, one button each, named after the operation.
+    const std::pair<const char*, void (MergeTestLayer::*)()> actions[] = {
+        {"ResetMergeBuildData", &MergeTestLayer::ResetMergeBuildData},
+        {"ClearBuildCoin", &MergeTestLayer::ClearBuildCoin},
+        {"ClearBuildObj", &MergeTestLayer::ClearBuildObj},
+        {"SkipBeginOrder", &MergeTestLayer::SkipBeginOrder},
+        {"SkipMergeGuide", &MergeTestLayer::SkipMergeGuide},
+        {"SailingResetData", &MergeTestLayer::SailingResetData},
+        {"SailingResetGuide", &MergeTestLayer::SailingResetGuide},
+        {"ResetMergeGalleryGuide", &MergeTestLayer::ResetMergeGalleryGuide},
+        {"ResetMergeGalleryData", &MergeTestLayer::ResetMergeGalleryData},
+        {"DessetResetData", &MergeTestLayer::DessetResetData},
+        {"DessertResetGuide", &MergeTestLayer::DessertResetGuide},
+        {"DessertClearShovel", &MergeTestLayer::DessertClearShovel},
+        {"DessertOpen", &MergeTestLayer::DessertOpen},
+        {"DessertOpenGift", &MergeTestLayer::DessertOpenGift},
+        {"DessertResetGiftNextPopTime", &MergeTestLayer::DessertResetGiftNextPopTime},
+        {"DessertClearGiftAllData", &MergeTestLayer::DessertClearGiftAllData},
+        {"HamburgerResetData", &MergeTestLayer::HamburgerResetData},
+        {"HamburgerOpen", &MergeTestLayer::HamburgerOpen},
+        {"HamburgerSetAbility", &MergeTestLayer::HamburgerSetAbility},
+        {"HamburgerResetFinishGuid", &MergeTestLayer::HamburgerResetFinishGuid},
+        {"MushroomResetData", &MergeTestLayer::MushroomResetData},
+        {"MushroomResetGuide", &MergeTestLayer::MushroomResetGuide},
+        {"ResetActivityMergeJoinNum", &MergeTestLayer::ResetActivityMergeJoinNum},
+        {"SetNextActivityMergeType", &MergeTestLayer::SetNextActivityMergeType},
+        {"SplashHamburgerAIShow", &MergeTestLayer::SplashHamburgerAIShow},
+        {"UpdateNextActivityMergeTypeShow", &MergeTestLayer::UpdateNextActivityMergeTypeShow},
+    };
+    for (const auto& [name, action] : actions) {
+        MonoHelper::TryBindZDBtnEvent(_systemContainer->Child("Actions"), name, Bind(this, action));
+    }
     UpdateMergeDessertBoardConf();
     for (const char* row : {"SetSailingPackLevel", "SetMushRoomPackLevel"}) {
         _systemContainer->Child<TestEditButton>(row)->OnEditValueChanged += Bind(this, [](int) {});
