@@ -1,6 +1,7 @@
 #include "tools/testscene/MergeUIMgr.h"
 
 #include "engine/ui/Text.h"
+#include "framework/widgets/MonoHelper.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "merge/config/ChessConf.h"
 #include "tools/testscene/TestText.h"
@@ -40,6 +41,38 @@ void MergeUIMgr::Awake() {
     _chessLevelDropDown->AddOptions(_chessLevel);
     ButtonManager::AddListener(Node().Child<ZDButton>("Chess/AddCount"), Bind(this, &MergeUIMgr::AddChess));
     ButtonManager::AddListener(Node().Child<ZDButton>("Chess/Return"), Bind(this, &MergeUIMgr::ReturnChessGmPanel));
+    // The panel's other operations, one button each, named after the operation.
+    const std::pair<const char*, void (MergeUIMgr::*)()> actions[] = {
+        {"Add100Energy", &MergeUIMgr::Add100Energy},
+        {"Add10000Energy", &MergeUIMgr::Add10000Energy},
+        {"ClearEnergy", &MergeUIMgr::ClearEnergy},
+        {"OpenCloseGm", &MergeUIMgr::OpenCloseGm},
+        {"ClearChessMap", &MergeUIMgr::ClearChessMap},
+        {"ClearTopReward", &MergeUIMgr::ClearTopReward},
+        {"ResetWareHouseGuide", &MergeUIMgr::ResetWareHouseGuide},
+        {"ResetShopGuide", &MergeUIMgr::ResetShopGuide},
+        {"ResetChessInfoGuide", &MergeUIMgr::ResetChessInfoGuide},
+        {"ResetBuildCoinGuide", &MergeUIMgr::ResetBuildCoinGuide},
+        {"ResetBubbleGuide", &MergeUIMgr::ResetBubbleGuide},
+        {"ResetBuildMaterialGuide", &MergeUIMgr::ResetBuildMaterialGuide},
+        {"ResetFirstFreeBuyBubble", &MergeUIMgr::ResetFirstFreeBuyBubble},
+        {"ResetEnergyAssist", &MergeUIMgr::ResetEnergyAssist},
+        {"ResetHighEnergyAssist", &MergeUIMgr::ResetHighEnergyAssist},
+        {"ResetMergeWareHouseProductGuide", &MergeUIMgr::ResetMergeWareHouseProductGuide},
+        {"ResetShopSell", &MergeUIMgr::ResetShopSell},
+        {"ResetScissorsGuide", &MergeUIMgr::ResetScissorsGuide},
+        {"ResetStoneGuide", &MergeUIMgr::ResetStoneGuide},
+        {"AddLimitOrder", &MergeUIMgr::AddLimitOrder},
+        {"ResetLimitData", &MergeUIMgr::ResetLimitData},
+        {"AddDailyOrder", &MergeUIMgr::AddDailyOrder},
+        {"ResetDailyOrder", &MergeUIMgr::ResetDailyOrder},
+        {"ResetExpiredOrder", &MergeUIMgr::ResetExpiredOrder},
+    };
+    if (const Ref<GameObject> buttons = Node().Find("../Hooks/Viewport/Content")) {
+        for (const auto& [name, action] : actions) {
+            MonoHelper::TryBindZDBtnEvent(buttons, name, Bind(this, action));
+        }
+    }
     InitChessGMPanle();
 }
 
