@@ -1,4 +1,5 @@
 #include "match3/model/elements/MachineElements.h"
+#include "match3/view/producers/ElementTravellerNode.h"
 #include "support/BoardPlan.h"
 
 namespace Game {
@@ -40,6 +41,28 @@ TEST(Producers, ABearBoxLetsItsBearsOutAndEachCountsAtAnExit) {
     Fire(game, {2, 2});
     EXPECT_EQ(CountOf(game, ElementType::BearBox) + CountOf(game, ElementType::Bear), 0);
     EXPECT_EQ(game.Arrived[GoalType::Bear], 3);
+}
+
+TEST(Producers, BearsThatFindNoCellFlyOverTheOtherGoalFlights) {
+    // Boxes fill the board but for the line's own cell, so one bear jumps there and two go straight to the goal.
+    TestBoard game("###/..#/..-", BoardPlan{.Goals = "14=3", .Elements = {{{1, 0}, "33#1=2#2=2"}}});
+    auto bearsUnder = [&game](AnimationOrder order) {
+        const auto children = game.Board().Goals().Container(order)->Children();
+        return std::ranges::count_if(children,
+                                     [](const auto& child) { return child->template Get<ElementBearNode>(); });
+    };
+    game.Tap({2, 2});
+    long most = 0;
+    for (int frame = 0; frame < 300 && most == 0; ++frame) {
+        game.Step();
+        most = bearsUnder(AnimationOrder::CollectGoal);
+        if (most > 0) {
+            EXPECT_EQ(bearsUnder(AnimationOrder::Top), 1);
+        }
+    }
+    EXPECT_EQ(most, 2);
+    game.Settle();
+    EXPECT_EQ(Needed(game, GoalType::Bear), 1);
 }
 
 TEST(Producers, AnOctopusClimbsAfterARoundThatLeftItWhereItWas) {

@@ -101,16 +101,18 @@ void Production::Produce(const IElementBuilder& builder, const Cells& cells, Mat
     }
 }
 
-Ref<ElementNode> Production::CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell) {
+Ref<ElementNode> Production::CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell,
+                                                   AnimationOrder order) {
     return CreateElementAt(ElementFactory::CreateElement(builder.GetBuildElementType(), cell),
-                           builder.GetBornPosition(index), builder.GetBornScale(index));
+                           builder.GetBornPosition(index), builder.GetBornScale(index), order);
 }
 
-Ref<ElementNode> Production::CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale) {
+Ref<ElementNode> Production::CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale,
+                                             AnimationOrder order) {
     Page().TryAddElementType(element->Type);
     const Ref<ElementNode> node = ElementPools::Instance().Spawn(std::move(element));
     GoalLayer& layer = Board().Goals();
-    layer.AddNodeInLayer(node->Node(), AnimationOrder::Top, layer.Node().ToLocal(worldPosition));
+    layer.AddNodeInLayer(node->Node(), order, layer.Node().ToLocal(worldPosition));
     node->SetScale(scale);
     return node;
 }

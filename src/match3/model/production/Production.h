@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/view/board/BoardFamily.h"
+#include "match3/view/effects/AnimationOrder.h"
 
 namespace Game {
 
@@ -43,8 +44,10 @@ public:
     void Produce(const IElementBuilder& builder, const Cells& cells, MatchStatus status);
 
     /// These make the view of a new element, above the board. The page does not know of it yet.
-    Ref<ElementNode> CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell);
-    Ref<ElementNode> CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale);
+    Ref<ElementNode> CreateElementFromNode(const IElementBuilder& builder, int index, TilePos cell,
+                                           AnimationOrder order = AnimationOrder::Top);
+    Ref<ElementNode> CreateElementAt(ElementPtr element, Vec2 worldPosition, float scale,
+                                     AnimationOrder order = AnimationOrder::Top);
     /// Gives a new piece its cells, pushing off what is there. A small piece books a cell that is being cleared
     /// instead.
     void Place(const Ref<ElementNode>& node, MatchStatus status);

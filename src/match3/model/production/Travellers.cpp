@@ -30,8 +30,15 @@ void Travellers::CreateBear3(const ElementBearBoxNode& box) {
 }
 
 void Travellers::CollectBear(const ElementBearBoxNode& box, int count) {
+    auto& production = Board().Family<Production>();
     for (int index = kBearsInBox - count; index < kBearsInBox && Clearing().CountGoal(GoalType::Bear); ++index) {
-        FlyBear(Board().Family<Production>().CreateElementFromNode(box, index, box.Cell()).As<ElementBearNode>());
+        // Over the other goal flights, like a bear that leaves at an exit. It sets off once it has jumped out.
+        const auto bear =
+            production.CreateElementFromNode(box, index, box.Cell(), AnimationOrder::CollectGoal).As<ElementBearNode>();
+        bear->PlayJumpOut();
+        BoardFeedback::Play(SoundEffect::ElementBearFall);
+        Sequence().AppendCallback(
+            Bind(this, [this, bear] { Board().Flights().PlayCollectBearNode(GoalType::Bear, bear); }));
     }
 }
 
