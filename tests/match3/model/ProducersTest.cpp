@@ -44,12 +44,12 @@ TEST(Producers, ABearBoxLetsItsBearsOutAndEachCountsAtAnExit) {
 }
 
 TEST(Producers, BearsThatFindNoCellFlyOverTheOtherGoalFlights) {
-    // Boxes fill the board but for the line's own cell, so one bear jumps there and two go straight to the goal.
+    // Boxes fill the board, and the line is still clearing its own cell, so no bear finds a cell.
     TestBoard game("###/..#/..-", BoardPlan{.Goals = "14=3", .Elements = {{{1, 0}, "33#1=2#2=2"}}});
     auto bearsUnder = [&game](AnimationOrder order) {
         const auto children = game.Board().Goals().Container(order)->Children();
-        return std::ranges::count_if(children,
-                                     [](const auto& child) { return child->template Get<ElementBearNode>(); });
+        return std::ranges::count_if(
+            children, [](const Ref<GameObject>& child) { return child->Get<ElementBearNode>() != nullptr; });
     };
     game.Tap({2, 2});
     long most = 0;
@@ -57,12 +57,12 @@ TEST(Producers, BearsThatFindNoCellFlyOverTheOtherGoalFlights) {
         game.Step();
         most = bearsUnder(AnimationOrder::CollectGoal);
         if (most > 0) {
-            EXPECT_EQ(bearsUnder(AnimationOrder::Top), 1);
+            EXPECT_EQ(bearsUnder(AnimationOrder::Top), 0);
         }
     }
-    EXPECT_EQ(most, 2);
+    EXPECT_EQ(most, 3);
     game.Settle();
-    EXPECT_EQ(Needed(game, GoalType::Bear), 1);
+    EXPECT_EQ(Needed(game, GoalType::Bear), 0);
 }
 
 TEST(Producers, AnOctopusClimbsAfterARoundThatLeftItWhereItWas) {
