@@ -110,6 +110,10 @@ void ShopView::UpdateShopDisplay() {
         const Ref<GameObject> row = ProductRow(id);
         row->SetActive(true);
         row->SetAsLastSibling();
+        // A row shows the store's price each time it is shown.
+        if (const Ref<ShopRow> behaviour = row->Get<ShopRow>()) {
+            behaviour->UpdatePrice();
+        }
     }
     _moreOfferItem->SetActive(!_isExpanded);
     _moreOfferItem->SetAsLastSibling();

@@ -142,6 +142,7 @@ void FollowUp(IAPProductID, const Action<>& done) {
 }
 
 Ref<BuyPassView> OpenBuyPass(const PayOrigin& origin) {
+    Log::Info("OpenBuyPass!!!");
     const auto buy = AlertManager::Instance().PopView<BuyPassView>(HomePassHelper::GetPassBuyAlertType(Pass().UIType));
     if (buy) {
         buy->Init(origin);
@@ -168,6 +169,17 @@ protected:
         const bool christmas = Pass().UIType == PassUIType::Christmas;
         Stagecraft::Show(Node(), "Looknormal", !christmas);
         Stagecraft::Show(Node(), "Lookchristmas", christmas);
+        // A player who already owns the season's avatar frame is shown the chest that replaces it.
+        Stagecraft::Show(Node(), PassHelper::IsGetSpecialFrame() ? "Reward2" : "Reward3");
+    }
+
+public:
+    void UpdatePrice() override {
+        if (const IAPProductPtr product = IAPManager::Instance().GetProduct(HomePassHelper::GetPassProductID())) {
+            if (const Ref<Text> price = Find<Text>("PriceBg/Price")) {
+                price->SetText(product->Price());
+            }
+        }
     }
 };
 
