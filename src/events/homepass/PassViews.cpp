@@ -210,6 +210,14 @@ void BuyPassView::Present(const IAPTransactionPtr& transaction) {
     SellingView::Present(transaction);
 }
 
+// The shop beneath presented the pass bought from this popup: what it sold is owned, so it goes too.
+void BuyPassView::PurchasedElsewhere() {
+    if (Pass().IsBuyPass()) {
+        Node().SetActive(false);
+        Leave();
+    }
+}
+
 void BuyPassInEndView::Present(const IAPTransactionPtr& transaction) {
     ControllerManager::ClearMainTaskQueue();
     SellingView::Present(transaction);

@@ -49,6 +49,7 @@ protected:
     void OnShowCompleted() override;
     void RequestPricesCompleted() override { UpdateShopPrice(); }
     void Present(const IAPTransactionPtr& transaction) override;
+    void PurchasedElsewhere() override;
 
 private:
     void ShowRewards();
