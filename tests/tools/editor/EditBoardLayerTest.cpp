@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/Pictures.h"
 #include "engine/render/shapes/LineRenderer.h"
 #include "host/desktop/Png.h"
@@ -113,6 +115,83 @@ TEST_F(EditBoardLayer, DrawsEveryFamilyOfAPage) {
     _layer->UpdateAddPoints({{3, 0}, {3, 3}, {5, 3}});
     Step(2);
     Host::WritePng(testing::TempDir() + "EditedBoardMarks.png", Shoot());
+}
+
+/// A line of `type` from `start` to `end`.
+std::shared_ptr<EditLineElementCfg> Line(ElementType type, TilePos start, TilePos end) {
+    auto line = std::make_shared<EditLineElementCfg>(start.Row, start.Col);
+    line->SetElementType(type);
+    line->SetStartEndPos(start, end);
+    return line;
+}
+
+TEST_F(EditBoardLayer, LaysACandyBarWithThePicturesOfItsWay) {
+    struct Case {
+        TilePos end;
+        TileDirection way;
+        const char* candy;
+        Vec2 size;
+        float rotation;
+        const char* machine;
+    };
+    // A bar of three cells from (5, 4).
+    for (const auto& [end, way, candy, size, rotation, machine] : {
+             Case{{5, 6}, TileDirection::Right, "Candy", {2.37f, 1.02f}, 0, "EditElements-CandyMachine-1"},
+             Case{{3, 4}, TileDirection::Up, "CandyToUp", {1.01f, 2.37f}, 90, "EditElements-CandyMachine-3"},
+             Case{{5, 2}, TileDirection::Left, "Candy", {2.37f, 1.02f}, 180, "EditElements-CandyMachine-1"},
+             Case{{7, 4}, TileDirection::Down, "CandyToDown", {1.01f, 2.37f}, -90, "EditElements-CandyMachine-2"},
+         }) {
+        SCOPED_TRACE(candy + std::string(" ") + std::to_string(rotation));
+        const auto bar = Line(CandyBar, {5, 4}, end);
+        ASSERT_EQ(bar->Direction, way);
+        Ref<EditElementCandyBarNode> node = EditElementCandyBarNode::Create();
+        node->Init(bar);
+        EXPECT_FLOAT_EQ(std::fmod(node->Rotation2D() + 360, 360), std::fmod(rotation + 360, 360));
+        const Ref<GameObject> image = node->Node().Find(std::string("Container/Animation/LongCandy/") + candy);
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(image->IsActiveSelf());
+        EXPECT_NEAR(image->Get<SpriteRenderer>()->Size().x, size.x, 1e-4);
+        EXPECT_NEAR(image->Get<SpriteRenderer>()->Size().y, size.y, 1e-4);
+        const Ref<GameObject> machineImage = node->Node().Find("Container/Machine");
+        ASSERT_TRUE(machineImage);
+        EXPECT_EQ(machineImage->Get<SpriteRenderer>()->GetSprite()->name, machine);
+        // Laid leftwards the node is turned half round: the machine is turned over with the candy, so that it
+        // does not stand on its head.
+        EXPECT_EQ(machineImage->LocalRotation().x, way == TileDirection::Left ? 180 : 0);
+        node->Node().DestroyNow();
+    }
+}
+
+TEST_F(EditBoardLayer, LaysAColumnWithTheBodyOfItsWay) {
+    struct Case {
+        TilePos end;
+        const char* body;
+        Vec2 size;
+        float turn;
+        Vec3 scale;
+        float rotation;
+    };
+    // A column of two cells from (5, 4).
+    for (const auto& [end, body, size, turn, scale, rotation] : {
+             Case{{5, 5}, "ColumnRow", {1.57f, 1.2f}, 0, {-1, 1, 1}, 0},
+             Case{{4, 4}, "ColumnCol", {1.2f, 1.57f}, 90, {-1, 1, 1}, 90},
+             Case{{5, 3}, "ColumnRow", {1.57f, 1.2f}, 0, {-1, -1, 1}, 180},
+             Case{{6, 4}, "ColumnCol", {1.2f, 1.57f}, 90, {1, 1, 1}, -90},
+         }) {
+        SCOPED_TRACE(body + std::string(" ") + std::to_string(rotation));
+        Ref<EditElementColumnNode> node = EditElementColumnNode::Create();
+        node->Init(Line(Column, {5, 4}, end));
+        EXPECT_FLOAT_EQ(std::fmod(node->Rotation2D() + 360, 360), std::fmod(rotation + 360, 360));
+        const Ref<GameObject> image = node->Node().Find(std::string("Container/Animation/Columnroot/") + body);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(node->GetBodyRenderer(TileDirection::None), image->Get<SpriteRenderer>()) << "the body is kept";
+        EXPECT_TRUE(image->IsActiveSelf());
+        EXPECT_NEAR(image->Get<SpriteRenderer>()->Size().x, size.x, 1e-4);
+        EXPECT_NEAR(image->Get<SpriteRenderer>()->Size().y, size.y, 1e-4);
+        EXPECT_EQ(image->LocalRotation().z, turn);
+        EXPECT_EQ(image->LocalScale(), scale);
+        node->Node().DestroyNow();
+    }
 }
 
 TEST_F(EditBoardLayer, LabelsWhatItsPictureDoesNotSay) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/render/RegisterRendering.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/widgets/animation/MotionComponents.h"
 #include "support/DrawingTest.h"
+#include "tools/editor/view/EditElementNode.h"
 
 namespace LevelEditor {
 
@@ -17,6 +19,7 @@ protected:
         });
         Engine::RegisterRendering();
         Game::RegisterMotion();
+        Engine::RegisterComponents<EditElementCandyBarNode>();
     }
 };
 

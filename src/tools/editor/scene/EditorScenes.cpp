@@ -7,6 +7,7 @@
 #include "tools/editor/scene/panels/EditorOption.h"
 #include "tools/editor/scene/rules/RuleEditors.h"
 #include "tools/editor/scene/widgets/EditorWidgets.h"
+#include "tools/editor/view/EditElementNode.h"
 
 namespace LevelEditor {
 
@@ -28,7 +29,7 @@ void RegisterEditorScenes() {
     RegisterComponents<LevelEditorScene, LevelMenuLayer, BaseUIPanel, LevelPageLayer, EditorOption>();
     RegisterComponents<BuildEditor, ChoiceRoomView, ChoiceSceneBtn, EditorBuildView, EditorBuildPosItem>();
     RegisterComponents<LevelInfoLayer, EditGoalNode, InputNumAlert, ElementGoalAlert, EditGuideStepCfgButton,
-                       TargetPointCfgButton>();
+                       TargetPointCfgButton, EditElementCandyBarNode>();
     RegisterComponents<ToggleActionTag, ToggleBackground, ToggleColor, ToggleDirectionType, ToggleEffect,
                        ToggleElementLevel, ToggleElementType, ToggleEnvelopeType, ToggleGeneratorType, ToggleGoalType,
                        ToggleHideType>();

@@ -234,24 +234,29 @@ float LineRotation(TileDirection direction) {
 
 namespace {
 
-/// Lays a line template's body from the start cell along the line, which the node's rotation points.
-void LayBody(EditElementNode& node, const EditLineElementCfg& line, std::string_view body, Vec2 size) {
-    const Ref<GameObject> image = node.Node().Find(body);
-    if (!image) {
-        return;
-    }
-    auto& renderer = *image->Get<SpriteRenderer>();
-    renderer.DrawMode = SpriteDrawMode::Sliced;
-    renderer.SetSize(size);
-    image->SetLocalPosition(Vec2(size.x / 2, 0));
-    node.SetRotation2D(LineRotation(line.Direction));
-    image->SetActive(line.Direction != TileDirection::None);
+/// Stretches a line's image to `size` and lays it from the start cell along the node's x axis, which the node's
+/// rotation points along the line.
+void Stretch(SpriteRenderer& image, Vec2 size, float length) {
+    image.DrawMode = SpriteDrawMode::Sliced;
+    image.SetSize(size);
+    image.Node().SetLocalPosition(Vec2(length / 2, 0));
+}
+
+Ref<SpriteRenderer> RendererAt(GameObject& container, std::string_view path) {
+    const Ref<GameObject> image = container.Find(path);
+    return image ? image->Get<SpriteRenderer>() : nullptr;
 }
 
 }  // namespace
 
 Ref<EditElementCandyBarNode> EditElementCandyBarNode::Create() {
-    return Instantiate(kTemplate)->Add<EditElementCandyBarNode>();
+    return Instantiate(kTemplate)->Get<EditElementCandyBarNode>();
+}
+
+void EditElementCandyBarNode::Expose(Fields& fields) {
+    EditElementNode::Expose(fields);
+    fields("MachineSprites", MachineSprites);
+    fields("_machineRenderer", _machineRenderer);
 }
 
 float EditElementCandyBarNode::CandyLength() const {
@@ -266,8 +271,53 @@ void EditElementCandyBarNode::Init(std::shared_ptr<EditElementCfg> elementCfg) {
     }
     _elementCfg = IceData;
     ContentSize = Vec2(1, IceData->Length) * LevelConstant::TileSize;
+    if (!_container) {
+        _container = Node().Child("Container");
+    }
+    constexpr float kAcross = 1.01f;
     constexpr float kThickness = 1.02f;
-    LayBody(*this, *IceData, "Container/Animation/LongCandy/Candy", {CandyLength(), kThickness});
+    const bool canPicture = _machineRenderer && MachineSprites.size() == 3;
+    float rotation = 0;
+    const bool found = _candyRenderer != nullptr;
+    const auto lay = [&](std::string_view path, Vec2 size, size_t machine) {
+        if (!found && _container) {
+            _candyRenderer = RendererAt(*_container, path);
+            if (_candyRenderer) {
+                Stretch(*_candyRenderer, size, CandyLength());
+            }
+            if (canPicture) {
+                _machineRenderer->SetSprite(MachineSprites[machine]);
+            }
+        }
+    };
+    switch (IceData->Direction) {
+        case TileDirection::Up:
+            lay("Animation/LongCandy/CandyToUp", {kAcross, CandyLength()}, 2);
+            rotation = 90;
+            break;
+        case TileDirection::Left:
+            lay("Animation/LongCandy/Candy", {CandyLength(), kThickness}, 0);
+            if (!found && _candyRenderer) {
+                // Turned over about its length, so that its shading stays on top; the machine likewise, so that
+                // it does not stand on its head.
+                _candyRenderer->Node().SetLocalRotation(Vec3(180, 0, 0));
+                if (_machineRenderer) {
+                    _machineRenderer->Node().SetLocalRotation(Vec3(180, 0, 0));
+                }
+            }
+            rotation = 180;
+            break;
+        case TileDirection::Down:
+            lay("Animation/LongCandy/CandyToDown", {kAcross, CandyLength()}, 1);
+            rotation = -90;
+            break;
+        case TileDirection::Right: lay("Animation/LongCandy/Candy", {CandyLength(), kThickness}, 0); break;
+        default: break;
+    }
+    SetRotation2D(rotation);
+    if (_candyRenderer) {
+        _candyRenderer->Node().SetActive(true);
+    }
 }
 
 Ref<EditElementColumnNode> EditElementColumnNode::Create() {
@@ -279,6 +329,20 @@ float EditElementColumnNode::Length() const {
     return CfgData ? kStub + static_cast<float>(CfgData->Length - 1) * LevelConstant::TileSize : 0;
 }
 
+Ref<SpriteRenderer> EditElementColumnNode::GetBodyRenderer(TileDirection direction) {
+    if (_bodyRenderer || !_container) {
+        return _bodyRenderer;
+    }
+    switch (direction) {
+        case TileDirection::Up:
+        case TileDirection::Down: _bodyRenderer = RendererAt(*_container, "Animation/Columnroot/ColumnCol"); break;
+        case TileDirection::Left:
+        case TileDirection::Right: _bodyRenderer = RendererAt(*_container, "Animation/Columnroot/ColumnRow"); break;
+        default: break;
+    }
+    return _bodyRenderer;
+}
+
 void EditElementColumnNode::Init(std::shared_ptr<EditElementCfg> elementCfg) {
     CfgData = std::dynamic_pointer_cast<EditLineElementCfg>(elementCfg);
     if (!CfgData) {
@@ -286,8 +350,32 @@ void EditElementColumnNode::Init(std::shared_ptr<EditElementCfg> elementCfg) {
     }
     _elementCfg = CfgData;
     ContentSize = Vec2(1, CfgData->Length) * LevelConstant::TileSize;
+    if (!_container) {
+        _container = Node().Child("Container");
+    }
+    const Ref<SpriteRenderer> body = GetBodyRenderer(CfgData->Direction);
     constexpr float kThickness = 1.2f;
-    LayBody(*this, *CfgData, "Container/Animation/Columnroot/ColumnRow", {Length(), kThickness});
+    struct Lay {
+        bool upright;
+        float turn;
+        Vec3 scale;
+        float rotation;
+    };
+    Lay lay{false, 0, Vec3(1), 0};
+    switch (CfgData->Direction) {
+        case TileDirection::Up: lay = {true, 90, Vec3(-1, 1, 1), 90}; break;
+        case TileDirection::Left: lay = {false, 0, Vec3(-1, -1, 1), 180}; break;
+        case TileDirection::Down: lay = {true, 90, Vec3(1, 1, 1), -90}; break;
+        case TileDirection::Right: lay = {false, 0, Vec3(-1, 1, 1), 0}; break;
+        default: break;
+    }
+    if (body) {
+        Stretch(*body, lay.upright ? Vec2(kThickness, Length()) : Vec2(Length(), kThickness), Length());
+        body->Node().SetLocalRotation(Vec3(0, 0, lay.turn));
+        body->Node().SetLocalScale(lay.scale);
+        body->Node().SetActive(true);
+    }
+    SetRotation2D(lay.rotation);
 }
 
 }  // namespace LevelEditor

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "framework/widgets/pictures/ZDSprite.h"
 #include "framework/widgets/text/ZDTextMesh.h"
 #include "tools/editor/model/EditElementCfg.h"
@@ -102,20 +105,37 @@ public:
     static Ref<EditElementCandyBarNode> Create();
 
     void Init(std::shared_ptr<EditElementCfg> elementCfg) override;
-    std::shared_ptr<EditLineElementCfg> IceData;
+    void Expose(Fields& fields) override;
     float CandyLength() const;
+
+    /// The machine's picture by the way the bar lies: right or left, down, up.
+    std::vector<SpritePtr> MachineSprites;
+    std::shared_ptr<EditLineElementCfg> IceData;
+
+private:
+    Ref<GameObject> _container;
+    Ref<SpriteRenderer> _candyRenderer;
+    Ref<SpriteRenderer> _machineRenderer;
 };
 
 /// A column: its body stretched from its start cell along its line.
-class EditElementColumnNode final : public EditElementNode {
+class EditElementColumnNode : public EditElementNode {
 public:
     static constexpr const char* kTemplate = "GameScene/Elements/Column/EditElementColumn";
 
     static Ref<EditElementColumnNode> Create();
 
     void Init(std::shared_ptr<EditElementCfg> elementCfg) override;
-    std::shared_ptr<EditLineElementCfg> CfgData;
     float Length() const;
+    /// The body's image for a line that lies this way: the upright one for up and down, the lying one for left
+    /// and right.
+    virtual Ref<SpriteRenderer> GetBodyRenderer(TileDirection direction);
+
+    std::shared_ptr<EditLineElementCfg> CfgData;
+
+private:
+    Ref<GameObject> _container;
+    Ref<SpriteRenderer> _bodyRenderer;
 };
 
 /// The rotation that lays a line's template, which points right, along the line.
