@@ -8,12 +8,22 @@ namespace Host {
 
 using namespace Engine;
 
+namespace {
+
+struct ShownSheets {
+    int count = 0;
+};
+
+}  // namespace
+
 Ref<Sheet> Sheet::Show(std::string_view name, Answer answer) {
     const Ref<GameObject> root = Instantiate(fmt::format("StandIns/{}", name));
     root->MakePersistent();
     const Ref<Sheet> sheet = root->Add<Sheet>();
     sheet->_answer = std::move(answer);
     sheet->_gameTimeScale = Time::Scale();
+    sheet->_standsOver = true;
+    ++Global<ShownSheets>().count;
     Time::SetScale(0);
     for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
         button->OnClick.Add(Bind(sheet, [sheet = sheet.Get(), name = button->Node().Name()] { sheet->Close(name); }));
@@ -33,6 +43,16 @@ Routine Sheet::Linger() {
     constexpr float kToastSeconds = 3;
     co_await RealSeconds(kToastSeconds);
     Node().Destroy();
+}
+
+bool Sheet::IsShowing() {
+    return Global<ShownSheets>().count > 0;
+}
+
+void Sheet::OnDestroy() {
+    if (std::exchange(_standsOver, false)) {
+        --Global<ShownSheets>().count;
+    }
 }
 
 void Sheet::SetText(std::string_view label, std::string_view text) const {

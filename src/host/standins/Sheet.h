@@ -16,18 +16,22 @@ public:
     static Engine::Ref<Sheet> Show(std::string_view name, Answer answer);
     /// Shows a line for a few seconds, and lets the game go on.
     static void Toast(std::string_view message);
+    /// True while a sheet stands over the game: it covers the screen, so nothing of the game can be reached.
+    static bool IsShowing();
 
     void SetText(std::string_view label, std::string_view text) const;
     /// Counts down on the label "Countdown", and then closes with an empty answer.
     void CloseAfter(int seconds) { StartRoutine(CountDown(seconds)); }
 
 private:
+    void OnDestroy() override;
     Engine::Routine CountDown(int seconds);
     Engine::Routine Linger();
     void Close(const std::string& button);
 
     Answer _answer;
     float _gameTimeScale = 1;
+    bool _standsOver = false;
 };
 
 }  // namespace Host

@@ -1,6 +1,7 @@
 #include "playtest/events/EventPlugins.h"
 
 #include "framework/time/DateTime.h"
+#include "host/standins/Sheet.h"
 #include "playtest/events/Album.h"
 #include "playtest/events/Festival.h"
 
@@ -61,6 +62,9 @@ void EventPlugins::SettleAll() {
 
 std::vector<const EventPlugin*> EventPlugins::Pokable() {
     std::vector<const EventPlugin*> pokable;
+    if (Host::Sheet::IsShowing()) {
+        return pokable;
+    }
     for (const EventPlugin& plugin : All()) {
         if (plugin.Poke) {
             pokable.push_back(&plugin);

@@ -84,7 +84,8 @@ struct EventPlugins {
     static void SettleAll();
     /// Settles those that a skip settles.
     static void SettleSkipped();
-    /// Those that offer something to poke.
+    /// Those that offer something to poke; none while the phone's own sheet covers the game, since a player reaches
+    /// nothing of the game under it, and a view opened there would wait on the game's time, which stands still.
     static std::vector<const EventPlugin*> Pokable();
     /// Throws std::runtime_error for a name that no plug-in has.
     static const EventPlugin& Named(const std::string& name);
