@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "framework/Prelude.h"
 
@@ -38,6 +39,45 @@ private:
     /// In milliseconds of the time the game has run; 0 for none.
     int64_t _forceResumeTime = 0;
     RoutineHandle _delayResume;
+};
+
+/// One lock on all input, held by a sequence and given back by it, or when it is cut short and goes.
+class TouchHold final {
+public:
+    /// Takes the lock.
+    static TouchHold Take() {
+        TouchHold hold;
+        hold.Retake();
+        return hold;
+    }
+
+    TouchHold() = default;
+    TouchHold(TouchHold&& other) noexcept : _isHeld(std::exchange(other._isHeld, false)) {}
+    TouchHold& operator=(TouchHold&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _isHeld = std::exchange(other._isHeld, false);
+        }
+        return *this;
+    }
+    TouchHold(const TouchHold&) = delete;
+    TouchHold& operator=(const TouchHold&) = delete;
+    ~TouchHold() { Release(); }
+
+    bool IsHeld() const { return _isHeld; }
+    void Retake() {
+        if (!std::exchange(_isHeld, true)) {
+            EventSystemHelper::SetTouchEnable(false);
+        }
+    }
+    void Release() {
+        if (std::exchange(_isHeld, false)) {
+            EventSystemHelper::SetTouchEnable(true);
+        }
+    }
+
+private:
+    bool _isHeld = false;
 };
 
 }  // namespace Game

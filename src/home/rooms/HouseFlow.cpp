@@ -77,17 +77,13 @@ Routine Decorate(bool isRebuild) {
     co_await ReturnHome();
 }
 
-/// A popup task that is still running hands over to the rescue of the next help room after a longer breath.
+/// The queue of a page change, or of the merge scene, hands over to the rescue of the next help room after a longer
+/// breath than the queue of home entry.
 float HelpUnlockPause() {
-    constexpr float kAfterTaskSeconds = 0.7f;
+    constexpr float kAfterPageSeconds = 0.7f;
     constexpr float kSeconds = 0.1f;
-    for (const ControllerManager::Queue& queue :
-         {ControllerManager::GetMainTaskController(), ControllerManager::PageTaskController()}) {
-        if (queue && !queue->IsCompletedAllTasks()) {
-            return kAfterTaskSeconds;
-        }
-    }
-    return kSeconds;
+    const MainTaskType kind = ControllerManager::GetCurMainTaskType();
+    return kind == MainTaskType::Change || kind == MainTaskType::Merge ? kAfterPageSeconds : kSeconds;
 }
 
 Routine OfferNextRoom(StoryBuildingType house, Action<> then) {

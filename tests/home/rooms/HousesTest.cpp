@@ -2,6 +2,7 @@
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
+#include "app/views/EventSystemHelper.h"
 #include "economy/wallet/BagData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/help/HelpData.h"
@@ -9,6 +10,7 @@
 #include "home/scene/HomePage.h"
 #include "home/story/PlotView.h"
 #include "home/story/StoryData.h"
+#include "home/tasks/ControllerManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -21,6 +23,10 @@ using Playtest::Driver;
 using Room = std::tuple<bool, int>;
 
 constexpr int kPlenty = 500;
+
+bool IsLocked() {
+    return !EventSystemHelper::Instance()->IsEventSystemEnable();
+}
 
 bool IsReady(const std::string& viewName) {
     const Ref<GameObject> view = Driver::Find(viewName);
@@ -197,6 +203,76 @@ TEST(Houses, AMissingPlotGoesOn) {
         game.Wait(3);
         EXPECT_TRUE(isOver);
         EXPECT_FALSE(Driver::Find("PlotView"));
+    }
+}
+
+/// A room of either house whose tasks are all built, with its last plot and its gift still owed.
+class FinishedRoom : public testing::TestWithParam<StoryBuildingType> {
+protected:
+    FinishedRoom() {
+        Playtest::Progress::SkipTo(5);
+        Playtest::Progress::EnterRoom(house, 3, kPlenty);
+        RoomData& room = DataManager::GetCurRoom();
+        room.IsFinishLastPlot = room.DidClaimReward = false;
+        room.Save();
+        game.UntilScene(SceneType::Room);
+        game.Wait(5);
+        game.Tap(house == Help ? "HelpBuildBtn" : "BuildBtn");
+        game.Until("the view", [this] { return Driver::Find(view) != nullptr; });
+    }
+
+    Driver game;
+    const StoryBuildingType house = GetParam();
+    const std::string view = house == Help ? "HelpBuildView" : "BuildView";
+};
+
+// Opened on a finished room, the build view holds all touch until the gift is open, but for the last plot, which is
+// tapped through.
+TEST_P(FinishedRoom, HoldsAllTouchOnItsWayToTheGift) {
+    EXPECT_TRUE(IsLocked());
+    game.UntilView("PlotView");
+    EXPECT_FALSE(IsLocked());
+    game.Tap("PlotView/SkipBtn");
+    game.UntilView(house == Help ? "HelpBuildGiftView" : "BuildGiftView");
+    EXPECT_FALSE(IsLocked());
+}
+
+// A view that goes in the middle of its way to the gift gives its hold back with it, and leaves no lock to the
+// watchdog.
+TEST_P(FinishedRoom, GivesItsHoldBackWhenItGoes) {
+    ASSERT_TRUE(IsLocked());
+    Driver::Find(view)->Destroy();
+    game.Step(2);
+    EXPECT_FALSE(IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, FinishedRoom, testing::Values(Help, Main));
+
+// The rescue of the next help room is offered after a longer breath when a page change's queue is the one there is;
+// the chrome then takes half a second to go.
+TEST(Houses, TheNextRescueWaitsLongerAfterAPageChange) {
+    for (const bool isPageQueue : {false, true}) {
+        SCOPED_TRACE(isPageQueue ? "page change" : "home entry");
+        Driver game;
+        Playtest::Progress::SkipTo(5);
+        Playtest::Progress::EnterRoom(Help, 2, 0);
+        game.UntilScene(SceneType::Room);
+        game.Wait(5);
+        // The room is finished after the home entry's queue has been, or it would have offered the next already.
+        Playtest::Progress::EnterRoom(Help, 2, DataManager::GetCurRoom().TaskCount());
+        DataManager::GetCurRoom().FinishLastPlot();
+        DataManager::GetCurRoom().ClaimReward();
+        // The offer is a task of both queues; the home entry's queue stays on after it has run.
+        ControllerManager::ClearMainTask();
+        if (isPageQueue) {
+            ControllerManager::InitPageTask();
+        } else {
+            ControllerManager::InitMainTask();
+            ControllerManager::RunMainTask();
+        }
+        const double start = game.SecondsPlayed();
+        game.Until("the offer", [] { return Driver::Find("HelpUnlockView") != nullptr; });
+        EXPECT_NEAR(game.SecondsPlayed() - start, isPageQueue ? 1.2 : 0.6, 0.05);
     }
 }
 

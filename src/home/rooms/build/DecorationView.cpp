@@ -74,7 +74,7 @@ void DecorationView::PlayPopupAnimation() {
     ShowNormal();
     Tween::After(kShowSeconds, Bind(this, &DecorationView::OnShowCompleted));
     if (_roomData->CheckCompletedAllTasks() && !(_roomData->IsFinishPlot() && _roomData->DidClaimReward)) {
-        StartRoutine(FinishRoom(kResumeSeconds));
+        StartRoutine(FinishRoom(kResumeSeconds, TouchHold::Take()));
     }
 }
 
@@ -344,11 +344,16 @@ Routine DecorationView::FinishBuild(int taskId) {
     ShowNormal();
     co_await Until([this] { return _slides == 0; });
     co_await FlyStarToPro();
+    // The last task locks all touch from the moment the bar starts to fill until the gift is open.
+    TouchHold hold;
+    if (_roomData->CheckCompletedAllTasks()) {
+        hold.Retake();
+    }
     RoomProgress::Grow(Child(kProgress), std::exchange(_shownProgress, _roomData->Progress()), *_roomData, kBarSeconds);
     co_await Seconds(kBarSeconds);
     _isBusy = false;
-    if (_roomData->CheckCompletedAllTasks()) {
-        co_await FinishRoom(0);
+    if (hold.IsHeld()) {
+        co_await FinishRoom(0, std::move(hold));
     }
 }
 
@@ -370,18 +375,22 @@ Routine DecorationView::FlyStarToPro() {
     Tween::After(kLingerSeconds, Bind(star, [star] { star->SetActive(false); }));
 }
 
-Routine DecorationView::FinishRoom(float delay) {
+Routine DecorationView::FinishRoom(float delay, TouchHold hold) {
     _isBusy = true;
     co_await Seconds(delay);
     if (!_roomData->IsFinishPlot()) {
+        // The story is tapped through.
+        hold.Release();
         const RoomConfig& config = _roomData->GetRoomConfig();
         co_await PlayPlot(config.GetSlot(config.GetLastNodeId()));
+        hold.Retake();
     }
     Log::Info("Finish This Room!!!!");
     const AlertType type = _roomData->IsHelpRoom() ? AlertType::HelpBuildGiftView : AlertType::BuildGiftView;
     if (const auto gift = AlertManager::Instance().PopView<BuildGiftView>(type)) {
         gift->SetRewardsList(_roomData->ListRow().Rewards);
     }
+    hold.Release();
     PlayDismissAnimaton();
 }
 

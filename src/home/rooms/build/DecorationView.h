@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/BaseView.h"
+#include "app/views/EventSystemHelper.h"
 #include "engine/tween/Tween.h"
 #include "home/rooms/data/RoomData.h"
 
@@ -71,7 +72,9 @@ private:
     void ClearClutter();
     Routine PlayPlot(int plot);
     Routine FlyStarToPro();
-    Routine FinishRoom(float delay);
+    /// Plays the room's last plot if it is still owed, then opens the completion gift and goes. All touch stays
+    /// locked meanwhile, but for the plot.
+    Routine FinishRoom(float delay, TouchHold hold);
 
     Ref<TopBar> _bar;
     Ref<BuildItem> _clearItem;
