@@ -14,6 +14,7 @@
 #include "economy/purchases/ShopConfig.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/PropClassify.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/tasks/EventPopups.h"
@@ -209,13 +210,15 @@ void RegisterInfiniteGift() {
         {.Products = kInfiniteGiftProducts,
          .NewProduct = [](const ShopCfgItem& row) { return std::make_shared<InfiniteGiftIAPProduct>(row); },
          // A level that was approved while the popup was shut: the popup opens again on the run, which has moved on.
+         // A level that pays coins ends with their flight, and the popup stays shut.
          .FollowUp =
              [](IAPProductID id, const Action<>& done) {
                  const InfiniteGiftData& record = Record();
+                 const InfiniteGiftConf& table = InfiniteGiftHelper::GetInfiniteGiftConfig(record.CurType);
                  const bool isRunsLevel = record.IsOpen && !record.ClaimRewardLevelList.empty() &&
-                                          InfiniteGiftHelper::GetInfiniteGiftConfig(record.CurType)
-                                                  .GetIAPProductID(record.ClaimRewardLevelList.back()) == id;
-                 if (isRunsLevel) {
+                                          table.GetIAPProductID(record.ClaimRewardLevelList.back()) == id;
+                 if (isRunsLevel &&
+                     !PropClassify(table.GetRewards(record.ClaimRewardLevelList.back())).HasCoins()) {
                      OpenInfiniteGiftView(done);
                  } else {
                      done();
