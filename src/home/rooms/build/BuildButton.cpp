@@ -2,16 +2,43 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
+#include "framework/language/LocalizedConstant.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/build/RoomProgress.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/story/StoryData.h"
 
 namespace Game {
 
 void BuildButton::OnEnable() {
-    ZDEventCenter::Instance().AddListener(DataConstant::CustomEvent_UpdatedStars, Bind(this, &BuildButton::Reload));
+    ZDEventCenter& bus = ZDEventCenter::Instance();
+    bus.AddListener(DataConstant::CustomEvent_UpdatedStars, Bind(this, &BuildButton::Reload));
+    bus.AddListener(DataConstant::CustomEvent_UpdatedLanguage, Bind(this, &BuildButton::SetAreNum));
+    bus.AddListener(DataConstant::EnterNextRoom, Bind(this, &BuildButton::OnEnterNextRoom));
     Reload();
+    UpdateAreaName();
+    SetAreNum();
+}
+
+void BuildButton::OnEnterNextRoom() {
+    UpdateAreaName();
+    SetAreNum();
+    UpdateProgress();
+}
+
+void BuildButton::UpdateAreaName() const {
+    Child<Text>("BtnText")->SetText(Strings::Format("{0}", DataManager::GetCurRoom().RoomID));
+}
+
+void BuildButton::SetAreNum() const {
+    if (const Ref<Text> label = Find<Text>("AreaTxt")) {
+        label->SetText(Strings::Format(
+            ZDLocalizedString::Localized("Common.Areanumber", LocalizedConstant::CommonLocalizedFileName),
+            DataManager::GetStoryData().RoomID));
+    }
 }
 
 void BuildButton::OnDisable() {
