@@ -217,8 +217,7 @@ void RegisterInfiniteGift() {
                  const InfiniteGiftConf& table = InfiniteGiftHelper::GetInfiniteGiftConfig(record.CurType);
                  const bool isRunsLevel = record.IsOpen && !record.ClaimRewardLevelList.empty() &&
                                           table.GetIAPProductID(record.ClaimRewardLevelList.back()) == id;
-                 if (isRunsLevel &&
-                     !PropClassify(table.GetRewards(record.ClaimRewardLevelList.back())).HasCoins()) {
+                 if (isRunsLevel && !PropClassify(table.GetRewards(record.ClaimRewardLevelList.back())).HasCoins()) {
                      OpenInfiniteGiftView(done);
                  } else {
                      done();
