@@ -60,7 +60,7 @@ public:
             // The guide points at the pass's button and empties the queue so that it can be tapped; nothing waits
             // for this task then, but it completes all the same.
             EventPopups::ShowButton(HomeButtonType::Pass);
-            home->ShowHotButtonGuide(HomeButtonType::Pass);
+            home->ShowPassGuide();
             done();
             return;
         }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kHelpGuideText = "HelpGuideText/HelpGuideText.xml";
 constexpr float kArrowDistance = 250;
+/// The pass's arrow is measured from the right column itself rather than from its button.
+constexpr float kPassArrowDistance = 300;
 
 }  // namespace
 
@@ -102,6 +104,18 @@ void HomeView::ShowHotButtonGuide(HomeButtonType type) {
     PointAtHotButton(type);
 }
 
+void HomeView::ShowPassGuide() {
+    if (!Cache::Instance().IsShowPassGuide) {
+        return;
+    }
+    if (!_hotButtons->GetHotButtonTF(HomeButtonType::Pass)) {
+        Log::Error("ShowPassGuide: hotButtonTF is null");
+        return;
+    }
+    ControllerManager::ClearMainTaskQueue();
+    PointAtHotButton(HomeButtonType::Pass, _rightNodeX - kPassArrowDistance);
+}
+
 bool HomeView::ShowCardPackGuide() {
     if (!_hotButtons->GetHotButtonTF(HomeButtonType::Card)) {
         Log::Error("ShowCardPackGuide: hotButtonTF is null");
@@ -111,16 +125,18 @@ bool HomeView::ShowCardPackGuide() {
     return true;
 }
 
-void HomeView::PointAtHotButton(HomeButtonType type) {
+void HomeView::PointAtHotButton(HomeButtonType type, std::optional<float> arrowX) {
     const Ref<GameObject> button = _hotButtons->GetHotButtonTF(type);
     // A building's popup in the town slides the buttons away, and the guide would lift one off the screen.
     SetNodesIn();
     _hotButtons->SetScrollEnable(false);
     // A button that has only just come has not been put in its place yet.
     LayoutController::ForceRebuildLayoutImmediate(*button->Parent());
-    const bool isOnRight = Node().ToLocal(button->Position()).x > 0;
+    const float buttonX = Node().ToLocal(button->Position()).x;
+    const bool isOnRight = buttonX > 0;
+    const float dx = arrowX ? *arrowX - buttonX : (isOnRight ? -kArrowDistance : kArrowDistance);
     GuideOverlay().SetBlackBg();
-    GuideOverlay().SetGuideBtnWithArrow(button, {isOnRight ? -kArrowDistance : kArrowDistance, 0});
+    GuideOverlay().SetGuideBtnWithArrow(button, {dx, 0});
 }
 
 Ref<GameObject> HomeView::GetGuideButton(GuideButtonID id) const {

@@ -66,6 +66,7 @@ void HomeView::Awake() {
     _slider.Add(Child("TopLeftMaskNode"), {-400, 0});
     _slider.Add(Child("TopAvatar"), {-400, 0});
     _slider.Add(Child("TopRightMaskNode"), {400, 0});
+    _rightNodeX = Child("TopRightMaskNode")->LocalPosition().x;
     ShowTopNode(DataManager::CurrentUser().HomePageIndex);
     BindButtons();
     for (const HomeHooks::OfferButton& offer : HomeHooks::Instance().OfferButtons) {

@@ -100,6 +100,8 @@ public:
     void ShowMergeGalleryGuide();
     /// Darkens the screen around a live event's button, and drops the rest of the home's popups.
     void ShowHotButtonGuide(HomeButtonType type);
+    /// The first pass season's guide: darkens the screen around the pass's button while the pass waits to be opened.
+    void ShowPassGuide();
     /// Darkens the screen around the album's button while the season's start waits for the player to open the album;
     /// the popups after it follow then. Answers whether the button was there to point at.
     bool ShowCardPackGuide();
@@ -161,7 +163,8 @@ private:
     void OpenLevelView(Action<> then);
     void ClickMergeCodexBtn();
     void OnBarEvent(HomeButtonType type);
-    void PointAtHotButton(HomeButtonType type);
+    /// Points from beside the button; an arrow x, in this view's space, overrides the button's own x +/- 250.
+    void PointAtHotButton(HomeButtonType type, std::optional<float> arrowX = std::nullopt);
     GuideMainView& GuideOverlay();
     void PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file);
     Action<int> CountCoins(int rewardNum, Action<> then);
@@ -171,6 +174,8 @@ private:
     Ref<GuideMainView> _guideView;
     std::optional<HotButtonController> _hotButtons;
     Slider _slider;
+    /// Where the right column rests, in this view's space; the pass guide's arrow is placed from it.
+    float _rightNodeX = 0;
     bool _isInited = false;
     int _coinFlights = 0;
 };

@@ -11,6 +11,7 @@
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/PassData.h"
 #include "events/homepass/PassMainView.h"
+#include "home/screen/HomeView.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -116,6 +117,24 @@ TEST_F(PassMainViewTest, OnlyTheNextLevelsRowIsLitAfterTheProgress) {
         }
     }
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The first season's guide points from 300 in from where the right column rests, not from beside the button.
+TEST_F(PassMainViewTest, TheGuidesArrowStandsThreeHundredInFromTheRightColumn) {
+    Cache::Instance().IsShowPassGuide = true;
+    const Ref<HomeView> home = HomeView::Instance();
+    home->ShowPassGuide();
+    // The arrow shows a moment after the guide starts.
+    game.Wait(0.15f);
+    const Ref<GameObject> arrow = Driver::Find("GuideMainView/GuideArrow");
+    ASSERT_TRUE(arrow && arrow->IsActive());
+    const float columnX = Driver::Find("HomeView/TopRightMaskNode")->LocalPosition().x;
+    // It bobs up to 20 towards the button.
+    const float arrowX = home->Node().ToLocal(arrow->Position()).x;
+    EXPECT_GE(arrowX, columnX - 300 - 0.5f);
+    EXPECT_LE(arrowX, columnX - 300 + 20.5f);
+    EXPECT_NEAR(arrow->Position().y, home->HotButtons().GetHotButtonTF(HomeButtonType::Pass)->Position().y, 0.3f);
+    Cache::Instance().IsShowPassGuide = false;
 }
 
 }  // namespace
