@@ -5,7 +5,6 @@
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
@@ -80,7 +79,6 @@ void MergePassStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/StartButton", Bind(this, &MergePassStartView::OnCloseClicked));
     Titled(*this, "Container/Text", "MergePass.start", "#FE7314");
-    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassFinishView::StartInit() {
@@ -204,7 +202,6 @@ void MergePassTaskStartView::StartInit() {
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/Title/Close", Bind(this, &MergePassTaskStartView::OnCloseClicked));
     BindButton("Container/StartButton", Bind(this, &MergePassTaskStartView::OnCloseClicked));
-    _clock.Bind(*this, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
 }
 
 void MergePassTaskStartView::InitTask(const std::vector<MergePassTaskItemData>& taskDataList) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/views/BaseView.h"
-#include "app/widgets/SeasonClock.h"
 #include "economy/presentation/props/PropView.h"
 #include "economy/presentation/tips/UIPropTipView.h"
 #include "economy/shop/SellingView.h"
@@ -16,9 +15,6 @@ class MergePassStartView final : public BaseView {
 protected:
     void StartInit() override;
     bool IsOutSideClose() const override { return true; }
-
-private:
-    SeasonClock _clock;
 };
 
 /// The season has ended.
@@ -72,9 +68,6 @@ public:
 
 protected:
     void StartInit() override;
-
-private:
-    SeasonClock _clock;
 };
 
 /// The tasks finished since the last visit and their points; with the deluxe track the points count up to one and a

@@ -166,6 +166,26 @@ TEST_F(LevelFile, AGeneratorKeepsItsQueueBoundsAndGoals) {
     EXPECT_EQ(TileGeneratorCfg::Parse("3:1=50#4=10-1=0#4=10-4=10-1=6#4=10").SpecialElementOddsCfg.size(), 1u);
 }
 
+TEST_F(LevelFile, OnlyCellsAndStringsStartWithNoTargetListAndACapacityOfThree) {
+    struct Case {
+        ElementCfg Element;
+        int TargetList;
+        int Capacity;
+    };
+    const Case cases[] = {
+        {ElementCfg(TilePos{2, 3}), -1, 3},
+        {ElementCfg("17", TilePos{}), -1, 3},
+        {ElementCfg(ElementType::Normal, ElementColor::Red), -1, 3},
+        {ElementCfg(ElementType::Effect, ElementLevel::Lv1), 0, 0},
+        {ElementCfg(SpecialElementType::Pinata, ElementLevel::Lv2), 0, 0},
+        {ElementCfg(SpecialElementType::IceLock, ElementLevel::Lv3), 0, 0},
+    };
+    for (const auto& [element, targetList, capacity] : cases) {
+        EXPECT_EQ(element.TargetPointCfgID, targetList) << element.CreateCfgString();
+        EXPECT_EQ(element.Capacity, capacity) << element.CreateCfgString();
+    }
+}
+
 TEST_F(LevelFile, LinkedGroupsMergeAndFallApart) {
     LinkedCfg shelves;
     shelves.Parse({"200", "202"});

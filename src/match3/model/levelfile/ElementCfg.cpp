@@ -84,7 +84,8 @@ ElementCfg::ElementCfg(std::string_view text, TilePos pos) : ElementCfg(pos) {
     }
 }
 
-ElementCfg::ElementCfg(ElementType type, int level) {
+// A made element names no target list and holds no capacity; only cells and strings get -1 and 3.
+ElementCfg::ElementCfg(ElementType type, int level) : TargetPointCfgID(0), Capacity(0) {
     Type = type;
     Level = level;
 }
@@ -94,7 +95,7 @@ ElementCfg::ElementCfg(ElementType type, ElementColor color) {
     Color = color;
 }
 
-ElementCfg::ElementCfg(SpecialElementType kind, int level) {
+ElementCfg::ElementCfg(SpecialElementType kind, int level) : TargetPointCfgID(0), Capacity(0) {
     if (kind == S::IceLock) {
         Lock = LockType::Ice;
         LockStrength = LockLevel::Lv1;
