@@ -126,13 +126,23 @@ void ShopView::ClaimFreeCoins() {
     TAManager::VideoAdCompleted({TAVideoAdScene::FreeCoins, placement.WatchedCount()});
 
     const bool staysOpen = !BuyFlows::IsAtHome();
-    if (const auto result = AlertManager::Instance().PopView<DoubleCoinsView>(AlertType::DoubleCoins)) {
-        result->ShowCoin50View();
-        result->SetJumpGoldShow(staysOpen ? Child<TopBar>("TopNode/TopGold") : _fromTopbar);
+    const auto showCoins = [goldBar = staysOpen ? Child<TopBar>("TopNode/TopGold") : _fromTopbar] {
+        if (const auto result = AlertManager::Instance().PopView<DoubleCoinsView>(AlertType::DoubleCoins)) {
+            result->ShowCoin50View();
+            result->SetJumpGoldShow(goldBar);
+        }
+    };
+    if (staysOpen) {
+        showCoins();
+        return;
     }
-    if (!staysOpen) {
-        PlayDismissAnimaton();
+    if (_fromTopbar) {
+        // The popup that opened this shop comes back as the shop closes; the coins go over it, into its coin bar.
+        OnAlertDidDismiss += SelfContained([showCoins](BaseView*) { showCoins(); });
+    } else {
+        showCoins();
     }
+    PlayDismissAnimaton();
 }
 
 void ShopView::UpdateVideoButton(bool) {

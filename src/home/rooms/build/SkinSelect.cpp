@@ -2,7 +2,9 @@
 
 #include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
+#include "economy/presentation/bars/TopBar.h"
 #include "economy/shop/BuyFlows.h"
+#include "economy/shop/ShopView.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/buttons/ButtonManager.h"
 #include "home/rooms/build/BuildView.h"
@@ -93,7 +95,11 @@ void SkinSelect::PopVideoBuildView() {
     }));
     offer->OnOpenShopAction.Add(Bind(this, [this, offer] {
         offer->OnAlertDidDismiss.Clear();
-        BuyFlows::OpenShop(TAPayScene::PremiumSlot, Bind(this, &SkinSelect::PopVideoBuildView));
+        // Free coins won in this shop jump into the premium popup's own coin bar.
+        if (const Ref<ShopView> shop =
+                BuyFlows::OpenShop(TAPayScene::PremiumSlot, Bind(this, &SkinSelect::PopVideoBuildView))) {
+            shop->SetFromAlert(offer->Child<TopBar>("Top/TopNode/TopGold"));
+        }
     }));
     offer->OnAlertDidDismiss.Add(
         Bind(this, [this](BaseView*) { IsLockedPremium(_skinId) ? View().PlayShowSkinView() : Confirm(); }));
