@@ -86,14 +86,14 @@ void SetSortLayer(const Ref<GameObject>& node, std::string_view layerName, int o
 }
 
 Tween PlayElementExplodeAction(GameObject& node) {
-    constexpr Key kTurns[] = {{3, -2}, {10, 1}, {17, -0.5f}, {24, 0.3f}, {31, -0.1f}, {38, 0}};
-    constexpr Key kSquashes[] = {{3, 0.08f}, {10, -0.04f}, {17, 0.02f}, {24, -0.01f}, {31, 0}, {38, 0}};
-    node.SetLocalRotation(0);
-    node.SetLocalScale(1);
+    node.SetLocalRotation(ElementRotations[0]);
+    node.SetLocalScale(ElementScales[0]);
     const Tween wobble = Tween::Sequence();
-    InsertTrack(wobble, kTurns, [&](float angle, float seconds) { return Tween::Rotate(node, angle, seconds); });
-    InsertTrack(wobble, kSquashes,
-                [&](float by, float seconds) { return Tween::Scale(node, {1 + by, 1 - by, 1}, seconds); });
+    for (size_t i = 0; i + 1 < ElementFrameTimes.size(); ++i) {
+        const float seconds = (ElementFrameTimes[i + 1] - ElementFrameTimes[i]) * kFrame;
+        wobble.Append(Tween::Rotate(node, ElementRotations[i + 1], seconds).Ease(Ease::InOutSine));
+        wobble.Join(Tween::Scale(node, ElementScales[i + 1], seconds).Ease(Ease::InOutSine));
+    }
     return wobble;
 }
 
