@@ -7,6 +7,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/runtime/ZDScheduler.h"
 #include "framework/runtime/ZDThreadReal.h"
+#include "framework/util/ZDDebuger.h"
 #include "framework/util/LooseContainers.h"
 #include "framework/util/ZDVersion.h"
 #include "support/SaveTest.h"
@@ -71,6 +72,15 @@ TEST_F(Framework, LooseContainersShareWhatTheyWrapAndReadLeniently) {
     dictionary.Set(std::string("TRUE"), "b");
     EXPECT_TRUE(dictionary.TryToGetBoolValue("b"));
     EXPECT_EQ(dictionary.TryToGetIntValue("b", 3), 3);
+}
+
+TEST_F(Framework, SystemInfoLeavesUnknownValuesOut) {
+    std::string line;
+    ZDDebuger::AppendSysInfoIfPresent(line, "GL 3.3", ",");
+    ZDDebuger::AppendSysInfoIfPresent(line, "n/a", ",");
+    ZDDebuger::AppendSysInfoIfPresent(line, 0, "MB");
+    ZDDebuger::AppendSysInfoIfPresent(ZDDebuger::AppendSysInfoIfPresent(line, 4096, "MB"), "x86");
+    EXPECT_EQ(line, "GL 3.3, 4096MB x86 ");
 }
 
 TEST_F(Framework, FormatsFillWhatTheyCan) {

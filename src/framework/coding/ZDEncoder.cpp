@@ -47,9 +47,13 @@ std::string ZDEncoder::GetEncodeDictionary(const IZDCoding& record) {
     return coder.Text();
 }
 
-void ZDEncoder::AppendElement(std::string& array, const std::string& element) {
+void ZDEncoder::AppendElement(std::string& array, const std::string& element, bool isFixedSize) {
     if (element.empty()) {
-        Log::Warning("ZDCoder unsupport object found in list!");
+        if (isFixedSize) {
+            Log::Warning("ZDCoder unsupport object found in array!");
+        } else {
+            Log::Warning("ZDCoder unsupport object found in list!");
+        }
     } else {
         array.append(array.empty() ? "" : ",").append(element);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,12 @@
 #include "framework/coding/IZDCoding.h"
 
 namespace Zendal3D {
+
+/// Arrays of a fixed size, as opposed to lists that grow.
+template <class T>
+inline constexpr bool IsFixedSizeArray = std::is_array_v<T>;
+template <class T, size_t N>
+inline constexpr bool IsFixedSizeArray<std::array<T, N>> = true;
 
 /// Collects the members of one record, in the order first set, as compact JSON.
 class ZDEncoder {
@@ -83,12 +91,12 @@ private:
     static std::string Real(double value);
     static std::string Quote(std::string_view text);
     static std::string GetEncodeDictionary(const IZDCoding& record);
-    static void AppendElement(std::string& array, const std::string& element);
+    static void AppendElement(std::string& array, const std::string& element, bool isFixedSize = false);
 
     static std::string GetEncodeArray(const auto& list) {
         std::string elements;
         for (const std::remove_cvref_t<std::iter_value_t<decltype(std::begin(list))>>& element : list) {
-            AppendElement(elements, ToJson(element));
+            AppendElement(elements, ToJson(element), IsFixedSizeArray<std::remove_cvref_t<decltype(list)>>);
         }
         return '[' + elements + ']';
     }

@@ -7,6 +7,11 @@
 
 namespace Zendal3D {
 
+/// The framework's own version.
+struct Zendal3DVersion {
+    static constexpr std::string_view Version = "1.4.2";
+};
+
 /// A version number: major.minor.patch.
 class ZDVersion final : public IZDCoding {
 public:
