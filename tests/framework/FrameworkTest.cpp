@@ -7,8 +7,8 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/runtime/ZDScheduler.h"
 #include "framework/runtime/ZDThreadReal.h"
-#include "framework/util/ZDDebuger.h"
 #include "framework/util/LooseContainers.h"
+#include "framework/util/ZDDebuger.h"
 #include "framework/util/ZDVersion.h"
 #include "support/SaveTest.h"
 

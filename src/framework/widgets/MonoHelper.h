@@ -47,9 +47,9 @@ void SetSortLayer(const Ref<GameObject>& node, std::string_view layerName, int o
 /// scale reached there.
 inline constexpr std::array<float, 7> ElementFrameTimes = {0, 3, 10, 17, 24, 31, 38};
 inline constexpr std::array<float, 7> ElementRotations = {0, -2, 1, -0.5f, 0.3f, -0.1f, 0};
-inline const std::array<Vec3, 7> ElementScales = {
-    Vec3(1, 1, 1),       Vec3(1.08f, 0.92f, 1), Vec3(0.96f, 1.04f, 1), Vec3(1.02f, 0.98f, 1),
-    Vec3(0.99f, 1.01f, 1), Vec3(1, 1, 1),        Vec3(1, 1, 1)};
+inline const std::array<Vec3, 7> ElementScales = {Vec3(1, 1, 1),         Vec3(1.08f, 0.92f, 1), Vec3(0.96f, 1.04f, 1),
+                                                  Vec3(1.02f, 0.98f, 1), Vec3(0.99f, 1.01f, 1), Vec3(1, 1, 1),
+                                                  Vec3(1, 1, 1)};
 
 /// The wobble and the hop of a board element beside an explosion.
 Tween PlayElementExplodeAction(GameObject& node);
