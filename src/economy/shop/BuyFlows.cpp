@@ -182,13 +182,13 @@ void BuyFlows::OpenBuyLife(const PayOrigin& origin, const Action<>& then, const 
 }
 
 void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const PayOrigin& origin,
-                              const Action<>& onBought, const Action<>& then) {
+                              const Action<>& onBought, const Action<>& then, int count) {
     const auto store = AlertManager::Instance().PopView<BuyPropView>(BoosterStoreFor(difficulty));
     if (!store) {
         then();
         return;
     }
-    store->Init(booster, kBoostersPerPack);
+    store->Init(booster, count);
     store->OnAlertDidDismiss += SelfContained(then);
     store->OnBuyPropAction += Bind(store, [=] {
         if (BuyBoosters(booster)) {
@@ -197,7 +197,7 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
     });
     store->OnOpenShopAction += Bind(store, [=] {
         store->ClearOnAlertDidDismiss();
-        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then); }), true);
+        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then, count); }), true);
     });
 }
 

@@ -36,9 +36,10 @@ public:
     static Ref<ShopView> OpenShop(const PayOrigin& origin, const Action<>& then = {}, ShopType tab = ShopType::Parlow);
     /// `onPlay` hears of a player who has lives, and would rather use them.
     static void OpenBuyLife(const PayOrigin& origin, const Action<>& then = {}, const Action<>& onPlay = {});
-    /// `onBought` runs when the boosters are in the bag.
+    /// `onBought` runs when the boosters are in the bag. `count` is the number the popup shows; a pack is always
+    /// `kBoostersPerPack`.
     static void ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const PayOrigin& origin,
-                               const Action<>& onBought, const Action<>& then);
+                               const Action<>& onBought, const Action<>& then, int count = kBoostersPerPack);
 
     /// Opens an offer's popup, which sells for money. A purchase in it lets it go without calling back: `then` runs
     /// once the goods have been shown, or when the popup has gone unbought.

@@ -45,7 +45,13 @@ void HotButtonController::AddHotButton(HomeButtonType type) {
     }
     if (const auto node = Instantiate(button->AddressableKey(), _columns[ToInt(button->Side)]->ContentTF())) {
         _buttons[type] = node;
-        ButtonManager::AddListener(node->Child<ZDButton>("."), Bind(this, [this, type] { _onClicked(type); }));
+        Action<> onClicked = Bind(this, [this, type] { _onClicked(type); });
+        // The weekend gift answers every tap, even one that comes right after another button's.
+        if (const Ref<ZDButton> zdButton = node->Child<ZDButton>("."); type == HomeButtonType::WeekendGift && zdButton) {
+            zdButton->OnClickedEvent.Add(std::move(onClicked));
+        } else {
+            ButtonManager::AddListener(zdButton, std::move(onClicked));
+        }
         Arrange();
     }
 }

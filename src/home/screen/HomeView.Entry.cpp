@@ -90,7 +90,7 @@ void HomeView::OpenLevelView(Action<> then) {
         view->OnNotEnoughLife += Bind(this, [this, livesScene] { OpenBuyLifeView(livesScene); });
         if constexpr (requires { view->OnBuyPropClick; }) {
             view->OnBuyPropClick +=
-                Bind(this, [=, this](PropID booster, int) { ShowBuyBoosterAlert(*level, booster); });
+                Bind(this, [=, this](PropID booster, int count) { ShowBuyBoosterAlert(*level, booster, count); });
         }
         view->OnAlertDidDismiss += Bind(this, [then] { then(); });
     };
@@ -184,9 +184,9 @@ void HomeView::OpenBuyEnergyView(TAPayScene payScene) {
     EnergyStore{payScene, Bar("TopMergeEnergy")->Get<EnergyBar>(), Bind(this, &HomeView::OnStartGame)}.Open();
 }
 
-void HomeView::ShowBuyBoosterAlert(const GameData& gameData, PropID booster) {
+void HomeView::ShowBuyBoosterAlert(const GameData& gameData, PropID booster, int count) {
     BuyFlows::ShowBuyBooster(gameData.Difficulty(), booster, {TAPayScene::BuyPreBooster, gameData}, {},
-                             Bind(this, &HomeView::OnStartGame));
+                             Bind(this, &HomeView::OnStartGame), count);
 }
 
 void HomeView::OpenShopView(TAPayScene payScene) const {

@@ -219,9 +219,7 @@ void HomeView::PlayUIMoveIn() {
 }
 
 void HomeView::SetNodesIn() {
-    if (!HomePage::Instance()->IsInMoveOut()) {
-        _slider.Put(false);
-    }
+    _slider.Put(false);
 }
 
 bool HomeView::HasForceTask() {

@@ -77,7 +77,7 @@ public:
     /// `then` runs when the popup has gone without a purchase.
     void OpenBuyEnergyView(TAPayScene payScene);
     /// The level's start view opens again afterwards.
-    void ShowBuyBoosterAlert(const GameData& gameData, PropID booster);
+    void ShowBuyBoosterAlert(const GameData& gameData, PropID booster, int count);
     void PopQuitGame();
 
     // Into play.

@@ -159,6 +159,36 @@ TEST(HotButtons, AGuideBringsBackTheButtonsThatABuildingsPopupSlidAway) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Other buttons share a guard against double taps; the weekend gift's button stands outside it.
+TEST(HotButtons, TheWeekendGiftAnswersATapThatComesRightAfterAnotherButtons) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    const std::vector<HomeButtonType> types = FreeButtons(2);
+    std::map<HomeButtonType, int> clicks;
+    // Ahead of the deal's own entry, which shows only on a weekend.
+    int order = -3;
+    for (const HomeButtonType type : {types[0], types[1], HomeButtonType::WeekendGift}) {
+        HotButtonController::Registry().Add(order++, {.Type = type,
+                                                      .IsEnable = [] { return true; },
+                                                      .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                      .OnClick =
+                                                          [&clicks, type](const Action<>& closed) {
+                                                              ++clicks[type];
+                                                              closed();
+                                                          }});
+        buttons.AddHotButton(type);
+    }
+    game.Step();
+    for (const HomeButtonType type : {types[0], types[1], HomeButtonType::WeekendGift}) {
+        game.Tap(buttons.GetHotButtonTF(type)->Path());
+    }
+    EXPECT_EQ(clicks[types[0]], 1);
+    EXPECT_EQ(clicks[types[1]], 0) << "within the guard's time";
+    EXPECT_EQ(clicks[HomeButtonType::WeekendGift], 1);
+}
+
 }  // namespace
 
 }  // namespace Game

@@ -3,9 +3,14 @@
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "app/views/EventSystemHelper.h"
+#include "economy/presentation/tips/RewardsTip.h"
 #include "economy/wallet/BagData.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/help/HelpData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/rooms/build/BuildItem.h"
+#include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/scene/HomePage.h"
 #include "home/story/PlotView.h"
@@ -286,6 +291,41 @@ TEST(Houses, APlotLineTypesAtSixtyLettersASecondInEveryScript) {
         SCOPED_TRACE(line);
         EXPECT_FLOAT_EQ(PlotView::TypingSeconds(line), static_cast<float>(letters) / 60);
     }
+}
+
+TEST(Houses, TheDecorationViewListsTheRoomsGiftAndItsItemsFoldAway) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 2, kPlenty);
+    game.UntilScene(SceneType::Room);
+    game.Tap("BottomNode/BuildBtn");
+    game.Until("the decoration view", [] { return IsReady("BuildView"); });
+    const Ref<BuildView> view = Driver::Find("BuildView")->Get<BuildView>();
+    const std::vector<int>& rewards = DataManager::GetRoomData(Main, 1, 2).ListRow().Rewards;
+    ASSERT_GE(rewards.size(), 2U);
+    EXPECT_EQ(view->GetFinishRewardsCount(), static_cast<int>(rewards.size() / 2));
+    const Ref<GameObject> tip = RewardsTip::Make(
+        "RewardTip/RewardsTipDown", Driver::Find("BuildView/TopNode"), view->GetRewardTipPos(), PropTipType::Middle,
+        {.Count = [&] { return view->GetFinishRewardsCount(); },
+         .Fill = [&](const Ref<GameObject>& root) { view->ShowFinishRewards(root); },
+         .Tapped = [] { return true; }});
+    game.Step();
+    for (size_t slot = 1; slot <= rewards.size() / 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const Ref<GameObject> shown = tip->Find(fmt::format("Rewards/{}", slot));
+        ASSERT_TRUE(shown && shown->IsActive());
+        EXPECT_TRUE(shown->Find("Icon")->Get<Image>()->GetSprite()) << "the reward's picture";
+    }
+
+    const Ref<BuildItem> item = Driver::Find("BuildView/Task2")->Get<BuildItem>();
+    item->SetStarNum(12);
+    EXPECT_EQ(item->Child<Text>("DoIt/Num")->GetText(), "12");
+    bool closed = false;
+    item->PlayAnimationClose([&closed] { closed = true; });
+    EXPECT_FALSE(closed);
+    game.Wait(0.5f);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(item->Node().GetRectTransform()->LocalScale().x, 0.01f);
 }
 
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/scene/HomePage.h"
 #include "home/scene/IResources.h"
 #include "home/scene/Popups.h"
 #include "home/screen/BottomSwitch.h"
@@ -58,6 +59,22 @@ protected:
 
     Driver game;
 };
+
+// A page that comes in brings the home view's buttons back, even while the home page keeps its own out of sight.
+TEST_F(HomeScreen, APageThatComesInPutsTheButtonsBackWhileThePageIsOut) {
+    const Ref<GameObject> bottom = Driver::Find("BottomNode");
+    const Vec2 rest = bottom->GetRectTransform()->AnchoredPosition();
+    ZDEventCenter::Instance().PostEvent(DataConstant::Event_HomeUIMoveOut);
+    HomePage::Instance()->MoveOut();
+    game.Wait(0.1f);
+    ASSERT_TRUE(HomeView::Instance()->IsSliding());
+    HomeView::Instance()->SetNodesIn();
+    EXPECT_FALSE(HomeView::Instance()->IsSliding());
+    EXPECT_EQ(bottom->GetRectTransform()->AnchoredPosition(), rest);
+    game.Wait(1);
+    EXPECT_EQ(bottom->GetRectTransform()->AnchoredPosition(), rest) << "no slide is left to carry it off";
+    EXPECT_TRUE(HomePage::Instance()->IsInMoveOut());
+}
 
 TEST_F(HomeScreen, ALinkOpensTheAreasOnItsRoomAndIsUsedUp) {
     InAppEventManager::Instance().EventRoom = "playground";

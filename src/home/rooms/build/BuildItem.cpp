@@ -4,6 +4,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/widgets/animation/AnimationCtrl.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/hotbuttons/FlowLight.h"
 
@@ -26,6 +27,26 @@ void BuildItem::PlayAnimationOpen(bool isAffordable) {
 void BuildItem::PlayHide() {
     Child("BtnOuterGlow")->SetActive(false);
     Get<ZDButton>()->HiddenAction();
+}
+
+void BuildItem::PlayAnimationClose(Action<> closed) {
+    static constexpr std::string_view kClose = "Ani_AreaBuildItem_Close";
+    Child("BtnOuterGlow")->SetActive(false);
+    if (closed) {
+        Get<AnimationCtrl>()->Play(kClose, std::move(closed));
+    } else {
+        Get<Animation>()->Play(kClose);
+    }
+}
+
+void BuildItem::SetStarNum(int num) {
+    Child<Text>("DoIt/Num")->SetText(std::to_string(num));
+}
+
+void BuildItem::PlayTickShow(const Action<>& shown) {
+    if (shown) {
+        shown();
+    }
 }
 
 void BuildItem::ShowLight() {

@@ -17,6 +17,10 @@ public:
     Ref<GameObject> DoitStarGo() const { return Child("DoIt/Image"); }
     void PlayAnimationOpen(bool isAffordable);
     void PlayHide();
+    /// The bubble folds away; `closed` runs once it has.
+    void PlayAnimationClose(Action<> closed = {});
+    void SetStarNum(int num);
+    void PlayTickShow(const Action<>& shown);
     void ShowLight();
 };
 

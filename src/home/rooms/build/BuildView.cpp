@@ -35,7 +35,7 @@ void BuildView::StartInit() {
                    }
                }));
     _skinSelect = Child<SkinSelect>(kSkinRoot);
-    _skinSelect->OnQuitSelecting = Bind(this, [this] { StartRoutine(ShowAfter(kPauseSeconds, Status::RebuildList)); });
+    _skinSelect->SetOnQuit(Bind(this, [this] { StartRoutine(ShowAfter(kPauseSeconds, Status::RebuildList)); }));
 }
 
 // The panels that leave are out of the way before the next ones come up from the same edge.
@@ -133,8 +133,8 @@ void BuildView::PlayShowSkinView() {
     MovePanel(kSkinRoot, Edge::Bottom, true);
 }
 
-void BuildView::PlayHideSkinView() {
-    MovePanel(kSkinRoot, Edge::Bottom, false);
+void BuildView::PlayHideSkinView(Action<> done) {
+    MovePanel(kSkinRoot, Edge::Bottom, false, std::move(done));
 }
 
 void BuildView::OnConfirmSkin(int skinId) {

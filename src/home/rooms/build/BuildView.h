@@ -16,7 +16,7 @@ public:
 
     // For the skin chooser.
     void PlayShowSkinView();
-    void PlayHideSkinView();
+    void PlayHideSkinView(Action<> done = {});
     void OnConfirmSkin(int skinId);
 
 protected:

@@ -6,6 +6,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/bars/TopBar.h"
+#include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,13 +130,27 @@ Tween DecorationView::Slide(const Ref<GameObject>& panel, Edge edge, bool in) {
     return Tween::LocalMoveY(panel, (edge == Edge::Top ? 830.f : -700.f) * stretch, 0.3f).Ease(Ease::OutBack);
 }
 
-void DecorationView::MovePanel(std::string_view path, Edge edge, bool in) {
+void DecorationView::MovePanel(std::string_view path, Edge edge, bool in, Action<> done) {
     const Ref<GameObject> panel = Child(path);
     ++_slides;
-    Slide(panel, edge, in).OnComplete(Bind(this, [this, panel, in] {
+    Slide(panel, edge, in).OnComplete(Bind(this, [this, panel, in, done = std::move(done)] {
         --_slides;
         panel->SetActive(in);
+        if (done) {
+            done();
+        }
     }));
+}
+
+void DecorationView::ShowFinishRewards(const Ref<GameObject>& root) {
+    if (_roomData) {
+        PropFactory::ShowTipGiftListWithBand(root, _roomData->ListRow().Rewards);
+    }
+    _tipAreaId = DataManager::CurrentUser().CurMainRoomId;
+}
+
+int DecorationView::GetFinishRewardsCount() const {
+    return _roomData ? static_cast<int>(_roomData->ListRow().Rewards.size() / 2) : 0;
 }
 
 int DecorationView::Funds() const {

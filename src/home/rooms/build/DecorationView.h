@@ -29,6 +29,14 @@ public:
     /// Hides all of a view but its "HideUI" button, which stays unseen to bring the rest back.
     static void OnHideUIClicked(GameObject& view);
 
+    /// Lays the room's completion rewards out as a tip's list under `root`.
+    void ShowFinishRewards(const Ref<GameObject>& root);
+    /// How many rewards the room's completion gift holds.
+    int GetFinishRewardsCount() const;
+    Vec3 GetRewardTipPos() const { return {}; }
+    void OnHelpBuildClicked() {}
+    void BuildOk() {}
+
 protected:
     /// How long a new object is left to be looked at.
     static constexpr float kAdmireSeconds = 1;
@@ -43,7 +51,8 @@ protected:
     void OnDismissCompleted() override;
     void Update() override;
 
-    void MovePanel(std::string_view path, Edge edge, bool in);
+    /// `done` runs once the panel is in place.
+    void MovePanel(std::string_view path, Edge edge, bool in, Action<> done = {});
     void ShowNormal();
     void HideNormal();
     /// Records the skin, takes what is owed, and saves.
@@ -85,6 +94,8 @@ private:
     int _owed = 0;
     int _slides = 0;
     int _shownProgress = 0;
+    /// The room whose rewards the tip's list was last laid out for.
+    int _tipAreaId = 0;
     float _shineTimer = 0;
     Vec3 _curbuildItemPos{};
 };

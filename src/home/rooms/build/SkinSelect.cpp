@@ -29,7 +29,7 @@ void SkinSelectItem::SetSelect(bool isSelected) {
 void SkinSelect::Awake() {
     const auto bind = [this](const Ref<GameObject>& button, Action<> action) {
         ButtonManager::AddListener(button->Get<ZDButton>(), Bind(this, [this, action = std::move(action)] {
-                                       if (View().IsButtonEnable()) {
+                                       if (!IsClickOk && View().IsButtonEnable()) {
                                            action();
                                        }
                                    }));
@@ -77,8 +77,13 @@ void SkinSelect::ShowSelection(int skinId) {
     Child("OKAds")->SetActive(IsLockedPremium(skinId));
 }
 
+void SkinSelect::HideChooser() {
+    IsClickOk = true;
+    View().PlayHideSkinView(Bind(this, [this] { IsClickOk = false; }));
+}
+
 void SkinSelect::OnSkinOKClicked() {
-    View().PlayHideSkinView();
+    HideChooser();
     IsLockedPremium(_skinId) ? PopVideoBuildView() : Confirm();
 }
 
@@ -112,11 +117,16 @@ void SkinSelect::Confirm() const {
 }
 
 void SkinSelect::OnCancelClicked() {
+    if (IsClickOk) {
+        return;
+    }
     const int builtSkin = _roomData->GetSlotData(_taskId)->SelectedSkinID;
-    View().PlayHideSkinView();
+    HideChooser();
     RoomResources::Current()->SelectNodeSkin(_taskId, builtSkin);
     RoomResources::Current()->DestoryUnusedNode(_taskId);
-    OnQuitSelecting();
+    if (OnQuitSelecting) {
+        OnQuitSelecting();
+    }
 }
 
 }  // namespace Game

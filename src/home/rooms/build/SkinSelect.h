@@ -21,9 +21,13 @@ private:
 class SkinSelect final : public Component {
 public:
     Action<> OnQuitSelecting;
+    /// From a confirmation or a cancel until the chooser has gone: taps are refused meanwhile.
+    bool IsClickOk = false;
 
     void SetTaskData(RoomData& room, int taskId, bool rebuilding);
     void OnCancelClicked();
+    void SetOnQuit(Action<> callback) { OnQuitSelecting = std::move(callback); }
+    void ResetClickOk() { IsClickOk = false; }
     Ref<GameObject> SkinButton(int skinId) const { return Child(fmt::format("List/Skin{}", skinId)); }
 
 private:
@@ -36,6 +40,8 @@ private:
     void OnSkinOKClicked();
     void PopVideoBuildView();
     void Confirm() const;
+    /// Slides the chooser away, and lets taps in again once it has gone.
+    void HideChooser();
 
     RoomData* _roomData = nullptr;
     int _taskId = 0;

@@ -23,6 +23,13 @@ private:
     bool _hasNewRoom = false;
 };
 
+/// Sits on the continue hint of the room views; the hint's clips do the moving.
+class ContinueAniCtrl final : public Component {
+protected:
+    void Start() override {}
+    void Update() override {}
+};
+
 /// The same for the next rescue.
 class HelpUnlockNewRoomView final : public UnlockNewRoomView {
 protected:
