@@ -22,6 +22,11 @@ public:
     /// A slide that is cut short by another still calls back, so that no flow is left waiting.
     void Move(bool out, float seconds, Ease ease, Action<> done = {});
     void Put(bool out);
+    /// Ends the slide under way where it is, and counts the parts as in or out.
+    void Halt(bool out) {
+        Stop();
+        _isOut = out;
+    }
 
 private:
     struct Part {

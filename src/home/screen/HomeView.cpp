@@ -219,7 +219,13 @@ void HomeView::PlayUIMoveIn() {
 }
 
 void HomeView::SetNodesIn() {
-    _slider.Put(false);
+    // While the home page has the whole interface away, the nodes are its to place; the slide here ends all the same,
+    // so that nothing waits on it.
+    if (HomePage::Instance()->IsInMoveOut()) {
+        _slider.Halt(false);
+    } else {
+        _slider.Put(false);
+    }
 }
 
 bool HomeView::HasForceTask() {

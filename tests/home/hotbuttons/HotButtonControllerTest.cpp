@@ -179,6 +179,7 @@ TEST(HotButtons, TheWeekendGiftAnswersATapThatComesRightAfterAnotherButtons) {
                                                               closed();
                                                           }});
         buttons.AddHotButton(type);
+        buttons.GetHotButtonTF(type)->SetName(fmt::format("Button{}", ToInt(type)));
     }
     game.Step();
     for (const HomeButtonType type : {types[0], types[1], HomeButtonType::WeekendGift}) {

@@ -296,18 +296,24 @@ TEST(Houses, APlotLineTypesAtSixtyLettersASecondInEveryScript) {
 TEST(Houses, TheDecorationViewListsTheRoomsGiftAndItsItemsFoldAway) {
     Driver game;
     Playtest::Progress::SkipTo(5);
-    Playtest::Progress::EnterRoom(Main, 2, kPlenty);
+    Playtest::Progress::EnterRoom(Main, 2, 0);
+    DataManager::GetBagData().Add(PropID::Star, kPlenty);
     game.UntilScene(SceneType::Room);
-    game.Tap("BottomNode/BuildBtn");
+    game.Tap("BuildBtn");
     game.Until("the decoration view", [] { return IsReady("BuildView"); });
+    RoomData& room = DataManager::GetRoomData(Main, 1, 2);
+    if (room.NeedsClearing()) {
+        game.Tap("ClearButton");
+        game.Until("the clearing", [&] { return room.IsFinishClear && IsReady("BuildView"); });
+    }
     const Ref<BuildView> view = Driver::Find("BuildView")->Get<BuildView>();
-    const std::vector<int>& rewards = DataManager::GetRoomData(Main, 1, 2).ListRow().Rewards;
+    const std::vector<int> rewards = room.ListRow().Rewards;
     ASSERT_GE(rewards.size(), 2U);
     EXPECT_EQ(view->GetFinishRewardsCount(), static_cast<int>(rewards.size() / 2));
     const Ref<GameObject> tip = RewardsTip::Make(
         "RewardTip/RewardsTipDown", Driver::Find("BuildView/TopNode"), view->GetRewardTipPos(), PropTipType::Middle,
-        {.Count = [&] { return view->GetFinishRewardsCount(); },
-         .Fill = [&](const Ref<GameObject>& root) { view->ShowFinishRewards(root); },
+        {.Count = SelfContained([view] { return view->GetFinishRewardsCount(); }),
+         .Fill = SelfContained([view](const Ref<GameObject>& root) { view->ShowFinishRewards(root); }),
          .Tapped = [] { return true; }});
     game.Step();
     for (size_t slot = 1; slot <= rewards.size() / 2; ++slot) {
@@ -317,15 +323,18 @@ TEST(Houses, TheDecorationViewListsTheRoomsGiftAndItsItemsFoldAway) {
         EXPECT_TRUE(shown->Find("Icon")->Get<Image>()->GetSprite()) << "the reward's picture";
     }
 
-    const Ref<BuildItem> item = Driver::Find("BuildView/Task2")->Get<BuildItem>();
+    const std::vector<TaskData> tasks = room.Tasks().Values();
+    const auto open = std::ranges::find_if(tasks, &TaskData::IsOpen);
+    ASSERT_NE(open, tasks.end());
+    const Ref<BuildItem> item = Driver::Find(fmt::format("BuildView/Task{}", open->TaskID))->Get<BuildItem>();
     item->SetStarNum(12);
     EXPECT_EQ(item->Child<Text>("DoIt/Num")->GetText(), "12");
-    bool closed = false;
-    item->PlayAnimationClose([&closed] { closed = true; });
-    EXPECT_FALSE(closed);
+    const auto closed = std::make_shared<bool>(false);
+    item->PlayAnimationClose(SelfContained([closed] { *closed = true; }));
+    EXPECT_FALSE(*closed);
     game.Wait(0.5f);
-    EXPECT_TRUE(closed);
-    EXPECT_LT(item->Node().GetRectTransform()->LocalScale().x, 0.01f);
+    EXPECT_TRUE(*closed);
+    EXPECT_LT(item->Node().LocalScale().x, 0.01f);
 }
 
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {

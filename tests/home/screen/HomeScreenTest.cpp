@@ -60,20 +60,25 @@ protected:
     Driver game;
 };
 
-// A page that comes in brings the home view's buttons back, even while the home page keeps its own out of sight.
-TEST_F(HomeScreen, APageThatComesInPutsTheButtonsBackWhileThePageIsOut) {
-    const Ref<GameObject> bottom = Driver::Find("BottomNode");
-    const Vec2 rest = bottom->GetRectTransform()->AnchoredPosition();
-    ZDEventCenter::Instance().PostEvent(DataConstant::Event_HomeUIMoveOut);
-    HomePage::Instance()->MoveOut();
-    game.Wait(0.1f);
-    ASSERT_TRUE(HomeView::Instance()->IsSliding());
-    HomeView::Instance()->SetNodesIn();
-    EXPECT_FALSE(HomeView::Instance()->IsSliding());
-    EXPECT_EQ(bottom->GetRectTransform()->AnchoredPosition(), rest);
-    game.Wait(1);
-    EXPECT_EQ(bottom->GetRectTransform()->AnchoredPosition(), rest) << "no slide is left to carry it off";
-    EXPECT_TRUE(HomePage::Instance()->IsInMoveOut());
+// A page that comes in ends the home view's own slide, and brings its buttons back unless the home page has taken the
+// whole interface away, which then stays away.
+TEST_F(HomeScreen, APageThatComesInEndsTheButtonsSlide) {
+    RectTransform* const bottom = Driver::Find("BottomNode")->GetRectTransform();
+    const Vec2 rest = bottom->AnchoredPosition();
+    for (const bool isPageOut : {false, true}) {
+        SCOPED_TRACE(isPageOut ? "page out" : "page in");
+        ZDEventCenter::Instance().PostEvent(DataConstant::Event_HomeUIMoveOut);
+        if (isPageOut) {
+            HomePage::Instance()->MoveOut();
+        }
+        game.Wait(0.1f);
+        ASSERT_TRUE(HomeView::Instance()->IsSliding());
+        HomeView::Instance()->SetNodesIn();
+        EXPECT_FALSE(HomeView::Instance()->IsSliding());
+        game.Wait(1);
+        EXPECT_EQ(bottom->AnchoredPosition() == rest, !isPageOut);
+        EXPECT_EQ(HomePage::Instance()->IsInMoveOut(), isPageOut);
+    }
 }
 
 TEST_F(HomeScreen, ALinkOpensTheAreasOnItsRoomAndIsUsedUp) {

@@ -2,6 +2,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/sound/SoundManager.h"
