@@ -197,7 +197,8 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
     });
     store->OnOpenShopAction += Bind(store, [=] {
         store->ClearOnAlertDidDismiss();
-        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then, count); }), true);
+        Detour(origin, SelfContained([=] { ShowBuyBooster(difficulty, booster, origin, onBought, then, count); }),
+               true);
     });
 }
 

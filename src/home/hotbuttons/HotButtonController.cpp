@@ -47,7 +47,8 @@ void HotButtonController::AddHotButton(HomeButtonType type) {
         _buttons[type] = node;
         Action<> onClicked = Bind(this, [this, type] { _onClicked(type); });
         // The weekend gift answers every tap, even one that comes right after another button's.
-        if (const Ref<ZDButton> zdButton = node->Child<ZDButton>("."); type == HomeButtonType::WeekendGift && zdButton) {
+        if (const Ref<ZDButton> zdButton = node->Child<ZDButton>(".");
+            type == HomeButtonType::WeekendGift && zdButton) {
             zdButton->OnClickedEvent.Add(std::move(onClicked));
         } else {
             ButtonManager::AddListener(zdButton, std::move(onClicked));

@@ -139,8 +139,8 @@ void RegisterRooms() {
                        HelpSceneCtrl, HelpRoomSound>();
     RegisterComponents<BuildButton, BuildItem, BuildView, HelpBuildView, SkinSelect, SkinSelectItem, ShowBuildView>();
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
-                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, ContinueAniCtrl,
-                       AreaCompleteView, VideoBuildingView>();
+                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, ContinueAniCtrl, AreaCompleteView,
+                       VideoBuildingView>();
     RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
