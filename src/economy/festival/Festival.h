@@ -51,7 +51,7 @@ struct FestivalWindow {
 /// One festival: a row of the festival table. Everything that tells one festival from another lies here and in its
 /// content (`content/economy/festival/`, keyed by `Name`); the four templates do the rest.
 struct Festival {
-    /// The content's and the driver's name: its templates are "Alert/Common/<Name>GiftView" and so on.
+    /// The content's and the driver's name: its popup's template is "Alert/Common/<Name>GiftView" and so on.
     const char* Name = "";
     GiftTemplate Template{};
     /// The record's key inside the pay record.
@@ -76,6 +76,11 @@ struct Festival {
 
     AlertType Popup{};
     HomeButtonType Button{};
+    /// The catalogue keys of its templates: its button on the home screen, and its row in the shop and its panel under
+    /// the continue offer, both under "ShopItems/".
+    const char* ButtonKey = "";
+    const char* ShopRowName = "";
+    const char* PanelName = "";
     EMainTaskType Task{};
     /// The report's scene for a popup opened from the button.
     TAPayScene ButtonPayScene = TAPayScene::FestivalGift;
@@ -125,9 +130,6 @@ struct Festival {
     int MultiPackTiers() const { return Family.Count / PacksPerTier(); }
     int BuyAllTiers() const { return MultiPackTiers(); }
     std::string PopupKey() const;
-    std::string ButtonKey() const;
-    std::string ShopRowName() const;
-    std::string PanelName() const;
 };
 
 /// The festivals and the older seasonal packs of their kinds, in the order of the calendar.

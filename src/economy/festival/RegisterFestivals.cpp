@@ -193,7 +193,7 @@ void RegisterButton(const Festival& festival, int order) {
         {.Type = festival.Button,
          .Side = HotButton::Column::Right,
          .IsEnable = [&festival] { return !IAPManager::IsLimitedPurchase() && FestivalRecord(festival).IsInGiftTime; },
-         .AddressableKey = [&festival] { return festival.ButtonKey(); },
+         .AddressableKey = [&festival] { return std::string(festival.ButtonKey); },
          .OnClick = [&festival](const Action<>& closed) { PopFestivalGift(festival, festival.ButtonPayScene, closed); },
          .FinishEvent = festival.FinishEvent});
 }
@@ -214,7 +214,7 @@ void RegisterProducts(const Festival& festival) {
          .CurrentTier = [&festival] { return FestivalRecord(festival).CurrentTier(); },
          .ShopProduct =
              [&festival] { return IsOnSale(festival) ? FestivalRecord(festival).ShopProductId() : IAPProductID::None; },
-         .ShopRowName = festival.ShopRowName(),
+         .ShopRowName = festival.ShopRowName,
          // Once the paid pack is in, its free packs wait in the popup: that of the festival that sold it, where two
          // share their products.
          .FollowUp =
@@ -233,7 +233,7 @@ void RegisterPanel(const Festival& festival, int order) {
     constexpr std::string_view kLeaveAtFinish[] = {"Christmas24", "GoldChristmas"};
     const bool leavesAtFinish = std::ranges::find(kLeaveAtFinish, festival.Name) != std::end(kLeaveAtFinish);
     Global<PlayOnPacks>().Add(kPanelOrder - order,
-                              {.Name = festival.PanelName(),
+                              {.Name = festival.PanelName,
                                .IsOnSale = SelfContained([&festival] { return IsOnSale(festival); }),
                                .Refresh = SelfContained([&festival](GameObject& panel) {
                                    if (festival.IsMultiPack()) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/config/ConfigManager.h"
 #include "app/data/DataHooks.h"
 #include "app/time/UtcTimeUtil.h"
@@ -10,6 +12,8 @@
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/purchases/PayData.h"
+#include "engine/catalogue/Catalogue.h"
+#include "engine/scene/Template.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -121,6 +125,20 @@ TEST_F(FestivalRules, EveryProductHasARowAndTheTiersRiseInPrice) {
             EXPECT_LT(price(bundles.back()), packs) << festival.Name << " the bundle costs less than its packs";
         }
         EXPECT_TRUE(rises(bundles)) << festival.Name;
+    }
+}
+
+// A key that the content does not hold leaves that way to the pack unbuilt on the festival's dates: its button, its
+// shop row or its continue-offer panel; two festivals on one key would show one of them under the other's dates.
+TEST_F(FestivalRules, EveryFestivalsTemplatesAreInTheCatalogue) {
+    std::set<std::string> keys;
+    for (const Festival& festival : FestivalTable()) {
+        const std::string festivalKeys[] = {festival.ButtonKey, fmt::format("ShopItems/{}", festival.ShopRowName),
+                                            fmt::format("ShopItems/{}", festival.PanelName)};
+        for (const std::string& key : festivalKeys) {
+            EXPECT_TRUE(Catalogue::Contains(key + std::string(Template::kExtension))) << festival.Name << " " << key;
+            EXPECT_TRUE(keys.insert(key).second) << festival.Name << " shares " << key;
+        }
     }
 }
 
