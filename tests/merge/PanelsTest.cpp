@@ -67,6 +67,18 @@ TEST_F(MergePanels, AnOrderLeadsToItsItemWhichCanBeBoughtOnTheSpot) {
     EXPECT_EQ(Held(PropID::Gold), 1000 - ChessConf::Get().GetShopPrice(kCroissant));
 }
 
+// A tap-level-up item has a view of its own, but what an order asks for is always shown in its chain.
+TEST_F(MergePanels, AnOrderShowsATapLevelUpItemInItsChain) {
+    constexpr int kMeat = 307202;
+    Merge().LastLimitOrderOpenTime = TimeUtil::Now();
+    Merge().OrderList = {std::make_shared<OrderData>(OrderType::Normal, std::vector{kMeat}, std::vector{1001, 5})};
+    Enter();
+    Press("OrderLayer/Item0");
+    const auto views = World::FindAll<ItemInfoView>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views.front()->GetAlertType(), AlertType::ChessInfoView);
+}
+
 TEST_F(MergePanels, AnAlbumRewardIsSavedWithItsClaim) {
     MergePlayer::SetLevel(10);
     Merge().SaveChessInfo(kTag, ChessStatus::Created);

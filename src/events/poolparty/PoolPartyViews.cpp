@@ -141,7 +141,7 @@ void PoolItem::OnClick() const {
     if (_poolLv < Party().Level) {
         return;
     }
-    ItemInfo::Open(PropFactory::GetChessIdByPropId(FirstPair(_poolLv).first));
+    ItemInfo::OpenPrize(PropFactory::GetChessIdByPropId(FirstPair(_poolLv).first));
 }
 
 void PoolItem::OnEnable() {

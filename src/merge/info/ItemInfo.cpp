@@ -22,6 +22,10 @@ constexpr OwnView kToolViews[] = {
     {ChessIds::kPrizeTicket, AlertType::PrizeTicketInfoView},
     {ChessIds::kScissors, AlertType::MergeScissorsInfoView},
     {ChessIds::kStone, AlertType::MergeStoneInfoView},
+};
+
+/// The boxes, whose views show what they may hold.
+constexpr OwnView kBoxViews[] = {
     {ChessIds::kSmallItemBox, AlertType::MergeItemBoxInfoView},
     {ChessIds::kBigItemBox, AlertType::MergeItemBoxInfoView},
     {ChessIds::kNormalThreeChoiceBox, AlertType::MergeThreeChoiceBoxInfoView},
@@ -82,6 +86,8 @@ bool IsOpen(AlertType type) {
 void Open(int chessId) {
     if (const AlertType own = ViewOf(kToolViews, chessId, AlertType::None); own != AlertType::None) {
         Show(own, chessId);
+    } else if (const AlertType box = ViewOf(kBoxViews, chessId, AlertType::None); box != AlertType::None) {
+        Show(box, chessId);
     } else {
         OpenSource(chessId);
     }
@@ -94,6 +100,22 @@ void OpenSource(int chessId) {
         OpenChain(chessId);
     } else if (!IsOpen(AlertType::TapLevelUpChessInfoView)) {
         Show(AlertType::TapLevelUpChessInfoView, chessId);
+    }
+}
+
+void OpenOrdered(int chessId) {
+    if (MergeHelper::IsHairyChessId(chessId)) {
+        Show(AlertType::HairyChessInfoView, chessId);
+    } else {
+        OpenChain(chessId);
+    }
+}
+
+void OpenPrize(int chessId) {
+    if (const AlertType own = ViewOf(kBoxViews, chessId, AlertType::None); own != AlertType::None) {
+        Show(own, chessId);
+    } else {
+        OpenChain(chessId);
     }
 }
 

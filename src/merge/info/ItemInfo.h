@@ -9,6 +9,10 @@ namespace Game::ItemInfo {
 void Open(int chessId);
 /// For a producer or ingredient that another view names: always a chain, in the form that suits it.
 void OpenSource(int chessId);
+/// For an item that an order asks for: a hairy item's own view, and otherwise its chain.
+void OpenOrdered(int chessId);
+/// For a prize on an event's ladder: a box's own view, and otherwise its chain.
+void OpenPrize(int chessId);
 /// The plain chain view, on top of those that are open. A fifth is refused.
 void OpenChain(int chessId);
 

@@ -57,7 +57,7 @@ void OrderRequireItem::ShowChessInfoView() {
     if (guides.HasMergeGuide() && !isAskedFor) {
         return;
     }
-    ItemInfo::OpenSource(_chessId);
+    ItemInfo::OpenOrdered(_chessId);
     // A hairy item has a view of its own, which is not what the guide asks to be seen.
     if (isAskedFor && !MergeHelper::IsHairyChessId(_chessId)) {
         guides.GuideFinish(GuideID::MergeChessInfo);

@@ -7,6 +7,7 @@
 #include "events/poolparty/PoolPartyViews.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
+#include "merge/info/ItemInfoView.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -61,6 +62,33 @@ TEST_F(PoolPartyFollowUp, ThePurchaseDropsTheHomeQueue) {
     game.Tap("StoreSheet/Buy");
     game.Wait(2);
     EXPECT_FALSE(ControllerManager::GetMainTaskController());
+}
+
+// A rung's prize opens a box's own view, and any other item's chain: a tool here shows its chain too.
+TEST_F(PoolPartyFollowUp, APrizeShowsItsBoxViewOrItsChain) {
+    const struct {
+        PropID prize;
+        AlertType view;
+    } cases[] = {
+        {PropID::Merge_Scissors, AlertType::ChessInfoView},
+        {PropID::Merge_SmallItemBox, AlertType::MergeItemBoxInfoView},
+    };
+    PoolPartyData& party = PoolPartyData::Current();
+    party.Level = PoolPartyHelper::PoolPartyMaxLv;
+    for (const auto& [prize, view] : cases) {
+        SCOPED_TRACE(ToInt(prize));
+        party.FinalLvReward = {ToInt(prize), 1};
+        ASSERT_TRUE(PopPoolPartyView({}));
+        game.Wait(2);
+        game.Tap("PoolItem (19)/Bg");
+        game.Wait(1);
+        const auto views = World::FindAll<ItemInfoView>();
+        ASSERT_EQ(views.size(), 1);
+        EXPECT_EQ(views.front()->GetAlertType(), view);
+        game.Back();
+        game.Back();
+        game.Wait(2);
+    }
 }
 
 }  // namespace
