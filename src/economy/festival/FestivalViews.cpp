@@ -83,7 +83,8 @@ void FestivalGiftView::PurchasedElsewhere() {
 }
 
 void FestivalGiftView::PlayClip(std::string_view clip) const {
-    if (const Ref<Animation> animation = Find<Animation>(".")) {
+    // A template leaves out the clips that it has no use for.
+    if (const Ref<Animation> animation = Find<Animation>("."); animation && animation->GetClip(clip)) {
         animation->Play(clip);
     }
 }
@@ -322,6 +323,43 @@ void GiftBuyAllBaseView::OnBuyGiftClick(int pack) {
         return;
     }
     Buy(Record().GetBuyGiftProductId(pack));
+}
+
+void ValentineGiftView::OnShowCompleted() {
+    GiftBuyAllBaseView::OnShowCompleted();
+    if (!Node().IsActive()) {
+        StopValentineAni();
+        return;
+    }
+    Stagecraft::Show(Node(), "Container/Eff_Heart", true);
+    _valentineAniIE.Stop();
+    _valentineAniIE = StartRoutine(BeatHearts());
+}
+
+void ValentineGiftView::OnDisable() {
+    GiftBuyAllBaseView::OnDisable();
+    StopValentineAni();
+}
+
+void ValentineGiftView::OnDismissCompleted() {
+    GiftBuyAllBaseView::OnDismissCompleted();
+    StopValentineAni();
+    Stagecraft::Show(Node(), "Container/Eff_Heart", false);
+}
+
+void ValentineGiftView::StopValentineAni() {
+    _valentineAniIE.Stop();
+}
+
+Routine ValentineGiftView::BeatHearts() {
+    constexpr float kBeatSeconds = 5;
+    if (!_valentineAni) {
+        _valentineAni = Child<Animation>("Container/Eff_Heart");
+    }
+    while (true) {
+        _valentineAni->Play("Ani_ValentineGiftView_Heart");
+        co_await Seconds(kBeatSeconds);
+    }
 }
 
 }  // namespace Game

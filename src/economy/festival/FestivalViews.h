@@ -3,6 +3,10 @@
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/shop/SellingView.h"
 
+namespace Engine {
+class Animation;
+}
+
 namespace Game {
 
 /// A festival's popup: its countdown, its products and the purchase wiring that every pay popup shares. The template
@@ -69,19 +73,39 @@ private:
 /// The buy-all template: three discounted packs "Container/BuyRoot1" to "BuyRoot3", each with its "BuyBtn" and
 /// "Discount", and the bundle "Container/BuyAllBtn", whose "Discount/Text" reads the festival's text. The buy-each
 /// template shows its two packs so, without a bundle, and a pack that is in shows "Bought" in place of its button.
-class GiftBuyAllBaseView final : public FestivalGiftView {
+class GiftBuyAllBaseView : public FestivalGiftView {
 public:
     /// Pack 1 to 3, or 4 for the bundle.
     void OnBuyGiftClick(int pack);
 
-private:
+protected:
     void StartInit() override;
     void ReinvokeInOnEnable() override;
+
+private:
     void UpdatePrices() override;
     void ShowDiscounts() const;
     void SplashBoughtPacks() const;
     /// The packs side by side.
     int Packs() const;
+};
+
+/// The Valentine's Day popup: once it has opened, its hearts "Container/Eff_Heart" beat every few seconds until it
+/// is disabled or gone.
+class ValentineGiftView final : public GiftBuyAllBaseView {
+public:
+    void StopValentineAni();
+
+protected:
+    void OnShowCompleted() override;
+    void OnDisable() override;
+    void OnDismissCompleted() override;
+
+private:
+    Routine BeatHearts();
+
+    Ref<Animation> _valentineAni;
+    RoutineHandle _valentineAniIE;
 };
 
 }  // namespace Game

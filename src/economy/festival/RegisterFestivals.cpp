@@ -259,7 +259,7 @@ void RegisterPanel(const Festival& festival, int order) {
 }  // namespace
 
 void RegisterFestivals() {
-    RegisterComponents<GiftClaimView, GiftBuyAllBaseView, FestivalBaseButton, FestivalPlayOnPanel, FestivalShopRow>();
+    RegisterComponents<GiftClaimView, GiftBuyAllBaseView, ValentineGiftView, FestivalBaseButton, FestivalPlayOnPanel, FestivalShopRow>();
     RegisterFestivalRecords();
     RegisterOldWinterSale();
     const auto table = FestivalTable();

@@ -6,6 +6,7 @@
 #include "economy/purchases/AppPurchase.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/BuyFlows.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
@@ -202,6 +203,39 @@ TEST(FestivalPopupOverTheShop, GoesWithItsPurchase) {
     play.Tap("BuySuccessView/PlayBtn");
     play.Until("every view to go", [] { return !AlertManager::Instance().IsHavePopView(); });
     EXPECT_FALSE(Driver::Find(popup + "/Container/Time"));
+    EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
+}
+
+/// The Valentine popup's heart is hidden until the popup has opened, then beats every five seconds; closed, it hides
+/// again, and the popup opened once more starts the beat afresh.
+TEST(ValentineHeart, BeatsWhileThePopupIsUpAndHidesBetweenOpenings) {
+    const Festival& valentine = *FindFestival("Valentine");
+    const std::string popup = valentine.PopupKey();
+    const std::string heart = popup + "/Container/Eff_Heart";
+    FestivalGame game(valentine.Window.Begin + kMorning);
+    Driver& play = game.Play;
+    game.FirstStart();
+    play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    EXPECT_FALSE(Driver::Find(heart)) << "not while it opens";
+    // Beats that start within 12 s of the popup's coming: once it has opened, and 5 s and 10 s later.
+    const auto beats = [&] {
+        int count = 0;
+        bool wasBeating = false;
+        for (int frame = 0; frame < 12 * 60; ++frame, play.Wait(1.0f / 60)) {
+            const Ref<GameObject> node = Driver::Find(heart);
+            const bool isBeating = node && node->Get<Animation>()->IsPlaying("Ani_ValentineGiftView_Heart");
+            count += isBeating && !wasBeating;
+            wasBeating = isBeating;
+        }
+        return count;
+    };
+    EXPECT_EQ(beats(), 3);
+    play.Tap(popup + "/Container/Close");
+    play.Until("the popup to go", [] { return !AlertManager::Instance().IsHavePopView(); });
+    HomeView::Instance()->HotButtons().OnHotButtonEvent(valentine.Button);
+    play.Until(popup, [&] { return !!Driver::Find(popup + "/Container/Time"); });
+    EXPECT_FALSE(Driver::Find(heart)) << "not while it opens again";
+    EXPECT_EQ(beats(), 3);
     EXPECT_THAT(play.TakeErrors(), testing::IsEmpty());
 }
 
