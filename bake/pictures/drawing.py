@@ -13,7 +13,7 @@ EMOJI_SIDE = 32
 _SHAPES = ("rect", "oval", "star", "path", "text")
 _CONTENTS = ("emoji", "picture", "svg", "layers", "inside", "gloss", "badge", "mask")
 _PLACEMENT = ("at", "size", "box", "view", "scale", "rotate", "flip", "opacity")
-_KEYS = {*_SHAPES, *_CONTENTS, *_PLACEMENT, *EFFECTS, "fill", "stroke", "r", "points", "inner", "border", "pivot", "ppu"}
+_KEYS = {*_SHAPES, *_CONTENTS, *_PLACEMENT, *EFFECTS, "fill", "stroke", "r", "points", "inner", "border", "pivot", "ppu", "cut"}
 _BADGE_SHARE = 0.46
 
 
@@ -44,6 +44,8 @@ class Drawing:
     def __init__(self, library):
         self._library = library
         self._definitions = Definitions()
+        # Inside a layer marked `cut` (a sheet), each picture drawn is cut to its own size, as it shows alone.
+        self._cutting = 0
 
     def markup(self, recipe):
         body = self._layer(recipe, recipe["size"], recipe.where)
@@ -57,7 +59,13 @@ class Drawing:
                 raise unknown("layer key", key, _KEYS)
             center, size = _box(layer, parent)
             view = pair(layer.get("view", size))
-            markup = f'<g transform="{_transform(layer, center, size, view)}">{self._content(layer, view)}</g>'
+            cut = bool(layer.get("cut"))
+            self._cutting += cut
+            try:
+                content = self._content(layer, view)
+            finally:
+                self._cutting -= cut
+            markup = f'<g transform="{_transform(layer, center, size, view)}">{content}</g>'
             if effects := "".join(effect(layer[key]) for key, effect in EFFECTS.items() if layer.get(key) is not None):
                 markup = f'<g filter="{self._definitions.filter(effects, parent)}">{markup}</g>'
             return f'<g opacity="{layer["opacity"]}">{markup}</g>' if "opacity" in layer else markup
@@ -92,7 +100,12 @@ class Drawing:
 
     def _picture(self, name, view):
         recipe = self._library.get("recipes", name.removesuffix(".bytes").rpartition("/")[2])
-        return _fitted(self._layer(recipe, recipe["size"], recipe.where), recipe["size"], view)
+        size = pair(recipe["size"])
+        markup = self._layer(recipe, size, recipe.where)
+        if self._cutting:
+            edge = self._definitions.add("clipPath", "", f'<rect width="{size[0]}" height="{size[1]}"/>')
+            markup = f'<g clip-path="{edge}">{markup}</g>'
+        return _fitted(markup, size, view)
 
     def _gloss(self, layer, view):
         if not layer.get("gloss"):

@@ -6,6 +6,7 @@
 #include "assets/atlases/WebpAtlasManager.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/PropConfig.h"
+#include "engine/render/Webp.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "playtest/Driver.h"
 
@@ -113,6 +114,49 @@ TEST_P(CardAlbums, TwelveGroupsOfNineNamedPicturedCards) {
     // Most cards are common: the rare grades are what a player chases at the end.
     EXPECT_GT(grades[1] + grades[2], grades[4] + grades[5]);
     EXPECT_LT(grades[5], grades[1]);
+}
+
+// A card minified in the game samples the sheet around it too, so nothing of a picture may lie in the gaps between
+// them: a card's rounded corners would fill with its neighbour's ground.
+TEST_P(CardAlbums, NoPictureSpillsIntoTheGapsOfItsSheet) {
+    const Album& album = GetParam();
+    const auto spilt = [](const std::string& sheet, const std::vector<std::string>& pictures) {
+        const Ref<Game::WebpAtlas> atlas = WebpAtlasManager::Instance().CreateAtlas(sheet, AtlasGroupType::Card);
+        const std::optional<PixelRect> size = Webp::ReadSize(atlas->WebpFile->Bytes);
+        const Bitmap pixels = Webp::Decode(atlas->WebpFile->Bytes, size->width, size->height);
+        // The decoded rows count from the sheet's bottom, as its pictures' areas do.
+        const auto alpha = [&pixels](int x, int y) {
+            const bool inside = x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
+            return inside ? pixels.At(x, y)[3] : 0;
+        };
+        constexpr int kRing = 2;
+        int count = 0;
+        for (const std::string& picture : pictures) {
+            const Rect area = atlas->GetSpriteRect(sheet + "-" + picture);
+            const int left = static_cast<int>(area.min.x) - kRing;
+            const int right = static_cast<int>(area.max.x) - 1 + kRing;
+            const int bottom = static_cast<int>(area.min.y) - kRing;
+            const int top = static_cast<int>(area.max.y) - 1 + kRing;
+            for (int x = left; x <= right; ++x) {
+                count += (alpha(x, bottom) > 0) + (alpha(x, top) > 0);
+            }
+            for (int y = bottom; y <= top; ++y) {
+                count += (alpha(left, y) > 0) + (alpha(right, y) > 0);
+            }
+        }
+        WebpAtlasManager::Instance().ReleaseAtlasRef(sheet, true);
+        return count;
+    };
+    std::vector<std::string> groups;
+    const JsonData rows = Rows(album);
+    for (const JsonData& row : rows.AsArray()) {
+        if (const int group = row["GroupId"].AsInt(); group >= 1 && group <= kGroups) {
+            const std::string sheet = album.theme + "Atlas" + std::to_string(group);
+            EXPECT_EQ(spilt(sheet, SplitNames(row["CardName"].AsString())), 0) << sheet;
+            groups.push_back(row["GroupName"].AsString());
+        }
+    }
+    EXPECT_EQ(spilt(album.theme + "MainAtlas", groups), 0);
 }
 
 TEST_P(CardAlbums, LaterGroupsPayMore) {
