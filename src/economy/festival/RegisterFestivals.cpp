@@ -259,7 +259,8 @@ void RegisterPanel(const Festival& festival, int order) {
 }  // namespace
 
 void RegisterFestivals() {
-    RegisterComponents<GiftClaimView, GiftBuyAllBaseView, ValentineGiftView, FestivalBaseButton, FestivalPlayOnPanel, FestivalShopRow>();
+    RegisterComponents<GiftClaimView, GiftBuyAllBaseView, ValentineGiftView, FestivalBaseButton, FestivalPlayOnPanel,
+                       FestivalShopRow>();
     RegisterFestivalRecords();
     RegisterOldWinterSale();
     const auto table = FestivalTable();
