@@ -126,7 +126,13 @@ void RegisterButtons() {
                            .Side = HotButton::Column::Left,
                            .IsEnable = [type] { return Collect().IsHaveCollectActivity(type); },
                            .AddressableKey = [name] { return fmt::format("Common/Button/CollectButton_{}", name); },
-                           .OnClick = [type](const Action<>& closed) { OpenView(type, closed); }});
+                           .OnClick = [type](const Action<>& closed) { OpenView(type, closed); },
+                           // The running activities' buttons stand in the order of the player's list.
+                           .ListPlace =
+                               [type] {
+                                   const std::vector<CollectType> listed = Collect().GetCurrentCollectType();
+                                   return static_cast<int>(std::ranges::find(listed, type) - listed.begin());
+                               }});
     }
     // What a won level gathered flies from the middle of the screen into each activity's button, which then fills.
     HomeHooks::Instance().GameBacks.Add(

@@ -65,8 +65,18 @@ void HotButtonController::DisableHotButton(HomeButtonType type) {
 }
 
 void HotButtonController::Arrange() const {
+    std::vector<const HotButton*> order;
     for (const HotButton& button : Registry()) {
-        if (const auto node = GetHotButtonTF(button.Type)) {
+        order.push_back(&button);
+    }
+    // A run of listed buttons follows the list; the others keep the registry's order.
+    for (auto run = order.begin(); run != order.end();) {
+        const auto end = std::find_if(run, order.end(), [](const HotButton* button) { return !button->ListPlace; });
+        std::ranges::stable_sort(run, end, {}, [](const HotButton* button) { return button->ListPlace(); });
+        run = end == order.end() ? end : end + 1;
+    }
+    for (const HotButton* button : order) {
+        if (const auto node = GetHotButtonTF(button->Type)) {
             node->SetAsLastSibling();
         }
     }

@@ -22,6 +22,9 @@ struct HotButton {
     std::function<void(Action<> closed)> OnClick;
     /// The bus event on which the button goes away, if any.
     std::string FinishEvent;
+    /// For buttons that stand in the order of the player's own list: their place in it. Neighbours in the registry
+    /// that both have one are arranged by it.
+    std::function<int()> ListPlace;
 };
 
 /// Fills the two columns with the buttons of the events that are running, and keeps them up to date.

@@ -41,4 +41,7 @@ public:
     void ShowOfferButtons();
 };
 
+/// Marks the left side of the home screen for its templates; unlike the columns it arranges nothing.
+class LeftNodeAdaptive final : public Component {};
+
 }  // namespace Game

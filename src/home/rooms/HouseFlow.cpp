@@ -86,16 +86,30 @@ float HelpUnlockPause() {
     return kind == MainTaskType::Change || kind == MainTaskType::Merge ? kAfterPageSeconds : kSeconds;
 }
 
-Routine OfferNextRoom(StoryBuildingType house, Action<> then) {
+/// Touch is held from the request. Once a main-house room's gift has gone, the screen breathes for a moment after the
+/// slide, and touch comes back a moment after the popup.
+Routine OfferNextRoom(StoryBuildingType house, Action<> then, bool afterGift) {
+    constexpr float kBreathSeconds = 0.2f;
+    const bool breathes = afterGift && house == Main;
     if (house == Help) {
         co_await Seconds(HelpUnlockPause());
     }
     co_await LeaveHome();
-    EventSystemHelper::SetTouchEnable(true);
-    const AlertType type = house == Help ? AlertType::HelpUnlockNewRoomView : AlertType::UnlockNewRoomView;
-    if (const auto view = AlertManager::Instance().PopView<UnlockNewRoomView>(type)) {
-        view->SetPlotFinishEvent(then);
+    if (breathes) {
+        co_await Seconds(kBreathSeconds);
     } else {
+        EventSystemHelper::SetTouchEnable(true);
+    }
+    const AlertType type = house == Help ? AlertType::HelpUnlockNewRoomView : AlertType::UnlockNewRoomView;
+    const auto view = AlertManager::Instance().PopView<UnlockNewRoomView>(type);
+    if (view) {
+        view->SetPlotFinishEvent(then);
+    }
+    if (breathes) {
+        co_await Seconds(kBreathSeconds);
+        EventSystemHelper::SetTouchEnable(true);
+    }
+    if (!view) {
         co_await ReturnHome();
         then();
     }
@@ -215,7 +229,7 @@ bool HouseFlow::CanUnlockNextRoom(StoryBuildingType house) {
 void HouseFlow::JudgeShowUnlockView(StoryBuildingType house, Action<> then) {
     if (CanUnlockNextRoom(house)) {
         EventSystemHelper::SetTouchEnable(false);
-        Run(OfferNextRoom(house, std::move(then)));
+        Run(OfferNextRoom(house, std::move(then), false));
     } else {
         then();
     }
@@ -228,7 +242,8 @@ void HouseFlow::ShowAreaCompleteView() {
     EventSystemHelper::SetTouchEnable(true);
     HomeView::Instance()->JudgeShowWhitchBuildBtn();
     if (CanUnlockNextRoom(house)) {
-        JudgeShowUnlockView(house, {});
+        EventSystemHelper::SetTouchEnable(false);
+        Run(OfferNextRoom(house, {}, true));
     } else if (ApplicationHelper::IsVersionUpdate()) {
         AlertManager::Instance().PopView(AlertType::VersionUpdateTip);
     }

@@ -29,6 +29,7 @@
 #include "home/rooms/popups/VideoBuildingView.h"
 #include "home/rooms/scene/BuildAnimation.h"
 #include "home/rooms/scene/RoomResources.h"
+#include "home/rooms/tree/SkinItemNode.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "home/story/PlotLoading.h"
@@ -141,7 +142,7 @@ void RegisterRooms() {
     RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
                        EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, ContinueAniCtrl, AreaCompleteView,
                        VideoBuildingView>();
-    RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel>();
+    RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel, SkinItemNode>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
 

@@ -69,7 +69,8 @@ void ListPrefetch(ResManager::Prefetch& prefetch) {
 
 void RegisterHome() {
     WidgetHooks::Instance().HasHomePager = [] { return static_cast<bool>(MainView::Instance()); };
-    RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive>();
+    RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive,
+                       LeftNodeAdaptive>();
     RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
     RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive>();

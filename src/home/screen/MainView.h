@@ -44,6 +44,11 @@ public:
     void MoveToAreas();
     /// A swipe across the pages drags the tab bar one tab along, which takes the pager with it.
     void MoveNext(bool isLeft);
+    // What a swipe asks of the pager. The pages never follow a finger: they change through the tab bar alone.
+    bool IsEdge() const { return false; }
+    bool CanMove(bool isLeft) const { return false; }
+    bool IsMoveBottom() const { return false; }
+    void OnOnDragCancel() {}
     /// Shows a page without telling `OnPageChange`.
     void SetIndexSelect(int index);
     /// `OnStay` is told half a second after the last of these.

@@ -190,6 +190,49 @@ TEST(HotButtons, TheWeekendGiftAnswersATapThatComesRightAfterAnotherButtons) {
     EXPECT_EQ(clicks[HomeButtonType::WeekendGift], 1);
 }
 
+TEST(HotButtons, ListedButtonsStandInTheOrderOfThePlayersList) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    const std::vector<HomeButtonType> types = FreeButtons(4);
+    // The player's list, as an event record would keep it: the last registered first.
+    auto listed = std::make_shared<std::vector<HomeButtonType>>(std::vector{types[2], types[0], types[1]});
+    for (int n = 0; n < 4; ++n) {
+        HotButton button{.Type = types[n],
+                         .Side = HotButton::Column::Left,
+                         .IsEnable = [] { return true; },
+                         .AddressableKey = [] { return "Common/Button/HotButton"; },
+                         .OnClick = [](const Action<>& closed) { closed(); }};
+        if (n < 3) {
+            button.ListPlace = [listed, type = types[n]] {
+                return static_cast<int>(std::ranges::find(*listed, type) - listed->begin());
+            };
+        }
+        HotButtonController::Registry().Add(-10 + n, std::move(button));
+    }
+    const auto places = [&] {
+        std::vector<int> at;
+        for (const HomeButtonType type : types) {
+            const Ref<GameObject> node = buttons.GetHotButtonTF(type);
+            at.push_back(node ? node->SiblingIndex() : -1);
+        }
+        return at;
+    };
+    for (const HomeButtonType type : types) {
+        buttons.AddHotButton(type);
+    }
+    const std::vector<int> first = places();
+    EXPECT_TRUE(first[2] < first[0] && first[0] < first[1]) << "in the list's order";
+    EXPECT_GT(first[3], first[1]) << "an unlisted neighbour keeps its place after them";
+
+    // The list changes, and the next arrangement follows it.
+    *listed = {types[1], types[2], types[0]};
+    buttons.DisableHotButton(types[3]);
+    const std::vector<int> second = places();
+    EXPECT_TRUE(second[1] < second[2] && second[2] < second[0]);
+}
+
 }  // namespace
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/tips/RewardsTip.h"
 #include "economy/wallet/BagData.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -335,6 +336,46 @@ TEST(Houses, TheDecorationViewListsTheRoomsGiftAndItsItemsFoldAway) {
     game.Wait(0.5f);
     EXPECT_TRUE(*closed);
     EXPECT_LT(item->Node().LocalScale().x, 0.01f);
+}
+
+TEST(Houses, AnAffordableTaskGlowsOnceItsBubbleHasOpened) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 2, 0);
+    RoomData& room = DataManager::GetRoomData(Main, 1, 2);
+    room.IsFinishClear = true;
+    room.Save();
+    BagData& bag = DataManager::GetBagData();
+    bag.Add(PropID::Star, kPlenty);
+    game.UntilScene(SceneType::Room);
+    game.Tap("BuildBtn");
+    game.Until("the decoration view", [] { return IsReady("BuildView"); });
+    const std::vector<TaskData> tasks = room.Tasks().Values();
+    const auto open = std::ranges::find_if(tasks, &TaskData::IsOpen);
+    ASSERT_NE(open, tasks.end());
+    const Ref<BuildItem> item = Driver::Find(fmt::format("BuildView/Task{}", open->TaskID))->Get<BuildItem>();
+    const Ref<GameObject> glow = item->Child("BtnOuterGlow");
+
+    // Opened afresh, with the stars to pay and without.
+    for (const bool affordable : {true, false}) {
+        SCOPED_TRACE(affordable);
+        bag.Add(PropID::Star, (affordable ? item->Cost : item->Cost - 1) - bag.GetPropCount(PropID::Star));
+        item->PlayAnimationOpen(bag.GetPropCount(PropID::Star) >= item->Cost);
+        game.Wait(0.5f);
+        EXPECT_FALSE(glow->IsActive()) << "before the bubble has opened";
+        game.Wait(0.2f);
+        EXPECT_EQ(glow->IsActive(), affordable);
+        if (affordable) {
+            const float early = CanvasGroup::AlphaAt(*glow->Find("Glow"));
+            EXPECT_GT(early, 0);
+            EXPECT_LT(early, 0.9f) << "fading in";
+            game.Wait(0.4f);
+            EXPECT_GT(CanvasGroup::AlphaAt(*glow->Find("Glow")), 0.3f) << "the breathing keeps it shown";
+            EXPECT_FLOAT_EQ(glow->Get<CanvasGroup>()->Alpha, 1);
+        }
+        item->PlayHide();
+        EXPECT_FALSE(glow->IsActive());
+    }
 }
 
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {

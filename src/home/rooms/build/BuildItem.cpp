@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/render/Pictures.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/animation/AnimationCtrl.h"
@@ -20,23 +21,47 @@ void BuildItem::Init(int taskId, int cost, std::string_view icon) {
 }
 
 void BuildItem::PlayAnimationOpen(bool isAffordable) {
-    Child("BtnOuterGlow")->SetActive(isAffordable);
+    // The glow waits for the bubble to open, then fades in.
+    constexpr float kGlowDelay = 0.5833334f;
+    constexpr float kGlowFade = 0.3f;
+    HideGlow();
     Get<ZDButton>()->ShowAction();
+    _lightTween = Tween::Sequence(this).AppendInterval(kGlowDelay).AppendCallback(Bind(this, [this, isAffordable] {
+        if (!isAffordable) {
+            return;
+        }
+        const Ref<GameObject> glow = Child("BtnOuterGlow");
+        glow->SetActive(true);
+        glow->Get<CanvasGroup>()->Alpha = 0;
+        _lightTween = Tween::Fade(glow->Get<CanvasGroup>(), 1, kGlowFade);
+        glow->Get<Animation>()->Play("Ani_BtnOuterGlow");
+    }));
 }
 
-void BuildItem::PlayHide() {
-    Child("BtnOuterGlow")->SetActive(false);
+void BuildItem::PlayHide(Action<> hidden) {
+    constexpr float kHideSeconds = 0.2f;
+    HideGlow();
     Get<ZDButton>()->HiddenAction();
+    if (hidden) {
+        Tween::Sequence(this).AppendInterval(kHideSeconds).AppendCallback(std::move(hidden));
+    }
 }
 
 void BuildItem::PlayAnimationClose(Action<> closed) {
     static constexpr std::string_view kClose = "Ani_AreaBuildItem_Close";
-    Child("BtnOuterGlow")->SetActive(false);
+    HideGlow();
     if (closed) {
         Get<AnimationCtrl>()->Play(kClose, std::move(closed));
     } else {
         Get<Animation>()->Play(kClose);
     }
+}
+
+void BuildItem::HideGlow() {
+    _lightTween.Kill();
+    const Ref<GameObject> glow = Child("BtnOuterGlow");
+    glow->Get<CanvasGroup>()->Alpha = 0;
+    glow->SetActive(false);
 }
 
 void BuildItem::SetStarNum(int num) {

@@ -15,13 +15,20 @@ public:
     void Init(int taskId, int cost, std::string_view icon);
     /// Where the payment flies to.
     Ref<GameObject> DoitStarGo() const { return Child("DoIt/Image"); }
+    /// The bubble opens; when `isAffordable`, its glow fades in once it has.
     void PlayAnimationOpen(bool isAffordable);
-    void PlayHide();
+    /// `hidden` runs once the bubble has gone.
+    void PlayHide(Action<> hidden = {});
     /// The bubble folds away; `closed` runs once it has.
     void PlayAnimationClose(Action<> closed = {});
     void SetStarNum(int num);
     void PlayTickShow(const Action<>& shown);
     void ShowLight();
+
+private:
+    Tween _lightTween;
+
+    void HideGlow();
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "home/rooms/build/SkinSelect.h"
 
 #include "app/views/AlertManager.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/shop/BuyFlows.h"
@@ -42,6 +43,10 @@ void SkinSelect::Awake() {
     bind(Child("Cancel"), Bind(this, &SkinSelect::OnCancelClicked));
 }
 
+void SkinSelect::Expose(Fields& fields) {
+    fields("WebpFiles", WebpFiles);
+}
+
 BuildView& SkinSelect::View() const {
     return *Child<BuildView>("../..");
 }
@@ -68,11 +73,27 @@ void SkinSelect::OnSkinSelected(int skinId) {
     }
 }
 
+void SkinSelect::SelectByIndex(int index) {
+    if (index < 0 || index >= RoomConstant::RoomSkinNum) {
+        return;
+    }
+    _skinId = index + 1;
+    for (int each = 1; each <= RoomConstant::RoomSkinNum; ++each) {
+        SkinButton(each)->Get<SkinSelectItem>()->SetSelect(each == _skinId);
+    }
+}
+
+void SkinSelect::RemoveWebpTexture() {
+    DynamicAtlas& atlas = DynamicAtlasMgr::Instance().GetDynamicAtlasByType(DynamicAtlasType::View);
+    for (const auto& [name, asset] : WebpFiles) {
+        atlas.RemoveTexture(name, false);
+    }
+    atlas.ApplyTexture();
+}
+
 void SkinSelect::ShowSelection(int skinId) {
     _skinId = skinId;
-    for (int each = 1; each <= RoomConstant::RoomSkinNum; ++each) {
-        SkinButton(each)->Get<SkinSelectItem>()->SetSelect(each == skinId);
-    }
+    SelectByIndex(skinId - 1);
     Child("OK")->SetActive(!IsLockedPremium(skinId));
     Child("OKAds")->SetActive(IsLockedPremium(skinId));
 }

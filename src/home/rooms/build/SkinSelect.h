@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/tween/Tween.h"
 #include "home/rooms/data/RoomData.h"
 
@@ -24,11 +26,20 @@ public:
     /// From a confirmation or a cancel until the chooser has gone: taps are refused meanwhile.
     bool IsClickOk = false;
 
+    /// Pictures that the template hands to the view atlas, by name: `RemoveWebpTexture` takes them out again.
+    std::map<std::string, std::string> WebpFiles;
+
     void SetTaskData(RoomData& room, int taskId, bool rebuilding);
     void OnCancelClicked();
+    /// Marks the skin at that place (0 to 2) as chosen and the others as not; another place is ignored.
+    void SelectByIndex(int index);
+    int SelectedIndex() const { return _skinId - 1; }
+    void RemoveWebpTexture();
     void SetOnQuit(Action<> callback) { OnQuitSelecting = std::move(callback); }
     void ResetClickOk() { IsClickOk = false; }
     Ref<GameObject> SkinButton(int skinId) const { return Child(fmt::format("List/Skin{}", skinId)); }
+
+    void Expose(Fields& fields) override;
 
 private:
     void Awake() override;
