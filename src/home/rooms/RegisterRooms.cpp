@@ -139,9 +139,9 @@ void RegisterRooms() {
     RegisterComponents<RoomNodeInfo, RoomResInfo, ClearAnimationCtrl, BuildAnimationController, BuildAnimationItem,
                        HelpSceneCtrl, HelpRoomSound>();
     RegisterComponents<BuildButton, BuildItem, BuildView, HelpBuildView, SkinSelect, SkinSelectItem, ShowBuildView>();
-    RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift, EarnStartsView,
-                       EarnMagicStickView, UnlockNewRoomView, HelpUnlockNewRoomView, ContinueAniCtrl, AreaCompleteView,
-                       VideoBuildingView>();
+    RegisterComponents<BuildGiftView, HelpBuildGiftView, OpenBuildGift, UIPropTipView_BuildGift,
+                       UIPropTipView_HelpBuildGift, EarnStartsView, EarnMagicStickView, UnlockNewRoomView,
+                       HelpUnlockNewRoomView, ContinueAniCtrl, AreaCompleteView, VideoBuildingView>();
     RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel, SkinItemNode>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();

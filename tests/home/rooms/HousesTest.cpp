@@ -9,10 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/widgets/buttons/ZDButton.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/build/BuildItem.h"
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/rooms/popups/BuildGiftView.h"
 #include "home/scene/HomePage.h"
 #include "home/story/PlotView.h"
 #include "home/story/StoryData.h"
@@ -376,6 +378,34 @@ TEST(Houses, AnAffordableTaskGlowsOnceItsBubbleHasOpened) {
         item->PlayHide();
         EXPECT_FALSE(glow->IsActive());
     }
+}
+
+// The bubble of a room's gift is the view's to open: not while the view is still coming in, and once it is, under the
+// bar with its arrow pointing up at it. The rescues have a bubble of their own kind.
+TEST(Houses, TheGiftBubbleOpensOnlyWhenTheViewTakesTaps) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 2, 0);
+    game.UntilScene(SceneType::Room);
+    game.Tap("BuildBtn");
+    game.Until("the decoration view's first frame",
+               [] { return static_cast<bool>(Driver::Find("BuildView/TopNode/GameObject")); });
+    const Ref<GameObject> gift = Driver::Find("BuildView/TopNode/GameObject");
+    ASSERT_FALSE(IsReady("BuildView"));
+    gift->Get<ZDButton>()->OnClickedEvent.Run();
+    game.Step();
+    EXPECT_FALSE(gift->Find("TipRoot") && gift->Find("TipRoot")->IsActive()) << "while the view comes in";
+    game.Until("the decoration view", [] { return IsReady("BuildView"); });
+    game.Tap("BuildView/TopNode/GameObject");
+    game.Wait(0.5f);
+    const Ref<GameObject> tip = Driver::Find("TipRoot/UIPropTipView_1Row");
+    ASSERT_TRUE(tip && tip->IsActive());
+    EXPECT_EQ(tip->LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(tip->Find("DownTip")->LocalPosition().y, 93.2f);
+
+    const Ref<GameObject> rescue = Instantiate("Alert/HelpBuildView");
+    EXPECT_TRUE(rescue->Child<UIPropTipView_HelpBuildGift>("TopNode/GameObject"));
+    rescue->DestroyNow();
 }
 
 TEST(Houses, AnEmptyGiftStillOpensTheNextRoom) {

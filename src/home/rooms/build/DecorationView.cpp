@@ -50,6 +50,8 @@ void DecorationView::StartInit() {
     BindButton("Container/BuildRoot/Close/CloseBtn", Bind(this, &DecorationView::OnCloseClicked));
     BindButton("HideUI", Bind(this, [this] { OnHideUIClicked(Node()); }));
     BindButton("Container/ClearButton", Bind(this, [this] { OnBuildClicked(_clearItem); }));
+    // The gift's bubble opens and closes only while the view takes taps.
+    BindButton("TopNode/GameObject", Bind(this, [this] { Child<UIPropTipView>("TopNode/GameObject")->ShowTipView(); }));
     BindButton(
         "TopNode/" + _bar->Node().Name(), Bind(this, [this] {
             const bool isHelp = _roomData->IsHelpRoom();
@@ -398,8 +400,14 @@ Routine DecorationView::FinishRoom(float delay, TouchHold hold) {
         // The story is tapped through.
         hold.Release();
         const RoomConfig& config = _roomData->GetRoomConfig();
-        co_await PlayPlot(config.GetSlot(config.GetLastNodeId()));
+        const int plot = config.GetSlot(config.GetLastNodeId());
+        co_await PlayPlot(plot);
         hold.Retake();
+        if (plot < 1 && _roomData->IsHelpRoom()) {
+            // A rescue without a last story still lets a moment pass before its gift.
+            constexpr float kBeforeGiftSeconds = 0.2f;
+            co_await Seconds(kBeforeGiftSeconds);
+        }
     }
     Log::Info("Finish This Room!!!!");
     const AlertType type = _roomData->IsHelpRoom() ? AlertType::HelpBuildGiftView : AlertType::BuildGiftView;

@@ -45,11 +45,22 @@ public:
     void Expose(Fields& fields) override;
 };
 
-/// The bubble under a build view's progress bar, which lists the room's gift.
-class UIPropTipView_BuildGift final : public UIPropTipView {
+/// The bubble under a build view's progress bar, which lists the room's gift. The view opens and closes it.
+class UIPropTipView_BuildGift : public UIPropTipView {
 protected:
     UIPropTipType GetTipType() const override { return UIPropTipType::Down; }
-    Vec3 GetRewardTipPos() const override { return {0, RowCount() == 1 ? 0 : -67.2f, 0}; }
+    Vec3 GetRewardTipPos() const override { return {0, static_cast<float>(RowCount() - 1) * -67.2f, 0}; }
+    Vec3 GetRewardTipImgPos() const override {
+        switch (RowCount()) {
+            case 1: return {0, 93.2f, 0};
+            case 2: return {0, 159.7f, 0};
+            default: return {};
+        }
+    }
+    bool IsClickShowTip() const override { return false; }
 };
+
+/// The same bubble under a rescue's progress bar.
+class UIPropTipView_HelpBuildGift final : public UIPropTipView_BuildGift {};
 
 }  // namespace Game
