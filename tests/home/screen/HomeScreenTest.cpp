@@ -23,8 +23,10 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/rooms/data/RoomListConfig.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/IResources.h"
 #include "home/scene/Popups.h"
@@ -89,6 +91,29 @@ TEST_F(HomeScreen, ALinkOpensTheAreasOnItsRoomAndIsUsedUp) {
     EXPECT_TRUE(Driver::Find("AreaScrollView/12/AreaName"));
     EXPECT_FALSE(Driver::Find("AreaScrollView/1/AreaName"));
     EXPECT_TRUE(InAppEventManager::Instance().EventRoom.empty());
+}
+
+// The sign of rooms to come tops each house's list only once the house's last room is open.
+TEST_F(HomeScreen, TheSignOfRoomsToComeWaitsForTheLastRoom) {
+    for (const bool isLast : {false, true}) {
+        SCOPED_TRACE(isLast);
+        if (isLast) {
+            Playtest::Progress::EnterRoom(StoryBuildingType::Main, RoomListConfig::Of(StoryBuildingType::Main).Count(),
+                                          0);
+            game.UntilScene(SceneType::Room);
+        }
+        MainView::Instance()->OnMoveToPage(GameConstant::AreaViewIndex);
+        game.Wait(1);
+        const Ref<GameObject> list = Driver::Find("AreaScrollView");
+        // Down the list and back up to its top.
+        list->Get<ScrollRect>()->SetVerticalNormalizedPosition(0);
+        game.Step();
+        list->Get<ScrollRect>()->SetVerticalNormalizedPosition(1);
+        game.Step();
+        const Ref<GameObject> sign = list->Find("Viewport/Content/AreasUnOpenItem/Sign");
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(sign->IsActiveSelf(), isLast);
+    }
 }
 
 TEST_F(HomeScreen, ABurstOfPageChangesIsOneStay) {

@@ -14,6 +14,8 @@ namespace {
 constexpr float kItemHeight = 692;
 /// Cards made before the list is first shown: enough for a screen and a half.
 constexpr int kPooledCards = 4;
+/// The end of the name of the slot that holds the sign of rooms to come.
+constexpr std::string_view kMoreRooms = "UnOpenItem";
 
 }  // namespace
 
@@ -57,6 +59,11 @@ bool AreaView::ShowEventEntries() {
     return true;
 }
 
+bool AreaView::IsLastRoomOpen() const {
+    const RoomData& highest = _isHelp ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
+    return highest.RoomID >= RoomListConfig::Of(House()).Count();
+}
+
 int AreaView::LinkedRoom() const {
     const InAppEventManager& links = InAppEventManager::Instance();
     return _isHelp ? links.GetEventHelpRoomID() : links.GetEventRoomID();
@@ -91,7 +98,8 @@ void AreaView::OnValueChanged() {
                 Log::Error("OnValueChanged child {}", Node().Name());
             }
         } else if (held && !held->Get<AreasListItem>()) {
-            held->SetActive(isInView);
+            // The sign of rooms to come stands over the list only once its last room is open.
+            held->SetActive(isInView && (!slot->Name().ends_with(kMoreRooms) || IsLastRoomOpen()));
         } else if (held && !isInView) {
             ItemRecycle(held);
         }

@@ -19,6 +19,7 @@ private:
 
     StoryBuildingType House() const { return _isHelp ? StoryBuildingType::Help : StoryBuildingType::Main; }
     int LinkedRoom() const;
+    bool IsLastRoomOpen() const;
     /// Lays the events' entries once the newest room is the last; answers whether it did now.
     bool ShowEventEntries();
     void ShowRoomInMiddle();
