@@ -11,6 +11,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/help/HelpData.h"
+#include "home/rooms/HouseFlow.h"
 #include "home/rooms/build/BuildItem.h"
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomData.h"
@@ -282,6 +283,29 @@ TEST(Houses, TheNextRescueWaitsLongerAfterAPageChange) {
         game.Until("the offer", [] { return Driver::Find("HelpUnlockView") != nullptr; });
         EXPECT_NEAR(game.SecondsPlayed() - start, isPageQueue ? 1.2 : 0.6, 0.05);
     }
+}
+
+// Once a finished room's gift has gone, the chrome slides away (half a second), the screen breathes 0.2 s before the
+// next room is offered, and touch comes back 0.2 s after the offer.
+TEST(Houses, TheNextRoomIsOfferedAfterABreathOnceTheGiftHasGone) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, 2, 0);
+    game.UntilScene(SceneType::Room);
+    game.Wait(5);
+    Playtest::Progress::EnterRoom(Main, 2, DataManager::GetCurRoom().TaskCount());
+    DataManager::GetCurRoom().FinishLastPlot();
+    DataManager::GetCurRoom().ClaimReward();
+    const double start = game.SecondsPlayed();
+    HouseFlow::ShowAreaCompleteView();
+    EXPECT_TRUE(IsLocked());
+    game.Until("the offer", [] { return Driver::Find("UnlockView") != nullptr; });
+    EXPECT_NEAR(game.SecondsPlayed() - start, 0.7, 0.05);
+    EXPECT_TRUE(IsLocked());
+    game.Wait(0.15f);
+    EXPECT_TRUE(IsLocked());
+    game.Wait(0.1f);
+    EXPECT_FALSE(IsLocked());
 }
 
 // A line types as fast in every script: the letters are counted as the text system counts them, not as bytes.
