@@ -35,17 +35,15 @@ void Travellers::CollectBear(const ElementBearBoxNode& box, int count) {
         // Over the other goal flights, like a bear that leaves at an exit. It sets off once it has jumped out.
         const auto bear =
             production.CreateElementFromNode(box, index, box.Cell(), AnimationOrder::CollectGoal).As<ElementBearNode>();
-        bear->PlayJumpOut();
-        BoardFeedback::Play(SoundEffect::ElementBearFall);
-        Sequence().AppendCallback(
-            Bind(this, [this, bear] { Board().Flights().PlayCollectBearNode(GoalType::Bear, bear); }));
+        FlyBear(bear);
     }
 }
 
 void Travellers::FlyBear(const Ref<ElementBearNode>& bear) {
     bear->PlayJumpOut();
+    Sequence().AppendCallback(
+        Bind(this, [this, bear] { Board().Flights().PlayCollectBearNode(GoalType::Bear, bear); }));
     BoardFeedback::Play(SoundEffect::ElementBearFall);
-    Board().Flights().PlayCollectBearNode(GoalType::Bear, bear);
 }
 
 bool Travellers::TryLeave(const Ref<ElementNode>& node, ElementType type, GoalType goal) {

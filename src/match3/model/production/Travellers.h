@@ -22,6 +22,7 @@ private:
     void CreateBear3(const ElementBearBoxNode& box);
     /// Sends the last `count` bears of a box straight to the goal.
     void CollectBear(const ElementBearBoxNode& box, int count);
+    /// The bear jumps out where it stands and sets off for the goal on the next tween update.
     void FlyBear(const Ref<ElementBearNode>& bear);
 
     bool CheckCollectBear(const Ref<ElementNode>& node);
