@@ -15,6 +15,13 @@ struct MoveTilePos {
     Vec2 Position{};
     bool IsMoveXDone = false;
     bool IsMoveYDone = false;
+    /// Way-points and the entrance's pull for a path through a portal. The board passes a portal in one straight
+    /// step, so nothing sets them yet; they travel with the step when it is copied.
+    Vec2 PortalExit_1{};
+    Vec2 PortalExit_2{};
+    Vec2 PortalEnter_1{};
+    Vec2 PortalEnter_2{};
+    TileGravity PortalEnterGravity = TileGravity::Down;
 
     bool IsMoveDone() const { return IsMoveXDone && IsMoveYDone; }
 };
