@@ -33,6 +33,8 @@ public:
     using Naming = std::function<std::string(int index)>;
 
     const CornerStyle::Pieces& Indices() const { return _indices; }
+    /// None until the corner has shown a piece once.
+    const Ref<SpriteRenderer>& Sprite(size_t corner) const { return _sprites[corner]; }
     void Show(GameObject& parent, const CornerStyle::Pieces& indices, const Naming& nameOf, int order = 0);
 
 private:

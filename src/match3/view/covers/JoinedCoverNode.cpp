@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteRenderer.h"
+
 namespace Game {
 
 namespace {
@@ -80,6 +82,10 @@ void JoinedCoverNode::UpdateJoints(TileSource page) {
         return IsJoinedTo(page, {-1, col}) && !IsJoinedTo(page, {-1, 0}) && !IsJoinedTo(page, {0, col}) ? kJoint : 0;
     };
     ShowPieces(_joints, {jointToward(-1), jointToward(1), 0, 0});
+    // The joint on the right is the left one drawn upside down.
+    if (const Ref<SpriteRenderer>& right = _joints.Sprite(1)) {
+        right->Node().SetLocalRotation(Vec3(180, 0, 0));
+    }
 }
 
 void JoinedCoverNode::UpdateBubble(bool isShown) {
