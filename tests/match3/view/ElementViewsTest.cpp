@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TestBoard.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match3/model/TileConvert.h"
+#include "support/BoardPlan.h"
 
 namespace Game {
 namespace {
@@ -26,6 +28,77 @@ TEST(ElementViews, AHintNudgesOnlyAlongARowOrAColumn) {
         piece->StopHintAction();
         EXPECT_EQ(Vec2(piece->Container().LocalPosition()), Vec2(0));
         EXPECT_EQ(piece->Container().LocalScale().x, 1.f);
+    }
+}
+
+// A bar of three cells shows the body picture of the way it lies, from its head to the far edge of its last cell,
+// and its head stands upright whichever way that is.
+TEST(ElementViews, ABarLiesAlongItsCellsWithItsHeadUpright) {
+    using enum TileDirection;
+    const std::string column = "Animation/Columnroot/Column";
+    const std::string candy = "Animation/LongCandy/Candy";
+    const struct {
+        std::string Bar;
+        TileDirection Way;
+        TilePos Head;
+        std::string Body;
+    } cases[] = {
+        {"42#2=3#8=1", Up, {2, 1}, column + "Col"},   {"42#2=3#8=4", Down, {0, 1}, column + "Col"},
+        {"42#1=3#8=2", Left, {1, 2}, column + "Row"}, {"42#1=3#8=8", Right, {1, 0}, column + "Row"},
+        {"23#2=3#8=1", Up, {2, 1}, candy + "ToUp"},   {"23#2=3#8=4", Down, {0, 1}, candy + "ToDown"},
+        {"23#1=3#8=2", Left, {1, 2}, candy},          {"23#1=3#8=8", Right, {1, 0}, candy},
+    };
+    for (const auto& [bar, way, head, bodyPath] : cases) {
+        SCOPED_TRACE(bar);
+        const bool isColumn = bar.starts_with("42");
+        const GoalType goal = isColumn ? GoalType::Column : GoalType::CandyBar;
+        TestBoard game(".../.../...", BoardPlan{.Goals = fmt::format("{}=1", ToInt(goal)), .Elements = {{head, bar}}});
+        const Ref<ElementNode> node = game.Board().Elements().GetElementNodeAt(head);
+        ASSERT_TRUE(node);
+        for (const std::string& other : {column + "Col", column + "Row", candy, candy + "ToUp", candy + "ToDown"}) {
+            if (const Ref<GameObject> picture = node->Container().Find(other)) {
+                EXPECT_EQ(picture->IsActiveSelf(), other == bodyPath) << other;
+            }
+        }
+        const Ref<SpriteRenderer> body = node->Container().Find<SpriteRenderer>(bodyPath);
+        ASSERT_TRUE(body);
+
+        // Along the bar and across it, in cells from the head's centre.
+        const Vec2 start = game.Board().GetTilePositionToWorldSpace(head);
+        const TilePos far = TileConvert::TransformTilePos(TileGravity::Down, way,
+                                                          TileConvert::TransformTilePos(TileGravity::Down, way, head));
+        const Vec2 toFar = game.Board().GetTilePositionToWorldSpace(far) - start;
+        const float cell = glm::length(toFar) / 2;
+        const Vec2 along = glm::normalize(toFar);
+        const Vec2 across{-along.y, along.x};
+        const Rect bounds = body->LocalBounds();
+        float nearest = 1e9f, farthest = -1e9f, aside = 0;
+        for (const Vec2& corner :
+             {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+            const Vec2 offset = body->Node().ToWorld(corner) - start;
+            nearest = std::min(nearest, glm::dot(offset, along) / cell);
+            farthest = std::max(farthest, glm::dot(offset, along) / cell);
+            aside = std::max(aside, std::abs(glm::dot(offset, across)) / cell);
+        }
+        EXPECT_GT(nearest, -0.05f);
+        EXPECT_GT(farthest, 2.3f);
+        EXPECT_LT(farthest, 2.52f);
+        EXPECT_LT(aside, 0.55f);
+
+        // A machine on a bar going up or down shows a picture turned against the bar's turn.
+        const Ref<SpriteRenderer> top =
+            node->Container().Find<SpriteRenderer>(isColumn ? "Animation/Upright/Head" : "Animation/Machine");
+        ASSERT_TRUE(top && top->GetSprite());
+        const bool isUpright = way == Up || way == Down;
+        if (isColumn || !isUpright) {
+            const Vec2 up = top->Node().ToWorld(Vec2(0, 1)) - top->Node().ToWorld(Vec2(0));
+            EXPECT_GT(up.y, 0.99f * glm::length(up));
+        }
+        if (!isColumn) {
+            EXPECT_EQ(top->GetSprite()->name, way == Up     ? "candy_machine_up"
+                                              : way == Down ? "candy_machine_down"
+                                                            : "candy_machine");
+        }
     }
 }
 

@@ -23,23 +23,26 @@ void ElementBarNode::InitPosition(Vec2 pageContentSize) {
     SetPosition2D(TilePos::GetTilePosition(Cell(), 1, 1, pageContentSize));
 }
 
-// The template lies to the right. It is mirrored for the other ways, so that its light always comes from above or left.
 void ElementBarNode::InitElementNode() {
-    const Ref<GameObject> arm = Container().Child("Animation/Arm");
-    const bool isMirrored = Data().Direction == TileDirection::Left || Data().Direction == TileDirection::Down;
-    arm->SetLocalRotation(AngleOf(GetExplodeOffset()));
-    arm->SetLocalScale(Vec3(1, isMirrored ? -1 : 1, 1));
-    _bodyRenderer = arm->Child<SpriteRenderer>("Body");
-    _bodyRenderer->DrawMode = SpriteDrawMode::Sliced;
+    ContentSize = Vec2(1, Bar().Length()) * LevelConstant::TileSize;
+    LayBody(Data().Direction);
     _shownCells = Bar().Points();
-    ShowCells(static_cast<float>(_shownCells.size()));
+    if (_bodyRenderer) {
+        _bodyRenderer->DrawMode = SpriteDrawMode::Sliced;
+        _bodyRenderer->Node().SetActive(true);
+        ShowCells(static_cast<float>(_shownCells.size()));
+    }
 }
 
+// The body is laid from the head along the bar, which the turn of the bar points along its x axis.
 void ElementBarNode::ShowCells(float cells) const {
-    constexpr float kStub = 0.5f;
-    const float length = kStub + (cells - 1) * LevelConstant::TileSize;
-    _bodyRenderer->SetSize({length, _bodyRenderer->GetSprite()->Size().y});
-    _bodyRenderer->Node().SetLocalPosition(Vec2(length / 2, 0));
+    if (!_bodyRenderer) {
+        return;
+    }
+    const float length = BodyLength(cells);
+    const float thickness = BodyThickness(Data().Direction);
+    _bodyRenderer->SetSize(_isBodyUpright ? Vec2(thickness, length) : Vec2(length, thickness));
+    _bodyRenderer->Node().SetLocalPosition(Vec2(BodyStart() + length / 2, 0));
 }
 
 void ElementBarNode::Explode() {
@@ -58,7 +61,7 @@ void ElementBarNode::PlayExplodeOnce() {
     const auto cells = static_cast<float>(_shownCells.size());
     _isPlaying = true;
     BoardFeedback::Play(GetSoundEffect());
-    Container().Child<Animation>("Animation")->Play("Grind");
+    Container().Child<Animation>("Animation")->Play(GrindClip());
     Tween::Value(this, cells, cells - 1, kStepSeconds, [this](float shown) { ShowCells(shown); })
         .Ease(Ease::Linear)
         .OnComplete(Bind(this, &ElementBarNode::EndStep));
