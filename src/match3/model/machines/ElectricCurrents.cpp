@@ -1,5 +1,6 @@
 #include "match3/model/machines/ElectricCurrents.h"
 
+#include "app/util/LogHelp.h"
 #include "match3/model/flights/FlyingEffects.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/machines/ElectricCurrent.h"
@@ -15,6 +16,8 @@ void ElectricCurrents::ClearElectricCurrent(const Segment& end) {
         Clearing().Release(end);
         return;
     }
+    LogHelp::Debug(fmt::format("ClearElectricCurrent: {} | {} {}", end->GetElectricCurrent()->Length(), end->Cell().Row,
+                               end->Cell().Col));
     const MatchCounts hits = end->Match().MatchCountByType;
     end->Match().ClearMatchCount();
     Clearing().TakeUp(end, MatchStatus::Actioning);

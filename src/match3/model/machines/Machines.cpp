@@ -1,5 +1,6 @@
 #include "match3/model/machines/Machines.h"
 
+#include "app/util/LogHelp.h"
 #include "match3/model/elements/ColorKeyedElements.h"
 #include "match3/model/elements/ElementFactory.h"
 #include "match3/model/flights/FlyingEffects.h"
@@ -108,8 +109,9 @@ void Machines::CreateFireworksBullet(const ElementNode& fireworks) {
         return;
     }
     auto& flights = Board().Family<FlyingEffects>();
-    const FlyingEffects::Flight ufo =
-        flights.NewFlight(bullet->Get<FireworksBullet>(), Page().IsCoveredCarpet(fireworks.Cell()));
+    const bool isSpreadCarpet = Page().IsCoveredCarpet(fireworks.Cell());
+    LogHelp::Debug(fmt::format("Firework IsSpreadCarpet: {}", isSpreadCarpet));
+    const FlyingEffects::Flight ufo = flights.NewFlight(bullet->Get<FireworksBullet>(), isSpreadCarpet);
     flights.Fly(flights.TrySearchTarget(*ufo), ufo);
 }
 

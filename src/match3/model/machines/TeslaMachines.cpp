@@ -1,5 +1,6 @@
 #include "match3/model/machines/TeslaMachines.h"
 
+#include "app/util/LogHelp.h"
 #include "match3/model/elements/MachineElements.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/machines/ElementTeslaMachineNode.h"
@@ -50,6 +51,7 @@ void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMac
         --_sparksInFlight;
         machine->PlayHitAnimation();
         machine->DisplayGoalNum();
+        LogHelp::Debug(fmt::format("Tesla.IsCollectFinished: {}", machine->IsCollectFinished()));
         if (machine->IsCollectFinished()) {
             ClearTeslaMachineCap(machine);
         }
@@ -58,6 +60,7 @@ void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMac
 }
 
 void TeslaMachines::ClearTeslaMachineCap(const Ref<ElementTeslaMachineNode>& machine) {
+    LogHelp::Debug(fmt::format("ClearTeslaMachineCap: {}", machine->Data().Level));
     Clearing().TakeUp(machine, MatchStatus::Actioning);
     machine->PlayDestoryCap();
     Animations().PlayExplodeEx(machine->Data().Area(), NodeType::TeslaMachineCapBreak, machine->GetAnimationOrder());
@@ -73,6 +76,7 @@ void TeslaMachines::ClearTeslaMachineCap(const Ref<ElementTeslaMachineNode>& mac
 
 void TeslaMachines::ClearTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
     constexpr float kStrikeDelay = 0.75f;
+    LogHelp::Debug(fmt::format("ClearTeslaMachine: {}", machine->Data().Level));
     Clearing().ClearLayered(machine, {.OnHit = Bind(this, [=, this] {
                                           if (machine->IsExplodeFinish()) {
                                               After(kStrikeDelay, [this, machine] { ExplodeTeslaMachine(machine); });
@@ -91,6 +95,10 @@ void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& mach
     const bool isOnCarpet =
         std::ranges::any_of(element.Points(), [this](TilePos cell) { return Page().IsCoveredCarpet(cell); });
     CheckTeslaMachineExplode(group, {.Cell = element.Pos, .Type = MatchType::SuperRainbow, .SpreadCarpet = isOnCarpet});
+    LogHelp::Debug(
+        fmt::format("MatchedElements: {} | MatchedTileCovers: {} | MatchedTopCovers: {} | SpreadCarpetTiles: {}",
+                    group.MatchedElements.size(), group.MatchedTileCovers.size(), group.MatchedTopCovers.size(),
+                    group.SpreadCarpetTiles.size()));
 
     // The lines leave from the top of the coil.
     constexpr Vec2 kCoilTop{-0.02f, 0.3f};

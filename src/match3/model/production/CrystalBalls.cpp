@@ -90,6 +90,10 @@ void CrystalBalls::CreateBowtie3(const Ball& ball) {
     if (_remainTies < 1) {
         return;
     }
+    // The last launch of a goal that is no multiple of three still sends a whole batch.
+    if (_remainTies < kBatch) {
+        Log::Warning("CreateBowtie3 _remainTies = {0}", _remainTies);
+    }
     _remainTies -= kBatch;
     if (_remainTies <= 0) {
         After(kCloseDelay, [this] { CheckEmitterFinished(); });

@@ -188,10 +188,13 @@ void Production::JumpToPoint(const Ref<ElementNode>& node, Jump jump) {
                                  popsIn ? node->RunShowAction1() : node->PlayLanding();
                              }))
         .AppendInterval(jump.Pause)
-        .AppendCallback(Bind(this, [this, node, rest, onSettled = std::move(jump.OnSettled)] {
+        .AppendCallback(Bind(this, [this, node, rest, popsIn = jump.PopsIn, onSettled = std::move(jump.OnSettled)] {
             Elements().AddElementInLayer(node);
             node->SetPosition2D(rest);
             node->ReOrderNormal();
+            if (!popsIn && !onSettled && node->Data().Type != ElementType::Bear) {
+                NoteLanding(*node);
+            }
             onSettled ? onSettled() : Settle(node);
         }));
 }
@@ -203,6 +206,14 @@ void Production::CreateTrail(const Ref<ElementNode>& node) const {
         trail->SetLocalPosition(Vec2(0));
         trail->SetParent(node->Node());
         pools.DelayRecycle(NodeType::ElementTrail, trail, kSeconds);
+    }
+}
+
+void Production::NoteLanding(const ElementNode& node) const {
+    if (const ElementPtr there = Page().GetElementAt(node.Cell())) {
+        Log::Info("ElementJumpToPoint OK: {0} {1}", true, there == node.SharedData());
+    } else {
+        Log::Info("ElementJumpToPoint tileElement is null: {0} {1}", node.Cell().Row, node.Cell().Col);
     }
 }
 

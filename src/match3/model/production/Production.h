@@ -68,6 +68,8 @@ public:
     bool OnCellFreed(TilePos cell) override { return TrySetBookingNode(cell); }
 
 private:
+    /// Says in the log whether a landed piece found itself on its cell.
+    void NoteLanding(const ElementNode& node) const;
     bool TrySetBookingNode(TilePos cell);
     void Enter(const Ref<ElementNode>& node);
 

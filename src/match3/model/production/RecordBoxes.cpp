@@ -36,11 +36,15 @@ void RecordBoxes::CreateRecord3(const ElementRecordBoxNode& box) {
         return;
     }
     production.Produce(box, cells, MatchStatus::Borning);
-    _emitterManager.CreateFinish(GoalType::Record, kRecords);
+    const int launched = static_cast<int>(cells.size());
+    _emitterManager.CreateFinish(GoalType::Record, launched);
     if (_emitterManager.IsFinish(GoalType::Record)) {
         Announce(DataConstant::GameEvent_EmitterFinish, &ElementRecordBoxNode::OnEmitterFinish);
         After(kCloseDelay,
               [this] { Announce(DataConstant::GameEvent_EmitterClose, &ElementRecordBoxNode::OnEmitterClose); });
+    }
+    if (launched != kRecords) {
+        LogHelp::Error(fmt::format("CreateRecord3: 完成数量不一致 {} {}", launched, kRecords));
     }
 }
 

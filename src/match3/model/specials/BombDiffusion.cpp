@@ -22,6 +22,7 @@ void BombDiffusion::Diffusion(TilePos centre) {
         WalkWedge(centre, step, Upright(step));
         WalkWedge(centre, step, Level(step));
     }
+    Log::Info("Diffusion Count: {0} {1} {2}", centre.Row, centre.Col, _cells.size());
 }
 
 void DynamiteBoxDiffusion::Diffusion(TilePos topLeft) {

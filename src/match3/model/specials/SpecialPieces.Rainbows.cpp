@@ -1,6 +1,7 @@
 // The rainbow: alone, with another special piece, and with a second rainbow.
 
 #include "match3/model/specials/SpecialPieces.h"
+#include "app/util/LogHelp.h"
 #include "match3/model/rounds/Rounds.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "match3/view/elements/ElementNormalNode.h"
@@ -167,6 +168,7 @@ void SpecialPieces::DidClearTintEffect(const Ref<ElementNode>& node, float fuse)
 }
 
 void SpecialPieces::ClearMixEffectRainbowWithRainbow(const Ref<ElementNode>& node) {
+    LogHelp::Debug(fmt::format("ClearMixEffectRainbowWithRainbow: {}", Page().TileCount()));
     ClearRainbowWithRainbow(node, false);
 }
 

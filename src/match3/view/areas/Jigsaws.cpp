@@ -1,10 +1,14 @@
 #include "match3/view/areas/Jigsaws.h"
 
+#include "app/util/LogHelp.h"
 #include "framework/widgets/animation/AnimationCurvePools.h"
 
 namespace Game {
 
 void Jigsaws::ClearJigsaw(const Ref<ElementNode>& node) {
+    const MatchInfo& match = node->Match();
+    LogHelp::Debug(fmt::format("ClearJigsaw: {} {}", match.MatchDelayTime, match.ClearDelayTime));
+    LogHelp::Debug(fmt::format("matchCount: {}", match.MatchCountByType.size()));
     Clearing().ClearLayered(node, {.OnHit = Bind(this, [this, node] {
                                        Clearing().PlayBreakEffect(node);
                                        if (node->Data().Level < ElementLevel::Lv1) {

@@ -35,6 +35,11 @@ void ElementNode::InitElementNode() {
     UpdateElementSprite();
 }
 
+SoundEffect ElementNode::GetSoundEffect() const {
+    Log::Warning("{0} no override GetSoundEffect!", EnumName(Data().Type));
+    return SoundEffect::None;
+}
+
 void ElementNode::OnRecycle() {
     ElementAction::OnRecycle();
     ElementNode::SetElementOpacity(1);

@@ -60,7 +60,8 @@ public:
 
     // Hits. The first four are asked after the hit has lowered the level.
 
-    virtual SoundEffect GetSoundEffect() const { return SoundEffect::None; }
+    /// Every kind that is hit names its own sound; one that does not is noted in the log.
+    virtual SoundEffect GetSoundEffect() const;
     virtual NodeType GetNodeType() const { return NodeType::None; }
     virtual AnimationOrder GetAnimationOrder() const { return AnimationOrder::ElementParticles; }
     virtual GoalType GetGoalType() const { return GoalType::None; }
