@@ -1,5 +1,7 @@
 #include "match3/model/flights/SearchTarget.h"
 
+#include "app/util/LogHelp.h"
+
 namespace Game {
 
 using enum EliminatePriority;
@@ -44,6 +46,9 @@ std::optional<EliminatePriority> SearchTarget::RankCell(TilePos cell) {
             return std::nullopt;
         }
         if (element->IsTraveller()) {
+            if (!_bearRows.contains(cell.Col)) {
+                LogHelp::Debug(fmt::format("Bear {} {}", cell.Row, cell.Col));
+            }
             _bearRows[cell.Col] = cell.Row;
         }
         const bool willBeUncovered =
@@ -57,6 +62,9 @@ std::optional<EliminatePriority> SearchTarget::RankCell(TilePos cell) {
 
 std::optional<EliminatePriority> SearchTarget::RankElement(TilePos cell, const ElementData& element) const {
     if (IsDispenser(element) && IsGoalCovered(element)) {
+        if (element.Type == ElementType::CookieTube) {
+            Log::Info("CheckCookieFinish 11111 1!!");
+        }
         return std::nullopt;
     }
     if (element.Type == ElementType::CookieTube && GetGoalCount(GoalType::Cookie) == 1) {

@@ -106,7 +106,7 @@ void CrystalBalls::CreateBowtie3(const Ball& ball) {
 }
 
 std::vector<TilePos> CrystalBalls::GetBowtieTargets() const {
-    return Board().Family<Production>().GetIdleTiles(kBatch, kBowtieColor);
+    return Board().Family<Production>().GetIdleTiles(kBatch, kBowtieColor, true);
 }
 
 void CrystalBalls::CreateBowtie(const Ball& ball, TilePos cell) {

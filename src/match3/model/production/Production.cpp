@@ -42,15 +42,21 @@ Production::Cells Production::PickRandom(Cells cells, int count) {
     return cells;
 }
 
-Production::Cells Production::GetIdleTiles(int count, ElementColor excludeColor) const {
+Production::Cells Production::GetIdleTiles(int count, ElementColor excludeColor, bool notesClaimed) const {
     Cells idle;
     Cells empty;
     for (const TilePos cell : Page().Window()) {
         const Ref<ElementNode> node = Elements().GetElementNodeAt(cell);
-        if (IsReplaceable(cell, excludeColor) &&
-            (!node || (node->Status() == MatchStatus::None && node->Data().GetLockUFOCount() == 0))) {
-            (node ? idle : empty).push_back(cell);
+        if (!IsReplaceable(cell, excludeColor) || (node && node->Status() != MatchStatus::None)) {
+            continue;
         }
+        if (node && node->Data().GetLockUFOCount() > 0) {
+            if (notesClaimed) {
+                Log::Info("GetLockUFOCount > 0");
+            }
+            continue;
+        }
+        (node ? idle : empty).push_back(cell);
     }
     Cells cells = PickRandom(std::move(idle), count);
     std::copy_n(empty.begin(), std::min(std::ssize(empty), count - std::ssize(cells)), std::back_inserter(cells));

@@ -30,8 +30,9 @@ public:
     bool IsOpenCell(TilePos cell) const;
     /// Whether the cell is open, and empty or under a plain piece that may be pushed off.
     bool IsReplaceable(TilePos cell, ElementColor excludeColor = ElementColor::None) const;
-    /// Up to `count` cells: those of idle plain pieces, and then empty ones.
-    Cells GetIdleTiles(int count, ElementColor excludeColor = ElementColor::None) const;
+    /// Up to `count` cells: those of idle plain pieces, and then empty ones. `notesClaimed` says in the log when a
+    /// piece is passed over because a flight is on its way to it.
+    Cells GetIdleTiles(int count, ElementColor excludeColor = ElementColor::None, bool notesClaimed = false) const;
     /// So many replaceable cells at random, or none at all.
     Cells GetIdleTilePos(int needNum) const;
     /// Up to so many replaceable cells, as high on the board as they come.
