@@ -1,6 +1,7 @@
 #include "match3/view/elements/ElementRes.h"
 
 #include "app/util/Cache.h"
+#include "app/util/LogHelp.h"
 #include "engine/render/Pictures.h"
 #include "match3/model/PuzzleHelper.h"
 #include "match3/view/effects/ViewPool.h"
@@ -61,7 +62,11 @@ std::string GetElementAlatsName(const ElementBase& element) {
         case GoldCoin: return GetNormalAtlasName(level, "Elements-GoldCoin");
         case PowerBox: return "Elements-BearBox-5";
         case Bone: return "Elements-DogFood";
-        case TeslaBall: return GetNormalAtlasName(level, "Elements-TeslaMachine");
+        case TeslaBall: {
+            std::string name = GetNormalAtlasName(level, "Elements-TeslaMachine");
+            LogHelp::Debug("ElementRes GetElementAlatsName TeslaBall => " + name);
+            return name;
+        }
         case ColoredBox: return GetVariantName(element, ToInt(element.Color));
         case CarpetRoll: return GetVariantName(element, isUpright ? 1 : 2);
         case Candle:
@@ -72,7 +77,7 @@ std::string GetElementAlatsName(const ElementBase& element) {
             return level <= 0 ? ""
                               : "Elements-FlowerImg-" +
                                     (IsRealColor(element.Color) ? std::to_string(ToInt(element.Color)) : "default");
-        default: return {};
+        default: LogHelp::Debug("ElementRes GetElementAlatsName error => " + EnumName(element.Type)); return {};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "match3/view/machines/ElementTeslaMachineNode.h"
 
+#include "app/util/LogHelp.h"
 #include "engine/text/TextMesh.h"
 #include "match3/model/elements/MachineElements.h"
 
@@ -40,6 +41,9 @@ void ElementTeslaMachineNode::PlayDestoryCap() {
 void ElementTeslaMachineNode::DoExplode(float delayTime) {
     constexpr float kDischargeSeconds = 1.25f;
     ElementNode::DoExplode(Data().Level == ElementLevel::Lv1 ? kDischargeSeconds : delayTime);
+    if (!IsExplodeFinish()) {
+        LogHelp::Debug(fmt::format("TeslaMachine DoExplode: {}", Data().Level));
+    }
     const int charge = ElementLevel::Lv5 - Data().Level;
     // Not left to the clip, which the next hit may cut short.
     ShowPart(fmt::format("GLOW/Ring{}", charge), true);

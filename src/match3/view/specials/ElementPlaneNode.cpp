@@ -1,5 +1,6 @@
 #include "match3/view/specials/ElementPlaneNode.h"
 
+#include "app/util/LogHelp.h"
 #include "framework/widgets/animation/AnimationCurvePools.h"
 #include "match3/view/board/BoardFeedback.h"
 #include "match3/view/effects/NodePoolManager.h"
@@ -104,9 +105,15 @@ float ElementPlaneNode::FlyTo() {
 
 void ElementPlaneNode::Follow() {
     const auto remaining = static_cast<float>(_flyEndTime - Time::Now());
-    if (_flySequence && remaining >= kLastMoment) {
-        Travel(remaining);
+    if (!_flySequence) {
+        return;
     }
+    if (remaining < kLastMoment) {
+        LogHelp::Debug(fmt::format("UFO Follow -->: {} {} 不足10帧, 不跟随", Cell().Row, Cell().Col));
+        return;
+    }
+    LogHelp::Debug(fmt::format("UFO Follow -->: {} {}", Cell().Row, Cell().Col));
+    Travel(remaining);
 }
 
 void ElementPlaneNode::Travel(float seconds) {

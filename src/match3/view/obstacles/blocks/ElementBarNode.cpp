@@ -24,6 +24,10 @@ void ElementBarNode::InitPosition(Vec2 pageContentSize) {
 }
 
 void ElementBarNode::InitElementNode() {
+    // A view always holds an element here; one of another kind is left undrawn.
+    if (!Data().As<ElementCandyBar>()) {
+        return;
+    }
     ContentSize = Vec2(1, Bar().Length()) * LevelConstant::TileSize;
     LayBody(Data().Direction);
     _shownCells = Bar().Points();
