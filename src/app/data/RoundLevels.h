@@ -12,6 +12,8 @@ namespace Game {
 struct RoundLevels {
     /// None outside the event's rounds.
     static std::function<std::optional<Level>()>& Due();
+    /// How many times the player has joined the event, which the analytics record of a round's level carries.
+    static std::function<int()>& JoinNum();
 };
 
 }  // namespace Game

@@ -115,11 +115,21 @@ Level UserData::GetCurrentLevel() const {
     return GetLevel(CurrentLevelID());
 }
 
+namespace {
+
+struct Rounds {
+    std::function<std::optional<Level>()> Due;
+    std::function<int()> JoinNum;
+};
+
+}  // namespace
+
 std::function<std::optional<Level>()>& RoundLevels::Due() {
-    struct Rounds {
-        std::function<std::optional<Level>()> Due;
-    };
     return Global<Rounds>().Due;
+}
+
+std::function<int()>& RoundLevels::JoinNum() {
+    return Global<Rounds>().JoinNum;
 }
 
 Level UserData::GetLevel(int levelID) {

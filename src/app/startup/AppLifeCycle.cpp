@@ -61,6 +61,14 @@ void AppLifeCycle::EnterTestMain() {
 }
 
 void AppLifeCycle::EnterGameScene() {
+    for (const auto& preload : OnEnterGameScene) {
+        if (preload()) {
+            return;
+        }
+    }
+    ResManager& resources = ResManager::Instance();
+    resources.TextAssetGroup.TryPrepare("CommonWebp/bg_026.bytes");
+    resources.TextAssetGroup.TryPrepare("CommonWebp/magicwand_icon01.bytes");
     ResManager::PrepareView(AlertType::GameSuccess);
     ResManager::PrepareView(AlertType::LevelSuccess);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/scenes/SceneType.h"
 #include "framework/runtime/OrderedHooks.h"
 #include "framework/runtime/Singleton.h"
@@ -25,6 +27,9 @@ public:
     OrderedHooks<> OnReadyExitTown;
     OrderedHooks<> OnReadyExitGame;
     OrderedHooks<> OnExitGameScene;
+    /// Entering a level: a feature whose levels end in views of their own loads those ahead and answers true; the
+    /// first to answer wins. Otherwise the ordinary win's pictures and views are loaded ahead.
+    Ordered<std::function<bool()>> OnEnterGameScene;
 
     void Initialized();
     bool IsFirstStartInit() const { return EnterHomePageCount > 0; }

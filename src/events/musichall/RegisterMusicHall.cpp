@@ -6,6 +6,9 @@
 #include "app/data/DataManager.h"
 #include "app/data/RoundLevels.h"
 #include "app/data/UserData.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/AlertType.h"
+#include "assets/ResManager.h"
 #include "events/musichall/MusicHallHome.h"
 #include "events/musichall/MusicTreasureData.h"
 #include "match3/model/board/GameData.h"
@@ -31,6 +34,7 @@ void RegisterRounds() {
         }
         return GetTreasureLevel();
     };
+    RoundLevels::JoinNum() = [] { return Treasure().JoinNum; };
     LevelHooks::Instance().OnWon.Add(kLevelOrder, [](GameData& level) {
         if (!level.IsMainLevel()) {
             Treasure().AddGiftLevel();
@@ -43,6 +47,19 @@ void RegisterRounds() {
             treasure.UpdateSetEndTime();
             DataManager::SaveUserData();
         }
+    });
+}
+
+/// A round ends in the hall's own success view, which shows the key it wins.
+void RegisterRoundViews() {
+    AppLifeCycle::Instance().OnEnterGameScene.Add(kLevelOrder, [] {
+        if (!Treasure().IsInTreasureRoom) {
+            return false;
+        }
+        ResManager::Instance().TextAssetGroup.TryPrepare("Musichall/key_game.bytes");
+        ResManager::PrepareView(AlertType::TreasureSuccess);
+        ResManager::PrepareView(AlertType::LevelSuccess);
+        return true;
     });
 }
 
@@ -62,6 +79,7 @@ Level GetTreasureLevel() {
 void RegisterMusicHall() {
     UserData::Records().Add<MusicTreasureData>(MusicTreasureData::CoderKey);
     RegisterRounds();
+    RegisterRoundViews();
     RegisterMusicHallHome();
 }
 

@@ -1,9 +1,12 @@
 // The music hall's popups on the whole game: the success popup of a won round, and the end of the treasure on each
 // page of the home screen.
 #include "app/data/DataConstant.h"
+#include "app/scenes/GameSceneManager.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
+#include "app/views/PrefabFile.h"
+#include "assets/ResManager.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "economy/shop/SellingView.h"
 #include "engine/animation/Animation.h"
@@ -16,8 +19,11 @@
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "match3/model/LevelConstant.h"
+#include "match3/model/board/GameData.h"
+#include "match3/scene/GameScene.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/level/LevelPlayer.h"
 #include "services/ads/AdData.h"
 #include "support/HomeTest.h"
 
@@ -227,6 +233,35 @@ TEST_F(MusicHallViews, InsideTheHallTheBarsSellForItsRounds) {
         EXPECT_EQ(store->PayScene(), scene);
         store->OnCloseClicked();
         Play.Until("the store to go", [view] { return !Driver::Find(view); });
+    }
+}
+
+// A round loads the hall's success view and its key ahead, where a level of the house loads the common win's; and its
+// analytics record counts the player's visits to the hall.
+TEST_F(MusicHallViews, ARoundLoadsItsOwnSuccessAheadAndReportsTheVisit) {
+    const auto isPrepared = [](AlertType view) {
+        return ResManager::Instance().InstantiatesGroup.HasPreparing(PrefabFile::GetAlertPrefabFile(view));
+    };
+    const auto isLoading = [](const char* key) { return ResManager::Instance().TextAssetGroup.HasPreparing(key); };
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "a round" : "a level of the house");
+        if (inside) {
+            Inside(GameConstant::HomeViewIndex);
+            Treasure().JoinNum = 3;
+        }
+        GameSceneManager::LoadScene(SceneParamPuzzle(GameData::ForCurrentLevel()));
+        Play.UntilScene(SceneType::Puzzle);
+        const GameData& level = Playtest::LevelPlayer::Scene().GetGameData();
+        EXPECT_EQ(level.EventLevel.LevelType, inside ? TALevelType::TreasureChallenge : TALevelType::Main);
+        EXPECT_EQ(level.EventLevel.JoinNum, inside ? 3 : 0);
+        EXPECT_EQ(isPrepared(AlertType::TreasureSuccess), inside);
+        EXPECT_EQ(isLoading("Musichall/key_game.bytes"), inside);
+        EXPECT_EQ(isPrepared(AlertType::GameSuccess), !inside);
+        EXPECT_EQ(isLoading("CommonWebp/magicwand_icon01.bytes"), !inside);
+        EXPECT_TRUE(isPrepared(AlertType::LevelSuccess));
+        Treasure().IsInTreasureRoom = false;
+        DataManager::SaveUserData();
+        Start();
     }
 }
 

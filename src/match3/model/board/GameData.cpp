@@ -1,6 +1,7 @@
 #include "match3/model/board/GameData.h"
 
 #include "app/data/DataManager.h"
+#include "app/data/RoundLevels.h"
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
@@ -17,6 +18,9 @@ GameData::GameData(Game::Level level) : GameData(std::move(level), {}) {
     if (isMain && user.GetPlayData().IsFirstSuccess()) {
         EventLevel.SetFirstTry();
         IsFirstChallenge = true;
+    }
+    if (Level.Type == LevelType::TreasureChallenge && RoundLevels::JoinNum()) {
+        EventLevel.SetJoinNum(RoundLevels::JoinNum()());
     }
     if (user.ContinuousWin > 0) {
         EventLevel.SetWinStreak(user.ContinuousWin);
