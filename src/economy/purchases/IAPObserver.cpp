@@ -97,7 +97,7 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     const IAPProductPtr product = percent > 0 && raise.Raise ? raise.Raise(bought) : bought;
     auto grant =
         std::make_shared<IAPTransaction>(order.TransactionID, product->ID, product->ProductIdentifier, order.Quantity);
-    grant->Product = product;
+    grant->SetProduct(product);
     grant->Coins = RaisedCoins(SaturatingMul(product->CoinsCount(), order.Quantity), percent);
 
     TAEventPay& report = grant->EventPay =

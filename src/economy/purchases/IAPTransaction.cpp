@@ -1,5 +1,6 @@
 #include "economy/purchases/IAPTransaction.h"
 
+#include "economy/purchases/IAPManager.h"
 #include "economy/purchases/ShopConfig.h"
 #include "framework/coding/Coding.h"
 
@@ -12,6 +13,13 @@ const std::string& IAPTransaction::ProductIdentifier() const {
         }
     }
     return _productIdentifier;
+}
+
+const std::shared_ptr<IAPProduct>& IAPTransaction::Product() const {
+    if (!_product && ProductID != IAPProductID::None) {
+        _product = IAPManager::Instance().GetProduct(ProductID);
+    }
+    return _product;
 }
 
 void IAPTransaction::EncodeWithCoder(ZDEncoder& coder) const {

@@ -27,7 +27,6 @@ public:
     int Quantity = 1;
 
     // These are not saved.
-    std::shared_ptr<IAPProduct> Product;
     /// For all the units together.
     int Coins = 0;
     TAEventPay EventPay;
@@ -36,12 +35,16 @@ public:
 
     /// The SKU; a record read back from the ledger takes it from the product table the first time it is asked.
     const std::string& ProductIdentifier() const;
+    /// The granted product; a record read back from the ledger looks it up by its id the first time it is asked.
+    const std::shared_ptr<IAPProduct>& Product() const;
+    void SetProduct(std::shared_ptr<IAPProduct> product) { _product = std::move(product); }
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
     mutable std::string _productIdentifier;
+    mutable std::shared_ptr<IAPProduct> _product;
 };
 
 using IAPTransactionPtr = std::shared_ptr<IAPTransaction>;

@@ -23,8 +23,8 @@ void PayData::CompleteTransaction(float priceInUSD, int quantity) {
 }
 
 void PayData::CompleteTransaction(const IAPTransaction& transaction) {
-    if (transaction.Product) {
-        CompleteTransaction(transaction.Product->PriceInUSD, transaction.Quantity);
+    if (transaction.Product()) {
+        CompleteTransaction(transaction.Product()->PriceInUSD, transaction.Quantity);
     }
 }
 

@@ -38,7 +38,7 @@ PropClassify GoodsOf(const IAPTransaction& transaction) {
     if (const Offer* offer = OfferRegistry::Instance().Of(transaction.ProductID); offer && offer->Goods) {
         return PropClassify(offer->Goods(transaction));
     }
-    PropClassify goods(transaction.Product->Rewards(), transaction.Quantity);
+    PropClassify goods(transaction.Product()->Rewards(), transaction.Quantity);
     goods.SetCoins(transaction.Coins);
     return goods;
 }
@@ -205,7 +205,7 @@ void BuyFlows::ShowBuyBooster(LevelDifficulty difficulty, PropID booster, const 
 void BuyFlows::PurchaseCompleted(const IAPTransactionPtr& transaction, const Action<>& then) {
     Log::Info("PurchaseCompleted: transaction");
     // Nothing to show; whoever waits goes on.
-    if (!transaction || !transaction->Product) {
+    if (!transaction || !transaction->Product()) {
         if (then) {
             then();
         }

@@ -7,6 +7,7 @@
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/ShopOffers.h"
+#include "framework/coding/ZDDecoder.h"
 #include "support/FailingDisk.h"
 #include "support/HomeTest.h"
 
@@ -122,6 +123,21 @@ TEST_F(PurchaseTest, AMiniPackWhosePackHasGonePaysItsCoins) {
     Play.Wait(0.2f);
     EXPECT_EQ(Held(PropID::Gold), 2400);
     EXPECT_THAT(Play.TakeErrors(), IsEmpty());
+}
+
+// The ledger keeps only the order and the product's id; a record read back finds its SKU and product from the id.
+TEST_F(PurchaseTest, ARecordReadBackFindsItsProductById) {
+    IAPManager::Instance().Register();
+    for (const IAPProductID id : {IAPProductID::Coins_1, IAPProductID::None}) {
+        SCOPED_TRACE(ToInt(id));
+        const JsonData saved = JsonData::Parse(fmt::format(R"({{"b": "order-1", "a": {}}})", ToInt(id))).value();
+        IAPTransaction read;
+        read.InitWithCoder(ZDDecoder(saved));
+        const IAPProductPtr product = IAPManager::Instance().GetProduct(id);
+        EXPECT_EQ(product != nullptr, id != IAPProductID::None);
+        EXPECT_EQ(read.Product(), product);
+        EXPECT_EQ(read.ProductIdentifier(), id == IAPProductID::None ? "" : kCoinsSku);
+    }
 }
 
 TEST_F(PurchaseTest, AnUnknownProductStaysUnfinished) {

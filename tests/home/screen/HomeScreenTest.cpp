@@ -173,7 +173,7 @@ TEST_F(HomeScreen, APurchaseThatCameWhileALevelPaidOutIsShownOnceTheCoinsHaveLan
     auto& pending = DataManager::SharedAppPurchase().PendingTransactions;
     auto waiting = std::make_shared<IAPTransaction>();
     waiting->ProductID = IAPProductID::Coins_1;
-    waiting->Product = IAPManager::Instance().GetProduct(IAPProductID::Coins_1);
+    waiting->SetProduct(IAPManager::Instance().GetProduct(IAPProductID::Coins_1));
     pending.push_back(waiting);
     game.UntilView("BuySuccessView");
     EXPECT_TRUE(pending.empty());
