@@ -116,6 +116,12 @@ struct Festival {
     const char* FinishLog = "FinishFestivalGift!!!";
     const char* RunLog = nullptr;
     const char* DismissLog = nullptr;
+    /// The popup's line as it is first set up; an empty text logs nothing.
+    const char* StartLog = "";
+    /// Its task logs the visits to the home screen of this run as it asks whether the open pack is shown again.
+    bool IsVisitCountLogged = false;
+    /// A price that cannot be shown logs the product's id too.
+    bool IsMissingPriceIdLogged = false;
 
     bool IsBuyAll() const { return Template == GiftTemplate::GiftBuyAll; }
     /// The free packs that follow the paid one.

@@ -37,6 +37,9 @@ void FestivalGiftView::Expose(Fields& fields) {
 }
 
 void FestivalGiftView::StartInit() {
+    if (*Row().StartLog != '\0') {
+        Log::Info("{}", Row().StartLog);
+    }
     SellingView::StartInit();
     _countdown.Bind(Row(), Child("Container/Time"), !Row().IsBuyAll());
     ClockController& clock = *Child<ClockController>("Container/Time");
@@ -89,11 +92,14 @@ void FestivalGiftView::PlayClip(std::string_view clip) const {
     }
 }
 
-void FestivalGiftView::WritePrice(const GameObject& root, std::string_view path, IAPProductID id) {
+void FestivalGiftView::WritePrice(const GameObject& root, std::string_view path, IAPProductID id) const {
     if (const IAPProductPtr product = IAPManager::Instance().GetProduct(id); product && root.Find(path)) {
         Stagecraft::Write(root, path, product->Price());
-    } else {
-        Log::Info("null!!!");
+        return;
+    }
+    Log::Info("null!!!");
+    if (Row().IsMissingPriceIdLogged) {
+        Log::Info("productID:{}", ToInt(id));
     }
 }
 

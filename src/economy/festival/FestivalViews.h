@@ -33,7 +33,7 @@ protected:
 
     virtual void UpdatePrices() = 0;
     /// Writes a product's store price into a price text, or leaves it as it was.
-    static void WritePrice(const GameObject& root, std::string_view path, IAPProductID id);
+    void WritePrice(const GameObject& root, std::string_view path, IAPProductID id) const;
     void PlayClip(std::string_view clip) const;
 
     FestivalCountdown _countdown;

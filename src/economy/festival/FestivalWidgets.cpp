@@ -95,6 +95,9 @@ void FestivalShopRow::UpdatePrice() {
 
 void FestivalShopRow::OnBuyClick() {
     if (Row().IsMultiPack()) {
+        if (Row().IsBuyAll()) {
+            Log::Info("OpenBuyNewYearGift!!!");
+        }
         // Its packs are sold in the festival's popup, and a purchase there closes the shop too.
         const Ref<BaseView> view = PopFestivalGift(Row(), TAPayScene::MainCoinStore, {});
         if (auto* popup = dynamic_cast<SellingView*>(view.Get()); popup && _shopView) {

@@ -108,7 +108,11 @@ bool IsTaskDue(const Festival& festival) {
             return TimeUtil::Now() > record.NextPopTime;
         }
         // Free packs still owed come at every visit, the rest once a start of the game.
-        return record.HaveRemainFreeRewards() || AppLifeCycle::Instance().EnterHomePageCount < 2;
+        const int visits = AppLifeCycle::Instance().EnterHomePageCount;
+        if (festival.IsVisitCountLogged) {
+            Log::Info("AppLifeCycle.Instance.EnterHomePageCount:{}", visits);
+        }
+        return record.HaveRemainFreeRewards() || visits < 2;
     }
     if (!FestiveGiftHelper::IsInWindow(festival) || FestiveGiftHelper::IsHaveFestiveGift() || IsFullyClaimed(record) ||
         record.IsJoin) {
