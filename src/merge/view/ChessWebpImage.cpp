@@ -1,5 +1,8 @@
 #include "merge/view/ChessWebpImage.h"
 
+#include "app/data/DataManager.h"
+#include "merge/state/MergeData.h"
+
 namespace Game {
 
 void ChessWebpImage::ShowDiscovered(int chessId, ChessStatus status) {
@@ -9,6 +12,14 @@ void ChessWebpImage::ShowDiscovered(int chessId, ChessStatus status) {
         SetChessId(chessId);
         GetImage()->SetAlpha(status == ChessStatus::Appear ? kSeenOpacity : 1);
     }
+}
+
+void ChessWebpImage::UpdateSpriteByphase() {
+    if (DataManager::GetMergeData().IsInLastProductList(ChessId())) {
+        Show(nullptr);
+        return;
+    }
+    ChessPicture::UpdateSpriteByphase();
 }
 
 }  // namespace Game
