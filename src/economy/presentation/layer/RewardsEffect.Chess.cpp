@@ -1,9 +1,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
-#include "engine/render/Pictures.h"
-#include "merge/state/MergeHelper.h"
-#include "merge/state/MergeHooks.h"
+#include "merge/view/ChessWebpImage.h"
 
 namespace Game {
 namespace {
@@ -56,9 +54,8 @@ Vec3 RecoilPoint(const GameObject& item, const Ref<GameObject>& target, float di
 
 Ref<GameObject> RewardsEffect::NewChess(std::string_view key, Vec3 local, int chessId) {
     const Ref<GameObject> item = Place(key, local);
-    // An event's own items are pictured by their event.
-    const std::string event = MergeHooks::EventPicture(chessId);
-    Paint(*item, "Icon", Pictures::Get(event.empty() ? MergeHelper::GetSpritePathById(chessId) : event));
+    Show(*item, "Icon");
+    item->Child<ChessWebpImage>("Icon")->SetChessId(chessId);
     return item;
 }
 
