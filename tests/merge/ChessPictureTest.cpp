@@ -150,5 +150,21 @@ TEST_F(ChessPictureTest, TheItemsOfAProducerUsedLatelyKeepTheirPictureOnTheBoard
     EXPECT_TRUE(Packed(Plain(kOlive))) << "the use kept before is still counted";
 }
 
+TEST_F(ChessPictureTest, OnTheBoardTheItemsThatAMergeUsesUpGiveTheirPictureBack) {
+    constexpr int kTag = 300101;
+    Enter({{30, kTag}, {31, kTag}});
+    const auto shownBy = [](int chessId) {
+        return std::ranges::count_if(World::FindAll<ChessPicture>(Search::All),
+                                     [&](const Ref<ChessPicture>& each) { return each->IsShowing(Plain(chessId)); });
+    };
+    ASSERT_EQ(shownBy(kTag), 2);
+    EXPECT_TRUE(Packed(Plain(kTag)));
+    Drag(30, 31);
+    ASSERT_EQ(At(31), kTag + 1);
+    EXPECT_EQ(shownBy(kTag), 0);
+    EXPECT_FALSE(Packed(Plain(kTag))) << "each item gave its use back";
+    EXPECT_TRUE(Packed(Plain(kTag + 1)));
+}
+
 }  // namespace
 }  // namespace Game
