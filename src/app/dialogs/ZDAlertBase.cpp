@@ -80,6 +80,12 @@ void ZDAlertBase::Dismiss(AlertAnimation animation) {
 void ZDAlertBase::AlertDidDismiss() {
     _isDismissing = false;
     if (IsPushBack()) {
+        if (!_pushAlert) {
+            // The dialog that this one made way for is gone before it could show: this one takes the screen back, as
+            // it would have when that one closed.
+            ShowInNode(Node().Parent(), AlertAnimation::ScaleUp);
+            return;
+        }
         SetActive(false);
         _pushAlert->ShowInNode(Node().Parent());
         return;

@@ -40,6 +40,7 @@ public:
     virtual void Init();
     const Ref<ZDImage>& ShadowLayer() const { return _shadowLayer; }
     const Ref<ZDNode>& Container() const { return _container; }
+    /// From a push until this dialog is shown again, even when the pushed one has gone meanwhile.
     bool IsPushBack() const { return !_pushAlert.GetLifeline().IsEmpty(); }
     bool IsFromPush() const { return static_cast<bool>(ParentAlert); }
     virtual void SetEnabled(bool value);

@@ -13,8 +13,8 @@ public:
 
     /// Hides the number for good.
     void ShowTip() {
-        if (const Ref<GameObject> number = Find("Num")) {
-            number->SetActive(false);
+        if (const Ref<Text>& number = NumText()) {
+            number->Node().SetActive(false);
         }
         Show();
     }
@@ -33,10 +33,23 @@ private:
         constexpr int kShortSize = 44;
         constexpr int kLongSize = 33;
         Show();
-        const Ref<Text> number = Child<Text>("Num");
-        number->SetFontSize(isShort ? kShortSize : kLongSize);
-        number->SetText(text);
+        // A badge drawn as a plain dot has no number to set.
+        if (const Ref<Text>& number = NumText()) {
+            if (const int size = isShort ? kShortSize : kLongSize; number->FontSize() != size) {
+                number->SetFontSize(size);
+            }
+            number->SetText(text);
+        }
     }
+
+    const Ref<Text>& NumText() {
+        if (!_numText) {
+            _numText = Find<Text>("Num");
+        }
+        return _numText;
+    }
+
+    Ref<Text> _numText;
 };
 
 }  // namespace Game

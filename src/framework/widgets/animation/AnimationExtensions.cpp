@@ -49,6 +49,9 @@ void DelayShowAction(const Ref<Component>& target, float delay) {
 }
 
 void DelayDismissAction(const Ref<Component>& target, float delay) {
+    if (!target) {
+        return;
+    }
     DOFade(target, 0, DismissDuration).Ease(Ease::OutSine).Delay(delay).Unscaled();
 }
 
