@@ -242,6 +242,31 @@ TEST_F(TownTest, AFlingCoastsOnAndTheEdgeSpringsBack) {
     EXPECT_NEAR(Eye().x, edge, 0.02f);
 }
 
+// A second finger during a pan makes a pinch, and the pan goes on under it until the last finger lifts: only then does
+// a camera pulled past the edge spring back.
+TEST_F(TownTest, APanGoesOnUnderAPinchUntilTheLastFingerLifts) {
+    Enter(10);
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+    camera->SetCameraPosition({-1000, Eye().y});
+    const float edge = Eye().x;
+    Input::PostTouch(0, TouchPhase::Began, kMiddle);
+    Play.Step(2);
+    for (int frame = 1; frame <= 10; ++frame) {
+        Input::PostTouch(0, TouchPhase::Moved, kMiddle + Vec2(40.0f * frame, 0));
+        Play.Step();
+    }
+    const Vec2 second = kMiddle - Vec2(300, 0);
+    Input::PostTouch(1, TouchPhase::Began, second);
+    Play.Step(2);
+    Input::PostTouch(1, TouchPhase::Ended, second);
+    Play.Wait(1);
+    EXPECT_LT(Eye().x, edge - 0.5f) << "held past the edge while the first finger stays down";
+
+    Input::PostTouch(0, TouchPhase::Ended, kMiddle + Vec2(400, 0));
+    Play.Wait(2);
+    EXPECT_NEAR(Eye().x, edge, 0.02f);
+}
+
 TEST_F(TownTest, AFrameThatTakesNoTimeLeavesTheFlingWhole) {
     Enter(10);
     const Vec2 start = Eye();

@@ -37,7 +37,6 @@ bool TownGestures::OnTouchBegan(const ZDTouchPtr& touch) {
     for (Finger& finger : _fingers) {
         finger.Start = finger.Touch->Position();
     }
-    SwallowTouch = true;
     _gesture = _fingers.size() == 1 ? Gesture::Tap : Gesture::Pinch;
     Zoom().BeganScaleCamera();
     return true;
@@ -64,28 +63,39 @@ void TownGestures::OnTouchMoved(const ZDTouchPtr& touch) {
 /// A pan goes on over the interface.
 void TownGestures::StartDrag() {
     _gesture = Gesture::Pan;
+    _isDraging = true;
     SwallowTouch = false;
     Zoom().BeganDragCamera();
 }
 
 void TownGestures::StopDrag() {
-    SwallowTouch = true;
-    Zoom().EndDrag();
+    if (std::exchange(_isDraging, false)) {
+        SwallowTouch = true;
+        Zoom().EndDrag();
+    }
 }
 
+// A pinch that began during a pan leaves the pan going: it ends, and the camera coasts, when the last finger lifts.
 void TownGestures::OnTouchEnded(const ZDTouchPtr& touch) {
-    const bool isTap = _gesture == Gesture::Tap;
-    onTouchCancelled(touch);
-    if (isTap) {
+    const Gesture gesture = Forget(touch);
+    if (gesture == Gesture::Pinch) {
+        return;
+    }
+    if (_isDraging) {
+        StopDrag();
+    } else if (gesture == Gesture::Tap) {
         Tap(touch->Location());
     }
 }
 
 void TownGestures::onTouchCancelled(const ZDTouchPtr& touch) {
+    Forget(touch);
+    StopDrag();
+}
+
+TownGestures::Gesture TownGestures::Forget(const ZDTouchPtr& touch) {
     std::erase_if(_fingers, [&](const Finger& finger) { return finger.Touch->IsSameTouch(touch); });
-    if (std::exchange(_gesture, Gesture::Spent) == Gesture::Pan) {
-        StopDrag();
-    }
+    return std::exchange(_gesture, Gesture::Spent);
 }
 
 void TownGestures::Tap(Vec2 world) {

@@ -32,10 +32,14 @@ private:
     ZoomController& Zoom() const;
     void StartDrag();
     void StopDrag();
+    /// Stops following the finger, and answers the gesture that it was part of.
+    Gesture Forget(const ZDTouchPtr& touch);
     void Tap(Vec2 world);
 
     std::vector<Finger> _fingers;
     Gesture _gesture = Gesture::Spent;
+    /// A pan is in progress, also under a pinch.
+    bool _isDraging = false;
     Ref<BuildingNode> _selectedNode;
 };
 
