@@ -9,6 +9,7 @@ namespace Game {
 
 namespace {
 
+constexpr std::string_view kSplash = "Splash/Title";
 constexpr int kTipCount = 6;
 constexpr float kPauseSeconds = 1.0f / 30;
 constexpr double kShortestLoading = 0.5;
@@ -34,7 +35,29 @@ LoadingScene& LoadingScene::Create(std::shared_ptr<SceneParam> param) {
 }
 
 void LoadingScene::SplashLoading() {
-    Instance().ShowContent("Splash/Title");
+    Instance().ShowContent(kSplash);
+    Instance()._showsSplash = true;
+}
+
+void LoadingScene::ReleaseSplash() {
+    if (IsValid()) {
+        Instance().ReleaseSplashSprite();
+    }
+}
+
+// The title's pictures are the largest that the game shows, and nothing after start-up shows them again.
+void LoadingScene::ReleaseSplashSprite() {
+    Log::Info("ReleaseSplashSprite 11");
+    if (!_screen) {
+        Log::Info("ReleaseSplashSprite 22");
+        return;
+    }
+    Log::Info("ReleaseSplashSprite 33");
+    if (std::exchange(_showsSplash, false) && _content) {
+        _content->DestroyNow();
+        _content = nullptr;
+        Log::Info("ReleaseSplashSprite: {}", kSplash);
+    }
 }
 
 void LoadingScene::ShowTip() {
@@ -45,6 +68,7 @@ void LoadingScene::ShowContent(std::string_view key) {
     if (_content) {
         _content->DestroyNow();
     }
+    _showsSplash = false;
     _screen->SetActive(true);
     _content = Instantiate(key, _screen);
 }
@@ -74,6 +98,7 @@ void LoadingScene::DismissLoading() {
     // The next screen shows its tip without waiting for it.
     ResManager::TryPrepareInstantiate(Strings::Format("Common/Loading/{0}", _tipIndex));
     _screen->SetActive(false);
+    _showsSplash = false;
     if (_content) {
         _content->Destroy();
     }
@@ -87,8 +112,12 @@ void LoadingScene::StartTransition() {
 
 Routine LoadingScene::DoTransition() {
     const auto param = std::exchange(_sceneParam, nullptr);
+    const SceneType source = AppLifeCycle::Instance().CurScene;
     SceneName = param->SceneName();
     co_await SwitchTo(param->Type);
+    if (source == SceneType::Splash) {
+        ReleaseSplashSprite();
+    }
     Finish();
 }
 

@@ -14,6 +14,8 @@ public:
     static LoadingScene& Create(std::shared_ptr<SceneParam> param);
     /// Shows the title until the first switch has ended.
     static void SplashLoading();
+    /// Gives the title back, when it still shows.
+    static void ReleaseSplash();
 
     /// Covers the present scene for at least so many real seconds.
     static void ShowLoading(float seconds);
@@ -35,6 +37,7 @@ private:
     Routine RunOnScene(Routine (ZDSceneBase::*step)());
     Routine HideAtMinTime();
     void ShowTip();
+    void ReleaseSplashSprite();
     void ShowContent(std::string_view key);
     void DismissLoading();
 
@@ -42,6 +45,7 @@ private:
     Ref<GameObject> _screen;
     /// The title or the tip.
     Ref<GameObject> _content;
+    bool _showsSplash = false;
     RoutineHandle _hiding;
     int _tipIndex = 1;
     bool _isSceneLoading = false;

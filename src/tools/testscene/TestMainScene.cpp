@@ -70,6 +70,7 @@ void TestMainScene::AwakeWithData(const SceneParamPtr&) {
     DataManager::Instance().InitFinished();
     ZDDateOnline::UpdateServerTime(kServerTimeTimeout);
     LoadingScene::HideLoading();
+    LoadingScene::ReleaseSplash();
 }
 
 void TestMainScene::TestBuildEditor() {

@@ -1,6 +1,7 @@
 // The corners of a level's course that the flow scripts cannot reach.
 #include "app/config/DataConfig.h"
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "app/views/PrefabFile.h"
@@ -24,6 +25,7 @@
 #include "match3/scene/GameScene.h"
 #include "match3/scene/LevelHooks.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
+#include "match3/scene/intro/HelpGameScene.h"
 #include "match3/view/board/TilePageLayer.h"
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
@@ -403,6 +405,17 @@ TEST_P(LessonPlacement, TheTextLeavesTheCellsTheGoalsAndTheArrowInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LessonPlacement, testing::Values(1, 3, 5, 8, 10, 14, 17, 19, 66, 136, 166, 176));
+
+// The help level gives the start-up title back as soon as it is entered, under the loading screen that still covers it.
+TEST(IntroLevel, TheTitleIsGivenBackAsTheRescueIsEntered) {
+    Driver play;
+    play.Until("the title", [] { return !!Driver::Find("Logo"); });
+    play.Until("the rescue", [] { return !!World::FindFirst<HelpGameScene>(); });
+    EXPECT_TRUE(LoadingScene::IsSceneLoading());
+    EXPECT_FALSE(Driver::Find("Logo"));
+    play.UntilScene(SceneType::HelpStart);
+    EXPECT_FALSE(LoadingScene::IsLoadingActive());
+}
 
 TEST(IntroLevel, AKillDuringTheRescueComesBackToTheHelpHouse) {
     Driver play;

@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/util/HapticHelper.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
@@ -43,6 +44,7 @@ void HelpGameScene::AwakeWithData(const SceneParamPtr&) {
     _helpGameSelectUI = HelpGameSelectUI::Create(_gameUIContainer);
     _helpGameSelectUI->OnDidSelectTool += Bind(this, &HelpGameScene::OnSelectTool);
     _helpGameSelectUI->Node().SetActive(false);
+    LoadingScene::ReleaseSplash();
     TexturePoolManager::Instance().PrepareTexture(1024, 1024, 1);
     StartRoutine(DataManager::GetHelpData().GuideID == HelpGuideID::Choice ? PlayHelp() : PlayOpening());
     StartRoutine(PlayWind());
