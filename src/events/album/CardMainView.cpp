@@ -19,6 +19,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 
 namespace Game {
 namespace {
@@ -267,7 +268,7 @@ void CardMainView::OnDismissCompleted() {
 
 GuideMainView& CardMainView::GuideOverlay() {
     if (!_guideView) {
-        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
+        _guideView = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     _guideView->Node().SetActive(true);
     return *_guideView;

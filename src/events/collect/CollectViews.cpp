@@ -28,6 +28,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/tasks/EventPopups.h"
 #include "services/analytics/TAManager.h"
 
@@ -211,7 +212,7 @@ void CollectMainView::ShowClickHelpGuide() {
         return;
     }
     if (!_guideView) {
-        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
+        _guideView = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     _guideView->Node().SetActive(true);
     _guideView->SetBlackBg();

@@ -21,6 +21,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/screen/HomeButtonType.h"
 #include "services/analytics/TAManager.h"
 
@@ -485,7 +486,7 @@ void DungeonQuestView::OnDismissCompleted() {
 
 GuideMainView& DungeonQuestView::GuideOverlay() {
     if (!_guideView) {
-        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
+        _guideView = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     _guideView->Node().SetActive(true);
     return *_guideView;

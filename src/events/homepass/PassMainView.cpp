@@ -36,6 +36,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "framework/widgets/input/BlankClick.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/screen/HomeView.h"
 #include "match3/model/board/GameData.h"
 #include "services/analytics/TAManager.h"
@@ -498,7 +499,7 @@ Ref<GuideMainView>& Guide() {
 
 GuideMainView& GuideOverlay() {
     if (!Guide()) {
-        Guide() = GuideMainView::Create(EffectMgr::GetTopTransform());
+        Guide() = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     Guide()->Node().SetActive(true);
     return *Guide();

@@ -24,6 +24,7 @@
 #include "events/mergepass/MergePassViews.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "match3/model/board/GameData.h"
 
 namespace Game {
@@ -670,7 +671,7 @@ void MergePassMainView::ShowGuide1() {
     Log::Info("ShowGuide1!!!!");
     _isGuideShow = true;
     if (!Guide()) {
-        Guide() = GuideMainView::Create(EffectMgr::GetTopTransform());
+        Guide() = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     GuideMainView& guide = *Guide();
     guide.Node().SetActive(true);

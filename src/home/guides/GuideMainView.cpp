@@ -1,7 +1,6 @@
 #include "home/guides/GuideMainView.h"
 
 #include "app/util/Highlight.h"
-#include "app/views/AlertManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -39,11 +38,6 @@ void SetExplainSize(ZDLocalizedText& label) {
 }
 
 }  // namespace
-
-Ref<GuideMainView> GuideMainView::Create(const Ref<GameObject>& parent) {
-    return Instantiate<GuideMainView>("Alert/Guide/GuideMainView",
-                                      parent ? parent : AlertManager::Instance().TopTransform());
-}
 
 void GuideMainView::Awake() {
     Child<ZDButton>("SkipBtn")->OnClickedEvent.Add(Bind(this, [this] { RunOnce(_onSkip); }));

@@ -10,9 +10,6 @@ class GuideMainView final : public Component {
 public:
     static constexpr std::string_view kGuideText = "GuideText/GuideText.xml";
 
-    /// Under the alert layer's canvas unless a parent is given.
-    static Ref<GuideMainView> Create(const Ref<GameObject>& parent = nullptr);
-
     void SetBlackBg();
     void HideBlackBg();
     /// Darkens and explains. Words between "#" marks are green, and `param` fills a "{0}".

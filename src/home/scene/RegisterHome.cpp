@@ -12,6 +12,7 @@
 #include "framework/widgets/WidgetHooks.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/scene/HomePage.h"
 #include "home/scene/MainScene.h"
@@ -71,7 +72,8 @@ void RegisterHome() {
     WidgetHooks::Instance().HasHomePager = [] { return static_cast<bool>(MainView::Instance()); };
     RegisterComponents<MainScene, HomePage, MainView, BottomSwitch, HomeView, LevelButton, LifeBar, LRNodeAdaptive,
                        LeftNodeAdaptive>();
-    RegisterComponents<TouchMove, GuideMainView, ComingSoonView, HelpStarView, HelpMagicStickView, HelpCashView>();
+    RegisterComponents<TouchMove, GuideMainView, UIMgr, ComingSoonView, HelpStarView, HelpMagicStickView,
+                       HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
     RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive>();
     RegisterHomeTasks();

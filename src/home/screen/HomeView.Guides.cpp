@@ -9,6 +9,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/help/HelpData.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
@@ -28,7 +29,7 @@ constexpr float kPassArrowDistance = 300;
 
 GuideMainView& HomeView::GuideOverlay() {
     if (!_guideView) {
-        _guideView = GuideMainView::Create(FlyParent());
+        _guideView = UIMgr::AddGuideView();
         _guideView->AddCanvasToOverGameUI();
     }
     return *_guideView;

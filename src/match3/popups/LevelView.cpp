@@ -16,6 +16,7 @@
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "match3/popups/BoosterView.h"
 #include "match3/scene/LevelHooks.h"
 #include "match3/scene/LevelLooks.h"
@@ -343,7 +344,7 @@ void LevelView::SetBreathing(bool breathing) {
 
 GuideMainView& LevelView::Guide() {
     if (!_guideView) {
-        _guideView = GuideMainView::Create(EffectMgr::GetTopTransform());
+        _guideView = UIMgr::AddGuideView(EffectMgr::GetTopTransform());
     }
     return *_guideView;
 }

@@ -15,6 +15,7 @@
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 #include "home/rooms/build/BuildItem.h"
 #include "home/rooms/build/RoomProgress.h"
 #include "home/rooms/popups/BuildGiftView.h"
@@ -420,7 +421,7 @@ Routine DecorationView::FinishRoom(float delay, TouchHold hold) {
 
 GuideMainView& DecorationView::GuideOverlay() {
     if (!_guideView) {
-        _guideView = GuideMainView::Create(AlertManager::Instance().TopTransform());
+        _guideView = UIMgr::AddGuideView(AlertManager::Instance().TopTransform());
     }
     return *_guideView;
 }

@@ -9,6 +9,7 @@
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/guides/UIMgr.h"
 
 namespace Game {
 
@@ -49,7 +50,7 @@ bool EarnMagicStickView::IsGuided() const {
 void EarnStartsView::OnShowCompleted() {
     BaseView::OnShowCompleted();
     if (IsGuided()) {
-        _guideView = GuideMainView::Create(AlertManager::Instance().TopTransform());
+        _guideView = UIMgr::AddGuideView(AlertManager::Instance().TopTransform());
         _guideView->SetGuideBtn(Child("Container/PlayBtn"));
     }
 }
