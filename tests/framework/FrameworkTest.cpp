@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/time/TimeUtil.h"
 #include "framework/coding/Coding.h"
 #include "framework/language/ZDLanguageManager.h"
@@ -160,6 +162,28 @@ TEST_F(Framework, AStringTableThatFailedToLoadIsTriedAgainAtTheNextLookup) {
     EXPECT_EQ(Log::TakeFaults().size(), 1U);
     UseCatalogue({{"Late/Late-En.xml", R"(<strings><s key="a">here</s></strings>)"}});
     EXPECT_EQ(ZDLocalizedString::Localized("a", "Late/Late.xml"), "here");
+}
+
+// The host asks for the default table's texts from a thread of its own. It never has a table read in, which is the
+// main thread's work, and a change of language reaches it at once.
+TEST_F(Framework, TheHostReadsOnlyTheDefaultTableThatTheGameHasRead) {
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::English);
+    UseCatalogue({
+        {"ZDLocalizedText/ZDLocalizedText-En.xml", R"(<strings><s key="a">one</s></strings>)"},
+        {"ZDLocalizedText/ZDLocalizedText-De.xml", R"(<strings><s key="a">eins</s></strings>)"},
+    });
+    const Android::ZDLocalizedString& host = Android::ZDLocalizedString::Instance();
+    const auto askFromAnotherThread = [&host](const std::string& key) {
+        std::string text;
+        std::thread([&] { text = host.getString(key); }).join();
+        return text;
+    };
+    EXPECT_EQ(askFromAnotherThread("a"), "a");
+    ZDLocalizedString::Instance().LoadDefaultTextFile();
+    EXPECT_EQ(askFromAnotherThread("a"), "one");
+    EXPECT_EQ(askFromAnotherThread(""), "");
+    ZDLanguageManager::Instance().SetGameLangauge(ZDLanguageType::German);
+    EXPECT_EQ(askFromAnotherThread("a"), "eins");
 }
 
 }  // namespace

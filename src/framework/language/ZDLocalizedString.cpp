@@ -1,7 +1,5 @@
 #include "framework/language/ZDLocalizedString.h"
 
-#include "engine/ports/Ports.h"
-
 namespace Zendal3D {
 
 std::string ZDLocalizedString::GetString(std::string_view key, std::string_view file) {
@@ -12,14 +10,33 @@ std::string ZDLocalizedString::GetString(std::string_view key, std::string_view 
     return table.GetString(key);
 }
 
-void ZDLocalizedString::LoadDefaultTextFile() {
-    DefaultTextFile();
-    Ports::Phone().SetStringSource([](const std::string& key) { return Instance().DefaultTextFile().GetString(key); });
+std::string ZDLocalizedString::GetStringThreadSafe(std::string_view key) const {
+    if (key.empty()) {
+        return {};
+    }
+    return _isDefaultLoaded ? _defaultTextFile.GetString(key) : std::string(key);
+}
+
+void ZDLocalizedString::Clear() {
+    _cacheTexts.clear();
+    // A language without the table keeps the texts that it had.
+    if (_defaultTextFile.Load()) {
+        _isDefaultLoaded = true;
+    }
 }
 
 const ZDLocalizedTextFile& ZDLocalizedString::Table(std::string_view file) {
-    file = file.empty() ? DefaultLocalizedFileName : file;
-    if (const auto table = _tables.find(file); table != _tables.end()) {
+    if (file.empty() || file == DefaultLocalizedFileName) {
+        if (!_isDefaultLoaded && _defaultTextFile.Load()) {
+            _isDefaultLoaded = true;
+        }
+        if (_isDefaultLoaded) {
+            return _defaultTextFile;
+        }
+        _missing = ZDLocalizedTextFile(DefaultLocalizedFileName);
+        return _missing;
+    }
+    if (const auto table = _cacheTexts.find(file); table != _cacheTexts.end()) {
         return table->second;
     }
     // One that fails to load is not kept, and is tried again at the next lookup.
@@ -28,7 +45,23 @@ const ZDLocalizedTextFile& ZDLocalizedString::Table(std::string_view file) {
         _missing = ZDLocalizedTextFile(file);
         return _missing;
     }
-    return _tables.emplace(file, std::move(table)).first->second;
+    return _cacheTexts.emplace(file, std::move(table)).first->second;
 }
+
+namespace Android {
+
+ZDLocalizedString& ZDLocalizedString::Instance() {
+    // Made once, whichever thread asks first.
+    static ZDLocalizedString instance;
+    return instance;
+}
+
+std::string ZDLocalizedString::getString(const std::string& key) const {
+    // Only tables that the game has made are read: making them is the main thread's.
+    const auto* strings = FindGlobal<Zendal3D::ZDLocalizedString>();
+    return strings ? strings->GetStringThreadSafe(key) : key;
+}
+
+}  // namespace Android
 
 }  // namespace Zendal3D

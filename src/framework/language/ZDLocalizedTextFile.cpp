@@ -23,6 +23,17 @@ struct TextGatherer final : pugi::xml_tree_walker {
 
 }  // namespace
 
+ZDLocalizedTextFile::ZDLocalizedTextFile(ZDLocalizedTextFile&& other) noexcept
+    : FileName(std::move(other.FileName)), Language(other.Language), _texts(std::move(other._texts)) {}
+
+ZDLocalizedTextFile& ZDLocalizedTextFile::operator=(ZDLocalizedTextFile&& other) noexcept {
+    FileName = std::move(other.FileName);
+    Language = other.Language;
+    const std::scoped_lock lock(_textLock);
+    _texts = std::move(other._texts);
+    return *this;
+}
+
 bool ZDLocalizedTextFile::Load() {
     Language = ZDLanguageManager::CurrentGameLanguage();
     for (const ZDLanguageType language : {Language, ZDLanguageType::English}) {
@@ -44,7 +55,10 @@ bool ZDLocalizedTextFile::Parse(std::string_view xml) {
     if (!document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8) || !document.child("strings")) {
         return false;
     }
-    _texts.clear();
+    {
+        const std::scoped_lock lock(_textLock);
+        _texts.clear();
+    }
     for (pugi::xml_node entry : document.child("strings")) {
         if (entry.type() != pugi::node_element) {
             break;
@@ -58,11 +72,18 @@ bool ZDLocalizedTextFile::Parse(std::string_view xml) {
 
 void ZDLocalizedTextFile::AddString(std::string key, std::string text) {
     if (!key.empty() && !text.empty()) {
+        const std::scoped_lock lock(_textLock);
         _texts.insert_or_assign(std::move(key), std::move(text));
     }
 }
 
+bool ZDLocalizedTextFile::HasString(std::string_view key) const {
+    const std::scoped_lock lock(_textLock);
+    return _texts.contains(key);
+}
+
 std::string ZDLocalizedTextFile::GetString(std::string_view key) const {
+    const std::scoped_lock lock(_textLock);
     const auto found = _texts.find(key);
     return found == _texts.end() ? std::string(key) : found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "framework/language/ZDLanguage.h"
 
@@ -13,6 +14,9 @@ public:
     ZDLanguageType Language = ZDLanguageType::None;
 
     explicit ZDLocalizedTextFile(std::string_view fileName) : FileName(fileName) {}
+    // Each table keeps a lock of its own; only the texts move.
+    ZDLocalizedTextFile(ZDLocalizedTextFile&& other) noexcept;
+    ZDLocalizedTextFile& operator=(ZDLocalizedTextFile&& other) noexcept;
 
     /// Reads the game language's file, or else the English one. Answers whether either was there and parsed.
     bool Load();
@@ -21,12 +25,14 @@ public:
     bool Parse(std::string_view xml);
     void AddString(std::string key, std::string text);
 
-    bool HasString(std::string_view key) const { return _texts.contains(key); }
-    /// The key itself when there is no text for it.
+    bool HasString(std::string_view key) const;
+    /// The key itself when there is no text for it. Safe from any thread while the main thread reloads the table: a
+    /// reader then finds the text, or its key while the table fills again.
     std::string GetString(std::string_view key) const;
 
 private:
     std::map<std::string, std::string, std::less<>> _texts;
+    mutable std::mutex _textLock;
 };
 
 }  // namespace Zendal3D

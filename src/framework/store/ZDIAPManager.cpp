@@ -1,6 +1,7 @@
 #include "framework/store/ZDIAPManager.h"
 
 #include "engine/ports/Ports.h"
+#include "framework/language/ZDLocalizedString.h"
 #include "framework/runtime/ZDThread.h"
 
 namespace Zendal3D {
@@ -32,6 +33,11 @@ std::function<void(Args...)> ZDIAPManager::Later(void (ZDIAPManager::*step)(Args
 }
 
 void ZDIAPManager::Init() {
+    // The host's own dialogs take their texts from the game's default table. The lookup is made here, on the main
+    // thread, so that the host's threads only ever find it.
+    ZDLocalizedString::Instance();
+    Ports::Phone().SetStringSource(
+        [](const std::string& key) { return Android::ZDLocalizedString::Instance().getString(key); });
     Store().Init({Later(&ZDIAPManager::OnPrices), Later(&ZDIAPManager::OnPricesFailed),
                   Later(&ZDIAPManager::HandleTransaction), Later(&ZDIAPManager::OnFailed),
                   Later(&ZDIAPManager::OnPending)});
