@@ -241,13 +241,11 @@ HamburgerRound::HamburgerRound(int rounId, int loseNum) : RoundId(rounId) {
     InitPlayers(loseNum);
 }
 
-// The empty round of a week without rounds draws nothing, so that opening the week leaves the rules' generator be.
+// The empty round of a week without rounds holds both sides too, its opponent drawn like any other; it still counts
+// as no round.
 void HamburgerRound::InitPlayers(int loseNum) {
     std::vector<HamburgerPlayer>& players = HamburgerPlayers.emplace();
     players.emplace_back(RoundId, PlayerType::You).SynAlert();
-    if (RoundId < 1) {
-        return;
-    }
     const HamburgerPlayerAbility ability = HamburgerAIHelp::CreatePlayerAbility(RoundId, loseNum);
     HamburgerPlayer& opponent = players.emplace_back(RoundId, PlayerType::NPC);
     opponent.SynAlert();

@@ -13,6 +13,7 @@
 #include "main/Features.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHooks.h"
+#include "support/DuelRules.h"
 #include "support/MissionReports.h"
 #include "support/SaveTest.h"
 
@@ -50,7 +51,8 @@ protected:
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
                       {"Configs/Game/Props.json", R"([{"Id": 1, "PropType": 5}])"},
                       {"Configs/Game/MergeDessertConf.json", levels},
-                      {"Configs/Game/MergeDessertBoardConf.json", layout}});
+                      {"Configs/Game/MergeDessertBoardConf.json", layout},
+                      {"Configs/Game/HamburgerConf.json", DuelRules()}});
     }
 
     static MergeDessertData& Dig() { return MergeDessertData::Current(); }

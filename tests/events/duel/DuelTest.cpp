@@ -14,6 +14,7 @@
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
 #include "merge/state/MergeHelper.h"
+#include "support/DuelRules.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -24,35 +25,11 @@ constexpr int64_t kDay = 24 * kHour;
 /// 2026-12-31 00:00 UTC, a Thursday.
 constexpr int64_t kThursday = 1798675200;
 
-/// The duel's rules for the tests: the rival never fails or misses, a level takes a minute (none counts before two
-/// have passed) and pays 10; round n's goal is 10 × n and pays n coins; gift n pays 100 × n coins and a card pack.
-std::string Rules(const std::string& levelTime = "60,60,60,60,60") {
-    std::string rows = fmt::format(
-        R"([{{"Id": 1, "Num": "120"}}, {{"Id": 2, "Num": "120"}}, {{"Id": 3, "Str": "{0}"}}, {{"Id": 4, "Str": "{0}"}},
-            {{"Id": 5, "Str": "3,3,3,3,3"}}, {{"Id": 6, "Str": "40,50,60,70,80"}}, {{"Id": 7, "Str": "0,0,0,0,0"}},
-            {{"Id": 8, "Str": "0,0,0,0,0"}}, {{"Id": 9, "Str": "1000,1000,1000,1000,1000"}}, {{"Id": 10, "Num": "4"}},
-            {{"Id": 11, "Str": "10"}})",
-        levelTime);
-    for (int key = 12; key <= 16; ++key) {
-        rows += fmt::format(R"(, {{"Id": {}, "Str": "1"}})", key);
-    }
-    for (int key = 17; key <= 25; ++key) {
-        rows += fmt::format(R"(, {{"Id": {}, "Str": "0,0,100,0,0"}})", key);
-    }
-    for (int round = 1; round <= 9; ++round) {
-        rows += fmt::format(R"(, {{"Id": {}, "Num": "{}", "Str": "1,{}"}})", 25 + round, 10 * round, round);
-    }
-    for (int gift = 1; gift <= 4; ++gift) {
-        rows += fmt::format(R"(, {{"Id": {}, "Str": "1,{}", "CardReward": "202,2"}})", 34 + gift, 100 * gift);
-    }
-    return rows + "]";
-}
-
 class DuelTest : public SaveTest {
 protected:
     DuelTest() { Launch(); }
 
-    void Launch(const std::string& rules = Rules()) {
+    void Launch(const std::string& rules = DuelRules()) {
         Restart();
         UseCatalogue({{"Configs/Game/Global.json", "[]"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
@@ -116,6 +93,40 @@ TEST_F(DuelTest, TheWeekOpensFromThursdayNineToSundayNineWhileNoDigRuns) {
     Duel().OpenHamburger();
     EXPECT_EQ(Duel().EndDate - Duel().BeginDate, 4 * kHour) << "opened on Sunday at 20:00, it ends at midnight";
     EXPECT_TRUE(MergeDessertData::IsDuelOpen()) << "the dig's Sunday evening waits for it";
+}
+
+TEST_F(DuelTest, TheEmptyRoundOfANewRecordAndOfAnOpenedWeekHoldsBothSidesAndCountsAsNone) {
+    // The first round's rival is always Bad here, so that its class and its pause would show through.
+    std::string rules = DuelRules();
+    const std::string first = R"({"Id": 17, "Str": "0,0,100,0,0"})";
+    rules.replace(rules.find(first), first.size(), R"({"Id": 17, "Str": "0,0,0,0,100"})");
+    Launch(rules);
+    for (const bool opened : {false, true}) {
+        if (opened) {
+            Duel().OpenHamburger();
+        }
+        const HamburgerRound* empty = Duel().GetHamburgerRound();
+        ASSERT_NE(empty, nullptr) << opened;
+        EXPECT_EQ(empty->GetRoundId(), 0);
+        ASSERT_NE(empty->GetHamburgerPlayerYou(), nullptr) << opened;
+        const HamburgerPlayer* rival = empty->GetHamburgerPlayerNPC();
+        ASSERT_NE(rival, nullptr) << "the empty round holds the rival too; opened: " << opened;
+        EXPECT_EQ(rival->GetPlayerType(), PlayerType::NPC);
+        EXPECT_EQ(rival->GetAbility(), HamburgerPlayerAbility::Bad);
+        EXPECT_FALSE(rival->GetAvatarID().empty());
+
+        EXPECT_FALSE(Duel().IsInHamburgerRound()) << opened;
+        EXPECT_FALSE(Duel().IsInHamburgerRoundProgress());
+        EXPECT_FALSE(Duel().HamburgerRoundFinish());
+        EXPECT_EQ(Duel().GetNPCAvatarID(), "");
+        EXPECT_EQ(Duel().GetCurAIAbility(), HamburgerPlayerAbility::Good);
+        EXPECT_EQ(Duel().GetAISplashLevelCD(), 120);
+        EXPECT_EQ(Duel().GetThisRoundHamburgerGoalNum(), 0);
+        EXPECT_EQ(Duel().GetNextRoundRewards(), (std::vector<int>{1, 1}));
+    }
+    Duel().JoinNextHamburgerRound();
+    EXPECT_EQ(Duel().GetRound(), 1) << "the empty round does not stand in the first one's way";
+    EXPECT_EQ(Duel().GetCurAIAbility(), HamburgerPlayerAbility::Bad);
 }
 
 TEST_F(DuelTest, RoundsAreWonPaidAndLostAndTheGiftsFollowTheRoundsWon) {
@@ -258,7 +269,7 @@ TEST_F(DuelTest, ACardPackOfTheGiftsIsPutOnTheBoardOnceForEachOfItsCount) {
 }
 
 TEST_F(DuelTest, ARowTheRulesCannotUseIsAContentErrorAndTheRivalFallsBack) {
-    std::string rules = Rules("60,60");
+    std::string rules = DuelRules("60,60");
     Launch(rules);
     Join();
     const std::vector<std::string> faults = Log::TakeFaults();

@@ -13,6 +13,7 @@
 #include "framework/time/ZDDateOnline.h"
 #include "host/headless/ScriptedHttp.h"
 #include "merge/state/MergeData.h"
+#include "support/DuelRules.h"
 #include "support/SaveTest.h"
 
 namespace Game::WeeklyMission {
@@ -101,7 +102,8 @@ protected:
                           {"Id": 24, "PropType": 1}, {"Id": 101, "PropType": 3}])"},
                       {"Configs/Game/MissionConf1.json", kGemTargets},
                       {"Configs/Game/MissionConf2.json", kPuzzleTargets},
-                      {"Configs/Game/MissionRewardConf.json", rewards}});
+                      {"Configs/Game/MissionRewardConf.json", rewards},
+                      {"Configs/Game/HamburgerConf.json", DuelRules()}});
         RegisterRace();
         DataManager::Instance().InitFinished();
         DataManager::CurrentUser().UnlockedLevelID = 90;
