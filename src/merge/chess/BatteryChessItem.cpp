@@ -37,16 +37,9 @@ void BatteryChessItem::UpdateChessItem() {
 }
 
 void BatteryChessItem::InitChessSprite() {
-    constexpr std::string_view kCoolingPicture = "Merge/ChessIcon/1021/battery1.bytes";
-    // The clock asks each second: a picture is changed only when the look changes, since a shown one is given back
-    // before another can show.
-    ChessWebpRenderer& picture = Picture();
     if (Battery().IsInCD()) {
-        if (!picture.IsShowing(kCoolingPicture)) {
-            picture.ReleaseSprite();
-            picture.UpdateSprite(std::string(kCoolingPicture));
-        }
-    } else if (picture.ChessId() != ID() || !picture.IsShowing(MergeHelper::GetSpritePathById(ID()))) {
+        Picture().UpdateSprite("Merge/ChessIcon/1021/battery1.bytes");
+    } else {
         ChessBase::InitChessSprite();
     }
 }

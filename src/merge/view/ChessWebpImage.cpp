@@ -1,8 +1,5 @@
 #include "merge/view/ChessWebpImage.h"
 
-#include "app/data/DataManager.h"
-#include "merge/state/MergeData.h"
-
 namespace Game {
 
 void ChessWebpImage::ShowDiscovered(int chessId, ChessStatus status) {
@@ -12,14 +9,6 @@ void ChessWebpImage::ShowDiscovered(int chessId, ChessStatus status) {
         SetChessId(chessId);
         GetImage()->SetAlpha(status == ChessStatus::Appear ? kSeenOpacity : 1);
     }
-}
-
-void ChessWebpImage::UpdateSpriteByphase() {
-    if (DataManager::GetMergeData().IsInLastProductList(ChessId())) {
-        Show(nullptr);
-        return;
-    }
-    ChessPicture::UpdateSpriteByphase();
 }
 
 }  // namespace Game

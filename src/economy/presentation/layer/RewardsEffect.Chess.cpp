@@ -1,7 +1,9 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
-#include "merge/view/ChessWebpImage.h"
+#include "engine/render/Pictures.h"
+#include "merge/state/MergeHelper.h"
+#include "merge/state/MergeHooks.h"
 
 namespace Game {
 namespace {
@@ -54,8 +56,9 @@ Vec3 RecoilPoint(const GameObject& item, const Ref<GameObject>& target, float di
 
 Ref<GameObject> RewardsEffect::NewChess(std::string_view key, Vec3 local, int chessId) {
     const Ref<GameObject> item = Place(key, local);
-    Show(*item, "Icon");
-    item->Child<ChessWebpImage>("Icon")->SetChessId(chessId);
+    // An event's own items are pictured by their event.
+    const std::string event = MergeHooks::EventPicture(chessId);
+    Paint(*item, "Icon", Pictures::Get(event.empty() ? MergeHelper::GetSpritePathById(chessId) : event));
     return item;
 }
 
