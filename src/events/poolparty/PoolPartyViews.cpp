@@ -395,9 +395,10 @@ bool PoolPartyView::ClaimVideoAdReward(VideoAdUserData userObject) {
 
 Routine PoolPartyView::AfterPayment(int poolLevel, std::vector<int> rewards) {
     const bool all = Party().IsGetAllRewards();
-    EventSystemHelper::SetTouchEnable(false, 30);
+    // Given back too when the view goes before the pause is over, which stops this routine where it waits.
+    TouchHold hold = TouchHold::Take();
     co_await Seconds(kPayPause);
-    EventSystemHelper::SetTouchEnable(true, 30);
+    hold.Release();
     _isFlyProp = !all;
     if (poolLevel >= 1 && poolLevel <= std::ssize(_poolItemList)) {
         _poolItemList[poolLevel - 1]->InitPoolItemType();

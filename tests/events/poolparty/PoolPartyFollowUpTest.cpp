@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/SceneType.h"
+#include "app/views/EventSystemHelper.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/OfferRegistry.h"
 #include "events/poolparty/PoolPartyData.h"
@@ -89,6 +90,23 @@ TEST_F(PoolPartyFollowUp, APrizeShowsItsBoxViewOrItsChain) {
         game.Back();
         game.Wait(2);
     }
+}
+
+// The view that goes while a watched rung is being paid gives the touch back with it: the player is not left at home
+// with the screen dead until the lock's watchdog breaks it.
+TEST_F(PoolPartyFollowUp, ClosedWhileARungIsPaidTheViewGivesTheTouchBack) {
+    const auto isTouchable = [] { return EventSystemHelper::Instance()->IsEventSystemEnable(); };
+    ASSERT_TRUE(PopPoolPartyView({}));
+    game.UntilView("PoolPartyView");
+    game.Wait(2);
+    game.Tap("PoolPartyView/Container/WatchAD/WatchBtn");
+    game.Until("the paid rung holds the touch", [&] { return !isTouchable(); }, 10);
+    // The back key, which no touch lock stops, closes the view before the pause is over.
+    game.Back();
+    game.Wait(1);
+    ASSERT_FALSE(Driver::Find("PoolPartyView/Container")) << "the view has gone";
+    EXPECT_TRUE(isTouchable());
+    EXPECT_EQ(PoolPartyData::Current().Level, 2) << "the rung is paid all the same";
 }
 
 }  // namespace
