@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
+#include "framework/language/ZDLanguageManager.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+namespace {
+
+using Game::StringUtil;
+using Game::TimeUtil;
+using Zendal3D::ZDLanguageManager;
+using Zendal3D::ZDLanguageType;
+
+/// The real game's tables, in whichever language a test speaks; English again afterwards.
+class Texts : public testing::Test {
+protected:
+    Texts() { game.Step(3); }
+    void TearDown() override { Speak(ZDLanguageType::English); }
+
+    static void Speak(ZDLanguageType language) { ZDLanguageManager::Instance().SetGameLangauge(language); }
+
+    Driver game;
+};
+
+// Durations are written in each language's short units, glued to their numbers as every language has them.
+TEST_F(Texts, DurationsReadInTheUnitsOfTheirLanguage) {
+    constexpr int64_t kSevenDaysFiveHours = int64_t{7 * 24 + 5} * 3600;
+    constexpr int kHour = 3600;
+    constexpr int kHourAndAHalf = 5400;
+    const struct {
+        ZDLanguageType language;
+        const char* days;
+        const char* hour;
+        const char* hourAndAHalf;
+    } cases[] = {
+        {ZDLanguageType::English, "7d 5h", "1h", "1h30m"},
+        {ZDLanguageType::German, "7T 5h", "1h", "1h30min"},
+        {ZDLanguageType::French, "7j 5h", "1h", "1h30min"},
+        {ZDLanguageType::Russian, "7д 5ч", "1ч", "1ч30м"},
+        {ZDLanguageType::Turkish, "7g 5sa", "1sa", "1sa30dk"},
+        {ZDLanguageType::SimpleChinese, "7天 5时", "1时", "1时30分"},
+    };
+    for (const auto& [language, days, hour, hourAndAHalf] : cases) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Speak(language);
+        EXPECT_EQ(TimeUtil::SecStringFormat_Activity(kSevenDaysFiveHours), days);
+        EXPECT_EQ(TimeUtil::SecStringFormat_GetInfinitePropReward(kHour), hour);
+        EXPECT_EQ(StringUtil::NumToString(kHourAndAHalf), hourAndAHalf);
+    }
+}
+
+}  // namespace
+}  // namespace Playtest
