@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/unistr.h>
 
 #include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
@@ -13,6 +14,13 @@ using Game::StringUtil;
 using Game::TimeUtil;
 using Zendal3D::ZDLanguageManager;
 using Zendal3D::ZDLanguageType;
+using Zendal3D::ZDLocalizedString;
+
+std::string Lower(const std::string& text) {
+    std::string lower;
+    icu::UnicodeString::fromUTF8(text).toLower().toUTF8String(lower);
+    return lower;
+}
 
 /// The real game's tables, in whichever language a test speaks; English again afterwards.
 class Texts : public testing::Test {
@@ -49,6 +57,25 @@ TEST_F(Texts, DurationsReadInTheUnitsOfTheirLanguage) {
         EXPECT_EQ(TimeUtil::SecStringFormat_Activity(kSevenDaysFiveHours), days);
         EXPECT_EQ(TimeUtil::SecStringFormat_GetInfinitePropReward(kHour), hour);
         EXPECT_EQ(StringUtil::NumToString(kHourAndAHalf), hourAndAHalf);
+    }
+}
+
+// A race goes by one name: the mission that counts its rounds calls it what the race's own popups do. Russian and
+// Ukrainian decline the name inside the mission's sentence, so they are read by eye.
+TEST_F(Texts, TheMissionsCallEachRaceByItsOwnName) {
+    const std::pair<const char*, const char*> races[] = {{"Breakout.TitleBalloon", "MissionText.BalloonRaces"},
+                                                         {"Breakout.TitleSpace", "MissionText.SpaceRace"}};
+    for (const ZDLanguageType language : ZDLanguageManager::Instance().SupportLanguages) {
+        if (language == ZDLanguageType::Russian || language == ZDLanguageType::Ukrainian) {
+            continue;
+        }
+        Speak(language);
+        for (const auto& [title, mission] : races) {
+            const std::string name = Lower(ZDLocalizedString::Localized(title, "BreakoutText/BreakoutText.xml"));
+            const std::string task = Lower(ZDLocalizedString::Localized(mission, "MissionText/MissionText.xml"));
+            EXPECT_NE(task.find(name), std::string::npos)
+                << static_cast<int>(language) << ": " << task << " / " << name;
+        }
     }
 }
 
