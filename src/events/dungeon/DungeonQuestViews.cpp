@@ -7,6 +7,7 @@
 #include "app/data/ProfileData.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
@@ -118,7 +119,8 @@ void DungeonQuestStartView::StartInit() {
 
 void DungeonQuestStartView::ShowWhitchText() {
     const bool over = Quest().IsExpired();
-    SetKey(*this, "Container/Text", over ? "TempleQuest.Finished" : "TempleQuest.Start");
+    SetKey(*this, "Container/Text", over ? "TempleQuest.Finished" : "TempleQuest.Start",
+           CommonUtil::NumberFormatting(DungeonQuestHelp::TotalCoinsNum));
     SetKey(*this, "Container/PlayBtn/Text", over ? "Common.OK" : "Common.Start");
 }
 
