@@ -47,8 +47,9 @@ void ApplicationHelper::ShowContactEmail() {
     const AdManager& ads = AdManager::Instance();
     content += Strings::Format("UID:{0}{1},{2},{3}", int(ads.IsAdMobANR()), int(ads.IsIronSourceANR()),
                                int(!ads.IsUMPConsentObtainedAndAccepted()), TAManager::GetDistinctId());
-    const std::string title =
-        Strings::Format("{0} Android V{1} {2}", AppName, ZDAppHelper::AppVersion(), text("Support"));
+    // The subject names the system the game runs on, as the body's own line does, so that the two agree.
+    const std::string title = Strings::Format("{0} {1} V{2} {3}", AppName, Ports::Device().OperatingSystem,
+                                              ZDAppHelper::AppVersion(), text("Support"));
     ZDAppHelper::ShowEmail(Ports::GetSettings().Text("contact_email"), title, content);
 }
 
