@@ -95,7 +95,9 @@ TEST_F(DessertGiftTest, TheFirstTierIsTheFirstDearerThanTheMostEverPaid) {
         PayOnce(paid);
         EXPECT_EQ(DessertGiftData::ReturnGiftLevelByPurchase(), tier) << paid;
     }
-    const std::pair<int, IAPProductID> products[] = {{0, DessertGift_1}, {1, DessertGift_1}, {3, DessertGift_3}};
+    // A tier that the rules never choose, as a damaged record may hold, sells the cheapest.
+    const std::pair<int, IAPProductID> products[] = {{-1, DessertGift_1}, {0, DessertGift_1}, {1, DessertGift_1},
+                                                     {2, DessertGift_2},  {3, DessertGift_3}, {4, DessertGift_1}};
     for (const auto& [level, id] : products) {
         Gift().GiftLevel = level;
         EXPECT_EQ(Gift().GetBuyProductId(), id) << level;

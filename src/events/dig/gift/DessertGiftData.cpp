@@ -106,8 +106,11 @@ bool DessertGiftData::IsOverTime() const {
     return EndDate < TimeUtil::Now();
 }
 
+// The rules only ever choose tiers 1 to 3. Any other tier (one that a damaged record holds) sells the first, the
+// cheapest, so that nobody is asked the dearest price for a tier that the game never chose.
 IAPProductID DessertGiftData::GetBuyProductId() const {
-    return kDessertGiftProducts[std::clamp(GiftLevel, 1, kTopLevel) - 1];
+    const bool isTier = GiftLevel >= 1 && GiftLevel <= kTopLevel;
+    return kDessertGiftProducts[isTier ? GiftLevel - 1 : 0];
 }
 
 std::vector<int> DessertGiftData::GetPayRewards() const {
