@@ -253,6 +253,25 @@ TEST(TeslaMachines, BallsOpenThemInOrderAndTheFifthHitStrikes) {
     EXPECT_EQ(Count(game, "r"), 1) << "pieces that no goal needs are spared";
 }
 
+// The spark's flash at the machine's counter goes back to its pool half a second after it lights.
+TEST(TeslaMachines, TheSparksFlashAtTheCounterLastsHalfASecond) {
+    TestBoard game("...../...../.....", With({{{0, 0}, "56#1=2#2=3#14=2|1"}, {{2, 4}, "55"}}, GoalType::TeslaMachine));
+    const Ref<ElementNode> machine = game.Board().Elements().GetElementNodeAt({0, 0});
+    const GameObject& layer = *game.Board().Animations().Container(machine->GetAnimationOrder());
+    const auto flashes = [&layer] {
+        return std::ranges::count_if(layer.ChildList(), [](const auto& child) {
+            return child->Name() == "TeslaBallTrailEnd" && child->IsActiveSelf();
+        });
+    };
+    Hit(game, {2, 4});
+    int lit = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.Step();
+        lit += flashes() > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(lit / 60.f, 0.5f, 2 / 60.f);
+}
+
 TEST(ElectricCurrents, TheEndsCrawlTogetherAndCountTwice) {
     const std::vector<TilePos> path{{0, 0}, {1, 0}, {1, 1}, {1, 2}, {0, 2}, {0, 3}};
     TestBoard game("..../....", [&](LevelCfg& level, TilePageCfg& page) {

@@ -38,6 +38,7 @@ Ref<ElementTeslaMachineNode> TeslaMachines::GetUnCompletedTeslaMachine() const {
 void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMachineNode>& machine) {
     constexpr float kMoveTime = 0.5f;
     constexpr float kFlashDelay = 2 / 12.f;
+    constexpr float kFlashSeconds = 0.5f;
     constexpr float kCountDelay = 3 / 12.f;
     machine->CollectGoal();
     ++_sparksInFlight;
@@ -45,7 +46,7 @@ void TeslaMachines::SendSpark(const ElementNode& ball, const Ref<ElementTeslaMac
     const float flight = Board().Flights().PlayFlyToElement(start, machine->GetGoalPosition(), kMoveTime);
     After(flight + kFlashDelay, [this, machine] {
         Animations().PlayExplodeByPosition(Animations().Node().ToLocal(machine->GetGoalPosition()),
-                                           NodeType::TeslaBallTrailEnd, AnimationOrder::ElementParticles);
+                                           NodeType::TeslaBallTrailEnd, machine->GetAnimationOrder(), kFlashSeconds);
     });
     After(flight + kCountDelay, [this, machine] {
         --_sparksInFlight;
@@ -87,9 +88,9 @@ void TeslaMachines::ClearTeslaMachine(const Ref<ElementTeslaMachineNode>& machin
 void TeslaMachines::ExplodeTeslaMachine(const Ref<ElementTeslaMachineNode>& machine) {
     const ElementData& element = machine->Data();
     Clearing().DisableTouch();
-    After(kStrikeSeconds, [this, area = element.Area()] {
+    After(kStrikeSeconds, [this, area = element.Area(), order = machine->GetAnimationOrder()] {
         Clearing().EnableTouch();
-        Animations().PlayExplodeEx(area, NodeType::TeslaMachineExplode, AnimationOrder::ElementParticles);
+        Animations().PlayExplodeEx(area, NodeType::TeslaMachineExplode, order);
     });
     MatchingGroup group;
     const bool isOnCarpet =
