@@ -23,7 +23,7 @@ float FireworksBullet::FlyTo() {
         SetPosition2D(glm::mix(from, to, t));
         Node().SetLocalRotation(std::atan2(from.x - to.x, to.y - from.y) / kRadiansPerDegree);
     };
-    Hover();
+    Stop();
     _flyEndTime = Time::Now() + seconds;
     _sequence = Tween::Sequence(this)
                     .Append(Tween::Value(this, 0.f, 1, seconds, place).Ease(Ease::Linear))
@@ -32,10 +32,25 @@ float FireworksBullet::FlyTo() {
     return seconds;
 }
 
+// A flight about to land keeps its old aim; a bullet that has stopped has no flight to keep, and sets out again.
 void FireworksBullet::Follow() {
-    if (_sequence && _flyEndTime - Time::Now() >= kLastMoment) {
-        FlyTo();
+    if (_sequence && _flyEndTime - Time::Now() < kLastMoment) {
+        return;
     }
+    FlyTo();
+}
+
+void FireworksBullet::Hover() {
+    const auto euler = [](Vec3 angles) {
+        return fmt::format("({:.2f}, {:.2f}, {:.2f})", angles.x, angles.y, angles.z);
+    };
+    Stop();
+    Log::Info("Hover: {} | {}", euler(Node().Rotation()), euler(Node().LocalRotation()));
+}
+
+void FireworksBullet::Stop() {
+    std::exchange(_sequence, {}).Kill();
+    Tween::KillOf(this);
 }
 
 void FireworksBullet::Explode() {
@@ -45,7 +60,11 @@ void FireworksBullet::Explode() {
     NodePoolManager::Instance().DelayRecycle(NodeType::FireworksBullet, Node(), kTrailSeconds);
 }
 
+// A bullet without its flame has nothing to put out.
 void FireworksBullet::ShowRocket(bool isShown) const {
+    if (!Find("Bottom")) {
+        return;
+    }
     for (const char* part : {"Bottom", "TrailSparks/Eff_Flash04"}) {
         Child(part)->SetActive(isShown);
     }

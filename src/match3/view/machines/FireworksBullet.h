@@ -10,13 +10,16 @@ class FireworksBullet final : public RecyclableNode, public IFlyable {
 public:
     float FlyTo() override;
     void Follow() override;
-    void Hover() override { Tween::KillOf(this); }
+    /// Stops where it is; the next `FlyTo` or `Follow` sets out again from there.
+    void Hover() override;
     void Explode() override;
     EffectType GetEffectType() const override { return EffectType::Single; }
     ElementType GetElementType() const override { return ElementType::Fireworks; }
     void OnRecycle() override;
 
 private:
+    /// Ends the flight, if any, where the bullet is.
+    void Stop();
     /// The trail outlasts the rocket and its flame.
     void ShowRocket(bool isShown) const;
 

@@ -9,7 +9,6 @@ void BoosterHammer::Init(Vec2 startPos, Vec2 targetPos) {
     constexpr float kTravelSeconds = 1 / 3.f;
     constexpr float kStrikeSeconds = 0.7f;
     Node().SetPosition(startPos);
-    PlayAnimation("Ani_Hammer_Start");
     Tween::Sequence(this)
         .Append(Tween::Move(this, targetPos, kTravelSeconds).Ease(Ease::OutQuart))
         .AppendCallback(Bind(this, [this] { PlayAnimation("Ani_Hammer_Hit"); }))
