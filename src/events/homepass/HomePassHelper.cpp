@@ -4,6 +4,7 @@
 #include "economy/wallet/EventRewards.h"
 #include "events/homepass/HomePassConf.h"
 #include "events/homepass/PassData.h"
+#include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
 
 namespace Game {
@@ -120,11 +121,18 @@ std::string HomePassHelper::GetPassTitle(PassUIType look) {
     return ZDLocalizedString::Localized(GetPassTitleKey(look), TextFile);
 }
 
-void HomePassHelper::UpdateWinstreakTxtContent(const Ref<Text>& text, const std::string& contentKey,
+void HomePassHelper::UpdateWinstreakTxtContent(const Ref<ZDLocalizedText>& text, const std::string& contentKey,
                                                std::string_view fileXml, const std::string& parm,
                                                const std::string& color) {
     if (contentKey.empty() || !text) {
         return;
+    }
+    // The label reads its key again in another language, so it is told how to fill and colour it, as here.
+    if (const LocalizedFileTag table = LocalizedConstant::GetLocalizedFileTag(fileXml);
+        table != LocalizedFileTag::None) {
+        text->Param1 = parm;
+        text->HighlightColor = color;
+        text->SetLocalized(contentKey, table);
     }
     text->SetText(FormatColoured(Strings::Format(ZDLocalizedString::Localized(contentKey, fileXml), parm), color));
 }

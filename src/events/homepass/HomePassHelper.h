@@ -6,8 +6,8 @@
 #include "app/views/AlertType.h"
 #include "economy/presentation/layer/EventLooks.h"
 #include "economy/purchases/IAPProductID.h"
-#include "engine/ui/Text.h"
 #include "events/pass/PassHelper.h"
+#include "framework/widgets/text/ZDLocalizedText.h"
 
 namespace Game {
 
@@ -52,8 +52,8 @@ public:
     /// The text of `key` with the pass's name for {0}, every second '#'-part in `color`.
     static std::string TitledText(const std::string& key, PassUIType look, const std::string& color = "#FFE96C");
     /// Sets the text of `contentKey` from `fileXml`, with `parm` for {0} and every second '#'-part in `color`; nothing
-    /// for an empty key or without a text.
-    static void UpdateWinstreakTxtContent(const Ref<Text>& text, const std::string& contentKey,
+    /// for an empty key or without a text. The label keeps the key, so that another language shows the same text.
+    static void UpdateWinstreakTxtContent(const Ref<ZDLocalizedText>& text, const std::string& contentKey,
                                           std::string_view fileXml, const std::string& parm, const std::string& color);
 };
 

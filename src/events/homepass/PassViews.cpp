@@ -43,7 +43,12 @@ void BindClock(SeasonClock& clock, Component& view) {
 /// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.
 void SetTitled(const Component& view, std::string_view path, const std::string& key,
                const std::string& color = "#FE7314") {
-    HomePassHelper::UpdateWinstreakTxtContent(view.Find<Text>(path), key, HomePassHelper::TextFile,
+    const Ref<ZDLocalizedText> text = view.Find<ZDLocalizedText>(path);
+    // The pass's name is a text of the same table, and follows the language as the rest does.
+    if (text) {
+        text->Param1Key = HomePassHelper::GetPassTitleKey(Pass().UIType);
+    }
+    HomePassHelper::UpdateWinstreakTxtContent(text, key, HomePassHelper::TextFile,
                                               HomePassHelper::GetPassTitle(Pass().UIType), color);
 }
 

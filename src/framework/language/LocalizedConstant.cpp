@@ -112,6 +112,15 @@ std::string LocalizedConstant::GetLocalizedFile(LocalizedFileTag tag) {
     return "";
 }
 
+LocalizedFileTag LocalizedConstant::GetLocalizedFileTag(std::string_view file) {
+    for (const auto& [known, stem] : kTableStems) {
+        if (Strings::Format("{0}/{0}.xml", stem) == file) {
+            return known;
+        }
+    }
+    return LocalizedFileTag::None;
+}
+
 std::string LocalizedConstant::GetPlolXml(int plotIndex) {
     return Strings::Format("Plot_{0}/Plot_{0}.xml", plotIndex);
 }

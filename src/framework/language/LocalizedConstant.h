@@ -22,6 +22,8 @@ public:
 
     /// Empty for the default table, and for the tags whose tables are named above.
     static std::string GetLocalizedFile(LocalizedFileTag tag);
+    /// The tag whose table is this file; `None` for a file that no tag names.
+    static LocalizedFileTag GetLocalizedFileTag(std::string_view file);
     static std::string GetPlolXml(int plotIndex);
     static std::string GetHelpPlotXml(int plotIndex);
     static std::string GetMergeXml(int buildId);

@@ -42,14 +42,14 @@ void SetOpacityOf(Shadow* effect, float opacity) {
 
 }  // namespace
 
-std::string ZDLocalizedText::CheckHighLight(std::string_view text) {
+std::string ZDLocalizedText::CheckHighLight(std::string_view text, std::string_view color) {
     const std::vector<std::string> parts = Strings::Split(text, '#');
     if (parts.size() < 3) {
         return std::string(text);
     }
     std::string result;
     for (size_t i = 0; i < parts.size(); ++i) {
-        result += i % 2 == 0 ? parts[i] : "<color=#40CE1F>" + parts[i] + "</color>";
+        result += i % 2 == 0 ? parts[i] : fmt::format("<color={}>{}</color>", color, parts[i]);
     }
     return result;
 }
@@ -184,7 +184,9 @@ void ZDLocalizedText::ReloadText() {
         return;
     }
     const std::string text = ZDLocalizedString::Localized(_localizedKey, file);
-    SetText(Param1.empty() ? text : Strings::Format(text, Param1));
+    const std::string param = Param1Key.empty() ? Param1 : ZDLocalizedString::Localized(Param1Key, file);
+    const std::string filled = param.empty() ? text : Strings::Format(text, param);
+    SetText(HighlightColor.empty() ? filled : CheckHighLight(filled, HighlightColor));
 }
 
 void ZDLocalizedText::ReloadPerfectWidth() {

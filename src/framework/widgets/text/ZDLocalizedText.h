@@ -26,13 +26,17 @@ class ZDLocalizedText : public NodeProperties<Text> {
 public:
     /// Fills the "{0}" of the table's string: set it before the key.
     std::string Param1;
+    /// When set, the "{0}" is this key's string of the same table, so that it follows the language too.
+    std::string Param1Key;
+    /// When set, colours every second part between "#" marks of the table's string in it: set it before the key.
+    std::string HighlightColor;
 
     static Ref<ZDLocalizedText> Create(std::string_view name = {}) {
         return CreateWidget<ZDLocalizedText>(name, "ZDLocalizedText");
     }
 
     /// Colours every second part between "#" marks.
-    static std::string CheckHighLight(std::string_view text);
+    static std::string CheckHighLight(std::string_view text, std::string_view color = "#40CE1F");
 
     const std::string& LocalizedKey() const { return _localizedKey; }
     void SetLocalizedKey(std::string_view key) { SetLocalized(key, _localizedFileTag); }
