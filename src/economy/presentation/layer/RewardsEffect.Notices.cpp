@@ -173,10 +173,23 @@ void RewardsEffect::PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int 
                       std::move(complete), isJump);
 }
 
-void RewardsEffect::PlayGetKey(Action<> callBack) {
+namespace {
+
+Ref<GameObject> KeyTarget() {
     const Ref<RewardHome> home = RewardHome::Current();
-    const Ref<GameObject> target = home ? home->KeyFlyEndTF() : nullptr;
-    PlayGetKey(PositionOf(target) + Vec3(2.5f, 0, 0), target, target ? 1 : 0, std::move(callBack));
+    return home ? home->KeyFlyEndTF() : nullptr;
+}
+
+}  // namespace
+
+void RewardsEffect::PlayGetKey(Action<> callBack) {
+    const Ref<GameObject> target = KeyTarget();
+    PlayGetKey(GetKeyPosition(), target, target ? 1 : 0, std::move(callBack));
+}
+
+Vec3 RewardsEffect::GetKeyPosition() {
+    const Ref<GameObject> target = KeyTarget();
+    return target ? target->Position() + Vec3(2.5f, 0, 0) : Vec3{};
 }
 
 void RewardsEffect::PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,

@@ -209,6 +209,8 @@ public:
                            bool isJump, const Action<>& complete);
     void PlayGetKey(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete, bool isJump = true);
     void PlayGetKey(Action<> callBack);
+    /// Where that key pops up: beside the home view's key target, or the origin without one.
+    static Vec3 GetKeyPosition();
     void PlayGetSuperLightBallIcon(Vec3 startPos, const Ref<GameObject>& endGo, int num, Action<> complete,
                                    bool isJump = true);
     /// One piece, and the whole count as a text.
