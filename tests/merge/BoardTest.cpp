@@ -1,5 +1,9 @@
+#include "engine/render/SpriteRenderer.h"
 #include "merge/board/BoardSlotPage.h"
+#include "merge/chess/ChessBase.h"
+#include "merge/items/ChessFactory.h"
 #include "merge/scene/CellActions.h"
+#include "merge/view/ChessWebpRenderer.h"
 #include "playtest/Inspector.h"
 #include "support/MergeTest.h"
 
@@ -37,6 +41,81 @@ TEST_F(MergeBoard, ADropMergesMovesSwapsOrGoesBack) {
                                {15, kTag},
                                {21, kCroissant},
                                {28, kTag}}));
+}
+
+TEST_F(MergeBoard, ASwapTakesTheItemsOutOfTheirFlightsAndGlidesBothFromTheFinger) {
+    const struct {
+        const char* flight;
+        void (*launch)(BoardSlotPage& page, BoardSlot& cell);
+        int arriving;
+        bool isStillComing;
+    } cases[] = {
+        {"an undone sale",
+         [](BoardSlotPage&, BoardSlot& cell) { cell.CreateChessOnBoardByWithDrawSell(ChessFactory::CreateData(kTag)); },
+         kTag, true},
+        // It looks like the level that was tapped for until it lands.
+        {"an assisted product",
+         [](BoardSlotPage& page, BoardSlot& cell) {
+             page.CreateItemFlyToBoardByEnergyAssist(Vec3(0), cell.SlotId(), kTag, EnergyAssistType::Double);
+         },
+         kTag + 1, false},
+    };
+    Enter();
+    BoardSlotPage& page = *BoardSlotPageMgr::Page();
+    BoardSlot& from = *page.GetBoardSlot(0);
+    BoardSlot& to = *page.GetBoardSlot(1);
+    for (const auto& [flight, launch, arriving, isStillComing] : cases) {
+        SCOPED_TRACE(flight);
+        to.CreateChessOnBoard(ChessFactory::CreateData(kCroissant));
+        launch(page, from);
+        Play.Step(2);
+        const Ref<ChessBase> flying = from.Chess();
+        const Ref<ChessBase> displaced = to.Chess();
+        const Vec3 finger = flying->Node().Position();
+        ASSERT_EQ(flying->ID(), arriving);
+
+        page.DragMethod(from, &to);
+        EXPECT_FALSE(from.IsFly());
+        // The picture of the undone sale still flies to the cell, which waits for it.
+        EXPECT_EQ(from.IsInMove(), isStillComing);
+        EXPECT_TRUE(flying->Node().IsActiveSelf());
+        EXPECT_EQ(flying->Node().Find<ChessWebpRenderer>("Picture")->ChessId(), flying->ID());
+        EXPECT_LT(glm::length(displaced->Node().Position() - finger), 1e-4f);
+        Settle();
+        EXPECT_LT(glm::length(displaced->Node().Position() - from.Position()), 1e-4f);
+        EXPECT_EQ(Board(), (Layout{{0, kCroissant}, {1, arriving}}));
+        from.TurnToEmpty();
+        to.TurnToEmpty();
+    }
+}
+
+TEST_F(MergeBoard, TheMarksOfACellFollowWhatItHolds) {
+    Enter({{0, kTag}});
+    BoardSlot& cell = *BoardSlotPageMgr::Page()->GetBoardSlot(0);
+    const auto background = [&] { return cell.Node().Find("Board_FinishBg"); };
+    cell.ShowFinishBg();
+    EXPECT_TRUE(background()->IsActiveSelf());
+    cell.Chess()->Node().SetActive(false);
+    cell.ShowFinishBg();
+    EXPECT_FALSE(background()->IsActiveSelf());
+
+    // The merge effect brings back at once an item that is on its way back from a sale.
+    BoardSlot& returning = *BoardSlotPageMgr::Page()->GetBoardSlot(1);
+    returning.CreateChessOnBoardByWithDrawSell(ChessFactory::CreateData(kCroissant));
+    ASSERT_TRUE(returning.IsFly());
+    returning.ShowMergeEffect();
+    EXPECT_FALSE(returning.IsFly());
+    EXPECT_TRUE(returning.Chess()->Node().IsActiveSelf());
+
+    // The finger stays on the layer of the guide that first showed it.
+    cell.ShowTip("TopLayer");
+    cell.ShowTip("OverGameAlert");
+    const Ref<GameObject> finger = cell.Node().Find("Finger_Tip_merge");
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(finger->LocalPosition(), Vec3(0.88f, -0.88f, 0));
+    for (const Ref<SpriteRenderer>& sprite : finger->GetAllInChildren<SpriteRenderer>(Search::All)) {
+        EXPECT_EQ(sprite->SortingLayerName(), "TopLayer");
+    }
 }
 
 TEST_F(MergeBoard, MergingIntoALockedItemOpensTheBoxesBesideIt) {

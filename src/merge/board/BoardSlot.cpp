@@ -56,13 +56,35 @@ void BoardSlot::CreateChessOnBoardByWithDrawSell(const ChessPtr& data) {
 }
 
 void BoardSlot::MoveToBoard(Ref<ChessBase> chess) {
+    _isFly = false;
+    StopFlight();
     _chess = std::move(chess);
     GameObject& item = _chess->Node();
-    item.SetParent(Node(), Keep::World);
+    item.SetActive(true);
+    // The caller has put the item under this cell where it is to start its glide.
+    item.SetParent(Node(), Keep::Local);
     Tween::KillOf(item);
     item.SetLocalScale(1.f);
-    Tween::LocalMove(item, Vec3(0), kGlideSeconds).OnComplete(Bind(_chess, &ChessBase::ResetSortingLayer));
+    Tween::LocalMove(item, Vec3(0), kGlideSeconds).OnComplete(Bind(this, [this] {
+        if (_chess) {
+            _chess->ResetSortingLayer();
+        }
+    }));
     MergeData::Current().SaveChessDataInMap(_slotId, _chess->Data);
+}
+
+void BoardSlot::StopFlight() {
+    const Tween flight = std::exchange(_flight, Tween());
+    if (!flight.IsActive()) {
+        return;
+    }
+    flight.Kill();
+    // A flight that never lands would leave the cell waiting for it for good.
+    _isInMove = false;
+    if (_chess) {
+        _chess->OnChangeSprite();
+        _chess->ShowEffectsInFlight(true);
+    }
 }
 
 void BoardSlot::ChangeChess(int chessId) {
@@ -222,9 +244,19 @@ void BoardSlot::ShowFromStoreChessEff() {
 }
 
 void BoardSlot::ShowFinishBg() {
-    if (!_isInMove && _chess) {
-        _finishBg.Show(Node());
+    if (_isInMove) {
+        return;
     }
+    _finishBg.Show(Node());
+    _finishBg.SetVisible(_chess && _chess->Node().IsActiveSelf());
+}
+
+void BoardSlot::ShowMergeEffect() {
+    _isFly = false;
+    if (_chess) {
+        _chess->Node().SetActive(true);
+    }
+    SHowMergeCreate();
 }
 
 void BoardSlot::ShowChessFinishOrder() {
@@ -242,13 +274,23 @@ void BoardSlot::HideChessFinishOrder() const {
 }
 
 void BoardSlot::AfterMoveChess() {
-    if (_chess && _chess->IsShowAllFinish()) {
+    if (_chess && _chess->Node().IsActiveSelf() && _chess->IsShowAllFinish()) {
         ShowFinishBg();
     }
 }
 
 void BoardSlot::ShowTip(std::string_view layerName) {
-    _figerTipGo.Show(Node()).Child<FingerTip>(".")->ChangeSortLayer(layerName);
+    constexpr Vec3 kFingerPlace{0.88f, -0.88f, 0};
+    // The layer is the one of the guide that first asked for the finger.
+    const bool isNew = !_figerTipGo;
+    GameObject& finger = _figerTipGo.Show(Node());
+    if (!isNew) {
+        return;
+    }
+    finger.SetLocalPosition(kFingerPlace);
+    if (const Ref<FingerTip> tip = finger.Find<FingerTip>(".")) {
+        tip->ChangeSortLayer(layerName);
+    }
 }
 
 }  // namespace Game

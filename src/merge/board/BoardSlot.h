@@ -81,7 +81,8 @@ public:
 
     void SHowMergeCreate() { Overlay::Spawn("Merge_Create", Node()); }
     void SHowBigMergeCreate() { Overlay::Spawn("Merge_Create", Node())->SetLocalScale(2.f); }
-    void ShowMergeEffect() { SHowMergeCreate(); }
+    /// Also brings back the item of an undone sale at once.
+    void ShowMergeEffect();
     void ShowDestoryEff() { Overlay::Spawn("Merge_Boom_01", Node()); }
     void ShowFromStoreChessEff();
 
@@ -100,6 +101,8 @@ public:
 private:
     bool HasStatus(ChessItemStatus status) const;
     void RemoveChessView();
+    /// Stops an item that is still flying in where it is, in its own looks.
+    void StopFlight();
     void Launch(const ChessPtr& data, Vec3 startPosition);
     void Land(const Action<>& onLanded);
     void PraiseProduct(int drawnChessId, bool isNewChess) const;

@@ -37,6 +37,12 @@ Ref<FedProducer> HungryFor(const BoardSlot& curSlot, const BoardSlot& tarSlot) {
     return producer && bothUsable && producer->Wants(curSlot.Data()->Id) ? producer : nullptr;
 }
 
+/// Puts an item under the cell that takes it over, where the finger let go, to glide from there.
+void HandOver(ChessBase& chess, BoardSlot& cell, Vec3 pointer) {
+    chess.Node().SetParent(cell.Node());
+    chess.Node().SetPosition(pointer);
+}
+
 }  // namespace
 
 bool BoardSlotPage::WouldAct(const BoardSlot& curSlot, const BoardSlot& tarSlot) {
@@ -92,6 +98,7 @@ void BoardSlotPage::ReturnChess(BoardSlot& curSlot) {
 
 void BoardSlotPage::MoveChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
     const Ref<ChessBase> chess = curSlot.Chess();
+    HandOver(*chess, tarSlot, chess->Node().Position());
     tarSlot.MoveToBoard(chess);
     curSlot.SetEmpty();
     Select(tarSlot);
@@ -102,6 +109,9 @@ void BoardSlotPage::MoveChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
 void BoardSlotPage::SwapChess(BoardSlot& curSlot, BoardSlot& tarSlot) {
     const Ref<ChessBase> dragged = curSlot.Chess();
     const Ref<ChessBase> displaced = tarSlot.Chess();
+    const Vec3 pointer = dragged->Node().Position();
+    HandOver(*displaced, curSlot, pointer);
+    HandOver(*dragged, tarSlot, pointer);
     curSlot.MoveToBoard(displaced);
     tarSlot.MoveToBoard(dragged);
     Select(tarSlot);
