@@ -1,6 +1,11 @@
+#include "engine/animation/Animation.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/chess/ChessBase.h"
 #include "merge/config/ChessConf.h"
 #include "merge/items/FuncChessData.h"
 #include "merge/items/ProduceItemData.h"
+#include "merge/items/RequirementProduceData.h"
+#include "playtest/Driver.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -168,6 +173,88 @@ TEST_F(MergeItems, AFedProducerWorksAndAChoosyOneChanges) {
     Drag(62, kMiddle);
     Use(kMiddle);
     EXPECT_EQ(At(kBeside), 312901);
+}
+
+TEST_F(MergeItems, AFedProducerFreesTheFedItemsCellAtOnceAndPlaysOnlyWhenFedByHand) {
+    constexpr int kSmoker = 306801;
+    // It fills its neighbours 0, 1, 8, 14 and 15 whenever they are free.
+    constexpr int kBugBox = 200304;
+    constexpr int kWorm = 306603;
+    constexpr int kShrimp = 306604;
+    const struct {
+        const char* how;
+        int producer;
+        int fedFrom;
+        bool isDropped;
+    } cases[] = {{"pulled", kMiddle, 8, false}, {"dropped", 33, 14, true}};
+    Put({{7, kBugBox}, {0, kTag}, {1, kTag}, {15, kTag}, {8, kWorm}, {14, kShrimp}});
+    for (const auto& [how, producer, fedFrom, isDropped] : cases) {
+        Put({{producer, kSmoker}});
+        Merge().GetChessData(producer)->As<RequirementProduceData>()->CurNeedRequirement = At(fedFrom);
+    }
+    Enter();
+    for (const auto& [how, producer, fedFrom, isDropped] : cases) {
+        SCOPED_TRACE(how);
+        if (isDropped) {
+            Player.DragCell(fedFrom, producer);
+        } else {
+            Player.UseCell(producer);
+        }
+        Play.Step(2);
+        EXPECT_NE(At(fedFrom), -1);
+        const Ref<Animation> clips =
+            BoardSlotPageMgr::Page()->GetBoardSlot(producer)->Chess()->Node().Find<Animation>(".");
+        bool hasPlayed = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            hasPlayed |= clips->IsPlaying("Ani_Merge_Produce");
+            Play.Step();
+        }
+        EXPECT_EQ(hasPlayed, isDropped);
+        EXPECT_TRUE(Merge().GetChessData(producer)->As<RequirementProduceData>()->IsGetRequirement);
+    }
+}
+
+TEST_F(MergeItems, AChoosyProducerWithNothingToTurnIntoEatsAndStays) {
+    constexpr int kTakeaway = 311701;
+    constexpr int kFilling = 311605;
+    const_cast<ChessBaseItem&>(*ChessConf::Get().GetChessBaseItem(kTakeaway)).Result.clear();
+    Enter({{kMiddle, kTakeaway}, {0, kFilling}});
+    Player.DragCell(0, kMiddle);
+    Play.Step();
+    const Ref<ChessBase> producer = BoardSlotPageMgr::Page()->GetBoardSlot(kMiddle)->Chess();
+    EXPECT_TRUE(producer->Node().Find<Animation>(".")->IsPlaying("Ani_Merge_Produce"));
+    EXPECT_EQ(Board(), (Layout{{kMiddle, kTakeaway}}));
+}
+
+TEST_F(MergeItems, AFedGrillWithNoRoomSaysSoJustAboveItselfAndOneWithNoUsesSaysWhy) {
+    constexpr int kGrill = 307302;
+    constexpr int kEdges[] = {28, 34};
+    for (int cell = 0; cell < 63; ++cell) {
+        Put({{cell, kTag}});
+    }
+    for (const int cell : {28, 34, kMiddle}) {
+        Put({{cell, kGrill}});
+        auto& grill = *Merge().GetChessData(cell)->As<RequirementProduceData>();
+        grill.CurNeedRequirement = 307204;
+        grill.IsGetRequirement = true;
+    }
+    Merge().GetChessData(kMiddle)->As<ProduceItemData>()->CurUseNum = 4;
+    Enter();
+    for (const int cell : kEdges) {
+        SCOPED_TRACE(cell);
+        Player.UseCell(cell);
+        const Ref<GameObject> tip = Playtest::Driver::Find("MergeTextGreen");
+        ASSERT_TRUE(tip);
+        EXPECT_FLOAT_EQ(tip->Position().x, BoardSlotPageMgr::Page()->GetBoardSlot(cell)->Position().x);
+        Settle();
+    }
+
+    struct Listener : Trackable {
+        std::vector<std::string> Lines;
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view line) { listener.Lines.emplace_back(line); });
+    Player.UseCell(kMiddle);
+    EXPECT_THAT(listener.Lines, testing::Contains("无使用次数"));
 }
 
 TEST_F(MergeItems, ABatteryPaysThreeTimesWithRestsBetween) {

@@ -135,23 +135,48 @@ void RequirementProduceItem::FindRequirementChess() {
         ShowOrHideRequirementTip();
         return;
     }
-    // The meal is settled and saved here. The flight only shows it, so whatever takes the cell meanwhile is safe.
-    source->TurnToEmptyNoCallBack();
-    Producer().FinishRequirement();
-    merge.Save();
-    HideRequirement();
-    Board().SplashOrderStatus(wanted);
+    StopAutoHideRoutine();
     _inRequireFly = true;
-    IsMove = false;
-    const auto arrive = [this, source = Ref<BoardSlot>(source)] {
+    const bool waits = WaitsForTheFlight();
+    IsMove = !waits;
+    // The meal is settled and saved here. The flight only shows it, so whatever takes the cell meanwhile is safe.
+    Producer().FinishRequirement();
+    if (waits) {
+        source->TurnToEmptyNoCallBack();
+    } else {
+        source->TurnToEmpty();
+    }
+    Board().SplashOrderStatus(wanted);
+    Board().SplashBottomInfo();
+    merge.Save();
+    const auto arrive = [this, waits, source = Ref<BoardSlot>(source)] {
         _inRequireFly = false;
         IsMove = true;
         if (IsActiveAndEnabled()) {
-            FinishRequireCallBack();
+            OnRequirementLanded();
         }
-        source->InvokeOnEmptySlotDid();
+        if (waits) {
+            source->InvokeOnEmptySlotDid();
+        }
     };
     BoardFeedback::Flights().RequireChessFlyToProduct(source->Position(), wanted, Node(), Bind(this, arrive));
+}
+
+void RequirementProduceItem::OnRequirementLanded() {
+    InitChessSprite();
+    ShowWhitchChessType();
+    Slot().ShowMergeEffect();
+}
+
+void RequirementAutoProduceItem::FindRequirementChess() {
+    Log::Info("FindRequirementChess");
+    RequirementProduceItem::FindRequirementChess();
+}
+
+void RequirementAutoProduceItem::OnRequirementLanded() {
+    // Still fed here, so the tip goes; the feeding then asks for the item again.
+    ShowWhitchChessType();
+    FinishRequireCallBack();
 }
 
 void RequirementAutoProduceItem::ClickEvent() {
@@ -163,13 +188,20 @@ void RequirementAutoProduceItem::ClickEvent() {
 }
 
 void RequirementAutoProduceItem::FinishRequireCallBack() {
+    // Just above the producer, even at the board's edge.
+    constexpr Vec3 kTipOffset{0, 1, 0};
     // On a full board it stays fed, and a later tap gets the product.
-    if (const int slotId = Producer().IsHaveUseNum() ? FindRoom() : -1; slotId != -1) {
+    if (!Producer().IsHaveUseNum()) {
+        Log::Info("无使用次数");
+    } else if (const int slotId = Board().ReturnCloseSlotID(Slot().SlotId()); slotId == -1) {
+        BoardFeedback::BoardFull(Node().Position() + kTipOffset);
+    } else {
         Producer().ResetRequirement();
         Produce(slotId, 0);
     }
     RequirementProduceItem::FinishRequireCallBack();
     CheckConsumeResult();
+    MergeData::Current().Save();
 }
 
 void TapRequirementProduceItem::ShowWhitchChessType() {
@@ -203,9 +235,12 @@ std::string MultiRequirementProduceItem::TipTemplate() const {
 void MultiRequirementProduceItem::Feed(int chessId) {
     const int resultId = Data->As<MultiRequirementProduceData>()->FinishRequirement(chessId);
     if (resultId == 0) {
+        // Nothing to turn into: the fed item is gone, and the producer stays as it is.
+        ShowFed();
         return;
     }
     BoardSlot& cell = Slot();
+    // The producer's cell is never free meanwhile, so no neighbour may fill it.
     cell.TurnToEmptyNoCallBack();
     cell.CreateChessOnBoard(ChessFactory::CreateData(resultId));
     cell.Chess()->PlayProduceAni();

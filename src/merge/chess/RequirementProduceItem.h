@@ -30,6 +30,7 @@ protected:
     virtual void ShowWhitchChessType();
     void ShowOrHideRequirementTip();
     void HideRequirement();
+    void StopAutoHideRoutine() { _autoHideRoutine.Stop(); }
     void ShowFed() const;
 
     bool _inRequireFly = false;
@@ -54,10 +55,13 @@ protected:
     void InitChessSprite() override;
     /// The fed item has arrived.
     virtual void FinishRequireCallBack();
-
-private:
     /// Pulls the item over from wherever it lies on the board.
-    void FindRequirementChess();
+    virtual void FindRequirementChess();
+    /// The pulled item has arrived.
+    virtual void OnRequirementLanded();
+    /// Whether the producer holds still while its item flies in, and the cell that the item left is free for others
+    /// only once it has landed.
+    virtual bool WaitsForTheFlight() const { return false; }
 };
 
 /// Makes one product for each feeding, without energy.
@@ -67,6 +71,9 @@ public:
 
 private:
     void FinishRequireCallBack() override;
+    void FindRequirementChess() override;
+    void OnRequirementLanded() override;
+    bool WaitsForTheFlight() const override { return true; }
     bool ShowsCost() const override { return false; }
 };
 
