@@ -1,4 +1,10 @@
 #include "engine/animation/Animation.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Bitmap.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "merge/board/BoardFeedback.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/chess/ChessBase.h"
 #include "merge/config/ChessConf.h"
@@ -245,7 +251,8 @@ TEST_F(MergeItems, AFedGrillWithNoRoomSaysSoJustAboveItselfAndOneWithNoUsesSaysW
         Player.UseCell(cell);
         const Ref<GameObject> tip = Playtest::Driver::Find("MergeTextGreen");
         ASSERT_TRUE(tip);
-        EXPECT_FLOAT_EQ(tip->Position().x, BoardSlotPageMgr::Page()->GetBoardSlot(cell)->Position().x);
+        // Straight above, but for the step that keeps its text on the screen.
+        EXPECT_FLOAT_EQ(tip->Position().y, BoardSlotPageMgr::Page()->GetBoardSlot(cell)->Position().y + 1);
         Settle();
     }
 
@@ -255,6 +262,54 @@ TEST_F(MergeItems, AFedGrillWithNoRoomSaysSoJustAboveItselfAndOneWithNoUsesSaysW
     Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view line) { listener.Lines.emplace_back(line); });
     Player.UseCell(kMiddle);
     EXPECT_THAT(listener.Lines, testing::Contains("无使用次数"));
+}
+
+/// The screen's pixels from the left edge of the first letter's ink to the right edge of the last.
+std::pair<float, float> InkAcross(Text& label) {
+    constexpr float kMargin = 2.f * kDistanceSpread / (2 * GlyphAtlas::kPixelsPerEm);
+    const Ref<Canvas> canvas = Canvas::Of(label.Node());
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const TextLayout::Glyph& glyph : label.Layout().Glyphs()) {
+        const Rect cell = Global<GlyphAtlas>().Get(*glyph.font, glyph.id).bounds;
+        if (!cell.IsEmpty()) {
+            left = std::min(
+                left, canvas->WorldToScreen(label.Node().ToWorld(glyph.origin + (cell.min + kMargin) * glyph.size)).x);
+            right = std::max(
+                right, canvas->WorldToScreen(label.Node().ToWorld(glyph.origin + (cell.max - kMargin) * glyph.size)).x);
+        }
+    }
+    return {left, right};
+}
+
+TEST_F(MergeItems, AMergeTipAtTheScreensEdgeStepsInJustFarEnoughToShowItsWholeText) {
+    constexpr float kEnough = 40;
+    const struct {
+        int cell;
+        std::string_view text;
+    } tips[] = {
+        {28, "The board is full"},
+        {34, "Игровое поле заполнено, освободите клетку"},
+        {kMiddle, "Das Spielbrett ist leider voll"},
+    };
+    Enter();
+    for (const auto& tip : tips) {
+        SCOPED_TRACE(tip.cell);
+        const Vec3 above = BoardSlotPageMgr::Page()->GetBoardSlot(tip.cell)->Position() + Vec3(0, 1, 0);
+        BoardFeedback::Flights().CreateMergeTipTxt(tip.text, MergeTextType::Green, above);
+        Play.Wait(0.3f);
+        const Ref<GameObject> shown = Playtest::Driver::Find("MergeTextGreen");
+        ASSERT_TRUE(shown);
+        const auto [left, right] = InkAcross(*shown->Find<Text>("TipText"));
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, static_cast<float>(Screen::Width()));
+        if (tip.cell == kMiddle) {
+            EXPECT_FLOAT_EQ(shown->Position().x, above.x);
+        } else {
+            EXPECT_LT(std::min(left, Screen::Width() - right), kEnough);
+        }
+        Settle();
+    }
 }
 
 TEST_F(MergeItems, ABatteryPaysThreeTimesWithRestsBetween) {

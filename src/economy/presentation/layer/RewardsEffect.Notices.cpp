@@ -7,6 +7,10 @@
 #include "economy/presentation/effects/RewardJump.h"
 #include "economy/presentation/props/PropFactory.h"
 #include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 namespace {
@@ -23,6 +27,43 @@ void Drift(const Ref<GameObject>& tip, float height, float riseSeconds, float fa
         .Insert(0, Tween::Fade(tip, 1, Frames(10)))
         .Insert(Frames(10), Tween::LocalMoveY(tip, height, riseSeconds))
         .Insert(fadeOutAt, Tween::Fade(tip, 0, Frames(20)));
+}
+
+/// How far the tip must move sideways to show the whole of its text on the screen: none unless the text would cross
+/// the left or the right edge, and just enough otherwise. A text wider than the screen is centred on it.
+float ShiftOntoScreen(const GameObject& tip, std::string_view textPath) {
+    // The pop at the start grows the text a tenth beyond its size.
+    constexpr float kPop = 1.1f;
+    const Ref<Text> label = tip.Find<Text>(textPath);
+    const Ref<Canvas> canvas = Canvas::Of(tip);
+    if (!label || !canvas) {
+        return 0;
+    }
+    // Best fit has chosen the size of type now that the text is set, so this is the width that is drawn.
+    float half = label->Layout().Size().x / 2;
+    for (const auto& edge : label->Node().GetAll<Shadow>()) {
+        half += std::abs(edge->EffectDistance.x);
+    }
+    const Rect box = label->Node().GetRectTransform()->LocalRect();
+    const TextAnchor anchor = label->Style.anchor;
+    const bool left =
+        anchor == TextAnchor::UpperLeft || anchor == TextAnchor::MiddleLeft || anchor == TextAnchor::LowerLeft;
+    const bool right =
+        anchor == TextAnchor::UpperRight || anchor == TextAnchor::MiddleRight || anchor == TextAnchor::LowerRight;
+    const float middle = left ? box.min.x + half : right ? box.max.x - half : box.Center().x;
+    // Measured at the label's resting scale: the tip's clip may have shrunk it for its first frame already.
+    const Vec2 place = tip.ToLocal(label->Node().Position());
+    const Rect local{Vec2(place.x + middle - half * kPop, place.y), Vec2(place.x + middle + half * kPop, place.y)};
+    const Rect drawn = tip.LocalToWorld().Bounds(local);
+    const float screenLeft = canvas->ScreenToWorld({0, 0}).x;
+    const float screenRight = canvas->ScreenToWorld({static_cast<float>(Screen::Width()), 0}).x;
+    if (drawn.Width() > screenRight - screenLeft) {
+        return (screenLeft + screenRight) / 2 - drawn.Center().x;
+    }
+    if (drawn.min.x < screenLeft) {
+        return screenLeft - drawn.min.x;
+    }
+    return std::min(0.f, screenRight - drawn.max.x);
 }
 
 }  // namespace
@@ -44,18 +85,21 @@ void RewardsEffect::CreateFadeTxt_Collect(int num, Vec3 pos) {
 
 void RewardsEffect::CreateMergeTipTxt(std::string_view txt, MergeTextType type, Vec2 pos) {
     const char* colour = type == MergeTextType::Pink ? "Pink" : type == MergeTextType::Yellow ? "Yellow" : "Green";
-    ShowBoardTip(fmt::format("Common/UI/MergeText{}", colour), "TipText", txt, pos);
+    const Ref<GameObject> tip = ShowBoardTip(fmt::format("Common/UI/MergeText{}", colour), "TipText", txt, pos);
+    tip->SetPosition(tip->Position() + Vec3(ShiftOntoScreen(*tip, "TipText"), 0, 0));
 }
 
 void RewardsEffect::CreateMergeEnergyAssistTxt(std::string_view txt, Vec2 pos) {
     ShowBoardTip("Common/UI/EnergyAssistChangeTip", "TipText/Text", txt, pos);
 }
 
-void RewardsEffect::ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos) {
+Ref<GameObject> RewardsEffect::ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt,
+                                            Vec2 pos) {
     const Ref<GameObject> tip = PlaceAt(key, pos);
     PlayClip(*tip, ".", "Ani_Merge_Boardfull");
     Write(*tip, textPath, txt);
     tip->Destroy(Frames(56));
+    return tip;
 }
 
 void RewardsEffect::PlayPropFlyUpFade(Vec3 startPos, PropID propId, int propNum, float finalScale,

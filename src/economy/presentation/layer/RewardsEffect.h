@@ -329,7 +329,7 @@ private:
                                     float delayTime, Action<> callback);
     void PlayJumpRow(const std::string& prefab, Vec3 startPos, const Ref<GameObject>& endGo, int count, float diffx,
                      int caller, Action<> complete, bool isJump);
-    void ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos);
+    Ref<GameObject> ShowBoardTip(std::string_view key, std::string_view textPath, std::string_view txt, Vec2 pos);
 
     Ref<TopBar> _coinTopBar;
     Ref<TopBar> _starTopBar;
