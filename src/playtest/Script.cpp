@@ -21,6 +21,7 @@
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
+#include "playtest/soak/Holdings.h"
 
 namespace Playtest {
 namespace {
@@ -98,6 +99,15 @@ void PrintTree(Driver&, const Words& words) {
     }
     for (const Ref<GameObject>& root : roots) {
         fmt::print("{}", Inspector::Tree(*root));
+    }
+}
+
+/// What the player holds, as `kills` compares it, a "name=value" fact a line: read before the first frame, it is what
+/// the save holds.
+void PrintHoldings(Driver&, const Words&) {
+    const Holdings now = Holdings::Take();
+    for (const auto& [name, value] : now.Facts) {
+        fmt::print("{}={}\n", name, value);
     }
 }
 
@@ -328,9 +338,12 @@ const Command kCommands[] = {
          Progress::EnterRoom(Game::StoryBuildingType::Help, RoundToInt(words.Number(0)), RoundToInt(words.Number(1)));
      }},
     {"skip to", "LEVEL", [](D, W words) { Progress::SkipTo(RoundToInt(words.Number(0))); }},
+    // As every feature that pays does, the record is saved with the change: before the first scene nothing else
+    // saves it, not even a quit.
     {"give", "PROP COUNT",
      [](D, W words) {
          Game::DataManager::GetBagData().Add(words.Named<Game::PropID>(0), RoundToInt(words.Number(1)));
+         Game::DataManager::SaveUserData();
      }},
     {"spend lives", "", SpendLives},
     {"expect bag", "PROP COUNT",
@@ -350,6 +363,7 @@ const Command kCommands[] = {
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
     {"tree", "[PATH]", PrintTree},
+    {"holdings", "", PrintHoldings},
     {"journal", "[PREFIX]", PrintJournal},
     {"shot", "FILE.png [SCALE]",
      [](D driver, W words) { driver.Shot(words.At(0), words.Count() > 1 ? words.Number(1) : 1); }},
@@ -389,7 +403,9 @@ void RunScript(Driver& driver, std::istream& script, const std::string& name) {
 }
 
 std::string ScriptHelp() {
-    std::string help = "Commands (points are pixels from the bottom left; a PATH may skip names):\n";
+    std::string help =
+        "Commands (points are pixels from the bottom left; a PATH may skip names; in a name, * stands for any run of "
+        "characters and | parts names of which any will do):\n";
     for (const Command& command : kCommands) {
         help += fmt::format("  {} {}\n", command.Name, command.Arguments);
     }

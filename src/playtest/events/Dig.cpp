@@ -124,11 +124,15 @@ EventPlugin DigPlugin() {
              Dig().ShovelNum = static_cast<int>(value);
              Dig().Save();
          }},
-        // Pays the levels before this one, as the view would, and deals its board.
+        // Pays the levels before this one, as the view would, and deals its board; the week must be open (a fresh
+        // one opens at the next entry of the merge board).
         {"level",
          [](int64_t value) {
              MergeDessertData& dig = Dig();
-             while (dig.IsOpen && dig.DessertLevel < value) {
+             if (!dig.IsOpen) {
+                 throw std::runtime_error("the dig is not open");
+             }
+             while (dig.DessertLevel < value) {
                  dig.CliamLevelRewards();
                  dig.NextLevel();
              }
