@@ -19,13 +19,35 @@ void VisitActive(const std::vector<std::unique_ptr<GameObject>>& nodes, const Vi
     }
 }
 
+/// A `*` in `pattern` stands for any run of characters and a `|` parts names of which any will do, so that a path can
+/// name the button of an event in whatever look the event has.
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    if (const size_t bar = pattern.find('|'); bar != std::string_view::npos) {
+        return NameMatches(name, pattern.substr(0, bar)) || NameMatches(name, pattern.substr(bar + 1));
+    }
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return name == pattern;
+    }
+    if (!name.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    const std::string_view rest = pattern.substr(star + 1);
+    for (size_t from = star; from <= name.size(); ++from) {
+        if (NameMatches(name.substr(from), rest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HasNames(const GameObject& node, const std::vector<std::string>& names) {
-    if (names.empty() || node.Name() != names.back()) {
+    if (names.empty() || !NameMatches(node.Name(), names.back())) {
         return false;
     }
     auto wanted = names.rbegin();
     for (const GameObject* step = &node; step && wanted != names.rend(); step = step->Parent()) {
-        wanted += step->Name() == *wanted;
+        wanted += NameMatches(step->Name(), *wanted);
     }
     return wanted == names.rend();
 }

@@ -6,7 +6,8 @@
 namespace Playtest::Inspector {
 using namespace Engine;
 
-/// The active objects whose paths hold these names in this order, and end with the last.
+/// The active objects whose paths hold these names in this order, and end with the last; a `*` in a name stands for any
+/// run of characters, and `|` parts names of which any will do.
 std::vector<Ref<GameObject>> Matching(const std::string& path);
 
 std::vector<Ref<Component>> ActiveOfClass(const std::string& className);
