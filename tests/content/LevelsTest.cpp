@@ -251,7 +251,10 @@ TEST_F(Levels, AllKeepTheRulesAndNoTwoAreAlike) {
     std::set<ElementType> shown;
     for (int number = 1; number <= kLevelCount; ++number) {
         const std::string text = read(fmt::format("Configs/Levels/Level_{}.json", number)).value_or("");
-        const LevelCfg level(number, JsonData::Parse(text).value_or(JsonData()));
+        const JsonData file = JsonData::Parse(text).value_or(JsonData());
+        std::string problem;
+        EXPECT_TRUE(LevelCfg::IsLevelFile(file, &problem)) << "level " << number << " " << problem;
+        const LevelCfg level(number, file);
         EXPECT_EQ(LevelValidator(level).Problems(), std::vector<std::string>()) << "level " << number;
         EXPECT_TRUE(boards.insert(level.TilePages.at(0)->CreateTilePageCfgData().ToJson()).second)
             << "level " << number;

@@ -143,6 +143,13 @@ LevelRun PlayText(const std::string& text) {
     return {{}, {.Level = file}};
 }
 
+// As the game refuses them: played, each would be a stray board of default cells.
+TEST(SmallLevels, AFileWhosePagesAreNoPagesIsRefused) {
+    for (const char* text : {R"({"3":20,"6":"1=6","5":[{}]})", R"({"3":20,"6":"1=6","5":[{"2":["3,3,3"]}]})"}) {
+        EXPECT_EQ(PlayText(text).Result, LevelResult::Refused) << text;
+    }
+}
+
 // A cell of gravity -1, which stands for no cell, would keep its piece for good, over a cell that only it feeds.
 TEST(SmallLevels, APieceOnACellOfNoGravityStillFalls) {
     const LevelRun run = PlayText(R"({"3":20,"6":"1=6","4":[1,2,3],"5":[{"2":{"0":"1,1,1","1":",3|9:-1,",)"

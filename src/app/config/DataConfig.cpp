@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::string_view kMainLevels = "Configs/Levels/Level_{0}.json";
 
-std::optional<JsonData> ReadJson(const std::string& key) {
+/// Says in `problem`, when given, why a file that is there is not JSON.
+std::optional<JsonData> ReadJson(const std::string& key, std::string* problem = nullptr) {
     const auto file = Catalogue::TryLoad<DataAsset>(key);
-    return file ? JsonData::Parse(file->Bytes) : std::nullopt;
+    return file ? JsonData::Parse(file->Bytes, problem) : std::nullopt;
 }
 
 bool IsLevel(int levelId) {
@@ -33,8 +34,13 @@ DataConfig::DataConfig() {
 std::shared_ptr<LevelCfg> DataConfig::Find(std::string_view keyPattern, int levelId) {
     const std::string key = Strings::Format(keyPattern, levelId);
     std::shared_ptr<LevelCfg>& level = _levels[key];
-    if (const auto json = level ? std::nullopt : ReadJson(key)) {
-        level = std::make_shared<LevelCfg>(levelId, *json);
+    if (std::string problem; !level) {
+        // Read as it stands, a page that is not one would be played as a stray board of default cells.
+        if (const auto json = ReadJson(key, &problem); json && LevelCfg::IsLevelFile(*json, &problem)) {
+            level = std::make_shared<LevelCfg>(levelId, *json);
+        } else if (!problem.empty()) {
+            Log::Error("{0} is damaged and is not read: {1}", key, problem);
+        }
     }
     if (!level && keyPattern == kMainLevels) {
         level = std::make_shared<LevelCfg>(levelId);

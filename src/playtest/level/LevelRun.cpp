@@ -110,7 +110,8 @@ std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
     std::shared_ptr<LevelCfg> level;
     if (IsNumber(_order.Level)) {
         level = DataConfig::Instance().GetLevelCfg(std::stoi(_order.Level));
-    } else if (const auto json = JsonData::Parse((std::ostringstream() << std::ifstream(_order.Level).rdbuf()).str())) {
+    } else if (const auto json = JsonData::Parse((std::ostringstream() << std::ifstream(_order.Level).rdbuf()).str());
+               json && LevelCfg::IsLevelFile(*json)) {
         level = std::make_shared<LevelCfg>(LevelOfFile(_order.Level), *json);
     }
     if (!level || !_order.IsDamaged) {
@@ -118,7 +119,8 @@ std::shared_ptr<LevelCfg> LevelRun::ReadLevel() {
     }
     const JsonData file = DamageLevel(level->CreateLevelCfgData(), _seed);
     DamagedFile = file.ToJson();
-    return std::make_shared<LevelCfg>(level->LevelID, file);
+    // As the game, which reads no level from a file whose pages are not pages.
+    return LevelCfg::IsLevelFile(file) ? std::make_shared<LevelCfg>(level->LevelID, file) : nullptr;
 }
 
 Ref<GameScene> LevelRun::Enter(Driver& driver, std::shared_ptr<LevelCfg> level) const {

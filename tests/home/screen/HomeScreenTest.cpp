@@ -394,32 +394,48 @@ TEST_F(HomeScreen, TheTabsWaitForAForcedPopupTask) {
     EXPECT_EQ(MainView::Instance()->CurIndex(), home - 1);
 }
 
-TEST(LevelEntry, ALevelFileThatDoesNotParseIsNotStartedAndCostsNoLife) {
+// Each file would be played as some board, and a life lost on it, but for the first, which does not parse.
+TEST(LevelEntry, ADamagedLevelFileIsNotStartedAndCostsNoLife) {
     // Below the home pass's level, whose season would greet the player first; the day's collect event has greeted
     // this player already.
     constexpr int kLevel = 36;
-    Driver game;
-    Playtest::Progress::SkipTo(kLevel);
-    Playtest::RegisterEventPlugins();
-    Playtest::EventPlugins::SettleAll();
-    Catalogue::Open([read = Host::Installation::CatalogueReader(), kLevel](const std::string& path) {
-        return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>("{\"3\":")
-                                                                     : read(path);
-    });
-    struct Listener : Trackable {
-        int Errors = 0;
-    } listener;
-    Log::OnMessage() +=
-        Bind(&listener, [&](Log::Level level, std::string_view) { listener.Errors += level >= Log::Level::Error; });
-    game.UntilScene(SceneType::Room);
-    game.Wait(1);
-    const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
-    game.Tap("HomeView/LevelBtn");
-    game.Wait(2);
-    EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1"));
-    EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives);
-    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room);
-    EXPECT_GT(listener.Errors, 0);
+    const std::pair<const char*, std::string_view> cases[] = {
+        {R"({"3":)", "is damaged and is not read: "},
+        {R"({"3":20,"6":"1=10","5":[{}]})", "is damaged and is not read: page 1 has no rows of tiles"},
+        {R"({"3":20,"6":"1=10","5":["abc"]})", "is damaged and is not read: page 1 is no object"},
+        {R"({"3":20,"6":"1=10","5":7})", "is damaged and is not read: it has no pages"},
+        {R"({"3":20,"6":"1=10","5":[{"2":["3,3,3"]}]})", "is damaged and is not read: page 1 has no rows of tiles"},
+    };
+    for (const auto& [text, reason] : cases) {
+        Driver game;
+        Playtest::Progress::SkipTo(kLevel);
+        Playtest::RegisterEventPlugins();
+        Playtest::EventPlugins::SettleAll();
+        Catalogue::Open([read = Host::Installation::CatalogueReader(), text, kLevel](const std::string& path) {
+            return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>(text)
+                                                                         : read(path);
+        });
+        struct Listener : Trackable {
+            std::vector<std::string> Errors;
+        } listener;
+        Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
+            if (level >= Log::Level::Error) {
+                listener.Errors.emplace_back(message);
+            }
+        });
+        game.UntilScene(SceneType::Room);
+        game.Wait(1);
+        const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
+        game.Tap("HomeView/LevelBtn");
+        game.Wait(2);
+        EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1")) << text;
+        EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives) << text;
+        EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room) << text;
+        const std::string said = fmt::format("Configs/Levels/Level_{}.json {}", kLevel, reason);
+        EXPECT_TRUE(std::ranges::any_of(listener.Errors,
+                                        [&](const std::string& line) { return line.find(said) != std::string::npos; }))
+            << text << ": " << Strings::Join(listener.Errors, "\n");
+    }
 }
 
 TEST(LevelEntry, TheSecondSetOfLevelsFallsBackToTheFirstForALevelThatItLacks) {

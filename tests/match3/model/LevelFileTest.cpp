@@ -39,6 +39,28 @@ TEST_F(LevelFile, WithoutGoalsMovesOrTilesCannotBePlayed) {
     }
 }
 
+// Read as they stand, pages that are not pages would be played as stray boards of default cells.
+TEST_F(LevelFile, IsALevelFileOnlyWhenEveryPageIsAPage) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {kEveryFeature, ""},
+        {R"({"5":[{"2":{}}]})", ""},
+        {"[]", "it is no JSON object"},
+        {"{}", "it has no pages"},
+        {R"({"5":7})", "it has no pages"},
+        {R"({"5":[]})", "it has no pages"},
+        {R"({"5":[{}]})", "page 1 has no rows of tiles"},
+        {R"({"5":["abc"]})", "page 1 is no object"},
+        {R"({"5":[{"2":{}},{"2":["3,3"]}]})", "page 2 has no rows of tiles"},
+        {R"({"5":[{"2":7}]})", "page 1 has no rows of tiles"},
+        {R"({"5":[{"2":{},"3":[]}]})", "page 1 has rows of elements that are no object"},
+    };
+    for (const auto& [text, problem] : cases) {
+        std::string found = "not said";
+        EXPECT_EQ(LevelCfg::IsLevelFile(*JsonData::Parse(text), &found), problem.empty()) << text;
+        EXPECT_EQ(found, problem) << text;
+    }
+}
+
 TEST_F(LevelFile, KeepsMovesWithinOurLimit) {
     for (const auto& [moves, read] : {std::pair{"0", 0}, {"99", 99}, {"100", 20}, {"-1", 20}, {"2147483647", 20}}) {
         EXPECT_EQ(Read(fmt::format(R"({{"3":{}}})", moves))->Moves, read) << moves;

@@ -127,16 +127,19 @@ TEST_F(LevelServerExchange, TheSettingsTokenGoesWithEachRequest) {
 
 // What the server answers replaces the editor's copy only when it is a level.
 TEST_F(LevelServerExchange, OnlyALevelReplacesTheEditorsCopy) {
-    WriteEditorFile("Level_7.json", R"({"3":20,"5":[{}]})");
+    WriteEditorFile("Level_7.json", R"({"3":20,"5":[{"2":{}}]})");
     EditLevelManager store;
-    for (const char* answer : {"", "<html>502</html>", "{}", "[]", R"({"5":[]})", R"({"5":[3]})", R"({"3":9})"}) {
+    const char* answers[] = {"",           "<html>502</html>", "{}",
+                             "[]",         R"({"5":[]})",      R"({"5":[3]})",
+                             R"({"3":9})", R"({"5":[{}]})",    R"({"5":[{"2":5}]})"};
+    for (const char* answer : answers) {
         EXPECT_FALSE(store.ReplaceLevelFile(7, answer, "ben")) << answer;
-        EXPECT_EQ(_host.Files.Read(EditorFile(7)), R"({"3":20,"5":[{}]})") << answer;
+        EXPECT_EQ(_host.Files.Read(EditorFile(7)), R"({"3":20,"5":[{"2":{}}]})") << answer;
     }
-    EXPECT_EQ(Alerts().size(), 7u);
+    EXPECT_EQ(Alerts().size(), std::size(answers));
     EXPECT_TRUE(Alerts()[0].starts_with("错误: ben的关卡7不是关卡文件")) << Alerts()[0];
-    ASSERT_TRUE(store.ReplaceLevelFile(7, R"({"3":9,"5":[{}]})", "ben"));
-    EXPECT_EQ(_host.Files.Read(EditorFile(7)), R"({"3":9,"5":[{}]})");
+    ASSERT_TRUE(store.ReplaceLevelFile(7, R"({"3":9,"5":[{"2":{}}]})", "ben"));
+    EXPECT_EQ(_host.Files.Read(EditorFile(7)), R"({"3":9,"5":[{"2":{}}]})");
     store.ReloadLevelCfg(7);
     EXPECT_EQ(store.GetLevelCfg(7)->Moves, 9);
 }

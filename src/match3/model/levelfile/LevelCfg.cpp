@@ -82,11 +82,23 @@ LevelCfg::LevelCfg(int levelID, const JsonData& cfg, LevelType type) : LevelCfg(
     }
 }
 
-bool LevelCfg::IsLevelFile(const JsonData& cfg) {
-    if (!cfg.IsObject() || !cfg[CfgKeyTilePages].IsArray() || cfg[CfgKeyTilePages].AsArray().empty()) {
-        return false;
+bool LevelCfg::IsLevelFile(const JsonData& cfg, std::string* problem) {
+    std::string found;
+    if (!cfg.IsObject()) {
+        found = "it is no JSON object";
+    } else if (const JsonData& pages = cfg[CfgKeyTilePages]; !pages.IsArray() || pages.AsArray().empty()) {
+        found = "it has no pages";
+    } else {
+        for (size_t index = 0; index < pages.AsArray().size() && found.empty(); ++index) {
+            if (const std::string wrong = TilePageCfg::ProblemOf(pages.AsArray()[index]); !wrong.empty()) {
+                found = fmt::format("page {0} {1}", index + 1, wrong);
+            }
+        }
     }
-    return std::ranges::all_of(cfg[CfgKeyTilePages].AsArray(), [](const JsonData& page) { return page.IsObject(); });
+    if (problem) {
+        *problem = found;
+    }
+    return found.empty();
 }
 
 JsonData LevelCfg::CreateLevelCfgData() const {

@@ -25,9 +25,9 @@ public:
     LevelCfg(int levelID, const JsonData& cfg, LevelType type = LevelType::Main);
 
     JsonData CreateLevelCfgData() const;
-    /// Whether a document is a level file at all: an object with at least one page. Whatever else it gets wrong
-    /// falls back to a default when it is read.
-    static bool IsLevelFile(const JsonData& cfg);
+    /// Whether a document is a level file at all: an object with at least one page, each of them a page. Whatever else
+    /// it gets wrong falls back to a default when it is read. What is wrong is put in `problem`, when given.
+    static bool IsLevelFile(const JsonData& cfg, std::string* problem = nullptr);
 
     /// Whether there is a board, something to do on it and a move to do it with, and whether its pieces can come to
     /// rest. A level without goals, or a coin level without moves, would count as won at once.

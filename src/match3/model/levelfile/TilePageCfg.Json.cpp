@@ -112,6 +112,19 @@ TilePageCfg::TilePageCfg(const JsonData& cfg) : TilePageCfg() {
     ParseFeatures(cfg);
 }
 
+std::string TilePageCfg::ProblemOf(const JsonData& cfg) {
+    if (!cfg.IsObject()) {
+        return "is no object";
+    }
+    if (!cfg[CfgKeyTiles].IsObject()) {
+        return "has no rows of tiles";
+    }
+    if (cfg.Has(CfgKeyElements) && !cfg[CfgKeyElements].IsObject()) {
+        return "has rows of elements that are no object";
+    }
+    return {};
+}
+
 void TilePageCfg::ParseTileCfgs(const JsonData& rows) {
     Range = {};
     if (!rows.IsObject()) {

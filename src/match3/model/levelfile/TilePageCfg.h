@@ -44,6 +44,9 @@ public:
     /// A full screen of random pieces, fed from the top row.
     TilePageCfg();
     explicit TilePageCfg(const JsonData& cfg);
+    /// What keeps a value from being read as a page, or nothing when it is one: an object whose tile rows, and its
+    /// element rows when it has them, are objects. Anything else would be read as a stray board of default cells.
+    static std::string ProblemOf(const JsonData& cfg);
 
     /// Leaves out the lists of target points that nothing on the page uses.
     JsonData CreateTilePageCfgData() const;
