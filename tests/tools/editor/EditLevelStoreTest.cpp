@@ -15,7 +15,7 @@ TEST_F(EditLevelStore, CountsTheShippedLevelsAndTheEditorsHigherCopies) {
 }
 
 TEST_F(EditLevelStore, ReadsTheEditorsCopyFirstThenTheShippedLevelElseANewOne) {
-    WriteEditorFile("Level_2.json", R"({"3":7})");
+    WriteEditorFile("Level_2.json", R"({"3":7,"5":[{"2":{"0":"3"}}]})");
     EditLevelManager store;
     const auto copy = store.GetLevelCfg(2);
     EXPECT_EQ(std::tuple(copy->Moves, copy->LoadFromBundle, copy->Empty), std::tuple(7, false, false));
@@ -27,15 +27,27 @@ TEST_F(EditLevelStore, ReadsTheEditorsCopyFirstThenTheShippedLevelElseANewOne) {
     EXPECT_EQ(store.GetLevelCfg(2), copy);
 }
 
-// A copy that cannot be read is kept where the next save cannot overwrite it, and the designer is told where.
-TEST_F(EditLevelStore, SetsAnUnreadableCopyAsideAndSaysSo) {
-    WriteEditorFile("Level_1.json", "{ not a level");
+// A copy that is no level is kept where the next save cannot overwrite it, the designer is told where, and the level
+// opens as a new one, even where a level of that number is shipped.
+TEST_F(EditLevelStore, SetsACopyThatIsNoLevelAsideAndSaysSo) {
+    const std::vector<std::string> copies = {"{ not a level", "{}", R"({"5": 12})", R"({"3":20,"5":[{}]})",
+                                             R"({"3":20,"5":[{"2":[]}]})"};
+    for (size_t index = 0; index < copies.size(); ++index) {
+        WriteEditorFile(fmt::format("Level_{}.json", index + 1), copies[index]);
+    }
     EditLevelManager store;
-    const auto level = store.GetLevelCfg(1);
-    EXPECT_TRUE(level->Empty);
-    EXPECT_EQ(_host.Files.Read(EditorFile(1) + ".unreadable"), "{ not a level");
-    ASSERT_EQ(Alerts().size(), 1u);
-    EXPECT_TRUE(Alerts()[0].starts_with("错误: 关卡1的文件无法读取")) << Alerts()[0];
+    for (size_t index = 0; index < copies.size(); ++index) {
+        const int number = static_cast<int>(index) + 1;
+        const auto level = store.GetLevelCfg(number);
+        EXPECT_EQ(std::tuple(level->Empty, level->LoadFromBundle), std::tuple(true, false)) << copies[index];
+        EXPECT_EQ(_host.Files.Read(EditorFile(number) + ".unreadable"), copies[index]);
+        EXPECT_FALSE(_host.Files.Exists(EditorFile(number))) << copies[index];
+    }
+    const std::vector<std::string> shown = Alerts();
+    ASSERT_EQ(shown.size(), copies.size());
+    for (size_t index = 0; index < copies.size(); ++index) {
+        EXPECT_TRUE(shown[index].starts_with(fmt::format("错误: 关卡{}的文件无法读取", index + 1))) << shown[index];
+    }
     EXPECT_EQ(store.TotalCount(), 1850);
 }
 

@@ -76,19 +76,22 @@ std::shared_ptr<EditLevelCfg> EditLevelManager::Load(int levelID) const {
     if (Ports::Files().Exists(path)) {
         const auto text = Ports::Files().Read(path);
         std::string problem = "cannot be read";
-        if (auto json = text ? JsonData::Parse(*text, &problem) : std::nullopt; json && json->IsObject()) {
+        if (auto json = text ? JsonData::Parse(*text, &problem) : std::nullopt;
+            json && LevelCfg::IsLevelFile(*json, &problem)) {
             return std::make_shared<EditLevelCfg>(levelID, *json);
         }
-        SetAside(levelID, path, text && problem.empty() ? "is no level" : problem);
+        SetAside(levelID, path, problem);
     } else if (const std::string key = GetBundleLevelCfgFile(levelID) + std::string(kExtension);
                Catalogue::Contains(key)) {
         const auto file = Catalogue::TryLoad<DataAsset>(key);
-        if (auto json = file ? JsonData::Parse(file->Bytes) : std::nullopt; json && json->IsObject()) {
+        std::string problem = "cannot be read";
+        if (auto json = file ? JsonData::Parse(file->Bytes, &problem) : std::nullopt;
+            json && LevelCfg::IsLevelFile(*json, &problem)) {
             auto level = std::make_shared<EditLevelCfg>(levelID, *json);
             level->LoadFromBundle = true;
             return level;
         }
-        Log::ContentError("EditLevelManager: {0} is no level", key);
+        Log::ContentError("EditLevelManager: {0} is no level: {1}", key, problem);
     }
     auto level = std::make_shared<EditLevelCfg>(levelID);
     level->Empty = true;
@@ -97,7 +100,7 @@ std::shared_ptr<EditLevelCfg> EditLevelManager::Load(int levelID) const {
 
 void EditLevelManager::SetAside(int levelID, const std::string& path, const std::string& reason) const {
     const std::string aside = path + std::string(kAsideExtension);
-    Log::Error("EditLevelManager: {0} {1}, set aside as {2}", path, reason, aside);
+    Log::Error("EditLevelManager: {0} is no level ({1}), set aside as {2}", path, reason, aside);
     if (Ports::Files().Rename(path, aside)) {
         ShowError(fmt::format("关卡{0}的文件无法读取, 已另存为 {1}", levelID, aside));
     } else {
