@@ -79,6 +79,23 @@ TEST_F(LevelPagePanel, ABlockReplacesWhatItCoversOrNothing) {
     EXPECT_EQ(_page->GetEditElementCfg(4, 4), block);
 }
 
+// Clearing the page's tile covers takes both covers off every cell, as clearing a cell does.
+TEST_F(LevelPagePanel, ClearingAllTileCoversTakesBothCoversOffEveryCell) {
+    const auto covered = [this] {
+        std::pair<int, int> counts;
+        for (const auto& [key, tile] : _page->EditTileCfgs()) {
+            counts.first += tile->Cover ? 1 : 0;
+            counts.second += tile->TopCover ? 1 : 0;
+        }
+        return counts;
+    };
+    _panel->SetAllTopCover(TileCoverType::Ice, TileCoverLevel::Lv1);
+    _panel->SetAllTileCover(TileCoverType::Carpet, TileCoverLevel::Lv1);
+    ASSERT_EQ(covered(), std::pair(99, 99));
+    _panel->ClearAllTileCover();
+    EXPECT_EQ(covered(), std::pair(0, 0));
+}
+
 // A machine placed comes after those on the page; drawing it again keeps the number that the designer gave it.
 TEST_F(LevelPagePanel, ATeslaMachineIsNumberedWhenPlacedOnly) {
     _panel->SetElementMutil({0, 0}, TeslaMachine, 2, 3);

@@ -96,6 +96,12 @@ void LevelPageLayer::SetAllTileCover(TileCoverType coverType, int coverLevel) {
     }
 }
 
+void LevelPageLayer::ClearAllTileCover() {
+    for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
+        RemoveTileCover(tile->Pos);
+    }
+}
+
 void LevelPageLayer::SetAllTopCover(TileCoverType coverType, int coverLevel) {
     for (const auto& [key, tile] : _tilePageCfg->EditTileCfgs()) {
         SetTopCover(tile->Pos.Row, tile->Pos.Col, coverType, coverLevel);

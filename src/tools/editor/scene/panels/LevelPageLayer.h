@@ -79,7 +79,8 @@ public:
     void RemoveTileCover(TilePos cell);
     /// Every real tile's cover, or top cover, at once.
     void SetAllTileCover(TileCoverType coverType, int coverLevel);
-    void ClearAllTileCover() { SetAllTileCover(TileCoverType::None, TileCoverLevel::None); }
+    /// Both covers of every real tile.
+    void ClearAllTileCover();
     void SetAllTopCover(TileCoverType coverType, int coverLevel);
     void ClearAllTopCover() { SetAllTopCover(TileCoverType::None, TileCoverLevel::None); }
 
