@@ -3,6 +3,7 @@
 #include "app/data/FileConfig.h"
 #include "app/data/SaveSums.h"
 #include "engine/ports/Ports.h"
+#include "framework/coding/ZDEncoder.h"
 #include "framework/coding/ZDEncryptRC4.h"
 #include "framework/coding/ZDKeyedArchiver.h"
 
@@ -30,34 +31,128 @@ void DataBase::Backup() const {
     // A spare copy: losing it to a power cut costs nothing while the file it copies is whole.
     FileSystem& files = Ports::Files();
     const std::optional<std::string> bytes = files.Read(DataFileName());
-    if (bytes && files.Copy(DataFileName(), BackupFileName())) {
-        // A file read before the game kept sums is known from now on.
-        SaveSums::Note(DataFileName(), *bytes);
-        SaveSums::Note(BackupFileName(), *bytes);
+    if (!bytes) {
+        return;
     }
+    if (!files.Copy(DataFileName(), BackupFileName())) {
+        Log::Warning("{} cannot be written (is something else in its place?), and {} has no backup", BackupFileName(),
+                     DataFileName());
+        return;
+    }
+    // A file read before the game kept sums is known from now on.
+    SaveSums::Note(DataFileName(), *bytes);
+    SaveSums::Note(BackupFileName(), *bytes);
 }
 
 bool DataBase::HasArchive() const {
     return Ports::Files().Exists(DataFileName()) || Ports::Files().Exists(BackupFileName());
 }
 
-std::string DataBase::RefusalOf(const std::string& path) const {
-    const std::optional<std::string> bytes = Ports::Files().Read(path);
-    if (!bytes) {
-        return Ports::Files().Exists(path) ? "cannot be read" : "is missing";
+namespace {
+
+/// The kind of a saved value, as far as it tells one record from another; null goes with any.
+enum class Kind { Null, Scalar, List, Record };
+
+Kind KindOf(const JsonData& value) {
+    if (value.IsObject()) {
+        return Kind::Record;
     }
-    const std::string copyOf = path == BackupFileName() ? DataFileName() : std::string();
-    if (SaveSums::Check(path, *bytes, copyOf) == SaveSums::Verdict::Changed) {
-        return "was changed outside the game";
+    if (value.IsArray()) {
+        return Kind::List;
     }
-    return {};
+    return value.IsNull() ? Kind::Null : Kind::Scalar;
 }
 
-void DataBase::NotePassedOver(std::string_view why, std::string_view whyBackup) const {
-    if (whyBackup.empty()) {
-        Log::Warning("{} {}, and its backup {} is read instead", DataFileName(), why, BackupFileName());
+}  // namespace
+
+int DataBase::SavedCopy::Trust() const {
+    if (!Why.empty()) {
+        return 0;
+    }
+    if (!Misfits.empty()) {
+        return 1;
+    }
+    return Verdict == SaveSums::Verdict::Changed ? 2 : kWhole;
+}
+
+std::optional<JsonData> DataBase::Inspect(const std::string& path, SavedCopy& copy) const {
+    FileSystem& files = Ports::Files();
+    const std::optional<std::string> bytes = files.Read(path);
+    if (!bytes) {
+        copy.Why = files.Exists(path) ? "cannot be read" : "is missing";
+        return std::nullopt;
+    }
+    const std::string copyOf = path == BackupFileName() ? DataFileName() : std::string();
+    copy.Verdict = SaveSums::Check(path, *bytes, copyOf);
+    std::optional<JsonData> document =
+        bytes->empty() ? std::nullopt : JsonData::Parse(ZDEncryptRC4::Decrypt(*bytes, FileConfig::GameEncryptKey()));
+    if (!document || !document->IsObject()) {
+        copy.Why = "cannot be read";
+        return std::nullopt;
+    }
+    // Records read loosely, so another record's file would read as this one with its defaults: it is told by its keys.
+    // A key that only an older or a newer version writes says nothing either way.
+    const std::optional<JsonData> own = JsonData::Parse(ZDEncoder::ToJson(*this));
+    int shared = 0;
+    for (const auto& [key, value] : own ? own->AsObject() : JsonData::Members()) {
+        const JsonData* saved = document->Find(key);
+        if (!saved) {
+            continue;
+        }
+        const Kind kind = KindOf(*saved);
+        if (kind != Kind::Null && KindOf(value) != Kind::Null && kind != KindOf(value)) {
+            copy.Why = Strings::Format("holds another record (its \"{0}\" is no {1})", key,
+                                       KindOf(value) == Kind::Record ? "record"
+                                       : KindOf(value) == Kind::List ? "list"
+                                                                     : "value");
+            return std::nullopt;
+        }
+        ++shared;
+    }
+    if (shared == 0 && own && own->Count() > 0) {
+        copy.Why = "holds another record (none of its keys)";
+        return std::nullopt;
+    }
+    return document;
+}
+
+void DataBase::NoteChoice(const SavedCopy& main, const SavedCopy& backup, const SavedCopy* chosen) const {
+    // Why a copy is not the game's own, whole record; empty when it is.
+    const auto flaw = [](const SavedCopy& copy) -> std::string {
+        if (!copy.Why.empty()) {
+            return copy.Why;
+        }
+        if (!copy.Misfits.empty()) {
+            constexpr size_t kShown = 5;
+            const std::vector<std::string> shown(copy.Misfits.begin(),
+                                                 copy.Misfits.begin() + std::min(copy.Misfits.size(), kShown));
+            const std::string more = copy.Misfits.size() > kShown
+                                         ? Strings::Format(", and {0} more", copy.Misfits.size() - kShown)
+                                         : std::string();
+            return Strings::Format("holds values that do not fit ({0}{1})", Strings::Join(shown, ", "), more);
+        }
+        return copy.Verdict == SaveSums::Verdict::Changed ? "was changed outside the game" : std::string();
+    };
+    if (chosen == &main && flaw(main).empty()) {
+        if (main.Verdict == SaveSums::Verdict::Unknown) {
+            Log::Info("{} has no sum to vouch for it, and is read for a whole record of its kind", main.Path);
+        }
+        return;
+    }
+    if (chosen == &backup) {
+        const std::string though = !flaw(backup).empty() ? Strings::Format(", though it {0}", flaw(backup))
+                                   : backup.Verdict == SaveSums::Verdict::Unknown ? ", though no sum vouches for it"
+                                                                                  : std::string();
+        Log::Warning("{} {}, and its backup {} is read instead{}", main.Path, flaw(main), backup.Path, though);
+        return;
+    }
+    const std::string whyBackup = flaw(backup);
+    if (chosen) {
+        // Nothing better is left: what reads as the record is the player's progress, though it cannot be vouched for.
+        Log::Warning("{} {}, and its backup {}: {} is read all the same, and copied over nothing", main.Path,
+                     flaw(main), whyBackup, main.Path);
     } else if (HasArchive()) {
-        Log::Warning("{} {}, and its backup {}: the record starts anew", DataFileName(), why, whyBackup);
+        Log::Warning("{} {}, and its backup {}: the record starts anew", main.Path, flaw(main), whyBackup);
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/data/SaveSums.h"
+#include "engine/core/JsonData.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -21,11 +25,25 @@ public:
     /// Renames files that could not be read, so that a fresh record does not overwrite what might be mended.
     void SetArchiveAside() const;
 
-    /// Why the file at `path` cannot be taken for this record's progress before it is even decoded (missing, or
-    /// changed outside the game); empty when it can be tried.
-    std::string RefusalOf(const std::string& path) const;
-    /// Says that the main file was passed over, and why; and why the backup was too, unless it was read instead.
-    void NotePassedOver(std::string_view why, std::string_view whyBackup) const;
+    /// What one of the record's files offers as its progress.
+    struct SavedCopy {
+        std::string Path;
+        /// Why it cannot be taken at all (missing, unreadable, another record's); empty when it reads as this record.
+        std::string Why;
+        SaveSums::Verdict Verdict = SaveSums::Verdict::Unknown;
+        /// The values that did not fit their fields, and were read as their defaults.
+        std::vector<std::string> Misfits;
+
+        /// How far the copy can be taken for the player's progress, from 0 (not at all) to `kWhole`.
+        int Trust() const;
+        static constexpr int kWhole = 3;
+    };
+
+    /// The document in `path`, when it can be read as this record: a keyed file that shares this record's keys, each
+    /// of the kind that this record gives it. Which record a file holds is told by its keys whatever its sum says.
+    std::optional<JsonData> Inspect(const std::string& path, SavedCopy& copy) const;
+    /// Says which copy is read, and why the others were passed over, unless the main file is read as the game left it.
+    void NoteChoice(const SavedCopy& main, const SavedCopy& backup, const SavedCopy* chosen) const;
 
 protected:
     /// Writes the record to its main file, and notes what the game wrote there.

@@ -4,41 +4,54 @@
 
 #include "app/data/DataBase.h"
 #include "app/data/FileConfig.h"
-#include "framework/coding/ZDKeyedArchiver.h"
+#include "framework/coding/ZDDecoder.h"
 
 namespace Game {
 
-/// Reads the record whose files `fresh` names from `path`; null, with the reason in `why`, when what it holds cannot be
-/// taken for the record: missing, changed outside the game, unreadable, or another record's.
+/// Reads the record whose files `fresh` names from `path`, and says in `copy` how far it can be trusted; null when what
+/// the file holds cannot be taken for the record at all: missing, unreadable, or another record's.
 template <std::derived_from<DataBase> Record>
-std::unique_ptr<Record> ReadSavedRecord(const Record& fresh, const std::string& path, std::string& why) {
-    why = fresh.RefusalOf(path);
-    if (!why.empty()) {
+std::unique_ptr<Record> ReadSavedRecord(const Record& fresh, const std::string& path, DataBase::SavedCopy& copy) {
+    const std::optional<JsonData> document = fresh.Inspect(path, copy);
+    if (!document) {
         return nullptr;
     }
-    auto record = ZDKeyedArchiver::UnarchiveObjectWithFile<Record>(path, FileConfig::GameEncryptKey());
-    if (!record) {
-        why = "cannot be read";
-    } else if (record->DataFileName() != fresh.DataFileName()) {
+    auto record = std::make_unique<Record>();
+    const ZDMisfits misfits;
+    try {
+        ZDDecoder(*document).ReadInto(*record);
+    } catch (const std::exception&) {
+        copy.Why = "cannot be read";
+        return nullptr;
+    }
+    copy.Misfits = misfits.Found();
+    if (record->DataFileName() != fresh.DataFileName()) {
         // A record that names its own file (a room) read from another's would be saved, and read, as that one.
-        why = "holds another record";
-        record.reset();
+        copy.Why = "holds another record";
+        return nullptr;
     }
     return record;
 }
 
-/// Reads the record whose files `fresh` names: from the main file, which then refreshes the backup, or else from the
-/// backup. Null when neither can be read.
+/// Reads the record whose files `fresh` names: from the main file when it is whole and as the game left it, which then
+/// refreshes the backup; or else from the backup when that is; or else from whichever still reads as the record, the
+/// main file first, which copies over nothing. Null when neither can be read.
 template <std::derived_from<DataBase> Record>
 std::unique_ptr<Record> TryLoadData(const Record& fresh) {
-    std::string why;
-    if (auto record = ReadSavedRecord(fresh, fresh.DataFileName(), why)) {
+    DataBase::SavedCopy main{fresh.DataFileName()};
+    auto record = ReadSavedRecord(fresh, main.Path, main);
+    if (record && main.Trust() == DataBase::SavedCopy::kWhole) {
+        fresh.NoteChoice(main, {}, &main);
         fresh.Backup();
         return record;
     }
-    std::string whyBackup;
-    auto record = ReadSavedRecord(fresh, fresh.BackupFileName(), whyBackup);
-    fresh.NotePassedOver(why, whyBackup);
+    DataBase::SavedCopy backup{fresh.BackupFileName()};
+    auto fromBackup = ReadSavedRecord(fresh, backup.Path, backup);
+    if (backup.Trust() > main.Trust()) {
+        fresh.NoteChoice(main, backup, &backup);
+        return fromBackup;
+    }
+    fresh.NoteChoice(main, backup, record ? &main : nullptr);
     if (!record) {
         fresh.SetArchiveAside();
     }

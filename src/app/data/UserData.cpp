@@ -254,6 +254,11 @@ void UserData::EncodeWithCoder(ZDEncoder& coder) const {
 void UserData::InitWithCoder(const ZDDecoder& decoder) {
     ForEachField(*this, [&](const char* key, auto& field) { decoder.Decode(key, field); });
     _featureRecords.Decode(decoder);
+    // Levels count from 1: no level below it could ever be started.
+    if (UnlockedLevelID < 1) {
+        ZDMisfits::Note("1", UnlockedLevelID);
+        UnlockedLevelID = 1;
+    }
     InitZone();
     CheckReset();
 }

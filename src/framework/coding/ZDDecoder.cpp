@@ -2,6 +2,56 @@
 
 namespace Zendal3D {
 
+namespace {
+
+/// The gatherer of this thread, and the keys above the value being read while there is one.
+thread_local ZDMisfits* tMisfits = nullptr;
+thread_local std::vector<std::string> tPath;
+
+}  // namespace
+
+ZDMisfits::ZDMisfits() : _outer(std::exchange(tMisfits, this)) {}
+
+ZDMisfits::~ZDMisfits() {
+    tMisfits = _outer;
+}
+
+void ZDMisfits::Note(std::string_view key, const JsonData& value) {
+    if (!tMisfits) {
+        return;
+    }
+    std::string path;
+    for (const std::string& step : tPath) {
+        path += (path.empty() ? "" : "/") + step;
+    }
+    if (!key.empty()) {
+        path += (path.empty() ? "" : "/") + std::string(key);
+    }
+    // A long value says enough in its first characters.
+    constexpr size_t kShown = 40;
+    const std::string text = value.ToJson();
+    tMisfits->_found.push_back(
+        Strings::Format("\"{0}\": {1}", path, text.size() > kShown ? text.substr(0, kShown) + "…" : text));
+}
+
+ZDMisfits::Step::Step(std::string_view key) : _isTaken(tMisfits != nullptr) {
+    if (_isTaken) {
+        tPath.emplace_back(key);
+    }
+}
+
+ZDMisfits::Step::Step(size_t index) : _isTaken(tMisfits != nullptr) {
+    if (_isTaken) {
+        tPath.push_back(std::to_string(index));
+    }
+}
+
+ZDMisfits::Step::~Step() {
+    if (_isTaken) {
+        tPath.pop_back();
+    }
+}
+
 std::optional<ZDDecoder> ZDDecoder::GetDecoderForKey(std::string_view key) const {
     const JsonData* member = _node->Find(key);
     return member ? std::optional(ZDDecoder(*member)) : std::nullopt;

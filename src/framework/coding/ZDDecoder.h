@@ -9,6 +9,41 @@
 
 namespace Zendal3D {
 
+/// Gathers, while it lives, what a read on this thread met and could not take: a value of another kind than its field,
+/// a number out of its range, or one that its record refuses. Each such value leaves the field its default, so a saved
+/// record read under it can say what of it was lost.
+class ZDMisfits {
+public:
+    ZDMisfits();
+    ~ZDMisfits();
+    ZDMisfits(const ZDMisfits&) = delete;
+    ZDMisfits& operator=(const ZDMisfits&) = delete;
+
+    /// `"path/to/key": value` for each value that did not fit, in the order met.
+    const std::vector<std::string>& Found() const { return _found; }
+
+    /// Notes that the value at `key`, under the keys being read, did not fit; nothing while no one gathers.
+    static void Note(std::string_view key, const JsonData& value);
+
+    /// Marks the key being read, for the paths of what is noted.
+    class Step {
+    public:
+        explicit Step(std::string_view key);
+        /// An element of a list, by its place.
+        explicit Step(size_t index);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        bool _isTaken;
+    };
+
+private:
+    std::vector<std::string> _found;
+    ZDMisfits* _outer;
+};
+
 /// Reads one record out of a document, which must outlive it. Nothing here fails: what is absent, or is of the wrong
 /// kind, leaves the default in place.
 class ZDDecoder {
@@ -20,7 +55,10 @@ public:
     template <class Value>
     void Decode(std::string_view key, Value& field) const {
         if (const auto member = GetDecoderForKey(key)) {
-            member->ReadInto(field);
+            const ZDMisfits::Step step(key);
+            if (!member->ReadInto(field)) {
+                ZDMisfits::Note({}, *member->_node);
+            }
         }
     }
 
@@ -132,7 +170,9 @@ private:
     template <class Value>
     static Value ReadNew(const JsonData& node) {
         Value value{};
-        ZDDecoder(node).ReadInto(value);
+        if (!ZDDecoder(node).ReadInto(value)) {
+            ZDMisfits::Note({}, node);
+        }
         return value;
     }
 
@@ -142,7 +182,9 @@ private:
             return false;
         }
         list.clear();
+        size_t index = 0;
         for (const JsonData& element : _node->AsArray()) {
+            const ZDMisfits::Step step(index++);
             list.insert(list.end(), ReadNew<typename List::value_type>(element));
         }
         return true;
@@ -156,6 +198,7 @@ private:
         map.clear();
         for (const auto& [name, member] : _node->AsObject()) {
             if (const auto key = ReadKey<typename Map::key_type>(name)) {
+                const ZDMisfits::Step step(name);
                 map[*key] = ReadNew<typename Map::mapped_type>(member);
             }
         }

@@ -162,6 +162,11 @@ void MergeData::EncodeWithCoder(ZDEncoder& coder) const {
 void MergeData::InitWithCoder(const ZDDecoder& decoder) {
     ForEachField(*this, [&](const char* key, auto& field) { Read(decoder, key, field); });
     _eventRecords.Decode(decoder);
+    // Merge levels count from 1, as the level table does.
+    if (MergeLevel < 1) {
+        ZDMisfits::Note(CoderKeyMergeLevel, MergeLevel);
+        MergeLevel = 1;
+    }
     UnlockNewBuild();
     DisplayMergeLevel = MergeLevel;
     DisplayMaxBuildID = MaxBuildID;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "app/data/ABTestData.h"
 #include "app/data/AppData.h"
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
+#include "app/data/SaveSums.h"
 #include "app/data/UserData.h"
 #include "app/time/SecClock.h"
 #include "economy/wallet/BagData.h"
@@ -34,6 +37,21 @@ protected:
         Restart();
         DataManager::Instance().InitFinished();
         return DataManager::CurrentUser();
+    }
+
+    /// Launches, and gives the lines that the start wrote.
+    static std::vector<std::string> LaunchLines() {
+        Restart();
+        std::vector<std::string> lines;
+        struct Listener : Trackable {
+        } listener;
+        Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) { lines.emplace_back(message); });
+        DataManager::Instance().InitFinished();
+        return lines;
+    }
+
+    static bool HasLine(const std::vector<std::string>& lines, std::string_view start) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
     }
 };
 
@@ -118,17 +136,101 @@ TEST_F(SavedProgress, AFileChangedOutsideTheGameNeverTakesThePlaceOfItsBackup) {
     RecordProperty("the_same_record", changed - fromBackup);
     RecordProperty("warnings", warnings);
 
-    // Another record's file under a record's name.
-    for (const char* path : {kUser, kApp, kMerge}) {
-        for (const char* other : {kUser, kApp, kMerge, kUserBackup}) {
-            if (std::string_view(path) != other) {
+    // Another record's file under a record's name, with the sums whole, missing (a save from before they were kept) or
+    // damaged: the file's keys tell which record it holds, a line names it, and only what reads as its own record gets
+    // a sum again.
+    for (const std::string_view sums : {"whole", "missing", "damaged"}) {
+        for (const char* path : {kUser, kApp, kMerge}) {
+            for (const char* other : {kUser, kApp, kMerge, kUserBackup}) {
+                if (std::string_view(path) == other) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("{} under the name {}, the sums {}", other, path, sums));
                 files.Contents = saved;
                 files.Contents[path] = saved.at(other);
-                launch();
-                EXPECT_EQ(Progress(), progress) << other << " under the name " << path;
+                if (sums == "missing") {
+                    files.Contents.erase(kSums);
+                } else if (sums == "damaged") {
+                    files.Contents[kSums][20] ^= 1;
+                }
+                const std::vector<std::string> lines = LaunchLines();
+                EXPECT_EQ(Progress(), progress);
+                if (std::string_view(path) != kUser || other != kUserBackup) {
+                    EXPECT_TRUE(HasLine(lines, std::string(path) + " holds another record"))
+                        << Strings::Join(lines, "\n");
+                    EXPECT_NE(SaveSums::Check(path, saved.at(other)), SaveSums::Verdict::Same);
+                }
             }
         }
     }
+}
+
+// No copy that the sums vouch for, or a copy whose values do not fit its fields (what a newer version could leave): the
+// player goes on from the best copy left, never from a value that would keep them from playing, and an odd file never
+// takes the place of a whole backup. Each such start says which file it read.
+TEST_F(SavedProgress, WithoutAWholeCopyVouchedForTheBestCopyLeftIsRead) {
+    UserData& player = Launch();
+    player.UnlockedLevelID = 60;
+    player.GetBagData().Add(PropID::Gold, 4321);
+    DataManager::SaveDataManager();
+    Launch();
+    const std::map<std::string, std::string> earlier = files.Contents;
+    Launch().UnlockedLevelID = 61;
+    DataManager::SaveDataManager();
+    Launch();
+    const std::map<std::string, std::string> saved = files.Contents;
+    const std::string json = ZDEncryptRC4::Decrypt(saved.at(kUser), kKey);
+    ASSERT_NE(json.find(R"("1":61)"), std::string::npos);
+    ASSERT_NE(json.find("4321"), std::string::npos);
+
+    const struct {
+        const char* name;
+        std::string main;
+        bool hasBackup;
+        int level, coins;
+        const char* line;
+    } cases[] = {
+        {"an earlier start's files put back", "", true, 60, 4321, "/data/userdata.bin was changed outside the game"},
+        {"a level below 1", Strings::Replace(json, R"("1":61)", R"("1":-5)"), true, 61, 4321, R"("1": -5)"},
+        {"a level of null", Strings::Replace(json, R"("1":61)", R"("1":null)"), true, 61, 4321, R"("1": null)"},
+        {"a level past any number", Strings::Replace(json, R"("1":61)", R"("1":1e30)"), true, 61, 4321, R"("1": 1e)"},
+        {"coins past 32 bits", Strings::Replace(json, "4321", "4294967296"), true, 61, 4321, "4294967296"},
+        {"a level below 1, and no backup", Strings::Replace(json, R"("1":61)", R"("1":-5)"), false, 1, 4321,
+         R"("1": -5)"},
+    };
+    for (const auto& [name, main, hasBackup, level, coins, line] : cases) {
+        SCOPED_TRACE(name);
+        files.Contents = saved;
+        if (main.empty()) {
+            files.Contents[kUser] = earlier.at(kUser);
+            files.Contents[kUserBackup] = earlier.at(kUserBackup);
+        } else {
+            // As the game wrote it: its sum matches.
+            files.Contents[kUser] = ZDEncryptRC4::Encrypt(main, kKey);
+            SaveSums::Note(kUser, files.Contents[kUser]);
+        }
+        if (!hasBackup) {
+            files.Contents.erase(kUserBackup);
+        }
+        const std::optional<std::string> backup = files.Read(kUserBackup);
+        const std::vector<std::string> lines = LaunchLines();
+        EXPECT_EQ(DataManager::CurrentUser().UnlockedLevelID, level);
+        EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins);
+        const std::string_view named = line;
+        EXPECT_TRUE(std::ranges::any_of(lines, [named](const std::string& text) {
+            return text.starts_with(kUser) && text.find(named) != std::string::npos;
+        })) << Strings::Join(lines, "\n");
+        EXPECT_EQ(files.Read(kUserBackup), backup) << "the backup stands";
+        EXPECT_FALSE(files.Exists(std::string(kUser) + ".unreadable"));
+    }
+}
+
+// A backup that cannot be written leaves the record without one, and says so.
+TEST_F(SavedProgress, ABackupThatCannotBeWrittenIsNamed) {
+    Launch();
+    DataManager::SaveDataManager();
+    files.Refused = {kUserBackup};
+    EXPECT_TRUE(HasLine(LaunchLines(), std::string(kUserBackup) + " cannot be written"));
 }
 
 // A backup's copy goes to the disk at once, and its sum with the frame: a kill in between leaves a backup that the sums
