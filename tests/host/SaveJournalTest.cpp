@@ -159,6 +159,23 @@ TEST(SaveJournal, AFullDiskKeepsTheLastGoodFilesAndTheGameTriesAgain) {
     EXPECT_FALSE(files.Exists(kJournal));
 }
 
+// Only the files' going in together is lost where no journal can be written (a folder in its place) and the disk
+// still takes files: each is replaced whole on its own, in the same commit.
+TEST(SaveJournal, AJournalThatCannotBeWrittenDoesNotHoldTheFilesBack) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}};
+    files.Refused = {kJournal};
+    SaveJournal journal(files);
+    journal.Replace("/data/a", "new a");
+    journal.Replace("/data/b", "new b");
+    journal.Remove("/data/a");
+    journal.Replace("/data/c", "new c");
+    EXPECT_TRUE(journal.Commit());
+    EXPECT_THAT(Contents(files, {"/data/a", "/data/b", "/data/c"}), testing::ElementsAre("-", "new b", "new c"));
+    EXPECT_FALSE(journal.HasChanges());
+    EXPECT_FALSE(files.Exists("/data/b.tmp"));
+}
+
 TEST(SaveJournal, AJournalThatTheFilesRefusedIsFinishedLaterAndReadMeanwhile) {
     MemoryFiles files;
     files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}};

@@ -179,6 +179,21 @@ bool SaveJournal::Commit(bool now) {
         // start reads that file's progress from it.
         _isJournalLeft = !isDone || !_disk.Remove(JournalPath());
     }
+    if (!isDone && !isJournalWritten && !_isJournalLeft) {
+        // A journal that cannot be written (a folder in its place) must not hold the files back: each goes to the disk
+        // whole on its own, and only their going together is lost. On a full or read-only disk they fail as it did.
+        const size_t waiting = _changes.size();
+        const std::set<std::string> refused = ApplyDurably(_changes);
+        std::erase_if(_changes, [&](const auto& change) { return !refused.contains(change.first); });
+        isJournalWritten = _changes.size() < waiting;
+        isDone = _changes.empty();
+        if (isJournalWritten && !std::exchange(_isWithoutJournal, true)) {
+            Engine::Log::Warning("{} cannot be written, and the files are written one by one without it",
+                                 JournalPath());
+        }
+    } else if (isJournalWritten) {
+        _isWithoutJournal = false;
+    }
     if (!isDone) {
         if (isJournalWritten) {
             // The disk takes changes again; only the files that refuse them wait.
@@ -221,6 +236,18 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
     }
     _disk.Remove(temporary);
     return false;
+}
+
+std::set<std::string> SaveJournal::ApplyDurably(const Changes& changes) {
+    std::set<std::string> refused;
+    for (const auto& [path, bytes] : changes) {
+        const bool isApplied =
+            bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
+        if (!isApplied) {
+            refused.insert(path);
+        }
+    }
+    return refused;
 }
 
 std::set<std::string> SaveJournal::Apply(const Changes& changes) {

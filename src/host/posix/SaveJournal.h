@@ -8,15 +8,17 @@
 
 namespace Host {
 
-/// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none.
+/// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none, wherever
+/// a journal can be written.
 ///
 /// A frame's changes are written first to one journal file, in a single atomic step that has reached the disk, and only
 /// then to their own files, which reach the disk before the journal is removed. A run killed, or a device that lost
 /// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
 /// before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
-/// content; the changes stay here, where reads still find them, and are tried again later. A file that refuses its
-/// content (a folder in its place) holds back only itself: it stays in the journal, and the other files go on.
-/// A journal names only files of its own folder; whatever else one names is left alone.
+/// content; the changes stay here, where reads still find them, and are tried again later. A journal that cannot be
+/// written while the disk takes the files (a folder in its place) leaves each file to be replaced whole on its own. A
+/// file that refuses its content (a folder in its place) holds back only itself: it stays in the journal, and the other
+/// files go on. A journal names only files of its own folder; whatever else one names is left alone.
 class SaveJournal final : public Engine::FileSystem {
 public:
     /// The journal's name in the data folder.
@@ -63,6 +65,9 @@ private:
     /// Writes the files without waiting for the disk: the journal on it can bring them back. Answers the paths that
     /// could not be written.
     std::set<std::string> Apply(const Changes& changes);
+    /// Replaces each file on its own, as `ReplaceDurably` does, where no journal can be written for them. Answers the
+    /// paths that could not be written.
+    std::set<std::string> ApplyDurably(const Changes& changes);
     /// Says which files began or stopped refusing their content.
     void NoteRefused(const std::set<std::string>& refused);
     void Recover();
@@ -77,6 +82,8 @@ private:
     std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.
     bool _isJournalLeft = false;
+    /// The journal cannot be written, and the files go to the disk one by one.
+    bool _isWithoutJournal = false;
 };
 
 }  // namespace Host

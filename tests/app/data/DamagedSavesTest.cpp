@@ -114,6 +114,31 @@ TEST(DamagedSaves, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
+// A folder where the journal should be leaves the files to go to the disk one by one, so that a quit keeps the session.
+TEST(DamagedSaves, AJournalThatCannotBeWrittenLosesNoSession) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    game.Quit();
+    const fs::path folder = game.DataDirectory();
+    fs::create_directory(folder / "saves.journal");
+
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    DataManager::GetBagData().Add(PropID::Gold, 777);
+    MergeData::Current().CurExp += 5;
+    DataManager::SaveDataManager();
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    const int experience = MergeData::Current().CurExp;
+    game.Quit();
+
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins);
+    EXPECT_EQ(MergeData::Current().CurExp, experience);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 // A journal is only ever the game's own work in its own folder: one that names a file above the folder, or anywhere
 // by an absolute path, has those entries left alone, while what it holds for the folder is finished.
 TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
