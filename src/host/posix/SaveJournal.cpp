@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
 
 namespace Host {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "parlow saves 1\n";
 constexpr std::string_view kFooter = "end ";
@@ -58,6 +61,21 @@ bool IsInFolder(std::string_view name) {
         start = end + 1;
     }
     return true;
+}
+
+/// Whether `name` in `folder` stays in it once the links on its way are followed.
+bool IsResolvedInFolder(const std::string& folder, std::string_view name) {
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(folder, error);
+    if (error) {
+        return false;
+    }
+    const fs::path resolved = fs::weakly_canonical(root / name, error);
+    if (error) {
+        return false;
+    }
+    const auto [inRoot, inResolved] = std::ranges::mismatch(root, resolved);
+    return inRoot == root.end() && inResolved != resolved.end();
 }
 
 }  // namespace
@@ -306,7 +324,7 @@ std::optional<SaveJournal::Changes> SaveJournal::Decode(std::string_view bytes) 
         if (!content || name->empty()) {
             return std::nullopt;
         }
-        if (!IsInFolder(*name)) {
+        if (!IsInFolder(*name) || !IsResolvedInFolder(_disk.DataDirectory(), *name)) {
             // The game only ever writes here: a journal that names another place was not written by it.
             Engine::Log::Warning("{} names {}, outside its folder, which is left alone", JournalPath(), *name);
             continue;

@@ -140,7 +140,7 @@ TEST(DamagedSaves, AJournalThatCannotBeWrittenLosesNoSession) {
 }
 
 // A journal is only ever the game's own work in its own folder: one that names a file above the folder, or anywhere
-// by an absolute path, has those entries left alone, while what it holds for the folder is finished.
+// by an absolute path or through a link, has those entries left alone, while what it holds for the folder is finished.
 TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
     Driver game;
     Playtest::Progress::SkipTo(5);
@@ -152,7 +152,11 @@ TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
     const fs::path above = folder.parent_path() / (stem + "-above.bin");
     const fs::path through = folder.parent_path() / (stem + "-through.bin");
     const fs::path absolute = fs::path(elsewhere.Path()) / "absolute.bin";
+    // A link in the folder that leads out of it.
+    fs::create_directory_symlink(elsewhere.Path(), folder / "link");
+    const fs::path throughLink = fs::path(elsewhere.Path()) / "inside.txt";
     const std::pair<std::string, std::string> entries[] = {
+        {"link/inside.txt", "planted"},
         {"../" + above.filename().string(), "planted"},
         {"sub/../../" + through.filename().string(), "planted"},
         {absolute.string(), "planted"},
@@ -171,7 +175,7 @@ TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
     game.Restart();
     game.UntilScene(SceneType::Room);
     EXPECT_EQ(ReadFile(folder / "inside.bin"), "kept") << "the journal was taken for whole";
-    for (const fs::path& outside : {above, through, absolute}) {
+    for (const fs::path& outside : {above, through, absolute, throughLink}) {
         EXPECT_FALSE(fs::exists(outside)) << outside;
     }
     EXPECT_FALSE(fs::exists(folder / "saves.journal"));
