@@ -10,11 +10,14 @@ class UtcTimeUtil {
 public:
     static constexpr int64_t DaySecond = 86400;
     static constexpr int64_t HourSecond = 3600;
+    /// The zones that clocks keep, from Baker Island's to Kiribati's; any other number counts as UTC.
+    static constexpr int WestmostZone = -12;
+    static constexpr int EastmostZone = 14;
 
     static int64_t Now();
     /// The whole hours of the device's standard offset, without daylight saving.
     static int LocalZone();
-    static bool IsZone(int zone) { return zone >= -12 && zone <= 12; }
+    static bool IsZone(int zone) { return zone >= WestmostZone && zone <= EastmostZone; }
 
     /// The date and time now in the zone.
     static DateTime GetTodayZeroDateTimeByZone(int zone);
