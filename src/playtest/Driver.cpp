@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/scenes/LoadingScene.h"
@@ -152,6 +153,13 @@ void Driver::MoveDeviceClock(double seconds) {
 
 void Driver::DeviceClockBack() {
     MoveDeviceClock(_serverAhead);
+}
+
+void Driver::Rest(double seconds) {
+    const double until = Bedtime ? std::min(WorldSeconds() + seconds, *Bedtime) : WorldSeconds() + seconds;
+    if (const double now = WorldSeconds(); until > now) {
+        _host->Clock.Advance(until - now);
+    }
 }
 
 void Driver::HoldServers(bool held) {

@@ -115,6 +115,12 @@ public:
     void DeviceClockBack();
     /// The servers answer no request while held; what was asked waits for them.
     void HoldServers(bool held);
+    /// The world's second at which the player stops waiting for the day: a wait for lives or energy then ends there.
+    /// Unset, a wait lasts as long as it asks.
+    std::optional<double> Bedtime;
+    /// Lets the clocks run while the player is away, up to `Bedtime` at most.
+    void Rest(double seconds);
+    bool IsBedtime() const { return Bedtime && WorldSeconds() >= *Bedtime; }
 
     /// Leaves as closing the window does.
     void Quit();

@@ -330,7 +330,7 @@ void MergeBot::PressOnOrderBar(const std::string& path) {
 void MergeBot::WaitForEnergy() {
     constexpr int kMinutes = 30;
     constexpr int kCountsAs = 20;
-    _driver.GetHost().Clock.Advance(kMinutes * 60);
+    _driver.Rest(kMinutes * 60);
     _driver.Wait(1);
     _tally.MinutesWaited += kMinutes;
     _actsSinceProgress += kCountsAs;

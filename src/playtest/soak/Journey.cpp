@@ -144,7 +144,7 @@ void Journey::PlayUntil(int level) {
 
 void Journey::PlayFor(double seconds) {
     const double end = _driver.SecondsPlayed() + seconds;
-    PlayWhile([this, end] { return _driver.SecondsPlayed() >= end; });
+    PlayWhile([this, end] { return _driver.SecondsPlayed() >= end || _driver.IsBedtime(); });
 }
 
 void Journey::PlayUntilHome(double mostSeconds) {
@@ -358,8 +358,11 @@ void Journey::Leave() {
 }
 
 void Journey::WaitForLives() {
+    if (_driver.IsBedtime()) {
+        return;
+    }
     OnDeed("come back in two hours");
-    _driver.GetHost().Clock.Advance(2 * 3600);
+    _driver.Rest(2 * 3600);
 }
 
 bool Journey::OpenAnEvent() {

@@ -32,7 +32,7 @@ public:
 
     /// Until that level is the next to play, or the player is stuck.
     void PlayUntil(int level);
-    /// For so many seconds of game time, or until the player is stuck.
+    /// For so many seconds of game time, or until the player is stuck or the driver's bedtime has come.
     void PlayFor(double seconds);
     /// Until the home screen shows without a popup or a guide, as where a player puts the phone down, for at most so
     /// many seconds of game time.

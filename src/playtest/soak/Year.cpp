@@ -28,8 +28,10 @@ namespace {
 
 constexpr int kSecondsADay = 86400;
 constexpr int kSecondsAnHour = 3600;
-/// The player picks the game up at nine in the morning.
+/// The player picks the game up at nine in the morning, and waits for nothing past eight in the evening, so that what
+/// the day does after its play (the keen turn on the board, the shop, the visits) ends on the same date.
 constexpr int kMorning = 9 * kSecondsAnHour;
+constexpr int kBedtime = 20 * kSecondsAnHour;
 /// A record that has grown every day for so long, and to twice its size, grows without bound.
 constexpr int kGrowingDays = 30;
 constexpr uintmax_t kLargestRecord = 4 << 20;
@@ -289,10 +291,12 @@ void YearRun::Play(const Options& options) const {
     std::vector<int> restartDays;
     for (int day = 0; day < Days; ++day) {
         // Nine in the morning where the device is, as the world's clock reads it.
-        const double morning = From + day * double(kSecondsADay) + kMorning - zoneOn(day);
+        const double midnight = From + day * double(kSecondsADay) - zoneOn(day);
+        const double morning = midnight + kMorning;
         if (const double now = driver.WorldSeconds(); now < morning) {
             driver.GetHost().Clock.Advance(morning - now);
         }
+        driver.Bedtime = midnight + kBedtime;
         if (Jumps && day == jumpDay) {
             driver.SetZone(zoneOn(day));
         } else if (Jumps && day == jumpDay + 1) {
@@ -383,9 +387,18 @@ void YearRun::Play(const Options& options) const {
         const BagData& bag = user.GetBagData();
         const Journey::Standing standing = Journey::Standing::Now();
         JsonData line = JsonData::NewObject();
-        const DateTime date = DateTime::FromSeconds(static_cast<int64_t>(morning) + zoneOn(day));
+        // The date as the game's clock reads it in the device's zone, now that the day is over: the day's own, unless
+        // something took the clocks on into the next.
+        const auto dateOf = [&](double seconds) {
+            const DateTime date = DateTime::FromSeconds(static_cast<int64_t>(seconds) + zoneOn(day));
+            return fmt::format("{:04}-{:02}-{:02}", date.Year, date.Month, date.Day);
+        };
+        const std::string date = dateOf(driver.WorldSeconds());
+        if (date != dateOf(morning)) {
+            faults.push_back(fmt::format("the day of {} ended on {} by the game's clock", dateOf(morning), date));
+        }
         line.Set("day", day + 1);
-        line.Set("date", fmt::format("{:04}-{:02}-{:02}", date.Year, date.Month, date.Day));
+        line.Set("date", date);
         line.Set("zone", double(zoneOn(day)) / 3600);
         line.Set("device_behind", std::round(driver.WorldSeconds() - driver.GetHost().Clock.UnixSeconds()));
         line.Set("level", standing.Level);
@@ -484,6 +497,10 @@ void YearRun::Play(const Options& options) const {
     summary.Set("faulty_days", NumbersToJson(faultyDays));
     summary.Set("restarts", NumbersToJson(restartDays));
     summary.Set("airdrop_group", DataManager::CurrentUser().GetABTestData().Tag == ABTestTag::AirDrop_B);
+    // The saved stamp of the next daily reset, on the device's clock and in its zone: the midnight after the last day.
+    const DateTime reset = DateTime::FromSeconds(DataManager::CurrentUser().NextTime() + zoneOn(Days - 1));
+    summary.Set("next_reset", fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", reset.Year, reset.Month, reset.Day,
+                                          reset.Hour, reset.Minute));
     JsonData wrapped = JsonData::NewObject();
     wrapped.Set("summary", std::move(summary));
     std::cout << wrapped.ToJson() << '\n' << std::flush;

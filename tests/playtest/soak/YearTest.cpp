@@ -9,6 +9,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/purchases/PayData.h"
 #include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
 #include "events/album/CardPackData.h"
@@ -130,6 +131,27 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
     EXPECT_GE(stats.GetCurMergeEnergyCost(), 450);
     // A pack of 220 for 2,000 coins at a time, while the coins last.
     EXPECT_GE(*spent, 2000);
+}
+
+// A day of the year ends at the player's bedtime: the play stops there, and a wait for lives or energy that would run
+// past it ends there, so that each day's line is a day of the calendar.
+TEST(YearRun, ADayEndsAtBedtimeWhateverThePlayerWaitsFor) {
+    Driver game;
+    Progress::SkipTo(48);
+    Game::LivesData& lives = Game::DataManager::CurrentUser().GetLivesData();
+    while (lives.Use()) {
+    }
+    Game::DataManager::SaveUserData();
+    constexpr double kAwakeSeconds = 30 * 60;
+    // A level that a life grown meanwhile began just before bedtime is played out.
+    constexpr double kLastDeedSeconds = 10 * 60;
+    game.Bedtime = game.WorldSeconds() + kAwakeSeconds;
+    Journey journey(game, 1);
+    journey.PlayFor(2 * 3600);
+    EXPECT_THAT(journey.TakeErrors(), IsEmpty());
+    const double pastBedtime = game.WorldSeconds() - *game.Bedtime;
+    EXPECT_GE(pastBedtime, 0);
+    EXPECT_LT(pastBedtime, kLastDeedSeconds);
 }
 
 /// At the end of a day of a player past level 300, on the home screen, with the album's round on and its pack due.
