@@ -295,14 +295,15 @@ void LevelView::ShowPanelGuide() {
 }
 
 void LevelView::PointAtPanel() {
-    // Beside the panel, on the card's side of it.
-    constexpr Vec2 kBesideThePanel{260, 0};
+    // Above the panel, which stands in the card's corner beside the title: from its left it would stand off the
+    // screen, and from its right on the title.
+    constexpr Vec2 kAboveThePanel{-10, 190};
     OnShowCompleted();
     if (!_guidedPanel) {
         return;
     }
     Guide().SetBlackBg();
-    Guide().SetGuideBtnWithArrow(_guidedPanel, kBesideThePanel);
+    Guide().SetGuideBtnWithArrow(_guidedPanel, kAboveThePanel);
     Guide().SetBtnBreathEffect(_guidedPanel);
     ShadeUnderGuide(true);
     // The tap that opens the panel's help ends the guide.
@@ -392,8 +393,9 @@ void LevelView::ShowMagicBoxGuide() {
     OnShowCompleted();
     const Ref<GameObject> panel = Child(kWinStreakPanel);
     Guide().SetBlackBg();
-    // Up at the chest from the gap above the booster slots, where it points at no slot.
-    constexpr Vec2 kUnderTheChest{0, -205};
+    // Up at the chest from the gap above the booster slots and beside their heading, where it points at no slot and
+    // covers no word.
+    constexpr Vec2 kUnderTheChest{40, -180};
     Guide().SetGuideBtnWithArrow(panel, panel->Child("Bg/Light"), kUnderTheChest);
     ShadeUnderGuide(true);
 }
