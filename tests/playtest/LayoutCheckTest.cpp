@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/SortingLayer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Outline.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "playtest/events/EventPlugins.h"
@@ -45,6 +48,8 @@ std::vector<std::string> ProblemsOnShow(Driver& driver) {
 // Each rule of the check, on a screen that it passes: once a fault of the kind the rule is for is put in, mostly one
 // that the game once shipped, the check finds it.
 TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
+    constexpr float kHalfASet = 215;
+    constexpr float kRewardsLowered = 110;
     const std::string pass = "AlertCanvas/GameAlert/PassMainView/Container/";
     const std::string cell = pass + "PassScrollView/Viewport/Content/PassRewardItem0/FreeReward/";
     const struct {
@@ -65,7 +70,8 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
          },
          "RewardRoot/PassPropReward/GoldNum"},
         // The pass's title banner once touched the top of the screen.
-        {"PassMainView", [pass] { Node(pass + "TopBg")->SetLocalY(Node(pass + "TopBg")->LocalPosition().y + 60); },
+        {"PassMainView_Guide",
+         [pass] { Node(pass + "TopBg")->SetLocalY(Node(pass + "TopBg")->LocalPosition().y + 60); },
          "Ribbon is cut by the top edge of the screen"},
         // A column that kept no room for Decorate ran under it.
         {"Home_Columns",
@@ -84,6 +90,35 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              }
          },
          "is hard to read"},
+        // The first visit's arrow at a new set stood 350 above the set's middle, over the name of the set above.
+        {"CardMainView_NewSetGuide_Upper_Asia",
+         [] {
+             const Ref<GameObject> arrow = Node("GuideMainView/GuideArrow");
+             Tween::KillOf(arrow);
+             arrow->SetLocalY(arrow->LocalPosition().y + kHalfASet);
+         },
+         "the guide's arrow"},
+        // The first repair's arrow lay on the rewards row of a lower view.
+        {"Town_UnlockGuide",
+         [] {
+             const Ref<GameObject> rewards = Node("MergeTaskUnlockView/Root/Container/RewardsList");
+             rewards->SetLocalY(rewards->LocalPosition().y - kRewardsLowered);
+         },
+         "the guide's arrow"},
+        // The ball's count hung over the bonus level's card, across its corner.
+        {"LevelCoinsViewFirst_SuperLightBall",
+         [] { Node("SuperLightBallPanel")->Get<RectTransform>()->SetAnchoredPosition({40, -80}); },
+         "stands on the edge of"},
+        // A red point of the home screen, which the popup's mask dims, drawn over the popups.
+        {"LevelCoinsViewFirst_SuperLightBall",
+         [] {
+             const Ref<GameObject> point = Node("BuildBtn/RedPoint");
+             point->SetActive(true);
+             const Ref<Canvas> canvas = point->GetOrAdd<Canvas>();
+             canvas->OverrideSorting = true;
+             canvas->SetSortingLayerName(SortingLayer::kNames[std::size(SortingLayer::kNames) - 1]);
+         },
+         "undimmed"},
     };
     for (const auto& [name, fault, found] : cases) {
         SCOPED_TRACE(name);

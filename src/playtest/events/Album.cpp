@@ -128,6 +128,23 @@ void AddPopups(Exhibits& popups) {
                               Album().IsFinishGuide = false;
                               AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(theme));
                           }});
+        // The first visit's second step, after the help: the arrow over the new set, in the upper rows and the lower.
+        for (const auto& [group, place] : {std::pair{5, "Upper"}, std::pair{8, "Lower"}}) {
+            popups.push_back(
+                {fmt::format("CardMainView_NewSetGuide_{}{}", place, suffix), [stage, theme, group](Driver& driver) {
+                     stage(driver);
+                     Album().IsFinishGuide = false;
+                     Album().ClearNewCardList();
+                     Album().AddNewCard(CardHelper::GetCardIdByGroupAndIndex(group, 1));
+                     AlertManager::Instance().PopView(CardHelper::GetCardMainAlertType(theme));
+                     driver.UntilView("GuideMainView");
+                     driver.Wait(1);
+                     driver.Tap("ButtonRoot/HelpBtn");
+                     driver.Wait(1);
+                     driver.Back();
+                     driver.Until("the help to close", [] { return Inspector::ActiveOfClass("HelpCardView").empty(); });
+                 }});
+        }
         popups.push_back({"CardPageView" + shared, [stage, theme](Driver& driver) {
                               stage(driver);
                               const auto pages =

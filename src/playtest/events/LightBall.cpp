@@ -2,8 +2,12 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/views/AlertManager.h"
 #include "events/lightball/SuperLightBallData.h"
 #include "framework/coding/ZDEncoder.h"
+#include "match3/model/board/GameData.h"
+#include "match3/popups/LevelCoinsView.h"
+#include "match3/popups/LevelView.h"
 #include "playtest/Inspector.h"
 #include "playtest/events/EventPlugins.h"
 
@@ -42,6 +46,29 @@ EventPlugin LightBallPlugin() {
     plugin.Popups.push_back({.Name = "HelpSuperLightBallView", .Open = [](Driver&) {
                                  AlertManager::Instance().PopView(AlertType::HelpSuperLightBallView);
                              }});
+    // The ball's button on the level start views, as a player of the bonus level 400 meets it, and its first guide.
+    constexpr int kBonusLevel = 400;
+    const auto start = [](AlertType look, bool guided) {
+        return [look, guided](Driver&) {
+            Ball().IsFinishLevelGuide = !guided;
+            DataManager::CurrentUser().FinishMagicBoxGuide();
+            DataManager::SaveUserData();
+            if (look == AlertType::LevelCoinsViewFirst) {
+                AlertManager::Instance().PopView<LevelCoinsView>(look)->Init(GameData::ForCurrentLevel());
+            } else {
+                AlertManager::Instance().PopView<LevelView>(look)->Init(GameData::ForCurrentLevel());
+            }
+        };
+    };
+    plugin.Popups.push_back({.Name = "LevelCoinsViewFirst_SuperLightBall",
+                             .Open = start(AlertType::LevelCoinsViewFirst, false),
+                             .Level = kBonusLevel});
+    plugin.Popups.push_back(
+        {.Name = "LevelView_SuperLightBall", .Open = start(AlertType::LevelView, false), .Level = kBonusLevel + 1});
+    plugin.Popups.push_back({.Name = "LevelView_SuperLightBallGuide",
+                             .Open = start(AlertType::LevelView, true),
+                             .Level = kBonusLevel + 1,
+                             .SettleSeconds = 3});
     plugin.Holdings = [](const auto& add) {
         add("lightball.progress", std::to_string(Ball().Progress));
         add("lightball.wins", std::to_string(Ball().WinCount));

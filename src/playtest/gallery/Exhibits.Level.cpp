@@ -27,6 +27,8 @@ constexpr int kCoinLevel = 20;
 constexpr int kPlainLevel = 24;
 constexpr int kHardLevel = 35;
 constexpr int kSuperHardLevel = 39;
+/// Far enough for the win streak.
+constexpr int kStreakLevel = 120;
 
 /// A level that has the difficulty which the name of a look ends in.
 int LevelFor(std::string_view look) {
@@ -153,6 +155,15 @@ void AddLevelExhibits(Exhibits& exhibits) {
                         {A::LevelView, A::LevelViewHard, A::LevelViewSuperHard, A::LevelViewFirst, A::LevelTreasure,
                          A::LevelFailView, A::LevelFailViewHard, A::LevelFailViewSuperHard, A::LevelFailViewTreasure});
     AddLooks<LevelCoinsView>(exhibits, {A::LevelCoinsView, A::LevelCoinsViewFirst, A::LevelCoinsFailView});
+    // The first start view that shows the win streak points at its chest.
+    exhibits.push_back(
+        {"LevelView_WinStreakGuide",
+         [](Driver&) {
+             StartStreak();
+             DataManager::CurrentUser().IsFinishMagicBoxGuide = false;
+             AlertManager::Instance().PopView<LevelView>(A::LevelView)->Init(GameData::ForCurrentLevel());
+         },
+         kStreakLevel});
     AddLooks<PlayOnView>(exhibits, {A::PlayOn, A::PlayOnHard, A::PlayOnSuperHard, A::PlayOnViewFirst},
                          PlayOnUIType::Old);
     AddLooks<PlayOnView>(

@@ -1,5 +1,9 @@
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
+#include "economy/wallet/BagData.h"
+#include "home/guides/GuideData.h"
 #include "home/screen/MainView.h"
 #include "merge/config/MergeExpConf.h"
 #include "merge/items/ChessFactory.h"
@@ -54,7 +58,26 @@ void AddBuildingViews(Exhibits& exhibits) {
     }
 }
 
+/// A new player's first repair, led by the guide: the tap on the house, and then its view with the arrow at the
+/// repair button.
+void ShowUnlockGuide(Driver& driver) {
+    constexpr int kFirstHouse = 1;
+    constexpr int kBricks = 5;
+    TownPlayer::Reach(kFirstHouse);
+    MergeData::Current().MergeLevel = 1;
+    DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::UnlockBuild;
+    DataManager::GetBagData().Add(PropID::BuildGold, kBricks);
+    DataManager::SaveUserData();
+    TownPlayer player(driver);
+    player.Enter();
+    driver.Until("the guide's first step", [] { return static_cast<bool>(Driver::Find("MergeGuideLayer")); });
+    driver.Wait(1);
+    player.TapOn(kFirstHouse);
+    driver.UntilView("MergeTaskUnlockView");
+}
+
 void AddPopups(Exhibits& exhibits) {
+    exhibits.push_back({"Town_UnlockGuide", ShowUnlockGuide, 24, 2});
     exhibits.push_back(Popup<MergePlotView>(AlertType::MergePlotView, [](MergePlotView& view) {
         TownPlayer::Build(2, 2);
         view.InitFinishPlot(2);

@@ -4,6 +4,7 @@
 
 #include "app/views/BaseView.h"
 #include "engine/input/Screen.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,8 +16,12 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "home/guides/GuideMainView.h"
+#include "home/guides/widgets/GuideArrow.h"
+#include "home/guides/widgets/GuideHand.h"
 #include "home/guides/widgets/GuideLayer.h"
 #include "home/screen/HomeView.h"
+#include "merge/town/tasks/TownViewBase.h"
 
 namespace Playtest {
 using namespace Game;
@@ -35,6 +40,8 @@ constexpr float kLeastContrast = 1.8f;
 /// How far apart two colours are, from 0 to 1 in each channel, for a pixel to be the text's own or not.
 constexpr float kNearColour = 0.12f;
 constexpr float kFarColour = 0.3f;
+/// In the canvas's units: how far in from a popup's edge its panel's frame runs.
+constexpr float kFrameBorder = 30;
 
 bool Overflows(Text& label) {
     const Rect box = label.Node().GetRectTransform()->LocalRect();
@@ -558,6 +565,7 @@ struct Layer {
     bool IsPopup = false;
     /// Whether another popup is drawn over this one, which dims it or lays a lesson over it.
     bool IsUnderPopup = false;
+    bool IsGuide = false;
 };
 
 std::vector<Layer> LayersOnShow() {
@@ -576,8 +584,19 @@ std::vector<Layer> LayersOnShow() {
     if (const Ref<HomeView> home = HomeView::Instance(); home && home->Node().IsActive() && !isPopupShown) {
         layers.push_back({home->Node(), true, false});
     }
+    // A building's view of the town stands over the map as a popup does.
+    for (const Ref<TownViewBase>& view : World::FindAll<TownViewBase>()) {
+        if (view->Node().IsActive()) {
+            layers.push_back({.Root = view->Node(), .IsPopup = true});
+        }
+    }
     for (const Ref<GuideLayer>& guide : World::FindAll<GuideLayer>()) {
-        layers.push_back({guide->Node(), false, false});
+        layers.push_back({.Root = guide->Node(), .IsGuide = true});
+    }
+    for (const Ref<GuideMainView>& guide : World::FindAll<GuideMainView>()) {
+        if (guide->Node().IsActive()) {
+            layers.push_back({.Root = guide->Node(), .IsGuide = true});
+        }
     }
     for (Layer& layer : layers) {
         layer.IsUnderPopup = layer.IsPopup && std::ranges::any_of(layers, [&layer](const Layer& other) {
@@ -586,6 +605,258 @@ std::vector<Layer> LayersOnShow() {
                              });
     }
     return layers;
+}
+
+/// The indices that lead from the world's roots down to the node.
+std::vector<int> TreePlace(const GameObject& node) {
+    std::vector<int> place;
+    const GameObject* step = &node;
+    for (; step->Parent(); step = step->Parent()) {
+        place.push_back(step->SiblingIndex());
+    }
+    const auto& roots = World::Roots();
+    place.push_back(static_cast<int>(std::ranges::find_if(roots, [&](const auto& root) { return &*root == step; }) -
+                                     roots.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
+
+/// Whether `node` is drawn after `other`: by the sorting layers and orders of their canvases, then by the tree.
+bool IsDrawnAfter(const GameObject& node, const GameObject& other) {
+    const auto sorted = [](const GameObject& of) {
+        for (const GameObject* step = &of; step; step = step->Parent()) {
+            if (const Ref<Canvas> canvas = step->Get<Canvas>(); canvas && canvas->SortsItself()) {
+                return std::pair{SortingLayer::Rank(canvas->SortingLayerName()), canvas->SortingOrder()};
+            }
+        }
+        return std::pair{SortingLayer::Rank(SortingLayer::kDefault), 0};
+    };
+    if (const auto a = sorted(node), b = sorted(other); a != b) {
+        return a > b;
+    }
+    return TreePlace(node) > TreePlace(other);
+}
+
+/// Whether `over` hides a share of what lies in `under`, or that share of itself lies on it: more than a touch at an
+/// edge.
+bool Covers(const Rect& over, const Rect& under, float share) {
+    const Rect common = over.Intersection(under);
+    if (common.IsEmpty()) {
+        return false;
+    }
+    const float area = common.Width() * common.Height();
+    return area > share * std::min(over.Width() * over.Height(), under.Width() * under.Height());
+}
+
+/// Whether something is large enough, and wholly behind `box`, to be the ground that it lies on: a panel, a page or a
+/// guide's shade, rather than a row or an item.
+bool IsBackdropOf(const Rect& piece, const Rect& box) {
+    constexpr float kTimesLarger = 8;
+    return piece.Intersection(box) == box &&
+           piece.Width() * piece.Height() >= kTimesLarger * box.Width() * box.Height();
+}
+
+/// Whether the object is a row of things, such as rewards or goals, or a part of one.
+bool IsInARow(const GameObject& node) {
+    for (const GameObject* step = &node; step; step = step->Parent()) {
+        if (step->Get<HorizontalLayoutGroup>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CoversALetter(const Piece& text, const Rect& over) {
+    constexpr float kShareOfALetter = 0.15f;
+    return std::ranges::any_of(text.Letters, [&](const Rect& letter) { return Covers(over, letter, kShareOfALetter); });
+}
+
+/// The arrow of a guide, which bobs towards what it points at, and its copies: the object that turns it.
+const GameObject* GuideArrowOf(const GameObject& node) {
+    const GameObject* step = &node;
+    for (int up = 0; step && up < 2; ++up, step = step->Parent()) {
+        if (step->Get<GuideArrow>() || step->Name().starts_with("GuideArrow")) {
+            return step;
+        }
+    }
+    return nullptr;
+}
+
+/// The control that an arrow points at: the smallest one met along the way it points, from its tip on, but one that
+/// it lies on. Unturned, a guide layer's arrow points up, and the overlay's arrow picture to the right.
+const GameObject* PointedAt(const GameObject& arrow, const Rect& box,
+                            const std::vector<std::pair<Layer, std::vector<Piece>>>& looked) {
+    constexpr int kSteps = 12;
+    const Ref<Canvas> canvas = Canvas::Of(arrow);
+    if (!canvas) {
+        return nullptr;
+    }
+    const Vec2 from = canvas->WorldToScreen(arrow.ToWorld({0, 0}));
+    const Vec2 unturned = arrow.Get<GuideArrow>() ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec2 way = Normalized(canvas->WorldToScreen(arrow.ToWorld(unturned)) - from);
+    const float reach = std::max(box.Width(), box.Height());
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec2 point = box.Center() + way * (reach / 2 + reach * static_cast<float>(step) / 4);
+        const GameObject* found = nullptr;
+        float least = std::numeric_limits<float>::max();
+        for (const auto& [layer, pieces] : looked) {
+            for (const Piece& piece : pieces) {
+                if (!piece.Control || layer.IsUnderPopup || GuideArrowOf(*piece.Node)) {
+                    continue;
+                }
+                const Rect bounds = RectUtility::ScreenBounds(*piece.Control);
+                if (bounds.Contains(point) && !bounds.Contains(box.Center()) &&
+                    bounds.Width() * bounds.Height() < least) {
+                    least = bounds.Width() * bounds.Height();
+                    found = piece.Control;
+                }
+            }
+        }
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// A guide's arrow that lies on a text, or on a thing of a row, of any view but what it points at, and is not hidden
+/// under it: one that the guide's shade dims is seen too. A popup under another is hidden by it.
+void FindArrowsOverContent(const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
+                           std::vector<std::string>& problems) {
+    // An arrow's point may touch the edge of a picture beside what it points at.
+    constexpr float kShareOfAPicture = 0.3f;
+    Opaque opaque;
+    for (const auto& [guide, arrows] : looked) {
+        for (const Piece& arrow : arrows) {
+            const GameObject* turned = GuideArrowOf(*arrow.Node);
+            if (!guide.IsGuide || !turned || IsText(arrow) || arrow.Alpha < kFaint) {
+                continue;
+            }
+            const Rect box = opaque.BoundsOf(arrow);
+            // The overlay knows what it lifted for the player to tap.
+            const Ref<GuideMainView> overlay = guide.Root->Get<GuideMainView>();
+            const Ref<GameObject> lifted = overlay ? overlay->GetBindGuideBtn() : nullptr;
+            const GameObject* target = lifted ? nullptr : PointedAt(*turned, box, looked);
+            const auto isAimedAt = [&](const GameObject& node) {
+                return (target && (&node == target || node.IsUnder(*target))) ||
+                       (lifted && (&node == lifted.Get() || node.IsUnder(*lifted)));
+            };
+            for (const auto& [layer, pieces] : looked) {
+                if (layer.IsUnderPopup) {
+                    continue;
+                }
+                for (const Piece& piece : pieces) {
+                    if (piece.Alpha < kFaint || piece.Node->IsUnder(*turned) || piece.Node == turned ||
+                        isAimedAt(*piece.Node) || !piece.Bounds.Overlaps(box) ||
+                        !IsDrawnAfter(*arrow.Node, *piece.Node)) {
+                        continue;
+                    }
+                    if (IsText(piece)) {
+                        if (CoversALetter(piece, box) && !IsOverlaid(pieces, piece)) {
+                            problems.push_back(
+                                fmt::format("the guide's arrow {} lies over {}", turned->Path(), Name(piece)));
+                        }
+                    } else if (IsInARow(*piece.Node) && !IsBackdropOf(piece.Bounds, box) &&
+                               Covers(box, opaque.BoundsOf(piece), kShareOfAPicture)) {
+                        problems.push_back(fmt::format("the guide's arrow {} lies over the picture {}", turned->Path(),
+                                                       piece.Node->Path()));
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// A count of a badge or on a track, as "3" or "0/10", or a red point: what a round button is not.
+bool IsCountOrPoint(const Piece& piece) {
+    constexpr float kLargestPoint = 100;
+    static const std::regex count(R"(^\d+(/\d+)?$)");
+    if (IsText(piece)) {
+        return std::regex_match(TextOf(piece), count);
+    }
+    const GameObject& node = *piece.Node;
+    const Ref<Image> image = node.Get<Image>();
+    const bool isRound = image && image->GetSprite() && image->GetSprite()->name.starts_with("ui_round_");
+    const RectTransform* place = node.GetRectTransform();
+    return (isRound || node.Name().starts_with("RedPoint") || node.Name().starts_with("RedDot")) && place &&
+           place->LocalRect().Width() <= kLargestPoint;
+}
+
+/// The panel that a popup's container draws, on screen; none for a popup that fills the screen.
+std::optional<Rect> FrameOf(const GameObject& view) {
+    Ref<GameObject> container = view.Find("Container");
+    if (!container) {
+        container = view.Find("Root/Container");
+    }
+    if (!container || !container->IsActive()) {
+        return std::nullopt;
+    }
+    const auto draws = [](const GameObject& node) {
+        const Ref<Image> image = node.Get<Image>();
+        return image && image->IsEnabled() && image->GetSprite();
+    };
+    const Ref<GameObject> back = container->Find("Bg");
+    const GameObject* panel = draws(*container) ? container.Get() : back && draws(*back) ? back.Get() : nullptr;
+    if (!panel) {
+        return std::nullopt;
+    }
+    const Rect frame = RectUtility::ScreenBounds(*panel);
+    if (frame.Width() >= Screen::Size().x - 2 * kTouch || frame.Height() >= Screen::Size().y - 2 * kTouch) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
+/// A badge that stands over a popup's panel, undimmed, though it belongs to another view; and a badge of the popup's
+/// own that straddles its panel's edge, half off the card.
+void FindBadgesOverFrames(const std::vector<Layer>& layers, std::vector<std::string>& problems) {
+    // The screen's badges too, which the popups dim unless something draws them over.
+    std::vector<Ref<GameObject>> roots;
+    const auto add = [&roots](GameObject& root) {
+        if (std::ranges::none_of(roots, [&root](const Ref<GameObject>& known) { return known.Get() == &root; })) {
+            roots.emplace_back(root);
+        }
+    };
+    for (const Layer& layer : layers) {
+        add(*layer.Root);
+    }
+    for (const Ref<BaseView>& view : World::FindAll<BaseView>()) {
+        if (view->GetAlertType() == AlertType::None) {
+            add(view->Node());
+        }
+    }
+    if (const Ref<HomeView> home = HomeView::Instance(); home && home->Node().IsActive()) {
+        add(home->Node());
+    }
+    std::vector<std::vector<Piece>> badges;
+    for (const Ref<GameObject>& root : roots) {
+        std::vector<Piece> pieces = PiecesOf(*root);
+        std::erase_if(pieces, [](const Piece& piece) { return piece.Alpha < kFaint || !IsCountOrPoint(piece); });
+        badges.push_back(std::move(pieces));
+    }
+    for (const Layer& popup : layers) {
+        const std::optional<Rect> frame = popup.IsPopup && !popup.IsUnderPopup ? FrameOf(*popup.Root) : std::nullopt;
+        if (!frame) {
+            continue;
+        }
+        const float border = kFrameBorder * Canvas::Of(*popup.Root)->ScaleFactor();
+        const Rect inner = Grown(*frame, -border);
+        for (size_t i = 0; i < roots.size(); ++i) {
+            const bool isOwn = roots[i] == popup.Root || roots[i]->IsUnder(*popup.Root);
+            for (const Piece& badge : badges[i]) {
+                if (!Cross(badge.Bounds, *frame)) {
+                    continue;
+                }
+                if (isOwn && inner.Intersection(badge.Bounds) != badge.Bounds) {
+                    problems.push_back(
+                        fmt::format("the badge {} stands on the edge of {}'s panel", Name(badge), popup.Root->Path()));
+                } else if (!isOwn && !popup.Root->IsUnder(*roots[i]) && IsDrawnAfter(*badge.Node, *popup.Root)) {
+                    problems.push_back(
+                        fmt::format("the badge {} stands over {}'s panel, undimmed", Name(badge), popup.Root->Path()));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -599,7 +870,9 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         }
         return *drawn;
     };
-    for (const Layer& layer : LayersOnShow()) {
+    const std::vector<Layer> layers = LayersOnShow();
+    std::vector<std::pair<Layer, std::vector<Piece>>> looked;
+    for (const Layer& layer : layers) {
         if (layer.IsPopup) {
             for (const Ref<Text>& label : layer.Root->GetAllInChildren<Text>()) {
                 if (IsRaw(label->GetText())) {
@@ -625,7 +898,10 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         if (frame && withColours && !layer.IsScreen && !layer.IsUnderPopup) {
             FindFaintTexts(pieces, frame(), problems);
         }
+        looked.emplace_back(layer, pieces);
     }
+    FindArrowsOverContent(looked, problems);
+    FindBadgesOverFrames(layers, problems);
     // A view of the home screen is looked at with the screen, too.
     std::vector<std::string> once;
     for (std::string& problem : problems) {
