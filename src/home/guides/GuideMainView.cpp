@@ -173,6 +173,18 @@ void GuideMainView::Point(const Ref<GameObject>& arrow, const Ref<GameObject>& e
     arrow->SetLocalPosition(Node().ToLocal(Vec2(element->Position())) + offset);
     arrow->SetLocalRotation(AngleOf(-offset));
     Tween::PunchPosition(arrow, Vec3(Normalized(-offset) * kBob, 0), 1, 1).Loops(kForever);
+    // As the finger, the arrow shows over what is lifted, where it may stand on it; taps go through it to the lifted.
+    const auto holds = [&element](const Ref<GameObject>& lifted) {
+        return lifted && (lifted == element || element->IsUnder(*lifted));
+    };
+    const auto found = std::ranges::find_if(_lifted, holds);
+    const Ref<Canvas> lifted = found != _lifted.end() ? (*found)->Get<Canvas>() : nullptr;
+    if (lifted && !arrow->Get<Canvas>()) {
+        SortApart(*arrow, lifted->SortingLayerName(), lifted->SortingOrder() + 1);
+        for (const Ref<Graphic>& picture : arrow->GetAllInChildren<Graphic>()) {
+            picture->RaycastTarget = false;
+        }
+    }
 }
 
 void GuideMainView::SetBtnBreathEffect(const Ref<GameObject>& element) {
