@@ -528,9 +528,16 @@ void PassMainView::ShowGuide2() {
     GuideMainView& guide = GuideOverlay();
     guide.SetBlackBg();
     const std::string title = HomePassHelper::GetPassTitle(Pass().UIType);
-    guide.SetGuideBtnWithArrow(GetPassRewardItem(0)->Child("FreeReward"), {300, 0});
+    const Ref<GameObject> row = GetPassRewardItem(0)->Node();
+    guide.SetGuideBtnWithArrow(row->Child("FreeReward"), {300, 0});
     guide.SetGuideExplainTxt("HomePass.guide_1", HomePassHelper::TextFile, title);
-    guide.SetExplainTxtPos({0, 300});
+    // Above the middle, as on a classic phone; a tall screen brings the first row up there, and the words go under it.
+    constexpr float kExplainY = 300;
+    constexpr float kRowAndExplainHalves = 300;
+    const float rowY = guide.Node().ToLocal(Vec2(row->Position())).y;
+    constexpr float kGap = 20;
+    const bool isOnTheRow = std::abs(kExplainY - rowY) < kRowAndExplainHalves;
+    guide.SetExplainTxtPos({0, isOnTheRow ? rowY - kRowAndExplainHalves - kGap : kExplainY});
     guide.SetTouchToNextStep(Bind(this, [this] {
         Guide()->GuideOver(true);
         ShowGuide3();
