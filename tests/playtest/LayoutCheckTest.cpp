@@ -98,6 +98,9 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              arrow->SetLocalY(arrow->LocalPosition().y + kHalfASet);
          },
          "the guide's arrow"},
+        // The arrow on a set that the guide lifts was drawn under it.
+        {"CardMainView_NewSetGuide_Upper_Asia", [] { Node("GuideMainView/GuideArrow")->Get<Canvas>()->Destroy(); },
+         "is hidden under"},
         // The first repair's arrow lay on the rewards row of a lower view.
         {"Town_UnlockGuide",
          [] {

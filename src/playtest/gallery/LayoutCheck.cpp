@@ -747,8 +747,19 @@ void FindArrowsOverContent(const std::vector<std::pair<Layer, std::vector<Piece>
                 }
                 for (const Piece& piece : pieces) {
                     if (piece.Alpha < kFaint || piece.Node->IsUnder(*turned) || piece.Node == turned ||
-                        isAimedAt(*piece.Node) || !piece.Bounds.Overlaps(box) ||
-                        !IsDrawnAfter(*arrow.Node, *piece.Node)) {
+                        !piece.Bounds.Overlaps(box)) {
+                        continue;
+                    }
+                    // What the guide lifts over its shade must not hide the arrow that points at it.
+                    if (isAimedAt(*piece.Node)) {
+                        if (!IsText(piece) && IsDrawnAfter(*piece.Node, *arrow.Node) &&
+                            Covers(box, opaque.BoundsOf(piece), kShareOfAPicture)) {
+                            problems.push_back(fmt::format("the guide's arrow {} is hidden under {}", turned->Path(),
+                                                           piece.Node->Path()));
+                        }
+                        continue;
+                    }
+                    if (!IsDrawnAfter(*arrow.Node, *piece.Node)) {
                         continue;
                     }
                     if (IsText(piece)) {
