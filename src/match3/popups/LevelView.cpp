@@ -393,10 +393,9 @@ void LevelView::ShowMagicBoxGuide() {
     OnShowCompleted();
     const Ref<GameObject> panel = Child(kWinStreakPanel);
     Guide().SetBlackBg();
-    // Up at the chest from the gap above the booster slots and beside their heading, where it points at no slot and
-    // covers no word.
-    constexpr Vec2 kUnderTheChest{40, -180};
-    Guide().SetGuideBtnWithArrow(panel, panel->Child("Bg/Light"), kUnderTheChest);
+    // At the chest from its right, on the card's edge: below it the boosters' heading runs long in some languages.
+    constexpr Vec2 kBesideTheChest{170, 0};
+    Guide().SetGuideBtnWithArrow(panel, panel->Child("Bg/Light"), kBesideTheChest);
     ShadeUnderGuide(true);
 }
 
