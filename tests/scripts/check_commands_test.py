@@ -35,6 +35,7 @@ SHELL = [
     ("if ((${#missing[@]})); then\n    seq 3\nelif ! cmp a b; then :; fi", {"seq", "cmp"}),
     ("eval \"$(xdotool getwindowgeometry --shell \"$window\")\"", {"xdotool"}),
     ("/usr/bin/python3 -c 'print(\"a) b\")' \\\n    x; echo it\\'s", {"python3"}),
+    ("during=\"a step\"; while IFS='=' read -r a b; do tr a b; done", {"tr"}),
 ]
 
 PYTHON = [
