@@ -7,7 +7,6 @@
 #include "app/data/ProfileData.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
-#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
@@ -120,7 +119,7 @@ void DungeonQuestStartView::StartInit() {
 void DungeonQuestStartView::ShowWhitchText() {
     const bool over = Quest().IsExpired();
     SetKey(*this, "Container/Text", over ? "TempleQuest.Finished" : "TempleQuest.Start",
-           CommonUtil::NumberFormatting(DungeonQuestHelp::TotalCoinsNum));
+           std::to_string(DungeonQuestHelp::TotalCoinsNum));
     SetKey(*this, "Container/PlayBtn/Text", over ? "Common.OK" : "Common.Start");
 }
 
@@ -146,6 +145,7 @@ void DungeonQuestMatchingView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     _isClickSkip = false;
+    _isContinueShown = false;
     BindAvatars();
     PlayClip(*this, "Container", "Ani_RuinsQusetHelpView1");
     const Ref<Text> counter = Find<Text>("Container/Img/Progress");
@@ -161,7 +161,10 @@ void DungeonQuestMatchingView::StartInit() {
                                      }).Ease(AnimationCurve(Engine::Ease::InQuad));
                                  }
                              }))
-                    .InsertCallback(kContinueAt, Bind(this, [this] { ShowContinue(*this); }));
+                    .InsertCallback(kContinueAt, Bind(this, [this] {
+                                        ShowContinue(*this);
+                                        _isContinueShown = true;
+                                    }));
 }
 
 void DungeonQuestMatchingView::BindAvatars() {
@@ -284,6 +287,7 @@ void DungeonQuestGetRewardView::PlayPopupAnimation() {
     Tween::Sequence(this).AppendInterval(kRewardShowSeconds).AppendCallback(Bind(this, [this] {
         OnShowCompleted();
         ShowContinue(*this);
+        _isContinueShown = true;
     }));
 }
 

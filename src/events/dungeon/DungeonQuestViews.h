@@ -49,6 +49,8 @@ public:
 protected:
     void StartInit() override;
     bool IsOutSideClose() const override { return _isClickSkip; }
+    /// Once "Tap to continue" shows, a tap on it or on the panel goes on too, not only one beside the panel.
+    bool IsAnyClick() const override { return _isContinueShown; }
     void OnDestroy() override;
 
 private:
@@ -56,6 +58,7 @@ private:
 
     Tween _sequence;
     bool _isClickSkip = false;
+    bool _isContinueShown = false;
 };
 
 /// The prize after the seventh won level: the finishers, the share of the pot, and its coins flying to the bar. The
@@ -71,6 +74,8 @@ public:
 protected:
     void StartInit() override;
     bool IsOutSideClose() const override { return true; }
+    /// As on the search: the prompt, once shown, answers a tap wherever it falls.
+    bool IsAnyClick() const override { return _isContinueShown; }
     void OnDismissCompleted() override;
 
 private:
@@ -84,6 +89,7 @@ private:
     float _defaultY = 0;
     Ref<GameObject> _rewardTF;
     Ref<DungeonQuestAvatarItem> _myAvatarItem;
+    bool _isContinueShown = false;
 };
 
 /// The quest's rules.
