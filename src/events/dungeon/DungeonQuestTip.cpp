@@ -1,6 +1,5 @@
 #include "events/dungeon/DungeonQuestTip.h"
 
-#include "app/util/CommonUtil.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "events/dungeon/DungeonQuestData.h"
@@ -44,6 +43,14 @@ void DungeonQuestTip::OnEnable() {
 void DungeonQuestTip::OnDisable() {
     if (std::exchange(_keyboardEnabled, false)) {
         ZDEventKeyboard::TryRemoveListener(this);
+    }
+}
+
+void DungeonQuestTip::LateUpdate() {
+    // Lifted out of the view, an open bubble would stay where its step was when it opened: the introduction's first
+    // opens while the view still grows in. It keeps to its step instead.
+    if (IsShown() && _tipRoot->Parent() != _parentTF.Get()) {
+        _tipRoot->SetPosition(_parentTF->Position());
     }
 }
 
@@ -133,7 +140,7 @@ void DungeonQuestTip::InitText(const Ref<GameObject>& bubble) const {
         return;
     }
     if (_curIndex == kPrizeStep) {
-        text->Param1 = CommonUtil::NumberFormatting(DungeonQuestHelp::TotalCoinsNum);
+        text->Param1 = std::to_string(DungeonQuestHelp::TotalCoinsNum);
         text->SetLocalized("TempleQuest.Prize", LocalizedFileTag::DungeonQuest);
     } else if (_curIndex > round->GetLevelPassed()) {
         text->SetLocalized("TempleQuest.BeatLevel", LocalizedFileTag::DungeonQuest);
