@@ -3,9 +3,11 @@
 #include "app/data/DataConstant.h"
 #include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
+#include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
 #include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
+#include "economy/offers/special/SpecialPackViews.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "economy/offers/weekend/WeekendGiftViews.h"
 #include "economy/purchases/AppPurchase.h"
@@ -334,6 +336,42 @@ TEST_F(OfferRules, EveryProductHasARowAndTheTiersRiseInPrice) {
             EXPECT_GE(row.Rewards.size(), kSpecialPackProducts.Contains(range[at]) ? 10U : 4U) << ToInt(range[at]);
             EXPECT_EQ(row.Rewards[row.Rewards.size() - 2], ToInt(PropID::InfiniteLife)) << "lives last";
         }
+    }
+}
+
+TEST_F(OfferRules, TheOffersWriteTheirCoinsAsAPlainNumber) {
+    Deal().OpenWeekendGift();
+    Deal().WeekendGiftType = WeekendGiftType::Normal;
+    Deal().NormalWeekGiftId = 1;
+    Deal().NormalGiftLevel = 1;
+    const ShopCfgItem* deal = ShopConfig::Get().GetItemConfig(Deal().GetWeekendGiftProductID());
+    ASSERT_TRUE(deal);
+    ShopCfgItem pack = *deal;
+    pack.Coins = 12000;
+    const struct {
+        const char* what;
+        const char* label;
+        std::function<void(const GameObject&)> write;
+        std::string shows;
+    } cases[] = {
+        {"the weekend deal", "CoinNum",
+         [](const GameObject& root) { WeekendGiftLook::ShowRewards(root, Deal(), false); },
+         std::to_string(deal->Coins)},
+        {"the special pack", "GoldNum",
+         [&pack](const GameObject& root) { ShowSpecialPackGoods(root, pack, "GoldNum", "NumTxt", "Icon"); }, "12000"},
+        {"a festival pack", "Slot1/NumTxt", [](const GameObject& root) { GiftContents::Show(root, 32000, {}); },
+         "32000"},
+    };
+    ASSERT_GE(deal->Coins, 1000) << "a count that grouping would change";
+    for (const auto& [what, label, write, shows] : cases) {
+        const Ref<GameObject> root = GameObject::Create("Root");
+        Ref<GameObject> node = root;
+        for (const std::string& name : Strings::Split(label, '/')) {
+            node = GameObject::Create(name, node);
+        }
+        node->Add<Text>()->SetText("-");
+        write(*root);
+        EXPECT_EQ(root->Find<Text>(label)->GetText(), shows) << what;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/util/CommonUtil.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/props/PropFactory.h"
@@ -40,7 +39,7 @@ OfferEnd SpecialPackEnd() {
 
 void ShowSpecialPackGoods(const GameObject& root, const ShopCfgItem& row, std::string_view gold, std::string_view count,
                           std::string_view icon) {
-    Stagecraft::Write(root, gold, CommonUtil::NumberFormatting(row.Coins));
+    Stagecraft::Write(root, gold, std::to_string(row.Coins));
     const std::vector<int>& rewards = row.Rewards;
     for (int pair = 1; pair <= kShownPairs; ++pair) {
         const size_t at = 2 * static_cast<size_t>(pair) - 1;

@@ -79,7 +79,7 @@ void WeekendGiftLook::ShowRewards(const GameObject& block, const WeekendGiftData
     if (!row) {
         return;
     }
-    Stagecraft::Write(block, "CoinNum", CommonUtil::NumberFormatting(row->Coins));
+    Stagecraft::Write(block, "CoinNum", std::to_string(row->Coins));
     const std::vector<int>& rewards = row->Rewards;
     for (size_t pair = 0; pair + 1 < rewards.size(); pair += 2) {
         const std::string slot = fmt::format("Reward{}", pair / 2 + 1);
