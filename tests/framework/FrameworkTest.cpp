@@ -59,6 +59,27 @@ TEST_F(Framework, ListsKeepTheirLengthAndMapsDropBadKeys) {
     EXPECT_TRUE(decoder.DecodeObjectForKey("none", ZDVersion(9, 9, 9)).IsEqual({9, 9, 9}));
 }
 
+// A record is an object wherever it is kept: anything else leaves it as a missing one would, and is noted by its path,
+// as is a map or list of records that holds something else.
+TEST_F(Framework, AValueOfAnotherKindWhereARecordGoesDoesNotFit) {
+    const JsonData document = *JsonData::Parse(
+        R"({"v":7,"p":"abc","m":{"1":{"2":5},"2":[]},"items":{"1":{"1":2},"2":7},"list":[{"1":3},"x"],"ok":{"1":1}})");
+    const ZDDecoder decoder(document);
+    const ZDMisfits misfits;
+    ZDVersion version(9, 9, 9);
+    decoder.Decode("v", version);
+    EXPECT_TRUE(version.IsEqual({9, 9, 9}));
+    EXPECT_TRUE(decoder.Get<std::optional<ZDVersion>>("p").value_or(ZDVersion(9, 9, 9)).IsEqual({}));
+    EXPECT_TRUE(decoder.DecodeObjectForKey("p", ZDVersion(9, 9, 9)).IsEqual({}));
+    EXPECT_EQ((decoder.Get<std::map<int, ZDVersion>>("m").size()), 2u);
+    EXPECT_EQ(decoder.GetDecoderIntDictionary("items").size(), 1u);
+    EXPECT_EQ(decoder.GetDecoderArray("list").size(), 2u);
+    EXPECT_TRUE(decoder.GetDecoderIntDictionary("v").empty());
+    EXPECT_TRUE(decoder.DecodeObjectForKey<ZDVersion>("ok").IsEqual({1, 0, 0}));
+    EXPECT_EQ(misfits.Found(), (std::vector<std::string>{R"("v": 7)", R"("p": "abc")", R"("p": "abc")", R"("m/2": [])",
+                                                         R"("items/2": 7)", R"("list/1": "x")", R"("v": 7)"}));
+}
+
 TEST_F(Framework, LooseContainersShareWhatTheyWrapAndReadLeniently) {
     const auto list = std::make_shared<ZDArray::Values>();
     ZDArray array(list);

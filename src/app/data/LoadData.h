@@ -18,10 +18,19 @@ std::unique_ptr<Record> ReadSavedRecord(const Record& fresh, const std::string& 
     }
     auto record = std::make_unique<Record>();
     const ZDMisfits misfits;
+    const ZDKeysAsked asked(*document);
     try {
         ZDDecoder(*document).ReadInto(*record);
     } catch (const std::exception&) {
         copy.Why = "cannot be read";
+        return nullptr;
+    }
+    // The keys that the record reads tell its file, even where a new one of it writes none; a file with no keys at all
+    // is what such a new record writes.
+    const JsonData::Members& members = document->AsObject();
+    if (!members.empty() &&
+        std::ranges::none_of(members, [&](const auto& member) { return asked.Contains(member.key); })) {
+        copy.Why = "holds another record (none of its keys)";
         return nullptr;
     }
     copy.Misfits = misfits.Found();

@@ -337,10 +337,7 @@ void RaceModule::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyRound, Round);
     decoder.Decode(CoderKeyIsWaitUpdateData, IsWaitUpdateData);
     decoder.Decode(CoderKeyDisplayNumToClose, DisplayNumToClose);
-    if (const auto round = decoder.GetDecoderForKey(CoderKeyRaceRound)) {
-        RaceRound_ = std::make_unique<RaceRound>();
-        RaceRound_->InitWithCoder(*round);
-    }
+    decoder.Decode(CoderKeyRaceRound, RaceRound_);
     decoder.Decode(CoderKeyAirShipLevelMinTime, AirShipLevelMinTime);
     decoder.Decode(CoderKeyBalloonLevelMinTime, BalloonLevelMinTime);
     decoder.Decode(CoderKeyAirShipLevelConfig, AirShipLevelConfig);

@@ -7,6 +7,7 @@ namespace {
 /// The gatherer of this thread, and the keys above the value being read while there is one.
 thread_local ZDMisfits* tMisfits = nullptr;
 thread_local std::vector<std::string> tPath;
+thread_local ZDKeysAsked* tAsked = nullptr;
 
 }  // namespace
 
@@ -52,15 +53,40 @@ ZDMisfits::Step::~Step() {
     }
 }
 
+ZDKeysAsked::ZDKeysAsked(const JsonData& document) : _document(&document), _outer(std::exchange(tAsked, this)) {}
+
+ZDKeysAsked::~ZDKeysAsked() {
+    tAsked = _outer;
+}
+
+void ZDKeysAsked::Ask(const JsonData& node, std::string_view key) {
+    if (tAsked && tAsked->_document == &node && !tAsked->Contains(std::string(key))) {
+        tAsked->_keys.emplace_back(key);
+    }
+}
+
 std::optional<ZDDecoder> ZDDecoder::GetDecoderForKey(std::string_view key) const {
+    ZDKeysAsked::Ask(*_node, key);
     const JsonData* member = _node->Find(key);
     return member ? std::optional(ZDDecoder(*member)) : std::nullopt;
 }
 
 OrderedMap<int, ZDDecoder> ZDDecoder::GetDecoderIntDictionary(std::string_view key) const {
+    ZDKeysAsked::Ask(*_node, key);
     OrderedMap<int, ZDDecoder> decoders;
-    for (const auto& [name, member] : (*_node)[key].AsObject()) {
-        if (const auto number = ReadKey<int>(name)) {
+    const JsonData* map = _node->Find(key);
+    if (!map) {
+        return decoders;
+    }
+    if (!map->IsObject()) {
+        ZDMisfits::Note(key, *map);
+        return decoders;
+    }
+    const ZDMisfits::Step step(key);
+    for (const auto& [name, member] : map->AsObject()) {
+        if (!member.IsObject()) {
+            ZDMisfits::Note(name, member);
+        } else if (const auto number = ReadKey<int>(name)) {
             decoders.erase(*number);
             decoders.emplace(*number, ZDDecoder(member));
         }
@@ -69,7 +95,22 @@ OrderedMap<int, ZDDecoder> ZDDecoder::GetDecoderIntDictionary(std::string_view k
 }
 
 std::vector<ZDDecoder> ZDDecoder::GetDecoderArray(std::string_view key) const {
-    const JsonData::Items& elements = (*_node)[key].AsArray();
+    ZDKeysAsked::Ask(*_node, key);
+    const JsonData* list = _node->Find(key);
+    if (!list) {
+        return {};
+    }
+    if (!list->IsArray()) {
+        ZDMisfits::Note(key, *list);
+        return {};
+    }
+    const ZDMisfits::Step step(key);
+    const JsonData::Items& elements = list->AsArray();
+    for (size_t index = 0; index < elements.size(); ++index) {
+        if (!elements[index].IsObject()) {
+            ZDMisfits::Note(std::to_string(index), elements[index]);
+        }
+    }
     return std::vector<ZDDecoder>(elements.begin(), elements.end());
 }
 

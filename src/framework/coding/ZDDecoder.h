@@ -44,6 +44,26 @@ private:
     ZDMisfits* _outer;
 };
 
+/// Gathers, while it lives, the keys that a read on this thread asks of one document's own members, whether the
+/// document has them or not: the keys of the record being read, even where a new one of it would write none.
+class ZDKeysAsked {
+public:
+    explicit ZDKeysAsked(const JsonData& document);
+    ~ZDKeysAsked();
+    ZDKeysAsked(const ZDKeysAsked&) = delete;
+    ZDKeysAsked& operator=(const ZDKeysAsked&) = delete;
+
+    bool Contains(const std::string& key) const { return std::ranges::find(_keys, key) != _keys.end(); }
+
+    /// Notes that `key` was asked of `node`; nothing unless `node` is the gatherer's document.
+    static void Ask(const JsonData& node, std::string_view key);
+
+private:
+    const JsonData* _document;
+    std::vector<std::string> _keys;
+    ZDKeysAsked* _outer;
+};
+
 /// Reads one record out of a document, which must outlive it. Nothing here fails: what is absent, or is of the wrong
 /// kind, leaves the default in place.
 class ZDDecoder {
@@ -83,7 +103,10 @@ public:
     Record DecodeObjectForKey(std::string_view key, Record fallback = {}) const {
         if (const auto member = GetDecoderForKey(key)) {
             Record record{};
-            member->ReadInto(record);
+            const ZDMisfits::Step step(key);
+            if (!member->ReadInto(record)) {
+                ZDMisfits::Note({}, *member->_node);
+            }
             return record;
         }
         return fallback;
@@ -124,7 +147,8 @@ public:
         return fallback;
     }
 
-    // For records whose class has to be chosen before they are read.
+    // For records whose class has to be chosen before they are read. A map or list of records that holds something
+    // else, or a record in one that is no object, does not fit; such a record is left out of the map.
     std::optional<ZDDecoder> GetDecoderForKey(std::string_view key) const;
     OrderedMap<int, ZDDecoder> GetDecoderIntDictionary(std::string_view key) const;
     std::vector<ZDDecoder> GetDecoderArray(std::string_view key) const;
@@ -137,6 +161,10 @@ public:
         } else if constexpr (std::is_arithmetic_v<Value> || std::same_as<Value, std::string>) {
             return ReadPlain(value);
         } else if constexpr (std::derived_from<Value, IZDCoding>) {
+            // A record is saved as an object: anything else leaves it as a missing one would, and does not fit.
+            if (!_node->IsObject()) {
+                return false;
+            }
             static_cast<IZDCoding&>(value).InitWithCoder(*this);
             return true;
         } else if constexpr (requires { typename Value::mapped_type; }) {

@@ -12,6 +12,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "events/mergepass/MergePassData.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/coding/ZDEncryptRC4.h"
 #include "host/posix/SaveJournal.h"
@@ -223,6 +224,131 @@ TEST_F(SavedProgress, WithoutAWholeCopyVouchedForTheBestCopyLeftIsRead) {
         EXPECT_EQ(files.Read(kUserBackup), backup) << "the backup stands";
         EXPECT_FALSE(files.Exists(std::string(kUser) + ".unreadable"));
     }
+}
+
+/// The paths of the records nested in `node`, at every depth, each as its keys from the top.
+void NestedRecords(const JsonData& node, std::vector<std::string>& path, std::vector<std::vector<std::string>>& found) {
+    const auto visit = [&](std::string step, const JsonData& value) {
+        path.push_back(std::move(step));
+        if (value.IsObject()) {
+            found.push_back(path);
+        }
+        NestedRecords(value, path, found);
+        path.pop_back();
+    };
+    if (node.IsObject()) {
+        for (const auto& [key, value] : node.AsObject()) {
+            visit(key, value);
+        }
+    } else if (node.IsArray()) {
+        for (size_t index = 0; index < node.AsArray().size(); ++index) {
+            visit(std::to_string(index), node.AsArray()[index]);
+        }
+    }
+}
+
+/// `node` with the value at `path` replaced.
+JsonData Replaced(const JsonData& node, std::span<const std::string> path, const JsonData& with) {
+    if (path.empty()) {
+        return with;
+    }
+    if (node.IsArray()) {
+        JsonData::Items items = node.AsArray();
+        JsonData& item = items.at(*Strings::ParseInt(path.front()));
+        item = Replaced(item, path.subspan(1), with);
+        return JsonData::NewArray(std::move(items));
+    }
+    JsonData object = JsonData::NewObject();
+    for (const auto& [key, value] : node.AsObject()) {
+        object.Set(key, key == path.front() ? Replaced(value, path.subspan(1), with) : value);
+    }
+    return object;
+}
+
+// A record nested in a saved one, at any depth, that holds a value of another kind: with no sums to tell, the file
+// does not read as a whole record of its kind, its backup is read, and the backup stands.
+TEST_F(SavedProgress, ANestedRecordOfAnotherKindNeverTakesThePlaceOfItsBackup) {
+    UserData& player = Launch();
+    player.UnlockedLevelID = 60;
+    player.GetBagData().Add({1, 4321, 101, 3, 102, 7});
+    DataManager::GetMergeData().IsFinishFirstMerge = true;
+    DataManager::SaveDataManager();
+    Launch();
+    const std::map<std::string, std::string> saved = files.Contents;
+    const std::string progress = Progress();
+
+    int cases = 0;
+    for (const auto& [path, backup] : {std::pair(kUser, kUserBackup), std::pair(kMerge, "/data/mergedatabk.bin")}) {
+        const std::optional<JsonData> document = JsonData::Parse(ZDEncryptRC4::Decrypt(saved.at(path), kKey));
+        ASSERT_TRUE(document && saved.contains(backup));
+        std::vector<std::string> at;
+        std::vector<std::vector<std::string>> records;
+        NestedRecords(*document, at, records);
+        for (const std::vector<std::string>& record : records) {
+            for (const char* other : {"7", R"("abc")", "[]"}) {
+                const std::string where = Strings::Join(record, "/");
+                SCOPED_TRACE(fmt::format("{} with {} at {}", path, other, where));
+                files.Contents = saved;
+                files.Contents.erase(kSums);
+                Store(path, Replaced(*document, record, *JsonData::Parse(other)).ToJson());
+                const std::vector<std::string> lines = LaunchLines();
+                ++cases;
+                EXPECT_EQ(Progress(), progress);
+                EXPECT_EQ(files.Contents.at(backup), saved.at(backup));
+                EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+                    return line.starts_with(path) && line.find("is read instead") != std::string::npos;
+                })) << Strings::Join(lines, "\n");
+            }
+        }
+    }
+    RecordProperty("nested_values_replaced", cases);
+}
+
+// A record whose new one writes nothing is still told from another record's file by the keys it reads, and its own
+// new file, which holds no keys at all, still reads as it.
+TEST_F(SavedProgress, ARecordThatWritesNothingWhenNewIsToldByTheKeysItReads) {
+    Launch();
+    MergePassData::Current().Round.emplace().PassLevel = 9;
+    MergePassData::Current().Round->PassPointsNum = 800;
+    MergePassData::Current().Save();
+    MergePassData::Unload();
+    MergePassData::Current();
+    const std::string pass = MergePassData::Current().DataFileName();
+    const std::string passBackup = MergePassData::Current().BackupFileName();
+    ASSERT_TRUE(files.Contents.contains(passBackup));
+    const std::map<std::string, std::string> saved = files.Contents;
+    std::vector<std::string> lines;
+    struct Listener : Trackable {
+    } listener;
+    const auto restart = [&] {
+        lines.clear();
+        Restart();
+        Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) { lines.emplace_back(message); });
+        MergePassData::Unload();
+    };
+    for (const std::string_view sums : {"whole", "missing"}) {
+        SCOPED_TRACE(fmt::format("the sums {}", sums));
+        files.Contents = saved;
+        files.Contents[pass] = saved.at(kApp);
+        if (sums == "missing") {
+            files.Contents.erase(kSums);
+        }
+        restart();
+        ASSERT_TRUE(MergePassData::Current().Round);
+        EXPECT_EQ(MergePassData::Current().Round->PassLevel, 9);
+        EXPECT_EQ(MergePassData::Current().Round->PassPointsNum, 800);
+        EXPECT_EQ(files.Contents.at(passBackup), saved.at(passBackup));
+        EXPECT_TRUE(HasLine(lines, pass + " holds another record")) << Strings::Join(lines, "\n");
+    }
+
+    files.Contents = saved;
+    files.Contents.erase(kSums);
+    files.Contents.erase(passBackup);
+    Store(pass.c_str(), "{}");
+    restart();
+    EXPECT_FALSE(MergePassData::Current().Round);
+    EXPECT_FALSE(HasLine(lines, pass + " holds another record"));
+    EXPECT_FALSE(files.Contents.contains(pass + ".unreadable"));
 }
 
 // A backup that cannot be written leaves the record without one, and says so.
