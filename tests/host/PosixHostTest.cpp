@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/ports/Ports.h"
 #include "host/posix/DiskFileSystem.h"
 #include "host/posix/Installation.h"
+#include "host/posix/SaveJournal.h"
 #include "host/posix/TemporaryDirectory.h"
 
 namespace Host {
@@ -55,6 +58,33 @@ TEST(DataFolder, ListsOnlyTheFilesDirectlyInAFolder) {
     EXPECT_THAT(files.List(scratch.Path()), testing::Not(testing::Contains("Backup")));
     EXPECT_EQ(files.List(scratch.Path() + "/Backup/anna"), std::vector<std::string>{"c.bin"});
     EXPECT_EQ(files.List(scratch.Path() + "/absent"), std::vector<std::string>());
+}
+
+// A file far past any save's size, as a damaged disk can leave one, is told by its size and never read into memory: a
+// journal of that size is left out, and a file written over one takes its new content.
+TEST(DataFolder, AFileFarPastAnySavesSizeIsNeverRead) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    const std::string journal = scratch.Path() + "/" + SaveJournal::kFileName;
+    const std::string record = scratch.Path() + "/userdata.bin";
+    constexpr std::uintmax_t kHuge = std::uintmax_t{15} << 40;
+    for (const std::string& path : {journal, record}) {
+        files.Write(path, "");
+        std::error_code error;
+        std::filesystem::resize_file(path, kHuge, error);
+        if (error) {
+            GTEST_SKIP() << "this disk holds no sparse file of 15 TiB";
+        }
+    }
+    EXPECT_EQ(files.Size(record), kHuge);
+    EXPECT_FALSE(files.Size(scratch.Path() + "/absent"));
+    Engine::Log::Force(false);
+    SaveJournal game(files);
+    EXPECT_FALSE(files.Exists(journal));
+    EXPECT_EQ(game.Size(record), kHuge);
+    EXPECT_TRUE(game.Replace(record, "new"));
+    EXPECT_TRUE(game.Commit(true));
+    EXPECT_EQ(files.Read(record), "new");
 }
 
 TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {

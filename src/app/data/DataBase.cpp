@@ -77,6 +77,10 @@ int DataBase::SavedCopy::Trust() const {
 
 std::optional<JsonData> DataBase::Inspect(const std::string& path, SavedCopy& copy) const {
     FileSystem& files = Ports::Files();
+    if (const std::optional<std::uintmax_t> size = files.Size(path); size && *size > FileSystem::kLargestSaveFile) {
+        copy.Why = Strings::Format("is larger than any record can be ({0} bytes)", *size);
+        return std::nullopt;
+    }
     const std::optional<std::string> bytes = files.Read(path);
     if (!bytes) {
         copy.Why = files.Exists(path) ? "cannot be read" : "is missing";

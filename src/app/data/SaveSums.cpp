@@ -59,7 +59,20 @@ std::string SaveSums::Encode(const Sums& sums) {
 }
 
 SaveSums::Sums SaveSums::Read() {
-    const std::optional<std::string> bytes = Ports::Files().Read(SumsPath());
+    FileSystem& files = Ports::Files();
+    if (const std::optional<std::uintmax_t> size = files.Size(SumsPath());
+        size && *size > FileSystem::kLargestSaveFile) {
+        // Said once, as any damage is; nothing of it is read into memory.
+        struct TooLarge {
+            bool IsSaid = false;
+        };
+        if (!std::exchange(Global<TooLarge>().IsSaid, true)) {
+            Log::Warning("{} is larger than any save can be ({} bytes), and the saves are read without it", SumsPath(),
+                         *size);
+        }
+        return {};
+    }
+    const std::optional<std::string> bytes = files.Read(SumsPath());
     if (!bytes) {
         return {};
     }

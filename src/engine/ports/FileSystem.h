@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,21 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// A year's play saves about 100 KB in all, most of it in the user record and the merge board: no save file comes
+    /// near this, over a hundred times the whole save, so a larger one is damaged. It is never read into memory, which
+    /// a size far past the memory there is would stop the start at.
+    static constexpr std::uintmax_t kLargestSaveFile = std::uintmax_t{16} << 20;
+
     /// The game's private folder, without a trailing slash. It exists.
     virtual std::string DataDirectory() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// The size of a file in bytes, without reading it; nothing when there is no file to read.
+    virtual std::optional<std::uintmax_t> Size(const std::string& path) const {
+        const std::optional<std::string> bytes = Read(path);
+        return bytes ? std::optional<std::uintmax_t>(bytes->size()) : std::nullopt;
+    }
     /// The names of the files directly in a folder, in ascending order; none when there is no such folder.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -23,6 +23,7 @@ public:
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override { return _disk.Exists(path); }
     std::optional<std::string> Read(const std::string& path) const override { return _disk.Read(path); }
+    std::optional<std::uintmax_t> Size(const std::string& path) const override { return _disk.Size(path); }
     std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
 
     bool Write(const std::string& path, std::string_view bytes) override {

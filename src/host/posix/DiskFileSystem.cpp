@@ -73,6 +73,12 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
     return ReadWholeFile(path);
 }
 
+std::optional<std::uintmax_t> DiskFileSystem::Size(const std::string& path) const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code error;

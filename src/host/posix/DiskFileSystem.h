@@ -19,6 +19,7 @@ public:
     std::string DataDirectory() const override { return _dataDirectory; }
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::uintmax_t> Size(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool Rename(const std::string& from, const std::string& to) override;

@@ -94,6 +94,14 @@ std::optional<std::string> SaveJournal::Read(const std::string& path) const {
     return change != _changes.end() ? change->second : _disk.Read(path);
 }
 
+std::optional<std::uintmax_t> SaveJournal::Size(const std::string& path) const {
+    const auto change = _changes.find(path);
+    if (change == _changes.end()) {
+        return _disk.Size(path);
+    }
+    return change->second ? std::optional<std::uintmax_t>(change->second->size()) : std::nullopt;
+}
+
 std::vector<std::string> SaveJournal::List(const std::string& folder) const {
     std::set<std::string> names;
     for (const std::string& name : _disk.List(folder)) {
@@ -123,8 +131,9 @@ bool SaveJournal::Rename(const std::string& from, const std::string& to) {
     if (!bytes) {
         return false;
     }
-    // A file given back the content it holds leaves the disk nothing to do.
-    if (Read(to) != bytes) {
+    // A file given back the content it holds leaves the disk nothing to do; one of another size (a damaged one far past
+    // any save's) is not read to tell.
+    if (Size(to) != bytes->size() || Read(to) != bytes) {
         _changes[to] = std::move(bytes);
     }
     // A file that only ever lived here, as a temporary one does, leaves nothing to remove.
@@ -336,6 +345,11 @@ std::optional<SaveJournal::Changes> SaveJournal::Decode(std::string_view bytes) 
 }
 
 void SaveJournal::Recover() {
+    if (const std::optional<std::uintmax_t> size = _disk.Size(JournalPath()); size && *size > kLargestSaveFile) {
+        Engine::Log::Warning("{} is larger than any save can be ({} bytes), and is left out", JournalPath(), *size);
+        _disk.Remove(JournalPath());
+        return;
+    }
     const std::optional<std::string> bytes = _disk.Read(JournalPath());
     if (!bytes) {
         return;

@@ -5,10 +5,14 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <span>
 
+#include "app/data/FileConfig.h"
+#include "app/data/SaveSums.h"
 #include "app/startup/AppLifeCycle.h"
 #include "engine/core/Log.h"
 #include "framework/coding/Json.h"
+#include "framework/coding/ZDEncryptRC4.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
@@ -20,11 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Wound { Byte, OtherRecord, CutShort, Folder };
+enum class Wound { Byte, OtherRecord, CutShort, Folder, NestedValue };
 constexpr std::pair<Wound, const char*> kWounds[] = {{Wound::Byte, "byte"},
                                                      {Wound::OtherRecord, "other record"},
                                                      {Wound::CutShort, "cut short"},
-                                                     {Wound::Folder, "folder"}};
+                                                     {Wound::Folder, "folder"},
+                                                     {Wound::NestedValue, "nested value"}};
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -61,12 +66,15 @@ struct Start {
     std::vector<std::string> Errors;
     /// The warnings that named the damaged file.
     std::vector<std::string> Refusals;
+    /// The key that the game's saves are enciphered under, which the host's settings hold.
+    std::string SaveKey;
 };
 
 Start StartOn(const Options& options, const std::string& watched) {
     Start start;
     try {
         Driver driver(options);
+        start.SaveKey = FileConfig::GameEncryptKey();
         struct Watcher : Trackable {
         } watcher;
         Log::OnMessage() += Bind(&watcher, [&](Log::Level level, std::string_view message) {
@@ -87,8 +95,68 @@ Start StartOn(const Options& options, const std::string& watched) {
     return start;
 }
 
+/// The paths of the records and maps nested in `node`, at every depth, each as its keys from the top.
+void NestedObjects(const JsonData& node, std::vector<std::string>& path, std::vector<std::vector<std::string>>& found) {
+    const auto visit = [&](std::string step, const JsonData& value) {
+        path.push_back(std::move(step));
+        if (value.IsObject()) {
+            found.push_back(path);
+        }
+        NestedObjects(value, path, found);
+        path.pop_back();
+    };
+    if (node.IsObject()) {
+        for (const auto& [key, value] : node.AsObject()) {
+            visit(key, value);
+        }
+    } else if (node.IsArray()) {
+        for (size_t index = 0; index < node.AsArray().size(); ++index) {
+            visit(std::to_string(index), node.AsArray()[index]);
+        }
+    }
+}
+
+/// `node` with the value at `path` replaced.
+JsonData Replaced(const JsonData& node, std::span<const std::string> path, const JsonData& with) {
+    if (path.empty()) {
+        return with;
+    }
+    if (node.IsArray()) {
+        JsonData::Items items = node.AsArray();
+        JsonData& item = items.at(*Strings::ParseInt(path.front()));
+        item = Replaced(item, path.subspan(1), with);
+        return JsonData::NewArray(std::move(items));
+    }
+    JsonData object = JsonData::NewObject();
+    for (const auto& [key, value] : node.AsObject()) {
+        object.Set(key, key == path.front() ? Replaced(value, path.subspan(1), with) : value);
+    }
+    return object;
+}
+
+/// A number in the place of one of the file's nested records, the deeper the likelier, with no sums to tell the file
+/// from the game's own.
+void WoundNested(const fs::path& folder, const fs::path& file, const std::string& key, std::mt19937_64& random) {
+    fs::remove(folder / SaveSums::kFileName);
+    const std::optional<JsonData> document = JsonData::Parse(ZDEncryptRC4::Decrypt(ReadText(file), key));
+    std::vector<std::string> path;
+    std::vector<std::vector<std::string>> nested;
+    if (document) {
+        NestedObjects(*document, path, nested);
+    }
+    if (nested.empty()) {
+        return;
+    }
+    std::vector<double> weights;
+    for (const std::vector<std::string>& at : nested) {
+        weights.push_back(static_cast<double>(at.size()));
+    }
+    const auto& at = nested[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
+    WriteText(file, ZDEncryptRC4::Encrypt(Replaced(*document, at, JsonData(int64_t{7})).ToJson(), key));
+}
+
 void Wind(Wound wound, const fs::path& folder, const std::string& name, const std::vector<std::string>& records,
-          std::mt19937_64& random) {
+          const std::string& key, std::mt19937_64& random) {
     const fs::path file = folder / name;
     std::string bytes = ReadText(file);
     switch (wound) {
@@ -110,6 +178,7 @@ void Wind(Wound wound, const fs::path& folder, const std::string& name, const st
             fs::remove(file);
             fs::create_directory(file);
             break;
+        case Wound::NestedValue: WoundNested(folder, file, key, random); break;
     }
 }
 
@@ -137,7 +206,7 @@ void DamageRun::Play(const Options& options) const {
         const Host::TemporaryDirectory settled;
         fs::copy(entry.path(), settled.Path(), fs::copy_options::recursive);
         onSave.DataDirectory = settled.Path();
-        StartOn(onSave, {});
+        const std::string key = StartOn(onSave, {}).SaveKey;
         const auto startOn = [&](const std::function<void(const fs::path&)>& harm, const std::string& watched) {
             const Host::TemporaryDirectory copy;
             fs::copy(settled.Path(), copy.Path(), fs::copy_options::recursive);
@@ -168,8 +237,8 @@ void DamageRun::Play(const Options& options) const {
             bool isRead = false;
             for (const auto& [wound, woundName] : kWounds) {
                 const Wound kind = wound;
-                const Start damaged =
-                    startOn([&](const fs::path& folder) { Wind(kind, folder, record, records, random); }, "/" + record);
+                const Start damaged = startOn(
+                    [&](const fs::path& folder) { Wind(kind, folder, record, records, key, random); }, "/" + record);
                 if (!damaged.Errors.empty()) {
                     fault(record, woundName, Strings::Join(damaged.Errors, "; "));
                 } else if (damaged.Holdings != whole.Holdings) {

@@ -351,6 +351,17 @@ TEST_F(SavedProgress, ARecordThatWritesNothingWhenNewIsToldByTheKeysItReads) {
     EXPECT_FALSE(files.Contents.contains(pass + ".unreadable"));
 }
 
+// A file larger than any record can be is never read into memory: its backup is read, with a line.
+TEST_F(SavedProgress, AFileLargerThanAnyRecordIsPassedOverForItsBackup) {
+    Launch().UnlockedLevelID = 44;
+    DataManager::SaveDataManager();
+    Launch();
+    files.Contents[kUser].resize(FileSystem::kLargestSaveFile + 1, 'x');
+    const std::vector<std::string> lines = LaunchLines();
+    EXPECT_EQ(DataManager::CurrentUser().UnlockedLevelID, 44);
+    EXPECT_TRUE(HasLine(lines, std::string(kUser) + " is larger than any record can be")) << Strings::Join(lines, "\n");
+}
+
 // A backup that cannot be written leaves the record without one, and says so.
 TEST_F(SavedProgress, ABackupThatCannotBeWrittenIsNamed) {
     Launch();
