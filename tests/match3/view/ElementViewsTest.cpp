@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SpriteRenderer.h"
 #include "match3/model/TileConvert.h"
 #include "support/BoardPlan.h"
@@ -102,5 +104,44 @@ TEST(ElementViews, ABarLiesAlongItsCellsWithItsHeadUpright) {
     }
 }
 
+// A hit that leaves a piggy bank standing hops it on the pivot at its foot for 0.4 s and rocks it about that foot for
+// 0.65 s, the picture keeping its shape; the hit that leaves nothing hides it.
+TEST(ElementViews, APiggyBankHopsAndRocksOnItsFootWhenHit) {
+    TestBoard game(".../...", BoardPlan{.Elements = {{{0, 1}, "31#6=3"}}});
+    Ref<ElementNode> pig;
+    for (const Ref<ElementNode>& node : game.Board().Elements().ElementNodes()) {
+        pig = node->Data().Type == ElementType::Piggy ? node : pig;
+    }
+    ASSERT_TRUE(pig);
+    const GameObject& pivot = *pig->Container().Child("Pivot");
+    const GameObject& picture = *pivot.Child("ElementSprite");
+    constexpr float kRest = -0.44f;
+    EXPECT_FLOAT_EQ(pivot.LocalPosition().y, kRest);
+    EXPECT_FLOAT_EQ(picture.LocalPosition().y, -kRest);
+    const auto angle = [&] { return std::remainder(pivot.LocalRotation().z, 360.f); };
+    const auto frameOf = [](float seconds) { return RoundToInt(seconds / Host::HeadlessHost::kFrameSeconds); };
+    pig->DoExplode(0);
+    float highest = kRest;
+    float widest = 0;
+    for (int frame = 1; frame <= frameOf(0.65f) + 1; ++frame) {
+        game.Step();
+        highest = std::max(highest, pivot.LocalPosition().y);
+        widest = std::max(widest, std::abs(angle()));
+        EXPECT_EQ(picture.LocalScale(), Vec3(1)) << frame;
+        if (frame == frameOf(0.45f)) {
+            EXPECT_NEAR(pivot.LocalPosition().y, kRest, 1e-4f) << "the hop is over";
+            EXPECT_GT(std::abs(angle()), 0.05f) << "the rock goes on";
+        }
+    }
+    EXPECT_GT(highest, kRest + 0.05f);
+    EXPECT_GT(widest, 1.5f);
+    EXPECT_NEAR(pivot.LocalPosition().y, kRest, 1e-4f);
+    EXPECT_NEAR(angle(), 0, 1e-3f);
+    while (!pig->IsExplodeFinish()) {
+        pig->DoExplode(0);
+        game.Wait(0.7f);
+    }
+    EXPECT_FALSE(pig->Container().IsActiveSelf());
+}
 }  // namespace
 }  // namespace Game
