@@ -191,13 +191,18 @@ Routine FirstGuidePlot() {
 
 Routine ShowFirstHelpPlot() {
     HomePage::Instance()->SetUIMoveOut();
-    if (!DataManager::GetHelpCurRoom().IsShowHelpOpen) {
-        co_await ShowFirstHelpRoomOpen();
-    }
     co_await PlotView::Play(Help, 1, kFirstPlot);
     DataManager::GetHelpData().NextGuide();
     DataManager::SaveUserData();
     co_await Decorate(false);
+}
+
+/// The rescue's opening and then its first plot. A run that ends between the two plays the opening again, since the
+/// step stays due until the plot has been seen.
+Routine PlayHelpOpening() {
+    HomePage::Instance()->SetUIMoveOut();
+    co_await ShowFirstHelpRoomOpen();
+    co_await ShowFirstHelpPlot();
 }
 
 Routine PlayOpeningFilm() {
@@ -269,8 +274,12 @@ void HouseFlow::JudgeGuide() {
 
 void HouseFlow::ShowHelpGuidePlotOpen() {
     if (DataManager::GetHelpData().GuideID == HelpGuideID::PlotOpen) {
-        Run(ShowFirstHelpPlot());
+        Run(PlayHelpOpening());
     }
+}
+
+void HouseFlow::ShowOldPlayerHelpGuidePlotOpen() {
+    Run(ShowFirstHelpPlot());
 }
 
 void HouseFlow::JudgeShowWhitchBuildBtn(GameObject& buttons) {

@@ -27,6 +27,8 @@ public:
     static void ShowPlPlotOpen();
     static void JudgeGuide();
     static void ShowHelpGuidePlotOpen();
+    /// The first plot of the rescues for a player from before them, who gets no opening.
+    static void ShowOldPlayerHelpGuidePlotOpen();
 
     /// Shows the build button that the page and its room call for, with the count of what can be built.
     static void JudgeShowWhitchBuildBtn(GameObject& buttons);

@@ -129,7 +129,7 @@ void RegisterGuideSteps() {
         Task::HelpToPLPlotGuide2, [] { return IsOnWayToMainHouse(GuideID::PlotOpen); }, ShowHelpToPLPlotGuide);
     RegisterGuideStep(Task::OldPlayerHelpGuidePlotOpen, IsOldPlayerHelpOpeningDue, [] {
         HomeView::Instance()->RemoveGuideView();
-        HouseFlow::ShowHelpGuidePlotOpen();
+        HouseFlow::ShowOldPlayerHelpGuidePlotOpen();
     });
 }
 

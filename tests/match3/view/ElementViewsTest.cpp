@@ -74,7 +74,9 @@ TEST(ElementViews, ABarLiesAlongItsCellsWithItsHeadUpright) {
         const Vec2 along = glm::normalize(toFar);
         const Vec2 across{-along.y, along.x};
         const Rect bounds = body->LocalBounds();
-        float nearest = 1e9f, farthest = -1e9f, aside = 0;
+        float nearest = 1e9f;
+        float farthest = -1e9f;
+        float aside = 0;
         for (const Vec2& corner :
              {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
             const Vec2 offset = body->Node().ToWorld(corner) - start;
