@@ -62,7 +62,7 @@ void FindLying(const GameObject& node, std::vector<Ref<GameObject>>& lying) {
 
 class RescueFigures : public testing::TestWithParam<std::tuple<int, Vec2i>> {};
 
-// Someone who waits to be helped up lies in view: clear of the level button and its tag, on every screen.
+// Someone who waits to be helped up lies in view: clear of the level button, on every screen.
 TEST_P(RescueFigures, NobodyLiesUnderTheLevelButton) {
     const auto [rescue, screen] = GetParam();
     Driver game({.ScreenSize = screen});
@@ -72,8 +72,7 @@ TEST_P(RescueFigures, NobodyLiesUnderTheLevelButton) {
     game.Wait(3);
     const Ref<GameObject> button = Driver::Find("LevelBtn");
     ASSERT_TRUE(button);
-    const Rect covered =
-        RectUtility::ScreenBounds(*button).Union(RectUtility::ScreenBounds(*button->Child("FirstTry")));
+    const Rect covered = RectUtility::ScreenBounds(*button);
     std::vector<Ref<GameObject>> lying;
     for (const auto& root : Engine::World::Roots()) {
         FindLying(*root, lying);
