@@ -174,9 +174,11 @@ TEST(SmallLevels, AFallRoundACircleIsNoLevel) {
     EXPECT_EQ(run.Result, LevelResult::Refused) << run.ToJson();
 }
 
+// A rainbow with nothing to sweep is no move, and no reshuffle finds one: played, the level would be lost at its start,
+// so it is not started.
 TEST(SmallLevels, ARainbowWithNothingToSweepIsADeadBoard) {
     const LevelRun run = PlayText(R"({"6":"7=2","5":[{"2":{"0":"3,3,3"},"3":{"0":"2,1#5=5,2"}}]})");
-    EXPECT_EQ(run.Result, LevelResult::Lost) << run.ToJson();
+    EXPECT_EQ(run.Result, LevelResult::Refused) << run.ToJson();
 }
 
 /// The moves and the winning seed that the levels' table keeps for a level.

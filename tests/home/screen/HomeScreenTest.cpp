@@ -394,11 +394,45 @@ TEST_F(HomeScreen, TheTabsWaitForAForcedPopupTask) {
     EXPECT_EQ(MainView::Instance()->CurIndex(), home - 1);
 }
 
-// Each file would be played as some board, and a life lost on it, but for the first, which does not parse.
-TEST(LevelEntry, ADamagedLevelFileIsNotStartedAndCostsNoLife) {
+/// Taps the level button of a player at level 36 whose level file reads as `text`, and answers what the game logged.
+/// The level must not start, and no life may go.
+std::vector<std::string> TryToStartLevel36(const std::string& text) {
     // Below the home pass's level, whose season would greet the player first; the day's collect event has greeted
     // this player already.
     constexpr int kLevel = 36;
+    Driver game;
+    Playtest::Progress::SkipTo(kLevel);
+    Playtest::RegisterEventPlugins();
+    Playtest::EventPlugins::SettleAll();
+    Catalogue::Open([read = Host::Installation::CatalogueReader(), text, kLevel](const std::string& path) {
+        return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>(text) : read(path);
+    });
+    struct Listener : Trackable {
+        std::vector<std::string> Lines;
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
+        if (level >= Log::Level::Warning) {
+            listener.Lines.emplace_back(message);
+        }
+    });
+    game.UntilScene(SceneType::Room);
+    game.Wait(1);
+    const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
+    game.Tap("HomeView/LevelBtn");
+    game.Wait(2);
+    EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1")) << text;
+    EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives) << text;
+    EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room) << text;
+    game.TakeErrors();
+    return listener.Lines;
+}
+
+bool Says(const std::vector<std::string>& lines, const std::string& said) {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(said) != std::string::npos; });
+}
+
+// Each file would be played as some board, and a life lost on it, but for the first, which does not parse.
+TEST(LevelEntry, ADamagedLevelFileIsNotStartedAndCostsNoLife) {
     const std::pair<const char*, std::string_view> cases[] = {
         {R"({"3":)", "is damaged and is not read: "},
         {R"({"3":20,"6":"1=10","5":[{}]})", "is damaged and is not read: page 1 has no rows of tiles"},
@@ -407,34 +441,23 @@ TEST(LevelEntry, ADamagedLevelFileIsNotStartedAndCostsNoLife) {
         {R"({"3":20,"6":"1=10","5":[{"2":["3,3,3"]}]})", "is damaged and is not read: page 1 has no rows of tiles"},
     };
     for (const auto& [text, reason] : cases) {
-        Driver game;
-        Playtest::Progress::SkipTo(kLevel);
-        Playtest::RegisterEventPlugins();
-        Playtest::EventPlugins::SettleAll();
-        Catalogue::Open([read = Host::Installation::CatalogueReader(), text, kLevel](const std::string& path) {
-            return path.ends_with(fmt::format("/Level_{}.json", kLevel)) ? std::optional<std::string>(text)
-                                                                         : read(path);
-        });
-        struct Listener : Trackable {
-            std::vector<std::string> Errors;
-        } listener;
-        Log::OnMessage() += Bind(&listener, [&](Log::Level level, std::string_view message) {
-            if (level >= Log::Level::Error) {
-                listener.Errors.emplace_back(message);
-            }
-        });
-        game.UntilScene(SceneType::Room);
-        game.Wait(1);
-        const int lives = DataManager::CurrentUser().GetLivesData().RealLive();
-        game.Tap("HomeView/LevelBtn");
-        game.Wait(2);
-        EXPECT_FALSE(Driver::Find("PlayBtn") || Driver::Find("PlayBtn1")) << text;
-        EXPECT_EQ(DataManager::CurrentUser().GetLivesData().RealLive(), lives) << text;
-        EXPECT_EQ(AppLifeCycle::Instance().CurScene, SceneType::Room) << text;
-        const std::string said = fmt::format("Configs/Levels/Level_{}.json {}", kLevel, reason);
-        EXPECT_TRUE(std::ranges::any_of(listener.Errors,
-                                        [&](const std::string& line) { return line.find(said) != std::string::npos; }))
-            << text << ": " << Strings::Join(listener.Errors, "\n");
+        const std::vector<std::string> lines = TryToStartLevel36(text);
+        EXPECT_TRUE(Says(lines, fmt::format("Configs/Levels/Level_36.json {}", reason)))
+            << text << ": " << Strings::Join(lines, "\n");
+    }
+}
+
+// Started, such a board finds no move and no reshuffle that gives one: the level would be lost, a life gone, at once
+// and on every try.
+TEST(LevelEntry, ALevelWithoutAMoveFromItsStartIsNotStartedAndCostsNoLife) {
+    for (
+        const char* text :
+        {R"({"3":20,"6":"1=10","5":[{"2":{"0":"3,3,3","1":"3,3,3","2":"3,3,3"},"3":{"0":"2,2,2","1":"2,2,2","2":"2,2,2"}}]})",
+         R"({"3":20,"6":"1=10","5":[{"2":{"0":"3,3"},"3":{"0":","}}]})"}) {
+        const std::vector<std::string> lines = TryToStartLevel36(text);
+        EXPECT_TRUE(Says(lines, "Level 36: no move can be made from its start"))
+            << text << ": " << Strings::Join(lines, "\n");
+        EXPECT_TRUE(Says(lines, "Level 36 is missing or damaged, and is not started")) << text;
     }
 }
 

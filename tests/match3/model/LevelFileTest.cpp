@@ -79,7 +79,8 @@ TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
     };
     for (const auto& [colors, generator, isPlayable] : cases) {
         const std::string text =
-            fmt::format(R"({{"6":"1=9","4":[{}],"5":[{{"2":{{"0":"1,1,1"}},"4":["{}"]}}]}})", colors, generator);
+            fmt::format(R"({{"6":"1=9","4":[{}],"5":[{{"2":{{"0":"1,1,1","1":"3,3,3","2":"3,3,3"}},"4":["{}"]}}]}})",
+                        colors, generator);
         EXPECT_EQ(Read(text)->IsPlayable(), isPlayable) << text;
     }
 }
@@ -87,11 +88,11 @@ TEST_F(LevelFile, FedTooFewColoursCannotBePlayed) {
 TEST_F(LevelFile, AFallThatRunsInACircleCannotBePlayed) {
     // Entries on top; in the rows below, `R`, `L`, `U` turn the fall right, left and up.
     const std::pair<const char*, bool> cases[] = {
-        {"R D . / U L .", false},  // four cells round a square
-        {"R D . / U . L", true},   // the circle broken
-        {"R R D / U L L", false},  // six cells
-        {"R L . / . . .", true},   // two cells that fall into each other hold still
-        {". . . / . . .", true},
+        {"R D . / U L . / . . .", false},  // four cells round a square
+        {"R D . / U . L / . . .", true},   // the circle broken
+        {"R R D / U L L / . . .", false},  // six cells
+        {"R L . / . . . / . . .", true},   // two cells that fall into each other hold still
+        {". . . / . . . / . . .", true},
     };
     for (const auto& [rows, isPlayable] : cases) {
         std::vector<std::string> cells;
@@ -108,6 +109,36 @@ TEST_F(LevelFile, AFallThatRunsInACircleCannotBePlayed) {
             fmt::format(R"({{"6":"1=9","4":[1,2,3,4],"5":[{{"2":{{"0":"1,1,1",{}}}}}]}})", Strings::Join(cells, ","));
         EXPECT_EQ(Read(text)->IsPlayable(), isPlayable) << rows;
     }
+}
+
+// Such a board has no move when play begins, and the reshuffle that follows finds none: the level is lost at its start,
+// a life gone, every try. A board whose pieces can be rearranged or recoloured into a move is played.
+TEST_F(LevelFile, ABoardWithoutAMoveFromItsStartCannotBePlayed) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"("2":{"0":"3,3,3","1":"3,3,3","2":"3,3,3"},"3":{"0":"2,2,2","1":"2,2,2","2":"2,2,2"})", false},  // boxes
+        {R"("2":{"0":"3,3"})", false},                                                                      // two cells
+        {R"("2":{"0":"3,3,3"})", false},  // a row of three: a move would be a match
+        {R"("2":{"0":"3,3,3","1":"3,3,3","2":"3,3,3"},"3":{"0":",,","1":",,","2":",,"})", true},  // drawn at random
+        {R"("2":{"0":"1,1,1","1":"3,3,3","2":"3,3,3"})", true},  // empty cells that pieces fall into
+        // Fixed colours without a move: the reshuffle rearranges them into one.
+        {R"("2":{"0":"3,3,3,3","1":"3,3,3,3"},"3":{"0":"#4=3,#4=3,#4=1,#4=4","1":"#4=1,#4=2,#4=4,#4=3"})", true},
+        // A square of four: a swap keeps its colours, so it could only make a square of one colour out of one.
+        {R"("2":{"0":"3,3","1":"3,3"},"3":{"0":"#4=1,#4=2","1":"#4=2,#4=1"})", false},
+    };
+    for (const auto& [page, isPlayable] : cases) {
+        EXPECT_EQ(Read(fmt::format(R"({{"3":20,"6":"1=9","4":[1,2,3,4],"5":[{{{}}}]}})", page))->IsPlayable(),
+                  isPlayable)
+            << page;
+    }
+}
+
+// The check deals a board of its own, and leaves the draws of the level that is played as they would have been.
+TEST_F(LevelFile, TheCheckOfTheStartLeavesTheRulesDrawsAlone) {
+    const std::shared_ptr<LevelCfg> level = Read(kEveryFeature);
+    Random::Rules().Seed(7);
+    const uint64_t next = Random(Random::Rules()).Next();
+    EXPECT_TRUE(level->IsPlayable());
+    EXPECT_EQ(Random::Rules().Next(), next);
 }
 
 TEST_F(LevelFile, DropsWhatCannotLieOnAPage) {

@@ -8,7 +8,12 @@
 namespace Game {
 
 TilePage::TilePage(std::shared_ptr<TilePageCfg> pageCfg, std::shared_ptr<LevelCfg> levelCfg, bool isOpenProtect)
+    : TilePage(std::move(pageCfg), std::move(levelCfg), isOpenProtect, false) {}
+
+TilePage::TilePage(std::shared_ptr<TilePageCfg> pageCfg, std::shared_ptr<LevelCfg> levelCfg, bool isOpenProtect,
+                   bool isTrial)
     : IsOpenProtect(isOpenProtect),
+      _isTrial(isTrial),
       _tilePageCfg(std::move(pageCfg)),
       _levelCfg(std::move(levelCfg)),
       _range(_tilePageCfg->Range) {
@@ -154,7 +159,9 @@ void TilePage::CheckInitElements() {
         }
         InitElements();
     }
-    Ports::Phone().ShowMessage("opps !!!!");
+    if (!_isTrial) {
+        Ports::Phone().ShowMessage("opps !!!!");
+    }
 }
 
 TilePage::ReadyMatches TilePage::FindReadyMatches() const {

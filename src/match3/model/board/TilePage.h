@@ -27,6 +27,11 @@ public:
     /// Builds a board without ready-made matches and with at least one move, as far as the level allows.
     TilePage(std::shared_ptr<TilePageCfg> pageCfg, std::shared_ptr<LevelCfg> levelCfg, bool isOpenProtect = false);
 
+    /// Whether the board that the level starts with offers a move, or would once the game reshuffled it: a level
+    /// without one is lost at its start, every try. The board is dealt from a generator of its own, so the answer is
+    /// the same on every call and the rules' draws are left as they were.
+    static bool HasStartMove(const LevelCfg& level);
+
     LevelCfg& GetLevelCfg() const { return *_levelCfg; }
     const TilePageCfg& GetTilePageCfg() const { return *_tilePageCfg; }
 
@@ -177,6 +182,13 @@ public:
     const std::vector<TilePos>& CrystalBallKeyList() const { return _crystalBalls; }
 
 private:
+    /// A board dealt only to be looked at says nothing to the player when it cannot be made playable.
+    TilePage(std::shared_ptr<TilePageCfg> pageCfg, std::shared_ptr<LevelCfg> levelCfg, bool isOpenProtect,
+             bool isTrial);
+    /// What the level scene asks of a board when play begins: a move, or a free rainbow with a piece to sweep, or a
+    /// reshuffle that finds one.
+    bool IsPlayableOrShuffled();
+
     /// `IsMatchBegin`: one of the matches is made only of pieces whose colours the level file chose.
     struct ReadyMatches {
         std::vector<ElementPtr> Elements;
@@ -201,6 +213,7 @@ private:
     std::shared_ptr<CurtainData> FindCollecter(GoalType goal) const;
     const ShelfData* FindShelf(TilePos cell) const;
 
+    bool _isTrial = false;
     std::shared_ptr<TilePageCfg> _tilePageCfg;
     std::shared_ptr<LevelCfg> _levelCfg;
     TileRange _range;

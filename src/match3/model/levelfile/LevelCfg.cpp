@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "match3/model/board/TilePage.h"
 #include "match3/model/levelfile/CfgText.h"
 
 namespace Game {
@@ -128,9 +129,17 @@ bool LevelCfg::IsPlayable() const {
     };
     const auto isFed = [this](const auto& page) { return IsFedEnoughColors(*page, ElementColors); };
     const auto hasLoop = [](const auto& page) { return page->HasGravityLoop(); };
-    return Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
-           !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed) &&
-           std::ranges::none_of(TilePages, hasLoop);
+    if (!(Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
+          !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed) &&
+          std::ranges::none_of(TilePages, hasLoop))) {
+        return false;
+    }
+    // Such a level would be lost at its start, a life gone, every try.
+    if (!TilePage::HasStartMove(*this)) {
+        Log::Warning("Level {}: no move can be made from its start, not even after a reshuffle", LevelID);
+        return false;
+    }
+    return true;
 }
 
 const std::shared_ptr<TilePageCfg>& LevelCfg::CurrentTilePageCfg() {

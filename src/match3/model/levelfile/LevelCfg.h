@@ -29,8 +29,9 @@ public:
     /// it gets wrong falls back to a default when it is read. What is wrong is put in `problem`, when given.
     static bool IsLevelFile(const JsonData& cfg, std::string* problem = nullptr);
 
-    /// Whether there is a board, something to do on it and a move to do it with, and whether its pieces can come to
-    /// rest. A level without goals, or a coin level without moves, would count as won at once.
+    /// Whether there is a board, something to do on it and a move to do it with, whether its pieces can come to rest,
+    /// and whether its start board offers a move, as dealt or reshuffled. A level without goals, or a coin level
+    /// without moves, would count as won at once.
     bool IsPlayable() const;
     /// The first page, which is made when there is none.
     const std::shared_ptr<TilePageCfg>& CurrentTilePageCfg();

@@ -1,17 +1,12 @@
 #include "match3/model/matching/RepairController.h"
 
-#include <numeric>
-
 #include "app/util/LogHelp.h"
+#include "match3/model/matching/ShuffleSearch.h"
 #include "match3/view/board/TilePageLayer.h"
 
 namespace Game {
 namespace {
 
-// When rearranging does not help, pieces are recoloured: first by the generator's odds, then at will.
-constexpr int kPlainTries = 100;
-constexpr int kGeneratorTries = 200;
-constexpr int kMaxTries = 300;
 constexpr float kFlightSeconds = 1;
 constexpr float kShuffleSeconds = 1.3f;
 
@@ -32,9 +27,7 @@ std::vector<Vec3> ShufflePath(Vec2 from, Vec2 to) {
 std::vector<Ref<ElementNode>> RepairController::GetShuffleElementNodes(bool useBooster) const {
     std::vector<Ref<ElementNode>> nodes = _board.Elements().ElementNodes();
     std::erase_if(nodes, [&](const Ref<ElementNode>& node) {
-        const ElementData& piece = node->Data();
-        const bool isPiece = piece.Type == ElementType::Normal || (useBooster && piece.IsEffect());
-        return !isPiece || !piece.IsFree() || !_page.IsTileActive(piece.Pos);
+        return !ShuffleSearch::IsShuffled(_page, node->Data(), useBooster);
     });
     return nodes;
 }
@@ -45,32 +38,22 @@ bool RepairController::HasFreeRainbow() const {
 }
 
 void RepairController::ShuffleElements(bool useBooster) {
-    const std::vector<Ref<ElementNode>> pieces = GetShuffleElementNodes(useBooster);
-    std::vector<TilePos> homes;
-    homes.reserve(pieces.size());
-    for (const Ref<ElementNode>& piece : pieces) {
-        homes.push_back(piece->Cell());
+    const std::vector<Ref<ElementNode>> nodes = GetShuffleElementNodes(useBooster);
+    std::vector<ElementPtr> pieces;
+    pieces.reserve(nodes.size());
+    for (const Ref<ElementNode>& node : nodes) {
+        pieces.push_back(node->SharedData());
     }
-    const auto isPlayable = [&] {
-        if (!_page.GetMatchingElements().empty()) {
-            return useBooster;
-        }
-        _page.CheckMovable();
-        return _page.GetMatchHintsCount() > 0;
-    };
-    int attempt = 0;
-    do {
-        if (++attempt > kMaxTries) {
-            LogHelp::Debug("Shuffle count >= 300, then should fail, game over");
-            OnShuffleElementsFail.Run();
-            return;
-        }
-        TryShuffle(pieces, homes, attempt);
-    } while (!isPlayable());
-
-    const bool isRecolored = attempt > kPlainTries;
-    for (const Ref<ElementNode>& piece : pieces) {
-        FlyToNewCell(piece, isRecolored);
+    const int attempt = ShuffleSearch::Run(
+        _page, pieces, useBooster, [&](size_t x, size_t y) { _board.ExchangeCells(nodes[x], nodes[y]->SharedData()); });
+    if (attempt == 0) {
+        LogHelp::Debug("Shuffle count >= 300, then should fail, game over");
+        OnShuffleElementsFail.Run();
+        return;
+    }
+    const bool isRecolored = attempt > ShuffleSearch::kPlainTries;
+    for (const Ref<ElementNode>& node : nodes) {
+        FlyToNewCell(node, isRecolored);
     }
     _board.Clearing().AddActioningElements(&_board);
     Tween::Sequence(_board).AppendInterval(kShuffleSeconds).AppendCallback(Bind(this, [this, useBooster] {
@@ -80,33 +63,6 @@ void RepairController::ShuffleElements(bool useBooster) {
             _board.CheckAllMatchingElements();
         }
     }));
-}
-
-void RepairController::TryShuffle(const std::vector<Ref<ElementNode>>& pieces, const std::vector<TilePos>& homes,
-                                  int attempt) {
-    std::vector<size_t> order(pieces.size());
-    std::iota(order.begin(), order.end(), 0);
-    Random::Rules().Shuffle(order);
-    for (size_t i = 0; i < order.size(); i += 2) {
-        const size_t x = order[i];
-        const size_t y = order[(i + 1) % order.size()];
-        if (x != y && pieces[y]->Cell() != homes[x] && pieces[x]->Cell() != homes[y]) {
-            _board.ExchangeCells(pieces[x], pieces[y]->SharedData());
-        }
-        Recolor(pieces[x]->Data(), attempt);
-        Recolor(pieces[y]->Data(), attempt);
-    }
-}
-
-void RepairController::Recolor(ElementData& piece, int attempt) const {
-    if (attempt <= kPlainTries || piece.Type != ElementType::Normal) {
-        return;
-    }
-    if (attempt > kGeneratorTries) {
-        piece.Color = _page.GetLevelCfg().RandomColor();
-    } else if (_page.DefaultTileGenerator().Cfg.NormalOdds.GetOdds(piece.Color) > 0) {
-        piece.Color = _page.RandomColor();
-    }
 }
 
 void RepairController::FlyToNewCell(const Ref<ElementNode>& node, bool isRecolored) {

@@ -52,8 +52,6 @@ private:
     bool IsFedFrom(TilePos cell, TileDirection from, TilePos source) const;
     void CreateElementAt(TileData& tile);
 
-    void TryShuffle(const std::vector<Ref<ElementNode>>& pieces, const std::vector<TilePos>& homes, int attempt);
-    void Recolor(ElementData& piece, int attempt) const;
     /// A piece whose colour may have changed shows it anew.
     void FlyToNewCell(const Ref<ElementNode>& node, bool isRecolored);
 
