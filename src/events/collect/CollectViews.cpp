@@ -16,6 +16,7 @@
 #include "economy/presentation/tips/UIPropTipView.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
+#include "economy/wallet/PropClassify.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -299,7 +300,10 @@ void CollectMainView::PlayRewardsThen(const std::vector<int>& rewards, const Act
     const Action<> packs = SelfContained([then] { EventRewards::ShowCardPacks(then); });
     RewardsEffect& layer = RewardsEffect::Instance();
     layer.SetRoot(EffectMgr::GetTopTransform());
-    if (const auto play = rewards.empty() ? nullptr : layer.PlayRewards(PropFactory::GoldToPileOfGold(rewards))) {
+    // Coins are played as coins, so that they fly into the coin counters, which the grant has left as they were.
+    if (const auto play = rewards.empty()
+                              ? nullptr
+                              : layer.PlayRewards(PropClassify(rewards, 1), RewardsEffect::PosGroupType::Group1)) {
         play->OnPlayFinished += packs;
     } else {
         packs();
@@ -318,7 +322,7 @@ void CollectMainView::GiftThen(const std::vector<int>& rewards, const Action<>& 
         packs();
         return;
     }
-    gift->SetRewardsList(PropFactory::GoldToPileOfGold(rewards));
+    gift->SetRewardsList(rewards);
     gift->OnGiftEndCallBack = packs;
 }
 

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "app/data/DataManager.h"
 #include "app/scenes/SceneType.h"
 #include "app/views/AlertManager.h"
+#include "economy/presentation/bars/TopBar.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "economy/presentation/popups/NormalGift.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/PropClassify.h"
 #include "events/collect/CollectActivityData.h"
 #include "events/collect/CollectData.h"
 #include "events/collect/CollectHelper.h"
+#include "events/collect/CollectTypes.h"
 #include "events/collect/CollectViews.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
+#include "playtest/Counters.h"
 #include "playtest/Driver.h"
+#include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
 
@@ -115,6 +124,81 @@ TEST(CollectView, ClosingASingleTargetWithNothingToClaimCallsBackOnce) {
         EXPECT_FALSE(Driver::Find("CollectMainView_Single")) << "the popup has gone";
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
     }
+}
+
+/// The running activity made afresh as one of that kind (its collect name index) at that count.
+CollectActivityData& StageActivity(int kind, int count) {
+    const EventPlugin& collect = EventPlugins::Named("collect");
+    collect.Counters.at("kind")(kind);
+    collect.Counters.at("count")(count);
+    collect.Counters.at("display")(count);
+    CollectData::Current().IsFinishGuide = true;
+    return CollectData::Current().CollectActivityList.front();
+}
+
+int Coins() {
+    return DataManager::GetBagData().GetPropCount(PropID::Gold);
+}
+
+/// Once every flight has landed: whether a coin counter is on show, and every counter stands at what the bag holds.
+void ExpectCountersShowTheBag(Driver& game) {
+    game.Until("the flights to land",
+               [] { return !RewardsEffect::IsBusy() && EffectMgr::Instance().CheckAllFlyCompleted(); });
+    game.Wait(1);
+    const auto isCoins = [](const Ref<Component>& bar) {
+        return bar.As<TopBar>() && bar.As<TopBar>()->Id() == PropID::Gold;
+    };
+    EXPECT_TRUE(std::ranges::any_of(Inspector::ActiveOfClass("TopBar"), isCoins)) << "a coin counter on show";
+    EXPECT_EQ(Counters::OffTheBag(), std::vector<std::string>());
+}
+
+// Closing a three-step popup at its last step with nothing claimed pays all three steps at once. The grant tells no
+// counter, so the coins must fly into them as coins: as a pile of gold they went to no counter, and every coin counter
+// stayed where it was until the next start.
+TEST(CollectView, ClosingAtTheLastStepFliesItsCoinsIntoTheCounters) {
+    Driver game;
+    ReachHome(game);
+    CollectActivityData& activity = StageActivity(CollectHelper::MultiCollectRed, 0);
+    activity.CurrentCollectNum = activity.DisplayCollectNum = activity.GetCollectTarget_More(3);
+    const int paid = PropClassify(activity.GetAllRemainReward_More()).CoinsCount;
+    ASSERT_GT(paid, 0);
+    const int before = Coins();
+
+    const auto view = AlertManager::Instance().PopView<CollectMainView_More>(AlertType::CollectMainView_More);
+    ASSERT_TRUE(view);
+    view->Init(&activity);
+    game.Wait(1.5f);
+    game.Tap("CollectMainView_More/Container/Close");
+    game.Until("the claim to end", CloseTopPopup);
+    EXPECT_EQ(Coins(), before + paid);
+    ExpectCountersShowTheBag(game);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A single target's gift holds its rewards as they are paid, coins as coins, and they land in the counters.
+TEST(CollectView, AGiftShowsItsCoinsAsCoinsAndTheyLandInTheCounters) {
+    Driver game;
+    ReachHome(game);
+    CollectActivityData& activity = StageActivity(CollectHelper::SingleCollectRed, 0);
+    activity.CurrentCollectNum = activity.DisplayCollectNum = activity.GetCollectTarget_Single();
+    const int paid = PropClassify(activity.SingleReward).CoinsCount;
+    ASSERT_GT(paid, 0);
+    const int before = Coins();
+
+    const auto view = AlertManager::Instance().PopView<CollectMainView_Single>(AlertType::CollectMainView_Single);
+    ASSERT_TRUE(view);
+    view->Init(&activity);
+    game.Wait(1.5f);
+    game.Tap("ClaimUI/ClaimButton");
+    game.UntilView("NormalGift");
+    const Ref<NormalGift> gift = Driver::Find("NormalGift")->Get<NormalGift>();
+    ASSERT_TRUE(gift);
+    const auto isCoins = [&](const Prop& prop) { return prop.Id == PropID::Gold && prop.Num == paid; };
+    EXPECT_TRUE(std::ranges::any_of(gift->Rewards(), isCoins)) << "the coins as coins";
+    game.Until("the claim to end", CloseTopPopup);
+    EXPECT_EQ(Coins(), before + paid);
+    ExpectCountersShowTheBag(game);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 // The queue asks what is due as the home screen opens, and the player may claim the activity from its home button

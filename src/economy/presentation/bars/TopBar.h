@@ -25,6 +25,9 @@ public:
     /// Sparkles and gives way a little, as something lands on it.
     void PlayIconSpacks();
     Ref<GameObject> IconGo() const { return Child("Icon"); }
+    PropID Id() const { return _id; }
+    /// The number that the bar stands at, or is counting to.
+    int ShownNum() const { return _currentNum; }
 
     void Expose(Fields& fields) override;
 

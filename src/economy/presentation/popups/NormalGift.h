@@ -25,6 +25,7 @@ public:
     void SetRewardsList(std::vector<Prop> rewards) { _rewards = std::move(rewards); }
     /// A flat list of (prop id, count) pairs; one without a pair changes nothing.
     void SetRewardsList(const std::vector<int>& rewards);
+    const std::vector<Prop>& Rewards() const { return _rewards; }
 
     void OnGetGift();
     void OnCloseClicked() override { OnGetGift(); }
