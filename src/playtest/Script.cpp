@@ -15,6 +15,7 @@
 #include "framework/coding/ZDKeyedArchiver.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
+#include "playtest/Counters.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -163,6 +164,12 @@ void ExpectMusic(Driver& driver, const Words& words) {
 void ExpectNoErrors(Driver& driver, const Words&) {
     if (const std::vector<std::string> errors = driver.TakeErrors(); !errors.empty()) {
         throw std::runtime_error("the game has logged: " + Strings::Join(errors, "; "));
+    }
+}
+
+void ExpectCounters(Driver&, const Words&) {
+    if (const std::vector<std::string> wrong = Counters::OffTheBag(); !wrong.empty()) {
+        throw std::runtime_error(Strings::Join(wrong, "; "));
     }
 }
 
@@ -350,6 +357,7 @@ const Command kCommands[] = {
      [](D, W words) {
          ExpectCount(Game::DataManager::GetBagData().GetPropCount(words.Named<Game::PropID>(0)), words.Whole(1));
      }},
+    {"expect counters", "", ExpectCounters},
     {"expect journal", "COUNT PREFIX", ExpectJournal},
     {"expect save", "FILE KEY[/KEY...] VALUE", ExpectSave},
     {"event", "NAME COUNTER VALUE", SetEventCounter},
