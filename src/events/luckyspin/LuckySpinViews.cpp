@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/RuntimeData.h"
 #include "app/data/UserData.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
@@ -216,8 +217,11 @@ void TurntableView::OnShowCompleted() {
 }
 
 void TurntableView::OnDisable() {
-    // A spin or a star cut short by the wheel's closing has paid already, and its clip will not call back.
-    _isAni = false;
+    // A spin or a star cut short by the wheel's closing has paid already, and its clip will not call back: the coins
+    // that were to fly to their counter are shown there at once.
+    if (std::exchange(_isAni, false) && _curProp == PropID::Gold) {
+        DataManager::Instance().GetRuntimeData().UpdateDisplayCoins();
+    }
     _flight.Kill();
     if (_flyStar) {
         _flyStar->SetActive(false);
