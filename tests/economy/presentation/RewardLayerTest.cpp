@@ -139,12 +139,15 @@ TEST_F(RewardLayerTest, EveryFlightCallsBackOnceAndLeavesNothingBehind) {
 // flight hears back then, and only then.
 TEST_F(RewardLayerTest, CoinsAreCountedAsTheyLandAndNeverTwiceAfterAClear) {
     const int before = ShownCoins();
+    // As a feature does, the bag is paid first, and the counter follows the coins as they land.
+    DataManager::GetBagData().Add(PropID::Gold, 1003, false);
     Layer().PlayRewards({1, 1003});
     StepSeconds(1.75f);
     EXPECT_EQ(ShownCoins(), before + 100);
     StepSeconds(0.45f);
     EXPECT_EQ(ShownCoins(), before + 1003);
 
+    DataManager::GetBagData().Add(PropID::Gold, 500, false);
     Layer().PlayRewards({1, 500})->OnPlayFinished += Done();
     StepSeconds(1.9f);
     Layer().Clear();

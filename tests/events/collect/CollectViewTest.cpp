@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/DataManager.h"
+#include "app/data/RuntimeData.h"
 #include "app/scenes/SceneType.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
@@ -169,6 +170,10 @@ TEST(CollectView, ClosingAtTheLastStepFliesItsCoinsIntoTheCounters) {
     view->Init(&activity);
     game.Wait(1.5f);
     game.Tap("CollectMainView_More/Container/Close");
+    // The coins land on the counter while the rest of the rewards still show.
+    game.Until("coins to land on the counter", [&] {
+        return RewardsEffect::IsBusy() && DataManager::Instance().GetRuntimeData().DisplayCoins > before;
+    });
     game.Until("the claim to end", CloseTopPopup);
     EXPECT_EQ(Coins(), before + paid);
     ExpectCountersShowTheBag(game);

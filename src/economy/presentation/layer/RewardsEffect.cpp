@@ -158,6 +158,13 @@ void RewardsEffect::Finish(const PlayRewardPtr& playData, std::string_view effec
     playData->SetEffectFinish(effectName);
     if (playData->CheckAllFinish()) {
         std::erase(_playingData, PlayRewardPtr(playData));
+        // Once the last presentation has landed, whatever its grant or an earlier one paid stands on the counters, even
+        // where nothing flew to them.
+        if (_playingData.empty() && (!EffectMgr::IsValid() || EffectMgr::Instance().CheckAllFlyCompleted())) {
+            DataManager::Instance().GetRuntimeData().UpdateDisplayCoins();
+            DataManager::Instance().GetRuntimeData().UpdateDisPlayBuildCoins();
+            DataManager::Instance().GetRuntimeData().UpdateDisplayMagicStick();
+        }
     }
 }
 
