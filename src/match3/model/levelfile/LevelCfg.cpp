@@ -129,9 +129,10 @@ bool LevelCfg::IsPlayable() const {
     };
     const auto isFed = [this](const auto& page) { return IsFedEnoughColors(*page, ElementColors); };
     const auto hasLoop = [](const auto& page) { return page->HasGravityLoop(); };
-    if (!(Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
-          !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed) &&
-          std::ranges::none_of(TilePages, hasLoop))) {
+    const bool isWhole = Moves > 0 && std::ranges::any_of(Goals.GoalItemCfgs, counts) && !TilePages.empty() &&
+                         !TilePages.front()->IsEmpty() && std::ranges::all_of(TilePages, isFed) &&
+                         std::ranges::none_of(TilePages, hasLoop);
+    if (!isWhole) {
         return false;
     }
     // Such a level would be lost at its start, a life gone, every try.
