@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <map>
 
 #include "app/data/DataConstant.h"
@@ -18,6 +19,42 @@
 
 namespace Playtest {
 using namespace Game;
+namespace {
+
+/// Parts one fact from the next. Names and values hold spaces ("album open", "tier 1 open 0"), so a fact's own
+/// characters that could be taken for this, for its "=", or for what the kill run parts two texts with, are written as
+/// "%XX".
+constexpr std::string_view kBetweenFacts = "; ";
+constexpr std::string_view kEscaped = "%;=|\n";
+
+std::string Escape(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (kEscaped.find(c) != std::string_view::npos) {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Unescape(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned value = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16).ptr == text.data() + i + 3) {
+            plain += static_cast<char>(value);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+}  // namespace
 
 Holdings Holdings::Take() {
     Holdings now;
@@ -64,7 +101,7 @@ std::string Holdings::ToText(double serverAhead) const {
     std::vector<std::string> facts;
     facts.reserve(Facts.size() + 2);
     for (const auto& [name, value] : Facts) {
-        facts.push_back(fmt::format("{}={}", name, value));
+        facts.push_back(fmt::format("{}={}", Escape(name), Escape(value)));
     }
     LivesData lives = Lives;
     lives.UpdateLivesReal();
@@ -77,15 +114,19 @@ std::string Holdings::ToText(double serverAhead) const {
         energy.Regenerate(serverNow, DataConstant::MergeEnergyRefillTime, MergeEnergyData::MaxEnergy);
     }
     facts.push_back(fmt::format("energy={}/{}", energy.Count, energy.CoolBegin));
-    return Strings::Join(facts, " ");
+    return Strings::Join(facts, std::string(kBetweenFacts));
 }
 
 std::string Differences(const std::string& before, const std::string& after) {
     const auto facts = [](const std::string& text) {
         std::map<std::string, std::string> map;
-        for (const std::string& fact : Strings::SplitNonEmpty(text, ' ')) {
+        // Whole facts: a change inside a value that holds spaces is one change, and two of them never cancel.
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find(kBetweenFacts, start), text.size());
+            const std::string_view fact = std::string_view(text).substr(start, end - start);
             const size_t equals = std::min(fact.find('='), fact.size());
-            map[fact.substr(0, equals)] = fact.substr(std::min(equals + 1, fact.size()));
+            map[Unescape(fact.substr(0, equals))] = Unescape(fact.substr(std::min(equals + 1, fact.size())));
+            start = end + kBetweenFacts.size();
         }
         return map;
     };
