@@ -58,6 +58,29 @@ std::string SaveSums::Encode(const Sums& sums) {
     return text;
 }
 
+std::optional<SaveSums::Sums> SaveSums::Parse(std::string_view text) {
+    const size_t footer = text.rfind(kFooter);
+    const bool isWhole = text.starts_with(kHeader) && footer != std::string_view::npos && text.ends_with('\n') &&
+                         ParseHex(text.substr(footer + kFooter.size(), text.size() - footer - kFooter.size() - 1)) ==
+                             Sum(text.substr(0, footer));
+    if (!isWhole) {
+        return std::nullopt;
+    }
+    Sums sums;
+    for (size_t start = kHeader.size(); start < footer;) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        const size_t space = line.find(' ');
+        const auto sum = space == std::string_view::npos ? std::nullopt : ParseHex(line.substr(0, space));
+        if (!sum) {
+            break;
+        }
+        sums[std::string(line.substr(space + 1))].push_back(*sum);
+        start = end + 1;
+    }
+    return sums;
+}
+
 SaveSums::Sums SaveSums::Read() {
     FileSystem& files = Ports::Files();
     if (const std::optional<std::uintmax_t> size = files.Size(SumsPath());
@@ -76,34 +99,40 @@ SaveSums::Sums SaveSums::Read() {
     if (!bytes) {
         return {};
     }
-    const std::string_view text = *bytes;
-    const size_t footer = text.rfind(kFooter);
-    const bool isWhole = text.starts_with(kHeader) && footer != std::string_view::npos && text.ends_with('\n') &&
-                         ParseHex(text.substr(footer + kFooter.size(), text.size() - footer - kFooter.size() - 1)) ==
-                             Sum(text.substr(0, footer));
-    Sums sums;
-    for (size_t start = kHeader.size(); isWhole && start < footer;) {
-        const size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end - start);
-        const size_t space = line.find(' ');
-        const auto sum = space == std::string_view::npos ? std::nullopt : ParseHex(line.substr(0, space));
-        if (!sum) {
-            break;
-        }
-        sums[std::string(line.substr(space + 1))].push_back(*sum);
-        start = end + 1;
-    }
-    if (!isWhole) {
+    std::optional<Sums> sums = Parse(*bytes);
+    if (!sums) {
         // Once for each damage, not at every read.
         struct Damage {
             uint64_t Sum = 0;
         };
-        if (std::exchange(Global<Damage>().Sum, Sum(text)) != Sum(text)) {
+        if (std::exchange(Global<Damage>().Sum, Sum(*bytes)) != Sum(*bytes)) {
             Log::Warning("{} is damaged, and the saves are read without it", SumsPath());
         }
         return {};
     }
-    return sums;
+    return std::move(*sums);
+}
+
+std::string SaveSums::Merge(std::string_view held, std::string_view coming) {
+    // Damaged sums vouch for nothing, as none do.
+    const Sums old = Parse(held).value_or(Sums());
+    const std::optional<Sums> next = Parse(coming);
+    if (!next) {
+        return std::string(coming);
+    }
+    Sums both = old;
+    for (const auto& [name, sums] : *next) {
+        const auto known = both.find(name);
+        if (known == both.end()) {
+            continue;
+        }
+        for (const uint64_t sum : sums) {
+            if (std::ranges::find(known->second, sum) == known->second.end()) {
+                known->second.push_back(sum);
+            }
+        }
+    }
+    return Encode(both);
 }
 
 SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view bytes, const std::string& copyOf) {
@@ -134,7 +163,7 @@ void SaveSums::Set(std::string_view path, const std::function<void(std::vector<u
     const std::vector<uint64_t> before = fileSums;
     change(fileSums);
     if (fileSums != before) {
-        Ports::Files().Replace(SumsPath(), Encode(sums));
+        Ports::Files().ReplaceVouching(SumsPath(), Encode(sums), &SaveSums::Merge);
     }
 }
 

@@ -170,6 +170,11 @@ bool SaveJournal::Copy(const std::string& from, const std::string& to) {
     return _disk.Copy(from, to);
 }
 
+bool SaveJournal::ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) {
+    _vouchers[path] = merge;
+    return Replace(path, bytes);
+}
+
 bool SaveJournal::Commit(bool now) {
     if (_changes.empty()) {
         return true;
@@ -266,12 +271,46 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
 }
 
 std::set<std::string> SaveJournal::ApplyDurably(const Changes& changes) {
+    // A kill may strike between any two files: the files that vouch for the others (their sums) first vouch for both
+    // contents of each, and only once all of them are in for their new content alone.
+    std::vector<Changes::const_iterator> vouchers;
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        const auto voucher = _vouchers.find(change->first);
+        if (voucher == _vouchers.end() || !change->second) {
+            continue;
+        }
+        vouchers.push_back(change);
+        // Where the disk holds none, nothing vouches for the files yet, and nothing need until the last step.
+        const std::optional<std::string> held = _disk.Read(change->first);
+        if (!held) {
+            continue;
+        }
+        const std::string both = voucher->second(*held, *change->second);
+        if (both != *held && !ReplaceDurably(change->first, both)) {
+            // Any file replaced now would be one that nothing vouches for: all of them wait.
+            std::set<std::string> refused;
+            for (const auto& [path, bytes] : changes) {
+                refused.insert(path);
+            }
+            return refused;
+        }
+    }
     std::set<std::string> refused;
-    for (const auto& [path, bytes] : changes) {
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        const auto& [path, bytes] = *change;
+        if (std::ranges::find(vouchers, change) != vouchers.end()) {
+            continue;
+        }
         const bool isApplied =
             bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
         if (!isApplied) {
             refused.insert(path);
+        }
+    }
+    for (const auto& voucher : vouchers) {
+        // While a file of the frame still holds its old content, its sums must still vouch for it.
+        if (!refused.empty() || !ReplaceDurably(voucher->first, *voucher->second)) {
+            refused.insert(voucher->first);
         }
     }
     return refused;

@@ -16,7 +16,8 @@ namespace Host {
 /// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
 /// before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
 /// content; the changes stay here, where reads still find them, and are tried again later. A journal that cannot be
-/// written while the disk takes the files (a folder in its place) leaves each file to be replaced whole on its own. A
+/// written while the disk takes the files (a folder in its place) leaves each file to be replaced whole on its own, and
+/// a file that vouches for the others (their sums) vouches for their old content and their new until all are in. A
 /// file that refuses its content (a folder in its place) holds back only itself: it stays in the journal, and the other
 /// files go on. A journal names only files of its own folder; whatever else one names is left alone.
 class SaveJournal final : public Engine::FileSystem {
@@ -52,6 +53,8 @@ public:
     bool Sync() override;
     /// Copies on the disk at once, without a journal, unless either file is still to change in this frame.
     bool Copy(const std::string& from, const std::string& to) override;
+    /// Remembers how the file is merged, for the commits that must go without a journal.
+    bool ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) override;
 
 private:
     /// The content that a path is to have; nothing to remove it.
@@ -66,8 +69,9 @@ private:
     /// Writes the files without waiting for the disk: the journal on it can bring them back. Answers the paths that
     /// could not be written.
     std::set<std::string> Apply(const Changes& changes);
-    /// Replaces each file on its own, as `ReplaceDurably` does, where no journal can be written for them. Answers the
-    /// paths that could not be written.
+    /// Replaces each file on its own, as `ReplaceDurably` does, where no journal can be written for them. A file that
+    /// vouches for the others goes first merged, so that it vouches for their old content and their new, and last as
+    /// it is to be, once all of them are in. Answers the paths that could not be written.
     std::set<std::string> ApplyDurably(const Changes& changes);
     /// Says which files began or stopped refusing their content.
     void NoteRefused(const std::set<std::string>& refused);
@@ -85,6 +89,8 @@ private:
     bool _isJournalLeft = false;
     /// The journal cannot be written, and the files go to the disk one by one.
     bool _isWithoutJournal = false;
+    /// The files that vouch for others, and how each is merged.
+    std::map<std::string, Merge> _vouchers;
 };
 
 }  // namespace Host

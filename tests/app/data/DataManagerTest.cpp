@@ -432,6 +432,54 @@ TEST_F(SavedProgress, TheRecordsOfOneSaveReachTheDiskTogetherOrNotAtAll) {
     EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{7, false}, {8, true}}));
 }
 
+// Where no journal can be written (a folder in its place), the files of a save go to the disk one by one: a kill at
+// any step may lose the save it struck, or part of it, and nothing before it. Every file on the disk is one that the
+// sums vouch for, so none is taken for damage and passed over for its older backup.
+TEST_F(SavedProgress, WithoutAJournalAKillAtAnyStepLeavesOnlyFilesThatTheSumsVouchFor) {
+    std::set<std::pair<int, bool>> outcomes;
+    bool isCutLate = false;
+    for (int changes = 0; !isCutLate; ++changes) {
+        files = {};
+        files.Refused = {"/data/saves.journal"};
+        Store(kUser, R"({"1":7})");
+        {
+            Host::SaveJournal journal(files);
+            ports.Provide<FileSystem>(journal);
+            Launch();
+            journal.Commit(true);
+            DataManager::CurrentUser().UnlockedLevelID = 8;
+            DataManager::SaveDataManager();
+            DataManager::CurrentUser().UnlockedLevelID = 9;
+            DataManager::GetMergeData().IsFinishFirstMerge = true;
+            files.ChangesLeft = changes;
+            DataManager::SaveDataManager();
+            isCutLate = files.ChangesLeft >= 0;
+            Restart();
+        }
+        files.ChangesLeft = std::numeric_limits<int>::max();
+        ports.Provide<FileSystem>(files);
+        for (const auto& [path, bytes] : files.Contents) {
+            if (!path.ends_with(".bin")) {
+                continue;
+            }
+            const std::string copyOf = path.ends_with("bk.bin") ? path.substr(0, path.size() - 6) + ".bin" : "";
+            EXPECT_NE(SaveSums::Check(path, bytes, copyOf), SaveSums::Verdict::Changed) << changes << ": " << path;
+        }
+        Host::SaveJournal journal(files);
+        ports.Provide<FileSystem>(journal);
+        const std::vector<std::string> lines = LaunchLines();
+        EXPECT_FALSE(std::ranges::any_of(
+            lines, [](const std::string& line) { return line.find("changed outside the game") != std::string::npos; }))
+            << changes << ": " << testing::PrintToString(lines);
+        outcomes.insert({DataManager::CurrentUser().UnlockedLevelID, DataManager::GetMergeData().IsFinishFirstMerge});
+        Restart();
+        ports.Provide<FileSystem>(files);
+    }
+    // The save struck goes in file by file (mergedata.bin before userdata.bin), so it may be cut between its records;
+    // the one before it always stands.
+    EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{8, false}, {8, true}, {9, true}}));
+}
+
 TEST_F(SavedProgress, MutatedSavesLoadOrFailCleanly) {
     Launch().GetBagData().Add({1, 500, 101, 60, 102, 60});
     DataManager::SaveUserData();
