@@ -295,16 +295,38 @@ std::set<std::string> SaveJournal::ApplyDurably(const Changes& changes) {
             return refused;
         }
     }
+    // The other files are written whole at their temporary names and synced first, so that only their renames, in
+    // quick succession, lie between the first of them going in and the last: a kill seldom parts them.
     std::set<std::string> refused;
+    std::vector<Changes::const_iterator> written;
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         const auto& [path, bytes] = *change;
         if (std::ranges::find(vouchers, change) != vouchers.end()) {
             continue;
         }
-        const bool isApplied =
-            bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
-        if (!isApplied) {
+        if (bytes && !_disk.Write(path + ".tmp", *bytes)) {
+            _disk.Remove(path + ".tmp");
             refused.insert(path);
+        } else {
+            written.push_back(change);
+        }
+    }
+    const bool isSynced = _disk.Sync();
+    for (const auto& change : written) {
+        const auto& [path, bytes] = *change;
+        const bool isApplied =
+            isSynced && (bytes ? _disk.Rename(path + ".tmp", path) : _disk.Remove(path) || !_disk.Exists(path));
+        if (!isApplied) {
+            if (bytes) {
+                _disk.Remove(path + ".tmp");
+            }
+            refused.insert(path);
+        }
+    }
+    if (!written.empty() && !_disk.Sync()) {
+        // The renames may not have reached the disk: they are done again, and the sums go on vouching for both.
+        for (const auto& change : written) {
+            refused.insert(change->first);
         }
     }
     for (const auto& voucher : vouchers) {

@@ -71,7 +71,8 @@ private:
     std::set<std::string> Apply(const Changes& changes);
     /// Replaces each file on its own, as `ReplaceDurably` does, where no journal can be written for them. A file that
     /// vouches for the others goes first merged, so that it vouches for their old content and their new, and last as
-    /// it is to be, once all of them are in. Answers the paths that could not be written.
+    /// it is to be, once all of them are in; the others are written at their temporary names and synced before the
+    /// first is renamed in. Answers the paths that could not be written.
     std::set<std::string> ApplyDurably(const Changes& changes);
     /// Says which files began or stopped refusing their content.
     void NoteRefused(const std::set<std::string>& refused);
