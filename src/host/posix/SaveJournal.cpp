@@ -280,8 +280,11 @@ std::set<std::string> SaveJournal::ApplyDurably(const Changes& changes) {
             continue;
         }
         vouchers.push_back(change);
-        // Where the disk holds none, nothing vouches for the files yet, and nothing need until the last step.
-        const std::optional<std::string> held = _disk.Read(change->first);
+        // Where the disk holds none (or one past any save's size, which is read as none), nothing vouches for the
+        // files yet, and nothing need until the last step.
+        const std::optional<std::uintmax_t> size = _disk.Size(change->first);
+        const std::optional<std::string> held =
+            size && *size > kLargestSaveFile ? std::nullopt : _disk.Read(change->first);
         if (!held) {
             continue;
         }
