@@ -5,6 +5,7 @@
 
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
+#include "host/posix/TemporaryDirectory.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/ActivityBot.h"
@@ -44,15 +45,20 @@ void ShootingOnFailure(Driver& driver, const std::string& file, const std::funct
 
 Job DeclareScript(CLI::App& command) {
     const CLI::Option* file = command.add_option("file", "The script, or - for the standard input")->required();
+    const CLI::Option* shots = command.add_option(
+        "--shots", "The folder that its shots go into (default: one of this run, removed at its end)");
     command.footer(ScriptHelp());
-    return [file](const Options& options) {
+    return [file, shots](const Options& options) {
         const auto name = file->as<std::string>();
         std::ifstream script(name);
         if (name != "-" && !script) {
             throw std::runtime_error("cannot read " + name);
         }
+        // So that a run of the tests leaves nothing behind, and two of them, of one user or two, share no file.
+        std::optional<Host::TemporaryDirectory> scratch;
+        const std::string folder = *shots ? shots->as<std::string>() : scratch.emplace().Path();
         Driver driver(options);
-        RunScript(driver, name == "-" ? std::cin : script, name);
+        RunScript(driver, name == "-" ? std::cin : script, name, folder);
     };
 }
 

@@ -373,14 +373,23 @@ const Command kCommands[] = {
     {"tree", "[PATH]", PrintTree},
     {"holdings", "", PrintHoldings},
     {"journal", "[PREFIX]", PrintJournal},
-    {"shot", "FILE.png [SCALE]",
-     [](D driver, W words) { driver.Shot(words.At(0), words.Count() > 1 ? words.Number(1) : 1); }},
+    // Drawn by `RunLine` into the script's folder of shots.
+    {"shot", "NAME.png [SCALE]", nullptr},
     {"quit", "", [](D driver, W) { driver.Quit(); }},
     {"kill", "", [](D driver, W) { driver.Kill(); }},
     {"restart", "", [](D driver, W) { driver.Restart(); }},
 };
 
-void RunLine(Driver& driver, const std::string& line) {
+/// A shot is named inside the script's folder, so that a run writes nowhere else and two runs never share a file.
+void Shot(Driver& driver, const Words& words, const std::filesystem::path& shots) {
+    const std::filesystem::path name(words.At(0));
+    if (name.is_absolute() || std::ranges::count(name, std::filesystem::path("..")) > 0 || name.extension() != ".png") {
+        throw std::runtime_error("a shot is named as NAME.png inside the folder of shots, not " + words.At(0));
+    }
+    driver.Shot((shots / name).string(), words.Count() > 1 ? words.Number(1) : 1);
+}
+
+void RunLine(Driver& driver, const std::string& line, const std::filesystem::path& shots) {
     const auto* command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
         return (line + ' ').starts_with(std::string(candidate.Name) + ' ');
     });
@@ -390,18 +399,23 @@ void RunLine(Driver& driver, const std::string& line) {
     if (!driver.IsRunning() && command->Name != "restart") {
         throw std::runtime_error("the game is not running");
     }
-    command->Run(driver, Words(line.substr(command->Name.size())));
+    const Words words(line.substr(command->Name.size()));
+    if (command->Run) {
+        command->Run(driver, words);
+    } else {
+        Shot(driver, words, shots);
+    }
 }
 
 }  // namespace
 
-void RunScript(Driver& driver, std::istream& script, const std::string& name) {
+void RunScript(Driver& driver, std::istream& script, const std::string& name, const std::filesystem::path& shots) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const std::string line(Strings::Trim(text));
         try {
             if (!line.empty() && !line.starts_with('#')) {
-                RunLine(driver, line);
+                RunLine(driver, line, shots);
             }
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
