@@ -3,6 +3,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/shapes/LineRenderer.h"
 #include "host/desktop/Png.h"
+#include "host/posix/TemporaryDirectory.h"
 #include "tools/editor/EditorTest.h"
 #include "tools/editor/ToolsCatalogue.h"
 #include "tools/editor/view/EditElementRes.h"
@@ -88,7 +89,11 @@ protected:
         Step(2);
     }
 
+    /// Where the boards are drawn: a folder of this test's own, which goes with it.
+    std::string ShotFile(const std::string& name) const { return _shots.Path() + "/" + name; }
+
     std::shared_ptr<EditTilePageCfg> _page = std::make_shared<EditTilePageCfg>();
+    const Host::TemporaryDirectory _shots;
     Ref<EditTilePageLayer> _layer = GameObject::Create("TilePageLayer")->Add<EditTilePageLayer>();
 };
 
@@ -96,7 +101,7 @@ TEST_F(EditBoardLayer, DrawsEveryFamilyOfAPage) {
     Furnish();
     Draw();
     const Bitmap frame = Shoot();
-    Host::WritePng(testing::TempDir() + "EditedBoard.png", frame);
+    Host::WritePng(ShotFile("EditedBoard.png"), frame);
     const Vec2 size = EditTilePageLayer::DefaultContentSize();
     EXPECT_EQ(ColorAt(frame, TilePos::GetTilePosition({5, 8}, size) + Vec2(0.3f, 0)), 0u) << "the hole";
     // A tile background is drawn on every tile, and the grid over them.
@@ -114,7 +119,7 @@ TEST_F(EditBoardLayer, DrawsEveryFamilyOfAPage) {
     _layer->UpdateGuideMaskTiles({{2, 0}});
     _layer->UpdateAddPoints({{3, 0}, {3, 3}, {5, 3}});
     Step(2);
-    Host::WritePng(testing::TempDir() + "EditedBoardMarks.png", Shoot());
+    Host::WritePng(ShotFile("EditedBoardMarks.png"), Shoot());
 }
 
 /// A line of `type` from `start` to `end`.
