@@ -22,6 +22,10 @@ struct Album {
     std::string textTable;
 };
 
+void PrintTo(const Album& album, std::ostream* out) {
+    *out << album.theme;
+}
+
 const Album kAlbums[] = {
     {"Asia", "AsiaTravel.", "AsiaTravelText/AsiaTravelText.xml"},
     {"Europe", "EuropeTravel.", "EuropeTravelText/EuropeTravelText.xml"},

@@ -246,6 +246,15 @@ struct WindowCase {
     int64_t end;
 };
 
+/// As "Fri 00:00:01 UTC+9: form 2, days 4-7".
+void PrintTo(const WindowCase& row, std::ostream* out) {
+    constexpr const char* kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const int64_t time = row.local % kDay;
+    *out << fmt::format("{} {:02}:{:02}:{:02} UTC{:+}: form {}, days {}-{}", kDays[row.local / kDay], time / kHour,
+                        time % kHour / 60, time % 60, row.zone, static_cast<int>(row.form), row.begin / kDay,
+                        row.end / kDay);
+}
+
 class MissionWindows : public WeeklyMissionTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(MissionWindows, TheFormAndItsWindowFollowOneZoneAndEndAtMidnight) {

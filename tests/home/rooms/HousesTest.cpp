@@ -215,8 +215,17 @@ TEST(Houses, AMissingPlotGoesOn) {
     }
 }
 
+/// Either house, printed by its name.
+struct House {
+    StoryBuildingType type;
+};
+
+void PrintTo(House house, std::ostream* out) {
+    *out << (house.type == Help ? "Help" : "Main");
+}
+
 /// A room of either house whose tasks are all built, with its last plot and its gift still owed.
-class FinishedRoom : public testing::TestWithParam<StoryBuildingType> {
+class FinishedRoom : public testing::TestWithParam<House> {
 protected:
     FinishedRoom() {
         Playtest::Progress::SkipTo(5);
@@ -231,7 +240,7 @@ protected:
     }
 
     Driver game;
-    const StoryBuildingType house = GetParam();
+    const StoryBuildingType house = GetParam().type;
     const std::string view = house == Help ? "HelpBuildView" : "BuildView";
 };
 
@@ -255,7 +264,8 @@ TEST_P(FinishedRoom, GivesItsHoldBackWhenItGoes) {
     EXPECT_FALSE(IsLocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Houses, FinishedRoom, testing::Values(Help, Main));
+INSTANTIATE_TEST_SUITE_P(Houses, FinishedRoom, testing::Values(House{Help}, House{Main}),
+                         testing::PrintToStringParamName());
 
 // The rescue of the next help room is offered after a longer breath when a page change's queue is the one there is;
 // the chrome then takes half a second to go.

@@ -19,7 +19,15 @@ namespace RectUtility = Engine::RectUtility;
 
 constexpr float kLyingDegrees = 60;
 constexpr int kRescues = 15;
-const Vec2i kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+/// A screen's size, printed as "1080x1920".
+struct ScreenSize {
+    Vec2i pixels;
+};
+const ScreenSize kScreens[] = {{{1080, 1920}}, {{1080, 2400}}, {{1536, 2048}}};
+
+void PrintTo(ScreenSize size, std::ostream* out) {
+    *out << size.pixels.x << 'x' << size.pixels.y;
+}
 
 bool Draws(const Rect& box) {
     return box.Width() > 0 || box.Height() > 0;
@@ -60,12 +68,12 @@ void FindLying(const GameObject& node, std::vector<Ref<GameObject>>& lying) {
     }
 }
 
-class RescueFigures : public testing::TestWithParam<std::tuple<int, Vec2i>> {};
+class RescueFigures : public testing::TestWithParam<std::tuple<int, ScreenSize>> {};
 
 // Someone who waits to be helped up lies in view: clear of the level button, on every screen.
 TEST_P(RescueFigures, NobodyLiesUnderTheLevelButton) {
     const auto [rescue, screen] = GetParam();
-    Driver game({.ScreenSize = screen});
+    Driver game({.ScreenSize = screen.pixels});
     Playtest::Progress::SkipTo(150);
     Playtest::Progress::EnterRoom(StoryBuildingType::Help, rescue, 0);
     game.UntilScene(SceneType::Room);

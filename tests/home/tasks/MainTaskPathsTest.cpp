@@ -274,12 +274,12 @@ TEST_P(EveryPath, EveryTaskCompletesOnce) {
     EXPECT_FALSE(driven.empty());
 }
 
-std::string PathTestName(const testing::TestParamInfo<Path>& info) {
-    constexpr const char* kTestNames[] = {"Closed", "BackedOut", "PurchaseInside", "CannotOpen", "EmptyRewards"};
-    return kTestNames[static_cast<int>(info.param)];
+void PrintTo(Path path, std::ostream* out) {
+    constexpr const char* kNames[] = {"Closed", "BackedOut", "PurchaseInside", "CannotOpen", "EmptyRewards"};
+    *out << kNames[static_cast<int>(path)];
 }
 
-INSTANTIATE_TEST_SUITE_P(MainTaskPaths, EveryPath, testing::ValuesIn(kPaths), PathTestName);
+INSTANTIATE_TEST_SUITE_P(MainTaskPaths, EveryPath, testing::ValuesIn(kPaths), testing::PrintToStringParamName());
 
 // The home sets its counters on the reward layer again, as entering one of its places does, while the season's last
 // rewards are in the air: the season's end still completes, once.
