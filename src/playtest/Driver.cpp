@@ -55,7 +55,7 @@ int FramesIn(float seconds) {
 
 Driver::Driver(Options options) : _options(std::move(options)) {
     if (_options.DataDirectory.empty()) {
-        _options.DataDirectory = _scratch.Path();
+        _options.DataDirectory = _scratch.emplace().Path();
     }
     Boot();
 }

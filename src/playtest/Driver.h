@@ -147,7 +147,9 @@ private:
     struct Listener : Trackable {};
     std::unique_ptr<Listener> _errorListener;
     int64_t _framesPlayed = 0;
-    Host::TemporaryDirectory _scratch;
+    /// The saves' folder where none is given. Made only then, since a run that is killed, as `playtest kills` kills
+    /// its children, leaves it behind.
+    std::optional<Host::TemporaryDirectory> _scratch;
     /// Off screen, made at the first need and kept across restarts; or the window that the process shares.
     std::unique_ptr<Graphics> _graphics;
     Host::WindowGraphics* _window = nullptr;
