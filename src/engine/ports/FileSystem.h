@@ -31,7 +31,9 @@ public:
     /// The names of the files directly in a folder, in ascending order; none when there is no such folder.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
-    /// Creates or truncates the file. Anything worth keeping is written with Replace instead.
+    /// Makes the file afresh, never through whatever stood at the path: an older file only loses its name, and a link,
+    /// a FIFO or a folder is cleared away with a line, leaving what it leads to alone. Anything worth keeping is
+    /// written with Replace instead.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
 
     /// Moves a file in one step, over whatever is at `to`.

@@ -1,7 +1,9 @@
 #include "host/posix/DiskFileSystem.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,13 +18,126 @@ namespace fs = std::filesystem;
 namespace {
 
 bool SyncPath(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only the game's own files and folders are synced: whatever else stands at a path (a link, a FIFO) holds nothing
+    // of the game's, and is neither followed nor waited on.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        return errno == ENOENT;
+        return errno == ENOENT || errno == ELOOP;
     }
-    const bool synced = fsync(descriptor) == 0;
+    struct stat status{};
+    const bool isOwn = fstat(descriptor, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+    const bool synced = !isOwn || fsync(descriptor) == 0;
     close(descriptor);
     return synced;
+}
+
+/// What stands at a path in place of a file of the game's, which loses only its name when removed: a link, whose target
+/// is left alone, a FIFO, a socket, or a second name of a file elsewhere. Nothing for anything else.
+const char* NameOnly(const struct stat& status) {
+    return S_ISLNK(status.st_mode)                          ? "a link"
+           : S_ISFIFO(status.st_mode)                       ? "a FIFO"
+           : S_ISSOCK(status.st_mode)                       ? "a socket"
+           : S_ISREG(status.st_mode) && status.st_nlink > 1 ? "a second name of another file"
+                                                            : nullptr;
+}
+
+/// Moves a folder that stands where the game makes or removes a file of its own out of the way, whole.
+bool SetFolderAside(const std::string& path) {
+    std::string aside = path + ".aside";
+    struct stat status{};
+    for (int number = 2; lstat(aside.c_str(), &status) == 0; ++number) {
+        aside = fmt::format("{}.aside{}", path, number);
+    }
+    Engine::Log::Warning("{} is a folder, not a file of the game's: it is kept as {}", path, aside);
+    return rename(path.c_str(), aside.c_str()) == 0;
+}
+
+/// Clears `path` for a new file, without touching anything that what stands there leads to. A link, a FIFO, a socket
+/// or a file (an older one, a killed write's leftover, or a second name of a file elsewhere) loses only its name here;
+/// a folder, which may hold anything, is moved aside; a device is refused.
+bool ClearTheWay(const std::string& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+        // At a temporary name, only a write that did not end leaves one; elsewhere it is the file's older content.
+        if (path.ends_with(".tmp")) {
+            Engine::Log::Info("{} was left by a write that did not end, and is made afresh", path);
+        }
+        return unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+    if (NameOnly(status)) {
+        Engine::Log::Warning("{} is {}, not a file of the game's: it is removed, and the file is made afresh", path,
+                             NameOnly(status));
+        return unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return SetFolderAside(path);
+    }
+    Engine::Log::Warning("{} is a device, and no file is made there", path);
+    return false;
+}
+
+/// A new file at `path`, never opened through what stood there; -1 when none can be made.
+int CreateNewFile(const std::string& path) {
+    // A new file is made exclusively and never through a link: what it could be opened through has been cleared away
+    // first. Three tries, against something put back in the meantime.
+    for (int tries = 0; tries < 3; ++tries) {
+        const int descriptor =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST || !ClearTheWay(path)) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Makes a new file at `path` with `bytes`, never through what stood there.
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+    const int descriptor = CreateNewFile(path);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool isWritten = WriteAll(descriptor, bytes);
+    return close(descriptor) == 0 && isWritten;
+}
+
+/// Makes a new file at `path` holding what the regular file `from` holds, a piece at a time.
+bool CopyToNewFile(const std::string& from, const std::string& path) {
+    const int source = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status{};
+    if (source < 0 || fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (source >= 0) {
+            close(source);
+        }
+        return false;
+    }
+    const int descriptor = CreateNewFile(path);
+    bool isCopied = descriptor >= 0;
+    std::string piece(64 * 1024, '\0');
+    while (isCopied) {
+        const ssize_t count = read(source, piece.data(), piece.size());
+        if (count == 0) {
+            break;
+        }
+        isCopied = count > 0 ? WriteAll(descriptor, std::string_view(piece).substr(0, static_cast<size_t>(count)))
+                             : errno == EINTR;
+    }
+    close(source);
+    return descriptor >= 0 && close(descriptor) == 0 && isCopied;
 }
 
 }  // namespace
@@ -92,11 +207,9 @@ std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
 }
 
 bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
+    const bool isWritten = WriteNewFile(path, bytes);
     MarkUnsynced(path);
-    return file.good();
+    return isWritten;
 }
 
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
@@ -111,8 +224,17 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 bool DiskFileSystem::Remove(const std::string& path) {
-    std::error_code error;
     MarkUnsynced(path);
+    struct stat status{};
+    const bool isThere = lstat(path.c_str(), &status) == 0;
+    if (isThere && NameOnly(status)) {
+        Engine::Log::Warning("{} is {}, not a file of the game's: it is removed", path, NameOnly(status));
+    }
+    // A temporary name is the game's own: a folder there is moved away, as a leftover of the game's would be removed.
+    if (isThere && S_ISDIR(status.st_mode) && path.ends_with(".tmp")) {
+        return SetFolderAside(path);
+    }
+    std::error_code error;
     return fs::remove(path, error);
 }
 
@@ -132,16 +254,15 @@ bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
     // the disk: the file it copies is there already.
     const std::string temporary = to + ".tmp";
     std::error_code error;
-    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-    if (!error) {
+    if (CopyToNewFile(from, temporary)) {
         fs::rename(temporary, to, error);
+        if (!error) {
+            return true;
+        }
     }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
 }
 
 void DiskFileSystem::MarkUnsynced(const std::string& path) {
