@@ -1,5 +1,9 @@
 #include "playtest/Script.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <span>
 
 #include "app/data/DataManager.h"
@@ -15,6 +19,8 @@
 #include "framework/coding/ZDKeyedArchiver.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
+#include "host/posix/DiskFileSystem.h"
+#include "host/posix/TemporaryDirectory.h"
 #include "playtest/Counters.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
@@ -170,6 +176,34 @@ void ExpectNoErrors(Driver& driver, const Words&) {
 void ExpectCounters(Driver&, const Words&) {
     if (const std::vector<std::string> wrong = Counters::OffTheBag(); !wrong.empty()) {
         throw std::runtime_error(Strings::Join(wrong, "; "));
+    }
+}
+
+/// Where the files lie that `put link` leads to, outside every data folder; each holds kOutside as long as the game
+/// leaves it alone.
+const Host::TemporaryDirectory& Outside() {
+    static const Host::TemporaryDirectory folder;
+    return folder;
+}
+constexpr std::string_view kOutside = "a file outside the data folder\n";
+
+/// Puts something where the game makes a file: a link to a file outside the data folder, or a FIFO.
+void PutInTheWay(Driver& driver, const Words& words) {
+    const std::string path = driver.DataDirectory() + "/" + words.At(1);
+    if (words.At(0) == "link") {
+        const std::string target = Outside().Path() + "/" + words.At(1);
+        std::ofstream(target, std::ios::binary) << kOutside;
+        std::filesystem::create_symlink(target, path);
+    } else if (words.At(0) != "fifo" || mkfifo(path.c_str(), 0600) != 0) {
+        throw std::runtime_error("cannot put " + words.All + " there");
+    }
+}
+
+void ExpectOutsideUntouched(Driver&, const Words&) {
+    for (const auto& entry : std::filesystem::directory_iterator(Outside().Path())) {
+        if (Host::ReadWholeFile(entry.path()) != kOutside) {
+            throw std::runtime_error(entry.path().string() + " has been written");
+        }
     }
 }
 
@@ -367,6 +401,8 @@ const Command kCommands[] = {
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"disk", "full|read-only|back", SetDisk},
+    {"put", "link|fifo FILE", PutInTheWay},
+    {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect no errors", "", ExpectNoErrors},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
