@@ -303,7 +303,7 @@ MergeGuideCfgPtr GuideMainData::WeeklyMission1GuideConfig() {
 
 MergeGuideCfgPtr GuideMainData::WeeklyMission2GuideConfig() {
     return Begin(GuideID::WeeklyMission,
-                 MissionTour(2, Rect::FromSize({0, 250}, {920, 120}), Rect::FromSize({0, 490}, {940, 300})));
+                 MissionTour(2, Rect::FromSize({0, 250}, {920, 120}), Rect::FromSize({0, 470}, {940, 350})));
 }
 
 MergeGuideCfgPtr GuideMainData::MergeGuideAirDrop() {
