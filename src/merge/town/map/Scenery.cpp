@@ -29,9 +29,11 @@ void KeepInView::Expose(Fields& fields) {
 }
 
 void KeepInView::LateUpdate() {
-    // Of the screen's width, and of its height under the counters.
+    // Of the screen's width, of its height under the counters, and of its height over the home screen's Level and
+    // Merge buttons and tabs.
     constexpr float kMargin = 0.02f;
     constexpr float kCounters = 0.1f;
+    constexpr float kButtons = 0.27f;
     // A label that cannot stay whole fades out over this share of its half size, so it is never seen cut.
     constexpr float kFadeShare = 0.3f;
     const Ref<Camera> camera = Camera::Main();
@@ -50,12 +52,14 @@ void KeepInView::LateUpdate() {
     if (view.Size().x > 2 * inset.x) {
         wanted.x = std::clamp(at.x, view.min.x + inset.x, view.max.x - inset.x) - at.x;
     }
-    wanted.y = -std::max(at.y - (view.max.y - inset.y), 0.0f);
-    const Vec2 shift(std::clamp(wanted.x, -_reach * scale.x, _reach * scale.x), std::max(wanted.y, -_sink * scale.y));
+    const float over = kButtons * view.Size().y + _halfSize.y * scale.y;
+    wanted.y = -std::max(at.y - (view.max.y - inset.y), 0.0f) + std::max(view.min.y + over - at.y, 0.0f);
+    const Vec2 shift(std::clamp(wanted.x, -_reach * scale.x, _reach * scale.x),
+                     std::clamp(wanted.y, -_sink * scale.y, _sink * scale.y));
     label.SetLocalPosition(_rest + shift / parentScale);
 
     // Sideways it fades over the end of its slide and is gone once it can follow no further, before the edge comes;
-    // under the counters it fades past the end of its sink, as they hide it from their line down.
+    // under the counters or the buttons it fades past the end of its sink or rise, as they hide it from their line on.
     const Vec2 fade = kFadeShare * _halfSize * scale;
     const float roomX = _reach * scale.x - std::abs(wanted.x);
     const float alphaX = wanted.x == 0 ? 1 : std::clamp(roomX / fade.x, 0.0f, 1.0f);

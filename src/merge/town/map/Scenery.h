@@ -81,9 +81,9 @@ private:
     int _buildId = 1;
 };
 
-/// A label over a building, which slides along by up to `reach`, and down by up to `sink`, to stay whole on screen and
-/// clear of the counters at its top while its building stands at the edge. All are in the label's own units. Past
-/// that it fades, rather than be cut by the edge or hide under the counters.
+/// A label over a building, which slides along by up to `reach`, and down or up by up to `sink`, to stay whole on
+/// screen and clear of the counters at its top and the buttons at its bottom while its building stands at the edge.
+/// All are in the label's own units. Past that it fades, rather than be cut by the edge or hide under them.
 class KeepInView final : public Component {
 public:
     void Expose(Fields& fields) override;
