@@ -112,6 +112,20 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
         {"LevelCoinsViewFirst_SuperLightBall",
          [] { Node("SuperLightBallPanel")->Get<RectTransform>()->SetAnchoredPosition({40, -80}); },
          "stands on the edge of"},
+        // The piggy bank's pig stood on the last digit of its capacity.
+        {"PiggyPageView",
+         [] {
+             const Ref<GameObject> count = Node("PiggyView/Container/Progressroot/Text3");
+             count->SetLocalX(count->LocalPosition().x + 20);
+         },
+         "stands on \"6000\""},
+        // The light of the missions guide's last step ended across the scores of the boxes.
+        {"WeeklyMission2View_GuideBoxes",
+         [] {
+             const Ref<GameObject> box = Node("WeeklyMission2View/Container/Bg/Box1");
+             box->SetLocalY(box->LocalPosition().y - 60);
+         },
+         "Box1/Bottom/Score in two"},
         // A red point of the home screen, which the popup's mask dims, drawn over the popups.
         {"LevelCoinsViewFirst_SuperLightBall",
          [] {

@@ -2,6 +2,7 @@
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
+#include "engine/input/Screen.h"
 #include "events/missions/MissionTasks.h"
 #include "events/missions/WeeklyMissionController.h"
 #include "events/missions/WeeklyMissionHelper.h"
@@ -98,6 +99,19 @@ void AddPopups(Exhibits& popups) {
         Data().PuzzleData->SetBoxClaimed(0, true);
         Data().Save();
     }));
+    // The first visit's guide at its last step, which lights the boxes and their scores.
+    Exhibit guide = FormView("WeeklyMission2View_GuideBoxes", WeeklyMissionType::Type2, [] {
+        Data().PuzzleData->IsFinishPlayGuide = false;
+        Data().Save();
+    });
+    guide.Open = [open = guide.Open](Driver& driver) {
+        open(driver);
+        for (int step = 0; step < 2; ++step) {
+            driver.Wait(1.5f);
+            driver.Tap(Vec2(Screen::Size()) * 0.5f);
+        }
+    };
+    popups.push_back(std::move(guide));
     for (const AlertType help : {AlertType::WeeklyMission1HelpView, AlertType::WeeklyMission2HelpView}) {
         popups.push_back({.Name = std::string(EnumName(help)),
                           .Open = [help](Driver&) { AlertManager::Instance().PopView(help); },

@@ -3,6 +3,7 @@
 #include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "economy/wallet/BagData.h"
+#include "engine/input/Screen.h"
 #include "home/guides/GuideData.h"
 #include "home/screen/MainView.h"
 #include "merge/config/MergeExpConf.h"
@@ -40,6 +41,12 @@ void AddMaps(Exhibits& exhibits) {
     for (const int newest : {1, 7, 15, 31, 58}) {
         exhibits.push_back({fmt::format("Town_{}", newest), [newest](Driver& driver) { EnterTown(driver, newest); }});
     }
+    // The map dragged down a little, so that the lock label of the third row comes down to the Level button.
+    exhibits.push_back({"Town_1_Dragged", [](Driver& driver) {
+                            EnterTown(driver, 1);
+                            const Vec2 screen(Screen::Size());
+                            driver.Drag({screen.x * 0.5f, screen.y * 0.55f}, {screen.x * 0.5f, screen.y * 0.52f});
+                        }});
     // Each size of the map, as far out as a pinch goes.
     constexpr float kClosed = 150;
     constexpr float kOpen = 900;

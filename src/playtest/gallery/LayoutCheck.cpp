@@ -4,8 +4,10 @@
 
 #include "app/views/BaseView.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -387,13 +389,71 @@ public:
         return ToScreen(*piece.Node, local).Intersection(piece.Window);
     }
 
+    /// Whether the picture's ink runs into edges of its own picture across and along, each along a stretch that
+    /// stops well short of the corners: a round thing drawn larger than its picture, which shows cut flat there. A
+    /// shape that fills its picture to the corners, as a panel does, meets its edges on purpose, and so do a bust cut
+    /// off at its foot and a strip that runs on at both ends; one that only touches an edge stays round.
+    bool IsCutByItsOwnEdge(const Piece& piece) {
+        // Of the edge's length: the least stretch of ink that shows flat, and how far in from each corner it stops.
+        constexpr float kFlatShare = 0.15f;
+        constexpr float kCornerShare = 0.12f;
+        const auto image = dynamic_cast<Image*>(piece.Drawn);
+        if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled ||
+            image->Type == ImageType::Filled ||
+            (image->Type == ImageType::Sliced && image->GetSprite()->border != Border{})) {
+            return false;
+        }
+        const Sprite& sprite = *image->GetSprite();
+        const Bitmap& pixels = PixelsOf(sprite);
+        if (pixels.IsEmpty() || pixels.format != PixelFormat::Rgba) {
+            return false;
+        }
+        constexpr uint8_t kSolid = 128;
+        const int x0 = std::max(0, static_cast<int>(sprite.rect.min.x));
+        const int y0 = std::max(0, static_cast<int>(sprite.rect.min.y));
+        const int x1 = std::min(pixels.width, static_cast<int>(sprite.rect.max.x));
+        const int y1 = std::min(pixels.height, static_cast<int>(sprite.rect.max.y));
+        if (x1 - x0 < 8 || y1 - y0 < 8) {
+            return false;
+        }
+        // Each edge as its first pixel, the step along it and its length.
+        const struct {
+            Vec2i from, step;
+            int length;
+        } edges[] = {{{x0, y0}, {1, 0}, x1 - x0},
+                     {{x0, y1 - 1}, {1, 0}, x1 - x0},
+                     {{x0, y0}, {0, 1}, y1 - y0},
+                     {{x1 - 1, y0}, {0, 1}, y1 - y0}};
+        const auto isCut = [&](const auto& edge) {
+            int first = -1;
+            int last = -1;
+            int solid = 0;
+            for (int i = 0; i < edge.length; ++i) {
+                const Vec2i at = edge.from + edge.step * i;
+                if (pixels.At(at.x, at.y)[3] >= kSolid) {
+                    first = first < 0 ? i : first;
+                    last = i;
+                    ++solid;
+                }
+            }
+            const float corner = kCornerShare * static_cast<float>(edge.length);
+            return static_cast<float>(solid) >= kFlatShare * static_cast<float>(edge.length) &&
+                   static_cast<float>(first) > corner && static_cast<float>(edge.length - 1 - last) > corner;
+        };
+        return (isCut(edges[0]) || isCut(edges[1])) && (isCut(edges[2]) || isCut(edges[3]));
+    }
+
 private:
-    std::optional<Rect> InkOf(const Sprite& sprite) {
+    const Bitmap& PixelsOf(const Sprite& sprite) {
         auto [found, isNew] = _pixels.try_emplace(sprite.texture.get());
         if (isNew) {
             found->second = sprite.texture->Read();
         }
-        const Bitmap& pixels = found->second;
+        return found->second;
+    }
+
+    std::optional<Rect> InkOf(const Sprite& sprite) {
+        const Bitmap& pixels = PixelsOf(sprite);
         if (pixels.IsEmpty() || pixels.format != PixelFormat::Rgba) {
             return sprite.rect;
         }
@@ -459,6 +519,22 @@ void FindCutByTheEdge(const std::vector<Piece>& pieces, std::vector<std::string>
             problems.push_back(
                 fmt::format("{} is cut by the {} edge of the screen", Name(piece), Strings::Join(edges, " and ")));
         }
+    }
+}
+
+/// A picture that its own picture cuts flat, as a ring drawn past the edges of its sprite.
+void FindPicturesCutFlat(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    Opaque opaque;
+    std::set<const Sprite*> told;
+    for (const Piece& piece : pieces) {
+        const auto image = dynamic_cast<Image*>(piece.Drawn);
+        if (piece.Alpha < kFaint || !image || !image->GetSprite() || told.contains(image->GetSprite().get()) ||
+            !opaque.IsCutByItsOwnEdge(piece)) {
+            continue;
+        }
+        told.insert(image->GetSprite().get());
+        problems.push_back(fmt::format("{} ({}) is cut flat by the edges of its own picture", piece.Node->Path(),
+                                       image->GetSprite()->name));
     }
 }
 
@@ -778,6 +854,148 @@ void FindArrowsOverContent(const std::vector<std::pair<Layer, std::vector<Piece>
     }
 }
 
+/// An icon of a text's own group, on its line and beside it, that stands on its first or last letters, whichever is
+/// drawn first, as a pig on the last digit of its count. A count on its icon's corner, a track or a panel under a
+/// text, and the glow behind a group are not beside it.
+void FindPicturesOnTexts(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    constexpr float kWidestIcon = 2;
+    constexpr float kTallestIcon = 3;
+    constexpr float kShareOfTheGround = 0.7f;
+    Opaque opaque;
+    for (const Piece& text : pieces) {
+        if (!IsText(text) || text.Alpha < kFaint || IsBadge(*text.Node)) {
+            continue;
+        }
+        for (const Piece& picture : pieces) {
+            if (IsText(picture) || picture.Alpha < kFaint || IsBadge(*picture.Node) ||
+                picture.Node->Parent() != text.Node->Parent() || !picture.Bounds.Overlaps(text.Bounds)) {
+                continue;
+            }
+            const Rect box = opaque.BoundsOf(picture);
+            const Vec2 centre = box.Center();
+            const bool isBeside = centre.y >= text.Bounds.min.y && centre.y <= text.Bounds.max.y &&
+                                  (centre.x < text.Bounds.min.x || centre.x > text.Bounds.max.x);
+            // A tag that the text's letters lie on is its ground.
+            const bool isGround = Covers(box, text.Bounds, kShareOfTheGround) &&
+                                  box.Width() * box.Height() >= text.Bounds.Width() * text.Bounds.Height();
+            if (box.IsEmpty() || !isBeside || isGround || box.Width() > kWidestIcon * box.Height() ||
+                box.Height() > kTallestIcon * text.Bounds.Height() || !CoversALetter(text, box)) {
+                continue;
+            }
+            problems.push_back(fmt::format("the picture {} stands on {}", picture.Node->Path(), Name(text)));
+        }
+    }
+}
+
+/// The holes that a guide's shade leaves, on screen: where its light falls.
+std::vector<Rect> LightsOf(const GameObject& guide) {
+    std::vector<Rect> lights;
+    for (const Ref<Mask>& shade : guide.GetAllInChildren<Mask>()) {
+        if (!shade->Inverse || !shade->Node().IsActive()) {
+            continue;
+        }
+        for (const Ref<Graphic>& hole : shade->Shapes) {
+            if (hole && hole->Node().IsActive()) {
+                lights.push_back(RectUtility::ScreenBounds(hole->Node()));
+            }
+        }
+    }
+    return lights;
+}
+
+/// A text, or a picture smaller than the light, of a view under a guide, that the edge of the guide's light runs
+/// through: half lit and half in the shade, as a box and its score cut in two.
+void FindThingsCutByALight(const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
+                           std::vector<std::string>& problems) {
+    // Of a thing's area: how much must lie on each side of the edge for it to show cut.
+    constexpr float kShareOnEachSide = 0.2f;
+    const auto isCut = [](const Rect& thing, const Rect& light) {
+        const Rect lit = thing.Intersection(light);
+        const float area = thing.Width() * thing.Height();
+        const float litArea = lit.IsEmpty() ? 0 : lit.Width() * lit.Height();
+        return area > 0 && litArea > kShareOnEachSide * area && litArea < (1 - kShareOnEachSide) * area;
+    };
+    Opaque opaque;
+    for (const auto& [guide, unused] : looked) {
+        if (!guide.IsGuide) {
+            continue;
+        }
+        for (const Rect& light : LightsOf(*guide.Root)) {
+            for (const auto& [layer, pieces] : looked) {
+                if (!layer.IsPopup || layer.IsUnderPopup) {
+                    continue;
+                }
+                for (const Piece& piece : pieces) {
+                    if (piece.Alpha < kFaint) {
+                        continue;
+                    }
+                    const Rect box = IsText(piece) ? piece.Bounds : opaque.BoundsOf(piece);
+                    const bool isSmaller = box.Width() * box.Height() < light.Width() * light.Height() / 4;
+                    if (isSmaller && isCut(box, light)) {
+                        problems.push_back(fmt::format("the light of the guide {} cuts {} in two", guide.Root->Path(),
+                                                       IsText(piece) ? Name(piece) : piece.Node->Path()));
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// Where a text that the world draws, such as a label over a building of the town, lies on screen; none for one that
+/// does not show.
+std::optional<Rect> ScreenBoundsOf(const TextMesh& label, const Camera& camera) {
+    if (!label.IsEnabled() || !label.Node().IsActive() || label.GetText().empty() ||
+        label.Anchor != TextAnchor::MiddleCenter) {
+        return std::nullopt;
+    }
+    float alpha = label.GetColor().a;
+    for (const GameObject* step = &label.Node(); step; step = step->Parent()) {
+        if (const Ref<CanvasGroup> group = step->Get<CanvasGroup>()) {
+            alpha *= group->Alpha;
+        }
+    }
+    if (alpha < kFaint) {
+        return std::nullopt;
+    }
+    const Vec2 size = label.Size();
+    const Rect world = label.Node().LocalToWorld().Bounds(Rect::FromSize(-size / 2.f, size));
+    const Vec2 low(camera.WorldToScreenPoint(Vec3(world.min, 0)));
+    const Vec2 high(camera.WorldToScreenPoint(Vec3(world.max, 0)));
+    return Rect{glm::min(low, high), glm::max(low, high)};
+}
+
+/// A text of the world, which the screen's views are drawn over, that lies under one of their buttons.
+void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
+                                std::vector<std::string>& problems) {
+    constexpr float kShareOfTheText = 0.1f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    Opaque opaque;
+    for (const Ref<TextMesh>& label : World::FindAll<TextMesh>()) {
+        const std::optional<Rect> box = ScreenBoundsOf(*label, *camera);
+        if (!box || !Cross(*box, Rect::FromSize({}, Screen::Size()))) {
+            continue;
+        }
+        std::set<const GameObject*> told;
+        for (const auto& [layer, pieces] : looked) {
+            if (layer.IsUnderPopup) {
+                continue;
+            }
+            for (const Piece& piece : pieces) {
+                if (!piece.Control || piece.Alpha < kFaint || told.contains(piece.Control) ||
+                    !Covers(opaque.BoundsOf(piece), *box, kShareOfTheText)) {
+                    continue;
+                }
+                told.insert(piece.Control);
+                problems.push_back(fmt::format("\"{}\" at {} lies under the button {}", label->GetText(),
+                                               label->Node().Path(), piece.Control->Path()));
+            }
+        }
+    }
+}
+
 /// A count of a badge or on a track, as "3" or "0/10", or a red point: what a round button is not.
 bool IsCountOrPoint(const Piece& piece) {
     constexpr float kLargestPoint = 100;
@@ -901,6 +1119,8 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         const std::vector<Piece> pieces = PiecesOf(*layer.Root);
         FindCoveredTexts(pieces, frame, problems);
         FindCutByTheEdge(pieces, problems);
+        FindPicturesCutFlat(pieces, problems);
+        FindPicturesOnTexts(pieces, problems);
         if (layer.IsScreen) {
             FindColumnsOverButtons(pieces, problems);
         }
@@ -913,6 +1133,8 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
     }
     FindArrowsOverContent(looked, problems);
     FindBadgesOverFrames(layers, problems);
+    FindWorldTextsUnderButtons(looked, problems);
+    FindThingsCutByALight(looked, problems);
     // A view of the home screen is looked at with the screen, too.
     std::vector<std::string> once;
     for (std::string& problem : problems) {
