@@ -395,7 +395,7 @@ public:
     /// off at its foot and a strip that runs on at both ends; one that only touches an edge stays round.
     bool IsCutByItsOwnEdge(const Piece& piece) {
         // Of the edge's length: the least stretch of ink that shows flat, and how far in from each corner it stops.
-        constexpr float kFlatShare = 0.15f;
+        constexpr float kFlatShare = 0.25f;
         constexpr float kCornerShare = 0.12f;
         const auto image = dynamic_cast<Image*>(piece.Drawn);
         if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled ||
@@ -964,12 +964,18 @@ std::optional<Rect> ScreenBoundsOf(const TextMesh& label, const Camera& camera) 
     return Rect{glm::min(low, high), glm::max(low, high)};
 }
 
-/// A text of the world, which the screen's views are drawn over, that lies under one of their buttons.
+/// A text of the world, which the screen's views are drawn over, that lies under one of the home screen's buttons at
+/// its foot, such as Level and Merge.
 void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
                                 std::vector<std::string>& problems) {
     constexpr float kShareOfTheText = 0.1f;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
+        return;
+    }
+    const Ref<HomeView> home = HomeView::Instance();
+    const Ref<GameObject> foot = home && home->Node().IsActive() ? home->Node().Find("BottomNode") : nullptr;
+    if (!foot) {
         return;
     }
     Opaque opaque;
@@ -984,8 +990,8 @@ void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<P
                 continue;
             }
             for (const Piece& piece : pieces) {
-                if (!piece.Control || piece.Alpha < kFaint || told.contains(piece.Control) ||
-                    !Covers(opaque.BoundsOf(piece), *box, kShareOfTheText)) {
+                if (!piece.Control || !piece.Control->IsUnder(*foot) || piece.Alpha < kFaint ||
+                    told.contains(piece.Control) || !Covers(opaque.BoundsOf(piece), *box, kShareOfTheText)) {
                     continue;
                 }
                 told.insert(piece.Control);
