@@ -331,6 +331,34 @@ TEST_F(TownTest, ALabelThatCannotStayWholeHasFadedBeforeTheEdgeCutsIt) {
     EXPECT_FLOAT_EQ(CanvasGroup::AlphaAt(label), 1) << "whole again with its building";
 }
 
+// The home screen's Level and Merge buttons and its tabs take the foot of the screen, where a label rises clear of them
+// with its building going down, and fades out once it can rise no further.
+TEST_F(TownTest, ALabelStaysClearOfTheButtonsAtTheFootOfTheScreen) {
+    constexpr float kPlaqueHalfHeight = 1.5f;
+    constexpr float kButtons = 0.27f;
+    Enter(1);
+    // The lock of the third row, which a new town shows low on the screen.
+    const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(5);
+    const GameObject& label = building->Child("../CloudLock")->GetInChildren<KeepInView>()->Node();
+    const float half = kPlaqueHalfHeight * label.WorldScale().y;
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+    const float start = Eye().y;
+    int rose = 0;
+    int faded = 0;
+    for (float y = start; y <= start + 20; y += 0.1f) {
+        camera->SetCameraPosition({Eye().x, y});
+        Play.Step();
+        const Rect view = Camera::Main()->WorldRect();
+        const float alpha = CanvasGroup::AlphaAt(label);
+        const float under = view.min.y + kButtons * view.Size().y - (label.Position().y - half);
+        EXPECT_TRUE(under <= 1e-3f || alpha < 1) << "under the buttons by " << under << ", at " << alpha;
+        rose += label.LocalPosition().y > 1e-3f && alpha == 1;
+        faded += alpha == 0;
+    }
+    EXPECT_GT(rose, 0);
+    EXPECT_GT(faded, 0);
+}
+
 TEST_F(TownTest, APinchZoomsWithinItsLimits) {
     Enter(10);
     Pinch(400, 500);
