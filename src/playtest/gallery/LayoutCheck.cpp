@@ -397,7 +397,7 @@ public:
         // Of the edge's length: the least stretch of ink that shows flat, and how far in from each corner it stops.
         constexpr float kFlatShare = 0.25f;
         constexpr float kCornerShare = 0.12f;
-        const auto image = dynamic_cast<Image*>(piece.Drawn);
+        auto* const image = dynamic_cast<Image*>(piece.Drawn);
         if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled ||
             image->Type == ImageType::Filled ||
             (image->Type == ImageType::Sliced && image->GetSprite()->border != Border{})) {
@@ -527,7 +527,7 @@ void FindPicturesCutFlat(const std::vector<Piece>& pieces, std::vector<std::stri
     Opaque opaque;
     std::set<const Sprite*> told;
     for (const Piece& piece : pieces) {
-        const auto image = dynamic_cast<Image*>(piece.Drawn);
+        auto* const image = dynamic_cast<Image*>(piece.Drawn);
         if (piece.Alpha < kFaint || !image || !image->GetSprite() || told.contains(image->GetSprite().get()) ||
             !opaque.IsCutByItsOwnEdge(piece)) {
             continue;
