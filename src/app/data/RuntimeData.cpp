@@ -1,5 +1,7 @@
 #include "app/data/RuntimeData.h"
 
+#include <algorithm>
+
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "economy/wallet/BagData.h"
@@ -46,13 +48,16 @@ RuntimeData::RuntimeData() {
                                           Bind(this, &RuntimeData::OnUpdatedPropsAni));
 }
 
+// A landing share never carries a counter past the bag: where the counter already caught up with a grant that is still
+// to fly (the last presentation's landing brings it to the bag), the flight only shows.
 void RuntimeData::DisplayAddCoins(int value) {
-    DisplayCoins = SaturatingAdd(DisplayCoins, value);
+    DisplayCoins = std::min(SaturatingAdd(DisplayCoins, value), DataManager::GetBagData().GetPropCount(PropID::Gold));
     ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_DisplayCoins);
 }
 
 void RuntimeData::DisPlayAddMagic(int value) {
-    DisPlayMagicStick = SaturatingAdd(DisPlayMagicStick, value);
+    DisPlayMagicStick =
+        std::min(SaturatingAdd(DisPlayMagicStick, value), DataManager::GetBagData().GetPropCount(PropID::MagicStick));
     ZDEventCenter::Instance().PostEvent(DataConstant::CustomEvent_DisplayMagicStick);
 }
 

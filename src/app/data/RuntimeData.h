@@ -15,7 +15,7 @@ public:
 
     RuntimeData();
 
-    // One flying reward has arrived.
+    // One flying reward has arrived; the counter goes no further than the bag.
     void DisplayAddCoins(int value);
     void DisPlayAddMagic(int value);
 
