@@ -31,6 +31,12 @@ void BasePanel::ShowInAlert() {
     Tween::MoveY(this, TopEdge() - kFromEdge, ZDAlertBase::ShowActionDuration).Ease(Ease::OutSine).Unscaled();
 }
 
+void BasePanel::UpdateCountLabel(int count, bool animated) {
+    if (const Ref<ZDAnimatedLabel> label = CountLabel()) {
+        label->UpdateLabelNumber(count, animated);
+    }
+}
+
 void BasePanel::DismissInAlert() {
     Tween::MoveY(this, TopEdge() + kFromEdge, ZDAlertBase::DismissActionDuration).Ease(Ease::OutSine).Unscaled();
 }

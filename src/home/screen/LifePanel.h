@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 #include "framework/widgets/buttons/ZDButton.h"
+#include "framework/widgets/text/ZDAnimatedLabel.h"
 
 namespace Game {
 
@@ -9,6 +10,9 @@ namespace Game {
 class BasePanel : public ZDButton {
 public:
     Vec2 GetIconPosition() const { return Vec2(Child("Icon")->Position()); }
+    /// The count beside the icon, where the panel's template has one: the life panel shows its lives its own way.
+    Ref<ZDAnimatedLabel> CountLabel() const { return Find<ZDAnimatedLabel>("CountLabel"); }
+    void UpdateCountLabel(int count, bool animated);
     void ShowInAlert();
     void DismissInAlert();
 };
