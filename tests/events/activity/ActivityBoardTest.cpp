@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/data/DataConstant.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/input/Screen.h"
@@ -13,6 +14,7 @@
 #include "events/activity/views/GalleryViews.h"
 #include "events/activity/views/MergeMiniPackView.h"
 #include "events/activity/views/MergeTipView.h"
+#include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideData.h"
 #include "merge/board/BoardFeedback.h"
 #include "playtest/events/EventPlugins.h"
@@ -245,6 +247,28 @@ TEST_F(ActivityBoardTest, APlacedFindRaisesTheChainAndIsSaved) {
     EXPECT_EQ(Sailing().GetChessIdBySlotId(0), 1000101);
     EXPECT_EQ(Sailing().GetMainChessId, 1000101);
     EXPECT_EQ(Sailing().GetChessInfoStatus(1000101), ChessStatus::Created);
+}
+
+// The find on show is a tap's until the tap is handled: one that found the queue gone from under it held the button
+// for good, and left the item on show.
+TEST_F(ActivityBoardTest, AFindTappedAfterItsQueueWentLeavesWithItAndFreesTheButton) {
+    constexpr const char* kFind = "MergeSailingView/Container/RewardChess/ChessIcon";
+    Sailing().RewardsChessList = {1000101};
+    Show({});
+    ASSERT_TRUE(Playtest::Driver::Find(kFind));
+    Sailing().RewardsChessList.clear();
+    Play.Tap(kFind);
+    Play.Wait(1);
+    EXPECT_FALSE(Playtest::Driver::Find(kFind));
+    EXPECT_TRUE(Sailing().IsEmptySlotId(0));
+
+    // The next find is the next tap's.
+    Sailing().RewardsChessList = {1000101};
+    ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_ActivityMergeSplashRewardChessList);
+    Play.Wait(0.5f);
+    Play.Tap(kFind);
+    Play.Wait(1);
+    EXPECT_EQ(Sailing().GetChessIdBySlotId(0), 1000101);
 }
 
 // The card that comes in from the right takes its new level 0.1 s after it starts its way, while it is still faint;

@@ -314,17 +314,27 @@ void ActivityMainView::GetChessReward() {
     if (std::exchange(_isGetReward, true)) {
         return;
     }
+    // The find is on the board, or the board has said why not, before this returns, so the next tap is the player's
+    // again. A tap that found nothing waiting held the flag for good, under an item still on show.
+    if (PlaceFirstFind() && GuideMainData::Instance().HasMergeGuide(_theme.InAlertGuide)) {
+        GuideMainData::Instance().GuideFinish(_theme.InAlertGuide);
+    }
+    _isGetReward = false;
+}
+
+bool ActivityMainView::PlaceFirstFind() {
     const int slot = _activityBoardSlotPage->ReturnEmptySlotId();
     if (slot == -1) {
         Log::Info("No Empty Slot!!!");
         RewardsEffect::Instance().SetRoot(EffectMgr::GetTopTransform());
         RewardsEffect::Instance().CreateFadeTxt(BoardFeedback::Text("Checkerboard.boradfull"));
         SoundManager::PlayEffect(SoundEffect::Merge_BoardFull);
-        _isGetReward = false;
-        return;
+        return false;
     }
     if (ActivityMergeData().GetChessRewardsNum() < 1) {
-        return;
+        // The queue went empty under a shown find: the item goes with it.
+        SplashRewardList();
+        return false;
     }
     const int id = ActivityMergeData().GetChessRewardChessId();
     ActivityMergeData().ClaimChessReward();
@@ -332,9 +342,7 @@ void ActivityMainView::GetChessReward() {
     SplashRewardList();
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeEvent_SplashTopActivityMerge);
     ZDEventCenter::Instance().PostEvent(DataConstant::ActivityMergeSplashButton);
-    if (GuideMainData::Instance().HasMergeGuide(_theme.InAlertGuide)) {
-        GuideMainData::Instance().GuideFinish(_theme.InAlertGuide);
-    }
+    return true;
 }
 
 void ActivityMainView::ShowClickRewardChessTip() {

@@ -70,6 +70,8 @@ private:
     void SetGrey(int index, bool grey) const;
     void UpdataTimeTxt() const;
     void GetChessReward();
+    /// True when the first waiting find has gone to the board.
+    bool PlaceFirstFind();
     void OpenMergeGame();
     void OnClickHelp();
     void OnClickGallery();
