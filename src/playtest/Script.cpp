@@ -25,6 +25,7 @@
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
+#include "playtest/events/GuideAnswers.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
@@ -331,6 +332,8 @@ const Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2 [hold]",
      [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2), words.Count() < 5); }},
     {"lift", "X Y", [](D driver, W words) { driver.Lift(words.Point(0)); }},
+    {"guide answer", "", [](D driver, W) { GuideAnswers::Answer(driver); }},
+    {"guide through", "", [](D driver, W) { GuideAnswers::Through(driver); }},
     {"level enter", "", [](D driver, W) { LevelPlayer(driver).Enter(); }},
     {"level guide", "", [](D driver, W) { LevelPlayer(driver).FollowGuide(); }},
     {"level move", "", [](D driver, W) { LevelPlayer(driver).Move(); }},
@@ -446,6 +449,11 @@ void RunLine(Driver& driver, const std::string& line, const std::filesystem::pat
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, const std::string& name, const std::filesystem::path& shots) {
+    RunLines(driver, script, name, shots);
+    driver.Quit();
+}
+
+void RunLines(Driver& driver, std::istream& script, const std::string& name, const std::filesystem::path& shots) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const std::string line(Strings::Trim(text));
@@ -457,7 +465,6 @@ void RunScript(Driver& driver, std::istream& script, const std::string& name, co
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
         }
     }
-    driver.Quit();
 }
 
 std::string ScriptHelp() {

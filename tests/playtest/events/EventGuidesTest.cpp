@@ -1,0 +1,160 @@
+// Every guide that an event puts up, met from the states that its choice of target can meet, is answered step by step
+// as a player answers it, and must end with the player free: no guide left up, and Back leaves the event's view.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/views/AlertManager.h"
+#include "host/posix/TemporaryDirectory.h"
+#include "playtest/Script.h"
+#include "playtest/events/EventPlugins.h"
+#include "playtest/events/GuideAnswers.h"
+
+namespace Playtest {
+namespace {
+
+/// Backs that a player gives a view and what it leads to before counting as held in.
+constexpr int kMostBacks = 6;
+
+struct GuideCase {
+    std::string Name;
+    /// Brings a new run of the game to the guide's first step.
+    std::function<void(Driver&)> Stage;
+    Vec2i Screen{1080, 1920};
+    /// Whether the view takes the back key once its guide is over; else its close button is the way out.
+    bool TakesBackAfter = true;
+    /// Whether the guide is still to come; one that was cut short is not shown again.
+    bool IsShown = true;
+};
+
+std::function<void(Driver&)> Scripted(std::string lines) {
+    return [lines = std::move(lines)](Driver& driver) {
+        const Host::TemporaryDirectory shots;
+        std::istringstream script(lines);
+        RunLines(driver, script, "guide.play", shots.Path());
+    };
+}
+
+/// The activity board's first opening, by the order bar's item and the start view.
+std::string ActivityOpening(int theme) {
+    const bool sailing = theme == 1;
+    return fmt::format(
+        "skip to 40\nuntil scene Room\n{}event activity unseen 1\nmerge level 8\nmerge enter\nwait 3\n"
+        "tap {}\nuntil view {}\nwait 1\ntap {}\nuntil view {}\nwait 1\n",
+        sailing ? "" : "event activity joins 1\n", sailing ? "TopSailingItem" : "TopMushroomItem",
+        sailing ? "MergeSailingStartView" : "MushroomStartView",
+        sailing ? "MergeSailingStartView/Container/BG/OpenButton" : "MushroomStartView/Container/OpenButton",
+        sailing ? "MergeSailingView" : "MushroomView");
+}
+
+std::vector<GuideCase> Cases() {
+    RegisterEventPlugins();
+    std::vector<GuideCase> cases;
+    // Each event's guide as its gallery picture stages it.
+    for (const EventPlugin& plugin : EventPlugins::All()) {
+        for (const Exhibit& exhibit : plugin.Popups) {
+            if (exhibit.Name.find("Guide") == std::string::npos) {
+                continue;
+            }
+            for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
+                // The home pass opened while its guide is due does not take the back key for that showing: its close
+                // button answers.
+                const bool isPassGuide = exhibit.Name.starts_with("PassMainView_Guide");
+                cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y),
+                                 [exhibit](Driver& driver) { Stage(driver, exhibit); }, screen, !isPassGuide});
+            }
+        }
+    }
+    // The guides that no picture shows, and the states their targets can be in.
+    for (const int theme : {1, 2}) {
+        const std::string name = theme == 1 ? "Sailing" : "Mushroom";
+        const std::string opening = ActivityOpening(theme);
+        cases.push_back({name + "Board", Scripted(opening)});
+        // The week ends under the guide's second step.
+        cases.push_back(
+            {name + "BoardEndingMidGuide", Scripted(opening + "guide answer\nevent activity left 2\nclock +5\n")});
+        // The game is killed between the guide's second and third steps; the board opens again without it.
+        cases.push_back({name + "BoardAfterAKillMidGuide",
+                         Scripted(opening + fmt::format("guide answer\nguide answer\nkill\nrestart\nuntil scene Room\n"
+                                                        "merge enter\nwait 3\ntap {}\nuntil view {}\nwait 3\n",
+                                                        theme == 1 ? "TopSailingItem" : "TopMushroomItem",
+                                                        theme == 1 ? "MergeSailingView" : "MushroomView")),
+                         {1080, 1920},
+                         true,
+                         false});
+    }
+    const std::string seenElsewhere =
+        "event dungeon seen 1\nevent mergepass seen 1\nevent race seen 1\nevent album round 1\nevent pass seen 1\n"
+        "event missions seen 1\n";
+    cases.push_back({"DigFirstBoard", Scripted("skip to 30\nmerge level 9\n" + seenElsewhere +
+                                               "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\n"
+                                               "until scene Merge\nuntil view DessertOpenView\nwait 1\n"
+                                               "tap DessertOpenView/Container/OpenBtn\nuntil view DessertMainView\n"
+                                               "until node MergeGuideLayer\n")});
+    // Friday 2026-01-09 10:00 UTC, inside the duel's window.
+    const std::string duel = "clock +165600\nskip to 60\nmerge level 9\n" + seenElsewhere +
+                             "event duel fresh 1\nrestart\nuntil scene Room\nmerge enter\nuntil scene Merge\n"
+                             "until view HamburgerStartView\nuntil node MergeGuideLayer\n";
+    cases.push_back({"DuelStart", Scripted(duel)});
+    cases.push_back(
+        {"DuelMain", Scripted(duel + "guide through\nuntil view HamburgerMainView\nuntil node MergeGuideLayer\n")});
+    cases.push_back({"MissionsFirstWeek", Scripted("skip to 85\nevent pass seen 1\nevent album round 1\nrestart\n"
+                                                   "until scene Room\nwait 2\ntap WeeklyMission1Button\n"
+                                                   "until view WeeklyMission1View\nwait 1\n")});
+    return cases;
+}
+
+class EventGuide : public testing::TestWithParam<GuideCase> {};
+
+/// The popup on top, under the guide's own layer.
+std::string TopView() {
+    const auto& open = Game::AlertManager::Instance().AlertTransform()->Children();
+    for (auto each = open.rbegin(); each != open.rend(); ++each) {
+        if ((*each)->Name() != "MergeGuideLayer" && (*each)->IsActive()) {
+            return (*each)->Name();
+        }
+    }
+    return {};
+}
+
+void PrintTo(const GuideCase& guide, std::ostream* out) {
+    *out << guide.Name;
+}
+
+TEST_P(EventGuide, EndsWithThePlayerFree) {
+    Options options;
+    options.ScreenSize = GetParam().Screen;
+    Driver game(options);
+    GetParam().Stage(game);
+    Game::AlertManager& opened = Game::AlertManager::Instance();
+    ASSERT_TRUE(opened.IsHavePopView()) << "the staging opens no view";
+    const std::string view = TopView();
+    ASSERT_EQ(GuideAnswers::Shown() || Driver::Find("MergeGuideLayer"), GetParam().IsShown)
+        << (GetParam().IsShown ? "the staging shows no guide" : "a guide cut short comes again");
+    try {
+        EXPECT_EQ(GuideAnswers::Through(game) > 0, GetParam().IsShown);
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what();
+    }
+    EXPECT_EQ(GuideAnswers::Shown(), std::nullopt);
+    // Free: Back leaves the view that the guide was on, and whatever it opened on the way.
+    Game::AlertManager& popups = Game::AlertManager::Instance();
+    for (int backs = 0; backs < kMostBacks && popups.IsHavePopView() && Driver::Find(view); ++backs) {
+        game.Back();
+        game.Wait(1.5f);
+        // What the guide opened has gone, and the guide may go on from there.
+        GuideAnswers::Through(game);
+    }
+    if (!GetParam().TakesBackAfter && Driver::Find(view)) {
+        game.Tap(view + "/Close");
+        game.Wait(1.5f);
+    }
+    EXPECT_FALSE(Driver::Find(view)) << "Back leaves the player in " << view;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEvent, EventGuide, testing::ValuesIn(Cases()),
+                         [](const auto& guide) { return guide.param.Name; });
+
+}  // namespace
+}  // namespace Playtest
