@@ -70,7 +70,9 @@ std::vector<GuideCase> Cases() {
     for (const int theme : {1, 2}) {
         const std::string name = theme == 1 ? "Sailing" : "Mushroom";
         const std::string opening = ActivityOpening(theme);
-        cases.push_back({name + "Board", Scripted(opening)});
+        for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
+            cases.push_back({fmt::format("{}Board_{}x{}", name, screen.x, screen.y), Scripted(opening), screen});
+        }
         // The week ends under the guide's second step.
         cases.push_back(
             {name + "BoardEndingMidGuide", Scripted(opening + "guide answer\nevent activity left 2\nclock +5\n")});
