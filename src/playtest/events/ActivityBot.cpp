@@ -19,6 +19,7 @@
 #include "home/guides/GuideData.h"
 #include "merge/state/MergeData.h"
 #include "playtest/Progress.h"
+#include "playtest/events/GuideAnswers.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
@@ -36,13 +37,14 @@ public:
     std::string ViewName() const { return _theme.IsSailing ? "MergeSailingView" : "MushroomView"; }
     ActivityMergeData& Record() const { return _theme.Record(); }
 
-    /// From the order bar's item through the start view into the board, past its help.
+    /// From the order bar's item, as its guide points, through the start view into the board and its guide, past its
+    /// help. The board's guide is answered as a player answers it, and fails the week where it stays at a step.
     void Begin() {
         Progress::SkipTo(40);
         _driver.UntilScene(SceneType::Room);
         GuideData& guides = DataManager::CurrentUser().GetGuideData();
         for (const GuideID guide : {_theme.EntryGuide, _theme.InAlertGuide}) {
-            guides.FinishMergeFuncGuide(guide);
+            guides.RemoveFinishMergeGuide(guide);
         }
         MergeData::Current().MergeLevel = kMergeLevel;
         MergeData::Current().ActivityMergeJoinNum = _theme.IsSailing ? 0 : 1;
@@ -54,6 +56,8 @@ public:
         _driver.Wait(1);
         _driver.Tap(_theme.IsSailing ? "MergeSailingStartView/Container/BG/OpenButton"
                                      : "MushroomStartView/Container/OpenButton");
+        _driver.UntilView(ViewName());
+        GuideAnswers::Through(_driver);
         _driver.UntilView(_theme.IsSailing ? "HelpMergeSailingView" : "HelpMushroomView");
         _driver.Wait(3);
         _driver.Back();
