@@ -30,6 +30,7 @@ struct GuideCase {
 
 std::function<void(Driver&)> Scripted(std::string lines) {
     return [lines = std::move(lines)](Driver& driver) {
+        RegisterEventPlugins();
         const Host::TemporaryDirectory shots;
         std::istringstream script(lines);
         RunLines(driver, script, "guide.play", shots.Path());
@@ -48,7 +49,25 @@ std::string ActivityOpening(int theme) {
         sailing ? "MergeSailingView" : "MushroomView");
 }
 
+/// Stages the exhibit of that name, from the plug-ins registered for the run of the test.
+std::function<void(Driver&)> Exhibited(std::string name) {
+    return [name = std::move(name)](Driver& driver) {
+        RegisterEventPlugins();
+        for (const EventPlugin& plugin : EventPlugins::All()) {
+            for (const Exhibit& exhibit : plugin.Popups) {
+                if (exhibit.Name == name) {
+                    return Stage(driver, exhibit);
+                }
+            }
+        }
+        throw std::runtime_error("no exhibit " + name);
+    };
+}
+
 std::vector<GuideCase> Cases() {
+    // The plug-ins are read for the exhibits' names, and left unregistered for every other test of the run, since a
+    // skip settles the events that they name.
+    const bool isFirst = EventPlugins::All().empty();
     RegisterEventPlugins();
     std::vector<GuideCase> cases;
     // Each event's guide as its gallery picture stages it.
@@ -61,10 +80,13 @@ std::vector<GuideCase> Cases() {
                 // The home pass opened while its guide is due does not take the back key for that showing: its close
                 // button answers.
                 const bool isPassGuide = exhibit.Name.starts_with("PassMainView_Guide");
-                cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y),
-                                 [exhibit](Driver& driver) { Stage(driver, exhibit); }, screen, !isPassGuide});
+                cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y), Exhibited(exhibit.Name),
+                                 screen, !isPassGuide});
             }
         }
+    }
+    if (isFirst) {
+        EventPlugins::All().clear();
     }
     // The guides that no picture shows, and the states their targets can be in.
     for (const int theme : {1, 2}) {
