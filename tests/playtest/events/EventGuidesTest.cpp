@@ -16,6 +16,7 @@ namespace {
 
 /// Backs that a player gives a view and what it leads to before counting as held in.
 constexpr int kMostBacks = 6;
+constexpr double kMonth = 31 * 24 * 3600.0;
 
 struct GuideCase {
     std::string Name;
@@ -26,6 +27,8 @@ struct GuideCase {
     bool TakesBackAfter = true;
     /// Whether the guide is still to come; one that was cut short is not shown again.
     bool IsShown = true;
+    /// What befalls the game after the guide's first answer.
+    std::function<void(Driver&)> MidGuide;
 };
 
 std::function<void(Driver&)> Scripted(std::string lines) {
@@ -76,13 +79,20 @@ std::vector<GuideCase> Cases() {
             if (exhibit.Name.find("Guide") == std::string::npos) {
                 continue;
             }
+            // The home pass opened while its guide is due does not take the back key for that showing: its close
+            // button answers.
+            const bool isPassGuide = exhibit.Name.starts_with("PassMainView_Guide");
             for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
-                // The home pass opened while its guide is due does not take the back key for that showing: its close
-                // button answers.
-                const bool isPassGuide = exhibit.Name.starts_with("PassMainView_Guide");
                 cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y), Exhibited(exhibit.Name),
                                  screen, !isPassGuide});
             }
+            // The event's time runs out under the guide: a month passes between two of its steps.
+            cases.push_back({exhibit.Name + "_EndingMidGuide",
+                             Exhibited(exhibit.Name),
+                             {1080, 1920},
+                             !isPassGuide,
+                             true,
+                             [](Driver& driver) { driver.GetHost().Clock.Advance(kMonth); }});
         }
     }
     if (isFirst) {
@@ -157,7 +167,11 @@ TEST_P(EventGuide, EndsWithThePlayerFree) {
     ASSERT_EQ(GuideAnswers::Shown() || Driver::Find("MergeGuideLayer"), GetParam().IsShown)
         << (GetParam().IsShown ? "the staging shows no guide" : "a guide cut short comes again");
     try {
-        EXPECT_EQ(GuideAnswers::Through(game) > 0, GetParam().IsShown);
+        if (GetParam().MidGuide) {
+            GuideAnswers::Answer(game);
+            GetParam().MidGuide(game);
+        }
+        EXPECT_EQ(GuideAnswers::Through(game) > 0 || GetParam().MidGuide, GetParam().IsShown);
     } catch (const std::exception& failure) {
         FAIL() << failure.what();
     }
