@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/ports/Ports.h"
 #include "host/posix/DiskFileSystem.h"
@@ -78,6 +79,8 @@ TEST(DataFolder, AFileFarPastAnySavesSizeIsNeverRead) {
     }
     EXPECT_EQ(files.Size(record), kHuge);
     EXPECT_FALSE(files.Size(scratch.Path() + "/absent"));
+    EXPECT_FALSE(files.Read(record));
+    EXPECT_FALSE(ReadWholeFile(record));
     Engine::Log::Force(false);
     SaveJournal game(files);
     EXPECT_FALSE(files.Exists(journal));
@@ -85,6 +88,88 @@ TEST(DataFolder, AFileFarPastAnySavesSizeIsNeverRead) {
     EXPECT_TRUE(game.Replace(record, "new"));
     EXPECT_TRUE(game.Commit(true));
     EXPECT_EQ(files.Read(record), "new");
+}
+
+// A folder moved away and a copy put in its place is free for a second game: the first one saves nothing more, so that
+// its quit cannot undo what the second saves.
+TEST(DataFolder, AFolderReplacedWhileTheGameRunsIsWrittenToNoMore) {
+    const TemporaryDirectory scratch;
+    const std::string folder = scratch.Path() + "/saves";
+    DiskFileSystem first(folder);
+    ASSERT_TRUE(first.Write(folder + "/userdata.bin", "level 90"));
+    std::filesystem::rename(folder, folder + ".old");
+    std::filesystem::copy(folder + ".old", folder);
+    Engine::Log::Force(false);
+    EXPECT_FALSE(first.Replace(folder + "/userdata.bin", "level 80"));
+    EXPECT_TRUE(first.IsFrozen());
+    DiskFileSystem second(folder);
+    EXPECT_TRUE(second.Replace(folder + "/userdata.bin", "level 91"));
+    EXPECT_FALSE(first.Write(folder + "/userdata.bin", "level 80"));
+    EXPECT_EQ(second.Read(folder + "/userdata.bin"), "level 91");
+    EXPECT_EQ(ReadWholeFile(folder + ".old/userdata.bin"), "level 90");
+}
+
+// A damaged file is set aside by its name: a link is renamed as a link, and what it leads to is neither read, which a
+// huge file would not survive, nor copied into the folder. The journal hands the rename straight to the disk.
+TEST(DataFolder, AFileIsSetAsideByItsNameAlone) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem disk(scratch.Path() + "/saves");
+    SaveJournal files(disk);
+    const std::string outside = scratch.Path() + "/outside.bin";
+    const std::string record = disk.DataDirectory() + "/mergedata.bin";
+    std::filesystem::create_symlink(outside, record);
+    {
+        std::ofstream(outside) << "x";
+    }
+    std::error_code error;
+    std::filesystem::resize_file(outside, std::uintmax_t{15} << 40, error);
+    if (error) {
+        GTEST_SKIP() << "this disk holds no sparse file of 15 TiB";
+    }
+    EXPECT_TRUE(files.SetAside(record, record + ".unreadable"));
+    EXPECT_FALSE(files.HasChanges());
+    EXPECT_TRUE(std::filesystem::is_symlink(record + ".unreadable"));
+    EXPECT_EQ(std::filesystem::read_symlink(record + ".unreadable"), outside);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(record)));
+}
+
+// A link in the data folder to a folder elsewhere (the level editor's, say) leads no file out of the data folder.
+TEST(DataFolder, NothingIsWrittenOutsideThroughALinkedFolder) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path() + "/saves");
+    const std::string outside = scratch.Path() + "/elsewhere";
+    std::filesystem::create_directory(outside);
+    std::filesystem::create_directory_symlink(outside, files.DataDirectory() + "/EditLevels");
+    Engine::Log::Force(false);
+    EXPECT_FALSE(files.CreateDirectories(files.DataDirectory() + "/EditLevels/"));
+    EXPECT_FALSE(files.Replace(files.DataDirectory() + "/EditLevels/Level_1.json", "{}"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_FALSE(files.IsFrozen());
+    EXPECT_TRUE(files.CreateDirectories(files.DataDirectory() + "/Own/Deeper"));
+    EXPECT_TRUE(files.Replace(files.DataDirectory() + "/Own/Deeper/Level_1.json", "{}"));
+}
+
+// A folder put back at a temporary name at every start is set aside each time, and only the newest few are kept.
+TEST(DataFolder, OnlyTheNewestFoldersSetAsideAreKept) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path());
+    const std::string temporary = scratch.Path() + "/userdata.bin.tmp";
+    Engine::Log::Force(false);
+    for (int start = 1; start <= 6; ++start) {
+        std::filesystem::create_directory(temporary);
+        std::ofstream(temporary + "/start") << start;
+        ASSERT_TRUE(files.Replace(scratch.Path() + "/userdata.bin", "record"));
+    }
+    std::vector<std::string> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) {
+        if (entry.is_directory()) {
+            asides.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(asides);
+    EXPECT_EQ(asides, (std::vector<std::string>{"userdata.bin.tmp.aside4", "userdata.bin.tmp.aside5",
+                                                "userdata.bin.tmp.aside6"}));
+    EXPECT_EQ(ReadWholeFile(temporary + ".aside6/start"), "6");
 }
 
 TEST(SettingsFile, OverridesWhatItNamesAndIsNamedWhenBroken) {

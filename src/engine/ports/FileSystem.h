@@ -22,7 +22,12 @@ public:
     virtual std::string DataDirectory() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
+    /// The whole file; nothing when there is none, when it cannot be read, or when it is larger than any file of the
+    /// game's can be (`kLargestSaveFile`).
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// Whether a file stands at `path` that the disk refuses to read: one the game may not open, or one that gives an
+    /// I/O error. Its content is not known to be damaged, so nothing may be written over it or its backup.
+    virtual bool IsRefused([[maybe_unused]] const std::string& path) const { return false; }
     /// The size of a file in bytes, without reading it; nothing when there is no file to read.
     virtual std::optional<std::uintmax_t> Size(const std::string& path) const {
         const std::optional<std::string> bytes = Read(path);
@@ -41,6 +46,16 @@ public:
 
     virtual bool Remove(const std::string& path) = 0;
     virtual bool CreateDirectories(const std::string& path) = 0;
+
+    /// Gives a file that cannot be read another name on the disk at once, without reading it: a link keeps leading
+    /// where it did, and nothing is copied.
+    virtual bool SetAside(const std::string& from, const std::string& to) { return Rename(from, to); }
+
+    /// From now on, for the rest of the run, nothing in the data folder changes: every change fails as on a read-only
+    /// disk, and the game plays on from memory. For saves that must not be written over. `why` is said once.
+    virtual void Freeze([[maybe_unused]] const std::string& why) {}
+    /// Whether Freeze was called, or the disk froze itself.
+    virtual bool IsFrozen() const { return false; }
 
     /// Returns once everything written so far would survive a power cut; a Copy is not waited for. Slow: not for every
     /// save.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/ports/FileSystem.h"
 
 namespace Host {
@@ -19,10 +21,17 @@ public:
     explicit FaultyDisk(Engine::FileSystem& disk) : _disk(disk) {}
 
     Fault Failure = Fault::None;
+    /// Files that the disk refuses to read, as it does one the game may not open or one that gives an I/O error.
+    std::set<std::string> Unreadable;
 
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override { return _disk.Exists(path); }
-    std::optional<std::string> Read(const std::string& path) const override { return _disk.Read(path); }
+    std::optional<std::string> Read(const std::string& path) const override {
+        return Unreadable.contains(path) ? std::nullopt : _disk.Read(path);
+    }
+    bool IsRefused(const std::string& path) const override {
+        return (Unreadable.contains(path) && _disk.Exists(path)) || _disk.IsRefused(path);
+    }
     std::optional<std::uintmax_t> Size(const std::string& path) const override { return _disk.Size(path); }
     std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
 
@@ -43,6 +52,11 @@ public:
         return Failure == Fault::None && _disk.CreateDirectories(path);
     }
     bool Sync() override { return _disk.Sync(); }
+    bool SetAside(const std::string& from, const std::string& to) override {
+        return Failure != Fault::ReadOnly && _disk.SetAside(from, to);
+    }
+    void Freeze(const std::string& why) override { _disk.Freeze(why); }
+    bool IsFrozen() const override { return _disk.IsFrozen(); }
     /// A disk that is full or read-only makes no copy.
     bool Copy(const std::string& from, const std::string& to) override {
         return Failure == Fault::None && _disk.Copy(from, to);

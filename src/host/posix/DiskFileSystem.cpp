@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -41,15 +43,47 @@ const char* NameOnly(const struct stat& status) {
                                                             : nullptr;
 }
 
-/// Moves a folder that stands where the game makes or removes a file of its own out of the way, whole.
-bool SetFolderAside(const std::string& path) {
-    std::string aside = path + ".aside";
-    struct stat status{};
-    for (int number = 2; lstat(aside.c_str(), &status) == 0; ++number) {
-        aside = fmt::format("{}.aside{}", path, number);
+/// The number of a folder set aside as `<name>.aside` (1) or `<name>.aside<N>`; nothing for any other name.
+std::optional<int> AsideNumber(std::string_view entry, std::string_view name) {
+    constexpr std::string_view kAside = ".aside";
+    if (!entry.starts_with(name) || !entry.substr(name.size()).starts_with(kAside)) {
+        return std::nullopt;
     }
+    const std::string_view digits = entry.substr(name.size() + kAside.size());
+    if (digits.empty()) {
+        return 1;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number > 1 ? std::optional(number)
+                                                                                      : std::nullopt;
+}
+
+/// Moves a folder that stands where the game makes or removes a file of its own out of the way, whole. Only the newest
+/// few of those set aside at one name are kept, so that a folder put back at every start does not fill the disk.
+bool SetFolderAside(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    const std::string name = fs::path(path).filename().string();
+    std::map<int, fs::path> asides;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (const std::optional<int> number = AsideNumber(entry.path().filename().string(), name)) {
+            asides[*number] = entry.path();
+        }
+    }
+    const int number = asides.empty() ? 1 : asides.rbegin()->first + 1;
+    const std::string aside = number == 1 ? path + ".aside" : fmt::format("{}.aside{}", path, number);
     Engine::Log::Warning("{} is a folder, not a file of the game's: it is kept as {}", path, aside);
-    return rename(path.c_str(), aside.c_str()) == 0;
+    if (rename(path.c_str(), aside.c_str()) != 0) {
+        return false;
+    }
+    // The oldest go first; a link among them loses only its name.
+    for (auto older = asides.begin(); std::ssize(asides) >= DiskFileSystem::kKeptAsides; older = asides.erase(older)) {
+        std::error_code ignored;
+        fs::remove_all(older->second, ignored);
+        Engine::Log::Info("{} is the oldest of the folders kept at {}, and is removed", older->second.string(), path);
+    }
+    return true;
 }
 
 /// Clears `path` for a new file, without touching anything that what stands there leads to. A link, a FIFO, a socket
@@ -142,17 +176,36 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
+    struct stat status{};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+            Engine::Log::Warning("{} is larger than any file of the game's can be ({} bytes), and is not read", path,
+                                 status.st_size);
+        } else {
+            // Read to its end, though it may have grown since its size was taken.
+            bytes.emplace();
+            bytes->reserve(static_cast<size_t>(status.st_size));
+            std::string piece(64 * 1024, '\0');
+            for (;;) {
+                const ssize_t count = read(descriptor, piece.data(), piece.size());
+                if (count > 0 && bytes->size() + static_cast<size_t>(count) <= largest) {
+                    bytes->append(piece, 0, static_cast<size_t>(count));
+                } else if (count == 0) {
+                    break;
+                } else if (count > 0 || errno != EINTR) {
+                    bytes.reset();
+                    break;
+                }
+            }
+        }
     }
+    close(descriptor);
     return bytes;
 }
 
@@ -161,9 +214,12 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory) {
     fs::create_directories(dataDirectory, error);
     _dataDirectory = fs::canonical(dataDirectory, error);
     _lock = open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lock < 0) {
+    struct stat status{};
+    if (_lock < 0 || fstat(_lock, &status) != 0) {
         throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(errno));
     }
+    _device = status.st_dev;
+    _inode = status.st_ino;
     // A save that can be read is played from, and kept in memory until the disk takes changes again.
     if (access(dataDirectory.c_str(), W_OK) != 0) {
         Engine::Log::Warning("{} cannot be written to ({}): the progress is kept until it can", dataDirectory,
@@ -188,6 +244,28 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
     return ReadWholeFile(path);
 }
 
+bool DiskFileSystem::IsRefused(const std::string& path) const {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        // Nothing there, or nothing that is a file, is no file refused.
+        return errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != ENXIO;
+    }
+    struct stat status{};
+    bool isRefused = fstat(descriptor, &status) != 0;
+    if (!isRefused && S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= kLargestSaveFile) {
+        std::string piece(64 * 1024, '\0');
+        for (ssize_t count = 1; count != 0;) {
+            count = read(descriptor, piece.data(), piece.size());
+            if (count < 0 && errno != EINTR) {
+                isRefused = true;
+                break;
+            }
+        }
+    }
+    close(descriptor);
+    return isRefused;
+}
+
 std::optional<std::uintmax_t> DiskFileSystem::Size(const std::string& path) const {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
@@ -207,12 +285,18 @@ std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
 }
 
 bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
+    if (!MayChange(path)) {
+        return false;
+    }
     const bool isWritten = WriteNewFile(path, bytes);
     MarkUnsynced(path);
     return isWritten;
 }
 
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (!MayChange(from) || !MayChange(to)) {
+        return false;
+    }
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
@@ -224,6 +308,9 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 bool DiskFileSystem::Remove(const std::string& path) {
+    if (!MayChange(path)) {
+        return false;
+    }
     MarkUnsynced(path);
     struct stat status{};
     const bool isThere = lstat(path.c_str(), &status) == 0;
@@ -239,6 +326,10 @@ bool DiskFileSystem::Remove(const std::string& path) {
 }
 
 bool DiskFileSystem::CreateDirectories(const std::string& path) {
+    // The folder itself must lie in the data folder, as a file's folder does.
+    if (!MayChange(path + "/")) {
+        return false;
+    }
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
@@ -253,6 +344,9 @@ bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
     // Through a temporary file, so that a kill leaves the old copy or the new one, whole. Nothing waits for it to reach
     // the disk: the file it copies is there already.
     const std::string temporary = to + ".tmp";
+    if (!MayChange(temporary) || !MayChange(to)) {
+        return false;
+    }
     std::error_code error;
     if (CopyToNewFile(from, temporary)) {
         fs::rename(temporary, to, error);
@@ -263,6 +357,48 @@ bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return false;
+}
+
+bool DiskFileSystem::SetAside(const std::string& from, const std::string& to) {
+    // A rename, which moves the name alone: what a link leads to stays where it is, and a huge file is not read.
+    if (!MayChange(from) || !MayChange(to) || rename(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    _unsynced.erase(from);
+    MarkUnsynced(to);
+    return true;
+}
+
+void DiskFileSystem::Freeze(const std::string& why) {
+    if (!std::exchange(_isFrozen, true)) {
+        Engine::Log::Warning("Nothing more is saved in {} in this run: {}", _dataDirectory, why);
+    }
+}
+
+bool DiskFileSystem::MayChange(const std::string& path) {
+    if (_isFrozen) {
+        return false;
+    }
+    // The lock holds the folder itself, not its name: a folder moved away and another put in its place (a copy of it)
+    // is free for a second game, whose progress a change from here would undo.
+    struct stat status{};
+    if (stat(_dataDirectory.c_str(), &status) != 0 || status.st_dev != _device || status.st_ino != _inode) {
+        Freeze("it is no longer the folder that this game holds (it was moved or replaced while the game ran)");
+        return false;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    if (folder == _dataDirectory) {
+        return true;
+    }
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    const auto [inRoot, inResolved] = std::ranges::mismatch(fs::path(_dataDirectory), resolved);
+    if (error || inRoot != fs::path(_dataDirectory).end()) {
+        Engine::Log::Warning("{} lies outside {} (a link on its way leads there), and is left alone", path,
+                             _dataDirectory);
+        return false;
+    }
+    return true;
 }
 
 void DiskFileSystem::MarkUnsynced(const std::string& path) {

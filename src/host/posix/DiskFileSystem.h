@@ -1,12 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <set>
 
 #include "engine/ports/FileSystem.h"
 
 namespace Host {
 
-/// Real files. Holds its data folder against every other copy of the game for as long as it lives.
+/// Real files. Holds its data folder against every other copy of the game for as long as it lives, and changes nothing
+/// once that folder is no longer the one it holds, nor anything that a link leads to outside it.
 class DiskFileSystem final : public Engine::FileSystem {
 public:
     /// Creates the folder when it is missing. Throws std::runtime_error when it cannot be opened or is taken; one that
@@ -19,6 +22,7 @@ public:
     std::string DataDirectory() const override { return _dataDirectory; }
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
+    bool IsRefused(const std::string& path) const override;
     std::optional<std::uintmax_t> Size(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
@@ -27,17 +31,31 @@ public:
     bool CreateDirectories(const std::string& path) override;
     bool Sync() override;
     bool Copy(const std::string& from, const std::string& to) override;
+    bool SetAside(const std::string& from, const std::string& to) override;
+    void Freeze(const std::string& why) override;
+    bool IsFrozen() const override { return _isFrozen; }
+
+    /// So many folders set aside at one name are kept, the newest; older ones are removed.
+    static constexpr int kKeptAsides = 3;
 
 private:
     void MarkUnsynced(const std::string& path);
+    /// Whether `path` may change: the folder is still the one held, and the path stays in it.
+    bool MayChange(const std::string& path);
 
     std::string _dataDirectory;
     int _lock = -1;
+    /// The folder that the lock holds, to tell it from one put in its place.
+    dev_t _device = 0;
+    ino_t _inode = 0;
+    bool _isFrozen = false;
     /// Files and folders changed since the last Sync.
     std::set<std::string> _unsynced;
 };
 
-/// The whole of a regular file; nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// The whole of a regular file; nothing when it cannot be read or is larger than `largest`, which is never read into
+/// memory.
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         std::uintmax_t largest = Engine::FileSystem::kLargestSaveFile);
 
 }  // namespace Host

@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kFolderName = "parlow";
 constexpr const char* kSettingsFile = "settings.json";
+/// Past any file that the bake makes, the largest of which is a font of some 10 MB.
+constexpr std::uintmax_t kLargestShippedFile = std::uintmax_t{256} << 20;
 
 std::string& CatalogueFolder() {
     static std::string folder = "catalogue";
@@ -40,7 +42,7 @@ Engine::Catalogue::FileReader CatalogueReader() {
     if (!fs::is_directory(directory)) {
         throw std::runtime_error("no catalogue at " + directory.string() + "; run scripts/build");
     }
-    return [directory](const std::string& path) { return ReadWholeFile(directory / path); };
+    return [directory](const std::string& path) { return ReadWholeFile(directory / path, kLargestShippedFile); };
 }
 
 std::shared_ptr<Engine::Catalogue::Shelf> SharedCatalogue() {

@@ -170,6 +170,14 @@ bool SaveJournal::Copy(const std::string& from, const std::string& to) {
     return _disk.Copy(from, to);
 }
 
+bool SaveJournal::SetAside(const std::string& from, const std::string& to) {
+    if (_changes.contains(from) || _changes.contains(to)) {
+        return Rename(from, to);
+    }
+    // A file set aside is one that cannot be read: it keeps its bytes, and only its name changes.
+    return _disk.SetAside(from, to);
+}
+
 bool SaveJournal::ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) {
     _vouchers[path] = merge;
     return Replace(path, bytes);

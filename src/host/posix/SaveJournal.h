@@ -43,6 +43,7 @@ public:
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
+    bool IsRefused(const std::string& path) const override { return !_changes.contains(path) && _disk.IsRefused(path); }
     std::optional<std::uintmax_t> Size(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
@@ -53,6 +54,10 @@ public:
     bool Sync() override;
     /// Copies on the disk at once, without a journal, unless either file is still to change in this frame.
     bool Copy(const std::string& from, const std::string& to) override;
+    /// Renames on the disk at once, unless either file is still to change in this frame.
+    bool SetAside(const std::string& from, const std::string& to) override;
+    void Freeze(const std::string& why) override { _disk.Freeze(why); }
+    bool IsFrozen() const override { return _disk.IsFrozen(); }
     /// Remembers how the file is merged, for the commits that must go without a journal.
     bool ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) override;
 

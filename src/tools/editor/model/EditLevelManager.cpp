@@ -101,7 +101,7 @@ std::shared_ptr<EditLevelCfg> EditLevelManager::Load(int levelID) const {
 void EditLevelManager::SetAside(int levelID, const std::string& path, const std::string& reason) const {
     const std::string aside = path + std::string(kAsideExtension);
     Log::Error("EditLevelManager: {0} is no level ({1}), set aside as {2}", path, reason, aside);
-    if (Ports::Files().Rename(path, aside)) {
+    if (Ports::Files().SetAside(path, aside)) {
         ShowError(fmt::format("关卡{0}的文件无法读取, 已另存为 {1}", levelID, aside));
     } else {
         ShowError(fmt::format("关卡{0}的文件无法读取, 也无法另存: {1}", levelID, path));
