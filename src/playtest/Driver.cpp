@@ -87,6 +87,7 @@ void Driver::Boot() {
     }
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
     _host->Faults.Failure = _diskFault;
+    SetUnreadable(std::set<std::string>(_unreadable));
     _host->Clock.Zone = [zone = _zone](int64_t) { return zone; };
     _host->Services.Time.ServerAhead = _serverAhead;
     _host->Services.Time.IsHeld = _areServersHeld;
@@ -119,6 +120,16 @@ void Driver::SetDiskFault(Host::FaultyDisk::Fault fault) {
     _diskFault = fault;
     if (_host) {
         _host->Faults.Failure = fault;
+    }
+}
+
+void Driver::SetUnreadable(const std::set<std::string>& names) {
+    _unreadable = names;
+    if (_host) {
+        _host->Faults.Unreadable.clear();
+        for (const std::string& name : names) {
+            _host->Faults.Unreadable.insert(_host->Disk.DataDirectory() + "/" + name);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <functional>
 
 #include "app/scenes/SceneType.h"
@@ -101,6 +103,9 @@ public:
 
     /// Makes the disk refuse changes, or take them again, for this run and the later ones.
     void SetDiskFault(Host::FaultyDisk::Fault fault);
+    /// Makes the disk refuse to read these files of the data folder, as it does one the game may not open, for this run
+    /// and the later ones; none to read them all again.
+    void SetUnreadable(const std::set<std::string>& names);
 
     // The clocks, set apart for this run and the later ones.
     /// The device's time zone: seconds ahead of UTC.
@@ -139,6 +144,7 @@ private:
     Options _options;
     Settings::Table _changedSettings;
     Host::FaultyDisk::Fault _diskFault = Host::FaultyDisk::Fault::None;
+    std::set<std::string> _unreadable;
     int _zone = 0;
     double _serverAhead = 0;
     bool _areServersHeld = false;

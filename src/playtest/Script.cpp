@@ -210,6 +210,14 @@ void ExpectOutsideUntouched(Driver&, const Words&) {
 
 void SetDisk(Driver& driver, const Words& words) {
     using enum Host::FaultyDisk::Fault;
+    if (words.At(0) == "unreadable") {
+        std::set<std::string> names;
+        for (size_t index = 1; index < words.Count(); ++index) {
+            names.insert(words.At(index));
+        }
+        driver.SetUnreadable(names);
+        return;
+    }
     static const std::map<std::string, Host::FaultyDisk::Fault> kStates{
         {"full", Full}, {"read-only", ReadOnly}, {"back", None}};
     const auto state = kStates.find(words.At(0));
@@ -403,7 +411,7 @@ const Command kCommands[] = {
     {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
-    {"disk", "full|read-only|back", SetDisk},
+    {"disk", "full|read-only|back|unreadable FILE...", SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect no errors", "", ExpectNoErrors},

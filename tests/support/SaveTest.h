@@ -30,6 +30,10 @@ public:
     int ChangesLeft = std::numeric_limits<int>::max();
     /// Paths that take no content, as where a folder stands in a file's place.
     std::set<std::string> Refused;
+    /// Files that the disk refuses to read, as with no permission or an I/O error.
+    std::set<std::string> Unreadable;
+    /// Set by Freeze: nothing changes any more.
+    bool Frozen = false;
 
     std::string DataDirectory() const override { return "/data"; }
     bool Exists(const std::string& path) const override { return Contents.contains(path); }
@@ -38,13 +42,16 @@ public:
     bool Remove(const std::string& path) override { return MayChange() && Contents.erase(path) > 0; }
 
     std::optional<std::string> Read(const std::string& path) const override {
-        return Exists(path) ? std::optional(Contents.at(path)) : std::nullopt;
+        return Exists(path) && !Unreadable.contains(path) ? std::optional(Contents.at(path)) : std::nullopt;
     }
+    bool IsRefused(const std::string& path) const override { return Exists(path) && Unreadable.contains(path); }
+    void Freeze(const std::string&) override { Frozen = true; }
+    bool IsFrozen() const override { return Frozen; }
 
     std::vector<std::string> List(const std::string& folder) const override { return FilesIn(Contents, folder); }
 
     bool Write(const std::string& path, std::string_view bytes) override {
-        if (Refused.contains(path)) {
+        if (Refused.contains(path) || Frozen) {
             return false;
         }
         const bool whole = MayChange();
@@ -61,7 +68,7 @@ public:
     }
 
 private:
-    bool MayChange() { return ChangesLeft-- > 0; }
+    bool MayChange() { return !Frozen && ChangesLeft-- > 0; }
 };
 
 /// Files in memory that know what a power cut would leave of them. What was written since the last `Sync` may come

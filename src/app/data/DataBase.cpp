@@ -30,6 +30,16 @@ bool DataBase::Archive() const {
 void DataBase::Backup() const {
     // A spare copy: losing it to a power cut costs nothing while the file it copies is whole.
     FileSystem& files = Ports::Files();
+    if (files.IsFrozen()) {
+        return;
+    }
+    if (files.IsRefused(BackupFileName())) {
+        // It may hold a later progress than the file read: it is kept as it is, and so is everything else.
+        Log::Warning("{} cannot be read (the disk refuses it), and is not replaced by a backup of {}", BackupFileName(),
+                     DataFileName());
+        HoldSaves(BackupFileName());
+        return;
+    }
     const std::optional<std::string> bytes = files.Read(DataFileName());
     if (!bytes) {
         return;
@@ -83,7 +93,10 @@ std::optional<JsonData> DataBase::Inspect(const std::string& path, SavedCopy& co
     }
     const std::optional<std::string> bytes = files.Read(path);
     if (!bytes) {
-        copy.Why = files.Exists(path) ? "cannot be read" : "is missing";
+        copy.IsRefused = files.IsRefused(path);
+        copy.Why = copy.IsRefused       ? "cannot be read (the disk refuses it)"
+                   : files.Exists(path) ? "cannot be read"
+                                        : "is missing";
         return std::nullopt;
     }
     const std::string copyOf = path == BackupFileName() ? DataFileName() : std::string();
@@ -155,6 +168,9 @@ void DataBase::NoteChoice(const SavedCopy& main, const SavedCopy& backup, const 
         // Nothing better is left: what reads as the record is the player's progress, though it cannot be vouched for.
         Log::Warning("{} {}, and its backup {}: {} is read all the same, and copied over nothing", main.Path,
                      flaw(main), whyBackup, main.Path);
+    } else if (main.IsRefused || backup.IsRefused) {
+        Log::Warning("{} {}, and its backup {}: the record starts anew in memory alone", main.Path, flaw(main),
+                     whyBackup);
     } else if (HasArchive()) {
         Log::Warning("{} {}, and its backup {}: the record starts anew", main.Path, flaw(main), whyBackup);
     }
@@ -170,9 +186,38 @@ void DataBase::SetArchiveAside() const {
         for (int number = 2; files.Exists(aside); ++number) {
             aside = Strings::Format("{0}.unreadable{1}", file, number);
         }
-        Log::Warning("{} cannot be read, and is kept as {}", file, aside);
-        files.Rename(file, aside);
+        // By its name alone: a damaged file of any size is not read again, and a link keeps leading where it did.
+        if (files.SetAside(file, aside)) {
+            Log::Warning("{} cannot be read, and is kept as {}", file, aside);
+        } else {
+            Log::Warning("{} cannot be read, and cannot be set aside either", file);
+            HoldSaves(file);
+        }
     }
+}
+
+namespace {
+
+/// The first save file that the disk refused to read in this run.
+struct RefusedSaveFile {
+    std::string Path;
+};
+
+std::string& Refused() {
+    return Global<RefusedSaveFile>().Path;
+}
+
+}  // namespace
+
+void DataBase::HoldSaves(const std::string& refused) {
+    if (Refused().empty()) {
+        Refused() = refused;
+    }
+    Ports::Files().Freeze(Strings::Format("{0} cannot be read, and no save is written over it or its backup", refused));
+}
+
+const std::string& DataBase::RefusedFile() {
+    return Refused();
 }
 
 }  // namespace Game

@@ -25,6 +25,12 @@ public:
     /// Renames files that could not be read, so that a fresh record does not overwrite what might be mended.
     void SetArchiveAside() const;
 
+    /// Keeps a save file that the disk refuses to read, and every other, as they are: nothing more is saved in this
+    /// run, and the game plays on from memory.
+    static void HoldSaves(const std::string& refused);
+    /// The first save file that the disk refused to read in this run; empty when there is none.
+    static const std::string& RefusedFile();
+
     /// What one of the record's files offers as its progress.
     struct SavedCopy {
         std::string Path;
@@ -33,6 +39,8 @@ public:
         SaveSums::Verdict Verdict = SaveSums::Verdict::Unknown;
         /// The values that did not fit their fields, and were read as their defaults.
         std::vector<std::string> Misfits;
+        /// The disk refuses to read the file: what it holds is not known, and it is never written over.
+        bool IsRefused = false;
 
         /// How far the copy can be taken for the player's progress, from 0 (not at all) to `kWhole`.
         int Trust() const;

@@ -56,12 +56,21 @@ std::unique_ptr<Record> TryLoadData(const Record& fresh) {
     }
     DataBase::SavedCopy backup{fresh.BackupFileName()};
     auto fromBackup = ReadSavedRecord(fresh, backup.Path, backup);
+    // A file that the disk refuses to read may hold the latest progress: neither of the two is written over, nor set
+    // aside, and the game plays on from what it could read without saving.
+    const bool isRefused = main.IsRefused || backup.IsRefused;
     if (backup.Trust() > main.Trust()) {
         fresh.NoteChoice(main, backup, &backup);
+    } else {
+        fresh.NoteChoice(main, backup, record ? &main : nullptr);
+    }
+    if (isRefused) {
+        DataBase::HoldSaves(main.IsRefused ? main.Path : backup.Path);
+    }
+    if (backup.Trust() > main.Trust()) {
         return fromBackup;
     }
-    fresh.NoteChoice(main, backup, record ? &main : nullptr);
-    if (!record) {
+    if (!record && !isRefused) {
         fresh.SetArchiveAside();
     }
     return record;

@@ -2,6 +2,7 @@
 
 #include "app/config/DataConfig.h"
 #include "app/data/AppSettings.h"
+#include "app/data/DataBase.h"
 #include "app/data/DataManager.h"
 #include "app/scenes/GameSceneManager.h"
 #include "app/scenes/LoadingScene.h"
@@ -75,7 +76,10 @@ void SplashScene::ChooseLanguage() {
 }
 
 bool SplashScene::IsHelpStart() {
-    return Cache::IsNewPlayerHaveHelp() && DataManager::GetHelpData().GuideID < HelpGuideID::PlotOpen;
+    // A player whose saves the disk refused is no new player, though nothing of theirs could be read: the home screen
+    // tells them so first.
+    return Cache::IsNewPlayerHaveHelp() && DataManager::GetHelpData().GuideID < HelpGuideID::PlotOpen &&
+           DataBase::RefusedFile().empty();
 }
 
 void SplashScene::EnterGame() {

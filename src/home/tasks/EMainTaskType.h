@@ -19,7 +19,7 @@ NAMED_ENUM(EMainTaskType, None, GameBack, VersionTip, VersionUpdateReward, Level
            MergePassEnd, MergePassTaskStart, MusicSeasonGift, SummerParkGift, AutumnGift, MergeDessertEnd,
            MergeDessertStart, MergeInitTask, HarvestGift, MergeHamburgerEnd, MergeHamburgerStart, CampingGift,
            InfiniteGiftStart, InfiniteGiftEnd, HalloweenGift_25, MergeMushroomStart, MergeMushroomEnd, BlackFridayGift,
-           ChristmasGift, HairyStart, AirDropStart, AirDropEnd);
+           ChristmasGift, HairyStart, AirDropStart, AirDropEnd, SavesUnreadable);
 
 /// The queues: on entering the home scene, on a change of page, and on entering the merge scene.
 enum class MainTaskType { Main, Change, Merge };

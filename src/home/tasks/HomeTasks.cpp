@@ -1,7 +1,9 @@
 #include "home/tasks/HomeTasks.h"
 
 #include "app/data/AppInfo.h"
+#include "app/data/DataBase.h"
 #include "app/data/DataManager.h"
+#include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
@@ -82,6 +84,22 @@ void ShowPrompt(Action<> complete) {
                                  complete();
                              }));
                  }));
+}
+
+/// Whether the player has been told, in this run, that the saves cannot be read.
+struct SavesNotice {
+    bool IsShown = false;
+};
+
+bool IsSavesNoticeDue() {
+    return !DataBase::RefusedFile().empty() && !Global<SavesNotice>().IsShown;
+}
+
+/// Tells the player, before anything else, that nothing of this run is saved.
+void TellSavesUnreadable(const Action<>& complete) {
+    Global<SavesNotice>().IsShown = true;
+    ReleaseTouch();
+    PopThen(AlertType::SavesUnreadableView, complete);
 }
 
 bool IsConsentDue() {
@@ -245,6 +263,12 @@ void RegisterHomeTasks() {
                                        User().UnlockedLevelID = kHammerLevel;
                                        User().GetGuideData().SetUnlockedLevel(0);
                                    }});
+    MainTaskFactory::Register({.TaskType = SavesUnreadable,
+                               .IsEnable = IsSavesNoticeDue,
+                               .Run = TellSavesUnreadable,
+                               .IsForce = true,
+                               .IsMustShow = true,
+                               .Stage = [](TaskStage) { DataBase::HoldSaves(FileConfig::UserDataFile()); }});
     MainTaskFactory::Register(
         {.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true, .Stage = [](TaskStage) {
              User().UnlockedLevelID = kPromptLevel;

@@ -8,6 +8,7 @@ using enum EMainTaskType;
 
 // clang-format off
 constexpr EMainTaskType kMainOrder[] = {
+    SavesUnreadable,
     MergeGuide, MergeGuideBuild, TreasureGameBack, TreasureGift, UnlockedProp, UnlockSuperLightBall, PopPLGameStart,
     UnlockNewRoom, UnlockNewHelpRoom, PromptView, VersionUpdateReward, VersionTip, WeeklyMissionCompletedTip,
     TreasureFinish, ReturnRewards, MergeGalleryGuide, CardPackRewards, CardPackNewRound, CardPackStart, PassStart,

@@ -391,6 +391,41 @@ TEST_F(SavedProgress, UnreadableFilesAreKeptAsideAndANewPlayerIsNotMigrated) {
     EXPECT_EQ(files.Contents["/data/userdatabk.bin.unreadable"], "second");
 }
 
+// A file that the disk refuses to read (no permission, an I/O error) is not damaged: the game plays from what it can
+// read, writes over neither it nor its backup, sets nothing aside, and saves nothing more until a later start.
+TEST_F(SavedProgress, AFileTheDiskRefusesToReadIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::set<std::string> unreadable;
+        int level;
+    } cases[] = {
+        {"the main file", {kUser}, 44},
+        {"the backup", {kUserBackup}, 44},
+        {"both", {kUser, kUserBackup}, 1},
+    };
+    for (const auto& [name, unreadable, level] : cases) {
+        SCOPED_TRACE(name);
+        files = {};
+        Launch().UnlockedLevelID = 44;
+        DataManager::SaveDataManager();
+        Launch();
+        DataManager::SaveDataManager();
+        const std::map<std::string, std::string> before = files.Contents;
+        files.Unreadable = unreadable;
+        const std::vector<std::string> lines = LaunchLines();
+        EXPECT_EQ(DataManager::CurrentUser().UnlockedLevelID, level);
+        EXPECT_EQ(DataBase::RefusedFile(), *unreadable.begin());
+        DataManager::CurrentUser().UnlockedLevelID = 45;
+        DataManager::SaveDataManager();
+        Launch();
+        EXPECT_EQ(files.Contents, before);
+        EXPECT_FALSE(HasLine(lines, std::string(kUser) + " cannot be read, and is kept as"))
+            << Strings::Join(lines, "\n");
+        EXPECT_TRUE(HasLine(lines, *unreadable.begin() + " cannot be read (the disk refuses it)"))
+            << Strings::Join(lines, "\n");
+    }
+}
+
 TEST_F(SavedProgress, AFailureAtAnyPointLeavesTheOldOrTheNewRecord) {
     std::set<int> levelsSeen;
     for (int changes = 0; changes < 5; ++changes) {
