@@ -240,7 +240,8 @@ bool SaveJournal::Commit(bool now) {
             if (std::exchange(_isFailing, false)) {
                 Engine::Log::Info("The progress is saved again");
             }
-        } else if (!std::exchange(_isFailing, true)) {
+        } else if (!std::exchange(_isFailing, true) && !_disk.IsFrozen()) {
+            // A frozen disk has said why nothing more is saved in this run.
             Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can", _disk.DataDirectory());
         }
         _backoff = kCommitsBetweenTries;
