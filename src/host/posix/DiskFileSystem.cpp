@@ -19,6 +19,9 @@ namespace Host {
 namespace fs = std::filesystem;
 namespace {
 
+/// How much of a file is read or copied at a time.
+constexpr size_t kPieceBytes = size_t{64} << 10;
+
 bool SyncPath(const std::string& path) {
     // Only the game's own files and folders are synced: whatever else stands at a path (a link, a FIFO) holds nothing
     // of the game's, and is neither followed nor waited on.
@@ -161,7 +164,7 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
     }
     const int descriptor = CreateNewFile(path);
     bool isCopied = descriptor >= 0;
-    std::string piece(64 * 1024, '\0');
+    std::string piece(kPieceBytes, '\0');
     while (isCopied) {
         const ssize_t count = read(source, piece.data(), piece.size());
         if (count == 0) {
@@ -191,7 +194,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
             // Read to its end, though it may have grown since its size was taken.
             bytes.emplace();
             bytes->reserve(static_cast<size_t>(status.st_size));
-            std::string piece(64 * 1024, '\0');
+            std::string piece(kPieceBytes, '\0');
             for (;;) {
                 const ssize_t count = read(descriptor, piece.data(), piece.size());
                 if (count > 0 && bytes->size() + static_cast<size_t>(count) <= largest) {
@@ -253,7 +256,7 @@ bool DiskFileSystem::IsRefused(const std::string& path) const {
     struct stat status{};
     bool isRefused = fstat(descriptor, &status) != 0;
     if (!isRefused && S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= kLargestSaveFile) {
-        std::string piece(64 * 1024, '\0');
+        std::string piece(kPieceBytes, '\0');
         for (ssize_t count = 1; count != 0;) {
             count = read(descriptor, piece.data(), piece.size());
             if (count < 0 && errno != EINTR) {
