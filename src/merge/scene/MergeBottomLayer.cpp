@@ -1,5 +1,6 @@
 #include "merge/scene/MergeBottomLayer.h"
 
+#include "app/time/TimeUtil.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -69,7 +70,13 @@ void MergeBottomLayer::Init() {
         OnClick(panel + "/TitleBg/ChessInfoBtn", Bind(this, &MergeBottomLayer::ShowCurChessInfoView));
     }
     OnClick("WithDrawSell/WithDrawBtn", Bind(this, &MergeBottomLayer::WithDrawCurChess));
-    OnClick("BubbleInfoItem/PokeBtn", Bind(this, [this] { CellActions::PokeBubble(_curSlotId); }));
+    for (const std::string group : {"NoAds", "Ads", "NormalRoot"}) {
+        OnClick(fmt::format("{}/{}/PokeBtn", kBubble, group),
+                Bind(this, [this] { CellActions::PokeBubble(_curSlotId); }));
+    }
+    for (const std::string group : {"NoAds", "Ads"}) {
+        OnClick(fmt::format("{}/{}/CoinBtn", kBubble, group), Bind(this, &MergeBottomLayer::BuyBubbleChess));
+    }
     OnClick("RequireInfoItem/NeedChess", Bind(this, [this] { ShowRequireChessInfoView(0); }));
     OnClick("MultiRequirementInfoItem/NeedChess1", Bind(this, [this] { ShowRequireChessInfoView(0); }));
     OnClick("MultiRequirementInfoItem/NeedChess2", Bind(this, [this] { ShowRequireChessInfoView(1); }));
@@ -127,12 +134,17 @@ void MergeBottomLayer::ShowNotice(std::string_view key) {
 }
 
 GameObject& MergeBottomLayer::Show(std::string_view panel, const ChessBaseData& item, std::string_view description) {
+    GameObject& shown = ShowTitled(panel, item);
+    SetText(shown, "ShowText", description);
+    return shown;
+}
+
+GameObject& MergeBottomLayer::ShowTitled(std::string_view panel, const ChessBaseData& item) {
     ShowOnly(panel);
     GameObject& shown = *Child(panel);
     SetText(shown, "TitleBg/TitleTxt",
             ZDLocalizedString::Localized(MergeHelper::GetNameKey(item.Id), "ChessNameText/ChessNameText.xml") +
                 Strings::Format(BoardFeedback::Text("Checkerboard.Title"), item.Level));
-    SetText(shown, "ShowText", description);
     return shown;
 }
 
@@ -141,7 +153,7 @@ void MergeBottomLayer::ShowItem(const ChessBaseData& item) {
     if (item.Status == ChessItemStatus::Hide) {
         ShowNotice("Checkerboard.Lockedbox");
     } else if (item.IsBubble()) {
-        Show(kBubble, item, BoardFeedback::Text("Checkerboard.Bubbletext_1"));
+        ShowBubbleInfoItem(item);
     } else if (item.Status == ChessItemStatus::Lock || MergeHelper::IsMaxLevelBuildObj(&item)) {
         Show(kNormal, item, ByLevel(kPiece, item));
     } else if (item.As<FuncChessData>()) {
@@ -156,6 +168,32 @@ void MergeBottomLayer::ShowItem(const ChessBaseData& item) {
     } else {
         ShowSellOrDelete(item);
     }
+}
+
+void MergeBottomLayer::ShowBubbleInfoItem(const ChessBaseData& item) {
+    if (item.BubbleDeadLine < 0) {
+        ShowDefaultInfoItem();
+        return;
+    }
+    const GameObject& panel = ShowTitled(kBubble, item);
+    // A burst bubble keeps the line it had.
+    if (TimeUtil::Now() <= item.BubbleDeadLine) {
+        SetText(panel, "NormalRoot/ShowText", BoardFeedback::Text("Checkerboard.Bubbletext_1"));
+    }
+    // Each way to buy says what it costs; the first keep is free.
+    const bool isFree = MergeData::Current().CouldFreeBuyBubble();
+    for (const std::string group : {"NoAds", "Ads"}) {
+        const GameObject& pay = *panel.Child(group + "/CoinBtn");
+        pay.Child("FreeTxt")->SetActive(isFree);
+        pay.Child("Num")->SetActive(!isFree);
+        pay.Child("Icon")->SetActive(!isFree);
+        SetText(pay, "Num", std::to_string(CellActions::BubblePrice(item.Id)));
+    }
+}
+
+void MergeBottomLayer::BuyBubbleChess() {
+    CellActions::BuyBubbleChess(_curSlotId);
+    ShowWhitchInfoItem(_curSlotId);
 }
 
 void MergeBottomLayer::ShowFuncChessInfoItem(const ChessBaseData& item) {
@@ -220,8 +258,7 @@ void MergeBottomLayer::ShowRewardInfoItem(const ChessBaseData& item) {
 
 void MergeBottomLayer::ShowSellOrDelete(const ChessBaseData& item) {
     if (PriceOf(item) < 1) {
-        const bool growsByTaps = MergeHelper::IsTapChess(item) && !item.IsMaxLevel();
-        Show(kDelete, item, ByLevel(growsByTaps ? "Checkerboard.Click" : kPiece, item));
+        Show(kDelete, item, ByLevel(kPiece, item));
     } else {
         ShowSellItem(item);
     }

@@ -37,8 +37,10 @@ private:
     void ShowOnly(std::string_view panel);
     /// Shows a panel with the item's name and a description, which also ends the chance to undo.
     GameObject& Show(std::string_view panel, const ChessBaseData& item, std::string_view description);
+    GameObject& ShowTitled(std::string_view panel, const ChessBaseData& item);
     void ShowNotice(std::string_view key);
     void ShowItem(const ChessBaseData& item);
+    void ShowBubbleInfoItem(const ChessBaseData& item);
     void ShowFuncChessInfoItem(const ChessBaseData& item);
     void ShowProducer(const ProduceItemData& item);
     void ShowRequireInfoItem(const ChessBaseData& item, std::vector<int> wanted, bool isFed);
@@ -53,6 +55,7 @@ private:
     void SellCurChess() { RemoveCurChess(OnClickSellButton); }
     void RemoveCurChess(const Event<int>& request);
     void WithDrawCurChess();
+    void BuyBubbleChess();
     void ShowRequireChessInfoView(size_t index) const;
 
     int _curSlotId = -1;
