@@ -183,6 +183,18 @@ TEST_F(TownTest, TheStoryAfterAnUpgradeIsHeadedWithTheLevelOfTheJobItOffersNext)
     EXPECT_THAT(Shown("Image/TitleText"), HasSubstr(jobTitle()));
 }
 
+TEST_F(TownTest, ABuildingIsHeadedByItsNameFollowedAtOnceByItsLevelOutOfItsLast) {
+    TownPlayer::Build(8, 1);
+    Enter(10);
+    Town.Visit(8);
+    const std::string title =
+        BuildTask::Text("BuildingTask.title8") +
+        fmt::format("({}/{})", Merge().GetBuildLevelById(8), MergeBuildingTaskConf::Get().GetTaskMaxLevelByBuildId(8));
+    EXPECT_THAT(Shown("TopRoot/TitleImg/TitleTxt"), HasSubstr(title)) << "the job's view";
+    Press("PlotBtn");
+    EXPECT_THAT(Shown("Image/TitleText"), HasSubstr(title)) << "the story";
+}
+
 TEST_F(TownTest, TheTaskViewOpensOnTheTaskThatIsDueEachTime) {
     TownPlayer::Build(2, 2);
     TownPlayer::Build(3, 1);

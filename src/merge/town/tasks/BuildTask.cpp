@@ -123,7 +123,7 @@ std::string BuildTask::Text(std::string_view key) {
 }
 
 std::string BuildTask::Title(int buildId, int level) {
-    return fmt::format("{} ({}/{})", Text(fmt::format("BuildingTask.title{}", buildId)), level,
+    return fmt::format("{}({}/{})", Text(fmt::format("BuildingTask.title{}", buildId)), level,
                        Tasks().GetTaskMaxLevelByBuildId(buildId));
 }
 
