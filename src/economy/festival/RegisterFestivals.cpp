@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/tasks/DeepLinks.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
@@ -28,8 +29,6 @@ namespace Game {
 
 namespace {
 
-/// After the season pass, which runs all year, the festivals take the right column in the calendar's order.
-constexpr int kButtonOrder = 100;
 /// The shop features the pack of the festival that runs, before the other offers.
 constexpr int kOfferOrder = -1;
 /// The continue offer shows the festivals before the other packs, the latest in the year first.
@@ -191,9 +190,9 @@ void RegisterTask(const Festival& festival) {
          .Stage = [&festival](TaskStage stage) { StageTask(festival, stage); }});
 }
 
-void RegisterButton(const Festival& festival, int order) {
+void RegisterButton(const Festival& festival) {
     HotButtonController::Registry().Add(
-        kButtonOrder + order,
+        RightColumnOrder(festival.Button),
         {.Type = festival.Button,
          .Side = HotButton::Column::Right,
          .IsEnable = [&festival] { return !IAPManager::IsLimitedPurchase() && FestivalRecord(festival).IsInGiftTime; },
@@ -271,7 +270,7 @@ void RegisterFestivals() {
     for (size_t order = 0; order < table.size(); ++order) {
         const Festival& festival = table[order];
         RegisterTask(festival);
-        RegisterButton(festival, static_cast<int>(order));
+        RegisterButton(festival);
         RegisterProducts(festival);
         RegisterPanel(festival, static_cast<int>(order));
     }

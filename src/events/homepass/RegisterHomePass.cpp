@@ -29,6 +29,7 @@
 #include "events/homepass/PassViews.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/screen/HomeHooks.h"
 #include "home/screen/HomeView.h"
 #include "match3/model/board/GameData.h"
@@ -40,8 +41,6 @@ namespace Game {
 namespace {
 
 constexpr int kOrder = 0;
-/// First in the right column: the pass runs all year.
-constexpr int kButtonOrder = 0;
 constexpr ProductRange kPassProducts{IAPProductID::HomePass, 1};
 
 PassData& Pass() {
@@ -216,17 +215,18 @@ void OpenMain(const Action<>& closed) {
 constexpr Vec3 kMedalsStart{-2, 0, 0};
 
 void RegisterButton() {
-    HotButtonController::Registry().Add(kButtonOrder, {.Type = HomeButtonType::Pass,
-                                                       .Side = HotButton::Column::Right,
-                                                       .IsEnable = [] { return Pass().PassIsOpenAndActive(); },
-                                                       .AddressableKey =
-                                                           [] {
-                                                               return Pass().UIType == PassUIType::Christmas
-                                                                          ? "Common/Button/PassButton_Christmas"
-                                                                          : "Common/Button/PassButton";
-                                                           },
-                                                       .OnClick = OpenMain,
-                                                       .FinishEvent = DataConstant::Event_PassEnd});
+    HotButtonController::Registry().Add(RightColumnOrder(HomeButtonType::Pass),
+                                        {.Type = HomeButtonType::Pass,
+                                         .Side = HotButton::Column::Right,
+                                         .IsEnable = [] { return Pass().PassIsOpenAndActive(); },
+                                         .AddressableKey =
+                                             [] {
+                                                 return Pass().UIType == PassUIType::Christmas
+                                                            ? "Common/Button/PassButton_Christmas"
+                                                            : "Common/Button/PassButton";
+                                             },
+                                         .OnClick = OpenMain,
+                                         .FinishEvent = DataConstant::Event_PassEnd});
     // Medals of a won level pop up beside the button, on its left, and jump into it; then it fills.
     HomeHooks::Instance().GameBacks.Add(
         kOrder, {.IsDue = [] { return Pass().PassIsOpenAndActive() && Pass().ButtonDisplayPassDataNoSyn(); },

@@ -24,6 +24,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/util/ZDVersion.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "merge/orderbar/OrderBarHooks.h"
 #include "merge/scene/MergeScene.h"
 #include "merge/state/MergeHooks.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr int kOrder = 0;
 /// The pass's item leads the order bar.
 constexpr int kBarPlace = 0;
-/// Below the home pass in the right column.
-constexpr int kButtonOrder = 10;
 constexpr ProductRange kMergePassProducts{IAPProductID::MergePass_Vip, 3};
 
 MergePassData& Pass() {
@@ -90,7 +89,7 @@ void OpenMain(const Action<>& closed) {
 
 void RegisterEntries() {
     HotButtonController::Registry().Add(
-        kButtonOrder,
+        RightColumnOrder(HomeButtonType::MergePass),
         {.Type = HomeButtonType::MergePass,
          .Side = HotButton::Column::Right,
          .IsEnable = [] { return Pass().IsOpen && Pass().Round.has_value(); },

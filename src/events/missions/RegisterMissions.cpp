@@ -12,15 +12,13 @@
 #include "events/missions/WeeklyMissionController.h"
 #include "events/missions/WeeklyMissionHelper.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/screen/HomeView.h"
 
 namespace Game {
 namespace {
 
 using namespace WeeklyMission;
-
-/// The two forms' buttons stand together in the right column, the gem mission's first.
-constexpr int kButtonOrder = 580;
 
 WeeklyMissionController& Controller() {
     return WeeklyMissionController::Instance();
@@ -97,17 +95,19 @@ bool IsFormRunning(WeeklyMissionType form) {
 
 void RegisterButtons() {
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::WeeklyMission1,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type1); },
-                       .AddressableKey = [] { return "Common/Button/WeeklyMission1Button"; },
-                       .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission1View, closed); }});
+        RightColumnOrder(HomeButtonType::WeeklyMission1),
+        {.Type = HomeButtonType::WeeklyMission1,
+         .Side = HotButton::Column::Right,
+         .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type1); },
+         .AddressableKey = [] { return "Common/Button/WeeklyMission1Button"; },
+         .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission1View, closed); }});
     HotButtonController::Registry().Add(
-        kButtonOrder + 1, {.Type = HomeButtonType::WeeklyMission2,
-                           .Side = HotButton::Column::Right,
-                           .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type2); },
-                           .AddressableKey = [] { return "Common/Button/WeeklyMission2Button"; },
-                           .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission2View, closed); }});
+        RightColumnOrder(HomeButtonType::WeeklyMission2),
+        {.Type = HomeButtonType::WeeklyMission2,
+         .Side = HotButton::Column::Right,
+         .IsEnable = [] { return IsFormRunning(WeeklyMissionType::Type2); },
+         .AddressableKey = [] { return "Common/Button/WeeklyMission2Button"; },
+         .OnClick = [](const Action<>& closed) { OpenView(AlertType::WeeklyMission2View, closed); }});
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void RegisterMissions() {
     RewardsEffect::TaskNotices() = &NextNotice;
     RegisterMissionTasks();
     RegisterButtons();
-    DataHooks::Instance().Settled.Add(kButtonOrder, [](bool&) { InitForPlayer(); });
+    DataHooks::Instance().Settled.Add(RightColumnOrder(HomeButtonType::WeeklyMission1), [](bool&) { InitForPlayer(); });
 }
 
 }  // namespace Game

@@ -24,6 +24,7 @@
 #include "framework/util/ZDVersion.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/scene/Popups.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
@@ -35,8 +36,6 @@ namespace Game {
 
 namespace {
 
-/// After the season pass and before the festivals in the right column.
-constexpr int kButtonOrder = 50;
 /// The shop features a full bank after the passes.
 constexpr int kOrder = 40;
 
@@ -201,11 +200,12 @@ void RegisterTasks() {
 
 void RegisterButton() {
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::PiggyBank,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = IsShown,
-                       .AddressableKey = [] { return std::string("Common/Button/PiggyButton"); },
-                       .OnClick = [](const Action<>& closed) { OpenBuyPiggyBank(TAPayScene::PiggyBank, closed); }});
+        RightColumnOrder(HomeButtonType::PiggyBank),
+        {.Type = HomeButtonType::PiggyBank,
+         .Side = HotButton::Column::Right,
+         .IsEnable = IsShown,
+         .AddressableKey = [] { return std::string("Common/Button/PiggyButton"); },
+         .OnClick = [](const Action<>& closed) { OpenBuyPiggyBank(TAPayScene::PiggyBank, closed); }});
 }
 
 void RegisterProducts() {

@@ -12,15 +12,13 @@
 #include "events/returnrewards/ReturnRewardsViews.h"
 #include "framework/time/ZDDateOnline.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 
 namespace Game {
 
 namespace {
-
-/// In the right column, after the festivals.
-constexpr int kButtonOrder = 120;
 
 void RunTask(Action<> complete) {
     EventSystemHelper::SetTouchEnable(true, 30);
@@ -55,12 +53,13 @@ void RegisterReturnRewards() {
                                .IsForce = true,
                                .Stage = &Stage});
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::ReturnRewards,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = [] { return ZDDateOnline::IsUpdated() && ReturnRewardsData::Current().IsOpen; },
-                       .AddressableKey = [] { return std::string("Common/Button/ReturnRewardsButton"); },
-                       .OnClick = [](const Action<>& closed) { OpenReturnRewards(true, closed); },
-                       .FinishEvent = DataConstant::ReturnRewardsFinish});
+        RightColumnOrder(HomeButtonType::ReturnRewards),
+        {.Type = HomeButtonType::ReturnRewards,
+         .Side = HotButton::Column::Right,
+         .IsEnable = [] { return ZDDateOnline::IsUpdated() && ReturnRewardsData::Current().IsOpen; },
+         .AddressableKey = [] { return std::string("Common/Button/ReturnRewardsButton"); },
+         .OnClick = [](const Action<>& closed) { OpenReturnRewards(true, closed); },
+         .FinishEvent = DataConstant::ReturnRewardsFinish});
 }
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "events/versionupdate/VersionUpdateData.h"
 #include "events/versionupdate/VersionUpdateViews.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
@@ -25,9 +26,6 @@
 namespace Game {
 
 namespace {
-
-/// In the right column, last.
-constexpr int kButtonOrder = 900;
 
 /// Pays global key 25 and flies its coins home; `complete` once they have landed.
 void Claim(const Action<>& complete) {
@@ -94,11 +92,12 @@ void RegisterVersionUpdate() {
                                .IsForce = true,
                                .Stage = &Stage});
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::VersionUpdate,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = &ApplicationHelper::IsVersionUpdate,
-                       .AddressableKey = [] { return std::string("Common/Button/VersionUpdateBtn"); },
-                       .OnClick = [](const Action<>& closed) { PopThen(AlertType::VersionUpdateTip, closed); }});
+        RightColumnOrder(HomeButtonType::VersionUpdate),
+        {.Type = HomeButtonType::VersionUpdate,
+         .Side = HotButton::Column::Right,
+         .IsEnable = &ApplicationHelper::IsVersionUpdate,
+         .AddressableKey = [] { return std::string("Common/Button/VersionUpdateBtn"); },
+         .OnClick = [](const Action<>& closed) { PopThen(AlertType::VersionUpdateTip, closed); }});
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "economy/shop/ShopView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/scene/Popups.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/EventPopups.h"
@@ -22,7 +23,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kButtonOrder = 150;
 /// The coupon's row leads the coin list.
 constexpr int kRowOrder = 0;
 
@@ -118,16 +118,17 @@ void RegisterCoupon() {
                                .IsForce = true,
                                .Stage = &StageEnd});
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::Coupon,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = [] { return CouponData::Current().IsOpen; },
-                       .AddressableKey = [] { return std::string(AddressableRes::Home_CouponButton); },
-                       .OnClick =
-                           [](const Action<>& closed) {
-                               Log::Info("CouponHotButton OnClick");
-                               PopCouponView(closed);
-                           },
-                       .FinishEvent = DataConstant::CouponFinish});
+        RightColumnOrder(HomeButtonType::Coupon),
+        {.Type = HomeButtonType::Coupon,
+         .Side = HotButton::Column::Right,
+         .IsEnable = [] { return CouponData::Current().IsOpen; },
+         .AddressableKey = [] { return std::string(AddressableRes::Home_CouponButton); },
+         .OnClick =
+             [](const Action<>& closed) {
+                 Log::Info("CouponHotButton OnClick");
+                 PopCouponView(closed);
+             },
+         .FinishEvent = DataConstant::CouponFinish});
     ShopView::HeadRows().Add(kRowOrder, {.Name = "ShopCouponItem",
                                          .IsDue = [] { return CouponData::Current().IsOpen; },
                                          .IsFeatured = [] { return CouponData::Current().CouldUseCoupon(); }});

@@ -17,6 +17,7 @@
 #include "economy/wallet/PropClassify.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "match3/model/board/GameData.h"
@@ -24,8 +25,6 @@
 namespace Game {
 namespace {
 
-/// Under the weekend deal in the right column.
-constexpr int kButtonOrder = 160;
 constexpr int kOfferOrder = 0;
 constexpr int kHookOrder = 0;
 /// Runs opened in the Christmas look before this version continue in the normal one.
@@ -169,7 +168,7 @@ void RegisterTasks() {
 
 void RegisterButton() {
     HotButtonController::Registry().Add(
-        kButtonOrder,
+        RightColumnOrder(HomeButtonType::InfiniteGift),
         {.Type = HomeButtonType::InfiniteGift,
          .Side = HotButton::Column::Right,
          .IsEnable = [] { return Record().IsOpen; },

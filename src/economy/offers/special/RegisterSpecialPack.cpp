@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "match3/model/board/GameData.h"
@@ -25,7 +26,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kButtonOrder = 140;
 /// A pack of a few days is featured in the shop over the year-long passes, after a festival's pack (never open
 /// together with the special pack or the weekend deal).
 constexpr int kOfferOrder = -1;
@@ -121,12 +121,13 @@ void RegisterSpecialPack() {
                       .ShopProduct = [] { return IsOnSale() ? CurrentProduct() : IAPProductID::None; },
                       .ShopRowName = "SpecialPackShopItem"});
     HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::SpecialPack,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = &IsOnSale,
-                       .AddressableKey = [] { return std::string("Common/Button/SpecialPackButton"); },
-                       .OnClick = [](const Action<>& closed) { OpenBuySpecialPack(TAPayScene::SpecialOffer, closed); },
-                       .FinishEvent = DataConstant::SpecialOfferFinish});
+        RightColumnOrder(HomeButtonType::SpecialPack),
+        {.Type = HomeButtonType::SpecialPack,
+         .Side = HotButton::Column::Right,
+         .IsEnable = &IsOnSale,
+         .AddressableKey = [] { return std::string("Common/Button/SpecialPackButton"); },
+         .OnClick = [](const Action<>& closed) { OpenBuySpecialPack(TAPayScene::SpecialOffer, closed); },
+         .FinishEvent = DataConstant::SpecialOfferFinish});
     Global<PlayOnPacks>().Add(
         kPanelOrder, {.Name = "PlayOnSpecialPack",
                       .IsOnSale = SelfContained(&IsOnSale),

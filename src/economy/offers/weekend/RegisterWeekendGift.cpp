@@ -22,6 +22,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/RightColumnOrder.h"
 #include "home/tasks/EventPopups.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "match3/model/board/GameData.h"
@@ -31,8 +32,6 @@ namespace Game {
 
 namespace {
 
-/// Under the festivals, which take the right column in the calendar's order.
-constexpr int kButtonOrder = 150;
 /// A pack of a few days is featured in the shop over the year-long passes, after a festival's pack (never open
 /// together with the special pack or the weekend deal).
 constexpr int kOfferOrder = -1;
@@ -159,21 +158,22 @@ void RegisterProducts() {
 }
 
 void RegisterButton() {
-    HotButtonController::Registry().Add(
-        kButtonOrder, {.Type = HomeButtonType::WeekendGift,
-                       .Side = HotButton::Column::Right,
-                       .IsEnable = &HasButton,
-                       .AddressableKey =
-                           [] {
-                               return fmt::format("Common/Button/WeekendGiftButton{}",
-                                                  static_cast<int>(WeekendGiftData::Current().WeekendGiftUIType));
-                           },
-                       .OnClick =
-                           [](const Action<>& closed) {
-                               Log::Info("OnClickWeekendGiftBtn!!!");
-                               OpenBuyWeekendGift(TAPayScene::WeekendGift, closed);
-                           },
-                       .FinishEvent = DataConstant::WeekendGiftFinish});
+    HotButtonController::Registry().Add(RightColumnOrder(HomeButtonType::WeekendGift),
+                                        {.Type = HomeButtonType::WeekendGift,
+                                         .Side = HotButton::Column::Right,
+                                         .IsEnable = &HasButton,
+                                         .AddressableKey =
+                                             [] {
+                                                 return fmt::format(
+                                                     "Common/Button/WeekendGiftButton{}",
+                                                     static_cast<int>(WeekendGiftData::Current().WeekendGiftUIType));
+                                             },
+                                         .OnClick =
+                                             [](const Action<>& closed) {
+                                                 Log::Info("OnClickWeekendGiftBtn!!!");
+                                                 OpenBuyWeekendGift(TAPayScene::WeekendGift, closed);
+                                             },
+                                         .FinishEvent = DataConstant::WeekendGiftFinish});
 }
 
 void RegisterPanel() {
