@@ -19,14 +19,9 @@ protected:
 /// Confirms a purchase, before its goods fly.
 class BuySuccessView final : public BaseView {
 public:
-    /// Chooses the picture: coins, lives, or the template's own for any other mix.
-    void ShowRewards(const PropClassify& goods) {
-        if (goods.OnlyCoin()) {
-            OnlyShowCoinRewards();
-        } else if (goods.OnlyLife()) {
-            OnlyShowLifeRewards();
-        }
-    }
+    /// Chooses the picture: coins, lives, or the template's own for any other mix; and lists what has come, each
+    /// with its amount.
+    void ShowRewards(const PropClassify& goods);
     void OnlyShowCoinRewards() { ShowOnly("Container/CoinImg"); }
     void OnlyShowLifeRewards() { ShowOnly("Container/LifeImg"); }
 
