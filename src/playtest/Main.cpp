@@ -6,6 +6,7 @@
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "match3/model/LevelConstant.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/ActivityBot.h"
@@ -15,6 +16,7 @@
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
 #include "playtest/soak/Damage.h"
+#include "playtest/soak/GuideSweep.h"
 #include "playtest/soak/Journey.h"
 #include "playtest/soak/Kills.h"
 #include "playtest/soak/Monkey.h"
@@ -263,6 +265,34 @@ Job DeclareActivity(CLI::App& command) {
     return [run](const Options& options) { run->Play(options); };
 }
 
+Job DeclareGuides(CLI::App& command) {
+    const auto from = std::make_shared<int>(1);
+    const auto to = std::make_shared<int>(Game::LevelConstant::MaxLevelCount);
+    const auto newPlayer = std::make_shared<int>(0);
+    const auto shots = std::make_shared<std::string>();
+    command.add_option("--shots", *shots, "Where a case that fails draws its screen, as case-N.png");
+    command.add_option("--from-level", *from, "The first level whose lesson is tried")->capture_default_str();
+    command.add_option("--to-level", *to, "The last level whose lesson is tried")->capture_default_str();
+    command.add_option("--new-player", *newPlayer,
+                       "Instead, follows a new player's guides up to this level, restarting after each answer");
+    return [=](const Options& options) {
+        Driver driver(options);
+        GuideSweep sweep(driver);
+        sweep.ShotFolder = *shots;
+        if (*newPlayer > 0) {
+            sweep.SweepNewPlayer(*newPlayer, options.Seed);
+        } else {
+            sweep.SweepLessons(*from, *to);
+        }
+        for (const GuideSweep::Case& tried : sweep.Cases()) {
+            fmt::print("{}: {}\n", tried.Name, tried.Fault.empty() ? "ends with the player free" : tried.Fault);
+        }
+        if (!sweep.IsSound()) {
+            throw std::runtime_error("a guide did not end with the player free");
+        }
+    };
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"script", "Plays a script, one command a line", DeclareScript},
     {"gallery", "Opens, checks and draws every popup (on the --size alone, if one is given)", DeclareGallery},
@@ -277,6 +307,8 @@ constexpr Subcommand kSubcommands[] = {
     {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
     {"activity", "Lets a bot play a week of the activity board from its start view to its end", DeclareActivity},
+    {"guides", "Starts each guide from the states it can meet, follows it, and checks that the player is free",
+     DeclareGuides},
 };
 
 void DeclareCommonOptions(CLI::App& program, Options& options) {

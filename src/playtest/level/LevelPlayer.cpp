@@ -1,5 +1,7 @@
 #include "playtest/level/LevelPlayer.h"
 
+#include <fmt/format.h>
+
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
@@ -12,6 +14,7 @@
 #include "match3/scene/panels/GameLeftUI.h"
 #include "match3/scene/panels/GameRightUI.h"
 #include "match3/view/board/TilePageLayer.h"
+#include "playtest/GuideAnswer.h"
 
 namespace Playtest {
 using namespace Game;
@@ -85,19 +88,27 @@ void LevelPlayer::FollowGuide() {
 void LevelPlayer::FollowGuideStep() {
     const Ref<LevelGuideLayer>& guide = Scene().GetGuideLayer();
     const GuideStepCfg* step = guide ? guide->ShownStep() : nullptr;
+    // Each answer counts only once the lesson has moved on; one that stays as it was holds the player.
     if (!step) {
         if (Driver::Find("ElementGuideView")) {
-            TapCell({0, 0});
+            // The popup takes no tap until it has opened.
+            _driver.UntilView("ElementGuideView");
+            AnswerGuide(_driver, "tapped the board", [this] { TapCell({0, 0}); });
         }
     } else if (step->TouchTiles.size() > 1) {
-        _driver.Drag(PointOf(step->TouchTiles[0]), PointOf(step->TouchTiles[1]));
+        const TilePos from = step->TouchTiles[0];
+        const TilePos to = step->TouchTiles[1];
+        AnswerGuide(_driver, fmt::format("swapped {},{} with {},{}", from.Row, from.Col, to.Row, to.Col),
+                    [&] { _driver.Drag(PointOf(from), PointOf(to)); });
     } else if (step->TouchTiles.size() == 1) {
-        TapCell(step->TouchTiles[0]);
+        const TilePos cell = step->TouchTiles[0];
+        AnswerGuide(_driver, fmt::format("tapped {},{}", cell.Row, cell.Col), [&] { TapCell(cell); });
     } else if (step->MaskBooster != PropID::None) {
         const Ref<BoosterButton> button = Scene().GetGameRightUI()->GetBoosterButton(step->MaskBooster);
-        _driver.Tap(Camera::Main()->WorldToScreenPoint(button->Node().Position()));
+        AnswerGuide(_driver, "tapped the booster it raised",
+                    [&] { _driver.Tap(Camera::Main()->WorldToScreenPoint(button->Node().Position())); });
     } else {
-        TapCell({0, 0});
+        AnswerGuide(_driver, "tapped the board", [this] { TapCell({0, 0}); });
     }
 }
 

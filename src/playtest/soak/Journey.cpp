@@ -19,6 +19,7 @@
 #include "home/story/StoryData.h"
 #include "match3/popups/PlayOnConfig.h"
 #include "merge/scene/MergeScene.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
 #include "playtest/level/LevelPlayer.h"
@@ -67,12 +68,6 @@ constexpr std::string_view kCardButton = "/Btn";
 constexpr float kScrollChance = 0.3f;
 /// Popups that ask for money, which this player has none of.
 constexpr const char* kOffers[] = {"PlayOnView", "ShopView", "BuyLifeView"};
-
-Ref<GuideMainView> ShownHomeGuide() {
-    const Ref<GameObject> node = Driver::Find("GuideMainView");
-    const Ref<GuideMainView> guide = node ? node->Get<GuideMainView>() : nullptr;
-    return guide && (guide->GetBindGuideBtn() || Driver::Find("GuideMainView/ExplainBg")) ? guide : nullptr;
-}
 
 /// The button that a control on show belongs to, when it opens an event or the shop; empty otherwise.
 std::string EntranceOf(std::string_view path) {
@@ -153,7 +148,7 @@ void Journey::PlayUntilHome(double mostSeconds) {
         const Ref<HomeView> home = HomeView::Instance();
         // A guide on show is the game's to lead the player by first, and a panel of rewards waits for its tap.
         return _driver.SecondsPlayed() >= end || (home && home->HasHotButtons() && !LoadingScene::IsLoadingActive() &&
-                                                  !AlertManager::Instance().IsHavePopView() && !ShownHomeGuide() &&
+                                                  !AlertManager::Instance().IsHavePopView() && !ShownGuideOverlay() &&
                                                   !HomeScreen::RewardsAwaitTap() && !Driver::Find("StoreSheet"));
     });
 }
@@ -193,8 +188,9 @@ void Journey::Act() {
     } else if (Press("StoreSheet/Cancel")) {
         // A store's sheet that a fumble opened: a player who did not mean to pay closes it.
         return;
-    } else if (const Ref<GuideMainView> guide = ShownHomeGuide()) {
-        FollowHomeGuide(guide->GetBindGuideBtn());
+    } else if (ShownGuideOverlay()) {
+        // A tap counts only once the guide has moved on: one that stays as it was holds the player, a fault.
+        FollowGuideOverlay(_driver, [this](const std::string& deed) { OnDeed(deed); });
     } else if (GuideMainData::Instance().HasMergeGuide() || _mergeMovesLeft > 0 || MergeScene::Current()) {
         VisitMergeBoard();
     } else if (Driver::Find("LevelGuideLayer") || Driver::Find("ElementGuideView")) {
@@ -222,18 +218,6 @@ void Journey::PlayLevel(GameScene& scene) {
         bot.Update();
         _driver.Step();
     }
-}
-
-void Journey::FollowHomeGuide(const Ref<GameObject>& target) {
-    for (const Inspector::Control& control : Inspector::Controls()) {
-        if (target && control.Node->Path().starts_with(target->Path())) {
-            OnDeed("follow the guide to " + control.Node->Name());
-            _driver.Tap(control.Point);
-            return;
-        }
-    }
-    OnDeed("read the guide");
-    _driver.Tap(Screen::Size() / 2.f);
 }
 
 void Journey::AnswerPopup() {

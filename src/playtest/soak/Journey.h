@@ -48,7 +48,6 @@ private:
     void PlayWhile(const std::function<bool()>& isDone);
     void Act();
     void PlayLevel(Game::GameScene& scene);
-    void FollowHomeGuide(const Ref<GameObject>& target);
     void AnswerPopup();
     void ChooseAtHome();
     /// False when nothing in the room on show can be paid for.

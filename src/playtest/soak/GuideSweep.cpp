@@ -1,0 +1,231 @@
+#include "playtest/soak/GuideSweep.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "app/config/DataConfig.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
+#include "app/scenes/LoadingScene.h"
+#include "economy/wallet/LivesData.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/World.h"
+#include "home/guides/GuideMainData.h"
+#include "match3/model/LevelConstant.h"
+#include "match3/model/levelfile/LevelCfg.h"
+#include "match3/scene/GameScene.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
+#include "playtest/GuideAnswer.h"
+#include "playtest/HomeScreen.h"
+#include "playtest/Inspector.h"
+#include "playtest/Progress.h"
+#include "playtest/level/LevelPlayer.h"
+#include "playtest/soak/Journey.h"
+
+namespace Playtest {
+using namespace Game;
+
+namespace {
+
+/// How long a screen may take to answer the back key: a popup's opening, or the way home.
+constexpr float kAnswerSeconds = 3;
+/// How long the home screen may keep moving before it takes taps.
+constexpr float kHomeSettleSeconds = 20;
+/// How much the new player plays between two looks at whether a guide was answered, in game seconds.
+constexpr double kSliceSeconds = 5;
+/// As long as a player stays on the same level, merge level and tasks built before they are taken as stuck.
+constexpr double kStuckSeconds = 3 * 3600;
+/// Where the new player sets the phone down at the end.
+constexpr double kMostSecondsHome = 600;
+
+bool IsInLevel() {
+    const Ref<GameScene> scene = World::FindFirst<GameScene>();
+    return scene && scene->GetTilePageLayer();
+}
+
+/// Whether the back key, pressed now, is answered within a few seconds: a popup opens or closes, the scene is left, or
+/// what the screen offers changes (a booster in hand is put down).
+bool AnswersBack(Driver& driver) {
+    const Ref<GameObject> before = Driver::TopPopup();
+    const bool wasInLevel = IsInLevel();
+    const size_t shown = Inspector::Fingerprint();
+    driver.Back();
+    const int frames = RoundToInt(kAnswerSeconds / Host::HeadlessHost::kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame, driver.Step()) {
+        if (Driver::TopPopup() != before || IsInLevel() != wasInLevel || LoadingScene::IsLoadingActive() ||
+            Inspector::Fingerprint() != shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GuideSweep::IsSound() const {
+    return std::ranges::all_of(_cases, [](const Case& tried) { return tried.Fault.empty(); });
+}
+
+void GuideSweep::Try(const std::string& name, const std::function<void()>& play) {
+    Case& tried = _cases.emplace_back(Case{name, ""});
+    try {
+        play();
+    } catch (const std::exception& failure) {
+        tried.Fault = failure.what();
+        if (!ShotFolder.empty() && _driver.IsRunning()) {
+            _driver.Shot(fmt::format("{}/case-{}.png", ShotFolder, _cases.size()), 0.5f);
+        }
+    }
+    for (const std::string& error : _driver.TakeErrors()) {
+        tried.Fault += (tried.Fault.empty() ? "" : "; ") + error;
+    }
+}
+
+void GuideSweep::ReachHome() {
+    _driver.UntilScene(SceneType::Room);
+    _driver.Wait(1);
+    // What came up on the way (an event's start, its own guide) is answered as a player answers it.
+    Journey player(_driver, 1);
+    player.PlayUntilHome(kMostSecondsHome);
+    if (!player.IsSound()) {
+        throw std::runtime_error("on the way home: " + Strings::Join(player.TakeErrors(), "; "));
+    }
+    if (!HomeScreen::AwaitTaps(_driver, kHomeSettleSeconds)) {
+        throw std::runtime_error("the home screen takes no tap: " + HomeScreen::WhyNoTap());
+    }
+}
+
+void GuideSweep::ExpectFreeInLevel() {
+    if (IsGuideUp()) {
+        throw std::runtime_error("still up: " + GuidesShown());
+    }
+    if (!AnswersBack(_driver)) {
+        throw std::runtime_error("the level does not answer the back key");
+    }
+    // The quit prompt that the key opened closes again on it, once it has opened, and the level goes on.
+    _driver.Wait(1);
+    if (Driver::TopPopup() && !AnswersBack(_driver)) {
+        throw std::runtime_error("the level's quit prompt does not answer the back key");
+    }
+}
+
+void GuideSweep::ExpectFreeAtHomeAfter(Journey& player) {
+    // What comes up as the player sets the phone down (a gift, an event's start) is answered first.
+    constexpr int kMostComings = 5;
+    for (int coming = 1;; ++coming) {
+        player.PlayUntilHome(kMostSecondsHome);
+        if (!player.IsSound()) {
+            throw std::runtime_error(Strings::Join(player.TakeErrors(), "; "));
+        }
+        try {
+            ExpectFreeAtHome();
+            return;
+        } catch (const Interrupted&) {
+            if (coming == kMostComings) {
+                throw;
+            }
+        }
+    }
+}
+
+void GuideSweep::ExpectFreeAtHome() {
+    if (IsGuideUp()) {
+        throw std::runtime_error("still up: " + GuidesShown());
+    }
+    if (!HomeScreen::AwaitTaps(_driver, kHomeSettleSeconds)) {
+        throw std::runtime_error("the home screen takes no tap: " + HomeScreen::WhyNoTap());
+    }
+    if (!AnswersBack(_driver) || !Driver::TopPopup()) {
+        throw std::runtime_error("the home screen does not answer the back key");
+    }
+    _driver.Wait(1);
+    if (!AnswersBack(_driver)) {
+        throw std::runtime_error("the quit prompt does not answer the back key");
+    }
+}
+
+void GuideSweep::SweepLessons(int fromLevel, int toLevel) {
+    const auto reach = [this](int level) {
+        Progress::SkipTo(level);
+        DataManager::CurrentUser().GetLivesData().SetFullReal();
+        DataManager::SaveUserData();
+        _driver.Restart();
+        ReachHome();
+    };
+    for (int level = std::max(fromLevel, 1); level <= std::min(toLevel, LevelConstant::MaxLevelCount); ++level) {
+        const std::shared_ptr<LevelCfg> config = DataConfig::Instance().GetLevelCfg(level);
+        if (!config || !config->Guide || config->Guide->GuideStepCfgs.empty()) {
+            continue;
+        }
+        const std::string lesson = fmt::format("the lesson of level {}", level);
+        Try(lesson, [&] {
+            reach(level);
+            LevelPlayer player(_driver);
+            player.Enter();
+            player.FollowGuide();
+            ExpectFreeInLevel();
+        });
+        // Left between two steps, or before its popup is closed, the lesson starts again with the level.
+        Try(lesson + ", restarted after its first step", [&] {
+            reach(level);
+            LevelPlayer player(_driver);
+            player.Enter();
+            _driver.Until("the lesson", [] { return !GuidesShown().empty(); });
+            _driver.Until("its first step", [] {
+                const Ref<GameScene> scene = World::FindFirst<GameScene>();
+                return scene->GetGuideLayer() ? scene->GetGuideLayer()->ShownStep() != nullptr
+                                              : Driver::Find("ElementGuideView") != nullptr;
+            });
+            player.FollowGuideStep();
+            _driver.Restart();
+            ReachHome();
+            player.Enter();
+            player.FollowGuide();
+            ExpectFreeInLevel();
+        });
+    }
+}
+
+void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
+    Try(fmt::format("a new player's guides up to level {}, restarted after each answer", untilLevel), [&] {
+        Journey player(_driver, seed);
+        // Once after each step of each guide: a guide met again after its restart is then followed on.
+        std::set<std::string> restartedAt;
+        bool hasAnswered = false;
+        std::string answer;
+        player.OnDeed = [&](std::string_view deed) {
+            // The merge board's and the town's guides are answered by the merge bot, which says "merge".
+            const bool isAnswer =
+                deed.starts_with("follow the") || deed == "read the guide" || GuideMainData::Instance().HasMergeGuide();
+            if (isAnswer && restartedAt.insert(GuidesShown()).second) {
+                hasAnswered = true;
+                answer = deed;
+            }
+        };
+        const auto expectSound = [&player] {
+            if (!player.IsSound()) {
+                const std::vector<std::string> errors = player.TakeErrors();
+                throw std::runtime_error(errors.empty() ? "the player got stuck" : Strings::Join(errors, "; "));
+            }
+        };
+        Journey::Standing standing = Journey::Standing::Now();
+        for (double advancedAt = _driver.SecondsPlayed(); standing.Level < untilLevel;) {
+            player.PlayFor(kSliceSeconds);
+            expectSound();
+            if (std::exchange(standing, Journey::Standing::Now()) != standing) {
+                advancedAt = _driver.SecondsPlayed();
+            } else if (_driver.SecondsPlayed() - advancedAt > kStuckSeconds) {
+                throw std::runtime_error(fmt::format("the player got stuck: {}", GuidesShown()));
+            }
+            if (std::exchange(hasAnswered, false)) {
+                fmt::print(stderr, "{:.0f} s, level {}: restarted after the player did {}\n", _driver.SecondsPlayed(),
+                           standing.Level, answer);
+                _driver.Restart();
+            }
+        }
+        ExpectFreeAtHomeAfter(player);
+    });
+}
+
+}  // namespace Playtest

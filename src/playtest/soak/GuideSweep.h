@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+class Journey;
+
+/// Starts the guides of the levels, the houses, the home screen and the town from the states that their choice of
+/// target can meet, answers each as a player would, and checks that each ends with the player free: no guide left up,
+/// and the back key and the screen's buttons answering again.
+class GuideSweep {
+public:
+    struct Case {
+        std::string Name;
+        /// Empty where the guide ended with the player free.
+        std::string Fault;
+    };
+
+    explicit GuideSweep(Driver& driver) : _driver(driver) {}
+
+    /// Where each case that fails draws the screen on which it did, as case-N.png; empty for none.
+    std::string ShotFolder;
+
+    /// Every level with a lesson or a new element's popup: played through, and left between two steps by a restart.
+    void SweepLessons(int fromLevel, int toLevel);
+    /// A new player who follows every guide up to that level (the rescue's opening and plots, the first builds in
+    /// both houses, the start views, the lessons, the merge board, its town and codex), with the game restarted after
+    /// each answer to a guide, so that every guide is met again from between two of its steps.
+    void SweepNewPlayer(int untilLevel, uint64_t seed);
+
+    const std::vector<Case>& Cases() const { return _cases; }
+    bool IsSound() const;
+
+private:
+    /// Runs one case, and keeps what went wrong as its fault.
+    void Try(const std::string& name, const std::function<void()>& play);
+    /// At home, with whatever came up on the way answered.
+    void ReachHome();
+    /// Throws unless no guide is up and a level on show answers the back key.
+    void ExpectFreeInLevel();
+    /// Throws unless no guide is up and the home screen takes taps and answers the back key.
+    void ExpectFreeAtHome();
+    /// The same, once the player has answered what comes up as the phone is set down.
+    void ExpectFreeAtHomeAfter(Journey& player);
+
+    Driver& _driver;
+    std::vector<Case> _cases;
+};
+
+}  // namespace Playtest
