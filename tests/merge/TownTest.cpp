@@ -1,9 +1,12 @@
 #include <cmath>
 
+#include "app/scenes/LoadingScene.h"
 #include "app/util/GameConstant.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "home/guides/GuideData.h"
+#include "home/guides/GuideMainData.h"
 #include "home/screen/MainView.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeExpConf.h"
@@ -425,6 +428,43 @@ TEST(LockedTown, NamesItsLevelAndOffersTheNextOne) {
     play.Back();
     play.Tap("BottomBtn3");
     EXPECT_FALSE(Driver::Find("EventView"));
+}
+
+// The town takes taps while its guide shows the first building; a player who opened it meanwhile is not asked to.
+TEST_F(TownTest, AFirstBuildingOpenedWhileItsGuideComesIsNotAskedFor) {
+    constexpr int kFirstTask = 40010101;
+    DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::UnlockBuild;
+    Playtest::MergePlayer::SetLevel(1);
+    Afford(kFirstTask);
+    DataManager::SaveUserData();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    Press("BottomPanel/BottomBtn4");
+    Play.Until("the town", [] { return TownManager::Current() && !LoadingScene::IsLoadingActive(); });
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
+    ASSERT_NE(BuildTask::Complete(kFirstTask), BuildTask::Outcome::Refused);
+    Play.Wait(3);
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
+    EXPECT_FALSE(Driver::Find("MergeGuideLayer"));
+    EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::MergeClaimReward);
+}
+
+// A first building opened while its guide was between two steps (a quick tap on its button, a restart) leaves the guide
+// nothing to point at: the next visit does not ask for it again, and the tutorial goes on to the building's gift.
+TEST_F(TownTest, AFirstBuildingOpenedOutsideItsGuideIsNotAskedForAgain) {
+    constexpr int kFirstTask = 40010101;
+    GuideData& guides = DataManager::CurrentUser().GetGuideData();
+    guides.MergeGuideID = GuideID::UnlockBuild;
+    Playtest::MergePlayer::SetLevel(1);
+    Afford(kFirstTask);
+    ASSERT_NE(BuildTask::Complete(kFirstTask), BuildTask::Outcome::Refused);
+    DataManager::SaveUserData();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    Town.Enter();
+    Play.Wait(3);
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
+    EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::MergeClaimReward);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "home/guides/GuideMainData.h"
 #include "home/scene/MainScene.h"
 #include "home/screen/HomeView.h"
+#include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeConstant.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/state/MergeData.h"
@@ -37,10 +38,23 @@ const char* RootKey() {
     }
 }
 
+/// Whether the first building, which the tutorial has the player open, is open already.
+bool IsFirstBuildingOpen() {
+    constexpr int kTutorialTask = 40010101;
+    return MergeData::Current().IsFinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kTutorialTask),
+                                                  kTutorialTask);
+}
+
 /// Arriving in the town is itself a step of the tutorial.
 bool IsUnlockGuideDue() {
     GuideData& progress = DataManager::CurrentUser().GetGuideData();
     if (progress.MergeGuideID == GuideID::OpenMergeMap) {
+        progress.NextMegerGuide();
+        DataManager::SaveUserData();
+    }
+    // A building opened before the guide had saved its step (a quick tap on its button, a restart) leaves the guide
+    // nothing to point at, and its hole over another building's place: the tutorial goes on from the building's gift.
+    if (progress.MergeGuideID == GuideID::UnlockBuild && IsFirstBuildingOpen()) {
         progress.NextMegerGuide();
         DataManager::SaveUserData();
     }
@@ -84,6 +98,13 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
     co_await Seconds(kLookAroundSeconds);
     town->PlayGuildUnlockReady();
     co_await Seconds(kGlideSeconds);
+    // The town takes taps while it shows the building, and a player who opened it meanwhile has done the step.
+    if (IsFirstBuildingOpen()) {
+        DataManager::CurrentUser().GetGuideData().NextMegerGuide();
+        DataManager::SaveUserData();
+        GuideMainData::Instance().EndGuide();
+        co_return;
+    }
 
     const Ref<TownGestures> gestures = town->Get<TownGestures>();
     const Ref<MergeGuideLayer> layer = AlertManager::Instance().CreateMergeGuide(guide->ID);
