@@ -194,6 +194,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
         std::set<std::string> restartedAt;
         bool hasAnswered = false;
         std::string answer;
+        std::string answered;
         player.OnDeed = [&](std::string_view deed) {
             // The merge board's and the town's guides are answered by the merge bot, which says "merge".
             const bool isAnswer =
@@ -201,6 +202,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
             if (isAnswer && restartedAt.insert(GuidesShown()).second) {
                 hasAnswered = true;
                 answer = deed;
+                answered = GuidesShown();
             }
         };
         const auto expectSound = [&player] {
@@ -219,8 +221,8 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
                 throw std::runtime_error(fmt::format("the player got stuck: {}", GuidesShown()));
             }
             if (std::exchange(hasAnswered, false)) {
-                fmt::print(stderr, "{:.0f} s, level {}: restarted after the player did {}\n", _driver.SecondsPlayed(),
-                           standing.Level, answer);
+                fmt::print(stderr, "{:.0f} s, level {}: restarted after the player did {}, to {}\n",
+                           _driver.SecondsPlayed(), standing.Level, answer, answered);
                 _driver.Restart();
             }
         }
