@@ -270,6 +270,8 @@ Job DeclareGuides(CLI::App& command) {
     const auto to = std::make_shared<int>(Game::LevelConstant::MaxLevelCount);
     const auto newPlayer = std::make_shared<int>(0);
     const auto shots = std::make_shared<std::string>();
+    const CLI::Option* oldPlayer =
+        command.add_flag("--old-player")->description("Instead, leads a player from before the rescue house into it");
     command.add_option("--shots", *shots, "Where a case that fails draws its screen, as case-N.png");
     command.add_option("--from-level", *from, "The first level whose lesson is tried")->capture_default_str();
     command.add_option("--to-level", *to, "The last level whose lesson is tried")->capture_default_str();
@@ -281,6 +283,8 @@ Job DeclareGuides(CLI::App& command) {
         sweep.ShotFolder = *shots;
         if (*newPlayer > 0) {
             sweep.SweepNewPlayer(*newPlayer, options.Seed);
+        } else if (*oldPlayer) {
+            sweep.SweepOldPlayer(options.Seed);
         } else {
             sweep.SweepLessons(*from, *to);
         }

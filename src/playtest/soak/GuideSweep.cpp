@@ -5,13 +5,16 @@
 #include <set>
 
 #include "app/config/DataConfig.h"
+#include "app/data/ABTestData.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/util/GameConstant.h"
 #include "economy/wallet/LivesData.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "home/guides/GuideMainData.h"
+#include "home/help/HelpData.h"
 #include "match3/model/LevelConstant.h"
 #include "match3/model/levelfile/LevelCfg.h"
 #include "match3/scene/GameScene.h"
@@ -228,6 +231,43 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
         }
         ExpectFreeAtHomeAfter(player);
     });
+}
+
+void GuideSweep::SweepOldPlayer(uint64_t seed) {
+    constexpr int kOldPlayersLevel = 25;
+    for (const bool restarts : {false, true}) {
+        Try(restarts ? "an old player's way into the rescue house, restarted after each answer"
+                     : "an old player's way into the rescue house",
+            [&] {
+                Progress::SkipTo(kOldPlayersLevel);
+                UserData& user = DataManager::CurrentUser();
+                user.GetABTestData().OldOpenGuide = true;
+                user.GetHelpData().SetGuideId(HelpGuideID::None);
+                user.SetPageIndex(GameConstant::HomeViewIndex);
+                DataManager::SaveUserData();
+                _driver.Restart();
+                _driver.UntilScene(SceneType::Room);
+                _driver.Until("the pointer to the rescue house", [] { return ShownGuideOverlay() != nullptr; });
+                // The pointer, and the plot that it leads to, followed as a player does.
+                for (int answers = 0; ShownGuideOverlay(); ++answers) {
+                    constexpr int kMostAnswers = 20;
+                    if (answers == kMostAnswers) {
+                        throw std::runtime_error("the way into the rescue house does not end: " + GuidesShown());
+                    }
+                    FollowGuideOverlay(_driver, [](const std::string&) {});
+                    if (restarts) {
+                        _driver.Restart();
+                        _driver.UntilScene(SceneType::Room);
+                    }
+                    _driver.Wait(2);
+                }
+                if (DataManager::GetHelpData().GuideID == HelpGuideID::None) {
+                    throw std::runtime_error("the pointer to the rescue house left the player outside it");
+                }
+                Journey player(_driver, seed);
+                ExpectFreeAtHomeAfter(player);
+            });
+    }
 }
 
 }  // namespace Playtest

@@ -33,6 +33,9 @@ public:
     /// both houses, the start views, the lessons, the merge board, its town and codex), with the game restarted after
     /// each answer to a guide, so that every guide is met again from between two of its steps.
     void SweepNewPlayer(int untilLevel, uint64_t seed);
+    /// A player from before the rescue house, who is pointed at its tab and shown its first plot: followed through,
+    /// and with the game restarted after each answer.
+    void SweepOldPlayer(uint64_t seed);
 
     const std::vector<Case>& Cases() const { return _cases; }
     bool IsSound() const;
