@@ -2,6 +2,8 @@
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "merge/board/BoardSlotPage.h"
+#include "merge/config/ChessIds.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
@@ -44,6 +46,108 @@ TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
     Enter({{10, 300305}});
     EXPECT_EQ(Follow(3), (Texts{"Storehouse_1_1", "Storehouse_1_2", "Storehouse_1_3"}));
     EXPECT_EQ(Board(), (Layout{{56, 300305}}));
+}
+
+// The guide asks for an item that the storehouse keeps as one, the first from the bottom left. A top material let go
+// there is paid into the bag, an item in a bubble or a locked one cannot go, and a full storehouse takes nothing: from
+// every such board the guide either starts at the item that it can take and plays through, or does not start.
+TEST_F(MergeGuide, ToTheStorehousePicksOnlyWhatItKeeps) {
+    using enum ChessItemStatus;
+    struct Case {
+        const char* what;
+        int bottomItem;
+        ChessItemStatus bottomStatus;
+        bool isStoreFull;
+        int picked;
+    };
+    const Case cases[] = {
+        {"a top wood below", 100905, Normal, false, 10},
+        {"a top saw below", 101005, Normal, false, 10},
+        {"a top paint below", 101105, Normal, false, 10},
+        {"a top hammer below", 101205, Normal, false, 10},
+        {"an item in a bubble below", 300305, Bubble, false, 10},
+        {"a locked item below", 300305, Lock, false, 10},
+        {"a producer below", 200104, Normal, false, 56},
+        {"a battery below", ChessIds::kBattery, Normal, false, 10},
+        {"a full storehouse", 300305, Normal, true, -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Forget(MergeWareHouse);
+        MergePlayer::ClearBoard();
+        MergePlayer::SetLevel(7);
+        Merge().StoreChessDic.clear();
+        while (each.isStoreFull && Merge().IsHaveEmptyStoreItem()) {
+            Merge().AddToStore(ChessFactory::CreateData(300101));
+        }
+        Put({{56, each.bottomItem}}, each.bottomStatus);
+        Enter({{10, 300305}});
+        const MergeGuideCfgPtr guide = GuideMainData::Instance().RunningGuide();
+        if (each.picked == -1) {
+            EXPECT_FALSE(guide);
+            continue;
+        }
+        ASSERT_TRUE(guide && guide->ID == MergeWareHouse);
+        EXPECT_EQ(guide->Steps.front().BeginCell.Slot(), each.picked);
+        EXPECT_EQ(Follow(3), (Texts{"Storehouse_1_1", "Storehouse_1_2", "Storehouse_1_3"}));
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+    }
+}
+
+// As the guide once did, its first step asks for a top material: let go over the storehouse, it is paid into the bag
+// and has gone in as far as it can, so the step ends. The storehouse then holds nothing, and its own guide, which
+// asks to take something back out, does not show: the player closes it and goes home.
+TEST_F(MergeGuide, ToTheStorehouseOverATopMaterialLeavesThePlayerFree) {
+    Forget(MergeWareHouse);
+    MergePlayer::SetLevel(7);
+    Enter({{10, 300305}, {56, 100905}});
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    GuideMainData::Instance().RunningGuide()->Steps.front().BeginCell = GuideCell::OfSlot(56);
+    Player.DragToStorehouse(56);
+    Settle();
+    EXPECT_EQ(Held(PropID::Build_Wood), 1);
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    EXPECT_EQ(GuideMainData::Instance().RunningGuide()->Steps.front().GuideContent, "TownGuide.Storehouse_1_2");
+    Press("WareHouse");
+    ASSERT_TRUE(Playtest::Driver::Find("MergeStorehouseView"));
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+    Play.Back();
+    Play.Until("the storehouse to close", [] { return !Playtest::Driver::Find("MergeStorehouseView"); });
+    Press("ReturnHome");
+    Play.UntilScene(SceneType::Room);
+}
+
+// A guide whose item leaves the board some other way (taken by an order, gone with its event) would wait for a drag
+// that can never be made: it ends, and the board is the player's again.
+TEST_F(MergeGuide, ToTheStorehouseEndsWhenItsItemGoes) {
+    Forget(MergeWareHouse);
+    MergePlayer::SetLevel(7);
+    Enter({{10, 300305}, {5, 300101}});
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    Merge().DeleteChessInMap(10);
+    BoardSlotPageMgr::Page()->GetBoardSlot(10)->TurnToEmpty();
+    Play.Wait(2);
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+    EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+    Drag(5, 30);
+    EXPECT_EQ(Board(), (Layout{{30, 300101}}));
+}
+
+// The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
+TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
+    Forget(MergeWareHouse);
+    MergePlayer::SetLevel(7);
+    Enter({{10, 300305}, {5, 300101}});
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    // Let go on another item, which the step lets through but which stores nothing.
+    GuideMainData::Instance().RunningGuide()->Steps.front().TargetCell = GuideCell::OfSlot(5);
+    Playtest::MergeBot bot(Play);
+    try {
+        bot.Act();
+        ADD_FAILURE() << "the bot took a guide that stayed for answered";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("guide 20000 stays at its step \"TownGuide.Storehouse_1_1\""));
+    }
 }
 
 // Only a guide that points at something on the order bar holds the bar still.

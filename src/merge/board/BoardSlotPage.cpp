@@ -86,8 +86,11 @@ BoardSlot* BoardSlotPage::GetClosetWareHouseSlot() const {
     for (int row = MergeHelper::BoardSlotRow - 1; row >= 0; --row) {
         for (int col = 0; col < MergeHelper::BoardSlotCol; ++col) {
             BoardSlot* cell = GetBoardSlot(MergeHelper::SlotAt(row, col));
+            // A top material let go over the storehouse is paid out into the bag and kept as no item, so the guide
+            // that asks to store it could show nothing stored.
             if (cell->IsNormalStatusChess() && cell->Chess()->IsMove &&
-                MergeHelper::IsAllowToWareHouse(cell->Data().get())) {
+                MergeHelper::IsAllowToWareHouse(cell->Data().get()) &&
+                !MergeHelper::IsMaxLevelBuildObj(cell->Data().get())) {
                 return cell;
             }
         }

@@ -161,6 +161,8 @@ bool Drag3D::DropOnWareHouse(BoardSlot& cell) const {
         cell.TurnToEmpty();
         MergeData::Current().SaveWithUser();
         _page->ShowDefaultButtomInfo();
+        // The item has left the board for the storehouse's button, which is what the step asked.
+        MergeGuides::FinishStepOf({GuideID::MergeWareHouse, GuideID::MergeWareHouse_Product});
         return true;
     }
     if (const std::string refusal = RefusalOf(*item); !refusal.empty()) {

@@ -131,6 +131,7 @@ void MergeGuideLayer::NextStep() {
 void MergeGuideLayer::ClearStep(bool keepsButton) {
     _pendingStep.Stop();
     _isStepShown = _isCheckNoTouch = _isTouchInRect = false;
+    _targetGoneSeconds = 0;
     ClearMask();
     if (!keepsButton) {
         ResetGuideBtn();
@@ -331,12 +332,33 @@ void MergeGuideLayer::OnBeginDrag() {
 
 void MergeGuideLayer::Update() {
     constexpr float kReminderSeconds = 5;
+    if (CheckTargetGone()) {
+        return;
+    }
     UpdateInput();
     _idleSeconds += Time::RealDelta();
     if (_isCheckNoTouch && _idleSeconds > kReminderSeconds) {
         _isCheckNoTouch = false;
         CheckShowHand();
     }
+}
+
+bool MergeGuideLayer::CheckTargetGone() {
+    // Long enough for an item to land or a button to come on show after the step has.
+    constexpr float kGraceSeconds = 1;
+    const GuideStepConfig* step = ShownStep();
+    if (!step || !HasStepTarget || HasStepTarget(*step)) {
+        _targetGoneSeconds = 0;
+        return false;
+    }
+    _targetGoneSeconds += Time::RealDelta();
+    if (_targetGoneSeconds <= kGraceSeconds) {
+        return false;
+    }
+    Log::Info("The guide {0} ends at \"{1}\": what the step asks for can no longer be done", ToInt(_guideCfg->ID),
+              step->GuideContent);
+    EndGuide();
+    return true;
 }
 
 void MergeGuideLayer::CheckShowHand() {

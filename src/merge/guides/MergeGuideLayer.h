@@ -22,6 +22,10 @@ public:
     Event<GuideButtonID> OnShowGuideButton;
     Event<GuideButtonID> OnHidenGuideButton;
     Event<GuideCell> DoShowHandClicked;
+    /// Whether what the shown step asks for can still be done: its item still on its cell, its button still on show.
+    /// A step that stays undoable for a moment ends the guide, which would otherwise hold the player for good. Unset
+    /// for a host whose targets cannot go.
+    Callback<bool(const GuideStepConfig&)> HasStepTarget;
 
     /// A layer among the scene's popups; empty when the scene has no place for them.
     static Ref<MergeGuideLayer> Create();
@@ -58,6 +62,8 @@ private:
     void CheckSetNextGuide(const GuideStepConfig& step);
     void OnBeginDrag();
     void CheckShowHand();
+    /// Ends the guide once its step has had nothing to act on for a while; true when it did.
+    bool CheckTargetGone();
     void ShowDrag(GuideStepConfig& step);
     void HideDragGhost();
     bool IsInClickArea(const ZDTouchPtr& touch) const;
@@ -75,6 +81,8 @@ private:
     /// A drag has hidden the finger, which comes back after a pause.
     bool _isCheckNoTouch = false;
     float _idleSeconds = 0;
+    /// How long the shown step has had nothing left to act on.
+    float _targetGoneSeconds = 0;
 
     /// A faint copy of the dragged item that rides under the finger, so that the drag reads as a move.
     Ref<GameObject> _dragGhost;

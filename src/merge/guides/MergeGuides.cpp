@@ -198,6 +198,7 @@ void MergeGuides::CreateLayer(GuideID guideID) {
     layer.OnShowGuideButton += [](GuideButtonID id) { ShowFinger(id, true); };
     layer.OnHidenGuideButton += [](GuideButtonID id) { ShowFinger(id, false); };
     layer.GetCellPosition = &GetCellPosition;
+    layer.HasStepTarget = Bind(this, &MergeGuides::HasStepTarget);
     layer.GetStartDragPosition = &GetStartDragPosition;
     layer.GetCellPicture = [](GuideCell cell) -> SpritePtr {
         const BoardSlot* slot = Board().GetBoardSlot(cell.Slot());
@@ -226,6 +227,24 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
         case GuideButtonID::EnergyAssist: return MergeGamePage::Instance()->GetEnergyAssistButton()->Node();
         case GuideButtonID::MergeBubble: return scene.GetMergeTipRootLayer()->Node();
         default: return OrderBar().GuideItem(id);
+    }
+}
+
+bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
+    switch (step.OpType) {
+        case GuideOpType::ClickButton: {
+            const Ref<GameObject> button = GetGuideButton(step.ButtonID);
+            return button && button->IsActive();
+        }
+        // A drag from a cell that was emptied (its item taken by an order or gone with its event), or a tap on one,
+        // could never be done.
+        case GuideOpType::DragToTarget:
+        case GuideOpType::CellClick: {
+            const GuideCell asked = step.OpType == GuideOpType::DragToTarget ? step.BeginCell : step.TargetCell;
+            const BoardSlot* cell = Board().GetBoardSlot(asked.Slot());
+            return cell && !cell->IsEmpty();
+        }
+        default: return true;
     }
 }
 

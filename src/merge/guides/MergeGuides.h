@@ -40,6 +40,8 @@ public:
 private:
     void CreateLayer(GuideID guideID);
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
+    /// The item on the step's cell, or its button, that the player is asked to act on is still there.
+    bool HasStepTarget(const GuideStepConfig& step) const;
     static Vec2 GetCellPosition(GuideCell cell);
     /// The height of a cell in the guide layer.
     float HeightOf(int slotId) const;

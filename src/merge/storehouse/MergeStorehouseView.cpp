@@ -172,8 +172,14 @@ void MergeStorehouseView::OnShowCompleted() {
 }
 
 void MergeStorehouseView::StartGuide(MergeGuideCfgPtr config, bool holdsList) {
-    // A step that asks to take something out could never end on a full board.
-    if (holdsList && MergeData::Current().ReturnEmptySlotId() == -1) {
+    // A step that asks to take something out could never end on a full board, nor over a place that holds nothing.
+    // Both point at the first place of their list.
+    const MergeData& merge = MergeData::Current();
+    const ChessPtr shown =
+        config->ID == GuideID::MergeWareHouse ? merge.GetChessDataFromStore(1) : merge.GetDataFromProductStore(1);
+    if (holdsList && (merge.ReturnEmptySlotId() == -1 || !shown)) {
+        Log::Info("The storehouse's guide {0} is left out: {1}", ToInt(config->ID),
+                  shown ? "the board is full" : "its place holds nothing");
         GuideMainData::Instance().EndGuide();
         return;
     }

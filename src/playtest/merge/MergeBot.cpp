@@ -33,6 +33,8 @@ namespace {
 constexpr int kStrandedAfter = 4000;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kDeliverySeconds = 1.5f;
+/// How long a guide may take to move on once its step has been answered: a step waits out its fade at most.
+constexpr int kGuideAnswerFrames = 3 * 60;
 
 /// The buttons that get a player through the popups, in the order of preference.
 constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
@@ -150,17 +152,40 @@ bool MergeBot::FollowGuide() {
     if (OnGuideStep) {
         OnGuideStep(step);
     }
+    const MergeGuideCfgPtr guide = GuideMainData::Instance().RunningGuide();
+    const size_t stepsLeft = guide ? guide->Steps.size() : 0;
+    if (!AnswerGuideStep(*layer, step)) {
+        return false;
+    }
+    // The answer counts only where the guide took it: one that stays on the same step holds a player as well.
+    const auto hasMovedOn = [&] {
+        return GuideMainData::Instance().RunningGuide() != guide || !guide || guide->Steps.size() != stepsLeft;
+    };
+    for (int frame = 0; !hasMovedOn(); _driver.Step()) {
+        if (++frame > kGuideAnswerFrames) {
+            throw std::runtime_error(
+                fmt::format("the guide {} stays at its step \"{}\" (kind {}, cells {} to {}) after it was answered; {}",
+                            ToInt(guide->ID), step.GuideContent, ToInt(step.OpType), step.BeginCell.Slot(),
+                            step.TargetCell.Slot(), Situation()));
+        }
+    }
+    return true;
+}
+
+bool MergeBot::AnswerGuideStep(MergeGuideLayer& layer, const GuideStepConfig& step) {
     switch (step.OpType) {
         case GuideOpType::ClickButton: {
-            const Ref<GameObject> button = layer->GetGuideButton(step.ButtonID);
+            const Ref<GameObject> button = layer.GetGuideButton(step.ButtonID);
             return button && PressInside(*button);
         }
         case GuideOpType::DragToTarget:
-            _driver.Drag(MergePlayer::PointOf(layer->GetCellPosition(step.BeginCell)),
-                         MergePlayer::PointOf(layer->GetCellPosition(step.TargetCell)));
+            _driver.Drag(MergePlayer::PointOf(layer.GetCellPosition(step.BeginCell)),
+                         MergePlayer::PointOf(layer.GetCellPosition(step.TargetCell)));
             return true;
         case GuideOpType::CellClick: _player.TapCell(step.TargetCell.Slot()); return true;
-        default: _driver.Tap(MergePlayer::PointOf(Vec2(node->ToWorld(step.MaskClickArea.Center())))); return true;
+        default:
+            _driver.Tap(MergePlayer::PointOf(Vec2(layer.Node().ToWorld(step.MaskClickArea.Center()))));
+            return true;
     }
 }
 

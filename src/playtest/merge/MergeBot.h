@@ -6,6 +6,10 @@
 #include "playtest/merge/MergePlanner.h"
 #include "playtest/merge/MergePlayer.h"
 
+namespace Game {
+class MergeGuideLayer;
+}
+
 namespace Playtest {
 
 /// Plays the merge game and its town by real input, from the first guide on, and moves the clock on when it has to
@@ -41,7 +45,9 @@ public:
     const Tally& Score() const { return _tally; }
 
 private:
+    /// Answers the guide's step as a player would, and throws when the guide does not move on.
     bool FollowGuide();
+    bool AnswerGuideStep(Game::MergeGuideLayer& layer, const Game::GuideStepConfig& step);
     bool PressAnyOf(std::span<const char* const> paths);
     bool PressInside(const GameObject& node);
     bool AnswerPopup();
