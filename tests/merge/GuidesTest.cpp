@@ -1,3 +1,4 @@
+#include "app/views/AlertManager.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "home/guides/GuideData.h"
@@ -5,6 +6,7 @@
 #include "merge/board/BoardSlotPage.h"
 #include "merge/config/ChessIds.h"
 #include "merge/energy/EnergyAssistButton.h"
+#include "merge/guides/MergeGuides.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeGamePage.h"
@@ -22,10 +24,14 @@ using Texts = std::vector<std::string>;
 
 class MergeGuide : public MergeTest {
 protected:
+    MergeGuide() = default;
+    explicit MergeGuide(Playtest::Options options) : MergeTest(std::move(options)) {}
+
     static void Forget(GuideID id) { DataManager::CurrentUser().GetGuideData().RemoveFinishMergeGuide(id); }
 
-    /// Does as the guide says until it has said so many things and let go, and answers with what it said.
-    Texts Follow(size_t steps) {
+    /// Does as the guide says until it has said so many things and let go (or, with `toTheEnd` false, until it has said
+    /// them), and answers with what it said.
+    Texts Follow(size_t steps, bool toTheEnd = true) {
         Texts said;
         Playtest::MergeBot bot(Play);
         bot.OnGuideStep = [&](const GuideStepConfig& step) {
@@ -34,11 +40,100 @@ protected:
                 said.push_back(text);
             }
         };
-        bot.PlayUntil([&] { return said.size() >= steps && !GuideMainData::Instance().HasMergeGuide(); });
+        bot.PlayUntil(
+            [&] { return said.size() >= steps && (!toTheEnd || !GuideMainData::Instance().HasMergeGuide()); });
         Settle();
         return said;
     }
 };
+
+/// Every guide of the board, from the states that its choice of item can meet: each is started as the game starts
+/// it, answered by the bot as a player would (the bot fails a step that does not take its answer), and must end with
+/// the board free to play and the way home open. With `restart`, the game is killed once the first step is done.
+class MergeGuideSweep : public MergeGuide {
+protected:
+    using MergeGuide::MergeGuide;
+
+    struct Case {
+        const char* what;
+        GuideID guide;
+        int mergeLevel;
+        Layout items;
+        std::function<void(MergeGuideSweep&)> start;
+        size_t steps;
+    };
+
+    void StartAndFollow(const Case& each, bool restart) {
+        Forget(each.guide);
+        MergePlayer::ClearBoard();
+        Merge().StoreChessDic.clear();
+        Merge().OrderList.clear();
+        MergePlayer::SetLevel(each.mergeLevel);
+        Enter(each.items);
+        if (each.start) {
+            each.start(*this);
+        }
+        EXPECT_EQ(Follow(restart ? 2 : each.steps, !restart).size(), restart ? 2 : each.steps);
+        if (restart) {
+            Crash();
+            Enter();
+            Follow(0);
+        }
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        while (AlertManager::Instance().IsHavePopView()) {
+            Play.Back();
+            Settle();
+        }
+        Press("ReturnHome");
+        Play.UntilScene(SceneType::Room);
+    }
+
+    void Sweep() {
+        const auto mergeTwo = [](int from, int to) { return [=](MergeGuideSweep& test) { test.Drag(from, to); }; };
+        const auto openAndCloseStorehouse = [](MergeGuideSweep& test) {
+            test.Press("WareHouse");
+            test.Play.Back();
+        };
+        const auto bubbleArrives = [](MergeGuideSweep& test) {
+            test.Merge().GetChessData(10)->Status = ChessItemStatus::Bubble;
+            test.Enter();
+            MergeScene::Current()->Guides()->OnProduceNewChessToSlot(10);
+            test.Settle();
+        };
+        const Case cases[] = {
+            {"the storehouse, a producer", MergeWareHouse, 7, {{10, 200104}}, nullptr, 3},
+            {"the storehouse, beside top materials",
+             MergeWareHouse,
+             7,
+             {{56, 100905}, {57, 101205}, {5, 300305}},
+             nullptr,
+             3},
+            {"the producers' places", MergeWareHouse_Product, 30, {{10, 200109}}, nullptr, 4},
+            {"the materials", MergeBuildMaterial, 7, {{10, 100904}, {11, 100904}}, mergeTwo(10, 11), 3},
+            {"the bricks", MergeBuildCoin, 7, {{10, 100201}, {40, 100201}}, openAndCloseStorehouse, 2},
+            {"the bubble", MergeBubble, 7, {{10, 300305}}, bubbleArrives, 2},
+        };
+        for (const Case& each : cases) {
+            for (const bool restart : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}{}", each.what, restart ? ", restarted after its first step" : ""));
+                StartAndFollow(each, restart);
+            }
+        }
+    }
+};
+
+TEST_F(MergeGuideSweep, EveryBoardGuideEndsWithThePlayerFree) {
+    Sweep();
+}
+
+class MergeGuideSweepOnATallPhone : public MergeGuideSweep {
+protected:
+    MergeGuideSweepOnATallPhone() : MergeGuideSweep({.ScreenSize = {1080, 2400}}) {}
+};
+
+TEST_F(MergeGuideSweepOnATallPhone, EveryBoardGuideEndsWithThePlayerFree) {
+    Sweep();
+}
 
 TEST_F(MergeGuide, ToTheStorehouseStoresAnItemAndFetchesItBack) {
     Forget(MergeWareHouse);
