@@ -61,6 +61,7 @@ protected:
         Layout items;
         std::function<void(MergeGuideSweep&)> start;
         size_t steps;
+        std::function<void()> before = nullptr;
     };
 
     void StartAndFollow(const Case& each, bool restart) {
@@ -69,6 +70,9 @@ protected:
         Merge().StoreChessDic.clear();
         Merge().OrderList.clear();
         MergePlayer::SetLevel(each.mergeLevel);
+        if (each.before) {
+            each.before();
+        }
         Enter(each.items);
         if (each.start) {
             each.start(*this);
@@ -94,13 +98,19 @@ protected:
             test.Press("WareHouse");
             test.Play.Back();
         };
+        const auto pressRewardBox = [](MergeGuideSweep& test) { test.Press("RewardIcon"); };
         const auto bubbleArrives = [](MergeGuideSweep& test) {
             test.Merge().GetChessData(10)->Status = ChessItemStatus::Bubble;
             test.Enter();
             MergeScene::Current()->Guides()->OnProduceNewChessToSlot(10);
             test.Settle();
         };
+        Layout fullBoard;
+        for (int cell = 0; cell < MergeHelper::BoardSlotRow * MergeHelper::BoardSlotCol; ++cell) {
+            fullBoard[cell] = 300101;
+        }
         const Case cases[] = {
+            {"the storehouse, a full board", MergeWareHouse, 7, fullBoard, nullptr, 3},
             {"the storehouse, a producer", MergeWareHouse, 7, {{10, 200104}}, nullptr, 3},
             {"the storehouse, beside top materials",
              MergeWareHouse,
@@ -112,11 +122,31 @@ protected:
             {"the materials", MergeBuildMaterial, 7, {{10, 100904}, {11, 100904}}, mergeTwo(10, 11), 3},
             {"the bricks", MergeBuildCoin, 7, {{10, 100201}, {40, 100201}}, openAndCloseStorehouse, 2},
             {"the bubble", MergeBubble, 7, {{10, 300305}}, bubbleArrives, 2},
+            // The first entry after the shop opens may show its limited order's opening instead.
+            {"the shop",
+             MergeShop,
+             7,
+             {},
+             [](MergeGuideSweep& test) {
+                 if (!GuideMainData::Instance().HasMergeGuide()) {
+                     test.Enter();
+                 }
+             },
+             1,
+             [] { MergePlayer::OpenShop(); }},
+            {"the scissors", MergeScissors, 7, {}, pressRewardBox, 1, [] { Merge().SaveRewardToTopListA(100501); }},
+            {"the stone", MergeStone, 7, {}, pressRewardBox, 1, [] { Merge().SaveRewardToTopListA(100601); }},
         };
         for (const Case& each : cases) {
-            for (const bool restart : {false, true}) {
+            // A guide of one step has no second one to be restarted before.
+            for (const bool restart : {false, each.steps > 1}) {
                 SCOPED_TRACE(fmt::format("{}{}", each.what, restart ? ", restarted after its first step" : ""));
-                StartAndFollow(each, restart);
+                try {
+                    StartAndFollow(each, restart);
+                } catch (const std::runtime_error& error) {
+                    ADD_FAILURE() << error.what();
+                    return;
+                }
             }
         }
     }
