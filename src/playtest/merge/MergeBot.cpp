@@ -33,8 +33,11 @@ namespace {
 constexpr int kStrandedAfter = 4000;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kDeliverySeconds = 1.5f;
-/// How long a guide may take to move on once its step has been answered: a step waits out its fade at most.
-constexpr int kGuideAnswerFrames = 3 * 60;
+/// How long a guide may take to move on once its step has been answered: the unlocking of a building plays out first.
+constexpr int kGuideAnswerFrames = 10 * 60;
+/// How often running the game may answer a step without its guide moving on before the step counts as holding the
+/// player.
+constexpr int kMostAnswersOfAStep = 10;
 
 /// The buttons that get a player through the popups, in the order of preference.
 constexpr const char* kAnswers[] = {"MergeThreeChoiceBoxView/ConfirmBtn",
@@ -116,7 +119,7 @@ bool MergeBot::Act() {
     if (LoadingScene::IsLoadingActive() || !EventSystem::Current()) {
         return false;
     }
-    if (GuideMainData::Instance().HasMergeGuide()) {
+    if (GuideMainData::Instance().HasMergeGuide() && !IsAskedOverGuide()) {
         return FollowGuide();
     }
     if (AlertManager::Instance().IsHavePopView()) {
@@ -154,22 +157,65 @@ bool MergeBot::FollowGuide() {
     }
     const MergeGuideCfgPtr guide = GuideMainData::Instance().RunningGuide();
     const size_t stepsLeft = guide ? guide->Steps.size() : 0;
+    // A producer that the step asks to tap takes energy. Short of it, the tap brings up the energy store over the
+    // guide, where a player who pays buys some; the bot on its own waits for it.
+    const bool isShortOfEnergy =
+        step.OpType == GuideOpType::CellClick &&
+        MergeHelper::IsProductChess(MergeData::Current().GetChessIdBySlotId(step.TargetCell.Slot())) && Energy() == 0;
+    if (isShortOfEnergy && !BuysEnergy) {
+        WaitForEnergy();
+        return true;
+    }
+    const size_t itemsBefore = MergeData::Current().ChessMap.size();
     if (!AnswerGuideStep(*layer, step)) {
         return false;
     }
-    // The answer counts only where the guide took it: one that stays on the same step holds a player as well.
+    if (isShortOfEnergy) {
+        if (!BuysEnergy()) {
+            WaitForEnergy();
+        }
+        return true;
+    }
+    // The answer counts where the guide took it. It counts too where the game answered it without the guide moving
+    // on yet: a popup put over the guide (the energy store for a tap that wants energy), or a new item that a tapped
+    // producer made, where the step waits for one in a certain cell; but only so many times running, for a step that
+    // stays holds a player as surely as one that refuses.
     const auto hasMovedOn = [&] {
         return GuideMainData::Instance().RunningGuide() != guide || !guide || guide->Steps.size() != stepsLeft;
     };
+    const auto fault = [&] {
+        return std::runtime_error(fmt::format(
+            "the guide {} stays at its step \"{}\" (kind {}, cells {} to {}) after it was answered; at {}; {}",
+            ToInt(guide->ID), step.GuideContent, ToInt(step.OpType), step.BeginCell.Slot(), step.TargetCell.Slot(),
+            Holdings(), Situation()));
+    };
     for (int frame = 0; !hasMovedOn(); _driver.Step()) {
+        if (IsAskedOverGuide() || MergeData::Current().ChessMap.size() > itemsBefore) {
+            const std::pair<const void*, size_t> answered{guide.get(), stepsLeft};
+            _answersOfStep = std::exchange(_answeredStep, answered) == answered ? _answersOfStep + 1 : 1;
+            if (_answersOfStep > kMostAnswersOfAStep) {
+                throw fault();
+            }
+            return true;
+        }
         if (++frame > kGuideAnswerFrames) {
-            throw std::runtime_error(
-                fmt::format("the guide {} stays at its step \"{}\" (kind {}, cells {} to {}) after it was answered; {}",
-                            ToInt(guide->ID), step.GuideContent, ToInt(step.OpType), step.BeginCell.Slot(),
-                            step.TargetCell.Slot(), Situation()));
+            throw fault();
         }
     }
+    _answersOfStep = 0;
     return true;
+}
+
+bool MergeBot::IsAskedOverGuide() {
+    const Ref<GameObject> layer = Driver::Find("MergeGuideLayer");
+    const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
+    if (!layer || !popups) {
+        return false;
+    }
+    const auto& open = popups->Children();
+    const auto top =
+        std::ranges::find_if(open.rbegin(), open.rend(), [](const auto& each) { return each->IsActive(); });
+    return top != open.rend() && *top != layer;
 }
 
 bool MergeBot::AnswerGuideStep(MergeGuideLayer& layer, const GuideStepConfig& step) {
@@ -182,7 +228,14 @@ bool MergeBot::AnswerGuideStep(MergeGuideLayer& layer, const GuideStepConfig& st
             _driver.Drag(MergePlayer::PointOf(layer.GetCellPosition(step.BeginCell)),
                          MergePlayer::PointOf(layer.GetCellPosition(step.TargetCell)));
             return true;
-        case GuideOpType::CellClick: _player.TapCell(step.TargetCell.Slot()); return true;
+        case GuideOpType::CellClick:
+            // A producer makes something at the second tap, the first choosing it; any other item answers the first.
+            if (MergeHelper::IsProductChess(MergeData::Current().GetChessIdBySlotId(step.TargetCell.Slot()))) {
+                _player.UseCell(step.TargetCell.Slot());
+            } else {
+                _player.TapCell(step.TargetCell.Slot());
+            }
+            return true;
         default:
             _driver.Tap(MergePlayer::PointOf(Vec2(layer.Node().ToWorld(step.MaskClickArea.Center()))));
             return true;

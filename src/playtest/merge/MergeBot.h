@@ -29,6 +29,9 @@ public:
 
     /// Kills and restarts the game after so many moves; 0 for never.
     int RestartEvery = 0;
+    /// Buys energy in the energy store that a guided tap has brought up; true when it did. Unset for a player who
+    /// never pays and waits for it instead.
+    std::function<bool()> BuysEnergy;
     /// Runs whenever a step of a guide is about to be followed.
     std::function<void(const Game::GuideStepConfig&)> OnGuideStep;
 
@@ -48,6 +51,8 @@ private:
     /// Answers the guide's step as a player would, and throws when the guide does not move on.
     bool FollowGuide();
     bool AnswerGuideStep(Game::MergeGuideLayer& layer, const Game::GuideStepConfig& step);
+    /// A popup has come up over the guide, which waits until it is answered.
+    static bool IsAskedOverGuide();
     bool PressAnyOf(std::span<const char* const> paths);
     bool PressInside(const GameObject& node);
     bool AnswerPopup();
@@ -67,6 +72,9 @@ private:
     MergePlayer _player;
     Tally _tally;
     int _actsSinceProgress = 0;
+    /// The guide's step that was answered last, by its guide and the steps it had left, and how often running.
+    std::pair<const void*, size_t> _answeredStep;
+    int _answersOfStep = 0;
 };
 
 }  // namespace Playtest

@@ -26,15 +26,31 @@ int Energy() {
     return DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy();
 }
 
-/// Buys energy from the board's energy bar with coins, the larger pack while the player can pay for it; false where
-/// the coins are short of either or the store does not open.
-bool BuyEnergy(Driver& driver) {
-    constexpr float kFlightSeconds = 1.5f;
+/// The larger pack of energy while the player can pay for it, the smaller one else; null where coins are short of both.
+const char* AffordablePack() {
     const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
-    const char* const pack = coins >= MergeConstant::Buy220MergeEnergyCost       ? "BuyItem3/BuyBtn"
-                             : coins >= MergeData::Current().GetEnergy100Price() ? "BuyItem1/BuyBtn"
-                                                                                 : nullptr;
-    if (!pack || !TapIfShown(driver, "MergeTopNode/TopMergeEnergy")) {
+    return coins >= MergeConstant::Buy220MergeEnergyCost       ? "BuyItem3/BuyBtn"
+           : coins >= MergeData::Current().GetEnergy100Price() ? "BuyItem1/BuyBtn"
+                                                               : nullptr;
+}
+
+/// Buys a pack in the energy store that is opening; false where the coins are short, another offer has come first or
+/// the store does not take it.
+bool BuyInEnergyStore(Driver& driver) {
+    constexpr float kFlightSeconds = 1.5f;
+    constexpr float kOpeningSeconds = 1;
+    const char* const pack = AffordablePack();
+    if (!pack) {
+        return false;
+    }
+    driver.Wait(kOpeningSeconds);
+    const auto isStoreOpen = [] { return !Inspector::ActiveOfClass("BuyEnergyView").empty(); };
+    // An energy offer may come first; turned down, it gives way to the store.
+    if (!isStoreOpen() && Driver::Find("SpecialEnergyView")) {
+        driver.Back();
+        driver.Wait(kOpeningSeconds);
+    }
+    if (!isStoreOpen()) {
         return false;
     }
     driver.UntilView("BuyEnergyView");
@@ -44,6 +60,11 @@ bool BuyEnergy(Driver& driver) {
     }
     driver.Wait(kFlightSeconds);
     return Energy() > before;
+}
+
+/// Buys energy from the board's energy bar with coins; false where the coins are short or the store does not open.
+bool BuyEnergy(Driver& driver) {
+    return AffordablePack() && TapIfShown(driver, "MergeTopNode/TopMergeEnergy") && BuyInEnergyStore(driver);
 }
 
 }  // namespace
@@ -65,6 +86,8 @@ int PlayMergeBoardHard(Driver& driver) {
     // A new day begins the count again.
     const int64_t today = TimeUtil::Today();
     MergeBot bot(driver);
+    // A guided tap on a producer brings the store up itself.
+    bot.BuysEnergy = [&driver] { return BuyInEnergyStore(driver); };
     const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
     for (int idle = 0;
          spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today && idle < kMostIdleActs;) {
