@@ -100,7 +100,7 @@ protected:
         };
         const auto pressRewardBox = [](MergeGuideSweep& test) { test.Press("RewardIcon"); };
         const auto bubbleArrives = [](MergeGuideSweep& test) {
-            test.Merge().GetChessData(10)->Status = ChessItemStatus::Bubble;
+            Merge().GetChessData(10)->Status = ChessItemStatus::Bubble;
             test.Enter();
             MergeScene::Current()->Guides()->OnProduceNewChessToSlot(10);
             test.Settle();
