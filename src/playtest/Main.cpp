@@ -5,7 +5,6 @@
 
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
-#include "host/posix/TemporaryDirectory.h"
 #include "match3/model/LevelConstant.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
@@ -56,9 +55,9 @@ Job DeclareScript(CLI::App& command) {
         if (name != "-" && !script) {
             throw std::runtime_error("cannot read " + name);
         }
-        // So that a run of the tests leaves nothing behind, and two of them, of one user or two, share no file.
-        std::optional<Host::TemporaryDirectory> scratch;
-        const std::string folder = *shots ? shots->as<std::string>() : scratch.emplace().Path();
+        // None is a folder of the run's own, so that a run of the tests leaves nothing behind, and two of them, of one
+        // user or two, share no file.
+        const std::string folder = *shots ? shots->as<std::string>() : "";
         Driver driver(options);
         RunScript(driver, name == "-" ? std::cin : script, name, folder);
     };

@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include <sys/stat.h>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -427,16 +428,38 @@ const Command kCommands[] = {
     {"restart", "", [](D driver, W) { driver.Restart(); }},
 };
 
+/// The folder that a script's shots go into: the one it is given, or else one of its own, removed with it. Its own is
+/// made only when the first shot is drawn, so that a run that draws none, or is killed before, leaves nothing behind.
+class ShotFolder {
+public:
+    explicit ShotFolder(std::filesystem::path given) : _given(std::move(given)) {}
+
+    /// The folder, made now if it is the run's own and not there yet.
+    std::filesystem::path Path() {
+        if (!_given.empty()) {
+            return _given;
+        }
+        if (!_own) {
+            _own.emplace();
+        }
+        return _own->Path();
+    }
+
+private:
+    std::filesystem::path _given;
+    std::optional<Host::TemporaryDirectory> _own;
+};
+
 /// A shot is named inside the script's folder, so that a run writes nowhere else and two runs never share a file.
-void Shot(Driver& driver, const Words& words, const std::filesystem::path& shots) {
+void Shot(Driver& driver, const Words& words, ShotFolder& shots) {
     const std::filesystem::path name(words.At(0));
     if (name.is_absolute() || std::ranges::count(name, std::filesystem::path("..")) > 0 || name.extension() != ".png") {
         throw std::runtime_error("a shot is named as NAME.png inside the folder of shots, not " + words.At(0));
     }
-    driver.Shot((shots / name).string(), words.Count() > 1 ? words.Number(1) : 1);
+    driver.Shot((shots.Path() / name).string(), words.Count() > 1 ? words.Number(1) : 1);
 }
 
-void RunLine(Driver& driver, const std::string& line, const std::filesystem::path& shots) {
+void RunLine(Driver& driver, const std::string& line, ShotFolder& shots) {
     const auto* command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
         return (line + ' ').starts_with(std::string(candidate.Name) + ' ');
     });
@@ -462,12 +485,13 @@ void RunScript(Driver& driver, std::istream& script, const std::string& name, co
 }
 
 void RunLines(Driver& driver, std::istream& script, const std::string& name, const std::filesystem::path& shots) {
+    ShotFolder folder(shots);
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const std::string line(Strings::Trim(text));
         try {
             if (!line.empty() && !line.starts_with('#')) {
-                RunLine(driver, line, shots);
+                RunLine(driver, line, folder);
             }
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
