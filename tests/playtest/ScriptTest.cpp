@@ -33,5 +33,18 @@ TEST(Script, DrawsItsShotsInsideItsFolderOfShotsAlone) {
     EXPECT_TRUE(std::filesystem::is_regular_file(shots.Path() + "/views/home.png"));
 }
 
+// A command about a thing that is not there is refused with a line, and the driver goes on.
+TEST(Script, RefusesToPutAnEmptyCellInABubble) {
+    Driver game;
+    std::istringstream script("merge clear\nmerge put 30 300101\nmerge bubble 30 60\nmerge bubble 31 60\n");
+    try {
+        RunScript(game, script, "board.play", "");
+        ADD_FAILURE() << "an empty cell was put in a bubble";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(),
+                    HasSubstr("board.play:4: merge bubble 31 60: there is nothing in cell 31 to put in a bubble"));
+    }
+}
+
 }  // namespace
 }  // namespace Playtest

@@ -72,6 +72,9 @@ void MergePlayer::SetLevel(int mergeLevel) {
 void MergePlayer::Bubble(int cell, int seconds) {
     MergeData& merge = MergeData::Current();
     const ChessPtr item = merge.GetChessData(cell);
+    if (!item) {
+        throw std::runtime_error(fmt::format("there is nothing in cell {} to put in a bubble", cell));
+    }
     item->Status = ChessItemStatus::Bubble;
     item->BubbleDeadLine = TimeUtil::Now() + seconds;
     merge.Save();
