@@ -2,6 +2,7 @@
 
 import json
 import multiprocessing
+import os
 import re
 from dataclasses import dataclass, field
 
@@ -215,7 +216,8 @@ def _json(value):
 def _run(jobs):
     missing = list({job.name: job for job in jobs if not job.path.exists()}.values())
     if missing:
-        with multiprocessing.Pool(min(len(missing), multiprocessing.cpu_count())) as pool:
+        # The cores this process may run on, which a shared machine or a container can make fewer than it has.
+        with multiprocessing.Pool(min(len(missing), len(os.sched_getaffinity(0)))) as pool:
             list(pool.imap_unordered(_make, missing))
 
 

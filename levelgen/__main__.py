@@ -116,7 +116,7 @@ def main():
     parser.add_argument("first", type=int, nargs="?")
     parser.add_argument("last", type=int, nargs="?")
     parser.add_argument("--runs", type=int, default=11)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     parser.add_argument("--playtest", default=str(ROOT / "build/release/playtest"))
     parser.add_argument("--only", help="a file of level numbers; only those within FIRST and LAST")
     options = parser.parse_args()

@@ -1,6 +1,7 @@
 """Contact sheets, for looking at many pictures at once."""
 
 import json
+import os
 from concurrent.futures import ThreadPoolExecutor
 from fnmatch import fnmatchcase
 
@@ -29,7 +30,7 @@ def show_emoji(words, png):
     names = [name for name in names if name in words or not name.endswith(_SKIN_TONES)]
     print(" ".join(names))
     if png:
-        with ThreadPoolExecutor() as pool:
+        with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             _save_sheet(dict(zip(names, pool.map(_draw_emoji, names))), png, _EMOJI_CELL)
 
 
