@@ -82,8 +82,10 @@ TextureCache::Placement TextureCache::Use(const TexturePtr& texture) {
 void TextureCache::Collect(float seconds) {
     ++_frame;
     _seconds += std::max(seconds, 0.0f);
-    const std::optional<int64_t> sceneFrame =
-        _sceneFrame && _frame > *_sceneFrame ? std::exchange(_sceneFrame, {}) : std::nullopt;
+    std::optional<int64_t> sceneFrame = std::exchange(_drawnSceneFrame, {});
+    if (_sceneFrame && _frame > *_sceneFrame) {
+        sceneFrame = std::exchange(_sceneFrame, {});
+    }
     std::erase_if(_entries, [&](const auto& item) {
         const Entry& entry = item.second;
         const bool isUnused = entry.texture.expired() || _seconds - entry.lastSeconds > kIdleSeconds ||
@@ -102,6 +104,12 @@ void TextureCache::Collect(float seconds) {
 }
 
 void TextureCache::ChangeScene() {
+    // A scene that has drawn its first frame lets go of what it did not draw all the same, though the next comes before
+    // its second: the empty scene between two others is drawn once, and the pictures of the scene before it would stay
+    // beside those of the next while the next puts them on the device.
+    if (_sceneFrame && *_sceneFrame <= _frame) {
+        _drawnSceneFrame = _sceneFrame;
+    }
     _sceneFrame = _frame + 1;
 }
 

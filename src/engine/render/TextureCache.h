@@ -84,6 +84,8 @@ private:
     double _seconds = 0;
     /// The first frame of the scene that has just opened, until the frame after it.
     std::optional<int64_t> _sceneFrame;
+    /// The first frame of a scene that was left after it, whose undrawn pictures the next frame lets go of.
+    std::optional<int64_t> _drawnSceneFrame;
 };
 
 }  // namespace Engine

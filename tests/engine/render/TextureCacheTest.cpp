@@ -159,5 +159,34 @@ TEST(TextureCache, AChangeOfSceneGivesBackWhatTheNewSceneDoesNotDraw) {
     EXPECT_EQ(decodes, 5) << "a picture that stayed was decoded again";
 }
 
+// A change of scene goes through an empty scene, drawn once, and the next scene can come on the very next frame: the
+// pictures of the scene left behind give their room back before the next scene's first frame puts its own on the
+// device, not beside them.
+TEST(TextureCache, TheSceneLeftBehindGivesItsRoomBackBeforeTheSceneAfterTheEmptyOneIsDrawn) {
+    for (const int framesOfTheEmptyScene : {1, 2}) {
+        SCOPED_TRACE(framesOfTheEmptyScene);
+        CountingGraphics device;
+        TextureCache cache(device);
+        int decodes = 0;
+        const TexturePtr oldBackdrop = Picture(1080, 1920, 10, decodes);
+        const TexturePtr newBackdrop = Picture(1480, 2560, 40, decodes);
+        cache.Collect(kFrame);
+        const TextureId oldBackdropId = cache.Use(oldBackdrop).id;
+
+        cache.ChangeScene();
+        for (int frame = 0; frame < framesOfTheEmptyScene; ++frame) {
+            cache.Collect(kFrame);
+        }
+        cache.ChangeScene();
+        cache.Collect(kFrame);
+        EXPECT_FALSE(device.live.contains(oldBackdropId)) << "held beside the next scene's pictures";
+        const TextureId newBackdropId = cache.Use(newBackdrop).id;
+        cache.Collect(kFrame);
+        cache.Use(newBackdrop);
+        EXPECT_TRUE(device.live.contains(newBackdropId)) << "the next scene's own given back";
+        EXPECT_EQ(cache.DeviceTextureCount(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
