@@ -47,7 +47,9 @@ void ShootingOnFailure(Driver& driver, const std::string& file, const std::funct
 Job DeclareScript(CLI::App& command) {
     const CLI::Option* file = command.add_option("file", "The script, or - for the standard input")->required();
     const CLI::Option* shots = command.add_option(
-        "--shots", "The folder that its shots go into (default: one of this run, removed at its end)");
+        "--shots",
+        "The folder that its shots go into (default: one of this run, made at its first shot and removed at "
+        "its end)");
     command.footer(ScriptHelp());
     return [file, shots](const Options& options) {
         const auto name = file->as<std::string>();
