@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
+#include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeExpConf.h"
@@ -465,6 +468,55 @@ TEST_F(TownTest, AFirstBuildingOpenedOutsideItsGuideIsNotAskedForAgain) {
     Play.Wait(3);
     EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
     EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::MergeClaimReward);
+}
+
+// The columns of event buttons at the sides of the home screen stand over the town: a label that its building brings
+// under one slides out from under it towards the middle, and fades out once it can slide no further.
+TEST_F(TownTest, ALabelStaysClearOfTheColumnsOfEventButtons) {
+    constexpr Vec2 kPlaqueHalfSize{1.9f, 1.5f};
+    constexpr int kButtons = 3;
+    Enter(1);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    for (int n = 0; n < kButtons; ++n) {
+        const auto type = static_cast<HomeButtonType>(ToInt(HomeButtonType::PatrickGift) + n);
+        HotButtonController::Registry().Add(n, {.Type = type,
+                                                .Side = HotButton::Column::Right,
+                                                .IsEnable = [] { return true; },
+                                                .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                                .OnClick = [](const Action<>& closed) { closed(); }});
+        buttons.AddHotButton(type);
+    }
+    Play.Step(2);
+    const auto column = HomeView::Instance()->Child<LRNodeAdaptive>("TopRightMaskNode");
+    const auto columnInWorld = [&column] {
+        const Rect taken = column->ButtonsOnScreen();
+        const Vec2 low(Camera::Main()->ScreenToWorldPoint(taken.min));
+        const Vec2 high(Camera::Main()->ScreenToWorldPoint(taken.max));
+        return Rect{glm::min(low, high), glm::max(low, high)};
+    };
+    ASSERT_FALSE(column->ButtonsOnScreen().IsEmpty());
+    const Ref<BuildingNode> building = TownManager::Current()->GetBuildingNode(2);
+    const GameObject& label = building->Child("../CloudLock")->GetInChildren<KeepInView>()->Node();
+    const Vec2 half = kPlaqueHalfSize * Vec2(label.WorldScale());
+    const Vec2 rest(label.Parent()->Position());
+    // The eye puts the label level with the column's middle, and then moves so that the label goes under it.
+    const Vec2 fromEye = columnInWorld().Center() - Eye();
+    const Ref<ZoomController> camera = TownManager::Current()->Get<ZoomController>();
+    int slid = 0;
+    int faded = 0;
+    for (float x = 8; x >= -4; x -= 0.1f) {
+        camera->SetCameraPosition({rest.x - fromEye.x + x, rest.y - fromEye.y});
+        Play.Step();
+        const Rect box = Rect::Around(Vec2(label.Position()), 2.f * half);
+        const Rect under = box.Intersection(columnInWorld());
+        const float alpha = CanvasGroup::AlphaAt(label);
+        EXPECT_TRUE(under.IsEmpty() || alpha == 0)
+            << "under the column by " << under.Width() << " at " << x << ", at " << alpha;
+        slid += label.Position().x < rest.x - 1e-3f && alpha == 1;
+        faded += alpha == 0;
+    }
+    EXPECT_GT(slid, 0);
+    EXPECT_GT(faded, 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
+#include "merge/town/map/Scenery.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Exhibit.h"
 #include "playtest/gallery/LayoutCheck.h"
@@ -81,6 +84,17 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              column->CheckScrollView();
          },
          "runs over the button HomeUI/HomePage/ViewNodes/HomeView/BottomNode/BuildBtn"},
+        // A lock's label of the town, held still, lay under the home pass's medal in the right column.
+        {"Town_1_Seasoned",
+         [] {
+             const Ref<GameObject> label = Node("Buildings/3/CloudLock/LockRoot/TextRoot");
+             label->Get<KeepInView>()->Enable(false);
+             label->GetOrAdd<CanvasGroup>()->Alpha = 1;
+             const Rect column = Node("HomeView/TopRightMaskNode")->Get<LRNodeAdaptive>()->ButtonsOnScreen();
+             const Vec2 top(column.Center().x, column.max.y - column.Width() / 2);
+             label->SetPosition(Vec3(Vec2(Camera::Main()->ScreenToWorldPoint(top)), label->Position().z));
+         },
+         "lies under the button HomeUI/HomePage/ViewNodes/HomeView/TopRightMaskNode"},
         // White on a pale festival backdrop, without its outline.
         {"EasterGiftView",
          [] {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "assets/Device.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "home/screen/HomeHooks.h"
 
@@ -38,6 +40,20 @@ int LRNodeAdaptive::FittingCount() const {
     const float top = frame->LocalRect().max.y + Node().LocalPosition().y;
     const float room = top - (screen->Get<RectTransform>()->LocalRect().min.y + RoomBottom);
     return std::clamp(static_cast<int>(std::floor(room / kSlotHeight)), 1, count);
+}
+
+Rect LRNodeAdaptive::ButtonsOnScreen() const {
+    if (!Node().IsActive()) {
+        return {};
+    }
+    std::optional<Rect> taken;
+    for (const auto& button : ContentTF()->ChildList()) {
+        if (button->IsActiveSelf()) {
+            const Rect bounds = RectUtility::ScreenBounds(*button);
+            taken = taken ? taken->Union(bounds) : bounds;
+        }
+    }
+    return taken ? taken->Intersection(RectUtility::ScreenBounds(*Child("Viewport"))) : Rect{};
 }
 
 bool LRNodeAdaptive::Overflows() const {

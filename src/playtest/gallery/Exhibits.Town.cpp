@@ -13,6 +13,7 @@
 #include "merge/state/MergeData.h"
 #include "merge/town/story/MergePlotView.h"
 #include "merge/town/tasks/MergeLevelUpView.h"
+#include "playtest/events/EventPlugins.h"
 #include "playtest/gallery/Exhibit.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
@@ -47,6 +48,12 @@ void AddMaps(Exhibits& exhibits) {
                             const Vec2 screen(Screen::Size());
                             driver.Drag({screen.x * 0.5f, screen.y * 0.55f}, {screen.x * 0.5f, screen.y * 0.52f});
                         }});
+    // A seasoned player's town, under the columns of the events that run for them, the home pass's medal among them.
+    constexpr int kSeasoned = 150;
+    exhibits.push_back({.Name = "Town_1_Seasoned",
+                        .Open = [](Driver& driver) { EnterTown(driver, 1); },
+                        .Level = kSeasoned,
+                        .Prepare = [] { EventPlugins::SettleAll(); }});
     // Each size of the map, as far out as a pinch goes.
     constexpr float kClosed = 150;
     constexpr float kOpen = 900;

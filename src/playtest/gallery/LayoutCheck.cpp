@@ -23,6 +23,7 @@
 #include "home/guides/widgets/GuideHand.h"
 #include "home/guides/widgets/GuideLayer.h"
 #include "home/screen/HomeView.h"
+#include "merge/town/map/Scenery.h"
 #include "merge/town/tasks/TownViewBase.h"
 
 namespace Playtest {
@@ -941,8 +942,8 @@ void FindThingsCutByALight(const std::vector<std::pair<Layer, std::vector<Piece>
     }
 }
 
-/// Where a text that the world draws, such as a label over a building of the town, lies on screen; none for one that
-/// does not show.
+/// Where a text that the world draws, such as a label over a building of the town, lies on screen, with the plaque and
+/// the lock that it stands with when it keeps itself in view; none for one that does not show.
 std::optional<Rect> ScreenBoundsOf(const TextMesh& label, const Camera& camera) {
     if (!label.IsEnabled() || !label.Node().IsActive() || label.GetText().empty() ||
         label.Anchor != TextAnchor::MiddleCenter) {
@@ -958,14 +959,15 @@ std::optional<Rect> ScreenBoundsOf(const TextMesh& label, const Camera& camera) 
         return std::nullopt;
     }
     const Vec2 size = label.Size();
-    const Rect world = label.Node().LocalToWorld().Bounds(Rect::FromSize(-size / 2.f, size));
+    const Ref<KeepInView> group = label.Node().GetInParents<KeepInView>();
+    const Rect world = group ? group->Box() : label.Node().LocalToWorld().Bounds(Rect::FromSize(-size / 2.f, size));
     const Vec2 low(camera.WorldToScreenPoint(Vec3(world.min, 0)));
     const Vec2 high(camera.WorldToScreenPoint(Vec3(world.max, 0)));
     return Rect{glm::min(low, high), glm::max(low, high)};
 }
 
-/// A text of the world, which the screen's views are drawn over, that lies under one of the home screen's buttons at
-/// its foot, such as Level and Merge.
+/// A text of the world, which the screen's views are drawn over, that lies under one of the home screen's buttons: at
+/// its foot, such as Level and Merge, or in the columns of events at its sides.
 void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
                                 std::vector<std::string>& problems) {
     constexpr float kShareOfTheText = 0.1f;
@@ -974,10 +976,19 @@ void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<P
         return;
     }
     const Ref<HomeView> home = HomeView::Instance();
-    const Ref<GameObject> foot = home && home->Node().IsActive() ? home->Node().Find("BottomNode") : nullptr;
-    if (!foot) {
+    if (!home || !home->Node().IsActive()) {
         return;
     }
+    std::vector<Ref<GameObject>> groups;
+    for (const char* name : {"BottomNode", "TopLeftMaskNode", "TopRightMaskNode"}) {
+        if (Ref<GameObject> group = home->Node().Find(name)) {
+            groups.push_back(std::move(group));
+        }
+    }
+    const auto isOnTheScreen = [&groups](const GameObject& control) {
+        return std::ranges::any_of(groups,
+                                   [&control](const Ref<GameObject>& group) { return control.IsUnder(*group); });
+    };
     Opaque opaque;
     for (const Ref<TextMesh>& label : World::FindAll<TextMesh>()) {
         const std::optional<Rect> box = ScreenBoundsOf(*label, *camera);
@@ -990,7 +1001,7 @@ void FindWorldTextsUnderButtons(const std::vector<std::pair<Layer, std::vector<P
                 continue;
             }
             for (const Piece& piece : pieces) {
-                if (!piece.Control || !piece.Control->IsUnder(*foot) || piece.Alpha < kFaint ||
+                if (!piece.Control || !isOnTheScreen(*piece.Control) || piece.Alpha < kFaint ||
                     told.contains(piece.Control) || !Covers(opaque.BoundsOf(piece), *box, kShareOfTheText)) {
                     continue;
                 }

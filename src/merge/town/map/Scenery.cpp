@@ -8,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
+#include "home/screen/HomeView.h"
 #include "merge/config/BuildUnlockConf.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/tasks/BuildTask.h"
@@ -27,6 +29,34 @@ void KeepInView::Expose(Fields& fields) {
     fields("reach", _reach);
     fields("sink", _sink);
 }
+
+Rect KeepInView::Box() const {
+    return Rect::Around(Vec2(Node().Position()), 2.f * _halfSize * glm::abs(Vec2(Node().WorldScale())));
+}
+
+namespace {
+
+/// What the home screen's columns of event buttons take of the world that the camera shows.
+std::vector<Rect> ColumnsInWorld(const Camera& camera) {
+    std::vector<Rect> columns;
+    const Ref<HomeView> home = HomeView::Instance();
+    if (!home || !home->Node().IsActive()) {
+        return columns;
+    }
+    for (const char* name : {"TopLeftMaskNode", "TopRightMaskNode"}) {
+        const Ref<GameObject> node = home->Node().Find(name);
+        const Ref<LRNodeAdaptive> column = node ? node->Get<LRNodeAdaptive>() : nullptr;
+        const Rect taken = column ? column->ButtonsOnScreen() : Rect{};
+        if (!taken.IsEmpty()) {
+            const Vec2 low(camera.ScreenToWorldPoint(taken.min));
+            const Vec2 high(camera.ScreenToWorldPoint(taken.max));
+            columns.push_back({glm::min(low, high), glm::max(low, high)});
+        }
+    }
+    return columns;
+}
+
+}  // namespace
 
 void KeepInView::LateUpdate() {
     // Of the screen's width, of its height under the counters, and of its height over the home screen's Level and
@@ -54,6 +84,20 @@ void KeepInView::LateUpdate() {
     }
     const float over = kButtons * view.Size().y + _halfSize.y * scale.y;
     wanted.y = -std::max(at.y - (view.max.y - inset.y), 0.0f) + std::max(view.min.y + over - at.y, 0.0f);
+    // Beside a column of event buttons it slides out from under them, towards the middle.
+    const Vec2 half = _halfSize * scale;
+    const float gap = kMargin * view.Size().x;
+    for (const Rect& column : ColumnsInWorld(*camera)) {
+        const float y = at.y + wanted.y;
+        if (y + half.y <= column.min.y || y - half.y >= column.max.y) {
+            continue;
+        }
+        if (column.Center().x > view.Center().x) {
+            wanted.x = std::min(wanted.x, column.min.x - gap - half.x - at.x);
+        } else {
+            wanted.x = std::max(wanted.x, column.max.x + gap + half.x - at.x);
+        }
+    }
     const Vec2 shift(std::clamp(wanted.x, -_reach * scale.x, _reach * scale.x),
                      std::clamp(wanted.y, -_sink * scale.y, _sink * scale.y));
     label.SetLocalPosition(_rest + shift / parentScale);

@@ -82,11 +82,15 @@ private:
 };
 
 /// A label over a building, which slides along by up to `reach`, and down or up by up to `sink`, to stay whole on
-/// screen and clear of the counters at its top and the buttons at its bottom while its building stands at the edge.
-/// All are in the label's own units. Past that it fades, rather than be cut by the edge or hide under them.
+/// screen and clear of the counters at its top, the buttons at its bottom and the columns of event buttons at its
+/// sides while its building stands under them. All are in the label's own units. Past that it fades, rather than be
+/// cut by the edge or hide under them.
 class KeepInView final : public Component {
 public:
     void Expose(Fields& fields) override;
+
+    /// Where the label stands in the world, as far as it keeps it clear of what lies over the town.
+    Rect Box() const;
 
 private:
     void Start() override { _rest = Vec2(Node().LocalPosition()); }
