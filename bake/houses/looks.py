@@ -10,6 +10,11 @@ _LARGE_SCALE = 0.75
 # The first rescue is shown from closer up, so its objects are made that much smaller.
 _CLOSE_UP = 0.75
 _CLUTTER, _OPENING = 101, 100
+# On the screen, the line below which a thing stands on the ground and casts a shadow.
+_GROUND = 1150
+# A room's postcard, and where the room lies in it as a rule: the middle of the room, from a little above the furniture.
+_POSTCARD_SIZE = (720, 560)
+_POSTCARD = (-45, -500, 810, 1462)
 # The side of a task's icon within its picture, and the longest a piece may be across its height and still be shown whole.
 _ICON = 136
 _LONGEST_ICON = 2.2
@@ -51,13 +56,18 @@ def _box(thing, left, top):
     return [thing.x - thing.width / 2 - left, thing.y - thing.height - top, thing.width, thing.height]
 
 
+def _stands(thing):
+    """Whether the thing stands on the floor or the ground, rather than hangs, flies or lies flat."""
+    return thing.y > _GROUND and not (thing.is_surface or thing.traits.get("flat"))
+
+
 def _layers(room, thing, skin, left, top):
     """The thing with its shadow and trinkets, seen from a corner of the screen. Skin 0 is the shabby look."""
     box = _box(thing, left, top)
     body = {**_drawing(room, thing, max(skin, 1)), "box": box}
     if skin == 0:
         body = {"use": "house_shabby", "box": box, "thing": _drawing(room, thing, 1)}
-    stands = thing.y > 1150 and not (thing.is_surface or thing.traits.get("flat"))
+    stands = _stands(thing)
     shade = {"use": "house_shade", "size": [thing.width + _MARGIN, _MARGIN * 2], "at": [thing.x - left, thing.y - top - 6]}
     trinkets = [{**_drawing(room, each, skin), "box": _box(each, left, top)} for each in thing.trinkets if skin]
     return [shade] * stands + [body] + trinkets
@@ -84,7 +94,28 @@ def _scene(room, things):
 
 def _postcard(room, is_built):
     things = [(each, int(is_built)) for each in room.tasks if each.name != "role" and (is_built or each.is_shabby)]
-    return {"size": [720, 560], "layers": [{**_scene(room, things), "box": [-45, -500, 810, 1462]}]}
+    box = _postcard_box([*room.scenery, *(thing for thing, _ in things)])
+    return {"size": [_POSTCARD_SIZE[0], _POSTCARD_SIZE[1]], "layers": [{**_scene(room, things), "box": box}]}
+
+
+def _postcard_box(shown):
+    """Where the room lies in its postcard: the usual frame, raised or drawn smaller where it would cut off the top of
+    something that stands on the ground, such as a tree. What hangs or flies above may run off it."""
+    left, top, width, _ = _POSTCARD
+    x0, y0, room_width, room_height = _BOXES["backdrop"]
+    scale = width / room_width
+    middle = x0 + (_POSTCARD_SIZE[0] / 2 - left) / scale
+    seen_top = y0 - top / scale
+    seen_height = _POSTCARD_SIZE[1] / scale
+    standing = [each for each in shown if _stands(each)]
+    highest = min((each.y - each.height for each in standing), default=seen_top) - _MARGIN
+    if highest >= seen_top:
+        return list(_POSTCARD)
+    lowest = max(each.y for each in standing) + _MARGIN
+    if lowest - highest > seen_height:
+        scale = _POSTCARD_SIZE[1] / (lowest - highest)
+    at = [_POSTCARD_SIZE[0] / 2 - (middle - x0) * scale, -(highest - y0) * scale]
+    return [round(at[0], 1), round(at[1], 1), round(room_width * scale, 1), round(room_height * scale, 1)]
 
 
 def _icon(room, thing, skin=1):
