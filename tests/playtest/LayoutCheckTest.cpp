@@ -95,6 +95,13 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              label->SetPosition(Vec3(Vec2(Camera::Main()->ScreenToWorldPoint(top)), label->Position().z));
          },
          "lies under the button HomeUI/HomePage/ViewNodes/HomeView/TopRightMaskNode"},
+        // A locked booster's count stood on the level that unlocks it.
+        {"InLevel_LockedBoosters",
+         [] {
+             constexpr float kUnderThePadlock = -52;
+             Node("SkillButton_1/Locked/Text")->SetLocalY(kUnderThePadlock);
+         },
+         "SkillButton_1/CountBg stands on \"Lv8\""},
         // White on a pale festival backdrop, without its outline.
         {"EasterGiftView",
          [] {

@@ -183,6 +183,9 @@ void AddLevelExhibits(Exhibits& exhibits) {
         exhibits.push_back(InLevel(EnumName(banner), LevelFor(EnumName(banner)), &RunOutOfMoves, 0));
     }
     exhibits.push_back(InLevel("InLevel_Coins", kCoinLevel));
+    // Every booster still locked, with a count of each on its corner.
+    constexpr int kBeforeTheBoosters = 5;
+    exhibits.push_back(InLevel("InLevel_LockedBoosters", kBeforeTheBoosters));
     exhibits.push_back(InLevel("InLevel_Hammer", kPlainLevel, [](Driver& driver) { driver.Tap("SkillButton_1"); }));
     exhibits.push_back(InLevel("InLevel_Settings", kPlainLevel, &UnfoldSettings));
     exhibits.push_back(InLevel("PlayOn_LastTier", kPlainLevel, &ReachLastContinue));

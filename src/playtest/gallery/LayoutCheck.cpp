@@ -23,6 +23,7 @@
 #include "home/guides/widgets/GuideHand.h"
 #include "home/guides/widgets/GuideLayer.h"
 #include "home/screen/HomeView.h"
+#include "match3/scene/panels/BaseUIPanel.h"
 #include "merge/town/map/Scenery.h"
 #include "merge/town/tasks/TownViewBase.h"
 
@@ -661,6 +662,12 @@ std::vector<Layer> LayersOnShow() {
     if (const Ref<HomeView> home = HomeView::Instance(); home && home->Node().IsActive() && !isPopupShown) {
         layers.push_back({home->Node(), true, false});
     }
+    // A level's panels, its goals above the board and its boosters below, are its screen.
+    for (const Ref<BaseUIPanel>& panel : World::FindAll<BaseUIPanel>()) {
+        if (panel->Node().IsActive() && !isPopupShown) {
+            layers.push_back({panel->Node(), true, false});
+        }
+    }
     // A building's view of the town stands over the map as a popup does.
     for (const Ref<TownViewBase>& view : World::FindAll<TownViewBase>()) {
         if (view->Node().IsActive()) {
@@ -1028,6 +1035,27 @@ bool IsCountOrPoint(const Piece& piece) {
            place->LocalRect().Width() <= kLargestPoint;
 }
 
+/// A count or a red point on a button's corner that stands on the letters of a text of the same view, as the count of
+/// a locked booster on the level that unlocks it. The badge's own count is its, and a badge that the text is drawn
+/// over is hidden by it.
+void FindBadgesOnTexts(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    Opaque opaque;
+    for (const Piece& text : pieces) {
+        if (!IsText(text) || text.Alpha < kFaint) {
+            continue;
+        }
+        for (const Piece& badge : pieces) {
+            if (IsText(badge) || badge.Order <= text.Order || badge.Alpha < kFaint || !IsCountOrPoint(badge) ||
+                text.Node->IsUnder(*badge.Node) || !badge.Bounds.Overlaps(text.Bounds) ||
+                !CoversALetter(text, opaque.BoundsOf(badge))) {
+                continue;
+            }
+            problems.push_back(fmt::format("the badge {} stands on {}", badge.Node->Path(), Name(text)));
+            break;
+        }
+    }
+}
+
 /// The panel that a popup's container draws, on screen; none for a popup that fills the screen.
 std::optional<Rect> FrameOf(const GameObject& view) {
     Ref<GameObject> container = view.Find("Container");
@@ -1138,6 +1166,7 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         FindCutByTheEdge(pieces, problems);
         FindPicturesCutFlat(pieces, problems);
         FindPicturesOnTexts(pieces, problems);
+        FindBadgesOnTexts(pieces, problems);
         if (layer.IsScreen) {
             FindColumnsOverButtons(pieces, problems);
         }
