@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "engine/input/Screen.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "events/dungeon/DungeonQuestView.h"
@@ -68,13 +69,17 @@ void PlayLevels(int64_t count) {
     DataManager::SaveUserData();
 }
 
-Exhibit Staged(std::string name, std::function<void()> stage, AlertType type, float settle = 2) {
+Exhibit Staged(std::string name, std::function<void()> stage, AlertType type, float settle = 2,
+               std::function<void(Driver&)> then = {}) {
     return {.Name = std::move(name),
             .Open =
-                [stage = std::move(stage), type](Driver&) {
+                [stage = std::move(stage), type, then = std::move(then)](Driver& driver) {
                     stage();
                     type == AlertType::DungeonQuestView ? (void)DungeonQuestView::Pop(QuestViewType::Main)
                                                         : (void)AlertManager::Instance().PopView(type);
+                    if (then) {
+                        then(driver);
+                    }
                 },
             .Level = kLevel,
             .SettleSeconds = settle,
@@ -103,7 +108,6 @@ void AddPopups(Exhibits& popups) {
     popups.push_back(
         Staged("DungeonQuestMatchingView", [] { StageRound(0, false, true); }, AlertType::DungeonQuestMatchingView, 4));
     // The first opening ever, right after the search: the introduction.
-    // The first opening ever, right after the search: the introduction.
     popups.push_back(Staged(
         "DungeonQuestView_Guide",
         [] {
@@ -111,6 +115,23 @@ void AddPopups(Exhibits& popups) {
             Quest().StageGuide(false);
         },
         AlertType::DungeonQuestView, 3));
+    // The introduction's later steps, each a tap on.
+    for (const int step : {2, 3}) {
+        popups.push_back(Staged(
+            fmt::format("DungeonQuestView_Guide{}", step),
+            [] {
+                StageRound(0, false, true);
+                Quest().StageGuide(false);
+            },
+            AlertType::DungeonQuestView, 2,
+            [step](Driver& driver) {
+                constexpr float kUntilATouchMovesOn = 1.5f;
+                for (int tap = 1; tap < step; ++tap) {
+                    driver.Wait(kUntilATouchMovesOn);
+                    driver.Tap(Vec2(Screen::Size()) / 2.f);
+                }
+            }));
+    }
     popups.push_back(Staged("DungeonQuestView", [] { StageRound(2, false, true); }, AlertType::DungeonQuestView));
     // The third level won: the crowd jumps, the fallen drop and the counts run down.
     popups.push_back(
