@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "assets/Device.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -46,11 +47,17 @@ Rect LRNodeAdaptive::ButtonsOnScreen() const {
     if (!Node().IsActive()) {
         return {};
     }
+    // What a button draws, its badge on the corner included, may reach past its own rectangle.
     std::optional<Rect> taken;
     for (const auto& button : ContentTF()->ChildList()) {
-        if (button->IsActiveSelf()) {
-            const Rect bounds = RectUtility::ScreenBounds(*button);
-            taken = taken ? taken->Union(bounds) : bounds;
+        if (!button->IsActiveSelf()) {
+            continue;
+        }
+        for (const Ref<Graphic>& drawn : button->GetAllInChildren<Graphic>()) {
+            if (drawn->IsEnabled()) {
+                const Rect bounds = RectUtility::ScreenBounds(drawn->Node());
+                taken = taken ? taken->Union(bounds) : bounds;
+            }
         }
     }
     return taken ? taken->Intersection(RectUtility::ScreenBounds(*Child("Viewport"))) : Rect{};

@@ -18,7 +18,7 @@ public:
     /// fit between its top and the room it leaves at the bottom.
     int FittingCount() const;
 
-    /// What the column's shown buttons take of the screen, in its pixels, as far as its viewport lets them show;
+    /// What the column's shown buttons draw on the screen, in its pixels, as far as its viewport lets them show;
     /// empty when it shows none.
     Rect ButtonsOnScreen() const;
 
