@@ -4,6 +4,7 @@
 #include "assets/Device.h"
 #include "assets/pictures/WebpTexturesPool.h"
 #include "economy/presentation/Stagecraft.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,21 +38,30 @@ Rect KeepInView::Box() const {
 namespace {
 
 /// What the home screen's columns of event buttons take of the world that the camera shows.
+/// What the columns take of the screen, found once a frame for all the labels.
+struct ColumnsOnScreen {
+    int64_t Frame = -1;
+    std::vector<Rect> Taken;
+};
+
 std::vector<Rect> ColumnsInWorld(const Camera& camera) {
-    std::vector<Rect> columns;
-    const Ref<HomeView> home = HomeView::Instance();
-    if (!home || !home->Node().IsActive()) {
-        return columns;
-    }
-    for (const char* name : {"TopLeftMaskNode", "TopRightMaskNode"}) {
-        const Ref<GameObject> node = home->Node().Find(name);
-        const Ref<LRNodeAdaptive> column = node ? node->Get<LRNodeAdaptive>() : nullptr;
-        const Rect taken = column ? column->ButtonsOnScreen() : Rect{};
-        if (!taken.IsEmpty()) {
-            const Vec2 low(camera.ScreenToWorldPoint(taken.min));
-            const Vec2 high(camera.ScreenToWorldPoint(taken.max));
-            columns.push_back({glm::min(low, high), glm::max(low, high)});
+    auto& known = Global<ColumnsOnScreen>();
+    if (known.Frame != Time::Frame()) {
+        known = {.Frame = Time::Frame()};
+        const Ref<HomeView> home = HomeView::Instance();
+        for (const char* name : {"TopLeftMaskNode", "TopRightMaskNode"}) {
+            const Ref<GameObject> node = home && home->Node().IsActive() ? home->Node().Find(name) : nullptr;
+            const Ref<LRNodeAdaptive> column = node ? node->Get<LRNodeAdaptive>() : nullptr;
+            if (const Rect taken = column ? column->ButtonsOnScreen() : Rect{}; !taken.IsEmpty()) {
+                known.Taken.push_back(taken);
+            }
         }
+    }
+    std::vector<Rect> columns;
+    for (const Rect& taken : known.Taken) {
+        const Vec2 low(camera.ScreenToWorldPoint(taken.min));
+        const Vec2 high(camera.ScreenToWorldPoint(taken.max));
+        columns.push_back({glm::min(low, high), glm::max(low, high)});
     }
     return columns;
 }
