@@ -180,6 +180,11 @@ Job DeclareKills(CLI::App& command) {
     command.add_option("--step-kills", run->StepKills, "The share of events' steps in which it is killed as well")
         ->check(CLI::Range(0.0, 1.0))
         ->capture_default_str();
+    command
+        .add_option("--rename-kills", run->RenameKills, "The share of the disk's renames at which it is killed as well")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
+    command.add_flag("--folder-at-journal", run->FolderAtJournal, "Puts a folder at the journal's name at each start");
     command.add_flag("--spends", run->Spends, "Opens the events, buys what they sell and claims what they pay");
     command
         .add_option("--spend-chance", run->SpendChance,

@@ -221,9 +221,24 @@ void SetDisk(Driver& driver, const Words& words) {
     }
     static const std::map<std::string, Host::FaultyDisk::Fault> kStates{
         {"full", Full}, {"read-only", ReadOnly}, {"back", None}};
+    Host::FaultyDisk& faults = driver.GetHost().Faults;
+    if (words.At(0) == "room") {
+        // Nearly full: so many bytes still fit.
+        faults.RoomLeft = static_cast<std::uintmax_t>(words.Whole(1));
+        return;
+    }
+    if (words.At(0) == "writes") {
+        // Failing: so many writes still go through.
+        faults.WritesLeft = words.Whole(1);
+        return;
+    }
     const auto state = kStates.find(words.At(0));
     if (state == kStates.end()) {
         throw std::runtime_error("cannot make sense of " + words.At(0));
+    }
+    if (state->second == None) {
+        faults.RoomLeft.reset();
+        faults.WritesLeft.reset();
     }
     driver.SetDiskFault(state->second);
 }
@@ -412,7 +427,7 @@ const Command kCommands[] = {
     {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
-    {"disk", "full|read-only|back|unreadable FILE...", SetDisk},
+    {"disk", "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT", SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect no errors", "", ExpectNoErrors},

@@ -158,6 +158,12 @@ private:
             step();
             killer.Poll(true);
         };
+        std::mt19937_64 renameDice(options.Seed);
+        driver.GetHost().Faults.BeforeRename = [&](const std::string&, const std::string&) {
+            if (std::uniform_real_distribution(0.0, 1.0)(renameDice) < run.RenameKills) {
+                kill(getpid(), SIGKILL);
+            }
+        };
         driver.GetHost().Files.BeforeCommit = [&] {
             killer.Poll(false);
             const double clock = driver.GetHost().Clock.UnixSeconds();
@@ -505,6 +511,10 @@ void KillRun::Play(const Options& options) const {
         child.Seed = options.Seed + life;
         child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
+        if (FolderAtJournal) {
+            std::filesystem::create_directories(std::filesystem::path(child.DataDirectory) /
+                                                Host::SaveJournal::kFileName);
+        }
         int status = 0;
         witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
         const bool hasHadItsLives = !From.empty() && LivesPerJourney > 0 && ++livesOfJourney >= LivesPerJourney;

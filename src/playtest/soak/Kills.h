@@ -15,6 +15,11 @@ struct KillRun {
     float LongestLife = 4;
     /// The share of the events' steps (a card pack drawn, its opening shown) in which the game is killed as well.
     float StepKills = 0.5f;
+    /// The share of the disk's renames at which the game is killed as well, so that kills land between the files of one
+    /// save.
+    float RenameKills = 0;
+    /// Whether a folder stands at the journal's name at each start, as one can put there.
+    bool FolderAtJournal = false;
     /// Whether the player also opens the events from their buttons, buys what they sell and claims what they pay, so
     /// that kills land in the events' purchases and claims too.
     bool Spends = false;
