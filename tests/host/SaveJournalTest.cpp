@@ -159,67 +159,28 @@ TEST(SaveJournal, AFullDiskKeepsTheLastGoodFilesAndTheGameTriesAgain) {
     EXPECT_FALSE(files.Exists(kJournal));
 }
 
-// Only the files' going in together is lost where no journal can be written (a folder in its place) and the disk
-// still takes files: each is replaced whole on its own, in the same commit.
-TEST(SaveJournal, AJournalThatCannotBeWrittenDoesNotHoldTheFilesBack) {
+// Where no journal can be written, a frame of several files waits whole, since written one by one some could go in
+// while another is refused; a frame of one file needs none.
+TEST(SaveJournal, AFrameThatNoJournalCanCarryWaitsWhole) {
     MemoryFiles files;
     files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}};
     files.Refused = {kJournal};
     SaveJournal journal(files);
     journal.Replace("/data/a", "new a");
     journal.Replace("/data/b", "new b");
-    journal.Remove("/data/a");
     journal.Replace("/data/c", "new c");
-    EXPECT_TRUE(journal.Commit());
-    EXPECT_THAT(Contents(files, {"/data/a", "/data/b", "/data/c"}), testing::ElementsAre("-", "new b", "new c"));
-    EXPECT_FALSE(journal.HasChanges());
-    EXPECT_FALSE(files.Exists("/data/b.tmp"));
-}
-
-// Without a journal, a file that vouches for the others goes first merged, vouching for their old content and their
-// new, and alone only once the last of them is in: a kill between two files leaves each with a content it vouches for.
-TEST(SaveJournal, WithoutAJournalAFileThatVouchesForTheOthersCoversThemAtEveryStep) {
-    // Vouches for the words it holds.
-    const Engine::FileSystem::Merge merge = [](std::string_view held, std::string_view coming) {
-        return std::string(held) + " " + std::string(coming);
-    };
-    const auto isVouched = [](const MemoryFiles& files, const std::string& path) {
-        return (" " + files.Contents.at("/data/sums") + " ").find(" " + files.Contents.at(path) + " ") !=
-               std::string::npos;
-    };
-    bool isCutLate = false;
-    for (int changesLeft = 0; !isCutLate; ++changesLeft) {
-        MemoryFiles files;
-        files.Contents = {{"/data/a", "a0"}, {"/data/z", "z0"}, {"/data/sums", "a0 z0"}};
-        files.Refused = {kJournal};
-        SaveJournal journal(files);
-        journal.Replace("/data/a", "a1");
-        journal.ReplaceVouching("/data/sums", "a1 z1", merge);
-        journal.Replace("/data/z", "z1");
-        files.ChangesLeft = changesLeft;
-        const bool isCommitted = journal.Commit();
-        isCutLate = files.ChangesLeft >= 0;
-        EXPECT_TRUE(isVouched(files, "/data/a") && isVouched(files, "/data/z"))
-            << changesLeft << ": " << testing::PrintToString(files.Contents);
-        if (isCutLate) {
-            EXPECT_TRUE(isCommitted);
-            EXPECT_EQ(files.Contents.at("/data/sums"), "a1 z1");
-        }
-    }
-
-    // While a file refuses its content, its old content stays vouched for.
-    MemoryFiles files;
-    files.Contents = {{"/data/a", "a0"}, {"/data/z", "z0"}, {"/data/sums", "a0 z0"}};
-    files.Refused = {kJournal, "/data/z"};
-    SaveJournal journal(files);
-    journal.Replace("/data/a", "a1");
-    journal.ReplaceVouching("/data/sums", "a1 z1", merge);
-    journal.Replace("/data/z", "z1");
     EXPECT_FALSE(journal.Commit());
-    EXPECT_THAT(Contents(files, {"/data/a", "/data/z", "/data/sums"}), testing::ElementsAre("a1", "z0", "a0 z0 a1 z1"));
-    files.Refused = {kJournal};
+    EXPECT_THAT(Contents(files, {"/data/a", "/data/b", "/data/c"}), testing::ElementsAre("old a", "old b", "-"));
+    EXPECT_THAT(Contents(journal, {"/data/a", "/data/b", "/data/c"}), testing::ElementsAre("new a", "new b", "new c"));
+
+    files.Refused.clear();
     EXPECT_TRUE(journal.Commit(true));
-    EXPECT_THAT(Contents(files, {"/data/a", "/data/z", "/data/sums"}), testing::ElementsAre("a1", "z1", "a1 z1"));
+    EXPECT_THAT(Contents(files, {"/data/a", "/data/b", "/data/c"}), testing::ElementsAre("new a", "new b", "new c"));
+
+    files.Refused = {kJournal};
+    journal.Replace("/data/a", "lone a");
+    EXPECT_TRUE(journal.Commit());
+    EXPECT_EQ(files.Contents["/data/a"], "lone a");
 }
 
 TEST(SaveJournal, AJournalThatTheFilesRefusedIsFinishedLaterAndReadMeanwhile) {

@@ -113,28 +113,6 @@ SaveSums::Sums SaveSums::Read() {
     return std::move(*sums);
 }
 
-std::string SaveSums::Merge(std::string_view held, std::string_view coming) {
-    // Damaged sums vouch for nothing, as none do.
-    const Sums old = Parse(held).value_or(Sums());
-    const std::optional<Sums> next = Parse(coming);
-    if (!next) {
-        return std::string(coming);
-    }
-    Sums both = old;
-    for (const auto& [name, sums] : *next) {
-        const auto known = both.find(name);
-        if (known == both.end()) {
-            continue;
-        }
-        for (const uint64_t sum : sums) {
-            if (std::ranges::find(known->second, sum) == known->second.end()) {
-                known->second.push_back(sum);
-            }
-        }
-    }
-    return Encode(both);
-}
-
 SaveSums::Verdict SaveSums::Check(const std::string& path, std::string_view bytes, const std::string& copyOf) {
     const std::string_view name = NameOf(path);
     if (name.empty()) {
@@ -162,9 +140,14 @@ void SaveSums::Set(std::string_view path, const std::function<void(std::vector<u
     std::vector<uint64_t>& fileSums = sums[std::string(name)];
     const std::vector<uint64_t> before = fileSums;
     change(fileSums);
-    if (fileSums != before) {
-        Ports::Files().ReplaceVouching(SumsPath(), Encode(sums), &SaveSums::Merge);
+    if (fileSums == before) {
+        return;
     }
+    // Only the files that are there keep a sum, so the sums stay as small as the save, whatever stood in them before.
+    FileSystem& files = Ports::Files();
+    const std::string folder = files.DataDirectory() + "/";
+    std::erase_if(sums, [&](const auto& file) { return file.first != name && !files.Exists(folder + file.first); });
+    files.Replace(SumsPath(), Encode(sums));
 }
 
 void SaveSums::Expect(const std::string& path, std::string_view bytes) {

@@ -14,10 +14,9 @@ namespace Game {
 /// Keeps a checksum of each save file as the game last wrote or copied it, in `saves.sums` beside them, so that a file
 /// changed outside the game (damaged on the disk, or another file put in its place) is known for what it is and never
 /// taken for the player's progress. The sums go to the disk with the frame's files, a file's sum laid in before the
-/// file itself, so that the two agree after a kill or a power cut (where the frame's files reach the disk one by one,
-/// the sums vouch for the old content and the new of each until the last is in); a backup's copy goes to the disk
-/// before its sum, so
-/// a backup whose bytes are those of the file it copies is the game's too. A file that has no sum yet (saved by an
+/// file itself, so that the two agree after a kill or a power cut; a backup's copy goes to the disk before its sum, so
+/// a backup whose bytes are those of the file it copies is the game's too. The sums name only the files of the save
+/// that are there. A file that has no sum yet (saved by an
 /// older version, and not written since) is read as before. The last line checks the rest of the file: damaged sums are
 /// left out, with a line, and the files read as before.
 class SaveSums {
@@ -43,10 +42,6 @@ public:
     static void Note(const std::string& path, std::string_view bytes);
 
     static uint64_t Sum(std::string_view bytes);
-
-    /// The sums that vouch for each file's content in `held` and in `coming` alike, for a commit whose files reach the
-    /// disk one by one: a file with no sum in `held` keeps none, since its content there is one that no sum knows.
-    static std::string Merge(std::string_view held, std::string_view coming);
 
 private:
     /// More than one sum for a file only while it is being written.

@@ -68,18 +68,6 @@ public:
         return bytes && Replace(to, *bytes);
     }
 
-    /// Makes, from what a file that vouches for others holds and what it is to hold, a content that vouches for all
-    /// that either does.
-    using Merge = std::string (*)(std::string_view held, std::string_view coming);
-
-    /// Replaces a file that vouches for the others written with it (their sums), as Replace does. Where those files
-    /// cannot reach the disk together, it goes to the disk first as `merge` makes it and last as `bytes`, so that
-    /// whatever moment a kill strikes, each of them, with its old content or its new, has a content that vouches for
-    /// it.
-    virtual bool ReplaceVouching(const std::string& path, std::string_view bytes, [[maybe_unused]] Merge merge) {
-        return Replace(path, bytes);
-    }
-
     /// Writes through a temporary file, so that a kill at any moment leaves the old or the new content, whole.
     bool Replace(const std::string& path, std::string_view bytes) {
         const std::string temporary = path + ".tmp";

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "host/posix/SaveJournal.h"
 
 namespace Host {
 namespace fs = std::filesystem;
@@ -320,8 +321,10 @@ bool DiskFileSystem::Remove(const std::string& path) {
     if (isThere && NameOnly(status)) {
         Engine::Log::Warning("{} is {}, not a file of the game's: it is removed", path, NameOnly(status));
     }
-    // A temporary name is the game's own: a folder there is moved away, as a leftover of the game's would be removed.
-    if (isThere && S_ISDIR(status.st_mode) && path.ends_with(".tmp")) {
+    // A temporary name, or the journal's, is the game's own: a folder there is moved away, as a leftover of the game's
+    // would be removed.
+    const bool isOwnName = path.ends_with(".tmp") || fs::path(path).filename() == SaveJournal::kFileName;
+    if (isThere && S_ISDIR(status.st_mode) && isOwnName) {
         return SetFolderAside(path);
     }
     std::error_code error;

@@ -178,11 +178,6 @@ bool SaveJournal::SetAside(const std::string& from, const std::string& to) {
     return _disk.SetAside(from, to);
 }
 
-bool SaveJournal::ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) {
-    _vouchers[path] = merge;
-    return Replace(path, bytes);
-}
-
 bool SaveJournal::Commit(bool now) {
     if (_changes.empty()) {
         return true;
@@ -202,7 +197,13 @@ bool SaveJournal::Commit(bool now) {
         const auto& [path, bytes] = *_changes.begin();
         isDone = bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
     }
-    // A lone file that refuses its content goes into the journal too, where the next start finds it.
+    if (!isDone && !_isJournalLeft) {
+        ClearJournalsWay();
+    }
+    // A lone file that refuses its content goes into the journal too, where the next start finds it. Where no journal
+    // can be written (a full disk, an I/O error, something that cannot be cleared from its place), the files of the
+    // commit all wait: written one by one, some of them could go in while another is refused, and the save on the disk
+    // would be part old and part new.
     if (!isDone && ReplaceDurably(JournalPath(), Encode())) {
         isJournalWritten = true;
         _isJournalLeft = true;
@@ -218,21 +219,6 @@ bool SaveJournal::Commit(bool now) {
         // commit changes any file. A journal that still holds a file which refuses its content stays, so that the next
         // start reads that file's progress from it.
         _isJournalLeft = !isDone || !_disk.Remove(JournalPath());
-    }
-    if (!isDone && !isJournalWritten && !_isJournalLeft) {
-        // A journal that cannot be written (a folder in its place) must not hold the files back: each goes to the disk
-        // whole on its own, and only their going together is lost. On a full or read-only disk they fail as it did.
-        const size_t waiting = _changes.size();
-        const std::set<std::string> refused = ApplyDurably(_changes);
-        std::erase_if(_changes, [&](const auto& change) { return !refused.contains(change.first); });
-        isJournalWritten = _changes.size() < waiting;
-        isDone = _changes.empty();
-        if (isJournalWritten && !std::exchange(_isWithoutJournal, true)) {
-            Engine::Log::Warning("{} cannot be written, and the files are written one by one without it",
-                                 JournalPath());
-        }
-    } else if (isJournalWritten) {
-        _isWithoutJournal = false;
     }
     if (!isDone) {
         if (isJournalWritten) {
@@ -269,6 +255,15 @@ void SaveJournal::NoteRefused(const std::set<std::string>& refused) {
     _refused = refused;
 }
 
+void SaveJournal::ClearJournalsWay() {
+    // What stands at the journal's name and is no file (a folder, a FIFO) would refuse it at every commit: it is
+    // cleared away as at a temporary name, a folder kept aside whole. A file there is one that the start could not
+    // read, and the journal's rename replaces it, as it does a link.
+    if (_disk.Exists(JournalPath()) && !_disk.Size(JournalPath())) {
+        _disk.Remove(JournalPath());
+    }
+}
+
 bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes) {
     // A rename can reach the disk before the content it names: the content is synced first.
     const std::string temporary = path + ".tmp";
@@ -277,77 +272,6 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
     }
     _disk.Remove(temporary);
     return false;
-}
-
-std::set<std::string> SaveJournal::ApplyDurably(const Changes& changes) {
-    // A kill may strike between any two files: the files that vouch for the others (their sums) first vouch for both
-    // contents of each, and only once all of them are in for their new content alone.
-    std::vector<Changes::const_iterator> vouchers;
-    for (auto change = changes.begin(); change != changes.end(); ++change) {
-        const auto voucher = _vouchers.find(change->first);
-        if (voucher == _vouchers.end() || !change->second) {
-            continue;
-        }
-        vouchers.push_back(change);
-        // Where the disk holds none (or one past any save's size, which is read as none), nothing vouches for the
-        // files yet, and nothing need until the last step.
-        const std::optional<std::uintmax_t> size = _disk.Size(change->first);
-        const std::optional<std::string> held =
-            size && *size > kLargestSaveFile ? std::nullopt : _disk.Read(change->first);
-        if (!held) {
-            continue;
-        }
-        const std::string both = voucher->second(*held, *change->second);
-        if (both != *held && !ReplaceDurably(change->first, both)) {
-            // Any file replaced now would be one that nothing vouches for: all of them wait.
-            std::set<std::string> refused;
-            for (const auto& [path, bytes] : changes) {
-                refused.insert(path);
-            }
-            return refused;
-        }
-    }
-    // The other files are written whole at their temporary names and synced first, so that only their renames, in
-    // quick succession, lie between the first of them going in and the last: a kill seldom parts them.
-    std::set<std::string> refused;
-    std::vector<Changes::const_iterator> written;
-    for (auto change = changes.begin(); change != changes.end(); ++change) {
-        const auto& [path, bytes] = *change;
-        if (std::ranges::find(vouchers, change) != vouchers.end()) {
-            continue;
-        }
-        if (bytes && !_disk.Write(path + ".tmp", *bytes)) {
-            _disk.Remove(path + ".tmp");
-            refused.insert(path);
-        } else {
-            written.push_back(change);
-        }
-    }
-    const bool isSynced = _disk.Sync();
-    for (const auto& change : written) {
-        const auto& [path, bytes] = *change;
-        const bool isApplied =
-            isSynced && (bytes ? _disk.Rename(path + ".tmp", path) : _disk.Remove(path) || !_disk.Exists(path));
-        if (!isApplied) {
-            if (bytes) {
-                _disk.Remove(path + ".tmp");
-            }
-            refused.insert(path);
-        }
-    }
-    if (!written.empty() && !_disk.Sync()) {
-        // The renames may not have reached the disk: they are done again, and the sums go on vouching for both.
-        for (const auto& change : written) {
-            refused.insert(change->first);
-        }
-    }
-    for (const auto& voucher : vouchers) {
-        // While a file of the frame still holds its old content, its sums must still vouch for it.
-        if (!refused.empty() || !ReplaceDurably(voucher->first, *voucher->second)) {
-            refused.insert(voucher->first);
-        }
-    }
-    return refused;
 }
 
 std::set<std::string> SaveJournal::Apply(const Changes& changes) {

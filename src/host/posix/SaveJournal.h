@@ -8,18 +8,16 @@
 
 namespace Host {
 
-/// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none, wherever
-/// a journal can be written.
+/// Lays the changes of one frame over a disk, and hands them to it together: all of them reach it, or none.
 ///
 /// A frame's changes are written first to one journal file, in a single atomic step that has reached the disk, and only
 /// then to their own files, which reach the disk before the journal is removed. A run killed, or a device that lost
 /// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
-/// before anything is read. A disk that is full or read-only fails the journal, so the files keep their last good
-/// content; the changes stay here, where reads still find them, and are tried again later. A journal that cannot be
-/// written while the disk takes the files (a folder in its place) leaves each file to be replaced whole on its own, and
-/// a file that vouches for the others (their sums) vouches for their old content and their new until all are in. A
-/// file that refuses its content (a folder in its place) holds back only itself: it stays in the journal, and the other
-/// files go on. A journal names only files of its own folder; whatever else one names is left alone.
+/// before anything is read. A disk that refuses the journal (full, read-only, failing) gets none of the files, which
+/// keep the last whole save; the changes stay here, where reads still find them, and are tried again later, all
+/// together. A folder or a FIFO at the journal's name is cleared away first. A file that refuses its content (a folder
+/// in its place) holds back only itself: it stays in the journal, and the other files go on. A journal names only files
+/// of its own folder; whatever else one names is left alone.
 class SaveJournal final : public Engine::FileSystem {
 public:
     /// The journal's name in the data folder.
@@ -58,8 +56,6 @@ public:
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
-    /// Remembers how the file is merged, for the commits that must go without a journal.
-    bool ReplaceVouching(const std::string& path, std::string_view bytes, Merge merge) override;
 
 private:
     /// The content that a path is to have; nothing to remove it.
@@ -71,14 +67,11 @@ private:
     /// Replaces a file so that a power cut at any moment leaves its old content or its new one, whole; and when it
     /// answers true, the new one.
     bool ReplaceDurably(const std::string& path, std::string_view bytes);
+    /// Clears what stands at the journal's name and would refuse it.
+    void ClearJournalsWay();
     /// Writes the files without waiting for the disk: the journal on it can bring them back. Answers the paths that
     /// could not be written.
     std::set<std::string> Apply(const Changes& changes);
-    /// Replaces each file on its own, as `ReplaceDurably` does, where no journal can be written for them. A file that
-    /// vouches for the others goes first merged, so that it vouches for their old content and their new, and last as
-    /// it is to be, once all of them are in; the others are written at their temporary names and synced before the
-    /// first is renamed in. Answers the paths that could not be written.
-    std::set<std::string> ApplyDurably(const Changes& changes);
     /// Says which files began or stopped refusing their content.
     void NoteRefused(const std::set<std::string>& refused);
     void Recover();
@@ -93,10 +86,6 @@ private:
     std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.
     bool _isJournalLeft = false;
-    /// The journal cannot be written, and the files go to the disk one by one.
-    bool _isWithoutJournal = false;
-    /// The files that vouch for others, and how each is merged.
-    std::map<std::string, Merge> _vouchers;
 };
 
 }  // namespace Host

@@ -114,7 +114,8 @@ TEST(DamagedSaves, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
-// A folder where the journal should be leaves the files to go to the disk one by one, so that a quit keeps the session.
+// A folder where the journal should be is moved aside whole, so that the session's saves go through the journal and a
+// quit keeps them.
 TEST(DamagedSaves, AJournalThatCannotBeWrittenLosesNoSession) {
     Driver game;
     Playtest::Progress::SkipTo(5);
@@ -131,6 +132,7 @@ TEST(DamagedSaves, AJournalThatCannotBeWrittenLosesNoSession) {
     const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
     const int experience = MergeData::Current().CurExp;
     game.Quit();
+    EXPECT_FALSE(fs::is_directory(folder / "saves.journal"));
 
     game.Restart();
     game.UntilScene(SceneType::Room);

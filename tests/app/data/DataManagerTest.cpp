@@ -467,52 +467,53 @@ TEST_F(SavedProgress, TheRecordsOfOneSaveReachTheDiskTogetherOrNotAtAll) {
     EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{7, false}, {8, true}}));
 }
 
-// Where no journal can be written (a folder in its place), the files of a save go to the disk one by one: a kill at
-// any step may lose the save it struck, or part of it, and nothing before it. Every file on the disk is one that the
-// sums vouch for, so none is taken for damage and passed over for its older backup.
-TEST_F(SavedProgress, WithoutAJournalAKillAtAnyStepLeavesOnlyFilesThatTheSumsVouchFor) {
-    std::set<std::pair<int, bool>> outcomes;
-    bool isCutLate = false;
-    for (int changes = 0; !isCutLate; ++changes) {
+// Where no journal can be written at all, a save of several records is not made: written one by one, a kill or a
+// refused file between two of them would leave the save part old and part new. The last whole save stands, and the
+// game plays on with the new one.
+TEST_F(SavedProgress, WithoutAJournalASaveOfSeveralRecordsWaitsWhole) {
+    for (int changes = 0; changes < 12; ++changes) {
         files = {};
         files.Refused = {"/data/saves.journal"};
         Store(kUser, R"({"1":7})");
+        const std::map<std::string, std::string> before = files.Contents;
         {
             Host::SaveJournal journal(files);
             ports.Provide<FileSystem>(journal);
             Launch();
-            journal.Commit(true);
             DataManager::CurrentUser().UnlockedLevelID = 8;
-            DataManager::SaveDataManager();
-            DataManager::CurrentUser().UnlockedLevelID = 9;
             DataManager::GetMergeData().IsFinishFirstMerge = true;
             files.ChangesLeft = changes;
             DataManager::SaveDataManager();
-            isCutLate = files.ChangesLeft >= 0;
+            EXPECT_EQ(DataManager::CurrentUser().UnlockedLevelID, 8);
             Restart();
         }
         files.ChangesLeft = std::numeric_limits<int>::max();
-        ports.Provide<FileSystem>(files);
-        for (const auto& [path, bytes] : files.Contents) {
-            if (!path.ends_with(".bin")) {
-                continue;
-            }
-            const std::string copyOf = path.ends_with("bk.bin") ? path.substr(0, path.size() - 6) + ".bin" : "";
-            EXPECT_NE(SaveSums::Check(path, bytes, copyOf), SaveSums::Verdict::Changed) << changes << ": " << path;
-        }
+        EXPECT_EQ(files.Contents.at(kUser), before.at(kUser)) << changes;
+        EXPECT_FALSE(files.Exists(kMerge)) << changes;
         Host::SaveJournal journal(files);
         ports.Provide<FileSystem>(journal);
-        const std::vector<std::string> lines = LaunchLines();
-        EXPECT_FALSE(std::ranges::any_of(
-            lines, [](const std::string& line) { return line.find("changed outside the game") != std::string::npos; }))
-            << changes << ": " << testing::PrintToString(lines);
-        outcomes.insert({DataManager::CurrentUser().UnlockedLevelID, DataManager::GetMergeData().IsFinishFirstMerge});
+        EXPECT_EQ(Launch().UnlockedLevelID, 7) << changes;
+        EXPECT_FALSE(DataManager::GetMergeData().IsFinishFirstMerge) << changes;
         Restart();
         ports.Provide<FileSystem>(files);
     }
-    // The save struck goes in file by file (mergedata.bin before userdata.bin), so it may be cut between its records;
-    // the one before it always stands.
-    EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{8, false}, {8, true}, {9, true}}));
+}
+
+// Sums of files that are not there (ones that stood in a sums file made elsewhere) go with the next save, so that the
+// sums stay the size of the save and are not written whole again at every save.
+TEST_F(SavedProgress, TheSumsKeepOnlyTheSavesOwnFiles) {
+    std::string sums = "parlow sums 1\n";
+    for (int file = 0; file < 2000; ++file) {
+        sums += fmt::format("{:016x} stranger{}.bin\n", file, file);
+    }
+    sums += fmt::format("end {:016x}\n", SaveSums::Sum(sums));
+    files.Contents[kSums] = sums;
+    Launch().UnlockedLevelID = 8;
+    DataManager::SaveDataManager();
+    const std::string& kept = files.Contents.at(kSums);
+    EXPECT_EQ(kept.find("stranger"), std::string::npos);
+    EXPECT_LT(kept.size(), 2000u);
+    EXPECT_EQ(SaveSums::Check(kUser, files.Contents.at(kUser)), SaveSums::Verdict::Same);
 }
 
 TEST_F(SavedProgress, MutatedSavesLoadOrFailCleanly) {

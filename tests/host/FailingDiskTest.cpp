@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/headless/FaultyDisk.h"
+#include "host/posix/DiskFileSystem.h"
+#include "host/posix/SaveJournal.h"
+#include "host/posix/TemporaryDirectory.h"
+
+namespace Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A save of three files, the middle one far larger than the others, as the user record is beside the small ones.
+const std::vector<std::string> kNames = {"appdata.bin", "userdata.bin", "weeklymissiondata.bin"};
+
+std::vector<std::string> Save(char mark) {
+    return {std::string(120, mark), std::string(3000, mark), std::string(60, mark)};
+}
+
+/// What the files of the save hold as `files` shows them: "old", "new", or the names of each file's content when the
+/// save is split.
+std::string HeldBy(const Engine::FileSystem& files, const std::string& data) {
+    std::string held;
+    for (size_t file = 0; file < kNames.size(); ++file) {
+        const std::optional<std::string> bytes = files.Read(data + "/" + kNames[file]);
+        const std::string which = bytes == Save('o')[file] ? "old" : bytes == Save('n')[file] ? "new" : "damaged";
+        held += (held.empty() ? "" : " ") + which;
+    }
+    return held == "old old old" ? "old" : held == "new new new" ? "new" : held;
+}
+
+/// A save made on a disk that fails as `fail` makes it, then a kill, and a start on the disk as it is.
+struct Outcome {
+    std::string AfterTheKill;
+    std::string InMemory;
+    std::string OnceTheDiskIsBack;
+};
+
+Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail) {
+    const TemporaryDirectory scratch;
+    const std::string data = scratch.Path() + "/data";
+    Outcome run;
+    {
+        DiskFileSystem disk(data);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            disk.Replace(data + "/" + kNames[file], Save('o')[file]);
+        }
+        FaultyDisk faults(disk);
+        SaveJournal journal(faults);
+        fail(faults);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            journal.Replace(data + "/" + kNames[file], Save('n')[file]);
+        }
+        journal.Commit(true);
+        run.InMemory = HeldBy(journal, data);
+    }
+    {
+        DiskFileSystem disk(data);
+        FaultyDisk faults(disk);
+        fail(faults);
+        SaveJournal restarted(faults);
+        run.AfterTheKill = HeldBy(restarted, data);
+        faults.RoomLeft.reset();
+        faults.WritesLeft.reset();
+        restarted.Commit(true);
+        restarted.Replace(data + "/" + kNames[1], Save('n')[1]);
+        restarted.Replace(data + "/" + kNames[0], Save('n')[0]);
+        restarted.Replace(data + "/" + kNames[2], Save('n')[2]);
+        restarted.Commit(true);
+    }
+    const DiskFileSystem disk(data);
+    run.OnceTheDiskIsBack = HeldBy(disk, data);
+    return run;
+}
+
+// Whatever write the disk refuses, and however little room it has, a save goes in whole or not at all: the last whole
+// save stays on the disk, the game plays on with the new one, and saves it whole once the disk takes it.
+TEST(FailingDisk, ASaveIsWholeOrNotMade) {
+    Engine::Log::Force(false);
+    std::vector<std::function<void(FaultyDisk&)>> faults;
+    std::vector<std::string> names;
+    for (std::uintmax_t room = 0; room < 12000; room += 250) {
+        faults.emplace_back([room](FaultyDisk& disk) { disk.RoomLeft = room; });
+        names.push_back(fmt::format("{} bytes of room", room));
+    }
+    for (int writes = 0; writes < 8; ++writes) {
+        faults.emplace_back([writes](FaultyDisk& disk) { disk.WritesLeft = writes; });
+        names.push_back(fmt::format("an I/O error from write {} on", writes + 1));
+    }
+    for (size_t fault = 0; fault < faults.size(); ++fault) {
+        SCOPED_TRACE(names[fault]);
+        const Outcome run = SaveOnAFailingDisk(faults[fault]);
+        EXPECT_THAT(run.AfterTheKill, testing::AnyOf("old", "new"));
+        EXPECT_EQ(run.InMemory, "new");
+        EXPECT_EQ(run.OnceTheDiskIsBack, "new");
+    }
+}
+
+// A folder or a FIFO at the journal's own name would refuse every journal, and with it every save of several files:
+// it is cleared away, the folder kept whole beside, and the save goes through the journal.
+TEST(FailingDisk, WhatStandsAtTheJournalsNameIsClearedAway) {
+    Engine::Log::Force(false);
+    for (const bool isFolder : {true, false}) {
+        SCOPED_TRACE(isFolder ? "a folder" : "a FIFO");
+        const TemporaryDirectory scratch;
+        const std::string data = scratch.Path() + "/data";
+        const std::string journalPath = data + "/" + SaveJournal::kFileName;
+        DiskFileSystem disk(data);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            disk.Replace(data + "/" + kNames[file], Save('o')[file]);
+        }
+        if (isFolder) {
+            fs::create_directory(journalPath);
+            std::ofstream(journalPath + "/inside") << "kept";
+        } else {
+            ASSERT_EQ(mkfifo(journalPath.c_str(), 0600), 0);
+        }
+        std::vector<std::pair<std::string, std::string>> renames;
+        FaultyDisk faults(disk);
+        faults.BeforeRename = [&](const std::string& from, const std::string& to) { renames.emplace_back(from, to); };
+        SaveJournal journal(faults);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            journal.Replace(data + "/" + kNames[file], Save('n')[file]);
+        }
+        EXPECT_TRUE(journal.Commit(true));
+        EXPECT_EQ(HeldBy(disk, data), "new");
+        ASSERT_FALSE(renames.empty());
+        EXPECT_EQ(renames.front().second, journalPath) << "the journal goes in before any file";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journalPath)));
+        if (isFolder) {
+            EXPECT_EQ(ReadWholeFile(journalPath + ".aside/inside"), "kept");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Host
