@@ -113,11 +113,20 @@ void PrintTree(Driver&, const Words& words) {
 
 /// What the player holds, as `kills` compares it, a "name=value" fact a line: read before the first frame, it is what
 /// the save holds.
-void PrintHoldings(Driver&, const Words&) {
+void PrintHoldings() {
     const Holdings now = Holdings::Take();
     for (const auto& [name, value] : now.Facts) {
         fmt::print("{}={}\n", name, value);
     }
+}
+
+/// From now on, prints the holdings before each commit too, after a line "commit": each is a state that the save on
+/// the disk may hold after a start.
+void PrintHoldingsAtCommits(Driver& driver, const Words&) {
+    driver.GetHost().Files.BeforeCommit = [] {
+        fmt::print("commit\n");
+        PrintHoldings();
+    };
 }
 
 void PrintJournal(Driver& driver, const Words& words) {
@@ -434,7 +443,8 @@ const Command kCommands[] = {
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
     {"tree", "[PATH]", PrintTree},
-    {"holdings", "", PrintHoldings},
+    {"holdings at commits", "", PrintHoldingsAtCommits},
+    {"holdings", "", [](D, W) { PrintHoldings(); }},
     {"journal", "[PREFIX]", PrintJournal},
     // Drawn by `RunLine` into the script's folder of shots.
     {"shot", "NAME.png [SCALE]", nullptr},

@@ -511,9 +511,10 @@ void KillRun::Play(const Options& options) const {
         child.Seed = options.Seed + life;
         child.UnixSeconds = witness.Clock();
         const double seconds = std::uniform_real_distribution(0.05, double(LongestLife))(dice);
-        if (FolderAtJournal) {
-            std::filesystem::create_directories(std::filesystem::path(child.DataDirectory) /
-                                                Host::SaveJournal::kFileName);
+        // Where a kill left a journal, it is the next start's to finish.
+        if (const auto journal = std::filesystem::path(child.DataDirectory) / Host::SaveJournal::kFileName;
+            FolderAtJournal && !std::filesystem::exists(std::filesystem::symlink_status(journal))) {
+            std::filesystem::create_directory(journal);
         }
         int status = 0;
         witness.HearLife(Listen(Spawn(child, *this, witness.ServerAhead()), seconds, status), status);
