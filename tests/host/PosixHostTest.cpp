@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -26,10 +29,43 @@ TEST(DataFolder, BelongsToOneCopyOfTheGameAtATime) {
     EXPECT_NO_THROW(DiskFileSystem{folder});
 }
 
+/// Makes the kernel stop every write of this process at a size, part of the way, as a full disk does, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _signal = signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        signal(SIGXFSZ, _signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit _before{};
+    sighandler_t _signal{};
+};
+
 TEST(DataFolder, ReportsAFullDiskAndAMissingFile) {
+    constexpr rlim_t kRoom = 4096;
     const TemporaryDirectory scratch;
     DiskFileSystem files(scratch.Path());
-    EXPECT_FALSE(files.Write("/dev/full", "bytes"));
+    const std::string file = scratch.Path() + "/a.bin";
+    const std::string copy = scratch.Path() + "/abk.bin";
+    const std::string large(3 * kRoom, 'x');
+    ASSERT_TRUE(files.Write(file, large));
+    ASSERT_TRUE(files.Write(copy, "older"));
+    {
+        const FileSizeLimit full(kRoom);
+        EXPECT_FALSE(files.Write(scratch.Path() + "/b.bin", large));
+        EXPECT_FALSE(files.Copy(file, copy));
+        EXPECT_TRUE(files.Write(scratch.Path() + "/c.bin", "small"));
+    }
+    EXPECT_EQ(files.Read(copy), "older");
     EXPECT_FALSE(files.Read(scratch.Path() + "/absent"));
     EXPECT_FALSE(files.Rename(scratch.Path() + "/absent", scratch.Path() + "/other"));
 }
