@@ -79,6 +79,12 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& store = Global<Store>();
+    if (store.IsDirty && Ports::Files().IsRefused(FilePath())) {
+        // What it holds was never read: it is kept as it is, and this run's settings stay in memory.
+        Log::Warning("{} cannot be read (the disk refuses it), and is not written over", FilePath());
+        store.IsDirty = false;
+        return;
+    }
     if (std::exchange(store.IsDirty, false) &&
         !Ports::Files().Replace(FilePath(), store.Values.dump(2, ' ', false, json::error_handler_t::replace))) {
         Log::Error("Cannot write {}", FilePath());

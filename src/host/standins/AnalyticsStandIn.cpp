@@ -52,7 +52,12 @@ void AnalyticsStandIn::Append(const std::string& line) {
     constexpr size_t kKilobyte = 1024;
     const size_t limit = _settings.Int("analytics.file_kb") * kKilobyte;
     const std::string file = Ports::Files().DataDirectory() + "/standin-analytics.jsonl";
-    std::string lines = Ports::Files().Read(file).value_or("") + line + '\n';
+    const std::optional<std::string> before = Ports::Files().Read(file);
+    if (!before && Ports::Files().IsRefused(file)) {
+        // The lines it holds were never read, and are not lost to this one.
+        return;
+    }
+    std::string lines = before.value_or("") + line + '\n';
     if (lines.size() > limit) {
         lines.erase(0, lines.find('\n', lines.size() - limit / 2 - 1) + 1);
     }

@@ -1,5 +1,6 @@
 #include "host/standins/StoreStandIn.h"
 
+#include "engine/core/Log.h"
 #include "engine/ports/Ports.h"
 #include "host/standins/Sheet.h"
 
@@ -92,6 +93,11 @@ void StoreStandIn::SaveBook() const {
         JsonData& entry = unfinished.Set(order.TransactionID, JsonData::NewObject());
         entry.Set("skus", Strings::Join(order.ProductIDs, " "));
         entry.Set("quantity", order.Quantity);
+    }
+    if (Ports::Files().IsRefused(BookFile())) {
+        // The orders it holds were never read: they stay for a start that can read them.
+        Log::Warning("{} cannot be read (the disk refuses it), and is not written over", BookFile());
+        return;
     }
     Ports::Files().Replace(BookFile(), book.ToJson(2));
 }
