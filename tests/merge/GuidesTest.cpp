@@ -258,6 +258,27 @@ TEST_F(MergeGuide, ToTheStorehouseEndsWhenItsItemGoes) {
     EXPECT_EQ(Board(), (Layout{{30, 300101}}));
 }
 
+// The order guide merges two items of the first column and has the player serve the first order with what they made.
+// A game closed half way through the first merges leaves other items there than the order asks for: with nothing to
+// serve, the guide ends after its merge, the tutorial goes on, and the board is the player's again.
+TEST_F(MergeGuide, ToTheFirstOrderEndsWhenTheOrderCannotBeServed) {
+    DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeOrder;
+    Merge().OrderList.clear();
+    Merge().OrderList.push_back(
+        std::make_shared<OrderData>(OrderType::Beginner, std::vector{300103}, std::vector{1001, 5}));
+    Enter({{31, 300301}, {45, 300301}});
+    MergeScene::Current()->Guides()->OnChessToSlot(45);
+    Settle();
+    ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeOrder));
+    Drag(31, 45);
+    Play.Wait(2);
+    EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+    EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, FinishOrder);
+    Drag(45, 10);
+    EXPECT_EQ(Board(), (Layout{{10, 300302}}));
+}
+
 // The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
 TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
     Forget(MergeWareHouse);

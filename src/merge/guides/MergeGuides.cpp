@@ -233,6 +233,12 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
 bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
     switch (step.OpType) {
         case GuideOpType::ClickButton: {
+            // An order that is not ready has no button to serve it: the items that the guide had the player make
+            // are not what it asks for (a game closed half way through the first merges made others).
+            if (step.ButtonID == GuideButtonID::OrderFinish) {
+                const Ref<OrderItem> first = GetFirstOrder();
+                return first && first->Node().IsActive() && first->IsFinishOrder();
+            }
             const Ref<GameObject> button = GetGuideButton(step.ButtonID);
             return button && button->IsActive();
         }
