@@ -205,6 +205,39 @@ TEST(SaveJournal, AJournalThatTheFilesRefusedIsFinishedLaterAndReadMeanwhile) {
     EXPECT_FALSE(files.Exists(kJournal));
 }
 
+// A journal left by a kill after it went in and before its files did holds the last whole save: one that the disk
+// refuses to read is not damaged, and is kept, with every file, for a run that can read it.
+TEST(SaveJournal, AJournalTheDiskRefusesToReadIsKeptForARunThatCanReadIt) {
+    MemoryFiles files;
+    files.Contents = {{"/data/a", "old a"}, {"/data/b", "old b"}};
+    {
+        SaveJournal journal(files);
+        journal.Replace("/data/a", "new a");
+        journal.Replace("/data/b", "new b");
+        // The journal's write and rename succeed, and the first file's does not.
+        files.ChangesLeft = 2;
+        EXPECT_FALSE(journal.Sync());
+    }
+    ASSERT_TRUE(files.Exists(kJournal));
+    const std::string left = files.Contents[kJournal];
+    files.ChangesLeft = std::numeric_limits<int>::max();
+    files.Unreadable = {kJournal};
+    {
+        SaveJournal refused(files);
+        EXPECT_TRUE(files.IsFrozen());
+        EXPECT_TRUE(refused.IsRefused(kJournal));
+        refused.Replace("/data/a", "this run's a");
+        EXPECT_FALSE(refused.Commit(true));
+        EXPECT_EQ(files.Contents[kJournal], left);
+        EXPECT_EQ(files.Contents["/data/a"], "old a");
+    }
+    files.Unreadable = {};
+    files.Frozen = false;
+    const SaveJournal readable(files);
+    EXPECT_EQ(Contents(files, {"/data/a", "/data/b"}), (std::vector<std::string>{"new a", "new b"}));
+    EXPECT_FALSE(files.Exists(kJournal));
+}
+
 TEST(SaveJournal, ADamagedJournalIsLeftOutAndTheFilesStand) {
     MemoryFiles files;
     files.Contents = {{"/data/a", "old a"}};

@@ -7,6 +7,7 @@
 #include "app/data/GameStats.h"
 #include "app/data/LoadData.h"
 #include "app/data/RuntimeData.h"
+#include "app/data/SaveSums.h"
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/DisPlayLifeData.h"
@@ -71,7 +72,33 @@ bool DataManager::IsLoaded() {
     return Global<DataManager>()._isLoaded;
 }
 
+namespace {
+
+/// The journal that carries each save to the disk, in the data folder.
+constexpr const char* kJournalName = "saves.journal";
+
+/// The files beside the records that the disk refuses to read hold the folder as it is, as a refused record does: the
+/// journal that the host leaves after a kill may carry the last whole save, and the sums are not the game's to write
+/// over from this run's alone.
+void HoldRefusedOwnFiles() {
+    FileSystem& files = Ports::Files();
+    for (const char* name : {kJournalName, SaveSums::kFileName}) {
+        if (const std::string path = files.DataDirectory() + "/" + name; files.IsRefused(path)) {
+            if (!files.IsFrozen()) {
+                // The journal's host may have said it already, as it froze the folder.
+                Log::Warning("{} cannot be read (the disk refuses it), and is left as it is", path);
+            }
+            files.Freeze(Strings::Format("{0} cannot be read, and is not written over", path));
+            DataBase::HoldSaves(path);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void DataManager::Load() {
+    HoldRefusedOwnFiles();
     _userData = TryLoadData(UserData());
     _isReturningUser = _userData != nullptr;
     _appData = LoadData<AppData>();

@@ -347,6 +347,12 @@ void SaveJournal::Recover() {
         _disk.Remove(JournalPath());
         return;
     }
+    if (_disk.IsRefused(JournalPath())) {
+        // Not damaged, only unread: it may carry the last whole save, which its files do not have yet. Written over,
+        // that save would be gone; left as it is, a later run that can read it finishes it.
+        _disk.Freeze(fmt::format("{} cannot be read (the disk refuses it), and is left as it is", JournalPath()));
+        return;
+    }
     const std::optional<std::string> bytes = _disk.Read(JournalPath());
     if (!bytes) {
         return;

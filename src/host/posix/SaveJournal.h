@@ -15,9 +15,10 @@ namespace Host {
 /// power, while the files were being written leaves the journal behind, and the next run finishes the work from it
 /// before anything is read. A disk that refuses the journal (full, read-only, failing) gets none of the files, which
 /// keep the last whole save; the changes stay here, where reads still find them, and are tried again later, all
-/// together. A folder or a FIFO at the journal's name is cleared away first. A file that refuses its content (a folder
-/// in its place) holds back only itself: it stays in the journal, and the other files go on. A journal names only files
-/// of its own folder; whatever else one names is left alone.
+/// together. A folder or a FIFO at the journal's name is cleared away first. A journal that the disk refuses to read
+/// may hold the last whole save: it is left as it is, and nothing in the folder changes in this run. A file that
+/// refuses its content (a folder in its place) holds back only itself: it stays in the journal, and the other files go
+/// on. A journal names only files of its own folder; whatever else one names is left alone.
 class SaveJournal final : public Engine::FileSystem {
 public:
     /// The journal's name in the data folder.

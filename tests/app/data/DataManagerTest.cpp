@@ -402,6 +402,7 @@ TEST_F(SavedProgress, AFileTheDiskRefusesToReadIsNeverWrittenOver) {
         {"the main file", {kUser}, 44},
         {"the backup", {kUserBackup}, 44},
         {"both", {kUser, kUserBackup}, 1},
+        {"the sums", {kSums}, 44},
     };
     for (const auto& [name, unreadable, level] : cases) {
         SCOPED_TRACE(name);
@@ -424,6 +425,46 @@ TEST_F(SavedProgress, AFileTheDiskRefusesToReadIsNeverWrittenOver) {
         EXPECT_TRUE(HasLine(lines, *unreadable.begin() + " cannot be read (the disk refuses it)"))
             << Strings::Join(lines, "\n");
     }
+}
+
+// A kill after the journal went in and before its files did leaves the last whole save in the journal alone.
+TEST_F(SavedProgress, AJournalTheDiskRefusesToReadHoldsTheSavesUntilItCanBeRead) {
+    const std::string journalPath = std::string("/data/") + Host::SaveJournal::kFileName;
+    {
+        Host::SaveJournal journal(files);
+        ports.Provide<FileSystem>(journal);
+        Launch().UnlockedLevelID = 44;
+        DataManager::SaveDataManager();
+        journal.Commit(true);
+        DataManager::CurrentUser().UnlockedLevelID = 45;
+        // The journal's write and rename succeed, and the first record's does not.
+        files.ChangesLeft = 2;
+        DataManager::SaveDataManager();
+        Restart();
+    }
+    ASSERT_TRUE(files.Exists(journalPath));
+    files.ChangesLeft = 100;
+    files.Unreadable = {journalPath};
+    const std::map<std::string, std::string> before = files.Contents;
+    {
+        Host::SaveJournal journal(files);
+        ports.Provide<FileSystem>(journal);
+        EXPECT_EQ(Launch().UnlockedLevelID, 44);
+        EXPECT_EQ(DataBase::RefusedFile(), journalPath);
+        DataManager::CurrentUser().UnlockedLevelID = 46;
+        DataManager::SaveDataManager();
+        journal.Commit(true);
+        Restart();
+    }
+    EXPECT_EQ(files.Contents, before);
+    files.Unreadable = {};
+    files.Frozen = false;
+    Host::SaveJournal journal(files);
+    ports.Provide<FileSystem>(journal);
+    EXPECT_EQ(Launch().UnlockedLevelID, 45);
+    EXPECT_EQ(DataBase::RefusedFile(), "");
+    Restart();
+    ports.Provide<FileSystem>(files);
 }
 
 TEST_F(SavedProgress, AFailureAtAnyPointLeavesTheOldOrTheNewRecord) {
