@@ -398,8 +398,10 @@ bool DiskFileSystem::MayChange(const std::string& path) {
     }
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(folder, error);
-    const auto [inRoot, inResolved] = std::ranges::mismatch(fs::path(_dataDirectory), resolved);
-    if (error || inRoot != fs::path(_dataDirectory).end()) {
+    // The root is held here: an iterator into a path made for the call would outlive it.
+    const fs::path root(_dataDirectory);
+    const auto [inRoot, inResolved] = std::ranges::mismatch(root, resolved);
+    if (error || inRoot != root.end()) {
         Engine::Log::Warning("{} lies outside {} (a link on its way leads there), and is left alone", path,
                              _dataDirectory);
         return false;
