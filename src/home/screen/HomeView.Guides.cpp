@@ -5,12 +5,14 @@
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
 #include "engine/ui/layout/LayoutController.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
 #include "home/guides/UIMgr.h"
 #include "home/help/HelpData.h"
+#include "home/scene/HomePage.h"
 #include "home/screen/MainView.h"
 #include "home/tasks/ControllerManager.h"
 #include "merge/guides/MergeGuideLayer.h"
@@ -102,6 +104,24 @@ void HomeView::ShowHotButtonGuide(HomeButtonType type) {
         return;
     }
     ControllerManager::ClearMainTaskQueue();
+    PointAtHotButtonOnTop(type);
+}
+
+void HomeView::PointAtHotButtonOnTop(HomeButtonType type) {
+    // The player may have opened a popup while the queue played what came before, such as the build view while a won
+    // level's medals flew home. The guide's overlay lies under every popup, and its arrow, which stays where it is put,
+    // would be placed by a screen that the popup has slid aside: it waits for the home screen to be on top again, and
+    // for its interface to have slid back in.
+    constexpr float kLookSeconds = 0.5f;
+    const Ref<HomePage> page = HomePage::Instance();
+    if (AlertManager::Instance().IsHavePopView() || (page && page->IsInMove())) {
+        Tween::After(kLookSeconds, Bind(this, [this, type] { PointAtHotButtonOnTop(type); })).Unscaled();
+        return;
+    }
+    if (!_hotButtons->GetHotButtonTF(type)) {
+        Log::Error("ShowHotButtonGuide: hotButtonTF is null");
+        return;
+    }
     PointAtHotButton(type);
 }
 

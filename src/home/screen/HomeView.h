@@ -165,6 +165,8 @@ private:
     void OnBarEvent(HomeButtonType type);
     /// Points from beside the button; an arrow x, in this view's space, overrides the button's own x +/- 250.
     void PointAtHotButton(HomeButtonType type, std::optional<float> arrowX = std::nullopt);
+    /// Points at the button once no popup stands over the home screen.
+    void PointAtHotButtonOnTop(HomeButtonType type);
     GuideMainView& GuideOverlay();
     void PointAt(const Ref<GameObject>& target, std::string_view key, std::string_view file);
     Action<int> CountCoins(int rewardNum, Action<> then);

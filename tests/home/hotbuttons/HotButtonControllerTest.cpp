@@ -159,6 +159,38 @@ TEST(HotButtons, AGuideBringsBackTheButtonsThatABuildingsPopupSlidAway) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(HotButtons, AGuideStartedUnderAPopupWaitsForTheHomeScreenAndThenPointsBesideItsButton) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    HotButtonController& buttons = HomeView::Instance()->HotButtons();
+    const HomeButtonType type = FreeButtons(1).front();
+    HotButtonController::Registry().Add(0, {.Type = type,
+                                            .IsEnable = [] { return true; },
+                                            .AddressableKey = [] { return "Common/Button/HotButton"; },
+                                            .OnClick = [](const Action<>& closed) { closed(); }});
+    buttons.AddHotButton(type);
+    // The player opened the build view while the home's popups were still playing, and the guide comes after.
+    game.Tap("BottomNode/BuildBtn");
+    game.UntilView("BuildView");
+    HomeView::Instance()->ShowHotButtonGuide(type);
+    game.Wait(2);
+    EXPECT_FALSE(Driver::Find("GuideMainView/GuideArrow")) << "the guide shows under the build view";
+    game.Tap("BuildView/Close/CloseBtn");
+    game.Until("the build view closes", [] { return !Driver::Find("BuildView"); });
+    game.Wait(1);
+    const Ref<GameObject> arrow = Driver::Find("GuideMainView/GuideArrow");
+    ASSERT_TRUE(arrow) << "no guide once the home screen is on top";
+    const Ref<GameObject> button = buttons.GetHotButtonTF(type);
+    const RectTransform* home = HomeView::Instance()->Node().GetRectTransform();
+    const float arrowX = HomeView::Instance()->Node().ToLocal(arrow->Position()).x;
+    const float buttonX = HomeView::Instance()->Node().ToLocal(button->Position()).x;
+    // The arrow nods 20 towards the button.
+    EXPECT_NEAR(arrowX, buttonX - 250 + 10, 12) << "the arrow stands where the build view had moved the column";
+    EXPECT_LT(arrowX, home->LocalRect().max.x);
+    EXPECT_NEAR(arrow->Position().y, button->Position().y, 0.3f);
+}
+
 // Other buttons share a guard against double taps; the weekend gift's button stands outside it.
 TEST(HotButtons, TheWeekendGiftAnswersATapThatComesRightAfterAnotherButtons) {
     Driver game;
