@@ -1,16 +1,23 @@
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
+#include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/board/BoardSlotPage.h"
+#include "merge/config/ChessConf.h"
 #include "merge/config/ChessIds.h"
+#include "merge/config/ChessTypeConf.h"
 #include "merge/energy/EnergyAssistButton.h"
+#include "merge/guides/MergeGuideLayer.h"
 #include "merge/guides/MergeGuides.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeScene.h"
+#include "playtest/Inspector.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Monkey.h"
 #include "support/MergeTest.h"
@@ -136,6 +143,30 @@ protected:
              [] { MergePlayer::OpenShop(); }},
             {"the scissors", MergeScissors, 7, {}, pressRewardBox, 1, [] { Merge().SaveRewardToTopListA(100501); }},
             {"the stone", MergeStone, 7, {}, pressRewardBox, 1, [] { Merge().SaveRewardToTopListA(100601); }},
+            {"the item information",
+             MergeChessInfo,
+             7,
+             {},
+             nullptr,
+             1,
+             [] {
+                 constexpr int kGuidedOrder = 30;
+                 const OrderPtr order =
+                     std::make_shared<OrderData>(OrderType::Beginner, std::vector{300302}, std::vector{1001, 5});
+                 order->OrderId = kGuidedOrder;
+                 Merge().OrderList.push_back(order);
+             }},
+            {"the energy boost", MergeEnergyAssist, 10, {}, nullptr, 2},
+            {"the energy boost's second mode",
+             MergeHighEnergyAssist,
+             10,
+             {},
+             nullptr,
+             2,
+             [] {
+                 DataManager::CurrentUser().GetMergeEnergyData().Add(MergeHelper::MergeHighEnergyAssistGuideNeedEnergy);
+                 DataManager::SaveUserData();
+             }},
         };
         for (const Case& each : cases) {
             // A guide of one step has no second one to be restarted before.
@@ -162,6 +193,186 @@ protected:
 };
 
 TEST_F(MergeGuideSweepOnATallPhone, EveryBoardGuideEndsWithThePlayerFree) {
+    Sweep();
+}
+
+class MergeGuideSweepOnAShortPhone : public MergeGuideSweep {
+protected:
+    MergeGuideSweepOnAShortPhone() : MergeGuideSweep({.ScreenSize = {1080, 1620}}) {}
+};
+
+TEST_F(MergeGuideSweepOnAShortPhone, EveryBoardGuideEndsWithThePlayerFree) {
+    Sweep();
+}
+
+/// The album's guide begins on the town's page, over the album's button, and goes on inside the album over the first
+/// cell of its first chain. It is started from each state that cell can meet, and with a reward waiting further down
+/// the first tab, so that the album scrolls to it as it opens; each step is answered by a tap on what it lifts, which
+/// must be on show and free to tap. With a restart, the game is killed once the first step shows, or once the button
+/// is pressed, before the album's step. Every case must end with no guide up, the album scrolling and closing, and
+/// opening again without a guide.
+class CodexGuideSweep : public MergeGuide {
+protected:
+    using MergeGuide::MergeGuide;
+
+    enum class Restart { Never, AtTheButton, AsTheAlbumOpens };
+
+    /// The chains on the album's first tab, in its order.
+    static std::vector<EChessType> FirstTabChains() {
+        std::vector<EChessType> chains;
+        for (const auto& [type, chain] : ChessConf::Get().GetChessTypeIdDic()) {
+            if (ChessTypeConf::Get().GetGalleryRewardId(type) > 0 && !MergeHelper::IsMainProductInGallery(type) &&
+                !MergeHelper::IsBuildObjInGallery(type) && !MergeHelper::IsRewardInGallery(type)) {
+                chains.push_back(type);
+            }
+        }
+        return chains;
+    }
+
+    static int FirstOf(EChessType chain) { return ChessConf::Get().GetChessBaseItemList(chain).front()->ChessId; }
+
+    static Ref<MergeGuideLayer> ShownLayer() {
+        const Ref<GameObject> node = Playtest::Driver::Find("MergeGuideLayer");
+        const Ref<MergeGuideLayer> layer = node ? node->Get<MergeGuideLayer>() : nullptr;
+        return layer && layer->ShownStep() ? layer : nullptr;
+    }
+
+    static Ref<ScrollRect> ShownAlbumList() {
+        const Ref<GameObject> album = Playtest::Driver::Find("MergeGalleryView");
+        for (const Ref<ScrollRect>& scroll :
+             album ? album->GetAllInChildren<ScrollRect>() : std::vector<Ref<ScrollRect>>{}) {
+            if (scroll->Node().IsActive()) {
+                return scroll;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Waits for the guide's next step, looks at it as a player does, and taps what it lifts (unless `taps` is false);
+    /// answers with its text.
+    std::string TapWhatTheStepLifts(bool taps = true) {
+        Play.Until("a step of the album's guide", [] { return ShownLayer() != nullptr; });
+        Settle();
+        const Ref<MergeGuideLayer> layer = ShownLayer();
+        if (!layer) {
+            throw std::runtime_error("the album's guide went before it was answered");
+        }
+        const GuideStepConfig step = *layer->ShownStep();
+        const Ref<GameObject> lifted = layer->GetGuideButton(step.ButtonID);
+        if (!lifted) {
+            throw std::runtime_error(fmt::format("\"{}\" lifts nothing", step.GuideContent));
+        }
+        if (const Ref<ScrollRect> list = Playtest::Driver::Find("MergeGalleryView") ? ShownAlbumList() : nullptr) {
+            const Rect view = list->ViewRect().WorldRect();
+            const Rect cell = lifted->GetRectTransform()->WorldRect();
+            if (!lifted->IsActive() || cell.min.y < view.min.y || cell.max.y > view.max.y) {
+                throw std::runtime_error(fmt::format("\"{}\" lifts {}, which is out of the album's view",
+                                                     step.GuideContent, lifted->Path()));
+            }
+        }
+        // A step that any tap ends lifts a cell to show it, which may take no touch of its own.
+        const std::optional<Vec2> point = step.OpType == GuideOpType::ClickButton
+                                              ? Playtest::Inspector::TapPoint(*lifted)
+                                              : MergePlayer::PointOf(lifted->GetRectTransform()->WorldRect().Center());
+        if (!point) {
+            throw std::runtime_error(fmt::format("\"{}\" lifts {}, where no finger reaches: {}", step.GuideContent,
+                                                 lifted->Path(), Playtest::Inspector::WhyUntappable(*lifted)));
+        }
+        if (taps) {
+            Play.Tap(*point);
+        }
+        return step.GuideContent.substr(step.GuideContent.find('.') + 1);
+    }
+
+    void ExpectAlbumFree() {
+        Play.UntilView("MergeGalleryView");
+        Settle();
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        const Ref<ScrollRect> list = ShownAlbumList();
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->IsEnabled());
+        Play.Back();
+        Play.Until("the album closed", [] { return !Playtest::Driver::Find("MergeGalleryView"); });
+    }
+
+    void StartAndFollow(const std::function<void()>& mark, Restart restart) {
+        Forget(MergeGallery);
+        MergePlayer::SetLevel(ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeGalleryOpenLv));
+        Merge().ChessInfoDic.clear();
+        mark();
+        Merge().Save();
+        DataManager::CurrentUser().SetPageIndex(GameConstant::TownViewIndex);
+        DataManager::SaveUserData();
+        Crash();
+        Texts said{TapWhatTheStepLifts(restart != Restart::AtTheButton)};
+        if (restart == Restart::Never) {
+            Play.UntilView("MergeGalleryView");
+            said.push_back(TapWhatTheStepLifts());
+            EXPECT_EQ(said, (Texts{"Illustrations_1", "Illustrations_2"}));
+            ExpectAlbumFree();
+        } else {
+            // Killed with the first step on show, or as the album begins to open: the guide is not shown again.
+            Crash();
+            Play.Wait(3);
+            EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+            const Ref<GameObject> lock = Playtest::Driver::Find("MergeCodexBtn/Lock");
+            EXPECT_FALSE(lock && lock->IsActive());
+        }
+        // The album is the player's now, and opens without a guide.
+        Press("MergeCodexBtn");
+        ExpectAlbumFree();
+    }
+
+    void Sweep() {
+        const std::vector<EChessType> chains = FirstTabChains();
+        ASSERT_GE(chains.size(), 2U);
+        const int first = FirstOf(chains.front());
+        const auto mark = [](int chessId, ChessStatus status) {
+            return [=] { Merge().SaveChessInfo(chessId, status); };
+        };
+        const std::pair<const char*, std::function<void()>> cases[] = {
+            {"nothing found yet", [] {}},
+            {"the first item seen", mark(first, ChessStatus::Appear)},
+            {"the first item made, its reward waiting", mark(first, ChessStatus::Created)},
+            {"the first item's reward taken", mark(first, ChessStatus::Finish)},
+            {"a reward waiting in the first tab's last chain", mark(FirstOf(chains.back()), ChessStatus::Created)},
+        };
+        for (const auto& [what, marking] : cases) {
+            for (const auto& [restart, when] : {std::pair{Restart::Never, ""},
+                                                {Restart::AtTheButton, ", restarted at the button"},
+                                                {Restart::AsTheAlbumOpens, ", restarted as the album opens"}}) {
+                SCOPED_TRACE(fmt::format("{}{}", what, when));
+                try {
+                    StartAndFollow(marking, restart);
+                } catch (const std::runtime_error& error) {
+                    ADD_FAILURE() << error.what();
+                    return;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(CodexGuideSweep, EndsWithThePlayerFree) {
+    Sweep();
+}
+
+class CodexGuideSweepOnATallPhone : public CodexGuideSweep {
+protected:
+    CodexGuideSweepOnATallPhone() : CodexGuideSweep({.ScreenSize = {1080, 2400}}) {}
+};
+
+TEST_F(CodexGuideSweepOnATallPhone, EndsWithThePlayerFree) {
+    Sweep();
+}
+
+class CodexGuideSweepOnAShortPhone : public CodexGuideSweep {
+protected:
+    CodexGuideSweepOnAShortPhone() : CodexGuideSweep({.ScreenSize = {1080, 1620}}) {}
+};
+
+TEST_F(CodexGuideSweepOnAShortPhone, EndsWithThePlayerFree) {
     Sweep();
 }
 

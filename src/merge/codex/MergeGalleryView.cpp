@@ -140,6 +140,12 @@ void MergeGalleryView::OnShowCompleted() {
     if (!std::exchange(MergeHelper::Flags().MergeGalleryGuideInAlert, false) || tab.Lists.empty()) {
         return;
     }
+    // The step is about the first chain's first item: a reward further down has scrolled the list away from it, and
+    // the guide would point at nothing on show.
+    _scrolling.Kill();
+    tab.Scroll->StopMovement();
+    tab.Scroll->Content->SetAnchoredPosition({0, 0});
+    UpdateVisibleLists();
     const auto firstCell = Bind(this, [list = tab.Lists.front()](GuideButtonID) { return list->FirstCell(); });
     if (const auto layer =
             MergeGuideLayer::Run(GuideMainData::Instance().GetMergeGalleryGuideInAlertCfg(), firstCell)) {
