@@ -490,6 +490,33 @@ TEST_F(MergeGuide, ToTheFirstOrderEndsWhenTheOrderCannotBeServed) {
     EXPECT_EQ(Board(), (Layout{{10, 300302}}));
 }
 
+// A game killed half way through the first merges comes back with the chain at the first order's guide, which waits
+// for two like items in the middle column that the player may never make again. Serving the orders without it goes on
+// to the guides after it: the first pays too little to build, the second leads home, and a kill between the two
+// keeps that.
+TEST_F(MergeGuide, TheFirstOrdersServedWithoutTheirGuideLeadHome) {
+    DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeOrder;
+    DataManager::GetBagData().Sub(PropID::BuildGold, Held(PropID::BuildGold));
+    Merge().OrderList.clear();
+    Merge().OrderList.push_back(
+        std::make_shared<OrderData>(OrderType::Beginner, std::vector{300102}, std::vector{1001, 2}));
+    Merge().OrderList.push_back(
+        std::make_shared<OrderData>(OrderType::Beginner, std::vector{300103}, std::vector{1001, 3}));
+    Enter({{10, 300102}, {11, 300103}});
+    Press("OrderLayer/Finish");
+    Play.Wait(2);
+    EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+    Crash();
+    EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, FinishOrder);
+    Player.Enter();
+    Settle();
+    Press("OrderLayer/Finish");
+    Play.Wait(2);
+    EXPECT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeBackHome));
+    EXPECT_EQ(Follow(1), Texts{"Task_1_9"});
+    Play.UntilScene(SceneType::Room);
+}
+
 // The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
 TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
     Forget(MergeWareHouse);

@@ -401,6 +401,13 @@ void MergeGuides::CheckMergeOrderGuide() {
 
 void MergeGuides::OnOrderDelivered() {
     constexpr int kFirstTaskPrice = 5;
+    // The first order's guide waits for two like items in the middle column, which a game left half way through the
+    // first merges may never make again: once an order is served without it, what it teaches is done, and the
+    // guides after it follow as they would have.
+    if (Progress().MergeGuideID == MergeOrder) {
+        Progress().NextMegerGuide();
+        DataManager::SaveUserData();
+    }
     if (Progress().MergeGuideID == FinishOrder && DataManager::CurrentUser().CurrentBuildCoins() >= kFirstTaskPrice) {
         Progress().NextMegerGuide();
         CheckGuide(MergeBackHome);
