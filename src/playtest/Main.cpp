@@ -275,6 +275,7 @@ Job DeclareGuides(CLI::App& command) {
     const auto from = std::make_shared<int>(1);
     const auto to = std::make_shared<int>(Game::LevelConstant::MaxLevelCount);
     const auto newPlayer = std::make_shared<int>(0);
+    const auto kills = std::make_shared<bool>(false);
     const auto shots = std::make_shared<std::string>();
     const CLI::Option* oldPlayer =
         command.add_flag("--old-player")->description("Instead, leads a player from before the rescue house into it");
@@ -283,12 +284,13 @@ Job DeclareGuides(CLI::App& command) {
     command.add_option("--to-level", *to, "The last level whose lesson is tried")->capture_default_str();
     command.add_option("--new-player", *newPlayer,
                        "Instead, follows a new player's guides up to this level, restarting after each answer");
+    command.add_flag("--kills", *kills, "With --new-player, kills the game after each answer instead of closing it");
     return [=](const Options& options) {
         Driver driver(options);
         GuideSweep sweep(driver);
         sweep.ShotFolder = *shots;
         if (*newPlayer > 0) {
-            sweep.SweepNewPlayer(*newPlayer, options.Seed);
+            sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills);
         } else if (*oldPlayer) {
             sweep.SweepOldPlayer(options.Seed);
         } else {

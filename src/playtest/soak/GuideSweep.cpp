@@ -13,6 +13,7 @@
 #include "economy/wallet/LivesData.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
+#include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
 #include "match3/model/LevelConstant.h"
@@ -190,8 +191,9 @@ void GuideSweep::SweepLessons(int fromLevel, int toLevel) {
     }
 }
 
-void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
-    Try(fmt::format("a new player's guides up to level {}, restarted after each answer", untilLevel), [&] {
+void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills) {
+    const std::string leaving = kills ? "killed" : "restarted";
+    Try(fmt::format("a new player's guides up to level {}, {} after each answer", untilLevel, leaving), [&] {
         Journey player(_driver, seed);
         // Once after each step of each guide: a guide met again after its restart is then followed on.
         std::set<std::string> restartedAt;
@@ -224,10 +226,19 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed) {
                 throw std::runtime_error(fmt::format("the player got stuck: {}", GuidesShown()));
             }
             if (std::exchange(hasAnswered, false)) {
-                fmt::print(stderr, "{:.0f} s, level {}: restarted after the player did {}, to {}\n",
-                           _driver.SecondsPlayed(), standing.Level, answer, answered);
+                fmt::print(stderr, "{:.0f} s, level {}: {} after the player did {}, to {}\n", _driver.SecondsPlayed(),
+                           standing.Level, leaving, answer, answered);
+                if (kills) {
+                    _driver.Kill();
+                }
                 _driver.Restart();
             }
+        }
+        // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
+        // from ever showing, while the board itself plays on.
+        if (const GuideID reached = DataManager::CurrentUser().GetGuideData().MergeGuideID;
+            reached <= GuideID::MergeClaimReward) {
+            throw std::runtime_error(fmt::format("the merge board's first guides stopped at {}", ToInt(reached)));
         }
         ExpectFreeAtHomeAfter(player);
     });

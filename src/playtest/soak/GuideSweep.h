@@ -31,8 +31,10 @@ public:
     void SweepLessons(int fromLevel, int toLevel);
     /// A new player who follows every guide up to that level (the rescue's opening and plots, the first builds in
     /// both houses, the start views, the lessons, the merge board, its town and codex), with the game restarted after
-    /// each answer to a guide, so that every guide is met again from between two of its steps.
-    void SweepNewPlayer(int untilLevel, uint64_t seed);
+    /// each answer to a guide, so that every guide is met again from between two of its steps. With `kills`, the game
+    /// is killed there instead of closed, and keeps only what it had saved. Either way the merge board's first guides
+    /// must all have been met by that level.
+    void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false);
     /// A player from before the rescue house, who is pointed at its tab and shown its first plot: followed through,
     /// and with the game restarted after each answer.
     void SweepOldPlayer(uint64_t seed);
