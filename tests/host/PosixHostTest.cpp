@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/ports/Ports.h"
+#include "host/headless/FaultyDisk.h"
 #include "host/posix/DiskFileSystem.h"
 #include "host/posix/Installation.h"
 #include "host/posix/SaveJournal.h"
@@ -183,6 +184,41 @@ TEST(DataFolder, NothingIsWrittenOutsideThroughALinkedFolder) {
     EXPECT_FALSE(files.IsFrozen());
     EXPECT_TRUE(files.CreateDirectories(files.DataDirectory() + "/Own/Deeper"));
     EXPECT_TRUE(files.Replace(files.DataDirectory() + "/Own/Deeper/Level_1.json", "{}"));
+}
+
+// A record's name may hold a link when a kill comes between the journal and the files: the next start finishes the
+// file by renaming it over the link, as a save would have, and what the link leads to is left as it was.
+TEST(DataFolder, AJournalFinishesAFileWhoseNameIsALink) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem disk(scratch.Path() + "/saves");
+    const std::string outside = scratch.Path() + "/outside.bin";
+    const std::string record = disk.DataDirectory() + "/userdata.bin";
+    const std::string other = disk.DataDirectory() + "/mergedata.bin";
+    std::ofstream(outside) << "outside";
+    std::filesystem::create_symlink(outside, record);
+    ASSERT_TRUE(disk.Write(other, "old merge"));
+    Engine::Log::Force(false);
+    {
+        FaultyDisk faults(disk);
+        // The journal goes in, and then the disk refuses every file, as a kill there would leave them.
+        faults.BeforeRename = [&](const std::string&, const std::string& to) {
+            if (!to.ends_with(SaveJournal::kFileName)) {
+                faults.Failure = FaultyDisk::Fault::ReadOnly;
+            }
+        };
+        SaveJournal files(faults);
+        files.Replace(record, "new user");
+        files.Replace(other, "new merge");
+        files.Commit(true);
+        ASSERT_TRUE(std::filesystem::exists(disk.DataDirectory() + "/" + SaveJournal::kFileName));
+    }
+    const SaveJournal restarted(disk);
+    EXPECT_FALSE(restarted.HasChanges());
+    EXPECT_FALSE(std::filesystem::is_symlink(record));
+    EXPECT_EQ(ReadWholeFile(record), "new user");
+    EXPECT_EQ(ReadWholeFile(other), "new merge");
+    EXPECT_EQ(ReadWholeFile(outside), "outside");
+    EXPECT_FALSE(std::filesystem::exists(disk.DataDirectory() + "/" + SaveJournal::kFileName));
 }
 
 // A folder put back at a temporary name at every start is set aside each time, and only the newest few are kept.

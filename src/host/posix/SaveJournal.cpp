@@ -63,19 +63,20 @@ bool IsInFolder(std::string_view name) {
     return true;
 }
 
-/// Whether `name` in `folder` stays in it once the links on its way are followed.
+/// Whether `name` in `folder` stays in it once the links on its way are followed. A link at the name itself leads
+/// nowhere: the file is renamed over it, and what it leads to is left alone.
 bool IsResolvedInFolder(const std::string& folder, std::string_view name) {
     std::error_code error;
     const fs::path root = fs::weakly_canonical(folder, error);
     if (error) {
         return false;
     }
-    const fs::path resolved = fs::weakly_canonical(root / name, error);
+    const fs::path resolved = fs::weakly_canonical(root / fs::path(name).parent_path(), error);
     if (error) {
         return false;
     }
     const auto [inRoot, inResolved] = std::ranges::mismatch(root, resolved);
-    return inRoot == root.end() && inResolved != resolved.end();
+    return inRoot == root.end();
 }
 
 }  // namespace
