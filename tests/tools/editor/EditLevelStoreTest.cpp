@@ -51,6 +51,21 @@ TEST_F(EditLevelStore, SetsACopyThatIsNoLevelAsideAndSaysSo) {
     EXPECT_EQ(store.TotalCount(), 1850);
 }
 
+// A second copy that is no level is set aside beside the first, which is kept as it was.
+TEST_F(EditLevelStore, ACopySetAsideKeepsTheOnesSetAsideBefore) {
+    const std::vector<std::string> copies = {"{ not a level", "{}", "{ nor this"};
+    for (const std::string& copy : copies) {
+        WriteEditorFile("Level_2.json", copy);
+        EXPECT_TRUE(EditLevelManager().GetLevelCfg(2)->Empty) << copy;
+    }
+    EXPECT_EQ(_host.Files.Read(EditorFile(2) + ".unreadable"), copies[0]);
+    EXPECT_EQ(_host.Files.Read(EditorFile(2) + ".unreadable2"), copies[1]);
+    EXPECT_EQ(_host.Files.Read(EditorFile(2) + ".unreadable3"), copies[2]);
+    const std::vector<std::string> shown = Alerts();
+    ASSERT_EQ(shown.size(), copies.size());
+    EXPECT_NE(shown.back().find(EditorFile(2) + ".unreadable3"), std::string::npos) << shown.back();
+}
+
 TEST_F(EditLevelStore, SavesTheCopyAndHandsItOn) {
     EditLevelManager store;
     const auto level = store.GetLevelCfg(1);

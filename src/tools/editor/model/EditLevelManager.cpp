@@ -99,7 +99,11 @@ std::shared_ptr<EditLevelCfg> EditLevelManager::Load(int levelID) const {
 }
 
 void EditLevelManager::SetAside(int levelID, const std::string& path, const std::string& reason) const {
-    const std::string aside = path + std::string(kAsideExtension);
+    // Numbered on past the copies set aside before, which the designer may not have looked at yet.
+    std::string aside = path + std::string(kAsideExtension);
+    for (int number = 2; Ports::Files().Exists(aside); ++number) {
+        aside = fmt::format("{0}{1}{2}", path, kAsideExtension, number);
+    }
     Log::Error("EditLevelManager: {0} is no level ({1}), set aside as {2}", path, reason, aside);
     if (Ports::Files().SetAside(path, aside)) {
         ShowError(fmt::format("关卡{0}的文件无法读取, 已另存为 {1}", levelID, aside));
