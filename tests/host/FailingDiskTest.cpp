@@ -34,14 +34,15 @@ std::string HeldBy(const Engine::FileSystem& files, const std::string& data) {
     return held == "old old old" ? "old" : held == "new new new" ? "new" : held;
 }
 
-/// A save made on a disk that fails as `fail` makes it, then a kill, and a start on the disk as it is.
+/// A save made on a disk that fails as `fail` makes it, with a folder at the journal's name or not, then a kill, and a
+/// start on the disk as it is.
 struct Outcome {
     std::string AfterTheKill;
     std::string InMemory;
     std::string OnceTheDiskIsBack;
 };
 
-Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail) {
+Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail, bool isFolderAtJournal) {
     const TemporaryDirectory scratch;
     const std::string data = scratch.Path() + "/data";
     Outcome run;
@@ -49,6 +50,9 @@ Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail) {
         DiskFileSystem disk(data);
         for (size_t file = 0; file < kNames.size(); ++file) {
             disk.Replace(data + "/" + kNames[file], Save('o')[file]);
+        }
+        if (isFolderAtJournal) {
+            fs::create_directory(data + "/" + SaveJournal::kFileName);
         }
         FaultyDisk faults(disk);
         SaveJournal journal(faults);
@@ -79,7 +83,8 @@ Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail) {
 }
 
 // Whatever write the disk refuses, and however little room it has, a save goes in whole or not at all: the last whole
-// save stays on the disk, the game plays on with the new one, and saves it whole once the disk takes it.
+// save stays on the disk, the game plays on with the new one, and saves it whole once the disk takes it. So too with a
+// folder at the journal's name, where the files must not go one by one while the disk fails.
 TEST(FailingDisk, ASaveIsWholeOrNotMade) {
     Engine::Log::Force(false);
     std::vector<std::function<void(FaultyDisk&)>> faults;
@@ -92,12 +97,14 @@ TEST(FailingDisk, ASaveIsWholeOrNotMade) {
         faults.emplace_back([writes](FaultyDisk& disk) { disk.WritesLeft = writes; });
         names.push_back(fmt::format("an I/O error from write {} on", writes + 1));
     }
-    for (size_t fault = 0; fault < faults.size(); ++fault) {
-        SCOPED_TRACE(names[fault]);
-        const Outcome run = SaveOnAFailingDisk(faults[fault]);
-        EXPECT_THAT(run.AfterTheKill, testing::AnyOf("old", "new"));
-        EXPECT_EQ(run.InMemory, "new");
-        EXPECT_EQ(run.OnceTheDiskIsBack, "new");
+    for (const bool isFolderAtJournal : {false, true}) {
+        for (size_t fault = 0; fault < faults.size(); ++fault) {
+            SCOPED_TRACE(names[fault] + (isFolderAtJournal ? ", a folder at the journal's name" : ""));
+            const Outcome run = SaveOnAFailingDisk(faults[fault], isFolderAtJournal);
+            EXPECT_THAT(run.AfterTheKill, testing::AnyOf("old", "new"));
+            EXPECT_EQ(run.InMemory, "new");
+            EXPECT_EQ(run.OnceTheDiskIsBack, "new");
+        }
     }
 }
 
