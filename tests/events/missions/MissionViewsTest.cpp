@@ -170,6 +170,12 @@ TEST_F(MissionViews, AFormsOwnGuideTaskIsDueOnItsDaysAndPointsAtItsButton) {
     EXPECT_TRUE(Data().GemData->IsFinishGuide);
     EXPECT_TRUE(WeeklyMissionController::Instance().IsInGuide());
     EXPECT_FALSE(gem.IsEnable());
+    // The day's album start stands over the home screen, and the guide waits for the player to close it.
+    for (int closes = 0; closes < 5 && AlertManager::Instance().IsHavePopView(); ++closes) {
+        game.Back();
+        game.Wait(1);
+    }
+    ASSERT_FALSE(AlertManager::Instance().IsHavePopView());
     // The guide's hand goes with the tap on the button, which opens the view.
     EXPECT_TRUE(HomeView::Instance()->RemoveGuideView());
     WeeklyMissionController::Instance().SetIsInGuide(false);
