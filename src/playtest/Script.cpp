@@ -23,10 +23,10 @@
 #include "host/posix/DiskFileSystem.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "playtest/Counters.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
-#include "playtest/events/GuideAnswers.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/merge/MergePlayer.h"
 #include "playtest/merge/TownPlayer.h"
@@ -365,8 +365,8 @@ const Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2 [hold]",
      [](D driver, W words) { driver.Drag(words.Point(0), words.Point(2), words.Count() < 5); }},
     {"lift", "X Y", [](D driver, W words) { driver.Lift(words.Point(0)); }},
-    {"guide answer", "", [](D driver, W) { GuideAnswers::Answer(driver); }},
-    {"guide through", "", [](D driver, W) { GuideAnswers::Through(driver); }},
+    {"guide answer", "", [](D driver, W) { AnswerShownGuide(driver); }},
+    {"guide through", "", [](D driver, W) { AnswerGuidesThrough(driver); }},
     {"level enter", "", [](D driver, W) { LevelPlayer(driver).Enter(); }},
     {"level guide", "", [](D driver, W) { LevelPlayer(driver).FollowGuide(); }},
     {"level move", "", [](D driver, W) { LevelPlayer(driver).Move(); }},

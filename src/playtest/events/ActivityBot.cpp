@@ -18,8 +18,8 @@
 #include "events/activity/SailingMergeHelper.h"
 #include "home/guides/GuideData.h"
 #include "merge/state/MergeData.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/Progress.h"
-#include "playtest/events/GuideAnswers.h"
 #include "playtest/merge/MergePlayer.h"
 
 namespace Playtest {
@@ -57,7 +57,7 @@ public:
         _driver.Tap(_theme.IsSailing ? "MergeSailingStartView/Container/BG/OpenButton"
                                      : "MushroomStartView/Container/OpenButton");
         _driver.UntilView(ViewName());
-        GuideAnswers::Through(_driver);
+        AnswerGuidesThrough(_driver);
         _driver.UntilView(_theme.IsSailing ? "HelpMergeSailingView" : "HelpMushroomView");
         _driver.Wait(3);
         _driver.Back();

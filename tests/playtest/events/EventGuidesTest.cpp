@@ -7,9 +7,9 @@
 
 #include "app/views/AlertManager.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
-#include "playtest/events/GuideAnswers.h"
 
 namespace Playtest {
 namespace {
@@ -164,25 +164,25 @@ TEST_P(EventGuide, EndsWithThePlayerFree) {
     Game::AlertManager& opened = Game::AlertManager::Instance();
     ASSERT_TRUE(opened.IsHavePopView()) << "the staging opens no view";
     const std::string view = TopView();
-    ASSERT_EQ(GuideAnswers::Shown() || Driver::Find("MergeGuideLayer"), GetParam().IsShown)
+    ASSERT_EQ(ShownGuideStep() || Driver::Find("MergeGuideLayer"), GetParam().IsShown)
         << (GetParam().IsShown ? "the staging shows no guide" : "a guide cut short comes again");
     try {
         if (GetParam().MidGuide) {
-            GuideAnswers::Answer(game);
+            AnswerShownGuide(game);
             GetParam().MidGuide(game);
         }
-        EXPECT_EQ(GuideAnswers::Through(game) > 0 || GetParam().MidGuide, GetParam().IsShown);
+        EXPECT_EQ(AnswerGuidesThrough(game) > 0 || GetParam().MidGuide, GetParam().IsShown);
     } catch (const std::exception& failure) {
         FAIL() << failure.what();
     }
-    EXPECT_EQ(GuideAnswers::Shown(), std::nullopt);
+    EXPECT_EQ(ShownGuideStep(), std::nullopt);
     // Free: Back leaves the view that the guide was on, and whatever it opened on the way.
     Game::AlertManager& popups = Game::AlertManager::Instance();
     for (int backs = 0; backs < kMostBacks && popups.IsHavePopView() && Driver::Find(view); ++backs) {
         game.Back();
         game.Wait(1.5f);
         // What the guide opened has gone, and the guide may go on from there.
-        GuideAnswers::Through(game);
+        AnswerGuidesThrough(game);
     }
     if (!GetParam().TakesBackAfter && Driver::Find(view)) {
         game.Tap(view + "/Close");
