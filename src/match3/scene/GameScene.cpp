@@ -3,6 +3,7 @@
 #include "match3/scene/GameScene.h"
 
 #include "match3/scene/LevelHooks.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
 
 #include "app/config/DataConfig.h"
 #include "app/data/DataManager.h"
@@ -110,6 +111,11 @@ void GameScene::ConnectBoard() {
     board.OnDidCollectGoal += Bind(this, &GameScene::OnDidCollectGoal);
     board.OnUpdateGoal += Bind(this, [this](GoalType goalType) { _gameLeftUI->UpdateGoal(goalType); });
     board.OnDidExplodeBonusEffect += Bind(this, &GameScene::OnDidExplodeBonusEffect);
+    board.OnDidMakeEffect += Bind(this, [this](const ElementPtr& special) {
+        if (_guideLayer) {
+            _guideLayer->DidMakeEffect(special);
+        }
+    });
     board.OnCollectCoin += Bind(this, [this] { _gameLeftUI->AddBonusCoins(1); });
     board.OnDisableTouch += Bind(this, [this] { EnableInput(false); });
     board.OnEnableTouch += Bind(this, [this] { EnableInput(_gameData->Status <= GameStatus::Playing); });

@@ -95,13 +95,14 @@ void LevelPlayer::FollowGuideStep() {
             _driver.UntilView("ElementGuideView");
             AnswerGuide(_driver, "tapped the board", [this] { TapCell({0, 0}); });
         }
-    } else if (step->TouchTiles.size() > 1) {
-        const TilePos from = step->TouchTiles[0];
-        const TilePos to = step->TouchTiles[1];
+    } else if (guide->TouchTiles().size() > 1) {
+        // The player follows the cells that the lesson lights.
+        const TilePos from = guide->TouchTiles()[0];
+        const TilePos to = guide->TouchTiles()[1];
         AnswerGuide(_driver, fmt::format("swapped {},{} with {},{}", from.Row, from.Col, to.Row, to.Col),
                     [&] { _driver.Drag(PointOf(from), PointOf(to)); });
-    } else if (step->TouchTiles.size() == 1) {
-        const TilePos cell = step->TouchTiles[0];
+    } else if (guide->TouchTiles().size() == 1) {
+        const TilePos cell = guide->TouchTiles()[0];
         AnswerGuide(_driver, fmt::format("tapped {},{}", cell.Row, cell.Col), [&] { TapCell(cell); });
     } else if (step->MaskBooster != PropID::None) {
         const Ref<BoosterButton> button = Scene().GetGameRightUI()->GetBoosterButton(step->MaskBooster);

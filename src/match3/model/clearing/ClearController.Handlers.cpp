@@ -61,6 +61,7 @@ void ClearController::ClearCombineToEffect(const Ref<ElementNode>& node) {
     FlyCombinedPieces(*node);
     const Ref<ElementNode> special = ReplaceWithEffect(node, node->Match().CombineEffectType);
     _page.AddSpecialElement(special->Data());
+    _board.OnDidMakeEffect.Run(special->SharedData());
     TakeUp(special, MatchStatus::Borning);
     special->SetActive(false);
 

@@ -71,6 +71,21 @@ void LevelGuideLayer::ShowCurrentStep(bool immediately) {
         return;
     }
     _repairDoneToNextStep = false;
+    std::vector<TilePos> touchTiles = step->TouchTiles;
+    std::vector<TilePos> maskTiles = step->MaskTiles;
+    // A step that points at the piece its move made follows that piece, which may have fallen while the board
+    // settled; when something set it off on the way, the step has nothing left to point at.
+    if (const ElementPtr made = std::exchange(_madeEffect, nullptr);
+        made && touchTiles.size() == 1 && touchTiles.front() == _madeEffectAt) {
+        const TilePage& page = _scene->GetTilePageLayer()->Page();
+        if (page.GetElementAt(made->Pos) != made || !made->IsEffect()) {
+            ++_step;
+            ShowCurrentStep(immediately);
+            return;
+        }
+        std::ranges::replace(maskTiles, _madeEffectAt, made->Pos);
+        touchTiles.front() = made->Pos;
+    }
     // A level being tried out from the editor has no texts for its steps until they are written: such a step shows
     // its cells without a text box.
     const bool hasText = !_scene->GetGameData().IsPlayTest || GuideContent::HasText(step->GuideContentKey());
@@ -88,7 +103,7 @@ void LevelGuideLayer::ShowCurrentStep(bool immediately) {
     _skipButton->Node().SetActive(!step->TouchTiles.empty() && !Cache::Instance().IsHelpGame);
 
     ClearMask();
-    AddMaskTiles(step->MaskTiles);
+    AddMaskTiles(maskTiles);
     std::ranges::for_each(step->MaskRects, [this](Rect rect) { AddMaskRectAt(rect); });
     if (step->MaskGoals) {
         MaskGoals();
@@ -100,7 +115,7 @@ void LevelGuideLayer::ShowCurrentStep(bool immediately) {
         MaskTilePageLayer();
     }
 
-    SetTouchTiles(step->TouchTiles);
+    SetTouchTiles(std::move(touchTiles));
     // The shuffle has no cell to aim at, so a tap moves its lesson on.
     _touchToNextStep = _touchTiles.empty() && (!_maskBoosterButton || _maskTilePageLayer);
     HiddenHand();
@@ -144,6 +159,14 @@ void LevelGuideLayer::DidUseBooster(PropID) {
 void LevelGuideLayer::DidExchangeElements() {
     if (!_touchTiles.empty()) {
         NextStepWhenSettled();
+    }
+}
+
+void LevelGuideLayer::DidMakeEffect(const ElementPtr& special) {
+    // The move's own match comes first: it is made before the board reports the move.
+    if ((_repairDoneToNextStep || !_touchTiles.empty()) && !_madeEffect) {
+        _madeEffect = special;
+        _madeEffectAt = special->Pos;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "economy/wallet/PropID.h"
 #include "home/guides/widgets/GuideLayer.h"
 #include "match3/model/levelfile/GuideCfg.h"
+#include "match3/model/matching/MatchInfo.h"
 
 namespace Game {
 
@@ -18,12 +19,16 @@ public:
     void EndGuide() override;
     /// The step on show; none while the board is settling between two.
     const GuideStepCfg* ShownStep() const { return _repairDoneToNextStep ? nullptr : CurrentStep(); }
+    /// The cells that the step on show lets the player touch.
+    const std::vector<TilePos>& TouchTiles() const { return _touchTiles; }
 
     // What the player has done, as the scene reports it.
     void DidSelectedBoosterButton(PropID booster);
     void DidUseBooster(PropID booster);
     void DidExchangeElements();
     void DidRepairElements();
+    /// A match has made a special piece.
+    void DidMakeEffect(const ElementPtr& special);
 
     bool OnTouchBegan(const ZDTouchPtr& touch) override;
     void OnTouchMoved(const ZDTouchPtr& touch) override;
@@ -62,6 +67,9 @@ private:
     PropID _selectedBoosterType = PropID::None;
     bool _maskTilePageLayer = false;
     std::vector<TilePos> _touchTiles;
+    /// The first special piece made since the move that ended a step, and the cell where it was made.
+    ElementPtr _madeEffect;
+    TilePos _madeEffectAt;
 
     Ref<GameObject> _maskUILayer;
     Ref<GameObject> _selectedEff;

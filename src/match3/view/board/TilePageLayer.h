@@ -30,6 +30,8 @@ public:
     /// A goal's count has gone up.
     Event<GoalType> OnUpdateGoal;
     Event<EffectType, TilePos> OnDidExplodeBonusEffect;
+    /// A match has made this special piece.
+    Event<const ElementPtr&> OnDidMakeEffect;
     Event<> OnCollectCoin;
     Event<> OnDisableTouch;
     Event<> OnEnableTouch;
