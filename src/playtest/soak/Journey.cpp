@@ -1,5 +1,7 @@
 #include "playtest/soak/Journey.h"
 
+#include <map>
+
 #include "app/config/ConfigManager.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -8,6 +10,9 @@
 #include "app/views/AlertManager.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "home/guides/GuideConstant.h"
@@ -144,6 +149,7 @@ void Journey::PlayFor(double seconds) {
 
 void Journey::PlayUntilHome(double mostSeconds) {
     const double end = _driver.SecondsPlayed() + mostSeconds;
+    _isHeadingHome = true;
     PlayWhile([this, end] {
         const Ref<HomeView> home = HomeView::Instance();
         // A guide on show is the game's to lead the player by first, and a panel of rewards waits for its tap.
@@ -151,6 +157,7 @@ void Journey::PlayUntilHome(double mostSeconds) {
                                                   !AlertManager::Instance().IsHavePopView() && !ShownGuideOverlay() &&
                                                   !HomeScreen::RewardsAwaitTap() && !Driver::Find("StoreSheet"));
     });
+    _isHeadingHome = false;
 }
 
 void Journey::PlayWhile(const std::function<bool()>& isDone) {
@@ -191,7 +198,8 @@ void Journey::Act() {
     } else if (ShownGuideOverlay()) {
         // A tap counts only once the guide has moved on: one that stays as it was holds the player, a fault.
         FollowGuideOverlay(_driver, [this](const std::string& deed) { OnDeed(deed); });
-    } else if (GuideMainData::Instance().HasMergeGuide() || _mergeMovesLeft > 0 || MergeScene::Current()) {
+    } else if (GuideMainData::Instance().HasMergeGuide() || _mergeMovesLeft > 0 || _isAwaitingLives ||
+               MergeScene::Current()) {
         VisitMergeBoard();
     } else if (Driver::Find("LevelGuideLayer") || Driver::Find("ElementGuideView")) {
         OnDeed("follow the lesson");
@@ -229,11 +237,20 @@ void Journey::AnswerPopup() {
     if (isNamed("PlayOnView") && KeepGoing(*popup)) {
         return;
     }
+    // Out of lives at a level that was lost, the player leaves it for the merge board rather than ask for a retry
+    // that the lives cannot pay.
+    constexpr const char* kFailViews[] = {"LevelFailView", "LevelCoinsFailView"};
+    if (std::ranges::any_of(kFailViews, isNamed) && HasBoardToPassTheTime()) {
+        OnDeed("leave the level for the merge board: " + popup->Name());
+        _driver.Back();
+        return;
+    }
     if (std::ranges::any_of(kOffers, isNamed)) {
         OnDeed("decline " + popup->Name());
         _driver.Back();
-        // Asked to pay for a retry: a player without money comes back once the lives have grown again.
-        if (DataManager::CurrentUser().GetLivesData().IsEmptyReal()) {
+        // Asked to pay for a retry: a player without money comes back once the lives have grown again, or passes the
+        // time on the merge board, which the lost level's view gives the way to once it is back.
+        if (DataManager::CurrentUser().GetLivesData().IsEmptyReal() && !HasBoardToPassTheTime()) {
             WaitForLives();
         }
     } else if (!Press(kWaysOn) && !Press(kPlayButtons) && !World::FindFirst<GameScene>()) {
@@ -278,6 +295,10 @@ void Journey::ChooseAtHome() {
     } else if (user.UnlockedLevelID >= std::max(GuideConstant::OpenMergeLevel(), _levelOfNextMergeVisit)) {
         _levelOfNextMergeVisit = user.UnlockedLevelID + kLevelsBetweenMergeVisits;
         _mergeMovesLeft = kMergeMovesOfAVisit;
+    } else if (HasBoardToPassTheTime() && !_isHeadingHome) {
+        OnDeed("play the merge board until the lives are back");
+        _isAwaitingLives = true;
+        _mergeMovesLeft = std::max(_mergeMovesLeft, 1);
     } else if (user.GetLivesData().IsEmptyReal()) {
         WaitForLives();
     } else {
@@ -323,6 +344,13 @@ void Journey::VisitMergeBoard() {
             return;
         }
     }
+    if (_isAwaitingLives) {
+        // Back once the lives are, or once the player makes for home.
+        LivesData& lives = DataManager::CurrentUser().GetLivesData();
+        const bool areBack = lives.IsFullReal() || lives.IsInUnlimitedReal();
+        _isAwaitingLives = !areBack && !_isHeadingHome && !_driver.IsBedtime();
+        _mergeMovesLeft = _isAwaitingLives ? std::max(_mergeMovesLeft, 1) : 0;
+    }
     if (_mergeMovesLeft == 0 && MergeBot::IsAtBoard() && !GuideMainData::Instance().HasMergeGuide()) {
         Leave();
     } else if (_mergeBot.Act()) {
@@ -339,6 +367,11 @@ void Journey::Leave() {
         OnDeed("back");
         _driver.Back();
     }
+}
+
+bool Journey::HasBoardToPassTheTime() const {
+    return DataManager::CurrentUser().UnlockedLevelID >= GuideConstant::OpenMergeLevel() &&
+           DataManager::CurrentUser().GetLivesData().IsEmptyReal();
 }
 
 void Journey::WaitForLives() {
@@ -471,6 +504,36 @@ void Journey::Fumble() {
     const Vec2 point = Vec2(_dice.Value(), _dice.Value()) * Screen::Size();
     OnDeed(fmt::format("fumble at {:.0f} {:.0f}", point.x, point.y));
     _driver.Tap(point);
+}
+
+std::string Journey::LeftToDo() {
+    std::vector<std::string> left;
+    if (DataManager::CurrentUser().UnlockedLevelID >= GuideConstant::OpenMergeLevel()) {
+        using enum MergeMove::Kind;
+        const MergeMove move = MergePlanner::Plan();
+        // Making room (a sale, the storehouse) is no way on by itself.
+        static const std::map<MergeMove::Kind, std::string_view> kWaysOnTheBoard = {
+            {Serve, "an order to serve"},
+            {Build, "a building to finish"},
+            {Merge, "a merge"},
+            {Use, "an item to tap"},
+            {Claim, "a reward to take"},
+            {Feed, "a producer to feed"},
+            {Fetch, "a twin in the storehouse"},
+            {FetchProducer, "a producer in the storehouse"},
+            {Upgrade, "a producer to upgrade"}};
+        if (const auto way = kWaysOnTheBoard.find(move.What); way != kWaysOnTheBoard.end()) {
+            left.push_back(fmt::format("{} on the merge board, with {} energy", way->second,
+                                       DataManager::CurrentUser().GetMergeEnergyData().RealMergeEnergy()));
+        }
+    }
+    for (const RoomData* room : {&DataManager::GetCurRoom(), &DataManager::GetHelpCurRoom()}) {
+        if (CanBuildIn(*room)) {
+            left.push_back(
+                fmt::format("a task of room {} that its {} pay for", room->RoomID, EnumName(room->Currency())));
+        }
+    }
+    return Strings::Join(left, "; ");
 }
 
 std::string Journey::ToJson() const {

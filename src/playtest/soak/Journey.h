@@ -39,6 +39,10 @@ public:
     void PlayUntilHome(double mostSeconds);
 
     bool IsSound() const { return !_isStuck && _errors.empty(); }
+    /// What the player could still do now without a life, as the save reads: a move on the merge board (a merge, an
+    /// order to serve, a producer that the energy left can tap), or a task that the funds pay for; empty when there is
+    /// nothing.
+    static std::string LeftToDo();
     /// The errors met since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::string ToJson() const;
@@ -55,6 +59,8 @@ private:
     void VisitMergeBoard();
     void Leave();
     void WaitForLives();
+    /// Whether the lives are out while the merge board is open, where a player passes the time until they are back.
+    bool HasBoardToPassTheTime() const;
     /// Taps, for a spender, one of the buttons on show that open an event or the shop: on the home screen's two
     /// columns and its coin bar, or on a scene's own board (the air drop, the duel, the hairy orders, the super light
     /// ball, the music hall, the win streak). False when none is on show.
@@ -79,6 +85,10 @@ private:
     std::vector<std::string> _errors;
     int _levelOfNextMergeVisit = 0;
     int _mergeMovesLeft = 0;
+    /// The player is on the merge board for as long as the lives take to grow back.
+    bool _isAwaitingLives = false;
+    /// Set while the player makes for the home screen, where no new turn on the board begins.
+    bool _isHeadingHome = false;
     int _idleActs = 0;
     /// The popup that the spender last bought on, and how often.
     std::string _spentOn;
