@@ -254,6 +254,25 @@ struct Session {
     }
 };
 
+/// What the player has moved since the morning: the standing, the merge board's items cell by cell, and the energy
+/// that the game counts as spent today. A day that moves none of them while something was left to do was wasted by
+/// the player, however busy its steps looked.
+struct DayMark {
+    Journey::Standing Standing;
+    std::vector<std::pair<int, int>> Board;
+
+    static DayMark Now() {
+        DayMark mark{Journey::Standing::Now(), {}};
+        for (const auto& [cell, item] : MergeData::Current().ChessMap) {
+            mark.Board.emplace_back(cell, item ? item->Id : -1);
+        }
+        // The map keeps the order in which the cells were filled, which a move back and forth changes.
+        std::ranges::sort(mark.Board);
+        return mark;
+    }
+    bool operator==(const DayMark&) const = default;
+};
+
 /// What is on show, as the inspector lists it.
 std::string ScreenTree() {
     std::string tree;
@@ -305,6 +324,7 @@ void YearRun::Play(const Options& options) const {
             driver.DeviceClockBack();
         }
         const auto began = std::chrono::steady_clock::now();
+        const DayMark morningMark = DayMark::Now();
         std::vector<std::string> faults;
         std::string skipped;
         int keenEnergy = -1;
@@ -383,6 +403,14 @@ void YearRun::Play(const Options& options) const {
             stops = true;
         }
 
+        GameStats& stats = DataManager::Instance().GetGameStats();
+        stats.CheckTATodayStats();
+        if (DayMark::Now() == morningMark && stats.GetCurMergeEnergyCost() == 0) {
+            if (const std::string left = Journey::LeftToDo(); !left.empty()) {
+                faults.push_back("the player moved nothing all day, though it could have: " + left);
+            }
+        }
+
         const UserData& user = DataManager::CurrentUser();
         const BagData& bag = user.GetBagData();
         const Journey::Standing standing = Journey::Standing::Now();
@@ -415,11 +443,7 @@ void YearRun::Play(const Options& options) const {
         currencies.Set("Lives", user.GetLivesData().RealLive());
         currencies.Set("Energy", user.GetMergeEnergyData().RealMergeEnergy());
         line.Set("currencies", std::move(currencies));
-        {
-            GameStats& stats = DataManager::Instance().GetGameStats();
-            stats.CheckTATodayStats();
-            line.Set("merge_energy_spent", stats.GetCurMergeEnergyCost());
-        }
+        line.Set("merge_energy_spent", stats.GetCurMergeEnergyCost());
         if (keenEnergy >= 0) {
             line.Set("keen_merge_energy", keenEnergy);
         }

@@ -13,6 +13,8 @@
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/WalletHooks.h"
 #include "events/album/CardPackData.h"
+#include "home/guides/GuideConstant.h"
+#include "home/guides/GuideMainData.h"
 #include "home/scene/HomePage.h"
 #include "home/screen/HomeView.h"
 #include "home/story/PlotView.h"
@@ -24,6 +26,7 @@
 
 namespace Playtest {
 namespace {
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -152,6 +155,30 @@ TEST(YearRun, ADayEndsAtBedtimeWhateverThePlayerWaitsFor) {
     const double pastBedtime = game.WorldSeconds() - *game.Bedtime;
     EXPECT_GE(pastBedtime, 0);
     EXPECT_LT(pastBedtime, kLastDeedSeconds);
+}
+
+// A day that moves nothing is the player's fault only while something was left that needs no life: a task that the
+// funds pay for, or a move on the merge board once it is open. A player with neither has truly nothing to do.
+TEST(YearRun, WhatIsLeftToDoWithoutLivesIsATaskThePlayerCanPayOrAMoveOnTheOpenBoard) {
+    Driver game;
+    Progress::SkipTo(Game::GuideConstant::OpenMergeLevel() - 1);
+    Game::BagData& bag = Game::DataManager::CurrentUser().GetBagData();
+    for (const Game::PropID funds : {Game::PropID::Star, Game::PropID::MagicStick}) {
+        bag.Sub(funds, bag.GetPropCount(funds), false);
+    }
+    EXPECT_EQ(Journey::LeftToDo(), "");
+    bag.Add(Game::PropID::Star, 1000, false);
+    EXPECT_THAT(Journey::LeftToDo(), HasSubstr("that its Star pay for"));
+    bag.Sub(Game::PropID::Star, 1000, false);
+
+    // Past the board's guides, with its energy whole.
+    MergeBot bot(game);
+    bot.Begin();
+    bot.PlayUntil([] { return !Game::GuideMainData::Instance().HasMergeGuide() && MergeBot::IsAtBoard(); });
+    for (const Game::PropID funds : {Game::PropID::Star, Game::PropID::MagicStick}) {
+        bag.Sub(funds, bag.GetPropCount(funds), false);
+    }
+    EXPECT_THAT(Journey::LeftToDo(), AllOf(HasSubstr("on the merge board, with"), Not(HasSubstr("pay for"))));
 }
 
 /// At the end of a day of a player past level 300, on the home screen, with the album's round on and its pack due.
