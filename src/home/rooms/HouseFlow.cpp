@@ -25,6 +25,7 @@
 #include "home/story/PlotOpenView.h"
 #include "home/story/PlotView.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/MainTaskController.h"
 
 namespace Game {
 
@@ -137,6 +138,8 @@ Routine ShowHelpRoomOpenAni(int roomId) {
 }
 
 Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
+    // The offer's popup has closed, but its task goes on until the room's first plot has been played.
+    const MainTaskController::ShowHold hold;
     constexpr float kSparksSeconds = 0.9f;
     constexpr int kRoomThatOpensTheHouse = 2;
     const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();

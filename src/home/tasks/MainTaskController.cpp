@@ -74,10 +74,10 @@ void MainTaskController::Watch(int run, bool sawView, float quietSeconds) {
     if (run != _runSerial || _runningTask == EMainTaskType::None) {
         return;
     }
-    // A panel of rewards that waits for the player's tap holds the screen as a popup does, and so does the guide to
-    // the album's button, whose task waits for the album to close.
+    // A panel of rewards that waits for the player's tap holds the screen as a popup does, and so do the guide to
+    // the album's button, whose task waits for the album to close, and a show that the task holds without a popup.
     const bool isViewOpen = AlertManager::Instance().IsHavePopView() || RewardsEffect::IsBusy() ||
-                            static_cast<bool>(Cache::Instance().CardGuideCallBack);
+                            static_cast<bool>(Cache::Instance().CardGuideCallBack) || ShowHold::IsAny();
     sawView = sawView || isViewOpen;
     quietSeconds = isViewOpen ? 0 : quietSeconds;
     if (quietSeconds >= (sawView ? kAfterViewSeconds : kWithoutViewSeconds)) {

@@ -9,6 +9,20 @@ namespace Game {
 /// A queue of popups, filled once and then run one at a time. A running task keeps its queue alive.
 class MainTaskController : public std::enable_shared_from_this<MainTaskController> {
 public:
+    /// Held by what a running task shows without a popup, such as the journey to a room just unlocked and its
+    /// opening: the queue does not take the task for stalled while any is held.
+    class ShowHold {
+    public:
+        ShowHold() { ++_held; }
+        ~ShowHold() { --_held; }
+        ShowHold(const ShowHold&) = delete;
+        ShowHold& operator=(const ShowHold&) = delete;
+        static bool IsAny() { return _held > 0; }
+
+    private:
+        static inline int _held = 0;
+    };
+
     /// Runs once, when the queue has run empty.
     Event<> OnCompletedAllTasks;
 

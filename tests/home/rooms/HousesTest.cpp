@@ -295,6 +295,42 @@ TEST(Houses, TheNextRescueWaitsLongerAfterAPageChange) {
     }
 }
 
+// A game closed between a room's gift and the offer of the next offers it as a task of the next entry's queue. Its
+// popup closes long before the task ends: the journey to the new room, its opening and its first plot follow, and the
+// queue waits for them all, so that the task completes once, at the end, and nothing of the queue shows in between.
+TEST(Houses, TheOfferOfTheNextRoomIsOneTaskUntilItsFirstPlotHasPlayed) {
+    for (const auto& [house, roomId] : {std::pair{Help, 1}, std::pair{Help, 2}, std::pair{Main, 2}}) {
+        SCOPED_TRACE(fmt::format("{} {}", house == Help ? "rescue" : "room", roomId));
+        Driver game;
+        Playtest::Progress::SkipTo(5);
+        Playtest::Progress::EnterRoom(house, roomId, 0);
+        game.UntilScene(SceneType::Room);
+        game.Wait(5);
+        Playtest::Progress::EnterRoom(house, roomId, DataManager::GetCurRoom().TaskCount());
+        DataManager::GetCurRoom().FinishLastPlot();
+        DataManager::GetCurRoom().ClaimReward();
+        ControllerManager::ClearMainTask();
+        ControllerManager::InitMainTask();
+        ControllerManager::RunMainTask();
+        const auto queue = ControllerManager::GetMainTaskController();
+        game.UntilView(house == Help ? "HelpUnlockNewRoomView" : "UnlockNewRoomView");
+        game.Wait(1);
+        game.Tap("Container/PlayBtn");
+        game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
+        EXPECT_EQ(queue->GetCurrentTaskType(),
+                  house == Help ? EMainTaskType::UnlockNewHelpRoom : EMainTaskType::UnlockNewRoom);
+        while (Driver::Find("PlotView")) {
+            if (Driver::Find("PlotView/SkipBtn")) {
+                game.Tap("PlotView/SkipBtn");
+            }
+            game.Wait(1);
+        }
+        game.Wait(5);
+        EXPECT_EQ(queue->GetCurrentTaskType(), EMainTaskType::None);
+        EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+    }
+}
+
 // Once a finished room's gift has gone, the chrome slides away (half a second), the screen breathes 0.2 s before the
 // next room is offered, and touch comes back 0.2 s after the offer.
 TEST(Houses, TheNextRoomIsOfferedAfterABreathOnceTheGiftHasGone) {
