@@ -11,6 +11,8 @@ using namespace Engine;
 namespace {
 
 constexpr int kUserCancelled = 1;
+/// The order book cannot be written: an order it does not hold would be known to nobody after a quit.
+constexpr int kSystemUnavailable = 2;
 
 std::string BookFile() {
     return Ports::Files().DataDirectory() + "/standin-orders.json";
@@ -50,10 +52,13 @@ void StoreStandIn::Checkout(const std::string& sku) {
     if (const std::optional<int> errorCode = Strings::ParseInt(outcome)) {
         Fail(sku, *errorCode);
     } else if (outcome == "pending") {
-        Book({sku}, 1);
-        _backstage.Defer([this, sku] { _listener.OnPurchasePending(sku); });
-    } else {
-        Pay({sku});
+        if (Book({sku}, 1)) {
+            _backstage.Defer([this, sku] { _listener.OnPurchasePending(sku); });
+        } else {
+            Fail(sku, kSystemUnavailable);
+        }
+    } else if (!Pay({sku})) {
+        Fail(sku, kSystemUnavailable);
     }
 }
 
@@ -65,11 +70,26 @@ void StoreStandIn::Fail(const std::string& sku, int errorCode) {
     _backstage.Defer([=, this] { _listener.OnPurchaseFailed(sku, errorCode); });
 }
 
-StoreStandIn::Order StoreStandIn::Book(const std::vector<std::string>& skus, int quantity) {
+bool StoreStandIn::Pay(const std::vector<std::string>& skus, int quantity) {
+    const std::optional<Order> order = Book(skus, quantity);
+    if (order) {
+        Deliver(*order);
+    }
+    return order.has_value();
+}
+
+std::optional<StoreStandIn::Order> StoreStandIn::Book(const std::vector<std::string>& skus, int quantity) {
     // The time keeps ids apart even when the book has been lost.
     const Order order{fmt::format("test-{:.0f}-{}", Ports::Clock().UnixSeconds(), ++_orderCount), skus, quantity};
     _unfinished.push_back(order);
-    SaveBook();
+    if (!SaveBook()) {
+        // Taken only in memory, the order would be lost at the next quit, paid for and never delivered again.
+        _unfinished.pop_back();
+        // What waits to reach the disk is the book without it, so that it is not delivered once the disk is back.
+        SaveBook();
+        _backstage.Record("store refused " + order.FirstProductID());
+        return std::nullopt;
+    }
     _backstage.Record("store booked " + order.FirstProductID());
     return order;
 }
@@ -85,7 +105,7 @@ void StoreStandIn::FinishTransaction(const std::string& transactionID, bool) {
     _backstage.Record("store finished " + transactionID);
 }
 
-void StoreStandIn::SaveBook() const {
+bool StoreStandIn::SaveBook() const {
     JsonData book;
     book.Set("count", _orderCount);
     JsonData& unfinished = book.Set("unfinished", JsonData::NewObject());
@@ -97,9 +117,14 @@ void StoreStandIn::SaveBook() const {
     if (Ports::Files().IsRefused(BookFile())) {
         // The orders it holds were never read: they stay for a start that can read them.
         Log::Warning("{} cannot be read (the disk refuses it), and is not written over", BookFile());
-        return;
+        return false;
     }
-    Ports::Files().Replace(BookFile(), book.ToJson(2));
+    // Until the disk has it, the book is only in memory, and a quit would lose it.
+    if (!Ports::Files().Replace(BookFile(), book.ToJson(2)) || !Ports::Files().Sync()) {
+        Log::Warning("{} cannot be written", BookFile());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Host

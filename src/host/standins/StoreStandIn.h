@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/JsonData.h"
 #include "engine/ports/Settings.h"
 #include "engine/ports/StorePort.h"
@@ -13,8 +15,9 @@ class StoreStandIn final : public Engine::StorePort {
 public:
     StoreStandIn(Backstage& backstage, const Engine::Settings& settings) : _backstage(backstage), _settings(settings) {}
 
-    /// Books a paid order, as if it had been bought elsewhere, and delivers it.
-    void Pay(const std::vector<std::string>& skus, int quantity = 1) { Deliver(Book(skus, quantity)); }
+    /// Books a paid order, as if it had been bought elsewhere, and delivers it. False, with nothing booked or
+    /// delivered, when the order book cannot be written.
+    bool Pay(const std::vector<std::string>& skus, int quantity = 1);
 
     void Init(Listener listener) override;
     void SetShowsFailures(bool shows) override { _showsFailures = shows; }
@@ -29,9 +32,11 @@ public:
 private:
     void Checkout(const std::string& sku);
     void Fail(const std::string& sku, int errorCode);
-    Order Book(const std::vector<std::string>& skus, int quantity);
+    /// The order, once the book on disk holds it; nothing when the book cannot be written.
+    std::optional<Order> Book(const std::vector<std::string>& skus, int quantity);
     void Deliver(const Order& order);
-    void SaveBook() const;
+    /// Whether the book on disk now holds the unfinished orders.
+    bool SaveBook() const;
 
     Backstage& _backstage;
     const Engine::Settings& _settings;

@@ -7,6 +7,7 @@
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
 #include "economy/shop/ShopOffers.h"
+#include "engine/ports/Ports.h"
 #include "framework/coding/ZDDecoder.h"
 #include "support/FailingDisk.h"
 #include "support/HomeTest.h"
@@ -85,9 +86,11 @@ struct FaultyDiskPurchase {
 class FaultyDiskPurchaseTest : public PurchaseTest, public testing::WithParamInterface<FaultyDiskPurchase> {};
 
 TEST_P(FaultyDiskPurchaseTest, AnOrderSavedOnceTheDiskIsBackIsGrantedOnce) {
-    Play.SetDiskFault(GetParam().Fault);
     IAPManager::Instance().Register();
-    Pay({GetParam().Sku});
+    // The store has booked the order when the disk fails under the game.
+    ASSERT_TRUE(Services().Store.Pay({GetParam().Sku}));
+    Play.SetDiskFault(GetParam().Fault);
+    Play.Wait(0.2f);
     EXPECT_EQ(Held(PropID::Gold), GetParam().Coins);
     Play.SetDiskFault(Host::FaultyDisk::Fault::None);
     Play.Wait(3);
@@ -113,6 +116,60 @@ INSTANTIATE_TEST_SUITE_P(EventsAndCoins, FaultyDiskPurchaseTest, testing::Values
                              }
                              return cases;
                          }()));
+
+/// How the store's own order book cannot be written, which the store sees when it books a purchase.
+enum class Unbookable { Full, ReadOnly, Frozen, Unreadable };
+
+class UnbookablePurchaseTest : public PurchaseTest, public testing::WithParamInterface<Unbookable> {
+protected:
+    void Buy() {
+        BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+        Play.UntilView("ShopView");
+        Play.Tap("Product301/BuyBtn");
+        Play.Tap("StoreSheet/Buy");
+    }
+};
+
+// An order that the store cannot write down would be known to nobody after a quit, paid for and never delivered
+// again: it is not taken.
+TEST_P(UnbookablePurchaseTest, IsRefusedAndALaterOneGoesThrough) {
+    using enum Host::FaultyDisk::Fault;
+    switch (GetParam()) {
+        case Unbookable::Full: Play.SetDiskFault(Full); break;
+        case Unbookable::ReadOnly: Play.SetDiskFault(ReadOnly); break;
+        case Unbookable::Frozen: Ports::Files().Freeze("the saves cannot be read"); break;
+        case Unbookable::Unreadable:
+            // A book that the disk refuses to read may hold orders, and is not written over.
+            ASSERT_TRUE(Ports::Files().Replace(Ports::Files().DataDirectory() + "/standin-orders.json",
+                                               R"({"count": 0, "unfinished": {}})"));
+            Play.SetUnreadable({"standin-orders.json"});
+            Start();
+            break;
+    }
+    Buy();
+    Play.Wait(1);
+    EXPECT_THAT(Journal("phone toast"), ElementsAre(EndsWith("The test store could not take the order (error 2).")));
+    EXPECT_THAT(Journal("store failed"), ElementsAre(EndsWith(" 2")));
+    EXPECT_THAT(Journal("store delivered"), IsEmpty());
+    EXPECT_EQ(Held(PropID::Gold), 0);
+    EXPECT_FALSE(Driver::Find("BuySuccessView"));
+
+    // The disk comes back: the next start, where nothing is owed, and the next purchase.
+    Play.SetDiskFault(None);
+    Play.SetUnreadable({});
+    Start();
+    IAPManager::Instance().Register();
+    Play.Wait(1);
+    EXPECT_THAT(Journal("store delivered"), IsEmpty());
+    Buy();
+    Play.UntilView("BuySuccessView");
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    EXPECT_THAT(Journal("store finished"), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, UnbookablePurchaseTest,
+                         testing::Values(Unbookable::Full, Unbookable::ReadOnly, Unbookable::Frozen,
+                                         Unbookable::Unreadable));
 
 // An order waits for the next view that sells, and a mini pack's time runs on meanwhile: one that finds its pack gone
 // pays its row's coins, which is no fault.
