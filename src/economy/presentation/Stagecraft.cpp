@@ -85,10 +85,17 @@ Tween Spring(const Ref<GameObject>& object, float from, float seconds) {
 }
 
 Tween Count(TweenTarget owner, int from, int to, std::function<void(int)> show) {
+    constexpr float kSeconds = 0.5f;
+    constexpr float kOneUpSeconds = 0.1f;
+    return Count(std::move(owner), from, to, static_cast<double>(to) - from == 1 ? kOneUpSeconds : kSeconds,
+                 std::move(show));
+}
+
+Tween Count(TweenTarget owner, int from, int to, float seconds, std::function<void(int)> show) {
     const double difference = static_cast<double>(to) - from;
-    return Tween::Value(
-        std::move(owner), 0.f, 1, difference == 1 ? 0.1f : 0.5f,
-        [from, difference, show = std::move(show)](float share) { show(FloorToInt(from + difference * share)); });
+    return Tween::Value(std::move(owner), 0.f, 1, seconds, [from, difference, show = std::move(show)](float share) {
+        show(FloorToInt(from + difference * share));
+    });
 }
 
 void Tap() {

@@ -35,8 +35,11 @@ void PlayClip(const GameObject& root, std::string_view path, std::string_view cl
 void SetOpacity(GameObject& object, float opacity);
 /// Snaps the object to the scale `from` and lets it spring back to 1.
 Tween Spring(const Ref<GameObject>& object, float from, float seconds);
-/// Reports the numbers from one amount to another, as a counter rolls through them.
+/// Reports the numbers from one amount to another, as a counter rolls through them: in half a second, or a tenth of
+/// one when it only goes up by one.
 Tween Count(TweenTarget owner, int from, int to, std::function<void(int)> show);
+/// The same over a time of its own, however far it goes.
+Tween Count(TweenTarget owner, int from, int to, float seconds, std::function<void(int)> show);
 /// A light haptic pulse.
 void Tap();
 /// A sound with a light haptic pulse.

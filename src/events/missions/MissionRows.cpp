@@ -205,7 +205,7 @@ void MissionTaskRow::PlayCompleteEffect(Action<> onComplete) {
         .Id(CompleteEffectId())
         .Append(Tween::Value(fill, fill->Width(), *full, kFillSeconds, [fill](float width) { fill->SetWidth(width); })
                     .Ease(Ease::OutQuad))
-        .Join(Stagecraft::Count(this, _task->CurrentProgress, target,
+        .Join(Stagecraft::Count(this, _task->CurrentProgress, target, kFillSeconds,
                                 [this, target](int count) { Write(_progressText, Fraction(count, target)); })
                   .Ease(Ease::OutQuad))
         .OnComplete(Game::Bind(this, [this, fill, full = *full, target, finish] {

@@ -289,7 +289,7 @@ void WeeklyMission2View::PlayScoreProgressAnimation() {
         .Id(_doTweenScoreProgressId)
         .Append(Tween::Value(fill, fill->Width(), width, kScoreSeconds, [fill](float value) { fill->SetWidth(value); })
                     .Ease(Ease::OutQuad))
-        .Join(Stagecraft::Count(this, from, score,
+        .Join(Stagecraft::Count(this, from, score, kScoreSeconds,
                                 [this](int count) {
                                     if (_scoreText) {
                                         _scoreText->SetText(fmt::format("{}/{}", count, kScoreMax));

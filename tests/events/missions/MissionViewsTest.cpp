@@ -5,8 +5,10 @@
 #include "app/scenes/SceneType.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "assets/ResManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/missions/MissionRows.h"
 #include "events/missions/MissionTasks.h"
 #include "events/missions/WeeklyMissionController.h"
 #include "framework/language/ZDLanguageManager.h"
@@ -179,6 +181,55 @@ TEST_F(MissionViews, AFormsOwnGuideTaskIsDueOnItsDaysAndPointsAtItsButton) {
     // The guide's hand goes with the tap on the button, which opens the view.
     EXPECT_TRUE(HomeView::Instance()->RemoveGuideView());
     WeeklyMissionController::Instance().SetIsInGuide(false);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A row's count rolls as long as its bar fills, the last step too: the notice of a task one short of its target still
+// reads one short halfway through.
+TEST_F(MissionViews, ARowCountsAsLongAsItsBarFills) {
+    for (const bool isPuzzle : {false, true}) {
+        SCOPED_TRACE(isPuzzle ? "puzzle" : "gem");
+        WeeklyMissionTask task;
+        task.TaskType = WeeklyMissionTaskType::MergeCount;
+        task.CurrentProgress = 24;
+        task.StageTargets = {25, 50, 75, 100};
+        task.StageClaimed.assign(task.StageTargets.size(), false);
+        const Ref<GameObject> tip = ResManager::PrefabInstantiate(
+            isPuzzle ? "Alert/Common/WeeklyMission/MissionsItemTip2" : "Alert/Common/WeeklyMission/MissionsItemTip1",
+            AlertManager::Instance().TopTransform());
+        const Ref<GameObject> item = tip->Child("MissionsItem");
+        Ref<MissionTaskRow> row;
+        if (isPuzzle) {
+            item->Get<WeeklyMission2TaskItem>()->Init(task, 0, 1, false);
+            row = item->Get<WeeklyMission2TaskItem>();
+        } else {
+            item->Get<WeeklyMissionTaskItem>()->Init(task, 0, 1);
+            row = item->Get<WeeklyMissionTaskItem>();
+        }
+        const auto count = item->Find<Engine::Text>("TaskRoot/Task/ProgressText");
+        ASSERT_TRUE(count);
+        row->PlayCompleteEffect();
+        game.Wait(0.25f);
+        EXPECT_EQ(count->GetText(), "24/25") << "halfway";
+        game.Wait(0.35f);
+        EXPECT_EQ(count->GetText(), "25/25");
+        tip->Destroy();
+    }
+}
+
+// The score bar's number rolls for as long as the bar grows.
+TEST_F(PuzzleMissionViews, TheScoreCountsAsLongAsItsBarGrows) {
+    const Ref<GameObject> view = Open(AlertType::WeeklyMission2View);
+    ASSERT_TRUE(view);
+    const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
+    ASSERT_TRUE(score);
+    game.Tap("Missions/Missions1");
+    const std::string reached = fmt::format("{}/3000", Data().PuzzleData->Score);
+    // The first magnifier lands half a second after the tap, and the bar grows for 0.83 s from then.
+    game.Wait(1.1f);
+    EXPECT_NE(score->GetText(), reached) << "still counting";
+    game.Wait(0.5f);
+    EXPECT_EQ(score->GetText(), reached);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
