@@ -1,5 +1,8 @@
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "engine/ui/Text.h"
+#include "framework/language/ZDLocalizedString.h"
+#include "merge/codex/GalleryChessList.h"
 #include "merge/config/ChessConf.h"
 #include "merge/info/ItemInfo.h"
 #include "merge/info/ItemInfoView.h"
@@ -89,6 +92,23 @@ TEST_F(MergePanels, AnAlbumRewardIsSavedWithItsClaim) {
     Crash();
     EXPECT_EQ(Merge().GetChessInfoStatus(kTag), ChessStatus::Finish);
     EXPECT_EQ(Energy(), 101);
+}
+
+TEST_F(MergePanels, AnAlbumListIsHeadedByItsNameFollowedAtOnceByWhatIsClaimedOfIt) {
+    MergePlayer::SetLevel(10);
+    Merge().SaveChessInfo(kTag, ChessStatus::Created);
+    Playtest::TownPlayer(Play).Enter();
+    Press("MergeCodexBtn");
+    Play.Tap("MergeGalleryView/RewardBg");
+    const EChessType type = ChessConf::Get().GetChessType(kTag);
+    const std::string title = ZDLocalizedString::Localized(fmt::format("Illustrations.{}", ToInt(type)),
+                                                           "IllustrationsText/IllustrationsText.xml") +
+                              fmt::format("(1/{})", ChessConf::Get().GetChessTypeNum(type));
+    std::vector<std::string> titles;
+    for (const Ref<GalleryChessList>& list : World::FindAll<GalleryChessList>()) {
+        titles.push_back(list->Node().Find<Text>("TopLine/Text")->GetText());
+    }
+    EXPECT_THAT(titles, testing::Contains(title));
 }
 
 }  // namespace

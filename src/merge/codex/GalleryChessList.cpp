@@ -63,7 +63,7 @@ void GalleryChessList::SplashChessTypeTxt() const {
     const std::string name = ZDLocalizedString::Localized(fmt::format("Illustrations.{}", ToInt(_chessType)),
                                                           "IllustrationsText/IllustrationsText.xml");
     Child<Text>("TopLine/Text")
-        ->SetText(fmt::format("{} ({}/{})", name, MergeData::Current().GetFinishChessNum(_chessType),
+        ->SetText(fmt::format("{}({}/{})", name, MergeData::Current().GetFinishChessNum(_chessType),
                               ChessConf::Get().GetChessTypeNum(_chessType)));
 }
 
