@@ -1,5 +1,6 @@
 #include "app/util/Cache.h"
 #include "app/views/AlertManager.h"
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "engine/ui/Text.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "merge/codex/GalleryChessList.h"
@@ -109,6 +110,19 @@ TEST_F(MergePanels, AnAlbumListIsHeadedByItsNameFollowedAtOnceByWhatIsClaimedOfI
         titles.push_back(list->Node().Find<Text>("TopLine/Text")->GetText());
     }
     EXPECT_THAT(titles, testing::Contains(title));
+}
+
+// Closing the album lets the game atlas go when nothing draws from it any more, as closing the shop does.
+TEST_F(MergePanels, ClosingTheAlbumLetsAnIdleGameAtlasGo) {
+    MergePlayer::SetLevel(10);
+    Playtest::TownPlayer(Play).Enter();
+    DynamicAtlasMgr& atlases = DynamicAtlasMgr::Instance();
+    Press("MergeCodexBtn");
+    atlases.GetDynamicAtlasByType(DynamicAtlasType::Game);
+    ASSERT_TRUE(atlases.HasAtlas(DynamicAtlasType::Game));
+    Press("MergeGalleryView/Container/Bg/Title/Close");
+    EXPECT_FALSE(Playtest::Driver::Find("MergeGalleryView") && Playtest::Driver::Find("MergeGalleryView")->IsActive());
+    EXPECT_FALSE(atlases.HasAtlas(DynamicAtlasType::Game));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "merge/codex/MergeGalleryView.h"
 
+#include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/bars/EnergyBar.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "engine/ui/layout/LayoutController.h"
@@ -71,6 +72,8 @@ void MergeGalleryView::OnEnable() {
 void MergeGalleryView::OnDisable() {
     BaseView::OnDisable();
     ZDEventCenter::Instance().RemoveListeners(*this);
+    // The chains' pictures go with the popup, unless something on show still draws from them.
+    DynamicAtlasMgr::Instance().TryDestroyGameAtlas();
 }
 
 void MergeGalleryView::ReinvokeInOnEnable() {
