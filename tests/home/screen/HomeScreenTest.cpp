@@ -22,9 +22,11 @@
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/rooms/data/RoomListConfig.h"
 #include "home/scene/HomePage.h"
@@ -34,6 +36,7 @@
 #include "home/screen/ContinuePrompt.h"
 #include "home/screen/HomeView.h"
 #include "home/screen/MainView.h"
+#include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "host/posix/Installation.h"
@@ -113,6 +116,60 @@ TEST_F(HomeScreen, TheSignOfRoomsToComeWaitsForTheLastRoom) {
         const Ref<GameObject> sign = list->Find("Viewport/Content/AreasUnOpenItem/Sign");
         ASSERT_TRUE(sign);
         EXPECT_EQ(sign->IsActiveSelf(), isLast);
+    }
+}
+
+// A room finished since the list was last seen fills its card's bar over a second before the card shows as
+// finished, and the name stands out in its house's colours.
+TEST_F(HomeScreen, ARoomFinishedOutOfSightFillsItsCardBeforeItShowsFinished) {
+    using enum StoryBuildingType;
+    constexpr int kRoom = 7;
+    const struct {
+        StoryBuildingType House{};
+        const char* List = nullptr;
+        Color Shadow, Outline;
+    } houses[] = {
+        {Main, "AreaScrollView", Color::Bytes(201, 5, 72), Color::Bytes(157, 6, 42)},
+        {Help, "HelpScrollView", Color::Bytes(94, 13, 171), Color::Bytes(94, 13, 171)},
+    };
+    for (const auto& [house, listName, shadow, outline] : houses) {
+        SCOPED_TRACE(listName);
+        Playtest::Progress::EnterRoom(house, kRoom, 0);
+        RoomData& room = DataManager::GetCurRoom();
+        Playtest::Progress::EnterRoom(house, kRoom, room.TaskCount() - 1);
+        MainView::Instance()->OnMoveToPage(GameConstant::AreaViewIndex);
+        game.Wait(1);
+        const Ref<GameObject> list = Driver::Find(listName);
+        ASSERT_TRUE(list && list->IsActive());
+        const Ref<GameObject> card = list->Find(fmt::format("Viewport/Content/{}", kRoom))->ChildAt(0);
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(card->Child("Progress")->IsActiveSelf());
+        const Ref<GameObject> name = card->Child("AreaName");
+        EXPECT_EQ(Engine::Outline::PlainShadowOn(*name)->EffectColor, shadow);
+        EXPECT_EQ(name->Get<Engine::Outline>()->EffectColor, outline);
+
+        list->SetActive(false);
+        room.GetTaskData(room.TaskCount())->Status = TaskStatus::Completed;
+        room.DidClaimReward = true;
+        room.Save();
+        UserData& user = DataManager::CurrentUser();
+        if (house == Help) {
+            user.GetHelpData().NextRoom();
+            user.UpdateCurHelpRoomId(kRoom + 1);
+        } else {
+            user.GetStoryData().NextRoom();
+            user.UpdateCurMainRoomId(kRoom + 1);
+        }
+        DataManager::SaveUserData();
+        list->SetActive(true);
+        game.Wait(0.5f);
+        EXPECT_TRUE(card->Child("Progress")->IsActiveSelf()) << "still filling";
+        EXPECT_FALSE(card->Child("EnterBtnMiddle")->IsActiveSelf());
+        game.Wait(0.6f);
+        EXPECT_FALSE(card->Child("Progress")->IsActiveSelf());
+        EXPECT_TRUE(card->Child("EnterBtnMiddle")->IsActiveSelf()) << "finished once full";
+        MainView::Instance()->OnMoveToPage(GameConstant::HomeViewIndex);
+        game.Wait(1);
     }
 }
 

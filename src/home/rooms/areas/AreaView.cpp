@@ -114,8 +114,9 @@ void AreaView::CreateItem(const Ref<GameObject>& slot, int areaId) {
     const Ref<GameObject> card = _itemPool.back();
     _itemPool.pop_back();
     card->SetParent(slot);
-    card->SetActive(true);
+    // Drawn for its room before it shows, so that it does not start on what its last room had.
     card->Get<AreasListItem>()->SetData(House(), areaId);
+    card->SetActive(true);
 }
 
 void AreaView::ItemRecycle(const Ref<GameObject>& card) {

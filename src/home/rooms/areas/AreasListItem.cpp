@@ -15,9 +15,6 @@
 namespace Game {
 
 void AreasListItem::Awake() {
-    const Ref<GameObject> name = Child("AreaName");
-    _outlineColor = name->Get<Outline>()->EffectColor;
-    _shadowColor = Outline::PlainShadowOn(*name)->EffectColor;
     for (const char* button : {"EnterBtn", "EnterBtnMiddle"}) {
         ButtonManager::AddListener(Child<ZDButton>(button), Bind(this, [this] { EnterRoom(); }));
     }
@@ -29,30 +26,40 @@ void AreasListItem::SetData(StoryBuildingType house, int areaId) {
     ResetStatus();
 }
 
-// What was built since the page was last seen grows on the bar.
+// What was built since the page was last seen grows on the bar, and a room finished since then fills it before it
+// shows as finished.
 void AreasListItem::OnEnable() {
     constexpr float kGrowSeconds = 1;
+    constexpr int kFull = 100;
     if (_areaId == 0) {
         return;
     }
-    const RoomData& room = HighestRoom();
-    if (_status == AreaStatus::Lock && GetNewStatus() != AreaStatus::Lock) {
+    const AreaStatus status = GetNewStatus();
+    if (status == AreaStatus::Lock || _status == AreaStatus::Finish) {
+        return;
+    }
+    if (_status == AreaStatus::Lock) {
         // A room opened since the card was drawn fills its bar from nothing.
-        ResetStatus();
+        Draw(AreaStatus::Building);
         _oldProgress = 0;
     }
-    if (_status == AreaStatus::Building && room.RoomID == _areaId && room.Progress() < _oldProgress) {
+    const RoomData& room = HighestRoom();
+    const int target = status == AreaStatus::Finish ? kFull : room.Progress();
+    if (target < _oldProgress) {
         Log::Error("UpdateProgress back!! {}", _areaId);
         return;
     }
-    if (_status == AreaStatus::Building && room.RoomID == _areaId && room.Progress() > _oldProgress) {
-        const int from = std::exchange(_oldProgress, room.Progress());
-        _growth = Tween::Sequence(this)
-                      .Append(RoomProgress::Grow(Child("Progress"), from, room, kGrowSeconds))
-                      .OnComplete(Bind(this, &AreasListItem::ResetStatus));
-    } else {
-        ResetStatus();
+    if (target == _oldProgress) {
+        return;
     }
+    const int from = std::exchange(_oldProgress, target);
+    _growth = Tween::Sequence(this)
+                  .Append(RoomProgress::Grow(Child("Progress"), from, target, room.ProgressText(), kGrowSeconds))
+                  .OnComplete(Bind(this, [this] {
+                      if (GetNewStatus() == AreaStatus::Finish) {
+                          Draw(AreaStatus::Finish);
+                      }
+                  }));
 }
 
 const RoomData& AreasListItem::HighestRoom() const {
@@ -68,9 +75,13 @@ AreaStatus AreasListItem::GetNewStatus() const {
 }
 
 void AreasListItem::ResetStatus() {
+    Draw(GetNewStatus());
+}
+
+void AreasListItem::Draw(AreaStatus status) {
     const bool isHelp = _house == StoryBuildingType::Help;
     _growth.Kill();
-    _status = GetNewStatus();
+    _status = status;
     Child<ZDLocalizedText>("AreaName")
         ->SetLocalized(RoomListConfig::Of(_house).Row(_areaId).RoomName,
                        isHelp ? LocalizedFileTag::HelpAreaName : LocalizedFileTag::RoomName);
@@ -84,7 +95,8 @@ void AreasListItem::ResetStatus() {
     RoomProgress::Show(*Child("Progress"), HighestRoom());
 }
 
-// A locked room is drawn in cold greys, the picture a shade bluer than its frame.
+// A locked room is drawn in cold greys, the picture a shade bluer than its frame. In colour, the name stands out in the
+// house's crimson, or the rescues' violet.
 void AreasListItem::SetGray(bool isGray) const {
     constexpr Color kLockedTint = Color::Bytes(213, 222, 255);
     constexpr Color kLockedPicture = Color::Bytes(208, 211, 255);
@@ -92,6 +104,10 @@ void AreasListItem::SetGray(bool isGray) const {
     constexpr Color kLockedOutline = Color::Bytes(47, 60, 82);
     constexpr Color kLock = Color::Bytes(214, 217, 245);
     constexpr Color kWhite{1, 1, 1, 1};
+    constexpr Color kHouseShadow = Color::Bytes(201, 5, 72);
+    constexpr Color kHouseOutline = Color::Bytes(157, 6, 42);
+    constexpr Color kRescueEdge = Color::Bytes(94, 13, 171);
+    const bool isHelp = _house == StoryBuildingType::Help;
     for (const char* path : {"SmallImage", "FrameImage", "TitleImg"}) {
         Child<Image>(path)->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
         Child<Image>(path)->SetColor(isGray ? kLockedTint : kWhite);
@@ -103,8 +119,8 @@ void AreasListItem::SetGray(bool isGray) const {
     const Ref<GameObject> name = Child("AreaName");
     name->Get<Text>()->SetMaterial(isGray ? MaterialManager::GrayMaterial() : nullptr);
     name->Get<Text>()->SetColor(isGray ? kLockedTint : kWhite);
-    name->Get<Outline>()->EffectColor = isGray ? kLockedOutline : _outlineColor;
-    Outline::PlainShadowOn(*name)->EffectColor = isGray ? kLockedShadow : _shadowColor;
+    name->Get<Outline>()->EffectColor = isGray ? kLockedOutline : isHelp ? kRescueEdge : kHouseOutline;
+    Outline::PlainShadowOn(*name)->EffectColor = isGray ? kLockedShadow : isHelp ? kRescueEdge : kHouseShadow;
 }
 
 void AreasListItem::EnterRoom() const {

@@ -20,14 +20,12 @@ private:
 
     const RoomData& HighestRoom() const;
     void ResetStatus();
+    void Draw(AreaStatus status);
     void SetGray(bool isGray) const;
     void EnterRoom() const;
 
     StoryBuildingType _house = StoryBuildingType::Main;
     int _areaId = 0;
-    /// The name's edges as the template draws them in colour.
-    Color _outlineColor;
-    Color _shadowColor;
     AreaStatus _status = AreaStatus::Lock;
     int _oldProgress = 0;
     Tween _growth;

@@ -21,9 +21,13 @@ void Show(GameObject& bar, const RoomData& room) {
 }
 
 Tween Grow(const Ref<GameObject>& bar, int fromPercent, const RoomData& room, float seconds) {
-    return Tween::Value(bar, static_cast<float>(fromPercent), static_cast<float>(room.Progress()), seconds,
+    return Grow(bar, fromPercent, room.Progress(), room.ProgressText(), seconds);
+}
+
+Tween Grow(const Ref<GameObject>& bar, int fromPercent, int toPercent, std::string count, float seconds) {
+    return Tween::Value(bar, static_cast<float>(fromPercent), static_cast<float>(toPercent), seconds,
                         [bar](float percent) { PlaceHandle(*bar, percent); })
-        .OnComplete(Bind(bar, [bar, count = room.ProgressText()] { bar->Child<Text>("Text")->SetText(count); }));
+        .OnComplete(Bind(bar, [bar, count = std::move(count)] { bar->Child<Text>("Text")->SetText(count); }));
 }
 
 }  // namespace Game::RoomProgress

@@ -9,5 +9,7 @@ namespace Game::RoomProgress {
 void Show(GameObject& bar, const RoomData& room);
 /// Grows the bar from a percentage. The count changes when it has arrived.
 Tween Grow(const Ref<GameObject>& bar, int fromPercent, const RoomData& room, float seconds);
+/// The same up to a percentage of its own, with the count given.
+Tween Grow(const Ref<GameObject>& bar, int fromPercent, int toPercent, std::string count, float seconds);
 
 }  // namespace Game::RoomProgress
