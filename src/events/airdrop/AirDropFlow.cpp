@@ -100,7 +100,7 @@ bool AirDropFlow::TryOpen() {
     return true;
 }
 
-void AirDropFlow::TryProcessAirDropOnProduce(int productId, int slotId, int energySpent) {
+void AirDropFlow::TryProcessAirDropOnProduce(int productId, int slotId, int energySpent, bool fliesGasoline) {
     // Only a tap that spent energy, in a run that was open before it did, earns gasoline.
     if (!std::exchange(TapMayFuel(), false) || energySpent < 1) {
         return;
@@ -111,7 +111,7 @@ void AirDropFlow::TryProcessAirDropOnProduce(int productId, int slotId, int ener
     }
     const bool paid = AirDropData::Current().AddGasolineAndHasRewardToClaim(gasoline) && PayReachedTiers(slotId);
     const Ref<BoardSlotPage>& board = BoardSlotPageMgr::Page();
-    if (!board) {
+    if (!board || !fliesGasoline) {
         return;
     }
     const std::vector<Vec3> landing = board->GetRewardPosListBySlotIdList({slotId}, Vec3());

@@ -56,14 +56,14 @@ void BoardSlotPage::CreateItemFlyToBoardByProduct(Vec3 startPosition, int slotId
     SpawnProduct(startPosition, slotId, chessId, chessId, {});
 }
 
-void BoardSlotPage::CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId,
+bool BoardSlotPage::CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId,
                                                        EnergyAssistType assist) {
     const MergeData& merge = MergeData::Current();
     const int refund = MergeHelper::EnergyCostOf(assist) - 1;
     if (refund == 0 || !merge.IsHaveChessInOrder(chessId) || merge.IsHaveThisChess(chessId)) {
         const int top = ChessConf::Get().GetMaxLevelChessIdByType(ChessConf::Get().GetChessType(chessId));
         SpawnProduct(startPosition, slotId, chessId, std::min(chessId + MergeHelper::LevelsSkippedBy(assist), top), {});
-        return;
+        return true;
     }
     // An order wants the very level that the assist would skip, so it is given as it is and the rest paid back.
     SpawnProduct(startPosition, slotId, chessId, chessId, Bind(this, [this, slotId, refund] {
@@ -73,6 +73,7 @@ void BoardSlotPage::CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int s
                  }));
     DataManager::CurrentUser().GetMergeEnergyData().Add(refund);
     DataManager::SaveUserData();
+    return false;
 }
 
 void BoardSlotPage::CreateBubbleItemFlyToBoard(Vec3 startPosition, int slotId, int chessId) {

@@ -92,7 +92,9 @@ public:
     // New items (BoardSlotPage.Spawn.cpp). Each is on the saved board from the start of its flight.
     void CreateItemFlyToBoard(Vec3 startPosition, int slotId, int chessId);
     void CreateItemFlyToBoardByProduct(Vec3 startPosition, int slotId, int chessId);
-    void CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId, EnergyAssistType assist);
+    /// False when an order wants the very product, which is then given as it is with the extra energy paid back: such a
+    /// flight is followed by nothing of the producer's own.
+    bool CreateItemFlyToBoardByEnergyAssist(Vec3 startPosition, int slotId, int chessId, EnergyAssistType assist);
     void CreateBubbleItemFlyToBoard(Vec3 startPosition, int slotId, int chessId);
     /// Reads the stored setting, not the wallet.
     static bool ReturnEnergyStats();

@@ -110,8 +110,8 @@ void ProduceItem::Produce(int slotId, int energySpent) {
     const int product = Producer().ReturnRandomParoduct();
     // Counted first, so that the save which the flight makes holds both the product and the use.
     Producer().AddUseNum();
-    Board().CreateItemFlyToBoardByEnergyAssist(Node().Position(), slotId, product, Assist());
-    MergeHooks::Instance().Produced.Run(product, slotId, energySpent);
+    const bool isFollowed = Board().CreateItemFlyToBoardByEnergyAssist(Node().Position(), slotId, product, Assist());
+    MergeHooks::Instance().Produced.Run(product, slotId, energySpent, isFollowed);
 }
 
 bool ProduceItem::CheckConsumeResult() {

@@ -15,8 +15,9 @@ class OrderData;
 struct MergeHooks {
     static MergeHooks& Instance() { return Global<MergeHooks>(); }
 
-    /// A producer has sent out an item: its id, the cell it flies to, and the energy that went into it.
-    Event<int, int, int> Produced;
+    /// A producer has sent out an item: its id, the cell it flies to, the energy that went into it, and whether what
+    /// the producer shows after a landing follows this one (not when an assisted tap was paid back).
+    Event<int, int, int, bool> Produced;
     /// Two items have merged: the new item's id and its cell.
     Event<int, int> Merged;
     /// An order has been generated and may be given extra rewards, by the power passed with it.

@@ -157,5 +157,31 @@ TEST_F(AirDrop, TheTapThatOpensTheRunEarnsNoGasoline) {
     EXPECT_FALSE(Drop().CouldOpenAirDrop());
 }
 
+// A tap of the energy assist whose product an order wants is given the plain product and paid back its extra energy:
+// its gasoline still counts, but none flies from it.
+TEST_F(AirDrop, AnAssistedTapThatIsPaidBackFliesNoGasoline) {
+    Enter({{kMiddle, kTrunk}});
+    OpenWith(0);
+    Press("EnergyAssist");
+    ASSERT_EQ(Merge().EnergyAssistType, EnergyAssistType::Double);
+    const struct {
+        const char* tap;
+        int wanted, gasoline;
+        bool flies;
+    } taps[] = {{"assisted", kTag2, 2, true}, {"paid back", kTag, 4, false}};
+    for (const auto& [tap, wanted, gasoline, flies] : taps) {
+        SCOPED_TRACE(tap);
+        AskOnlyFor({wanted});
+        Player.UseCell(kMiddle);
+        bool flown = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            Play.Step();
+            flown = flown || Playtest::Driver::Find("AirDropGasolineReward");
+        }
+        EXPECT_EQ(Drop().CurrentGasoline, gasoline);
+        EXPECT_EQ(flown, flies);
+    }
+}
+
 }  // namespace
 }  // namespace Game
