@@ -129,12 +129,35 @@ Routine ShowFirstHelpRoomOpen() {
     }
 }
 
-/// The journey to a far-off rescue, which covers the change of room.
-Routine ShowHelpRoomOpenAni(int roomId) {
-    if (const auto journey = Instantiate(fmt::format("HelpOpen/Open_{}", roomId))) {
-        co_await Seconds(journey->Child<Animation>(".")->Length("Travel"));
-        journey->Destroy();
+/// The way to the next rescue, from the tap that set off on it.
+struct Departure {
+    /// The room that it leads to; 0 before the tap.
+    int RoomId = 0;
+    /// The journey to a far-off rescue, while it plays.
+    Ref<GameObject> Journey;
+};
+
+Departure& Leaving() {
+    return Global<Departure>();
+}
+
+Routine Travel(Ref<GameObject> journey) {
+    co_await Seconds(journey->Child<Animation>(".")->Length("Travel"));
+    journey->Destroy();
+}
+
+/// The home scene swaps the room as it hears of it. A journey covers the change; without one, the loading screen does.
+void SetOffFor(StoryBuildingType house, const RoomData& room) {
+    constexpr float kLoadingSeconds = 1;
+    if (RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID)) {
+        if (const auto journey = Instantiate(fmt::format("HelpOpen/Open_{}", room.RoomID))) {
+            Leaving().Journey = journey;
+            Run(Travel(journey));
+        }
+    } else if (house == Help) {
+        LoadingScene::ShowLoading(kLoadingSeconds);
     }
+    ZDEventCenter::Instance().PostEvent(house == Help ? DataConstant::EnterNextHelpRoom : DataConstant::EnterNextRoom);
 }
 
 Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
@@ -143,16 +166,12 @@ Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
     constexpr float kSparksSeconds = 0.9f;
     constexpr int kRoomThatOpensTheHouse = 2;
     const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
-    constexpr float kLoadingSeconds = 1;
     const bool isJourney = RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID);
-    if (isJourney) {
-        co_await ShowHelpRoomOpenAni(room.RoomID);
-    } else if (house == Help) {
-        // A rescue without a journey loads behind the loading screen.
-        LoadingScene::ShowLoading(kLoadingSeconds);
+    // A rescue is set off for at the tap that closes its offer; a room of the house once the offer has gone.
+    if (house != Help || std::exchange(Leaving().RoomId, 0) != room.RoomID) {
+        SetOffFor(house, room);
     }
-    // The home scene hears this, and swaps the room.
-    ZDEventCenter::Instance().PostEvent(house == Help ? DataConstant::EnterNextHelpRoom : DataConstant::EnterNextRoom);
+    co_await Until([] { return !Leaving().Journey; });
     co_await Until([] { return IResources::Active() != nullptr; });
     if (!isJourney && house == Help) {
         LoadingScene::HideLoading();
@@ -254,6 +273,14 @@ void HouseFlow::ShowAreaCompleteView() {
         Run(OfferNextRoom(house, {}, true));
     } else if (ApplicationHelper::IsVersionUpdate()) {
         AlertManager::Instance().PopView(AlertType::VersionUpdateTip);
+    }
+}
+
+void HouseFlow::SetOffForNewRoom(StoryBuildingType house) {
+    if (house == Help) {
+        const RoomData& room = DataManager::GetCurHelpMaxRoom();
+        Leaving().RoomId = room.RoomID;
+        SetOffFor(house, room);
     }
 }
 

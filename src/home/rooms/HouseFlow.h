@@ -20,6 +20,9 @@ public:
     static void JudgeShowUnlockView(StoryBuildingType house, Action<> then);
     /// A completion gift has landed on the bars, with the input still locked.
     static void ShowAreaCompleteView();
+    /// The player has taken up the offer of the next rescue: the journey to it starts, and the home scene swaps the
+    /// room under it. Nothing for the house, whose room changes once the offer has gone.
+    static void SetOffForNewRoom(StoryBuildingType house);
     /// Shows the room that has just been unlocked, and plays its opening.
     static void EnterNewRoom(StoryBuildingType house, Action<> then);
 

@@ -1,3 +1,4 @@
+#include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
@@ -16,6 +17,7 @@
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomData.h"
 #include "home/rooms/popups/BuildGiftView.h"
+#include "home/rooms/popups/UnlockNewRoomView.h"
 #include "home/scene/HomePage.h"
 #include "home/story/PlotView.h"
 #include "home/story/StoryData.h"
@@ -329,6 +331,41 @@ TEST(Houses, TheOfferOfTheNextRoomIsOneTaskUntilItsFirstPlotHasPlayed) {
         EXPECT_EQ(queue->GetCurrentTaskType(), EMainTaskType::None);
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
     }
+}
+
+// The tap that takes up the next rescue sets off for it at once: the home scene hears of the new room as the journey
+// starts, under the offer that is still closing, and a second tap sets off for nothing more.
+TEST(Houses, TheRescueIsSetOffForAtTheTapThatTakesItUp) {
+    // The rescue after it is far off.
+    constexpr int kJourneyFrom = 4;
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Help, kJourneyFrom, 0);
+    game.UntilScene(SceneType::Room);
+    game.Wait(5);
+    Playtest::Progress::EnterRoom(Help, kJourneyFrom, DataManager::GetCurRoom().TaskCount());
+    DataManager::GetCurRoom().FinishLastPlot();
+    DataManager::GetCurRoom().ClaimReward();
+    struct Listener : Trackable {
+        int Heard = 0;
+    } listener;
+    int& heard = listener.Heard;
+    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextHelpRoom, Bind(&listener, [&heard] { ++heard; }));
+    HouseFlow::JudgeShowUnlockView(Help, [] {});
+    game.UntilView("HelpUnlockNewRoomView");
+    game.Wait(1);
+    ASSERT_EQ(heard, 0);
+    game.Tap("Container/PlayBtn");
+    game.Step();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(Driver::Find("HelpUnlockView")) << "the offer is still closing";
+    EXPECT_TRUE(Driver::Find("Open_5")) << "the journey";
+    Driver::Find("HelpUnlockView")->Get<UnlockNewRoomView>()->OnCloseClicked();
+    game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(DataManager::GetCurRoom().RoomID, kJourneyFrom + 1);
+    ZDEventCenter::Instance().RemoveListeners(listener);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 // Once a finished room's gift has gone, the chrome slides away (half a second), the screen breathes 0.2 s before the

@@ -26,6 +26,7 @@ void UnlockNewRoomView::ReinvokeInOnEnable() {
     const int next = (isHelp ? user.GetHelpData().UnlockedRoomID : user.CurMainRoomId) + 1;
     const RoomListItem* row = RoomListConfig::Of(House()).GetItemConfig(next);
     _hasNewRoom = row != nullptr;
+    _isClick = false;
     if (!row) {
         Log::Info("No More Room!!!");
         return;
@@ -42,6 +43,16 @@ void UnlockNewRoomView::ReinvokeInOnEnable() {
         user.UpdateCurMainRoomId(next);
     }
     DataManager::SaveUserData();
+}
+
+void UnlockNewRoomView::OnCloseClicked() {
+    if (IsAnimating() || std::exchange(_isClick, true)) {
+        return;
+    }
+    if (_hasNewRoom) {
+        HouseFlow::SetOffForNewRoom(House());
+    }
+    BaseView::OnCloseClicked();
 }
 
 void UnlockNewRoomView::OnDismissCompleted() {

@@ -11,6 +11,8 @@ public:
     /// Runs when the new room's first plot has been played.
     void SetPlotFinishEvent(Action<> callBack) { _plotFinishEvent = std::move(callBack); }
     void ReinvokeInOnEnable() override;
+    /// The play button, the close button, a tap outside and the back key: the first while it stands still.
+    void OnCloseClicked() override;
 
 protected:
     virtual StoryBuildingType House() const { return StoryBuildingType::Main; }
@@ -21,6 +23,7 @@ protected:
 private:
     Action<> _plotFinishEvent;
     bool _hasNewRoom = false;
+    bool _isClick = false;
 };
 
 /// Sits on the continue hint of the room views; the hint's clips do the moving.
