@@ -167,8 +167,11 @@ Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
     constexpr int kRoomThatOpensTheHouse = 2;
     const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
     const bool isJourney = RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID);
-    // A rescue is set off for at the tap that closes its offer; a room of the house once the offer has gone.
-    if (house != Help || std::exchange(Leaving().RoomId, 0) != room.RoomID) {
+    // A rescue is set off for at the tap that closes its offer, which holds touch until now; a room of the house once
+    // the offer has gone.
+    if (house == Help && std::exchange(Leaving().RoomId, 0) == room.RoomID) {
+        EventSystemHelper::SetTouchEnable(true);
+    } else {
         SetOffFor(house, room);
     }
     co_await Until([] { return !Leaving().Journey; });
@@ -279,6 +282,7 @@ void HouseFlow::ShowAreaCompleteView() {
 void HouseFlow::SetOffForNewRoom(StoryBuildingType house) {
     if (house == Help) {
         const RoomData& room = DataManager::GetCurHelpMaxRoom();
+        EventSystemHelper::SetTouchEnable(false);
         Leaving().RoomId = room.RoomID;
         SetOffFor(house, room);
     }

@@ -358,11 +358,13 @@ TEST(Houses, TheRescueIsSetOffForAtTheTapThatTakesItUp) {
     game.Tap("Container/PlayBtn");
     game.Step();
     EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "touch is held";
     EXPECT_TRUE(Driver::Find("HelpUnlockView")) << "the offer is still closing";
     EXPECT_TRUE(Driver::Find("Open_5")) << "the journey";
     Driver::Find("HelpUnlockView")->Get<UnlockNewRoomView>()->OnCloseClicked();
     game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
     EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "touch is back for the plot";
     EXPECT_EQ(DataManager::GetCurRoom().RoomID, kJourneyFrom + 1);
     ZDEventCenter::Instance().RemoveListeners(listener);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
