@@ -80,6 +80,9 @@ void AreasListItem::ResetStatus() {
 
 void AreasListItem::Draw(AreaStatus status) {
     const bool isHelp = _house == StoryBuildingType::Help;
+    if (isHelp) {
+        Log::Info("ResetStatus!!!!");
+    }
     _growth.Kill();
     _status = status;
     Child<ZDLocalizedText>("AreaName")
