@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
 
+#include <regex>
+
 #include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
 #include "framework/language/ZDLanguageManager.h"
@@ -75,6 +77,32 @@ TEST_F(Texts, TheMissionsCallEachRaceByItsOwnName) {
             const std::string task = Lower(ZDLocalizedString::Localized(mission, "MissionText/MissionText.xml"));
             EXPECT_NE(task.find(name), std::string::npos)
                 << static_cast<int>(language) << ": " << task << " / " << name;
+        }
+    }
+}
+
+// An amount written into a text reads as the game writes every count, with a space between the groups of three digits,
+// in every language; a placeholder stands for an amount that the game fills in so.
+TEST_F(Texts, AmountsInTheTextsAreGroupedAsEveryCountIs) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"HomePass.banktext_5", "HomePassText/HomePassText.xml"},
+        {"HomePass.banktext_6", "HomePassText/HomePassText.xml"},
+        {"MergePass.DeluxeInfo", "MergePassText/MergePassText.xml"},
+        {"MergePass.UpgradeInfo", "MergePassText/MergePassText.xml"},
+        {"TempleQuest.Start", "TempleQuestText/TempleQuestText.xml"},
+        {"TempleQuest.Prize", "TempleQuestText/TempleQuestText.xml"},
+        {"piggybank_illustrate.just", "PiggyBankText/PiggyBankText.xml"},
+        {"PiggyBank.collectInfo_2", "GameText/GameText.xml"},
+        {"Town.Illustrations", "TownText/TownText.xml"},
+    };
+    const std::regex ungrouped("[0-9]{4,}");
+    for (const ZDLanguageType language : ZDLanguageManager::Instance().SupportLanguages) {
+        Speak(language);
+        for (const auto& [key, file] : texts) {
+            const std::string text =
+                Strings::Format(ZDLocalizedString::Localized(key, file), Game::CommonUtil::NumberFormatting(10000));
+            EXPECT_NE(text, key) << static_cast<int>(language) << ": " << key << " is missing";
+            EXPECT_FALSE(std::regex_search(text, ungrouped)) << static_cast<int>(language) << ": " << text;
         }
     }
 }

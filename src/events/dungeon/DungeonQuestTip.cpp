@@ -1,5 +1,6 @@
 #include "events/dungeon/DungeonQuestTip.h"
 
+#include "app/util/CommonUtil.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "events/dungeon/DungeonQuestData.h"
@@ -140,7 +141,7 @@ void DungeonQuestTip::InitText(const Ref<GameObject>& bubble) const {
         return;
     }
     if (_curIndex == kPrizeStep) {
-        text->Param1 = std::to_string(DungeonQuestHelp::TotalCoinsNum);
+        text->Param1 = CommonUtil::NumberFormatting(DungeonQuestHelp::TotalCoinsNum);
         text->SetLocalized("TempleQuest.Prize", LocalizedFileTag::DungeonQuest);
     } else if (_curIndex > round->GetLevelPassed()) {
         text->SetLocalized("TempleQuest.BeatLevel", LocalizedFileTag::DungeonQuest);

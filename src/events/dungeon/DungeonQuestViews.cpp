@@ -7,6 +7,7 @@
 #include "app/data/ProfileData.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/widgets/ClockController.h"
 #include "economy/presentation/Stagecraft.h"
@@ -119,7 +120,7 @@ void DungeonQuestStartView::StartInit() {
 void DungeonQuestStartView::ShowWhitchText() {
     const bool over = Quest().IsExpired();
     SetKey(*this, "Container/Text", over ? "TempleQuest.Finished" : "TempleQuest.Start",
-           std::to_string(DungeonQuestHelp::TotalCoinsNum));
+           CommonUtil::NumberFormatting(DungeonQuestHelp::TotalCoinsNum));
     SetKey(*this, "Container/PlayBtn/Text", over ? "Common.OK" : "Common.Start");
 }
 
@@ -248,7 +249,7 @@ void DungeonQuestGetRewardView::InitAvatars() {
 }
 
 void DungeonQuestGetRewardView::InitReward() {
-    Stagecraft::Write(Node(), "Container/Reward/Num", std::to_string(RewardCoins()));
+    Stagecraft::Write(Node(), "Container/Reward/Num", CommonUtil::NumberFormatting(RewardCoins()));
     const DungeonQuestRound* round = Quest().GetQuestRound();
     const int others = round ? round->GetFinalOtherPlayers() : 0;
     if (others == 0) {

@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/atlases/DynamicAtlasMgr.h"
@@ -150,9 +151,9 @@ void MergePassTask::Fill(std::string_view rootPath, bool daily) {
     const char* key = _taskData.Target == MergePassTaskTarget::Merge  ? "MergePass.main3"
                       : _taskData.Target == MergePassTaskTarget::Coin ? "MergePass.main2"
                                                                       : "MergePass.main1";
-    Stagecraft::Write(
-        *root, "TaskTxt",
-        Strings::Format(ZDLocalizedString::Localized(key, MergePassHelper::TextFile), _taskData.TargetNum));
+    Stagecraft::Write(*root, "TaskTxt",
+                      Strings::Format(ZDLocalizedString::Localized(key, MergePassHelper::TextFile),
+                                      CommonUtil::NumberFormatting(_taskData.TargetNum)));
 }
 
 void MergePassTask::InitIcon() {

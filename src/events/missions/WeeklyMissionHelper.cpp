@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/util/RandomHelper.h"
 #include "events/album/CardPackData.h"
 #include "events/dig/MergeDessertData.h"
@@ -274,8 +275,9 @@ std::string WeeklyMissionHelper::GetTaskTextKey(WeeklyMissionTaskType taskType) 
 }
 
 std::string WeeklyMissionHelper::GetTaskDescriptionKey(WeeklyMissionTaskType taskType, int value) {
+    // The target reads as every count of the game does: "Spend 3 000 coins".
     return Strings::Format(ZDLocalizedString::Localized(GetTaskTextKey(taskType), "MissionText/MissionText.xml"),
-                           value);
+                           CommonUtil::NumberFormatting(value));
 }
 
 }  // namespace Game::WeeklyMission

@@ -3,6 +3,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/time/TimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -50,7 +51,7 @@ void SetKey(const GameObject& root, std::string_view path, std::string_view key,
 }
 
 void WriteCoins(const GameObject& root, std::string_view path, int coins) {
-    Stagecraft::Write(root, path, std::to_string(coins));
+    Stagecraft::Write(root, path, CommonUtil::NumberFormatting(coins));
     Stagecraft::SetFontSize(root, path, PiggyPageView::CoinFontSize(coins));
 }
 
@@ -102,8 +103,8 @@ void PiggyPageView::UpdatePiggyPage() {
     const int maxRewards = _piggyBankBase ? _piggyBankBase->MaxRewards : 0;
     ShowCoins(bank.CurBankCoin);
     Stagecraft::Write(container, "Progressroot/Text2",
-                      std::to_string(_piggyBankBase ? _piggyBankBase->PurchaseCoin : 0));
-    Stagecraft::Write(container, "Progressroot/Text3", std::to_string(maxRewards));
+                      CommonUtil::NumberFormatting(_piggyBankBase ? _piggyBankBase->PurchaseCoin : 0));
+    Stagecraft::Write(container, "Progressroot/Text3", CommonUtil::NumberFormatting(maxRewards));
     _oldCoinNum = bank.CurBankCoin;
     Log::Info("InitTitle PiggyLevel: {}", _curLevel);
     SetKey(container, "Title", PiggyBankData::LevelTitleKey(_curLevel));
@@ -144,7 +145,7 @@ void PiggyPageView::ReinvokeInOnEnable() {
         SetKey(container, "ShowText", "piggybank_illustrate.justfull");
     } else {
         SetKey(container, "ShowText", "piggybank_illustrate.just",
-               std::to_string(_piggyBankBase ? _piggyBankBase->PurchaseCoin : 0));
+               CommonUtil::NumberFormatting(_piggyBankBase ? _piggyBankBase->PurchaseCoin : 0));
     }
     const bool canBuy = bank.CanBuyPiggyBank();
     Stagecraft::Show(container, "BuyBtn/PlayBtn", !canBuy);
@@ -234,7 +235,7 @@ void PiggyGoldView::SetImages() {
 }
 
 void PiggyGoldView::UpdatePigType(int coinNum) {
-    Stagecraft::Write(Node(), "Contain/Coins/CoinNumTxt", fmt::format("+{}", coinNum));
+    Stagecraft::Write(Node(), "Contain/Coins/CoinNumTxt", "+" + CommonUtil::NumberFormatting(coinNum));
     WriteCoins(Node(), "Contain/Piggy/PiggyCoinTip/Text", Bank().CurBankCoin);
 }
 
@@ -309,7 +310,7 @@ void PiggyBankButton::Refresh() {
             ResManager::GetWebpSprite(fmt::format("MainScene/piggybank_main_0{}.bytes", bank.PiggyLevel))) {
         Stagecraft::Paint(Node(), "Piggy", sprite);
     }
-    Stagecraft::Write(Node(), "ShowTxt/Text", std::to_string(bank.CurBankCoin));
+    Stagecraft::Write(Node(), "ShowTxt/Text", CommonUtil::NumberFormatting(bank.CurBankCoin));
     for (const char* path : {"Piggy/FullEyes", "Coin", "Coin1", "Coin2", "ShowFull"}) {
         Stagecraft::Show(Node(), path, bank.IsMax);
     }
@@ -340,7 +341,7 @@ void PBBuyTip::Init(int minCoinsCount) {
         return;
     }
     if (const Ref<ZDLocalizedText> info = Node().Find<ZDLocalizedText>("Info")) {
-        info->Param1 = std::to_string(minCoinsCount);
+        info->Param1 = CommonUtil::NumberFormatting(minCoinsCount);
         info->SetLocalized("PiggyBank.collectInfo_2", LocalizedFileTag::Game);
     }
 }

@@ -8,6 +8,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/Cache.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/ResManager.h"
@@ -240,7 +241,7 @@ void RegisterProducts() {
                          if (const Ref<ZDLocalizedText> name = panel.Find<ZDLocalizedText>("Name")) {
                              name->SetLocalized(PiggyBankData::LevelTitleKey(level), LocalizedFileTag::PiggyBank);
                          }
-                         Stagecraft::Write(panel, "Coins", std::to_string(Bank().CurBankCoin));
+                         Stagecraft::Write(panel, "Coins", CommonUtil::NumberFormatting(Bank().CurBankCoin));
                          Stagecraft::Write(panel, "Discount/Text",
                                            fmt::format("{}%", PiggyBankData::PiggyBankConfig().GetDiscount(level)));
                      },

@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
+#include "app/util/CommonUtil.h"
 #include "app/util/PraiseHelper.h"
 #include "assets/sound/SoundEngine.h"
 #include "assets/sound/SoundManager.h"
@@ -85,7 +86,8 @@ void GameSuccessView::ShowDoubleCoinsAdsBtn() {
     const Goal& goal = _gameData->Goals;
     if (AdData::Current().LevelCoinsAdData.CanWatchVideoAd() && !goal.IsCoinLevel && !goal.IsGoldCoinTarget &&
         LevelVideos::IsReady()) {
-        _adsBtnObj->Child<Text>("WatchBtn/GoldImgroot/GoldNum")->SetText(std::to_string(_gameData->Coins()));
+        _adsBtnObj->Child<Text>("WatchBtn/GoldImgroot/GoldNum")
+            ->SetText(CommonUtil::NumberFormatting(_gameData->Coins()));
         _adsBtnObj->SetActive(true);
         _adsBtnObj->Get<Animation>()->Play("Ani_GetStars_MultiCoins");
     }

@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/util/CommonUtil.h"
 #include "app/util/Highlight.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
@@ -94,12 +95,12 @@ void PlayOnView::ShowVideoOffer() {
     _videoPart->SetActive(true);
     lines->Child("RewardsListAdsOnce")->SetActive(once);
     lines->Child("RewardsListAds")->SetActive(!once);
-    _videoPart->Child<Text>("BuyBtn/CoinsNum")->SetText(_tier ? std::to_string(_tier->Coins) : "");
+    _videoPart->Child<Text>("BuyBtn/CoinsNum")->SetText(_tier ? CommonUtil::NumberFormatting(_tier->Coins) : "");
 }
 
 void PlayOnView::ShowCoinOffer() {
     const Ref<GameObject> rewards = Child("Container/GoldPlayOnRoot/RewardsList");
-    Child<Text>("Container/GoldPlayOnRoot/PlayOnBtn2/CoinsNum")->SetText(std::to_string(_tier->Coins));
+    Child<Text>("Container/GoldPlayOnRoot/PlayOnBtn2/CoinsNum")->SetText(CommonUtil::NumberFormatting(_tier->Coins));
     const Ref<GameObject> ball = rewards->Find(fmt::format("AddBall/{}Ball", _tier->Moves));
     (ball ? ball : rewards->Child("AddBall/5Ball"))->SetActive(true);
     rewards->Child("AddImg")->SetActive(!_tier->Boosters.empty());

@@ -1,5 +1,6 @@
 #include "match3/scene/panels/GameLeftUI.h"
 
+#include "app/util/CommonUtil.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
@@ -57,12 +58,12 @@ void GameLeftUI::ShowBonusCoinsInfo(int coins) {
     _bonusCoinsCount = coins;
     _goalsNode->Node().SetActive(false);
     _bonusCoinsIcon->Parent()->SetActive(true);
-    _bonusCoinsLabel->SetText(std::to_string(coins));
+    _bonusCoinsLabel->SetText(CommonUtil::NumberFormatting(coins));
 }
 
 void GameLeftUI::AddBonusCoins(int coins) {
     _bonusCoinsCount += coins;
-    _bonusCoinsLabel->SetText(std::to_string(_bonusCoinsCount));
+    _bonusCoinsLabel->SetText(CommonUtil::NumberFormatting(_bonusCoinsCount));
     EffectMgr::PlayHitSpacks(_bonusCoinsIcon, NodeType::GoalGetSparks, nullptr);
 }
 
