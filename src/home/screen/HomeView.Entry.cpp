@@ -1,5 +1,7 @@
 #include "home/screen/HomeView.h"
 
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/GameSceneManager.h"
@@ -128,7 +130,9 @@ void HomeView::EnterMergeGame() {
 
 void HomeView::ClickMergeCodexBtn() {
     if (!MergeHelper::IsMergeGalleryLevel()) {
-        EffectMgr::CreateFadeTxt(ZDLocalizedString::Localized("Town.Illustrations", kTownText));
+        // The tip names the town level at which the album opens.
+        EffectMgr::CreateFadeTxt(Strings::Format(ZDLocalizedString::Localized("Town.Illustrations", kTownText),
+                                                 ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeGalleryOpenLv)));
         return;
     }
     DataManager::CurrentUser().GetGuideData().FinishMergeFuncGuide(GuideID::MergeGallery);
