@@ -28,6 +28,13 @@ constexpr char16_t kThaiThanthakhat = u'\u0E4C';
 /// A space that lets no line break at it, as texts without breaking spaces put between words.
 constexpr char16_t kNoBreakSpace = u'\u00A0';
 
+/// The digits of a group of an amount: 10 000.
+constexpr size_t kDigitGroup = 3;
+
+bool IsDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
 bool IsThai(char16_t unit) {
     return unit >= kFirstThaiConsonant && unit <= kLastThaiMark;
 }
@@ -120,6 +127,15 @@ std::vector<bool> LineBreaker::FindStarts(std::u16string_view text) const {
             starts[at] = false;
         } else if (isAlone && next == at + 1 && next < text.size() && IsThai(text[next])) {
             starts[next] = false;
+        }
+    }
+    // An amount grouped by threes, "10 000", stays on one line: no line starts at a group after the space.
+    for (size_t at = 2; at + kDigitGroup <= text.size(); ++at) {
+        const bool isGroup = text[at - 1] == u' ' && IsDigit(text[at - 2]) && IsDigit(text[at]) &&
+                             IsDigit(text[at + 1]) && IsDigit(text[at + 2]) &&
+                             (at + kDigitGroup == text.size() || !IsDigit(text[at + kDigitGroup]));
+        if (isGroup) {
+            starts[at] = false;
         }
     }
     return starts;

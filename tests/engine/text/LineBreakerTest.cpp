@@ -53,5 +53,14 @@ TEST(LineBreaker, OtherScriptsBreakAsTheUnicodeRulesSay) {
     EXPECT_EQ(Pieces("한국어 한국어"), "한|국|어 |한|국|어");
 }
 
+TEST(LineBreaker, AnAmountGroupedByThreesStaysOnOneLine) {
+    EXPECT_EQ(Pieces("From 3 000 coins"), "From |3 000 |coins");
+    EXPECT_EQ(Pieces("share 10 000 000 coins"), "share |10 000 000 |coins");
+    EXPECT_EQ(Pieces("bis zu 5 000. Nur"), "bis |zu |5 000. |Nur");
+    EXPECT_EQ(Pieces("最多5 000，赛季"), "最|多|5 000，|赛|季");
+    EXPECT_EQ(Pieces("7 levels, 99 players"), "7 |levels, |99 |players") << "a count that is no group";
+    EXPECT_EQ(Pieces("Level 3 2025"), "Level |3 |2025") << "four digits are no group";
+}
+
 }  // namespace
 }  // namespace Engine
