@@ -45,7 +45,8 @@ def show_texts(arguments):
         if language not in translations.LANGUAGES:
             raise ContentError("command line", f"'{language}' is none of {', '.join(translations.LANGUAGES)}")
     if arguments.check:
-        found = [problem for language in languages for problem in translations.problems(texts, translated, same, language)]
+        found = translations.ungrouped(texts)
+        found += [problem for language in languages for problem in translations.problems(texts, translated, same, language)]
         print(*found, sep="\n")
         seconds = time.monotonic() - started
         if waiting := [language for language in translations.LANGUAGES if language not in begun]:

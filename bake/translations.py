@@ -24,6 +24,8 @@ _DERIVED = {"content/home/houses (derived)": "home/houses.yaml", "content/merge 
 _PLACEHOLDER = re.compile(r"\{\d+(?::[^{}]*)?\}")
 _TAG = re.compile(r"</?[a-zA-Z][^<>]*>")
 _WORD = re.compile(r"[^\W\d_]{2,}")
+# An amount written out without the game's groups of three digits: 5000 where the game shows 5 000.
+_UNGROUPED = re.compile(r"(?<![\d{:])\d{4,}(?![\d}])")
 # The languages whose own words are in a script of their own: a text of theirs with no letter of it is English.
 _SCRIPTS = {
     "Ru": "\u0400-\u04ff",
@@ -152,6 +154,8 @@ def problems(texts, translated, same, language):
                              f"{' added ' + ' '.join(added) if added else ''}".rstrip())
         if text.english.count("#") != mine.count("#"):
             found.append(f"{label}: the # that mark out a highlight are {text.english.count('#')} in English")
+        if amounts := _UNGROUPED.findall(mine):
+            found.append(f"{label}: {' '.join(amounts)} without the space between groups of three digits")
         if text.english.count("\n") != mine.count("\n"):
             found.append(f"{label}: {text.english.count(chr(10))} line breaks in English, {mine.count(chr(10))} here")
         if (text.table, text.key) in same[language]:
@@ -165,6 +169,12 @@ def problems(texts, translated, same, language):
         elif script and _WORD.search(_bare(mine)) and not re.search(f"[{script}]", mine):
             found.append(f"{label}: has no letter of its script: {mine!r}")
     return found
+
+
+def ungrouped(texts):
+    """The English texts that write an amount without its groups of three digits."""
+    return [f"En {text.home}: {text.table}/{text.key}: {' '.join(amounts)} without the space between groups of three "
+            "digits" for text in texts if (amounts := _UNGROUPED.findall(text.english))]
 
 
 def _bare(text):
