@@ -139,7 +139,7 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              const Ref<GameObject> count = Node("PiggyView/Container/Progressroot/Text3");
              count->SetLocalX(count->LocalPosition().x + 20);
          },
-         "stands on \"6000\""},
+         "stands on \"6 000\""},
         // The light of the missions guide's last step ended across the scores of the boxes.
         {"WeeklyMission2View_GuideBoxes",
          [] {
