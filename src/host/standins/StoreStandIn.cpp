@@ -22,12 +22,31 @@ std::string BookFile() {
 
 void StoreStandIn::Init(Listener listener) {
     _listener = std::move(listener);
-    const JsonData book = JsonData::Parse(Ports::Files().Read(BookFile()).value_or("")).value_or(nullptr);
-    _orderCount = book["count"].AsInt();
-    for (const auto& [id, entry] : book["unfinished"].AsObject()) {
-        Deliver(_unfinished.emplace_back(
-            Order{id, Strings::SplitNonEmpty(entry["skus"].AsString(), ' '), entry["quantity"].AsInt(1)}));
+    ReadBook();
+}
+
+bool StoreStandIn::ReadBook() {
+    if (_isBookRead) {
+        return true;
     }
+    FileSystem& files = Ports::Files();
+    const std::optional<std::string> bytes = files.Read(BookFile());
+    if (!bytes && (files.Exists(BookFile()) || files.IsRefused(BookFile()))) {
+        // Its orders may be paid and waiting: the book is read again before it is written, and kept as it is until
+        // then.
+        Log::Warning("{} cannot be read, and is read again before it is written", BookFile());
+        return false;
+    }
+    _isBookRead = true;
+    const JsonData book = JsonData::Parse(bytes.value_or("")).value_or(nullptr);
+    _orderCount = std::max(_orderCount, book["count"].AsInt());
+    for (const auto& [id, entry] : book["unfinished"].AsObject()) {
+        if (!std::ranges::count(_unfinished, id, &Order::TransactionID)) {
+            Deliver(_unfinished.emplace_back(
+                Order{id, Strings::SplitNonEmpty(entry["skus"].AsString(), ' '), entry["quantity"].AsInt(1)}));
+        }
+    }
+    return true;
 }
 
 void StoreStandIn::RequestPrices(const std::vector<Listing>& products) {
@@ -79,6 +98,11 @@ bool StoreStandIn::Pay(const std::vector<std::string>& skus, int quantity) {
 }
 
 std::optional<StoreStandIn::Order> StoreStandIn::Book(const std::vector<std::string>& skus, int quantity) {
+    // A book not read yet may hold orders that this one would be written over, and the count that keeps its id apart.
+    if (!ReadBook()) {
+        _backstage.Record("store refused " + Strings::Join(skus, " "));
+        return std::nullopt;
+    }
     // The time keeps ids apart even when the book has been lost.
     const Order order{fmt::format("test-{:.0f}-{}", Ports::Clock().UnixSeconds(), ++_orderCount), skus, quantity};
     _unfinished.push_back(order);
@@ -105,7 +129,10 @@ void StoreStandIn::FinishTransaction(const std::string& transactionID, bool) {
     _backstage.Record("store finished " + transactionID);
 }
 
-bool StoreStandIn::SaveBook() const {
+bool StoreStandIn::SaveBook() {
+    if (!ReadBook()) {
+        return false;
+    }
     JsonData book;
     book.Set("count", _orderCount);
     JsonData& unfinished = book.Set("unfinished", JsonData::NewObject());

@@ -35,14 +35,19 @@ private:
     /// The order, once the book on disk holds it; nothing when the book cannot be written.
     std::optional<Order> Book(const std::vector<std::string>& skus, int quantity);
     void Deliver(const Order& order);
-    /// Whether the book on disk now holds the unfinished orders.
-    bool SaveBook() const;
+    /// Takes in the orders of the book on disk, unless this run has read it already; the ones it did not know yet are
+    /// delivered. False while the disk refuses to read it: what it holds is not known.
+    bool ReadBook();
+    /// Whether the book on disk now holds the unfinished orders. A book that cannot be read is not written over.
+    bool SaveBook();
 
     Backstage& _backstage;
     const Engine::Settings& _settings;
     Listener _listener;
     std::vector<Order> _unfinished;
     int _orderCount = 0;
+    /// The book on disk was read in this run, or there was none: writing it loses no order.
+    bool _isBookRead = false;
     bool _showsFailures = true;
 };
 

@@ -171,6 +171,42 @@ INSTANTIATE_TEST_SUITE_P(EachWay, UnbookablePurchaseTest,
                          testing::Values(Unbookable::Full, Unbookable::ReadOnly, Unbookable::Frozen,
                                          Unbookable::Unreadable));
 
+/// Whether the disk gives the order book again after it refused it at the start, or keeps refusing it.
+class UnreadBookTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
+
+// A book that the disk refused to read at the start may hold a paid order that waits, and it is never written over
+// without it: read again once the disk gives it, its order is delivered beside the next one; while the disk still
+// refuses it, the store takes no order, and leaves the book as it is for a start that can read it.
+TEST_P(UnreadBookTest, KeepsTheOrderThatWaitsInIt) {
+    const bool isReadAgain = GetParam();
+    const std::string book = Ports::Files().DataDirectory() + "/standin-orders.json";
+    // Paid while no view sells, and left to wait.
+    Pay({kCoinsSku});
+    Play.SetUnreadable({"standin-orders.json"});
+    Start();
+    const std::optional<std::string> waiting = Play.GetHost().Disk.Read(book);
+    ASSERT_THAT(waiting, testing::Optional(HasSubstr(R"("test-)")));
+    if (isReadAgain) {
+        Play.SetUnreadable({});
+    }
+    EXPECT_EQ(Services().Store.Pay({kCoinsSku}), isReadAgain);
+    IAPManager::Instance().Register();
+    Play.Wait(1);
+    EXPECT_EQ(Held(PropID::Gold), isReadAgain ? 2 * kCoins : 0);
+    if (!isReadAgain) {
+        EXPECT_EQ(Play.GetHost().Disk.Read(book), waiting);
+    }
+
+    Play.SetUnreadable({});
+    Start();
+    IAPManager::Instance().Register();
+    Play.Wait(1);
+    EXPECT_EQ(Held(PropID::Gold), isReadAgain ? 2 * kCoins : kCoins);
+    EXPECT_THAT(Journal("store finished"), SizeIs(isReadAgain ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnceOrForGood, UnreadBookTest, testing::Bool());
+
 // An order waits for the next view that sells, and a mini pack's time runs on meanwhile: one that finds its pack gone
 // pays its row's coins, which is no fault.
 TEST_F(PurchaseTest, AMiniPackWhosePackHasGonePaysItsCoins) {
