@@ -1,5 +1,6 @@
 #include "economy/purchases/IAPObserver.h"
 
+#include "app/data/AppData.h"
 #include "app/data/AppInfo.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -65,14 +66,15 @@ bool IAPObserver::OnPurchaseCompleted(const ZDIAPTransaction& order) {
         grants.push_back(GrantTransaction(order, PressedProduct(sku, rebinding)));
     }
     AppPurchase& ledger = DataManager::SharedAppPurchase();
-    const bool isSaved = DataManager::CurrentUser().Save() && Ports::Files().Sync();
-    // Entered even when the disk refused the goods: the ledger then waits in memory with them and reaches the disk in
-    // the same commit, so that an order delivered again once the disk is back is known as granted.
     ledger.AddPurchased(*grants.front());
     // Any purchase ends the interstitials for good.
     DataManager::SharedAppInfo().SetIsAdRemoved();
-    DataManager::SaveAppData();
-    Ports::Files().Sync();
+    // The goods and the ledger that knows them granted reach the disk in one commit, whole or not at all: a kill leaves
+    // the order granted, or to be delivered again and granted then, never both. Where the disk refuses the commit, the
+    // two wait in memory together, and an order delivered again once the disk is back is known as granted.
+    const bool isGoodsSaved = DataManager::CurrentUser().Save();
+    DataManager::SharedAppData().Save();
+    const bool isSaved = Ports::Files().Sync() && isGoodsSaved;
 
     for (const IAPTransactionPtr& grant : grants) {
         ledger.AddPendingTransaction(grant);

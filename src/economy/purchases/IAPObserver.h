@@ -72,8 +72,8 @@ private:
     std::array<ZDEvent<>, 5> _plain;
 };
 
-/// Grants paid orders. The goods are saved first, then the ledger, and only then does anybody hear of it: a kill at
-/// any moment leaves the order either granted or to be delivered again.
+/// Grants paid orders. The goods and the ledger go to the disk in one commit, and only then does anybody hear of it: a
+/// kill at any moment leaves the order either granted once or to be delivered again.
 class IAPObserver final : public IZDIAPObserver {
 public:
     IAPCallback Callback;

@@ -32,6 +32,9 @@ public:
     std::optional<int> WritesLeft;
     /// Runs before each rename, where a kill can be aimed.
     std::function<void(const std::string& from, const std::string& to)> BeforeRename = [](const auto&, const auto&) {};
+    /// Runs before each sync, where a kill can be aimed too: what was written since the last one is not yet known to
+    /// survive a power cut, but a kill leaves it.
+    std::function<void()> BeforeSync = [] {};
 
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override { return _disk.Exists(path); }
@@ -87,7 +90,10 @@ public:
     bool CreateDirectories(const std::string& path) override {
         return Failure == Fault::None && _disk.CreateDirectories(path);
     }
-    bool Sync() override { return _disk.Sync(); }
+    bool Sync() override {
+        BeforeSync();
+        return _disk.Sync();
+    }
     bool SetAside(const std::string& from, const std::string& to) override {
         return Failure != Fault::ReadOnly && _disk.SetAside(from, to);
     }

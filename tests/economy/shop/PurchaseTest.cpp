@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/config/ConfigManager.h"
 #include "app/data/AppInfo.h"
 #include "app/data/SaveSums.h"
@@ -9,6 +11,7 @@
 #include "economy/shop/ShopOffers.h"
 #include "engine/ports/Ports.h"
 #include "framework/coding/ZDDecoder.h"
+#include "host/posix/TemporaryDirectory.h"
 #include "support/FailingDisk.h"
 #include "support/HomeTest.h"
 
@@ -35,9 +38,19 @@ protected:
     }
 
     static auto& Pending() { return DataManager::SharedAppPurchase().PendingTransactions; }
+
+    /// Opens the shop, and presses buy on the first coins; `beforePaying` runs before the store's sheet is answered.
+    void Buy(const std::function<void()>& beforePaying = [] {}) {
+        BuyFlows::OpenShop(TAPayScene::MainCoinStore);
+        Play.UntilView("ShopView");
+        Play.Tap("Product301/BuyBtn");
+        beforePaying();
+        Play.Tap("StoreSheet/Buy");
+    }
 };
 
-/// The parameter is how many files are saved between the payment and the kill.
+/// The parameter is how many files the game hands to the save journal after the payment before every later one is
+/// refused. A kill itself lands below the journal, on the disk (see `KilledAtAnyRenameOrSyncOfItsRunIsGrantedOnce`).
 class KilledPurchaseTest : public PurchaseTest, public testing::WithParamInterface<int> {};
 
 TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
@@ -63,12 +76,87 @@ TEST_P(KilledPurchaseTest, PaidGoodsAreNeverLost) {
     Start();
     IAPManager::Instance().Register();
     EXPECT_THAT(Journal("store finished"), SizeIs(isFinished ? 0 : 1));
-    // Between the two saves the doubt goes in the player's favour.
+    // Goods that the journal took with a ledger that it refused (no kill does that: the two go in one commit) leave the
+    // doubt in the player's favour.
     EXPECT_EQ(Held(PropID::Gold), hasGoods && !hasLedger ? 2 * kCoins : kCoins);
     EXPECT_TRUE(DataManager::SharedAppInfo().IsAdRemoved());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchaseTest, testing::Range(0, 5));
+
+// Killed at any rename or sync that the disk sees from the press of buy on the store's sheet to the end of its order, a
+// purchase is granted once: at once, or at a later start, where the store delivers the order again. One killed before
+// the store had it on the disk was never paid, and grants nothing.
+TEST_F(PurchaseTest, KilledAtAnyRenameOrSyncOfItsRunIsGrantedOnce) {
+    namespace fs = std::filesystem;
+    const std::string folder = Play.DataDirectory();
+    const std::string book = folder + "/standin-orders.json";
+    const std::string journal = folder + "/" + Host::SaveJournal::kFileName;
+    Play.Kill();
+    const Host::TemporaryDirectory before;
+    fs::copy(folder, before.Path(), fs::copy_options::recursive);
+    std::map<std::string, int> kills;
+    int paid = 0;
+    for (int kill = 0;; ++kill) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::remove_all(entry.path());
+        }
+        fs::copy(before.Path(), folder, fs::copy_options::recursive);
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+        Host::HeadlessHost& host = Play.GetHost();
+        int calls = 0;
+        std::string killedAt;
+        bool isPaid = false;
+        const auto aim = [&](const std::string& call) {
+            if (!killedAt.empty()) {
+                return;
+            }
+            // The order is paid once the store has it on the disk, in its book or in the journal that takes it there.
+            for (const std::string& path : {book, journal}) {
+                isPaid |= host.Disk.Read(path).value_or("").find("\"test-") != std::string::npos;
+            }
+            if (calls++ == kill) {
+                killedAt = call;
+                // From here on nothing reaches the disk, as after a kill; the run plays on in memory alone.
+                host.Faults.Failure = Host::FaultyDisk::Fault::ReadOnly;
+            }
+        };
+        Buy([&] {
+            host.Faults.BeforeRename = [&](const std::string&, const std::string& to) {
+                aim("rename to " + fs::path(to).filename().string());
+            };
+            host.Faults.BeforeSync = [&] { aim("sync"); };
+        });
+        // The order ends within a second.
+        Play.Wait(1);
+        if (killedAt.empty()) {
+            // The run is over before this call: every one of them has been killed.
+            EXPECT_EQ(Held(PropID::Gold), kCoins);
+            EXPECT_GT(paid, 0);
+            EXPECT_LT(paid, kill);
+            break;
+        }
+        SCOPED_TRACE(fmt::format("killed at call {}, a {}", kill, killedAt));
+        ++kills[killedAt];
+        paid += isPaid;
+        for (int start = 0; start < 2; ++start) {
+            Start();
+            IAPManager::Instance().Register();
+            Play.Wait(0.5f);
+        }
+        EXPECT_EQ(Held(PropID::Gold), isPaid ? kCoins : 0);
+        EXPECT_EQ(DataManager::CurrentUser().GetPayData().IsPaid(), isPaid);
+        // Nothing is left for the store to deliver again.
+        const JsonData left = JsonData::Parse(Ports::Files().Read(book).value_or("")).value_or(nullptr);
+        EXPECT_THAT(left["unfinished"].AsObject(), IsEmpty());
+        Play.Kill();
+    }
+    for (const auto& [call, count] : kills) {
+        RecordProperty(call, count);
+    }
+    RecordProperty("paid", paid);
+}
 
 /// A product, the coins that it pays this player (whose passes and boards are not open, so that their packs pay their
 /// coins instead; the pool party's ladder has 1200 coins left), and a disk that is full or read-only from the payment
@@ -120,15 +208,7 @@ INSTANTIATE_TEST_SUITE_P(EventsAndCoins, FaultyDiskPurchaseTest, testing::Values
 /// How the store's own order book cannot be written, which the store sees when it books a purchase.
 enum class Unbookable { Full, ReadOnly, Frozen, Unreadable };
 
-class UnbookablePurchaseTest : public PurchaseTest, public testing::WithParamInterface<Unbookable> {
-protected:
-    void Buy() {
-        BuyFlows::OpenShop(TAPayScene::MainCoinStore);
-        Play.UntilView("ShopView");
-        Play.Tap("Product301/BuyBtn");
-        Play.Tap("StoreSheet/Buy");
-    }
-};
+class UnbookablePurchaseTest : public PurchaseTest, public testing::WithParamInterface<Unbookable> {};
 
 // An order that the store cannot write down would be known to nobody after a quit, paid for and never delivered
 // again: it is not taken.
