@@ -56,9 +56,10 @@ public:
     Playtest::Driver Play;
 };
 
-/// Pays for `id`, as its buy button does, with the disk refusing every file after the first `step`, kills the game,
-/// and starts it again: `check` then looks at the records, and the coins are granted once (twice only when the goods
-/// were saved and the ledger that they were granted was not, where the doubt goes in the player's favour).
+/// Pays for `id`, as its buy button does, with the save journal refusing every file after the first `step`, kills the
+/// game, and starts it again: `check` then looks at the records, and the coins are granted once (twice only when the
+/// journal took the goods and refused the ledger that they were granted, which no kill does, since the two go in one
+/// commit; the doubt then goes in the player's favour).
 inline void PayThenKill(FestivalGame& game, IAPProductID id, int step, const std::function<void()>& check,
                         int firstCoins = -1) {
     const int coins = ShopConfig::Get().GetItemConfig(id)->Coins;
