@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/LoadingScene.h"
+#include "app/views/BaseView.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/guides/GuideMainData.h"
 #include "home/guides/GuideMainView.h"
+#include "home/tasks/ControllerManager.h"
 #include "match3/model/board/GameData.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/guides/ElementGuideView.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
 #include "merge/guides/MergeGuideLayer.h"
+#include "merge/state/MergeHelper.h"
 #include "playtest/Driver.h"
 #include "playtest/Inspector.h"
 #include "playtest/level/LevelPlayer.h"
@@ -31,6 +35,8 @@ constexpr float kAnswerSeconds = 8;
 /// How long a player waits for an answer to take before giving it again.
 constexpr float kRetrySeconds = 2;
 constexpr float kPollSeconds = 0.1f;
+/// How long the screen stays as it is, with no guide up or on its way, before a player takes the guides as done.
+constexpr float kSettledSeconds = 1.5f;
 
 Ref<MergeGuideLayer> MergeLayer() {
     const Ref<GameObject> node = Driver::Find("MergeGuideLayer");
@@ -148,6 +154,46 @@ bool IsStepToCome() {
     return MergeLayer() || GuideMainData::Instance().HasMergeGuide() || TopOverlay() || !LevelGuidesShown(true).empty();
 }
 
+/// True while the screen is on its way to what comes next, where a guide may yet start: a scene that loads, a popup
+/// that opens or one that a guide of the board has handed over to and which starts its own once open, or a queue of
+/// popups with tasks still to run (the town's guide is one, on the way home from the board).
+bool IsSettling() {
+    const MergeHelper::RunFlags& flags = MergeHelper::Flags();
+    if (LoadingScene::IsLoadingActive() || flags.MergeStoreGuideInAlert || flags.MergeMaterialGuideInAlert ||
+        flags.MergeWareHouseProductGuideInAlert || flags.MergeEnergyAssistGuideInAlert ||
+        flags.MergeGalleryGuideInAlert) {
+        return true;
+    }
+    for (const ControllerManager::Queue& queue :
+         {ControllerManager::GetMainTaskController(), ControllerManager::PageTaskController(),
+          ControllerManager::MergeTaskController()}) {
+        if (queue && !queue->QueueIsNull()) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(World::FindAll<BaseView>(), [](const Ref<BaseView>& view) { return view->IsShowing(); });
+}
+
+/// Waits for the next step to show; false once no guide is up or on its way and the screen has stayed as it is for a
+/// while, or after `kStepSeconds`.
+bool AwaitNextStep(Driver& driver) {
+    size_t look = Inspector::Fingerprint();
+    float still = 0;
+    for (float waited = 0; waited < kStepSeconds; waited += kPollSeconds) {
+        if (ShownGuideStep()) {
+            return true;
+        }
+        const size_t now = Inspector::Fingerprint();
+        still = now == look && !IsStepToCome() && !IsSettling() ? still + kPollSeconds : 0;
+        look = now;
+        if (still >= kSettledSeconds) {
+            return false;
+        }
+        driver.Wait(kPollSeconds);
+    }
+    return ShownGuideStep().has_value();
+}
+
 /// Where a finger reaches a control on or below `node`, and which; nothing when it reaches none.
 std::optional<Inspector::Control> ReachInside(const Ref<GameObject>& node) {
     for (const Inspector::Control& control : Inspector::Controls()) {
@@ -162,6 +208,39 @@ std::optional<Inspector::Control> ReachInside(const Ref<GameObject>& node) {
     return std::nullopt;
 }
 
+/// What a finger taps to answer a step about `button`: an order's card is raised whole, and serving it is its button's.
+Ref<GameObject> TargetOf(GuideButtonID id, const Ref<GameObject>& button) {
+    if (id == GuideButtonID::OrderFinish && button) {
+        return button->Find("Finish");
+    }
+    return button;
+}
+
+/// Waits, as a player does, while what the merge guide's step asks for is not yet on show: the loading screen still
+/// covers the scene that the guide has come into, or the button that it raises is hidden or covered. Ends as soon as
+/// the step can be answered, or is no longer the one on show.
+void AwaitMergeTarget(Driver& driver, const std::optional<std::string>& shown) {
+    const auto isReady = [] {
+        const Ref<MergeGuideLayer> layer = MergeLayer();
+        const GuideStepConfig* step = layer ? layer->ShownStep() : nullptr;
+        if (!step) {
+            return true;
+        }
+        if (LoadingScene::IsLoadingActive()) {
+            return false;
+        }
+        if (step->OpType != GuideOpType::ClickButton) {
+            return true;
+        }
+        const Ref<GameObject> button = layer->GetGuideButton ? layer->GetGuideButton(step->ButtonID) : nullptr;
+        const Ref<GameObject> target = TargetOf(step->ButtonID, button);
+        return target && target->IsActive() && ReachInside(target);
+    };
+    for (float waited = 0; !isReady() && ShownGuideStep() == shown && waited < kStepSeconds; waited += kPollSeconds) {
+        driver.Wait(kPollSeconds);
+    }
+}
+
 /// The touch that answers a merge guide's step, as its kind asks; throws where no player could give it.
 std::function<void()> MergeStepAnswer(Driver& driver, MergeGuideLayer& layer, const std::string& shown,
                                       std::string& answer) {
@@ -169,7 +248,8 @@ std::function<void()> MergeStepAnswer(Driver& driver, MergeGuideLayer& layer, co
     const auto cell = [&layer](GuideCell at) { return MergePlayer::PointOf(layer.GetCellPosition(at)); };
     switch (step.OpType) {
         case GuideOpType::ClickButton: {
-            const Ref<GameObject> button = layer.GetGuideButton ? layer.GetGuideButton(step.ButtonID) : nullptr;
+            const Ref<GameObject> button =
+                TargetOf(step.ButtonID, layer.GetGuideButton ? layer.GetGuideButton(step.ButtonID) : nullptr);
             if (!button || !button->IsActive()) {
                 throw GuideStuck(
                     fmt::format("{} points at button {}, which is not on show", shown, ToInt(step.ButtonID)));
@@ -289,6 +369,13 @@ void AnswerShownGuide(Driver& driver) {
         }
         throw std::runtime_error("no guide is on show");
     }
+    if (MergeLayer() && MergeLayer()->ShownStep()) {
+        AwaitMergeTarget(driver, shown);
+        shown = ShownGuideStep();
+        if (!shown) {
+            throw GuideStuck("a guide is up and shows no step: the player cannot answer it");
+        }
+    }
     if (const Ref<MergeGuideLayer> layer = MergeLayer(); layer && layer->ShownStep()) {
         std::string answer;
         std::function<void()> touch = MergeStepAnswer(driver, *layer, *shown, answer);
@@ -310,10 +397,9 @@ void AnswerShownGuide(Driver& driver) {
 
 int AnswerGuidesThrough(Driver& driver) {
     for (int steps = 0; steps < kMostGuideSteps; ++steps) {
-        for (float waited = 0; !ShownGuideStep() && IsStepToCome() && waited < kStepSeconds; waited += kPollSeconds) {
-            driver.Wait(kPollSeconds);
-        }
-        if (!ShownGuideStep()) {
+        // A guide may come once the screen has settled: the storehouse's, as it opens from the board's guide to it,
+        // or the town's, once the home screen has come in from the board.
+        if (!AwaitNextStep(driver)) {
             if (IsStepToCome()) {
                 throw GuideStuck("a guide stays up with no step on show: the player cannot answer it");
             }

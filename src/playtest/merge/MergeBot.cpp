@@ -10,6 +10,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/coding/Coding.h"
 #include "framework/coding/ZDKeyedArchiver.h"
@@ -398,8 +399,12 @@ void MergeBot::PressOnOrderBar(const std::string& path) {
     const std::string fullPath = "OrderLayer/" + path;
     const char* const paths[] = {fullPath.c_str()};
     const Vec2 middle = MergePlayer::PointOf(Vec2(Driver::Find("OrderLayer")->Position()));
+    // A swipe begins and ends on the bar: one that begins beside it, as a sixth of a wide screen's width from the
+    // middle does, scrolls nothing.
+    const Ref<GameObject> viewport = Driver::Find("OrderLayer/Viewport");
+    const float most = viewport ? RectUtility::ScreenBounds(*viewport).Width() / 3 : Screen::Size().x / 6;
     for (int swipe = 0; swipe < 2 * kSwipesEachWay && !PressAnyOf(paths); ++swipe) {
-        const Vec2 reach(Screen::Size().x / 6 * (swipe < kSwipesEachWay ? 1 : -1), 0);
+        const Vec2 reach(std::min(Screen::Size().x / 6, most) * (swipe < kSwipesEachWay ? 1 : -1), 0);
         _driver.Drag(middle - reach, middle + reach);
         _driver.Wait(kSwipeSeconds);
     }

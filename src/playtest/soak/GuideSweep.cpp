@@ -9,6 +9,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/util/GameConstant.h"
 #include "economy/wallet/LivesData.h"
 #include "engine/core/Strings.h"
@@ -63,6 +64,21 @@ bool AnswersBack(Driver& driver) {
         }
     }
     return false;
+}
+
+/// Why the player is stuck: where they stand, `since` when it says so, the guide on show, the popup on top, and what
+/// was left to do.
+std::string StuckAt(const std::string& since = "") {
+    const Journey::Standing standing = Journey::Standing::Now();
+    const std::string guides = GuidesShown();
+    const std::string left = Journey::LeftToDo();
+    const Ref<GameObject> popup = Driver::TopPopup();
+    return fmt::format(
+        "the player got stuck at level {}, merge level {} and {} tasks built{}, in scene {}{}: {}; left "
+        "to do: {}",
+        standing.Level, standing.MergeLevel, standing.TasksBuilt, since, EnumName(AppLifeCycle::Instance().CurScene),
+        popup ? ", under " + popup->Name() : "", guides.empty() ? "no guide up" : guides,
+        left.empty() ? "nothing without a life" : left);
 }
 
 }  // namespace
@@ -213,7 +229,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills) {
         const auto expectSound = [&player] {
             if (!player.IsSound()) {
                 const std::vector<std::string> errors = player.TakeErrors();
-                throw std::runtime_error(errors.empty() ? "the player got stuck" : Strings::Join(errors, "; "));
+                throw std::runtime_error(errors.empty() ? StuckAt() : Strings::Join(errors, "; "));
             }
         };
         Journey::Standing standing = Journey::Standing::Now();
@@ -223,7 +239,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills) {
             if (std::exchange(standing, Journey::Standing::Now()) != standing) {
                 advancedAt = _driver.SecondsPlayed();
             } else if (_driver.SecondsPlayed() - advancedAt > kStuckSeconds) {
-                throw std::runtime_error(fmt::format("the player got stuck: {}", GuidesShown()));
+                throw std::runtime_error(StuckAt(fmt::format(", for {:.0f} h", kStuckSeconds / 3600)));
             }
             if (std::exchange(hasAnswered, false)) {
                 fmt::print(stderr, "{:.0f} s, level {}: {} after the player did {}, to {}\n", _driver.SecondsPlayed(),

@@ -131,8 +131,9 @@ std::vector<GuideCase> Cases() {
                              "event duel fresh 1\nrestart\nuntil scene Room\nmerge enter\nuntil scene Merge\n"
                              "until view HamburgerStartView\nuntil node MergeGuideLayer\n";
     cases.push_back({"DuelStart", Scripted(duel)});
-    cases.push_back(
-        {"DuelMain", Scripted(duel + "guide through\nuntil view HamburgerMainView\nuntil node MergeGuideLayer\n")});
+    // The start view's two steps answered one by one: `guide through` would go on into the main view's guide.
+    cases.push_back({"DuelMain", Scripted(duel + "guide answer\nguide answer\nuntil view HamburgerMainView\n"
+                                                 "until node MergeGuideLayer\n")});
     cases.push_back({"MissionsFirstWeek", Scripted("skip to 85\nevent pass seen 1\nevent album round 1\nrestart\n"
                                                    "until scene Room\nwait 2\ntap WeeklyMission1Button\n"
                                                    "until view WeeklyMission1View\nwait 1\n")});
