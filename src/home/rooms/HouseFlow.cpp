@@ -129,12 +129,15 @@ Routine ShowFirstHelpRoomOpen() {
     }
 }
 
-/// The way to the next rescue, from the tap that set off on it.
+/// The way to the next room, from the tap that set off for it.
 struct Departure {
-    /// The room that it leads to; 0 before the tap.
+    /// The house and the room that it leads to; none and 0 before the tap.
+    StoryBuildingType House = None;
     int RoomId = 0;
     /// The journey to a far-off rescue, while it plays.
     Ref<GameObject> Journey;
+    /// The sparks that greet a new room of the house, while they fly.
+    Ref<GameObject> Sparks;
 };
 
 Departure& Leaving() {
@@ -146,7 +149,8 @@ Routine Travel(Ref<GameObject> journey) {
     journey->Destroy();
 }
 
-/// The home scene swaps the room as it hears of it. A journey covers the change; without one, the loading screen does.
+/// The home scene swaps the room as it hears of it. A journey covers the change; without one, the loading screen does
+/// for a rescue, and sparks greet a room of the house.
 void SetOffFor(StoryBuildingType house, const RoomData& room) {
     constexpr float kLoadingSeconds = 1;
     if (RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID)) {
@@ -157,19 +161,30 @@ void SetOffFor(StoryBuildingType house, const RoomData& room) {
     } else if (house == Help) {
         LoadingScene::ShowLoading(kLoadingSeconds);
     }
+    if (house == Main) {
+        SoundManager::PlayEffect(SoundEffect::UnlockedRoom);
+    }
     ZDEventCenter::Instance().PostEvent(house == Help ? DataConstant::EnterNextHelpRoom : DataConstant::EnterNextRoom);
+    if (house == Main) {
+        // Over every popup, and on no layer that counts as one.
+        Leaving().Sparks = Instantiate("Other/FX_UI_Sparks_Start", AlertManager::Instance().TopTransform());
+    }
 }
 
 Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
     // The offer's popup has closed, but its task goes on until the room's first plot has been played.
     const MainTaskController::ShowHold hold;
-    constexpr float kSparksSeconds = 0.9f;
+    constexpr float kAfterSparksSeconds = 0.1f;
     constexpr int kRoomThatOpensTheHouse = 2;
     const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
     const bool isJourney = RoomListConfig::Of(house).IsHaveOpenAni(room.RoomID);
-    // A rescue is set off for at the tap that closes its offer, which holds touch until now; a room of the house once
-    // the offer has gone.
-    if (house == Help && std::exchange(Leaving().RoomId, 0) == room.RoomID) {
+    // The new room is set off for at the tap that closes its offer, which holds touch until now. An offer that went
+    // another way sets off now.
+    Departure& leaving = Leaving();
+    const bool isSetOff = leaving.House == house && leaving.RoomId == room.RoomID;
+    leaving.House = None;
+    leaving.RoomId = 0;
+    if (isSetOff) {
         EventSystemHelper::SetTouchEnable(true);
     } else {
         SetOffFor(house, room);
@@ -183,9 +198,8 @@ Routine OpenNewRoom(StoryBuildingType house, Action<> then) {
     if (house == Help) {
         co_await ShowFirstHelpRoomOpen();
     } else {
-        SoundManager::PlayEffect(SoundEffect::UnlockedRoom);
-        Instantiate("Other/FX_UI_Sparks_Start", AlertManager::Instance().TopTransform());
-        co_await Seconds(kSparksSeconds);
+        co_await Until([] { return !Leaving().Sparks; });
+        co_await Seconds(kAfterSparksSeconds);
     }
     EventSystemHelper::SetTouchEnable(true);
     co_await PlotView::Play(house, room.RoomID, room.ListRow().UnlockSlotID);
@@ -280,12 +294,11 @@ void HouseFlow::ShowAreaCompleteView() {
 }
 
 void HouseFlow::SetOffForNewRoom(StoryBuildingType house) {
-    if (house == Help) {
-        const RoomData& room = DataManager::GetCurHelpMaxRoom();
-        EventSystemHelper::SetTouchEnable(false);
-        Leaving().RoomId = room.RoomID;
-        SetOffFor(house, room);
-    }
+    const RoomData& room = house == Help ? DataManager::GetCurHelpMaxRoom() : DataManager::GetCurMainMaxRoom();
+    EventSystemHelper::SetTouchEnable(false);
+    Leaving().House = house;
+    Leaving().RoomId = room.RoomID;
+    SetOffFor(house, room);
 }
 
 void HouseFlow::EnterNewRoom(StoryBuildingType house, Action<> then) {

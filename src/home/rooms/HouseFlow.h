@@ -20,8 +20,8 @@ public:
     static void JudgeShowUnlockView(StoryBuildingType house, Action<> then);
     /// A completion gift has landed on the bars, with the input still locked.
     static void ShowAreaCompleteView();
-    /// The player has taken up the offer of the next rescue: the journey to it starts, and the home scene swaps the
-    /// room under it. Nothing for the house, whose room changes once the offer has gone.
+    /// The player has taken up the offer of the next room: touch is held, the home scene swaps the room under the
+    /// closing offer, and the journey to a far-off rescue starts, or the sparks of a room of the house fly.
     static void SetOffForNewRoom(StoryBuildingType house);
     /// Shows the room that has just been unlocked, and plays its opening.
     static void EnterNewRoom(StoryBuildingType house, Action<> then);

@@ -23,6 +23,7 @@
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
 #include "playtest/Driver.h"
+#include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 
 namespace Game {
@@ -366,6 +367,63 @@ TEST(Houses, TheRescueIsSetOffForAtTheTapThatTakesItUp) {
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "touch is back for the plot";
     EXPECT_EQ(DataManager::GetCurRoom().RoomID, kJourneyFrom + 1);
+    ZDEventCenter::Instance().RemoveListeners(listener);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The tap that takes up the next room of the house sets off for it at once: touch is held, the home scene hears of
+// the new room and the sparks fly under the offer that is still closing. Another tap, the back key or a second close
+// set off for nothing more; the room's first plot follows a tenth of a second after the sparks, with the player free.
+TEST(Houses, TheNextRoomIsSetOffForAtTheTapThatTakesItUp) {
+    constexpr int kFrom = 2;
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(Main, kFrom, 0);
+    game.UntilScene(SceneType::Room);
+    game.Wait(5);
+    Playtest::Progress::EnterRoom(Main, kFrom, DataManager::GetCurRoom().TaskCount());
+    DataManager::GetCurRoom().FinishLastPlot();
+    DataManager::GetCurRoom().ClaimReward();
+    struct Listener : Trackable {
+        int Heard = 0;
+    } listener;
+    int& heard = listener.Heard;
+    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextRoom, Bind(&listener, [&heard] { ++heard; }));
+    bool isOver = false;
+    HouseFlow::JudgeShowUnlockView(Main, Bind(&listener, [&isOver] { isOver = true; }));
+    game.UntilView("UnlockNewRoomView");
+    game.Wait(1);
+    ASSERT_EQ(heard, 0);
+    const std::optional<Vec2> play = Playtest::Inspector::TapPoint(*Driver::Find("UnlockView/Container/PlayBtn"));
+    ASSERT_TRUE(play);
+    game.Tap(*play);
+    game.Step();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(IsLocked()) << "touch is held";
+    EXPECT_TRUE(Driver::Find("UnlockView")) << "the offer is still closing";
+    EXPECT_TRUE(Driver::Find("FX_UI_Sparks_Start")) << "the sparks";
+    game.Tap(*play);
+    game.Back();
+    if (const Ref<GameObject> offer = Driver::Find("UnlockView")) {
+        offer->Get<UnlockNewRoomView>()->OnCloseClicked();
+    }
+    game.Until("the sparks to go", [] { return !Driver::Find("FX_UI_Sparks_Start"); });
+    const double sparksGone = game.SecondsPlayed();
+    EXPECT_FALSE(Driver::Find("PlotView"));
+    game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
+    EXPECT_NEAR(game.SecondsPlayed() - sparksGone, 0.1, 0.05);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(DataManager::GetCurRoom().RoomID, kFrom + 1);
+    while (Driver::Find("PlotView")) {
+        if (Driver::Find("PlotView/SkipBtn")) {
+            game.Tap("PlotView/SkipBtn");
+        }
+        game.Wait(1);
+    }
+    game.Wait(2);
+    EXPECT_TRUE(isOver);
+    EXPECT_FALSE(IsLocked()) << "the player is free";
+    EXPECT_FALSE(HomePage::Instance()->IsInMoveOut()) << "the home screen came back";
     ZDEventCenter::Instance().RemoveListeners(listener);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
