@@ -31,7 +31,10 @@ void UnlockNewRoomView::ReinvokeInOnEnable() {
         Log::Info("No More Room!!!");
         return;
     }
-    Child<Image>("Container/Img")->SetSprite(RoomPictures::Small(House(), next));
+    // Without its picture, the room keeps the one that the popup came with.
+    if (const SpritePtr picture = RoomPictures::Small(House(), next)) {
+        Child<Image>("Container/Img")->SetSprite(picture);
+    }
     Child<ZDLocalizedText>("Container/AreaNameBg/Text")
         ->SetLocalized(row->RoomName, isHelp ? LocalizedFileTag::HelpAreaName : LocalizedFileTag::RoomName);
     if (isHelp) {
