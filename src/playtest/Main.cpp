@@ -6,6 +6,7 @@
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "match3/model/LevelConstant.h"
+#include "playtest/GuideDetours.h"
 #include "playtest/Progress.h"
 #include "playtest/Script.h"
 #include "playtest/events/ActivityBot.h"
@@ -277,6 +278,7 @@ Job DeclareGuides(CLI::App& command) {
     const auto newPlayer = std::make_shared<int>(0);
     const auto kills = std::make_shared<bool>(false);
     const auto shots = std::make_shared<std::string>();
+    const auto detour = std::make_shared<std::string>();
     const CLI::Option* oldPlayer =
         command.add_flag("--old-player")->description("Instead, leads a player from before the rescue house into it");
     command.add_option("--shots", *shots, "Where a case that fails draws its screen, as case-N.png");
@@ -285,16 +287,28 @@ Job DeclareGuides(CLI::App& command) {
     command.add_option("--new-player", *newPlayer,
                        "Instead, follows a new player's guides up to this level, restarting after each answer");
     command.add_flag("--kills", *kills, "With --new-player, kills the game after each answer instead of closing it");
+    std::string detours;
+    for (const Detour each : AllDetours()) {
+        detours += fmt::format("{}{}", detours.empty() ? "" : ", ", NameOf(each));
+    }
+    command.add_option("--detour", *detour,
+                       fmt::format("Gives each step of the lessons, or of the new player's guides, this input before "
+                                   "its answer ({}), instead of the restart",
+                                   detours));
     return [=](const Options& options) {
+        const std::optional<Detour> other = detour->empty() ? std::nullopt : DetourNamed(*detour);
+        if (!detour->empty() && !other) {
+            throw std::runtime_error("no detour " + *detour);
+        }
         Driver driver(options);
         GuideSweep sweep(driver);
         sweep.ShotFolder = *shots;
         if (*newPlayer > 0) {
-            sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills);
+            sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills, other);
         } else if (*oldPlayer) {
             sweep.SweepOldPlayer(options.Seed);
         } else {
-            sweep.SweepLessons(*from, *to);
+            sweep.SweepLessons(*from, *to, other);
         }
         for (const GuideSweep::Case& tried : sweep.Cases()) {
             fmt::print("{}: {}\n", tried.Name, tried.Fault.empty() ? "ends with the player free" : tried.Fault);

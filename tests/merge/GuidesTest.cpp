@@ -17,6 +17,8 @@
 #include "merge/orderbar/OrderLayer.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeScene.h"
+#include "playtest/GuideAnswer.h"
+#include "playtest/GuideDetours.h"
 #include "playtest/Inspector.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Monkey.h"
@@ -58,9 +60,7 @@ protected:
 /// it, answered by the bot as a player would (the bot fails a step that does not take its answer), and must end with
 /// the board free to play and the way home open. With `restart`, the game is killed once the first step is done.
 class MergeGuideSweep : public MergeGuide {
-protected:
-    using MergeGuide::MergeGuide;
-
+public:
     struct Case {
         const char* what;
         GuideID guide;
@@ -71,19 +71,11 @@ protected:
         std::function<void()> before = nullptr;
     };
 
+protected:
+    using MergeGuide::MergeGuide;
+
     void StartAndFollow(const Case& each, bool restart) {
-        Forget(each.guide);
-        MergePlayer::ClearBoard();
-        Merge().StoreChessDic.clear();
-        Merge().OrderList.clear();
-        MergePlayer::SetLevel(each.mergeLevel);
-        if (each.before) {
-            each.before();
-        }
-        Enter(each.items);
-        if (each.start) {
-            each.start(*this);
-        }
+        Start(each);
         EXPECT_EQ(Follow(restart ? 2 : each.steps, !restart).size(), restart ? 2 : each.steps);
         if (restart) {
             Crash();
@@ -99,7 +91,8 @@ protected:
         Play.UntilScene(SceneType::Room);
     }
 
-    void Sweep() {
+public:
+    static std::vector<Case> Cases() {
         const auto mergeTwo = [](int from, int to) { return [=](MergeGuideSweep& test) { test.Drag(from, to); }; };
         const auto openAndCloseStorehouse = [](MergeGuideSweep& test) {
             test.Press("WareHouse");
@@ -116,7 +109,7 @@ protected:
         for (int cell = 0; cell < MergeHelper::BoardSlotRow * MergeHelper::BoardSlotCol; ++cell) {
             fullBoard[cell] = 300101;
         }
-        const Case cases[] = {
+        return {
             {"the storehouse, a full board", MergeWareHouse, 7, fullBoard, nullptr, 3},
             {"the storehouse, a producer", MergeWareHouse, 7, {{10, 200104}}, nullptr, 3},
             {"the storehouse, beside top materials",
@@ -168,7 +161,27 @@ protected:
                  DataManager::SaveUserData();
              }},
         };
-        for (const Case& each : cases) {
+    }
+
+protected:
+    /// Sets the board out for the guide and starts it as the game does.
+    void Start(const Case& each) {
+        Forget(each.guide);
+        MergePlayer::ClearBoard();
+        Merge().StoreChessDic.clear();
+        Merge().OrderList.clear();
+        MergePlayer::SetLevel(each.mergeLevel);
+        if (each.before) {
+            each.before();
+        }
+        Enter(each.items);
+        if (each.start) {
+            each.start(*this);
+        }
+    }
+
+    void Sweep() {
+        for (const Case& each : Cases()) {
             // A guide of one step has no second one to be restarted before.
             for (const bool restart : {false, each.steps > 1}) {
                 SCOPED_TRACE(fmt::format("{}{}", each.what, restart ? ", restarted after its first step" : ""));
@@ -204,6 +217,101 @@ protected:
 TEST_F(MergeGuideSweepOnAShortPhone, EveryBoardGuideEndsWithThePlayerFree) {
     Sweep();
 }
+
+/// Each guide of the board at each of its steps, given each other input that the step lets through (Back, a tap on
+/// the shade, the answer twice, a tap on either end of a drag, the drag the other way, a restart), and then answered on
+/// as a player would: it must end with no guide up, no error logged, and the way home open.
+class MergeGuideDetour : public MergeGuideSweep,
+                         public testing::WithParamInterface<std::tuple<size_t, Playtest::Detour>> {};
+
+TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
+    const auto [index, detour] = GetParam();
+    const Case each = Cases()[index];
+    int tried = 0;
+    for (int step = 0; step < Playtest::kMostGuideSteps; ++step) {
+        if (step > 0) {
+            Play.Restart();
+            Play.UntilScene(SceneType::Room);
+        }
+        Start(each);
+        std::string context = fmt::format("{}, at step {}", each.what, step + 1);
+        try {
+            // What comes before the guide (the help on the producers' places, the energy boost's view) is answered
+            // as the bot answers it.
+            Playtest::MergeBot bot(Play);
+            bot.PlayUntil([] { return Playtest::ShownGuideStep().has_value(); });
+            if (!Playtest::AnswerUpToStep(Play, step)) {
+                break;
+            }
+            const std::optional<std::string> words = Playtest::DescribeDetour(detour);
+            if (!words) {
+                continue;
+            }
+            ++tried;
+            context = fmt::format("{}, step {}: {}", each.what, step + 1, *words);
+            Playtest::TakeDetour(Play, detour);
+            if (detour == Playtest::Detour::Restart) {
+                // The player comes back to the board, and meets whatever the guide left.
+                Playtest::AnswerGuidesThrough(Play);
+                Enter();
+            }
+            Playtest::AnswerOnAfterDetour(Play, "");
+            if (Playtest::IsGuideUp()) {
+                throw std::runtime_error("still up: " + Playtest::GuidesShown());
+            }
+            for (int backs = 0; backs < 6 && AlertManager::Instance().IsHavePopView(); ++backs) {
+                Play.Back();
+                Settle();
+                Playtest::AnswerGuidesThrough(Play);
+            }
+            // The detour may have taken the player home already.
+            if (MergeScene::Current()) {
+                Press("ReturnHome");
+            }
+            Play.UntilScene(SceneType::Room);
+            if (Playtest::IsGuideUp()) {
+                throw std::runtime_error("still up at home: " + Playtest::GuidesShown());
+            }
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << context << ": " << failure.what();
+        }
+        for (const std::string& error : Play.TakeErrors()) {
+            ADD_FAILURE() << context << ": logged " << error;
+        }
+    }
+    if (tried == 0) {
+        GTEST_SKIP() << "no step of the guide lets the input through";
+    }
+}
+
+/// The case's words, as a test's name may hold them: "the storehouse, a full board" is "StorehouseAFullBoard".
+std::string MergeGuideDetourName(size_t index) {
+    std::string name;
+    bool isWordStart = true;
+    for (const char letter : std::string(MergeGuideSweep::Cases()[index].what)) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) == 0) {
+            isWordStart = true;
+        } else {
+            name += std::exchange(isWordStart, false) ? static_cast<char>(std::toupper(letter)) : letter;
+        }
+    }
+    return name.starts_with("The") ? name.substr(3) : name;
+}
+
+std::vector<std::tuple<size_t, Playtest::Detour>> DetourCases() {
+    std::vector<std::tuple<size_t, Playtest::Detour>> cases;
+    for (size_t index = 0; index < MergeGuideSweep::Cases().size(); ++index) {
+        for (const Playtest::Detour detour : Playtest::AllDetours()) {
+            cases.emplace_back(index, detour);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoardGuide, MergeGuideDetour, testing::ValuesIn(DetourCases()), [](const auto& tried) {
+    return fmt::format("{}_{}", MergeGuideDetourName(std::get<0>(tried.param)),
+                       Playtest::NameOf(std::get<1>(tried.param)));
+});
 
 /// The album's guide begins on the town's page, over the album's button, and goes on inside the album over the first
 /// cell of its first chain. It is started from each state that cell can meet, and with a reward waiting further down

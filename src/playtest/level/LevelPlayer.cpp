@@ -79,6 +79,9 @@ void LevelPlayer::FollowGuide() {
         if (IsOver() || IsMyTurn()) {
             return;
         }
+        if (BeforeEachStep) {
+            BeforeEachStep();
+        }
         FollowGuideStep();
         _driver.Wait(0.5f);
     }

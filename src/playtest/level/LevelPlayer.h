@@ -18,6 +18,8 @@ public:
     void Enter();
     /// Does what the level's tutorial asks, if it has one, and waits until the board is the player's.
     void FollowGuide();
+    /// Hears of each step before `FollowGuide` answers it.
+    std::function<void()> BeforeEachStep;
     void FollowGuideStep();
     /// Makes the hinted move and waits for the board to settle.
     void Move();
@@ -36,9 +38,10 @@ public:
 
     /// Throws when no level is open.
     static Game::GameScene& Scene();
+    /// Where on the screen a cell of the board is.
+    static Vec2 PointOf(Game::TilePos cell);
 
 private:
-    static Vec2 PointOf(Game::TilePos cell);
     static bool IsOver();
     static bool IsMyTurn();
 

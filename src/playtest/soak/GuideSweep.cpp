@@ -165,7 +165,31 @@ void GuideSweep::ExpectFreeAtHome() {
     }
 }
 
-void GuideSweep::SweepLessons(int fromLevel, int toLevel) {
+bool GuideSweep::DetourOnce(std::set<std::string>& detoured, Detour detour, bool inLesson) {
+    const std::optional<std::string> step = ShownGuideStep();
+    const std::optional<std::string> words = step ? DescribeDetour(detour) : std::nullopt;
+    if (!words || !detoured.insert(*step).second) {
+        return false;
+    }
+    fmt::print(stderr, "{:.0f} s: {}\n", _driver.SecondsPlayed(), *words);
+    TakeDetour(_driver, detour);
+    if (!inLesson) {
+        return true;
+    }
+    constexpr int kMostCloses = 3;
+    for (int closes = 0; closes < kMostCloses && IsInLevel() && Driver::TopPopup() && !ShownGuideStep(); ++closes) {
+        _driver.Back();
+        _driver.Wait(1);
+    }
+    if (!World::FindFirst<GameScene>()) {
+        // A restart: the player makes for the level again.
+        ReachHome();
+        LevelPlayer(_driver).Enter();
+    }
+    return true;
+}
+
+void GuideSweep::SweepLessons(int fromLevel, int toLevel, std::optional<Detour> detour) {
     const auto reach = [this](int level) {
         Progress::SkipTo(level);
         DataManager::CurrentUser().GetLivesData().SetFullReal();
@@ -179,6 +203,18 @@ void GuideSweep::SweepLessons(int fromLevel, int toLevel) {
             continue;
         }
         const std::string lesson = fmt::format("the lesson of level {}", level);
+        if (detour) {
+            Try(fmt::format("{}, with the input \"{}\" at each step", lesson, NameOf(*detour)), [&] {
+                reach(level);
+                LevelPlayer player(_driver);
+                player.Enter();
+                std::set<std::string> detoured;
+                player.BeforeEachStep = [&] { DetourOnce(detoured, *detour, true); };
+                player.FollowGuide();
+                ExpectFreeInLevel();
+            });
+            continue;
+        }
         Try(lesson, [&] {
             reach(level);
             LevelPlayer player(_driver);
@@ -207,10 +243,18 @@ void GuideSweep::SweepLessons(int fromLevel, int toLevel) {
     }
 }
 
-void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills) {
+void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::optional<Detour> detour) {
     const std::string leaving = kills ? "killed" : "restarted";
-    Try(fmt::format("a new player's guides up to level {}, {} after each answer", untilLevel, leaving), [&] {
+    const std::string name =
+        detour ? fmt::format("a new player's guides up to level {}, with the input \"{}\" at each step", untilLevel,
+                             NameOf(*detour))
+               : fmt::format("a new player's guides up to level {}, {} after each answer", untilLevel, leaving);
+    Try(name, [&] {
         Journey player(_driver, seed);
+        std::set<std::string> detoured;
+        if (detour) {
+            player.BeforeGuideAnswer = [&] { return DetourOnce(detoured, *detour, false); };
+        }
         // Once after each step of each guide: a guide met again after its restart is then followed on.
         std::set<std::string> restartedAt;
         bool hasAnswered = false;
@@ -220,7 +264,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills) {
             // The merge board's and the town's guides are answered by the merge bot, which says "merge".
             const bool isAnswer =
                 deed.starts_with("follow the") || deed == "read the guide" || GuideMainData::Instance().HasMergeGuide();
-            if (isAnswer && restartedAt.insert(GuidesShown()).second) {
+            if (!detour && isAnswer && restartedAt.insert(GuidesShown()).second) {
                 hasAnswered = true;
                 answer = deed;
                 answered = GuidesShown();

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "playtest/Driver.h"
+#include "playtest/GuideDetours.h"
 
 namespace Playtest {
 
@@ -28,13 +31,16 @@ public:
     std::string ShotFolder;
 
     /// Every level with a lesson or a new element's popup: played through, and left between two steps by a restart.
-    void SweepLessons(int fromLevel, int toLevel);
+    /// With a `detour`, instead, each step of each lesson is first given that input, and the lesson is then followed
+    /// on from what it led to.
+    void SweepLessons(int fromLevel, int toLevel, std::optional<Detour> detour = std::nullopt);
     /// A new player who follows every guide up to that level (the rescue's opening and plots, the first builds in
     /// both houses, the start views, the lessons, the merge board, its town and codex), with the game restarted after
     /// each answer to a guide, so that every guide is met again from between two of its steps. With `kills`, the game
     /// is killed there instead of closed, and keeps only what it had saved. Either way the merge board's first guides
-    /// must all have been met by that level.
-    void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false);
+    /// must all have been met by that level. With a `detour`, instead of the restarts, each step of each guide is
+    /// first given that input, once, and the player then answers on from what it led to.
+    void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false, std::optional<Detour> detour = std::nullopt);
     /// A player from before the rescue house, who is pointed at its tab and shown its first plot: followed through,
     /// and with the game restarted after each answer.
     void SweepOldPlayer(uint64_t seed);
@@ -53,6 +59,10 @@ private:
     void ExpectFreeAtHome();
     /// The same, once the player has answered what comes up as the phone is set down.
     void ExpectFreeAtHomeAfter(Journey& player);
+    /// Gives the step on show the detour, unless it has had one or lets none through; whether it did. In a lesson,
+    /// what the detour opened over the level with no guide in it (the quit prompt) is closed again, as a player who
+    /// did not mean it closes it, and a player whom it took out of the level goes back in.
+    bool DetourOnce(std::set<std::string>& detoured, Detour detour, bool inLesson);
 
     Driver& _driver;
     std::vector<Case> _cases;

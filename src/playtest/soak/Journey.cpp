@@ -188,6 +188,10 @@ void Journey::Act() {
     if (!AlertManager::Instance().IsHavePopView()) {
         _spentOn.clear();
     }
+    if (BeforeGuideAnswer && ShownGuideStep() && BeforeGuideAnswer()) {
+        _idleActs = 0;
+        return;
+    }
     if (++_idleActs > kActsBeforeFumbling) {
         Fumble();
     } else if (IsSpending && Press("StoreSheet/Buy")) {

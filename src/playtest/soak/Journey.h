@@ -23,6 +23,9 @@ public:
 
     /// Hears of each thing that the player does, before it is done.
     std::function<void(std::string_view deed)> OnDeed = [](std::string_view) {};
+    /// Hears of a guide's step on show before the player answers it; true where it did something else instead,
+    /// after which the player looks at the screen again.
+    std::function<bool()> BeforeGuideAnswer;
     /// A player who also spends: now and then opens an event from its button, and buys what the events' popups sell
     /// through the store as well as claiming what they pay.
     bool IsSpending = false;

@@ -3,142 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/views/AlertManager.h"
-#include "host/posix/TemporaryDirectory.h"
 #include "playtest/GuideAnswer.h"
-#include "playtest/Script.h"
-#include "playtest/events/EventPlugins.h"
+#include "playtest/events/EventGuideCases.h"
 
 namespace Playtest {
 namespace {
 
 /// Backs that a player gives a view and what it leads to before counting as held in.
 constexpr int kMostBacks = 6;
-constexpr double kMonth = 31 * 24 * 3600.0;
-
-struct GuideCase {
-    std::string Name;
-    /// Brings a new run of the game to the guide's first step.
-    std::function<void(Driver&)> Stage;
-    Vec2i Screen{1080, 1920};
-    /// Whether the view takes the back key once its guide is over; else its close button is the way out.
-    bool TakesBackAfter = true;
-    /// Whether the guide is still to come; one that was cut short is not shown again.
-    bool IsShown = true;
-    /// What befalls the game after the guide's first answer.
-    std::function<void(Driver&)> MidGuide;
-};
-
-std::function<void(Driver&)> Scripted(std::string lines) {
-    return [lines = std::move(lines)](Driver& driver) {
-        RegisterEventPlugins();
-        const Host::TemporaryDirectory shots;
-        std::istringstream script(lines);
-        RunLines(driver, script, "guide.play", shots.Path());
-    };
-}
-
-/// The activity board's first opening, by the order bar's item and the start view.
-std::string ActivityOpening(int theme) {
-    const bool sailing = theme == 1;
-    return fmt::format(
-        "skip to 40\nuntil scene Room\n{}event activity unseen 1\nmerge level 8\nmerge enter\nwait 3\n"
-        "tap {}\nuntil view {}\nwait 1\ntap {}\nuntil view {}\nwait 1\n",
-        sailing ? "" : "event activity joins 1\n", sailing ? "TopSailingItem" : "TopMushroomItem",
-        sailing ? "MergeSailingStartView" : "MushroomStartView",
-        sailing ? "MergeSailingStartView/Container/BG/OpenButton" : "MushroomStartView/Container/OpenButton",
-        sailing ? "MergeSailingView" : "MushroomView");
-}
-
-/// Stages the exhibit of that name, from the plug-ins registered for the run of the test.
-std::function<void(Driver&)> Exhibited(std::string name) {
-    return [name = std::move(name)](Driver& driver) {
-        RegisterEventPlugins();
-        for (const EventPlugin& plugin : EventPlugins::All()) {
-            for (const Exhibit& exhibit : plugin.Popups) {
-                if (exhibit.Name == name) {
-                    return Stage(driver, exhibit);
-                }
-            }
-        }
-        throw std::runtime_error("no exhibit " + name);
-    };
-}
-
-std::vector<GuideCase> Cases() {
-    // The plug-ins are read for the exhibits' names, and left unregistered for every other test of the run, since a
-    // skip settles the events that they name.
-    const bool isFirst = EventPlugins::All().empty();
-    RegisterEventPlugins();
-    std::vector<GuideCase> cases;
-    // Each event's guide as its gallery picture stages it.
-    for (const EventPlugin& plugin : EventPlugins::All()) {
-        for (const Exhibit& exhibit : plugin.Popups) {
-            if (exhibit.Name.find("Guide") == std::string::npos) {
-                continue;
-            }
-            // The home pass opened while its guide is due does not take the back key for that showing: its close
-            // button answers.
-            const bool isPassGuide = exhibit.Name.starts_with("PassMainView_Guide");
-            for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
-                cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y), Exhibited(exhibit.Name),
-                                 screen, !isPassGuide});
-            }
-            // The event's time runs out under the guide: a month passes between two of its steps.
-            cases.push_back({exhibit.Name + "_EndingMidGuide",
-                             Exhibited(exhibit.Name),
-                             {1080, 1920},
-                             !isPassGuide,
-                             true,
-                             [](Driver& driver) { driver.GetHost().Clock.Advance(kMonth); }});
-        }
-    }
-    if (isFirst) {
-        EventPlugins::All().clear();
-    }
-    // The guides that no picture shows, and the states their targets can be in.
-    for (const int theme : {1, 2}) {
-        const std::string name = theme == 1 ? "Sailing" : "Mushroom";
-        const std::string opening = ActivityOpening(theme);
-        for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
-            cases.push_back({fmt::format("{}Board_{}x{}", name, screen.x, screen.y), Scripted(opening), screen});
-        }
-        // The week ends under the guide's second step.
-        cases.push_back(
-            {name + "BoardEndingMidGuide", Scripted(opening + "guide answer\nevent activity left 2\nclock +5\n")});
-        // The game is killed between the guide's second and third steps; the board opens again without it.
-        cases.push_back({name + "BoardAfterAKillMidGuide",
-                         Scripted(opening + fmt::format("guide answer\nguide answer\nkill\nrestart\nuntil scene Room\n"
-                                                        "merge enter\nwait 3\ntap {}\nuntil view {}\nwait 3\n",
-                                                        theme == 1 ? "TopSailingItem" : "TopMushroomItem",
-                                                        theme == 1 ? "MergeSailingView" : "MushroomView")),
-                         {1080, 1920},
-                         true,
-                         false});
-    }
-    const std::string seenElsewhere =
-        "event dungeon seen 1\nevent mergepass seen 1\nevent race seen 1\nevent album round 1\nevent pass seen 1\n"
-        "event missions seen 1\n";
-    cases.push_back({"DigFirstBoard", Scripted("skip to 30\nmerge level 9\n" + seenElsewhere +
-                                               "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\n"
-                                               "until scene Merge\nuntil view DessertOpenView\nwait 1\n"
-                                               "tap DessertOpenView/Container/OpenBtn\nuntil view DessertMainView\n"
-                                               "until node MergeGuideLayer\n")});
-    // Friday 2026-01-09 10:00 UTC, inside the duel's window.
-    const std::string duel = "clock +165600\nskip to 60\nmerge level 9\n" + seenElsewhere +
-                             "event duel fresh 1\nrestart\nuntil scene Room\nmerge enter\nuntil scene Merge\n"
-                             "until view HamburgerStartView\nuntil node MergeGuideLayer\n";
-    cases.push_back({"DuelStart", Scripted(duel)});
-    // The start view's two steps answered one by one: `guide through` would go on into the main view's guide.
-    cases.push_back({"DuelMain", Scripted(duel + "guide answer\nguide answer\nuntil view HamburgerMainView\n"
-                                                 "until node MergeGuideLayer\n")});
-    cases.push_back({"MissionsFirstWeek", Scripted("skip to 85\nevent pass seen 1\nevent album round 1\nrestart\n"
-                                                   "until scene Room\nwait 2\ntap WeeklyMission1Button\n"
-                                                   "until view WeeklyMission1View\nwait 1\n")});
-    return cases;
-}
 
 class EventGuide : public testing::TestWithParam<GuideCase> {};
 
@@ -151,10 +24,6 @@ std::string TopView() {
         }
     }
     return {};
-}
-
-void PrintTo(const GuideCase& guide, std::ostream* out) {
-    *out << guide.Name;
 }
 
 TEST_P(EventGuide, EndsWithThePlayerFree) {
@@ -192,7 +61,7 @@ TEST_P(EventGuide, EndsWithThePlayerFree) {
     EXPECT_FALSE(Driver::Find(view)) << "Back leaves the player in " << view;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEvent, EventGuide, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(EveryEvent, EventGuide, testing::ValuesIn(EventGuideCases()),
                          [](const auto& guide) { return guide.param.Name; });
 
 }  // namespace

@@ -1,0 +1,374 @@
+#include "playtest/GuideDetours.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <functional>
+
+#include "app/views/AlertManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectUtility.h"
+#include "home/guides/GuideMainView.h"
+#include "match3/scene/GameScene.h"
+#include "match3/scene/guides/ElementGuideView.h"
+#include "match3/scene/guides/LevelGuideLayer.h"
+#include "match3/scene/panels/BoosterButton.h"
+#include "match3/scene/panels/GameRightUI.h"
+#include "merge/guides/MergeGuideLayer.h"
+#include "playtest/Driver.h"
+#include "playtest/GuideAnswer.h"
+#include "playtest/Inspector.h"
+#include "playtest/level/LevelPlayer.h"
+#include "playtest/merge/MergePlayer.h"
+
+namespace Playtest {
+using namespace Game;
+
+namespace {
+
+constexpr std::array kDetours = {Detour::Back,    Detour::Shade, Detour::Again,  Detour::Source, Detour::Target,
+                                 Detour::Reverse, Detour::Skip,  Detour::Beside, Detour::Restart};
+constexpr std::array<std::string_view, kDetours.size()> kNames = {"back",    "shade", "again",  "source", "target",
+                                                                  "reverse", "skip",  "beside", "restart"};
+
+/// Between the two taps of a player who taps twice.
+constexpr float kSecondTouchSeconds = 0.2f;
+/// How long the game has to answer a detour before the player goes on.
+constexpr float kAnswerSeconds = 1.5f;
+/// How long a step may take to show after the one before.
+constexpr float kStepSeconds = 8;
+constexpr float kPollSeconds = 0.1f;
+/// How far from a lit cell or a raised control a tap on the shade lands at the least, in pixels.
+constexpr float kShadeMargin = 60;
+
+/// The step on show, as the player sees it: what it asks for, and where its drag begins and ends.
+struct ShownStep {
+    std::string Words;
+    std::function<void(Driver&)> Asked;
+    std::optional<Vec2> From;
+    std::optional<Vec2> To;
+    /// Where on the screen the step takes touches: its hole and what it raises.
+    std::vector<Rect> Lit;
+    /// Where its skip button is, when it shows one.
+    std::optional<Vec2> Skip;
+    /// Where the other controls inside what it raises are.
+    std::vector<Vec2> Beside;
+};
+
+/// The skip button of a guide's own, on show under `root`.
+std::optional<Vec2> SkipOf(const GameObject& root, const char* name) {
+    const Ref<GameObject> button = root.Find(name);
+    return button && button->IsActive() ? Inspector::TapPoint(*button) : std::nullopt;
+}
+
+/// The controls inside `raised` that a finger reaches, but for the one at `asked`.
+std::vector<Vec2> BesideOf(const GameObject& raised, Vec2 asked) {
+    std::vector<Vec2> beside;
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        if (control.Node->IsUnder(raised) && glm::distance(control.Point, asked) > 1) {
+            beside.push_back(control.Point);
+        }
+    }
+    return beside;
+}
+
+Rect Around(Vec2 point) {
+    return Rect::Around(point, Vec2(2 * kShadeMargin));
+}
+
+Rect Grown(Rect box) {
+    return {box.min - kShadeMargin, box.max + kShadeMargin};
+}
+
+Ref<MergeGuideLayer> MergeLayer() {
+    const Ref<GameObject> node = Driver::Find("MergeGuideLayer");
+    return node ? node->Get<MergeGuideLayer>() : nullptr;
+}
+
+/// Where a finger reaches a control on or below `node`.
+std::optional<Vec2> ReachOf(const GameObject& node) {
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        if (control.Node->IsUnder(node)) {
+            return control.Point;
+        }
+    }
+    return Inspector::TapPoint(node);
+}
+
+std::function<void(Driver&)> TapAt(Vec2 point) {
+    return [point](Driver& driver) { driver.Tap(point); };
+}
+
+std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
+    GuideStepConfig step = *layer.ShownStep();
+    ShownStep shown;
+    shown.Words = fmt::format("the merge guide's step \"{}\"", step.GuideContent);
+    const auto screenOf = [&layer](Vec2 local) { return MergePlayer::PointOf(Vec2(layer.Node().ToWorld(local))); };
+    const Vec2 a = screenOf(step.MaskClickArea.min);
+    const Vec2 b = screenOf(step.MaskClickArea.max);
+    shown.Lit.push_back(Grown({glm::min(a, b), glm::max(a, b)}));
+    const Ref<GameObject> button =
+        step.ButtonID == GuideButtonID::None || !layer.GetGuideButton ? nullptr : layer.GetGuideButton(step.ButtonID);
+    if (button && button->IsActive()) {
+        shown.Lit.push_back(Grown(RectUtility::ScreenBounds(*button)));
+    }
+    const auto cell = [&layer](GuideCell at) { return MergePlayer::PointOf(layer.GetCellPosition(at)); };
+    switch (step.OpType) {
+        case GuideOpType::ClickButton: {
+            const std::optional<Vec2> reach = button && button->IsActive() ? ReachOf(*button) : std::nullopt;
+            if (!reach) {
+                return std::nullopt;
+            }
+            shown.Asked = TapAt(*reach);
+            shown.Beside = BesideOf(*button, *reach);
+            break;
+        }
+        case GuideOpType::DragToTarget: {
+            if (!layer.GetCellPosition) {
+                return std::nullopt;
+            }
+            const std::optional<Vec2> start =
+                layer.GetStartDragPosition ? layer.GetStartDragPosition(step) : std::nullopt;
+            shown.From = start ? MergePlayer::PointOf(*start) : cell(step.BeginCell);
+            shown.To = cell(step.TargetCell);
+            shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
+            shown.Lit.push_back(Around(*shown.From));
+            shown.Lit.push_back(Around(*shown.To));
+            break;
+        }
+        case GuideOpType::CellClick:
+            if (!layer.GetCellPosition) {
+                return std::nullopt;
+            }
+            shown.Asked = TapAt(cell(step.TargetCell));
+            break;
+        case GuideOpType::AreaClick: shown.Asked = TapAt(screenOf(step.MaskClickArea.Center())); break;
+        default: shown.Asked = TapAt(screenOf(step.ContentPositon)); break;
+    }
+    shown.Skip = SkipOf(layer.Node(), "SkipButton");
+    return shown;
+}
+
+std::optional<ShownStep> OverlayStep(const GuideMainView& overlay) {
+    ShownStep shown;
+    shown.Words = "the guide overlay";
+    const Ref<GameObject> raised = overlay.GetBindGuideBtn();
+    const std::optional<Vec2> reach = raised ? ReachOf(*raised) : std::nullopt;
+    shown.Asked = TapAt(reach.value_or(Screen::Size() / 2.f));
+    if (raised) {
+        shown.Lit.push_back(Grown(RectUtility::ScreenBounds(*raised)));
+        if (reach) {
+            shown.Beside = BesideOf(*raised, *reach);
+        }
+    }
+    shown.Skip = SkipOf(overlay.Node(), "SkipBtn");
+    return shown;
+}
+
+std::optional<ShownStep> LessonStep() {
+    const Ref<GameScene> scene = World::FindFirst<GameScene>();
+    if (!scene) {
+        return std::nullopt;
+    }
+    ShownStep shown;
+    const Ref<LevelGuideLayer>& lesson = scene->GetGuideLayer();
+    const GuideStepCfg* step = lesson ? lesson->ShownStep() : nullptr;
+    if (!step) {
+        if (!World::FindFirst<ElementGuideView>()) {
+            return std::nullopt;
+        }
+        shown.Words = "the new element's popup";
+        shown.Asked = TapAt(LevelPlayer::PointOf({0, 0}));
+        // The popup covers the whole screen: it has no shade beside it.
+        shown.Lit.push_back(Rect{Vec2(0), Screen::Size()});
+        return shown;
+    }
+    shown.Words = fmt::format("the lesson's step {}", step->StepID);
+    shown.Skip = SkipOf(lesson->Node(), "SkipButton");
+    for (const TilePos& cell : lesson->TouchTiles()) {
+        shown.Lit.push_back(Around(LevelPlayer::PointOf(cell)));
+    }
+    if (lesson->TouchTiles().size() > 1) {
+        shown.From = LevelPlayer::PointOf(lesson->TouchTiles()[0]);
+        shown.To = LevelPlayer::PointOf(lesson->TouchTiles()[1]);
+        shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
+    } else if (lesson->TouchTiles().size() == 1) {
+        shown.Asked = TapAt(LevelPlayer::PointOf(lesson->TouchTiles()[0]));
+    } else if (step->MaskBooster != PropID::None) {
+        const Ref<BoosterButton> button = scene->GetGameRightUI()->GetBoosterButton(step->MaskBooster);
+        const Vec2 at = Camera::Main()->WorldToScreenPoint(button->Node().Position());
+        shown.Asked = TapAt(at);
+        shown.Lit.push_back(Around(at));
+    } else {
+        shown.Asked = TapAt(LevelPlayer::PointOf({0, 0}));
+    }
+    return shown;
+}
+
+/// The step that `ShownGuideStep` names, in the same order: a merge guide's, the overlay on top, a lesson's.
+std::optional<ShownStep> FindShownStep() {
+    if (!ShownGuideStep()) {
+        return std::nullopt;
+    }
+    if (const Ref<MergeGuideLayer> layer = MergeLayer(); layer && layer->ShownStep()) {
+        return MergeStep(*layer);
+    }
+    if (const Ref<GuideMainView> overlay = ShownGuideOverlay()) {
+        return OverlayStep(*overlay);
+    }
+    return LessonStep();
+}
+
+/// A point of the shade: near an edge of the screen, and away from whatever the step lights.
+std::optional<Vec2> ShadePoint(const ShownStep& step) {
+    constexpr std::array<Vec2, 6> kPlaces = {Vec2{0.5f, 0.6f},  Vec2{0.06f, 0.5f}, Vec2{0.94f, 0.5f},
+                                             Vec2{0.5f, 0.35f}, Vec2{0.1f, 0.2f},  Vec2{0.9f, 0.8f}};
+    for (const Vec2& place : kPlaces) {
+        const Vec2 point = place * Screen::Size();
+        if (std::ranges::none_of(step.Lit, [point](const Rect& lit) { return lit.Contains(point); })) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// What the detour does to the step, or nothing where the step lets it through.
+std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const ShownStep& step, Detour detour) {
+    using Touch = std::function<void(Driver&)>;
+    switch (detour) {
+        case Detour::Back: return std::pair{"pressed Back", Touch([](Driver& driver) { driver.Back(); })};
+        case Detour::Shade: {
+            const std::optional<Vec2> point = ShadePoint(step);
+            if (!point) {
+                return std::nullopt;
+            }
+            return std::pair{fmt::format("tapped the shade at {:.0f} {:.0f}", point->x, point->y), TapAt(*point)};
+        }
+        case Detour::Again:
+            return std::pair{"did as asked twice in a row", Touch([asked = step.Asked](Driver& driver) {
+                                 asked(driver);
+                                 driver.Wait(kSecondTouchSeconds);
+                                 asked(driver);
+                             })};
+        case Detour::Source:
+            if (!step.From) {
+                return std::nullopt;
+            }
+            return std::pair{"tapped where the drag begins", TapAt(*step.From)};
+        case Detour::Target:
+            if (!step.To) {
+                return std::nullopt;
+            }
+            return std::pair{"tapped where the drag ends", TapAt(*step.To)};
+        case Detour::Reverse:
+            if (!step.From) {
+                return std::nullopt;
+            }
+            return std::pair{"dragged the other way",
+                             Touch([from = *step.From, to = *step.To](Driver& driver) { driver.Drag(to, from); })};
+        case Detour::Skip:
+            if (!step.Skip) {
+                return std::nullopt;
+            }
+            return std::pair{"tapped its skip button", TapAt(*step.Skip)};
+        case Detour::Beside:
+            if (step.Beside.empty()) {
+                return std::nullopt;
+            }
+            return std::pair{fmt::format("tapped the other control at {:.0f} {:.0f} inside what it raises",
+                                         step.Beside.front().x, step.Beside.front().y),
+                             TapAt(step.Beside.front())};
+        case Detour::Restart:
+            return std::pair{"closed the game and started it again", Touch([](Driver& driver) {
+                                 driver.Restart();
+                                 driver.UntilScene(SceneType::Room);
+                             })};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const Detour> AllDetours() {
+    return kDetours;
+}
+
+std::string_view NameOf(Detour detour) {
+    return kNames[static_cast<size_t>(detour)];
+}
+
+std::optional<Detour> DetourNamed(std::string_view name) {
+    const auto* found = std::ranges::find(kNames, name);
+    return found == kNames.end() ? std::nullopt : std::optional(kDetours[found - kNames.begin()]);
+}
+
+std::optional<std::string> DescribeDetour(Detour detour) {
+    const std::optional<ShownStep> step = FindShownStep();
+    if (!step) {
+        return std::nullopt;
+    }
+    const auto plan = Plan(*step, detour);
+    return plan ? std::optional(fmt::format("{} at {}", plan->first, step->Words)) : std::nullopt;
+}
+
+std::string TopPopupUnderGuide() {
+    const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
+    if (!popups) {
+        return {};
+    }
+    const auto& open = popups->Children();
+    for (auto each = open.rbegin(); each != open.rend(); ++each) {
+        if ((*each)->Name() != "MergeGuideLayer" && (*each)->IsActive()) {
+            return (*each)->Name();
+        }
+    }
+    return {};
+}
+
+bool AnswerUpToStep(Driver& driver, int step) {
+    const auto awaitStep = [&driver] {
+        for (float waited = 0; !ShownGuideStep() && waited < kStepSeconds; waited += kPollSeconds) {
+            driver.Wait(kPollSeconds);
+        }
+        return ShownGuideStep().has_value();
+    };
+    for (int answered = 0; answered < step; ++answered) {
+        if (!awaitStep()) {
+            return false;
+        }
+        AnswerShownGuide(driver);
+    }
+    return awaitStep();
+}
+
+void AnswerOnAfterDetour(Driver& driver, const std::string& keptView) {
+    constexpr int kMostBacks = 6;
+    for (int backs = 0;; ++backs) {
+        try {
+            AnswerGuidesThrough(driver);
+            return;
+        } catch (const GuideStuck&) {
+            const std::string top = TopPopupUnderGuide();
+            if (backs == kMostBacks || top.empty() || top == keptView) {
+                throw;
+            }
+            driver.Back();
+            driver.Wait(kAnswerSeconds);
+        }
+    }
+}
+
+bool TakeDetour(Driver& driver, Detour detour) {
+    const std::optional<ShownStep> step = FindShownStep();
+    const auto plan = step ? Plan(*step, detour) : std::nullopt;
+    if (!plan) {
+        return false;
+    }
+    plan->second(driver);
+    driver.Wait(kAnswerSeconds);
+    return true;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Playtest {
+
+class Driver;
+
+/// An input that a guide's step lets through besides the one it asks for, as a player gives it who looks away, taps
+/// twice or reaches for the wrong end of a drag.
+enum class Detour {
+    /// The back key.
+    Back,
+    /// A tap on the guide's shade, away from its hole and from what it raises.
+    Shade,
+    /// The asked answer, given twice in a row: a second tap on the same control, or the drag made again.
+    Again,
+    /// For a drag: a tap on the lit cell that the drag begins at.
+    Source,
+    /// For a drag: a tap on its lit target, a cell or the control that the drag ends on.
+    Target,
+    /// For a drag: the drag made the other way, from its target to its source; for a lesson's swap, the same.
+    Reverse,
+    /// The guide's skip button, where its step shows one.
+    Skip,
+    /// Another control inside what the step raises than the one it asks for: a card's picture beside its button.
+    Beside,
+    /// The game closed and started again.
+    Restart,
+};
+
+std::span<const Detour> AllDetours();
+std::string_view NameOf(Detour detour);
+std::optional<Detour> DetourNamed(std::string_view name);
+
+/// Gives `detour` to the step of a guide on show (as `ShownGuideStep` finds it), and lets the game answer it for a
+/// moment. False, with nothing done, where that step does not let it through: a step that asks for no drag has no
+/// source to tap. After a restart the game is at home again.
+bool TakeDetour(Driver& driver, Detour detour);
+
+/// What `TakeDetour` would do to the step on show, in words; nothing where it lets no such input through.
+std::optional<std::string> DescribeDetour(Detour detour);
+
+/// Answers the guide on show as asked up to its step `step`, counted from 0, and waits for that step to show; false
+/// where the guide ended before it.
+bool AnswerUpToStep(Driver& driver, int step);
+
+/// Answers the guides on show until none is up, as a player does after a detour: a step whose target lies under a
+/// popup that the detour opened (any but `keptView`) is answered once the player has closed that popup by Back.
+void AnswerOnAfterDetour(Driver& driver, const std::string& keptView);
+
+/// The popup on top, under a merge guide's layer; empty for none.
+std::string TopPopupUnderGuide();
+
+}  // namespace Playtest
