@@ -53,25 +53,44 @@ struct ShownStep {
     std::vector<Rect> Lit;
     /// Where its skip button is, when it shows one.
     std::optional<Vec2> Skip;
-    /// Where the other controls inside what it raises are.
-    std::vector<Vec2> Beside;
+    /// Where the asked tap lands, for a step that asks for one.
+    std::optional<Vec2> AskedAt;
+    /// What it raises.
+    Ref<GameObject> Raised;
+    /// The other controls that a finger reaches while it shows, by their paths: those inside what it raises first,
+    /// then those that its hole or its shade lets a tap through to.
+    std::vector<std::pair<std::string, Vec2>> Beside;
 };
 
-/// The skip button of a guide's own, on show under `root`.
-std::optional<Vec2> SkipOf(const GameObject& root, const char* name) {
-    const Ref<GameObject> button = root.Find(name);
-    return button && button->IsActive() ? Inspector::TapPoint(*button) : std::nullopt;
-}
-
-/// The controls inside `raised` that a finger reaches, but for the one at `asked`.
-std::vector<Vec2> BesideOf(const GameObject& raised, Vec2 asked) {
-    std::vector<Vec2> beside;
+/// Where a finger reaches a skip button of the guide's own, under `root`: its layer's, or its text box's.
+std::optional<Vec2> SkipOf(const GameObject& root) {
     for (const Inspector::Control& control : Inspector::Controls()) {
-        if (control.Node->IsUnder(raised) && glm::distance(control.Point, asked) > 1) {
-            beside.push_back(control.Point);
+        if (control.Node->IsUnder(root) &&
+            (control.Node->Name() == "SkipButton" || control.Node->Name() == "SkipBtn")) {
+            return control.Point;
         }
     }
-    return beside;
+    return std::nullopt;
+}
+
+/// The controls that a finger reaches but for what the step asks for and its skip button.
+std::vector<std::pair<std::string, Vec2>> BesideOf(const ShownStep& step) {
+    constexpr float kSamePlace = 2;
+    const auto isAsked = [&step](Vec2 point) {
+        return std::ranges::any_of(
+            std::array{step.AskedAt, step.From, step.To, step.Skip},
+            [point](const std::optional<Vec2>& at) { return at && glm::distance(*at, point) < kSamePlace; });
+    };
+    std::vector<std::pair<std::string, Vec2>> inside;
+    std::vector<std::pair<std::string, Vec2>> outside;
+    for (const Inspector::Control& control : Inspector::Controls()) {
+        if (!isAsked(control.Point)) {
+            (step.Raised && control.Node->IsUnder(*step.Raised) ? inside : outside)
+                .emplace_back(control.Node->Path(), control.Point);
+        }
+    }
+    inside.insert(inside.end(), outside.begin(), outside.end());
+    return inside;
 }
 
 Rect Around(Vec2 point) {
@@ -122,7 +141,8 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
                 return std::nullopt;
             }
             shown.Asked = TapAt(*reach);
-            shown.Beside = BesideOf(*button, *reach);
+            shown.AskedAt = reach;
+            shown.Raised = button;
             break;
         }
         case GuideOpType::DragToTarget: {
@@ -142,12 +162,15 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
             if (!layer.GetCellPosition) {
                 return std::nullopt;
             }
-            shown.Asked = TapAt(cell(step.TargetCell));
+            shown.AskedAt = cell(step.TargetCell);
             break;
-        case GuideOpType::AreaClick: shown.Asked = TapAt(screenOf(step.MaskClickArea.Center())); break;
-        default: shown.Asked = TapAt(screenOf(step.ContentPositon)); break;
+        case GuideOpType::AreaClick: shown.AskedAt = screenOf(step.MaskClickArea.Center()); break;
+        default: shown.AskedAt = screenOf(step.ContentPositon); break;
     }
-    shown.Skip = SkipOf(layer.Node(), "SkipButton");
+    if (!shown.Asked) {
+        shown.Asked = TapAt(*shown.AskedAt);
+    }
+    shown.Skip = SkipOf(layer.Node());
     return shown;
 }
 
@@ -156,14 +179,13 @@ std::optional<ShownStep> OverlayStep(const GuideMainView& overlay) {
     shown.Words = "the guide overlay";
     const Ref<GameObject> raised = overlay.GetBindGuideBtn();
     const std::optional<Vec2> reach = raised ? ReachOf(*raised) : std::nullopt;
-    shown.Asked = TapAt(reach.value_or(Screen::Size() / 2.f));
+    shown.AskedAt = reach.value_or(Screen::Size() / 2.f);
+    shown.Asked = TapAt(*shown.AskedAt);
+    shown.Raised = raised;
     if (raised) {
         shown.Lit.push_back(Grown(RectUtility::ScreenBounds(*raised)));
-        if (reach) {
-            shown.Beside = BesideOf(*raised, *reach);
-        }
     }
-    shown.Skip = SkipOf(overlay.Node(), "SkipBtn");
+    shown.Skip = SkipOf(overlay.Node());
     return shown;
 }
 
@@ -180,13 +202,14 @@ std::optional<ShownStep> LessonStep() {
             return std::nullopt;
         }
         shown.Words = "the new element's popup";
-        shown.Asked = TapAt(LevelPlayer::PointOf({0, 0}));
+        shown.AskedAt = LevelPlayer::PointOf({0, 0});
+        shown.Asked = TapAt(*shown.AskedAt);
         // The popup covers the whole screen: it has no shade beside it.
         shown.Lit.push_back(Rect{Vec2(0), Screen::Size()});
         return shown;
     }
     shown.Words = fmt::format("the lesson's step {}", step->StepID);
-    shown.Skip = SkipOf(lesson->Node(), "SkipButton");
+    shown.Skip = SkipOf(lesson->Node());
     for (const TilePos& cell : lesson->TouchTiles()) {
         shown.Lit.push_back(Around(LevelPlayer::PointOf(cell)));
     }
@@ -195,14 +218,16 @@ std::optional<ShownStep> LessonStep() {
         shown.To = LevelPlayer::PointOf(lesson->TouchTiles()[1]);
         shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
     } else if (lesson->TouchTiles().size() == 1) {
-        shown.Asked = TapAt(LevelPlayer::PointOf(lesson->TouchTiles()[0]));
+        shown.AskedAt = LevelPlayer::PointOf(lesson->TouchTiles()[0]);
     } else if (step->MaskBooster != PropID::None) {
         const Ref<BoosterButton> button = scene->GetGameRightUI()->GetBoosterButton(step->MaskBooster);
-        const Vec2 at = Camera::Main()->WorldToScreenPoint(button->Node().Position());
-        shown.Asked = TapAt(at);
-        shown.Lit.push_back(Around(at));
+        shown.AskedAt = Camera::Main()->WorldToScreenPoint(button->Node().Position());
+        shown.Lit.push_back(Around(*shown.AskedAt));
     } else {
-        shown.Asked = TapAt(LevelPlayer::PointOf({0, 0}));
+        shown.AskedAt = LevelPlayer::PointOf({0, 0});
+    }
+    if (!shown.Asked) {
+        shown.Asked = TapAt(*shown.AskedAt);
     }
     return shown;
 }
@@ -212,13 +237,18 @@ std::optional<ShownStep> FindShownStep() {
     if (!ShownGuideStep()) {
         return std::nullopt;
     }
+    std::optional<ShownStep> shown;
     if (const Ref<MergeGuideLayer> layer = MergeLayer(); layer && layer->ShownStep()) {
-        return MergeStep(*layer);
+        shown = MergeStep(*layer);
+    } else if (const Ref<GuideMainView> overlay = ShownGuideOverlay()) {
+        shown = OverlayStep(*overlay);
+    } else {
+        shown = LessonStep();
     }
-    if (const Ref<GuideMainView> overlay = ShownGuideOverlay()) {
-        return OverlayStep(*overlay);
+    if (shown) {
+        shown->Beside = BesideOf(*shown);
     }
-    return LessonStep();
+    return shown;
 }
 
 /// A point of the shade: near an edge of the screen, and away from whatever the step lights.
@@ -235,7 +265,11 @@ std::optional<Vec2> ShadePoint(const ShownStep& step) {
 }
 
 /// What the detour does to the step, or nothing where the step lets it through.
-std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const ShownStep& step, Detour detour) {
+std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const ShownStep& step, Detour detour,
+                                                                         size_t which) {
+    if (which > 0 && detour != Detour::Beside) {
+        return std::nullopt;
+    }
     using Touch = std::function<void(Driver&)>;
     switch (detour) {
         case Detour::Back: return std::pair{"pressed Back", Touch([](Driver& driver) { driver.Back(); })};
@@ -273,13 +307,13 @@ std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const S
                 return std::nullopt;
             }
             return std::pair{"tapped its skip button", TapAt(*step.Skip)};
-        case Detour::Beside:
-            if (step.Beside.empty()) {
+        case Detour::Beside: {
+            if (which >= step.Beside.size()) {
                 return std::nullopt;
             }
-            return std::pair{fmt::format("tapped the other control at {:.0f} {:.0f} inside what it raises",
-                                         step.Beside.front().x, step.Beside.front().y),
-                             TapAt(step.Beside.front())};
+            const auto& [path, point] = step.Beside[which];
+            return std::pair{fmt::format("tapped {} at {:.0f} {:.0f}", path, point.x, point.y), TapAt(point)};
+        }
         case Detour::Restart:
             return std::pair{"closed the game and started it again", Touch([](Driver& driver) {
                                  driver.Restart();
@@ -304,12 +338,12 @@ std::optional<Detour> DetourNamed(std::string_view name) {
     return found == kNames.end() ? std::nullopt : std::optional(kDetours[found - kNames.begin()]);
 }
 
-std::optional<std::string> DescribeDetour(Detour detour) {
+std::optional<std::string> DescribeDetour(Detour detour, size_t which) {
     const std::optional<ShownStep> step = FindShownStep();
     if (!step) {
         return std::nullopt;
     }
-    const auto plan = Plan(*step, detour);
+    const auto plan = Plan(*step, detour, which);
     return plan ? std::optional(fmt::format("{} at {}", plan->first, step->Words)) : std::nullopt;
 }
 
@@ -360,9 +394,9 @@ void AnswerOnAfterDetour(Driver& driver, const std::string& keptView) {
     }
 }
 
-bool TakeDetour(Driver& driver, Detour detour) {
+bool TakeDetour(Driver& driver, Detour detour, size_t which) {
     const std::optional<ShownStep> step = FindShownStep();
-    const auto plan = step ? Plan(*step, detour) : std::nullopt;
+    const auto plan = step ? Plan(*step, detour, which) : std::nullopt;
     if (!plan) {
         return false;
     }

@@ -26,7 +26,8 @@ enum class Detour {
     Reverse,
     /// The guide's skip button, where its step shows one.
     Skip,
-    /// Another control inside what the step raises than the one it asks for: a card's picture beside its button.
+    /// Another control that a finger reaches while the step shows than the one it asks for: one inside what the step
+    /// raises (a card's picture beside its button), or one that its hole or its shade lets a tap through to.
     Beside,
     /// The game closed and started again.
     Restart,
@@ -38,11 +39,12 @@ std::optional<Detour> DetourNamed(std::string_view name);
 
 /// Gives `detour` to the step of a guide on show (as `ShownGuideStep` finds it), and lets the game answer it for a
 /// moment. False, with nothing done, where that step does not let it through: a step that asks for no drag has no
-/// source to tap. After a restart the game is at home again.
-bool TakeDetour(Driver& driver, Detour detour);
+/// source to tap. After a restart the game is at home again. `which` picks one of the controls beside what the step
+/// asks for, counted from 0; there is only one of each other input.
+bool TakeDetour(Driver& driver, Detour detour, size_t which = 0);
 
 /// What `TakeDetour` would do to the step on show, in words; nothing where it lets no such input through.
-std::optional<std::string> DescribeDetour(Detour detour);
+std::optional<std::string> DescribeDetour(Detour detour, size_t which = 0);
 
 /// Answers the guide on show as asked up to its step `step`, counted from 0, and waits for that step to show; false
 /// where the guide ended before it.

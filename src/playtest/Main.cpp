@@ -292,8 +292,8 @@ Job DeclareGuides(CLI::App& command) {
         detours += fmt::format("{}{}", detours.empty() ? "" : ", ", NameOf(each));
     }
     command.add_option("--detour", *detour,
-                       fmt::format("Gives each step of the lessons, or of the new player's guides, this input before "
-                                   "its answer ({}), instead of the restart",
+                       fmt::format("Gives each step of the lessons, or of the new or old player's guides, this input "
+                                   "before its answer ({}), instead of the restarts",
                                    detours));
     return [=](const Options& options) {
         const std::optional<Detour> other = detour->empty() ? std::nullopt : DetourNamed(*detour);
@@ -306,7 +306,7 @@ Job DeclareGuides(CLI::App& command) {
         if (*newPlayer > 0) {
             sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills, other);
         } else if (*oldPlayer) {
-            sweep.SweepOldPlayer(options.Seed);
+            sweep.SweepOldPlayer(options.Seed, other);
         } else {
             sweep.SweepLessons(*from, *to, other);
         }

@@ -227,56 +227,71 @@ class MergeGuideDetour : public MergeGuideSweep,
 TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
     const auto [index, detour] = GetParam();
     const Case each = Cases()[index];
+    constexpr size_t kMostBeside = 16;
     int tried = 0;
-    for (int step = 0; step < Playtest::kMostGuideSteps; ++step) {
-        if (step > 0) {
+    bool isFirstRun = true;
+    // A run for each step and input: whether the guide reached that step, and whether there is another control
+    // beside what it asks for to try there.
+    const auto tryAt = [&](int step, size_t which) {
+        if (!std::exchange(isFirstRun, false)) {
             Play.Restart();
             Play.UntilScene(SceneType::Room);
         }
         Start(each);
         std::string context = fmt::format("{}, at step {}", each.what, step + 1);
+        bool isReached = false;
+        bool hasMore = false;
         try {
             // What comes before the guide (the help on the producers' places, the energy boost's view) is answered
             // as the bot answers it.
             Playtest::MergeBot bot(Play);
             bot.PlayUntil([] { return Playtest::ShownGuideStep().has_value(); });
-            if (!Playtest::AnswerUpToStep(Play, step)) {
-                break;
-            }
-            const std::optional<std::string> words = Playtest::DescribeDetour(detour);
-            if (!words) {
-                continue;
-            }
-            ++tried;
-            context = fmt::format("{}, step {}: {}", each.what, step + 1, *words);
-            Playtest::TakeDetour(Play, detour);
-            if (detour == Playtest::Detour::Restart) {
-                // The player comes back to the board, and meets whatever the guide left.
-                Playtest::AnswerGuidesThrough(Play);
-                Enter();
-            }
-            Playtest::AnswerOnAfterDetour(Play, "");
-            if (Playtest::IsGuideUp()) {
-                throw std::runtime_error("still up: " + Playtest::GuidesShown());
-            }
-            for (int backs = 0; backs < 6 && AlertManager::Instance().IsHavePopView(); ++backs) {
-                Play.Back();
-                Settle();
-                Playtest::AnswerGuidesThrough(Play);
-            }
-            // The detour may have taken the player home already.
-            if (MergeScene::Current()) {
-                Press("ReturnHome");
-            }
-            Play.UntilScene(SceneType::Room);
-            if (Playtest::IsGuideUp()) {
-                throw std::runtime_error("still up at home: " + Playtest::GuidesShown());
+            isReached = Playtest::AnswerUpToStep(Play, step);
+            const std::optional<std::string> words =
+                isReached ? Playtest::DescribeDetour(detour, which) : std::optional<std::string>();
+            hasMore = isReached && Playtest::DescribeDetour(detour, which + 1).has_value();
+            if (words) {
+                ++tried;
+                context = fmt::format("{}, step {}: {}", each.what, step + 1, *words);
+                Playtest::TakeDetour(Play, detour, which);
+                if (detour == Playtest::Detour::Restart) {
+                    // The player comes back to the board, and meets whatever the guide left.
+                    Playtest::AnswerGuidesThrough(Play);
+                    Enter();
+                }
+                Playtest::AnswerOnAfterDetour(Play, "");
+                if (Playtest::IsGuideUp()) {
+                    throw std::runtime_error("still up: " + Playtest::GuidesShown());
+                }
+                for (int backs = 0; backs < 6 && AlertManager::Instance().IsHavePopView(); ++backs) {
+                    Play.Back();
+                    Settle();
+                    Playtest::AnswerGuidesThrough(Play);
+                }
+                // The detour may have taken the player home already.
+                if (MergeScene::Current()) {
+                    Press("ReturnHome");
+                }
+                Play.UntilScene(SceneType::Room);
+                if (Playtest::IsGuideUp()) {
+                    throw std::runtime_error("still up at home: " + Playtest::GuidesShown());
+                }
             }
         } catch (const std::exception& failure) {
             ADD_FAILURE() << context << ": " << failure.what();
         }
         for (const std::string& error : Play.TakeErrors()) {
             ADD_FAILURE() << context << ": logged " << error;
+        }
+        return std::pair{isReached, hasMore};
+    };
+    for (int step = 0; step < Playtest::kMostGuideSteps; ++step) {
+        auto [isReached, hasMore] = tryAt(step, 0);
+        if (!isReached) {
+            break;
+        }
+        for (size_t which = 1; hasMore && which < kMostBeside; ++which) {
+            hasMore = tryAt(step, which).second;
         }
     }
     if (tried == 0) {

@@ -17,6 +17,8 @@ namespace {
 
 /// Backs that a player gives a view and what it leads to before counting as held in.
 constexpr int kMostBacks = 6;
+/// The controls beside what a step asks for that are tried at each step, at the most.
+constexpr size_t kMostBeside = 16;
 
 std::vector<GuideCase> Guides() {
     std::vector<GuideCase> guides = {
@@ -107,7 +109,8 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
     const GuideCase& guide = GetParam().Guide;
     const Detour detour = GetParam().Input;
     int tried = 0;
-    for (int step = 0; step < kMostGuideSteps; ++step) {
+    // One run of the game for each step and input: false once the guide has ended before that step.
+    const auto tryAt = [&](int step, size_t which) {
         Options options;
         options.ScreenSize = guide.Screen;
         Driver game(options);
@@ -116,37 +119,48 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
                                      ? std::string()
                                      : TopPopupUnderGuide();
         std::string context = fmt::format("at step {}", step + 1);
+        bool isReached = true;
+        bool hasMore = false;
         try {
-            if (!AnswerUpToStep(game, step)) {
-                break;
-            }
-            const std::optional<std::string> words = DescribeDetour(detour);
-            if (!words) {
-                continue;
-            }
-            ++tried;
-            context = fmt::format("step {}, {}", step + 1, *words);
-            TakeDetour(game, detour);
-            AnswerOnAfterDetour(game, view);
-            if (detour == Detour::Restart) {
-                // The player goes back to where the guide was, and meets whatever it left.
-                AnswerGuidesThrough(game);
-                if (view.empty()) {
-                    MergePlayer(game).Enter();
-                    game.Wait(3);
-                    AnswerOnAfterDetour(game, view);
+            isReached = AnswerUpToStep(game, step);
+            const std::optional<std::string> words =
+                isReached ? DescribeDetour(detour, which) : std::optional<std::string>();
+            hasMore = isReached && DescribeDetour(detour, which + 1).has_value();
+            if (words) {
+                ++tried;
+                context = fmt::format("step {}, {}", step + 1, *words);
+                TakeDetour(game, detour, which);
+                AnswerOnAfterDetour(game, view);
+                if (detour == Detour::Restart) {
+                    // The player goes back to where the guide was, and meets whatever it left.
+                    AnswerGuidesThrough(game);
+                    if (view.empty()) {
+                        MergePlayer(game).Enter();
+                        game.Wait(3);
+                        AnswerOnAfterDetour(game, view);
+                        ExpectFree(game, view);
+                    } else if (IsGuideUp()) {
+                        throw std::runtime_error("still up after the restart: " + GuidesShown());
+                    }
+                } else {
                     ExpectFree(game, view);
-                } else if (IsGuideUp()) {
-                    throw std::runtime_error("still up after the restart: " + GuidesShown());
                 }
-            } else {
-                ExpectFree(game, view);
             }
         } catch (const std::exception& failure) {
             ADD_FAILURE() << guide.Name << ", " << context << ": " << failure.what();
         }
         for (const std::string& error : game.TakeErrors()) {
             ADD_FAILURE() << guide.Name << ", " << context << ": logged " << error;
+        }
+        return std::pair{isReached, hasMore};
+    };
+    for (int step = 0; step < kMostGuideSteps; ++step) {
+        auto [isReached, hasMore] = tryAt(step, 0);
+        if (!isReached) {
+            break;
+        }
+        for (size_t which = 1; hasMore && which < kMostBeside; ++which) {
+            hasMore = tryAt(step, which).second;
         }
     }
     if (tried == 0) {

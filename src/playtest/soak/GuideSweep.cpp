@@ -304,40 +304,53 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
     });
 }
 
-void GuideSweep::SweepOldPlayer(uint64_t seed) {
+void GuideSweep::SweepOldPlayer(uint64_t seed, std::optional<Detour> detour) {
     constexpr int kOldPlayersLevel = 25;
-    for (const bool restarts : {false, true}) {
-        Try(restarts ? "an old player's way into the rescue house, restarted after each answer"
-                     : "an old player's way into the rescue house",
-            [&] {
-                Progress::SkipTo(kOldPlayersLevel);
-                UserData& user = DataManager::CurrentUser();
-                user.GetABTestData().OldOpenGuide = true;
-                user.GetHelpData().SetGuideId(HelpGuideID::None);
-                user.SetPageIndex(GameConstant::HomeViewIndex);
-                DataManager::SaveUserData();
-                _driver.Restart();
-                _driver.UntilScene(SceneType::Room);
-                _driver.Until("the pointer to the rescue house", [] { return ShownGuideOverlay() != nullptr; });
-                // The pointer, and the plot that it leads to, followed as a player does.
-                for (int answers = 0; ShownGuideOverlay(); ++answers) {
-                    constexpr int kMostAnswers = 20;
-                    if (answers == kMostAnswers) {
-                        throw std::runtime_error("the way into the rescue house does not end: " + GuidesShown());
-                    }
-                    FollowGuideOverlay(_driver, [](const std::string&) {});
-                    if (restarts) {
-                        _driver.Restart();
-                        _driver.UntilScene(SceneType::Room);
+    for (const bool restarts : detour ? std::vector{false} : std::vector{false, true}) {
+        const std::string name =
+            detour     ? fmt::format("an old player's way into the rescue house, with the input \"{}\" at each step",
+                                     NameOf(*detour))
+            : restarts ? "an old player's way into the rescue house, restarted after each answer"
+                       : "an old player's way into the rescue house";
+        Try(name, [&] {
+            std::set<std::string> detoured;
+            Progress::SkipTo(kOldPlayersLevel);
+            UserData& user = DataManager::CurrentUser();
+            user.GetABTestData().OldOpenGuide = true;
+            user.GetHelpData().SetGuideId(HelpGuideID::None);
+            user.SetPageIndex(GameConstant::HomeViewIndex);
+            DataManager::SaveUserData();
+            _driver.Restart();
+            _driver.UntilScene(SceneType::Room);
+            _driver.Until("the pointer to the rescue house", [] { return ShownGuideOverlay() != nullptr; });
+            // The pointer, and the plot that it leads to, followed as a player does.
+            for (int answers = 0; ShownGuideOverlay(); ++answers) {
+                constexpr int kMostAnswers = 20;
+                if (answers == kMostAnswers) {
+                    throw std::runtime_error("the way into the rescue house does not end: " + GuidesShown());
+                }
+                if (detour && DetourOnce(detoured, *detour, false)) {
+                    // What it opened with no guide in it (the quit prompt) the player closes again.
+                    for (int closes = 0; closes < 3 && Driver::TopPopup() && !ShownGuideStep(); ++closes) {
+                        _driver.Back();
+                        _driver.Wait(1);
                     }
                     _driver.Wait(2);
+                    continue;
                 }
-                if (DataManager::GetHelpData().GuideID == HelpGuideID::None) {
-                    throw std::runtime_error("the pointer to the rescue house left the player outside it");
+                FollowGuideOverlay(_driver, [](const std::string&) {});
+                if (restarts) {
+                    _driver.Restart();
+                    _driver.UntilScene(SceneType::Room);
                 }
-                Journey player(_driver, seed);
-                ExpectFreeAtHomeAfter(player);
-            });
+                _driver.Wait(2);
+            }
+            if (DataManager::GetHelpData().GuideID == HelpGuideID::None) {
+                throw std::runtime_error("the pointer to the rescue house left the player outside it");
+            }
+            Journey player(_driver, seed);
+            ExpectFreeAtHomeAfter(player);
+        });
     }
 }
 

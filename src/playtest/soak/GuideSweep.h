@@ -42,8 +42,8 @@ public:
     /// first given that input, once, and the player then answers on from what it led to.
     void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false, std::optional<Detour> detour = std::nullopt);
     /// A player from before the rescue house, who is pointed at its tab and shown its first plot: followed through,
-    /// and with the game restarted after each answer.
-    void SweepOldPlayer(uint64_t seed);
+    /// and with the game restarted after each answer; with a `detour`, instead, each step first given that input.
+    void SweepOldPlayer(uint64_t seed, std::optional<Detour> detour = std::nullopt);
 
     const std::vector<Case>& Cases() const { return _cases; }
     bool IsSound() const;
