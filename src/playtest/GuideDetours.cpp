@@ -16,6 +16,7 @@
 #include "match3/scene/guides/LevelGuideLayer.h"
 #include "match3/scene/panels/BoosterButton.h"
 #include "match3/scene/panels/GameRightUI.h"
+#include "merge/board/BoardSlotPage.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "playtest/Driver.h"
 #include "playtest/GuideAnswer.h"
@@ -28,10 +29,10 @@ using namespace Game;
 
 namespace {
 
-constexpr std::array kDetours = {Detour::Back,    Detour::Shade, Detour::Again,  Detour::Source, Detour::Target,
-                                 Detour::Reverse, Detour::Skip,  Detour::Beside, Detour::Restart};
-constexpr std::array<std::string_view, kDetours.size()> kNames = {"back",    "shade", "again",  "source", "target",
-                                                                  "reverse", "skip",  "beside", "restart"};
+constexpr std::array kDetours = {Detour::Back,    Detour::Shade, Detour::Again, Detour::Source, Detour::Target,
+                                 Detour::Reverse, Detour::Aside, Detour::Skip,  Detour::Beside, Detour::Restart};
+constexpr std::array<std::string_view, kDetours.size()> kNames = {"back",    "shade", "again", "source", "target",
+                                                                  "reverse", "aside", "skip",  "beside", "restart"};
 
 /// Between the two taps of a player who taps twice.
 constexpr float kSecondTouchSeconds = 0.2f;
@@ -49,6 +50,8 @@ struct ShownStep {
     std::function<void(Driver&)> Asked;
     std::optional<Vec2> From;
     std::optional<Vec2> To;
+    /// A lit cell between the ends of a drag, where its hole lights one.
+    std::optional<Vec2> Between;
     /// Where on the screen the step takes touches: its hole and what it raises.
     std::vector<Rect> Lit;
     /// Where its skip button is, when it shows one.
@@ -156,6 +159,20 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
             shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
             shown.Lit.push_back(Around(*shown.From));
             shown.Lit.push_back(Around(*shown.To));
+            // The hole spans every cell between the two ends.
+            const GuideCell from = step.BeginCell;
+            const GuideCell to = step.TargetCell;
+            const bool isOnBoard = BoardSlotPageMgr::Page() && to.Col < GuideCell::kBoardColumns &&
+                                   BoardSlotPageMgr::Page()->GetBoardSlot(to.Slot());
+            for (int row = std::min(from.Row, to.Row); isOnBoard && row <= std::max(from.Row, to.Row); ++row) {
+                for (int col = std::min(from.Col, to.Col); col <= std::max(from.Col, to.Col); ++col) {
+                    const GuideCell between{row, col};
+                    const bool isEnd = between.Slot() == from.Slot() || between.Slot() == to.Slot();
+                    if (!isEnd && !shown.Between) {
+                        shown.Between = cell(between);
+                    }
+                }
+            }
             break;
         }
         case GuideOpType::CellClick:
@@ -302,6 +319,12 @@ std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const S
             }
             return std::pair{"dragged the other way",
                              Touch([from = *step.From, to = *step.To](Driver& driver) { driver.Drag(to, from); })};
+        case Detour::Aside:
+            if (!step.From || !step.Between) {
+                return std::nullopt;
+            }
+            return std::pair{"dragged from where the drag begins to a lit cell between its ends",
+                             Touch([from = *step.From, to = *step.Between](Driver& driver) { driver.Drag(from, to); })};
         case Detour::Skip:
             if (!step.Skip) {
                 return std::nullopt;

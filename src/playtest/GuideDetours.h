@@ -24,6 +24,8 @@ enum class Detour {
     Target,
     /// For a drag: the drag made the other way, from its target to its source; for a lesson's swap, the same.
     Reverse,
+    /// For a drag whose hole lights cells between its ends: the drag from its source to the first of those.
+    Aside,
     /// The guide's skip button, where its step shows one.
     Skip,
     /// Another control that a finger reaches while the step shows than the one it asks for: one inside what the step
