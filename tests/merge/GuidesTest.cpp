@@ -294,6 +294,7 @@ TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
             hasMore = tryAt(step, which).second;
         }
     }
+    RecordProperty("detours", tried);
     if (tried == 0) {
         GTEST_SKIP() << "no step of the guide lets the input through";
     }

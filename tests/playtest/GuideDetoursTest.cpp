@@ -163,6 +163,7 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
             hasMore = tryAt(step, which).second;
         }
     }
+    RecordProperty("detours", tried);
     if (tried == 0) {
         GTEST_SKIP() << "no step of the guide lets the input through";
     }
