@@ -139,7 +139,11 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
     const auto cell = [&layer](GuideCell at) { return MergePlayer::PointOf(layer.GetCellPosition(at)); };
     switch (step.OpType) {
         case GuideOpType::ClickButton: {
-            const std::optional<Vec2> reach = button && button->IsActive() ? ReachOf(*button) : std::nullopt;
+            // An order's card is raised whole, and serving it is its button's.
+            const Ref<GameObject> serve =
+                step.ButtonID == GuideButtonID::OrderFinish && button ? button->Find("Finish") : nullptr;
+            const Ref<GameObject> asked = serve && serve->IsActive() ? serve : button;
+            const std::optional<Vec2> reach = asked && asked->IsActive() ? ReachOf(*asked) : std::nullopt;
             if (!reach) {
                 return std::nullopt;
             }
