@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
+#include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/board/BoardSlotPage.h"
@@ -55,6 +56,17 @@ protected:
         return said;
     }
 };
+
+/// The errors of guides that the guard ended for having no way on, since the last call.
+Texts Stranded(Playtest::Driver& play) {
+    Texts stranded;
+    for (const std::string& error : play.TakeErrors()) {
+        if (error.starts_with(GuideLayer::kNoWayOn)) {
+            stranded.push_back(error);
+        }
+    }
+    return stranded;
+}
 
 /// Every guide of the board, from the states that its choice of item can meet: each is started as the game starts
 /// it, answered by the bot as a player would (the bot fails a step that does not take its answer), and must end with
@@ -519,6 +531,38 @@ TEST_F(MergeGuide, TheFirstOrdersServedWithoutTheirGuideLeadHome) {
     Play.UntilScene(SceneType::Room);
 }
 
+// The guide to the first building's gift begins at the reward box. Its step may be skipped: where the box shows
+// nothing (the gift not come, or fetched already), the guide ends after a moment as its host foresees, not by the
+// guard, and the board is the player's.
+TEST_F(MergeGuide, ToTheFirstGiftEndsQuietlyWithNothingInTheBox) {
+    constexpr int kGift = GuideConstant::MergeClaimRewardChessID;
+    for (const bool isWaiting : {true, false}) {
+        SCOPED_TRACE(isWaiting ? "the gift in the reward box" : "nothing in the reward box");
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeClaimReward;
+        DataManager::SaveUserData();
+        MergePlayer::ClearBoard();
+        // The tutorial's last locked part, into which the gift merges.
+        Put({{53, kGift}}, ChessItemStatus::Lock);
+        if (isWaiting) {
+            Merge().SaveRewardToTopListA(kGift);
+        }
+        Play.TakeErrors();
+        Enter({{5, 300101}});
+        if (isWaiting) {
+            EXPECT_EQ(Follow(2), (Texts{"Task_1_14", "Task_1_15"}));
+        } else {
+            Play.Wait(2);
+        }
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        EXPECT_EQ(Stranded(Play), Texts{});
+        EXPECT_GT(DataManager::CurrentUser().GetGuideData().MergeGuideID, MergeClaimReward);
+        Drag(5, 30);
+        EXPECT_EQ(Board().at(30), 300101);
+        Crash();
+    }
+}
+
 // The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
 TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
     Forget(MergeWareHouse);
@@ -544,17 +588,6 @@ TEST_F(MergeGuide, ABoardGuideLeavesTheOrderBarScrolling) {
     Settle();
     ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
     EXPECT_TRUE(MergeScene::Current()->GetOrderLayer()->Get<ScrollRect>()->IsEnabled());
-}
-
-/// The errors of guides that the guard ended for having no way on, since the last call.
-Texts Stranded(Playtest::Driver& play) {
-    Texts stranded;
-    for (const std::string& error : play.TakeErrors()) {
-        if (error.starts_with(GuideLayer::kNoWayOn)) {
-            stranded.push_back(error);
-        }
-    }
-    return stranded;
 }
 
 // The first step of the guides into the storehouse lights the item and the storehouse's button together, and a

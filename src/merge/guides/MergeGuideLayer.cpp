@@ -336,7 +336,7 @@ void MergeGuideLayer::OnBeginDrag() {
 
 void MergeGuideLayer::Update() {
     constexpr float kReminderSeconds = 5;
-    if (GuardWayOn() || CheckStepMoot()) {
+    if (CheckStepMoot() || GuardWayOn()) {
         return;
     }
     UpdateInput();
@@ -353,7 +353,9 @@ std::string MergeGuideLayer::LostWay() const {
         return {};
     }
     std::string why;
-    if (GuideMainData::Instance().RunningGuide() != _guideCfg) {
+    if (IsStepMoot && IsStepMoot(*step)) {
+        // Ends as its host foresees.
+    } else if (GuideMainData::Instance().RunningGuide() != _guideCfg) {
         why = "it no longer runs";
     } else if (HasStepTarget && !HasStepTarget(*step)) {
         why = "what its step is about is gone";

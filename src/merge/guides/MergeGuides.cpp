@@ -259,13 +259,21 @@ bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
 }
 
 bool MergeGuides::IsStepMoot(const GuideStepConfig& step) {
-    // An order that is not ready has no button to serve it: the items that the guide had the player make are not what
-    // it asks for (a game closed half way through the first merges made others).
-    if (step.OpType != GuideOpType::ClickButton || step.ButtonID != GuideButtonID::OrderFinish) {
+    if (step.OpType != GuideOpType::ClickButton) {
         return false;
     }
-    const Ref<OrderItem> first = GetFirstOrder();
-    return first && first->Node().IsActive() && !first->IsFinishOrder();
+    // An order that is not ready has no button to serve it: the items that the guide had the player make are not what
+    // it asks for (a game closed half way through the first merges made others).
+    if (step.ButtonID == GuideButtonID::OrderFinish) {
+        const Ref<OrderItem> first = GetFirstOrder();
+        return first && first->Node().IsActive() && !first->IsFinishOrder();
+    }
+    // The step to the first building's gift may be skipped: with nothing in the reward box, there is nothing to take.
+    if (step.ButtonID == GuideButtonID::MergeClaimReward) {
+        const Ref<GameObject> box = OrderBar().GetTopRewardTF();
+        return !box || !box->IsActive();
+    }
+    return false;
 }
 
 Vec2 MergeGuides::GetCellPosition(GuideCell cell) {
