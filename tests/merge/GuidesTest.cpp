@@ -2,8 +2,10 @@
 #include "app/config/GlobalConfig.h"
 #include "app/util/GameConstant.h"
 #include "app/views/AlertManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
+#include "home/guides/GuideConstant.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "merge/board/BoardSlotPage.h"
@@ -15,6 +17,7 @@
 #include "merge/guides/MergeGuides.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/orderbar/OrderLayer.h"
+#include "merge/scene/MergeBottomLayer.h"
 #include "merge/scene/MergeGamePage.h"
 #include "merge/scene/MergeScene.h"
 #include "playtest/GuideAnswer.h"
@@ -55,6 +58,17 @@ protected:
         return said;
     }
 };
+
+/// The errors of guides that the guard ended for having no way on, since the last call.
+Texts Stranded(Playtest::Driver& play) {
+    Texts stranded;
+    for (const std::string& error : play.TakeErrors()) {
+        if (error.starts_with(GuideLayer::kNoWayOn)) {
+            stranded.push_back(error);
+        }
+    }
+    return stranded;
+}
 
 /// Every guide of the board, from the states that its choice of item can meet: each is started as the game starts
 /// it, answered by the bot as a player would (the bot fails a step that does not take its answer), and must end with
@@ -641,6 +655,38 @@ TEST_F(MergeGuide, TheFirstOrdersServedWithoutTheirGuideLeadHome) {
     Play.UntilScene(SceneType::Room);
 }
 
+// The guide to the first building's gift begins at the reward box. Its step may be skipped: where the box shows
+// nothing (the gift not come, or fetched already), the guide ends after a moment as its host foresees, not by the
+// guard, and the board is the player's.
+TEST_F(MergeGuide, ToTheFirstGiftEndsQuietlyWithNothingInTheBox) {
+    constexpr int kGift = GuideConstant::MergeClaimRewardChessID;
+    for (const bool isWaiting : {true, false}) {
+        SCOPED_TRACE(isWaiting ? "the gift in the reward box" : "nothing in the reward box");
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeClaimReward;
+        DataManager::SaveUserData();
+        MergePlayer::ClearBoard();
+        // The tutorial's last locked part, into which the gift merges.
+        Put({{53, kGift}}, ChessItemStatus::Lock);
+        if (isWaiting) {
+            Merge().SaveRewardToTopListA(kGift);
+        }
+        Play.TakeErrors();
+        Enter({{5, 300101}});
+        if (isWaiting) {
+            EXPECT_EQ(Follow(2), (Texts{"Task_1_14", "Task_1_15"}));
+        } else {
+            Play.Wait(2);
+        }
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        EXPECT_EQ(Stranded(Play), Texts{});
+        EXPECT_GT(DataManager::CurrentUser().GetGuideData().MergeGuideID, MergeClaimReward);
+        Drag(5, 30);
+        EXPECT_EQ(Board().at(30), 300101);
+        Crash();
+    }
+}
+
 // The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
 TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
     Forget(MergeWareHouse);
@@ -666,6 +712,182 @@ TEST_F(MergeGuide, ABoardGuideLeavesTheOrderBarScrolling) {
     Settle();
     ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
     EXPECT_TRUE(MergeScene::Current()->GetOrderLayer()->Get<ScrollRect>()->IsEnabled());
+}
+
+// The first step of the guides into the storehouse lights the item and the storehouse's button together, and a
+// player may tap the button instead of dragging. The storehouse opens, and the guide goes on in it with its own step
+// where it has something to show, or is over: either way the player is led on and let go, and the guard never has
+// to end a guide left behind on the board.
+TEST_F(MergeGuide, ATapOnTheLitStorehouseLeadsIntoIt) {
+    struct Case {
+        const char* what;
+        GuideID guide;
+        int mergeLevel;
+        int stored;
+        Texts said;
+    };
+    const Case cases[] = {
+        {"to the storehouse, nothing stored", MergeWareHouse, 7, 0, {}},
+        {"to the storehouse, something stored", MergeWareHouse, 7, 300305, {"Storehouse_1_3"}},
+        {"to the producers' places, the place empty", MergeWareHouse_Product, 30, 0, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Forget(each.guide);
+        MergePlayer::ClearBoard();
+        Merge().StoreChessDic.clear();
+        Merge().ProductStoreDic.clear();
+        MergePlayer::SetLevel(each.mergeLevel);
+        if (each.stored != 0) {
+            Merge().AddToStore(ChessFactory::CreateData(each.stored));
+        }
+        const int item = each.guide == MergeWareHouse ? 300101 : ChessIds::kTopTravelBox;
+        Enter({{56, item}});
+        if (each.guide == MergeWareHouse_Product) {
+            // Its help page comes first.
+            Play.UntilView("WareHouseHelpView");
+            Play.Back();
+        }
+        Play.Until("the drag into the storehouse", [] {
+            return GuideMainData::Instance().HasMergeGuide() && Playtest::Driver::Find("MergeGuideLayer");
+        });
+        Settle();
+        ASSERT_EQ(GuideMainData::Instance().RunningGuide()->Steps.front().OpType, GuideOpType::DragToTarget);
+        Play.TakeErrors();
+        Press("WareHouse");
+        Play.UntilView("MergeStorehouseView");
+        Settle();
+        // What is left of the guide is answered as a player would; then the storehouse is closed.
+        EXPECT_EQ(Follow(each.said.size()), each.said);
+        while (Playtest::Driver::Find("MergeStorehouseView")) {
+            Play.Back();
+            Settle();
+        }
+        Play.Wait(2);
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        EXPECT_EQ(Stranded(Play), Texts{});
+        EXPECT_EQ(Board().at(56), item);
+        Drag(56, 30);
+        EXPECT_EQ(Board().at(30), item);
+    }
+    Press("ReturnHome");
+    Play.UntilScene(SceneType::Room);
+}
+
+// The guide to the producers' places asks for a drag into the storehouse only where the storehouse can take the
+// producer: into its place, or into a slot while another holds the place. With the place taken and every slot full,
+// it begins at the storehouse's button, over the one already stored.
+TEST_F(MergeGuide, ToTheProducersPlacesAsksOnlyForADragThatTheStorehouseTakes) {
+    struct Case {
+        const char* what;
+        bool isPlaceTaken;
+        bool areSlotsFull;
+        Texts said;
+    };
+    const Texts dragged{"MotherPiece_1_1", "MotherPiece_1_2"};
+    const Case cases[] = {
+        {"the place empty", false, false, dragged},
+        {"the place empty, the slots full", false, true, dragged},
+        {"the place taken, a slot free", true, false, dragged},
+        {"the place taken, the slots full", true, true, {"MotherPiece_1_5", "MotherPiece_1_3"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Forget(MergeWareHouse_Product);
+        MergePlayer::ClearBoard();
+        Merge().StoreChessDic.clear();
+        Merge().ProductStoreDic.clear();
+        MergePlayer::SetLevel(30);
+        if (each.isPlaceTaken) {
+            Merge().AddToStore(ChessFactory::CreateData(ChessIds::kTopTravelBox));
+        }
+        while (each.areSlotsFull && Merge().IsHaveEmptyStoreItem()) {
+            Merge().AddToStore(ChessFactory::CreateData(300101));
+        }
+        Enter({{10, ChessIds::kTopTravelBox}});
+        Play.UntilView("WareHouseHelpView");
+        Play.Back();
+        // The second step shows once the first has been answered.
+        EXPECT_EQ(Follow(2, false), each.said);
+        Crash();
+    }
+}
+
+// Whatever leaves a guide's layer without a way on (its guide ended elsewhere, its button hidden or closed with its
+// view, or left under the shadow), the layer ends and lets the player go, and the game logs the error that fails the
+// playtests.
+TEST_F(MergeGuide, ALayerWithNoWayOnEndsWithAnError) {
+    const auto storehouseGuide = [this](int stored) {
+        Forget(MergeWareHouse);
+        MergePlayer::ClearBoard();
+        Merge().StoreChessDic.clear();
+        MergePlayer::SetLevel(7);
+        if (stored != 0) {
+            Merge().AddToStore(ChessFactory::CreateData(stored));
+        }
+        Enter({{10, 300305}, {5, 300101}});
+        Settle();
+        ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> strand;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"its guide ended elsewhere",
+         [&] {
+             storehouseGuide(0);
+             GuideMainData::Instance().EndGuide();
+         },
+         "at \"TownGuide.Storehouse_1_1\": it no longer runs"},
+        {"its button hidden",
+         [&] {
+             storehouseGuide(0);
+             Player.DragToStorehouse(10);
+             Settle();
+             ASSERT_EQ(GuideMainData::Instance().RunningGuide()->Steps.front().GuideContent,
+                       "TownGuide.Storehouse_1_2");
+             MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF()->SetActive(false);
+         },
+         "at \"TownGuide.Storehouse_1_2\": its button is not on show"},
+        {"its button under the shadow",
+         [&] {
+             storehouseGuide(0);
+             Player.DragToStorehouse(10);
+             Settle();
+             // The button keeps a canvas of its own, below the guide's.
+             GameObject& button = *MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF();
+             button.Get<Canvas>()->SetSortingLayerName("Default");
+         },
+         "MergeBottomLayer/WareHouse lies under the guide's MergeScene/GameAlert/MergeGuideLayer/MaskLayer/Shadow"},
+        {"its view closed",
+         [&] {
+             storehouseGuide(300101);
+             Press("WareHouse");
+             Play.UntilView("MergeStorehouseView");
+             Settle();
+             ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
+             Playtest::Driver::Find("MergeStorehouseView")->Get<BaseView>()->PlayDismissAnimaton();
+         },
+         "at \"TownGuide.Storehouse_1_3\": its button is not on show"},
+    };
+    for (const auto& [what, strand, why] : cases) {
+        SCOPED_TRACE(what);
+        Play.TakeErrors();
+        strand();
+        Play.Wait(2);
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        const Texts stranded = Stranded(Play);
+        ASSERT_EQ(stranded.size(), 1U);
+        EXPECT_THAT(stranded.front(), testing::HasSubstr(why));
+        MergeScene::Current()->GetMergeBottomLayer()->WareHouseTF()->SetActive(true);
+        Drag(5, 30);
+        EXPECT_EQ(Board().at(30), 300101);
+        Crash();
+    }
 }
 
 TEST_F(MergeGuide, ToTheProducersPlacesFollowsItsHelpPage) {
@@ -733,7 +955,8 @@ TEST_F(MergeGuide, ToTheItemInformationEndsWithTheItemsChainOnly) {
         Play.Tap("OrderLayer/Item0");
         Settle();
         EXPECT_TRUE(Playtest::Driver::Find(view)) << chessId;
-        EXPECT_EQ(GuideMainData::Instance().HasMergeGuide(MergeChessInfo), !ends) << chessId;
+        EXPECT_EQ(GuideMainData::Instance().HasMergeGuide(MergeChessInfo), !ends)
+            << chessId << Strings::Join(Play.TakeErrors(), "; ");
     }
 }
 

@@ -3,8 +3,12 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/views/AlertManager.h"
+#include "app/views/BaseView.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "framework/widgets/behaviours/BreathingEffect.h"
 #include "framework/widgets/pictures/ZDImage.h"
@@ -131,7 +135,7 @@ void MergeGuideLayer::NextStep() {
 void MergeGuideLayer::ClearStep(bool keepsButton) {
     _pendingStep.Stop();
     _isStepShown = _isCheckNoTouch = _isTouchInRect = false;
-    _targetGoneSeconds = 0;
+    _mootSeconds = 0;
     ClearMask();
     if (!keepsButton) {
         ResetGuideBtn();
@@ -332,7 +336,7 @@ void MergeGuideLayer::OnBeginDrag() {
 
 void MergeGuideLayer::Update() {
     constexpr float kReminderSeconds = 5;
-    if (CheckTargetGone()) {
+    if (CheckStepMoot() || GuardWayOn()) {
         return;
     }
     UpdateInput();
@@ -343,16 +347,62 @@ void MergeGuideLayer::Update() {
     }
 }
 
-bool MergeGuideLayer::CheckTargetGone() {
-    // Long enough for an item to land or a button to come on show after the step has.
+std::string MergeGuideLayer::LostWay() const {
+    const GuideStepConfig* step = ShownStep();
+    if (!step) {
+        return {};
+    }
+    std::string why;
+    if (IsStepMoot && IsStepMoot(*step)) {
+        // Ends as its host foresees.
+    } else if (GuideMainData::Instance().RunningGuide() != _guideCfg) {
+        why = "it no longer runs";
+    } else if (HasStepTarget && !HasStepTarget(*step)) {
+        why = "what its step is about is gone";
+    } else if (step->OpType == ClickButton) {
+        why = WhyButtonUnpressable(*step);
+    }
+    return why.empty() ? why : fmt::format("guide {0} at \"{1}\": {2}", ToInt(_guideCfg->ID), step->GuideContent, why);
+}
+
+std::string MergeGuideLayer::WhyButtonUnpressable(const GuideStepConfig& step) const {
+    const Ref<GameObject> button =
+        step.ButtonID == GuideButtonID::None || !GetGuideButton ? nullptr : GetGuideButton(step.ButtonID);
+    if (!button || !button->IsActive()) {
+        return "its button is not on show";
+    }
+    for (const GameObject* node = button.Get(); node; node = node->Parent()) {
+        if (const Ref<BaseView> view = node->Get<BaseView>(); view && view->IsDismissing()) {
+            return "its button's view has closed";
+        }
+    }
+    // Raised over the shadow, the button takes the tap; still under it, the guide itself hides what it asks for.
+    if (!button->GetRectTransform() || !EventSystem::Current()) {
+        return {};
+    }
+    const Vec2 centre = RectUtility::ScreenBounds(*button).Center();
+    if (!Rect::FromSize({}, Screen::Size()).Contains(centre)) {
+        return "its button is off the screen";
+    }
+    // Where the button shows nothing at its middle (a card with a gap there), nothing is told by it.
+    const GraphicRaycaster::Hits hits = EventSystem::RaycastAll(centre);
+    const auto first = std::ranges::find_if(
+        hits, [&](const Ref<GameObject>& hit) { return hit->IsUnder(*button) || hit->IsUnder(Node()); });
+    const bool isUnderShadow = first != hits.end() && !(*first)->IsUnder(*button) &&
+                               std::any_of(first, hits.end(), [&](const auto& hit) { return hit->IsUnder(*button); });
+    return isUnderShadow ? fmt::format("its button {0} lies under the guide's {1}", button->Path(), (*first)->Path())
+                         : std::string();
+}
+
+bool MergeGuideLayer::CheckStepMoot() {
     constexpr float kGraceSeconds = 1;
     const GuideStepConfig* step = ShownStep();
-    if (!step || !HasStepTarget || HasStepTarget(*step)) {
-        _targetGoneSeconds = 0;
+    if (!step || !IsStepMoot || !IsStepMoot(*step)) {
+        _mootSeconds = 0;
         return false;
     }
-    _targetGoneSeconds += Time::RealDelta();
-    if (_targetGoneSeconds <= kGraceSeconds) {
+    _mootSeconds += Time::RealDelta();
+    if (_mootSeconds <= kGraceSeconds) {
         return false;
     }
     Log::Info("The guide {0} ends at \"{1}\": what the step asks for can no longer be done", ToInt(_guideCfg->ID),

@@ -22,10 +22,15 @@ public:
     Event<GuideButtonID> OnShowGuideButton;
     Event<GuideButtonID> OnHidenGuideButton;
     Event<GuideCell> DoShowHandClicked;
-    /// Whether what the shown step asks for can still be done: its item still on its cell, its button still on show.
-    /// A step that stays undoable for a moment ends the guide, which would otherwise hold the player for good. Unset
-    /// for a host whose targets cannot go.
+    /// Whether what the shown step is about is still there: its item on its cell, its card on the bar. Every layer
+    /// also checks for itself that its guide still runs and that a step's button is on show, free to press, and in a
+    /// view that is still open; a step without a way on ends the guide with an error (`GuardWayOn`). Unset for a host
+    /// whose targets cannot go.
     Callback<bool(const GuideStepConfig&)> HasStepTarget;
+    /// Whether the shown step, though its target is there, can no longer lead anywhere, as the host foresees for some
+    /// states of the game (a first order that cannot be served). Such a step ends the guide after a moment, as a
+    /// guide ends that has been answered.
+    Callback<bool(const GuideStepConfig&)> IsStepMoot;
 
     /// A layer among the scene's popups; empty when the scene has no place for them.
     static Ref<MergeGuideLayer> Create();
@@ -49,6 +54,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    std::string LostWay() const override;
 
 private:
     void Update() override;
@@ -62,8 +68,10 @@ private:
     void CheckSetNextGuide(const GuideStepConfig& step);
     void OnBeginDrag();
     void CheckShowHand();
-    /// Ends the guide once its step has had nothing to act on for a while; true when it did.
-    bool CheckTargetGone();
+    /// Ends the guide once its step has led nowhere for a while; true when it did.
+    bool CheckStepMoot();
+    /// Why the shown step's button cannot be pressed; empty when it can.
+    std::string WhyButtonUnpressable(const GuideStepConfig& step) const;
     void ShowDrag(GuideStepConfig& step);
     void HideDragGhost();
     bool IsInClickArea(const ZDTouchPtr& touch) const;
@@ -81,8 +89,8 @@ private:
     /// A drag has hidden the finger, which comes back after a pause.
     bool _isCheckNoTouch = false;
     float _idleSeconds = 0;
-    /// How long the shown step has had nothing left to act on.
-    float _targetGoneSeconds = 0;
+    /// How long the shown step has led nowhere.
+    float _mootSeconds = 0;
 
     /// A faint copy of the dragged item that rides under the finger, so that the drag reads as a move.
     Ref<GameObject> _dragGhost;

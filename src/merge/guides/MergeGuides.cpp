@@ -152,7 +152,18 @@ void MergeGuides::HandOverToStorehouse() {
     flags.MergeStoreGuideInAlert = IsRunningAnyOf({MergeWareHouse});
     flags.MergeMaterialGuideInAlert = IsRunningAnyOf({MergeBuildMaterial});
     flags.MergeWareHouseProductGuideInAlert = IsRunningAnyOf({MergeWareHouse_Product});
-    FinishStepOf({MergeWareHouse, MergeBuildMaterial, MergeWareHouse_Product});
+    if (!IsRunningAnyOf({MergeWareHouse, MergeBuildMaterial, MergeWareHouse_Product})) {
+        return;
+    }
+    // Every step of these guides on the board leads into the storehouse. A player who opens it before the guide asks
+    // (with a tap on the lit button instead of the drag) has found the way in: the board's part is over, whichever
+    // step it was at, and the storehouse goes on with its own step, or ends the guide when it has nothing to show.
+    const Ref<MergeScene> scene = MergeScene::Current();
+    if (const Ref<MergeGuideLayer> layer = scene && scene->Guides() ? scene->Guides()->_mergeGuideLayer : nullptr) {
+        layer->EndGuide();
+    } else {
+        GuideMainData::Instance().EndGuide();
+    }
 }
 
 GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
@@ -199,6 +210,7 @@ void MergeGuides::CreateLayer(GuideID guideID) {
     layer.OnHidenGuideButton += [](GuideButtonID id) { ShowFinger(id, false); };
     layer.GetCellPosition = &GetCellPosition;
     layer.HasStepTarget = Bind(this, &MergeGuides::HasStepTarget);
+    layer.IsStepMoot = &IsStepMoot;
     layer.GetStartDragPosition = &GetStartDragPosition;
     layer.GetCellPicture = [](GuideCell cell) -> SpritePtr {
         const BoardSlot* slot = Board().GetBoardSlot(cell.Slot());
@@ -232,16 +244,8 @@ Ref<GameObject> MergeGuides::GetGuideButton(GuideButtonID id) const {
 
 bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
     switch (step.OpType) {
-        case GuideOpType::ClickButton: {
-            // An order that is not ready has no button to serve it: the items that the guide had the player make
-            // are not what it asks for (a game closed half way through the first merges made others).
-            if (step.ButtonID == GuideButtonID::OrderFinish) {
-                const Ref<OrderItem> first = GetFirstOrder();
-                return first && first->Node().IsActive() && first->IsFinishOrder();
-            }
-            const Ref<GameObject> button = GetGuideButton(step.ButtonID);
-            return button && button->IsActive();
-        }
+        // The layer looks after the buttons itself.
+        case GuideOpType::ClickButton: return true;
         // A drag from a cell that was emptied (its item taken by an order or gone with its event), or a tap on one,
         // could never be done.
         case GuideOpType::DragToTarget:
@@ -252,6 +256,24 @@ bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
         }
         default: return true;
     }
+}
+
+bool MergeGuides::IsStepMoot(const GuideStepConfig& step) {
+    if (step.OpType != GuideOpType::ClickButton) {
+        return false;
+    }
+    // An order that is not ready has no button to serve it: the items that the guide had the player make are not what
+    // it asks for (a game closed half way through the first merges made others).
+    if (step.ButtonID == GuideButtonID::OrderFinish) {
+        const Ref<OrderItem> first = GetFirstOrder();
+        return first && first->Node().IsActive() && !first->IsFinishOrder();
+    }
+    // The step to the first building's gift may be skipped: with nothing in the reward box, there is nothing to take.
+    if (step.ButtonID == GuideButtonID::MergeClaimReward) {
+        const Ref<GameObject> box = OrderBar().GetTopRewardTF();
+        return !box || !box->IsActive();
+    }
+    return false;
 }
 
 Vec2 MergeGuides::GetCellPosition(GuideCell cell) {
@@ -349,16 +371,26 @@ void MergeGuides::OnCheckHighEnergyAssistGuide() {
 
 bool MergeGuides::CouldShowMergeWareHouseProductGuide() {
     const MergeData& merge = MergeData::Current();
-    return MergeHelper::CouldShowMergeWareHouseProductGuide() &&
-           !Progress().IsFinishMergeFuncGuide(MergeWareHouse_Product) &&
-           (merge.HaveChessInMap(ChessIds::kTopTravelBox) || merge.IsInStore(ChessIds::kTopTravelBox));
+    if (!MergeHelper::CouldShowMergeWareHouseProductGuide() ||
+        Progress().IsFinishMergeFuncGuide(MergeWareHouse_Product)) {
+        return false;
+    }
+    return StorableTopProducer() != -1 || merge.IsInStore(ChessIds::kTopTravelBox);
+}
+
+int MergeGuides::StorableTopProducer() {
+    // The guide asks for the producer to be dragged into the storehouse, which must be able to take it: into its
+    // place, or into a free slot while another one holds the place.
+    const MergeData& merge = MergeData::Current();
+    const int slotId = merge.ReturnIdInChessMap(ChessIds::kTopTravelBox);
+    return slotId != -1 && merge.IsAllowAddToStore(*merge.GetChessData(slotId)) ? slotId : -1;
 }
 
 void MergeGuides::OnCheckMergeWareHouseProductGuide() {
-    if (const int slotId = MergeData::Current().ReturnIdInChessMap(ChessIds::kTopTravelBox); slotId != -1) {
+    if (const int slotId = StorableTopProducer(); slotId != -1) {
         DragToWareHouse(MergeWareHouse_Product, slotId);
-    } else if (CheckGuide(MergeWareHouse_Product)) {
-        // It is stored already, so the guide begins at the storehouse button.
+    } else if (MergeData::Current().IsInStore(ChessIds::kTopTravelBox) && CheckGuide(MergeWareHouse_Product)) {
+        // One is stored already, so the guide begins at the storehouse button.
         std::deque<GuideStepConfig>& steps = GuideMainData::Instance().RunningGuide()->Steps;
         steps.pop_front();
         steps.front().GuideContent = "TownGuide.MotherPiece_1_5";

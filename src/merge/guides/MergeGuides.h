@@ -19,7 +19,8 @@ public:
     static bool IsRunningAnyOf(std::initializer_list<GuideID> ids);
     /// Tells the running guide, if it is one of these, that the player has done as asked.
     static void FinishStepOf(std::initializer_list<GuideID> ids);
-    /// The storehouse is opening: a guide that has led to it goes on inside.
+    /// The storehouse is opening: a guide that has led to it goes on inside, whichever of its steps on the board was
+    /// on show.
     static void HandOverToStorehouse();
     static void OnMerged(const BoardSlot& cell);
 
@@ -42,6 +43,8 @@ private:
     Ref<GameObject> GetGuideButton(GuideButtonID id) const;
     /// The item on the step's cell, or its button, that the player is asked to act on is still there.
     bool HasStepTarget(const GuideStepConfig& step) const;
+    /// The step's target is there, but it can no longer lead anywhere.
+    static bool IsStepMoot(const GuideStepConfig& step);
     static Vec2 GetCellPosition(GuideCell cell);
     /// The height of a cell in the guide layer.
     float HeightOf(int slotId) const;
@@ -53,6 +56,8 @@ private:
     void OnCheckHighEnergyAssistGuide();
     static bool CouldShowMergeWareHouseProductGuide();
     void OnCheckMergeWareHouseProductGuide();
+    /// The first cell whose top producer the storehouse can take; -1 when none.
+    static int StorableTopProducer();
     void CheckMergeOrderGuide();
     void PointAt(GuideID guideID, int slotId);
     void DragToWareHouse(GuideID guideID, int slotId);

@@ -363,6 +363,24 @@ TEST_F(LevelSceneTest, AShuffleLessonOfTwoStepsLiftsTheBoardAndHandsOverToTheBoo
     UntilPlaying();
 }
 
+// A lesson whose lifted booster goes (hidden by some other rule of the level) could never be answered: it ends after a
+// moment, with the error that fails the playtests, and the level takes the player's moves again.
+TEST_F(LevelSceneTest, ALessonWhoseBoosterGoesEndsWithAnError) {
+    Playtest::Progress::SkipTo(19);
+    Open();
+    Play.Until("the lesson's booster", [] { return !!Driver::Find("LevelGuideLayer/MaskUILayer/SkillButton_4"); });
+    Play.Wait(1);
+    Play.TakeErrors();
+    Driver::Find("LevelGuideLayer/MaskUILayer/SkillButton_4")->SetActive(false);
+    Play.Wait(2);
+    EXPECT_FALSE(LevelPlayer::Scene().GetGuideLayer() && LevelPlayer::Scene().GetGuideLayer()->ShownStep());
+    const std::vector<std::string> errors = Play.TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors.front(), testing::StartsWith(std::string(GuideLayer::kNoWayOn)));
+    EXPECT_THAT(errors.front(), testing::HasSubstr("its booster is not on show"));
+    UntilPlaying();
+}
+
 // A lesson's text hides neither the cells it shows, nor the goals, nor the arrow that points at a booster. The levels
 // are those whose boards are tallest or whose lessons lie lowest, and one of each kind of step.
 class LessonPlacement : public LevelSceneTest, public testing::WithParamInterface<int> {};

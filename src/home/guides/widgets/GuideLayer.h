@@ -19,6 +19,9 @@ class SkipButton;
 /// A subclass owns the steps, and decides which touches reach the scene below. Positions are the layer's own.
 class GuideLayer : public ZDTouchHandler {
 public:
+    /// How the game's log begins the error of a guide ended by `GuardWayOn`. The playtests fail on it.
+    static constexpr std::string_view kNoWayOn = "A guide was ended with no way on";
+
     Event<const ZDTouchPtr&> OnDidTouchBegan;
     Event<const ZDTouchPtr&> OnDidTouchMoved;
     Event<const ZDTouchPtr&> OnDidTouchEnded;
@@ -61,6 +64,13 @@ protected:
     /// Cuts a hole in the shape of a picture, at the mask layer's origin.
     GameObject& AddHole(SpritePtr shape, Vec2 size);
 
+    /// Why the step on show can no longer be answered (its guide no longer runs, or what it points at is gone,
+    /// covered, or in a view that has closed); empty while it can, and between steps.
+    virtual std::string LostWay() const { return {}; }
+    /// Asked every frame. A step that has had no way on for a moment would hold the player for good: the guide ends,
+    /// and the game logs it as an error, since a sound guide never comes to that. True when it ended the guide.
+    bool GuardWayOn();
+
     Ref<ZDNode> _maskLayer;
     Ref<ZDImage> _shadow;
     Ref<ZDNode> _container;
@@ -74,6 +84,8 @@ private:
     void FadeShadow(float from, float to, bool animated);
 
     SpritePtr _roundedSquare;
+    /// How long the step on show has had no way on.
+    float _lostSeconds = 0;
     std::vector<Ref<GameObject>> _masks;
     Tween _shadowFade;
 };

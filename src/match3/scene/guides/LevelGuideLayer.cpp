@@ -64,6 +64,22 @@ void LevelGuideLayer::EndGuide() {
     GuideLayer::EndGuide();
 }
 
+void LevelGuideLayer::Update() {
+    if (!GuardWayOn()) {
+        UpdateInput();
+    }
+}
+
+std::string LevelGuideLayer::LostWay() const {
+    // The booster that a step lifts is the one thing of the level that it can lose: its button, taken into the layer.
+    const GuideStepCfg* step = ShownStep();
+    if (!step || step->MaskBooster == PropID::None || (_maskBoosterButton && _maskBoosterButton->Node().IsActive())) {
+        return {};
+    }
+    return fmt::format("the lesson of level {0} at \"{1}\": its booster is not on show",
+                       _scene->GetGameData().LevelID(), step->GuideContentKey());
+}
+
 void LevelGuideLayer::ShowCurrentStep(bool immediately) {
     const GuideStepCfg* step = CurrentStep();
     if (!step) {

@@ -36,7 +36,8 @@ public:
     void onTouchCancelled(const ZDTouchPtr& touch) override { OnTouchEnded(touch); }
 
 protected:
-    void Update() override { UpdateInput(); }
+    void Update() override;
+    std::string LostWay() const override;
 
 private:
     const GuideStepCfg* CurrentStep() const { return _guideCfg.GetGuideStepCfg(_step); }
