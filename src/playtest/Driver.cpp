@@ -85,7 +85,8 @@ void Driver::Boot() {
     for (const auto& [name, value] : _changedSettings) {
         settings.Set(name, value);
     }
-    _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed);
+    _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed,
+                                           _options.PrepareDisk);
     _host->Faults.Failure = _diskFault;
     SetUnreadable(std::set<std::string>(_unreadable));
     _host->Clock.Zone = [zone = _zone](int64_t) { return zone; };

@@ -31,6 +31,8 @@ struct Options {
     /// Draws every frame in a window of its own on the GL driver, as the window's host does, so that what the game
     /// holds on the device and the driver can be seen and measured.
     bool ShowsWindow = false;
+    /// Sets the disk's faults at each start, before the game reads anything.
+    std::function<void(Host::FaultyDisk&)> PrepareDisk;
 };
 
 /// A step that a popup which the game has put up stands in the way of: a player answers that popup first, and tries

@@ -241,6 +241,18 @@ void SetDisk(Driver& driver, const Words& words) {
         faults.WritesLeft = words.Whole(1);
         return;
     }
+    static const std::map<std::string, Host::FaultyDisk::Call> kCalls{{"reads", Host::FaultyDisk::Call::Read},
+                                                                      {"opens", Host::FaultyDisk::Call::Open},
+                                                                      {"renames", Host::FaultyDisk::Call::Rename},
+                                                                      {"syncs", Host::FaultyDisk::Call::Sync}};
+    if (const auto call = kCalls.find(words.At(0)); call != kCalls.end()) {
+        // So many of those calls still go through, and the next fails with an I/O error, alone or with every later one.
+        if (words.Count() > 2 && words.At(2) != "once") {
+            throw std::runtime_error("cannot make sense of " + words.At(2));
+        }
+        faults.CallFaults[call->second] = {faults.Calls[call->second] + words.Whole(1) + 1, words.Count() < 3};
+        return;
+    }
     const auto state = kStates.find(words.At(0));
     if (state == kStates.end()) {
         throw std::runtime_error("cannot make sense of " + words.At(0));
@@ -248,6 +260,7 @@ void SetDisk(Driver& driver, const Words& words) {
     if (state->second == None) {
         faults.RoomLeft.reset();
         faults.WritesLeft.reset();
+        faults.CallFaults.clear();
     }
     driver.SetDiskFault(state->second);
 }
@@ -436,7 +449,8 @@ const Command kCommands[] = {
     {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
-    {"disk", "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT", SetDisk},
+    {"disk", "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT|reads|opens|renames|syncs COUNT [once]",
+     SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect no errors", "", ExpectNoErrors},

@@ -145,5 +145,54 @@ TEST(FailingDisk, WhatStandsAtTheJournalsNameIsClearedAway) {
     }
 }
 
+// The failing disk fails each kind of call at the Nth, once or from then on, and the game's steady read gets past a
+// refusal that does not repeat.
+TEST(FailingDisk, FailsTheNthCallOnceOrFromThenOn) {
+    Engine::Log::Force(false);
+    using Call = FaultyDisk::Call;
+    const TemporaryDirectory scratch;
+    const std::string data = scratch.Path() + "/data";
+    DiskFileSystem disk(data);
+    const std::string file = data + "/userdata.bin";
+    ASSERT_TRUE(disk.Replace(file, "whole"));
+    // What four calls of a kind give, as 1 for one that went through and 0 for one that failed.
+    const auto fourCalls = [&](Call call, FaultyDisk::CallFault fault) {
+        FaultyDisk faults(disk, [&](FaultyDisk& faulty) { faulty.CallFaults[call] = fault; });
+        std::string done;
+        for (int number = 0; number < 4; ++number) {
+            switch (call) {
+                case Call::Read: done += faults.ReadOnce(file).Bytes == "whole" ? '1' : '0'; break;
+                case Call::Open: done += faults.Write(file + ".tmp", "new") ? '1' : '0'; break;
+                case Call::Rename: {
+                    const bool isMoved = faults.Rename(file, file + ".moved");
+                    done += isMoved ? '1' : '0';
+                    // Back, past the failing disk.
+                    if (isMoved) {
+                        disk.Rename(file + ".moved", file);
+                    }
+                    break;
+                }
+                case Call::Sync: done += faults.Sync() ? '1' : '0'; break;
+            }
+        }
+        return done;
+    };
+    for (const Call call : {Call::Read, Call::Open, Call::Rename, Call::Sync}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        EXPECT_EQ(fourCalls(call, {}), "1111");
+        EXPECT_EQ(fourCalls(call, {2, false}), "1011");
+        EXPECT_EQ(fourCalls(call, {2, true}), "1000");
+    }
+    EXPECT_EQ(ReadWholeFile(file), "whole");
+
+    // A read refused once is read whole on the next try; one refused every time is refused, though the file is there.
+    FaultyDisk once(disk, [](FaultyDisk& faulty) { faulty.CallFaults[Call::Read] = {1, false}; });
+    EXPECT_EQ(once.ReadSteadily(file).Bytes, "whole");
+    FaultyDisk lasting(disk, [](FaultyDisk& faulty) { faulty.CallFaults[Call::Open] = {1, true}; });
+    EXPECT_TRUE(lasting.IsRefused(file));
+    EXPECT_EQ(lasting.Calls[Call::Open], Engine::FileSystem::kReadTries);
+    EXPECT_FALSE(lasting.ReadOnce(data + "/missing.bin").IsRefused);
+}
+
 }  // namespace
 }  // namespace Host

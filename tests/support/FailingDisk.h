@@ -16,6 +16,7 @@ public:
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override { return _disk.Exists(path); }
     std::optional<std::string> Read(const std::string& path) const override { return _disk.Read(path); }
+    ReadResult ReadOnce(const std::string& path) const override { return _disk.ReadOnce(path); }
     std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
     bool Write(const std::string& path, std::string_view bytes) override { return _disk.Write(path, bytes); }
     bool Rename(const std::string& from, const std::string& to) override {

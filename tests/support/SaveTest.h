@@ -32,6 +32,8 @@ public:
     std::set<std::string> Refused;
     /// Files that the disk refuses to read, as with no permission or an I/O error.
     std::set<std::string> Unreadable;
+    /// So many more reads of a file fail, as with an I/O error that passes (flaky card media, a network disk).
+    mutable std::map<std::string, int> FailingReads;
     /// Set by Freeze: nothing changes any more.
     bool Frozen = false;
 
@@ -41,10 +43,21 @@ public:
     bool Sync() override { return true; }
     bool Remove(const std::string& path) override { return MayChange() && Contents.erase(path) > 0; }
 
-    std::optional<std::string> Read(const std::string& path) const override {
-        return Exists(path) && !Unreadable.contains(path) ? std::optional(Contents.at(path)) : std::nullopt;
+    std::optional<std::string> Read(const std::string& path) const override { return ReadOnce(path).Bytes; }
+    /// Without reading, as a disk tells a file's size.
+    std::optional<std::uintmax_t> Size(const std::string& path) const override {
+        return Exists(path) ? std::optional<std::uintmax_t>(Contents.at(path).size()) : std::nullopt;
     }
-    bool IsRefused(const std::string& path) const override { return Exists(path) && Unreadable.contains(path); }
+    ReadResult ReadOnce(const std::string& path) const override {
+        if (!Exists(path)) {
+            return {};
+        }
+        if (const auto failing = FailingReads.find(path); failing != FailingReads.end() && failing->second > 0) {
+            --failing->second;
+            return {std::nullopt, true};
+        }
+        return Unreadable.contains(path) ? ReadResult{std::nullopt, true} : ReadResult{Contents.at(path), false};
+    }
     void Freeze(const std::string&) override { Frozen = true; }
     bool IsFrozen() const override { return Frozen; }
 

@@ -25,9 +25,32 @@ public:
     /// The whole file; nothing when there is none, when it cannot be read, or when it is larger than any file of the
     /// game's can be (`kLargestSaveFile`).
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
-    /// Whether a file stands at `path` that the disk refuses to read: one the game may not open, or one that gives an
-    /// I/O error. Its content is not known to be damaged, so nothing may be written over it or its backup.
-    virtual bool IsRefused([[maybe_unused]] const std::string& path) const { return false; }
+    /// What one read of a whole file found.
+    struct ReadResult {
+        /// The whole file; nothing when there is no file to read, or when the disk refused it.
+        std::optional<std::string> Bytes;
+        /// A file stands there, but the disk refused to open or read it (no permission, an I/O error): what it holds is
+        /// not known, and is no damage.
+        bool IsRefused = false;
+    };
+    /// Reads the whole file once, and says, where nothing came, whether the disk refused it; a disk that never refuses
+    /// answers as Read does.
+    virtual ReadResult ReadOnce(const std::string& path) const { return {Read(path), false}; }
+    /// How often a read that the disk refuses is tried before the file is taken to be refused.
+    static constexpr int kReadTries = 3;
+    /// Reads the whole file, and tries again while the disk refuses it: an I/O error that does not repeat (flaky card
+    /// media, a network disk) costs nothing. Refused only when every try was.
+    ReadResult ReadSteadily(const std::string& path) const {
+        ReadResult result = ReadOnce(path);
+        for (int tries = 1; result.IsRefused && tries < kReadTries; ++tries) {
+            result = ReadOnce(path);
+        }
+        return result;
+    }
+    /// Whether a file stands at `path` that the disk refuses to read, read after read: one the game may not open, or
+    /// one that gives an I/O error each time. Its content is not known to be damaged, so nothing may be written over
+    /// it or its backup.
+    bool IsRefused(const std::string& path) const { return ReadSteadily(path).IsRefused; }
     /// The size of a file in bytes, without reading it; nothing when there is no file to read.
     virtual std::optional<std::uintmax_t> Size(const std::string& path) const {
         const std::optional<std::string> bytes = Read(path);

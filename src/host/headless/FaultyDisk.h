@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -9,9 +11,28 @@
 namespace Host {
 
 /// Lies between the game and a disk, and can make the disk refuse changes as a full one does, a nearly full one, one
-/// that has begun to fail, or a folder that has become read-only.
+/// that has begun to fail, or a folder that has become read-only; and fail its reads, opens, renames and syncs with an
+/// I/O error, once or from some call on, as flaky card media and network disks do.
 class FaultyDisk final : public Engine::FileSystem {
 public:
+    /// The calls that can fail as with an I/O error (EIO). An open comes before every read and every write; a read of a
+    /// file fails as the disk refusing it does, an open for a write fails with nothing written.
+    enum class Call { Read, Open, Rename, Sync };
+    /// Which call of a kind fails: the `Nth` of that kind since the disk was made (from 1), and with `IsLasting` every
+    /// later one as well; none while `Nth` is 0.
+    struct CallFault {
+        int Nth = 0;
+        bool IsLasting = false;
+    };
+
+    /// A stand-in for flock(2) that fails with `error`, as the lock of a network disk fails with ENOLCK.
+    static std::function<int(int)> FailingLock(int error) {
+        return [error](int) {
+            errno = error;
+            return -1;
+        };
+    }
+
     enum class Fault {
         None,
         /// A write stops part of the way, as it does with ENOSPC; renames and removals still go through.
@@ -20,7 +41,18 @@ public:
         ReadOnly,
     };
 
-    explicit FaultyDisk(Engine::FileSystem& disk) : _disk(disk) {}
+    /// `prepare`, when given, sets the faults before the first call, so that a start's very first reads can fail.
+    explicit FaultyDisk(Engine::FileSystem& disk, const std::function<void(FaultyDisk&)>& prepare = nullptr)
+        : _disk(disk) {
+        if (prepare) {
+            prepare(*this);
+        }
+    }
+
+    /// The calls that fail, by kind.
+    std::map<Call, CallFault> CallFaults;
+    /// How many calls of each kind have been made, and how many of them were failed.
+    mutable std::map<Call, int> Calls, Failed;
 
     Fault Failure = Fault::None;
     /// Files that the disk refuses to read, as it does one the game may not open or one that gives an I/O error.
@@ -38,16 +70,27 @@ public:
 
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override { return _disk.Exists(path); }
-    std::optional<std::string> Read(const std::string& path) const override {
-        return Unreadable.contains(path) ? std::nullopt : _disk.Read(path);
-    }
-    bool IsRefused(const std::string& path) const override {
-        return (Unreadable.contains(path) && _disk.Exists(path)) || _disk.IsRefused(path);
+    std::optional<std::string> Read(const std::string& path) const override { return ReadOnce(path).Bytes; }
+    ReadResult ReadOnce(const std::string& path) const override {
+        if (Unreadable.contains(path)) {
+            return {std::nullopt, _disk.Exists(path)};
+        }
+        // Nothing is opened where no file is.
+        if (!_disk.Exists(path)) {
+            return _disk.ReadOnce(path);
+        }
+        if (Fails(Call::Open) || Fails(Call::Read)) {
+            return {std::nullopt, true};
+        }
+        return _disk.ReadOnce(path);
     }
     std::optional<std::uintmax_t> Size(const std::string& path) const override { return _disk.Size(path); }
     std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
 
     bool Write(const std::string& path, std::string_view bytes) override {
+        if (Fails(Call::Open)) {
+            return false;
+        }
         if (WritesLeft && (*WritesLeft)-- <= 0) {
             _disk.Write(path, bytes.substr(0, bytes.size() / 2));
             return false;
@@ -73,7 +116,7 @@ public:
     bool Rename(const std::string& from, const std::string& to) override {
         BeforeRename(from, to);
         const std::uintmax_t freed = _disk.Size(to).value_or(0);
-        if (Failure == Fault::ReadOnly || !_disk.Rename(from, to)) {
+        if (Fails(Call::Rename) || Failure == Fault::ReadOnly || !_disk.Rename(from, to)) {
             return false;
         }
         Free(freed);
@@ -92,10 +135,10 @@ public:
     }
     bool Sync() override {
         BeforeSync();
-        return _disk.Sync();
+        return !Fails(Call::Sync) && _disk.Sync();
     }
     bool SetAside(const std::string& from, const std::string& to) override {
-        return Failure != Fault::ReadOnly && _disk.SetAside(from, to);
+        return !Fails(Call::Rename) && Failure != Fault::ReadOnly && _disk.SetAside(from, to);
     }
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
@@ -104,10 +147,21 @@ public:
         if (Failure != Fault::None) {
             return false;
         }
-        return RoomLeft || WritesLeft ? FileSystem::Copy(from, to) : _disk.Copy(from, to);
+        // Made of the calls that can fail, whenever one can.
+        return RoomLeft || WritesLeft || !CallFaults.empty() ? FileSystem::Copy(from, to) : _disk.Copy(from, to);
     }
 
 private:
+    /// Counts a call, and says whether it fails.
+    bool Fails(Call call) const {
+        const int number = ++Calls[call];
+        const auto fault = CallFaults.find(call);
+        const bool fails = fault != CallFaults.end() && fault->second.Nth > 0 &&
+                           (number == fault->second.Nth || (fault->second.IsLasting && number > fault->second.Nth));
+        Failed[call] += fails;
+        return fails;
+    }
+
     void Free(std::uintmax_t bytes) {
         if (RoomLeft) {
             *RoomLeft += bytes;

@@ -5,11 +5,12 @@
 namespace Host {
 
 HeadlessHost::HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds,
-                           uint64_t seed)
+                           uint64_t seed, const std::function<void(FaultyDisk&)>& prepareDisk)
     : Settings(std::move(settings)),
       Device(Installation::DescribeDevice(Settings)),
       Clock(unixSeconds),
       Disk(dataDirectory),
+      Faults(Disk, prepareDisk),
       Files(Faults),
       Services(Settings, Clock, Network),
       _application(ConnectPorts(), Installation::SharedCatalogue(), seed) {}

@@ -19,7 +19,9 @@ class HeadlessHost {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed);
+    /// `prepareDisk`, when given, sets the disk's faults before anything is read from it.
+    HeadlessHost(Engine::Settings settings, const std::string& dataDirectory, double unixSeconds, uint64_t seed,
+                 const std::function<void(FaultyDisk&)>& prepareDisk = nullptr);
 
     void Step();
     void Pause(bool paused);
@@ -36,7 +38,7 @@ public:
     VirtualClock Clock;
     DiskFileSystem Disk;
     /// Can make the disk refuse, as a full or read-only one would.
-    FaultyDisk Faults{Disk};
+    FaultyDisk Faults;
     /// The game's files, which reach the disk at the end of each frame.
     SaveJournal Files;
     ScriptedHttp Network;

@@ -180,40 +180,53 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest) {
+Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::uintmax_t largest) {
+    Engine::FileSystem::ReadResult result;
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        return std::nullopt;
+        // Nothing there, or nothing that is a file, is no file refused.
+        result.IsRefused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != ENXIO;
+        return result;
     }
     struct stat status{};
-    std::optional<std::string> bytes;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (fstat(descriptor, &status) != 0) {
+        result.IsRefused = true;
+    } else if (S_ISREG(status.st_mode)) {
         if (static_cast<std::uintmax_t>(status.st_size) > largest) {
             Engine::Log::Warning("{} is larger than any file of the game's can be ({} bytes), and is not read", path,
                                  status.st_size);
         } else {
             // Read to its end, though it may have grown since its size was taken.
-            bytes.emplace();
-            bytes->reserve(static_cast<size_t>(status.st_size));
+            std::string bytes;
+            bytes.reserve(static_cast<size_t>(status.st_size));
             std::string piece(kPieceBytes, '\0');
             for (;;) {
                 const ssize_t count = read(descriptor, piece.data(), piece.size());
-                if (count > 0 && bytes->size() + static_cast<size_t>(count) <= largest) {
-                    bytes->append(piece, 0, static_cast<size_t>(count));
+                if (count > 0 && bytes.size() + static_cast<size_t>(count) <= largest) {
+                    bytes.append(piece, 0, static_cast<size_t>(count));
                 } else if (count == 0) {
+                    result.Bytes = std::move(bytes);
                     break;
-                } else if (count > 0 || errno != EINTR) {
-                    bytes.reset();
+                } else if (count > 0) {
+                    // It grew past any file of the game's while it was read.
+                    break;
+                } else if (errno != EINTR) {
+                    // An I/O error: what the file holds is not known, and a later read may well give it whole.
+                    result.IsRefused = true;
                     break;
                 }
             }
         }
     }
     close(descriptor);
-    return bytes;
+    return result;
 }
 
-DiskFileSystem::DiskFileSystem(const std::string& dataDirectory) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest) {
+    return ReadWholeFileOnce(path, largest).Bytes;
+}
+
+DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& lock) {
     std::error_code error;
     fs::create_directories(dataDirectory, error);
     _dataDirectory = fs::canonical(dataDirectory, error);
@@ -229,7 +242,7 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory) {
         Engine::Log::Warning("{} cannot be written to ({}): the progress is kept until it can", dataDirectory,
                              std::strerror(errno));
     }
-    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if ((lock ? lock(_lock) : flock(_lock, LOCK_EX | LOCK_NB)) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
         throw std::runtime_error("another copy of the game is using " + dataDirectory);
     }
@@ -248,26 +261,8 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
     return ReadWholeFile(path);
 }
 
-bool DiskFileSystem::IsRefused(const std::string& path) const {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        // Nothing there, or nothing that is a file, is no file refused.
-        return errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != ENXIO;
-    }
-    struct stat status{};
-    bool isRefused = fstat(descriptor, &status) != 0;
-    if (!isRefused && S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= kLargestSaveFile) {
-        std::string piece(kPieceBytes, '\0');
-        for (ssize_t count = 1; count != 0;) {
-            count = read(descriptor, piece.data(), piece.size());
-            if (count < 0 && errno != EINTR) {
-                isRefused = true;
-                break;
-            }
-        }
-    }
-    close(descriptor);
-    return isRefused;
+Engine::FileSystem::ReadResult DiskFileSystem::ReadOnce(const std::string& path) const {
+    return ReadWholeFileOnce(path);
 }
 
 std::optional<std::uintmax_t> DiskFileSystem::Size(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/ports/FileSystem.h"
@@ -12,9 +13,13 @@ namespace Host {
 /// once that folder is no longer the one it holds, nor anything that a link leads to outside it.
 class DiskFileSystem final : public Engine::FileSystem {
 public:
-    /// Creates the folder when it is missing. Throws std::runtime_error when it cannot be opened or is taken; one that
-    /// can only be read is used, and every change to it fails.
-    explicit DiskFileSystem(const std::string& dataDirectory);
+    /// Takes the lock on the opened folder as flock(2) does: 0, or -1 with errno set.
+    using Lock = std::function<int(int folder)>;
+
+    /// Creates the folder when it is missing. Throws std::runtime_error, saying why, when it cannot be opened or held
+    /// against every other copy of the game (held by one, or a lock that the disk cannot take); one that can only be
+    /// read is used, and every change to it fails. `lock` stands in for flock(2), as the tests' failing disk does.
+    explicit DiskFileSystem(const std::string& dataDirectory, const Lock& lock = nullptr);
     ~DiskFileSystem() override;
     DiskFileSystem(const DiskFileSystem&) = delete;
     DiskFileSystem& operator=(const DiskFileSystem&) = delete;
@@ -22,7 +27,7 @@ public:
     std::string DataDirectory() const override { return _dataDirectory; }
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
-    bool IsRefused(const std::string& path) const override;
+    ReadResult ReadOnce(const std::string& path) const override;
     std::optional<std::uintmax_t> Size(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
@@ -57,5 +62,8 @@ private:
 /// memory.
 std::optional<std::string> ReadWholeFile(const std::string& path,
                                          std::uintmax_t largest = Engine::FileSystem::kLargestSaveFile);
+/// The same, and whether a file that gave nothing was refused by the disk (no permission, an I/O error), once.
+Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path,
+                                                 std::uintmax_t largest = Engine::FileSystem::kLargestSaveFile);
 
 }  // namespace Host

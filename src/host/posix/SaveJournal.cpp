@@ -95,6 +95,11 @@ std::optional<std::string> SaveJournal::Read(const std::string& path) const {
     return change != _changes.end() ? change->second : _disk.Read(path);
 }
 
+Engine::FileSystem::ReadResult SaveJournal::ReadOnce(const std::string& path) const {
+    const auto change = _changes.find(path);
+    return change != _changes.end() ? ReadResult{change->second, false} : _disk.ReadOnce(path);
+}
+
 std::optional<std::uintmax_t> SaveJournal::Size(const std::string& path) const {
     const auto change = _changes.find(path);
     if (change == _changes.end()) {

@@ -42,7 +42,7 @@ public:
     std::string DataDirectory() const override { return _disk.DataDirectory(); }
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
-    bool IsRefused(const std::string& path) const override { return !_changes.contains(path) && _disk.IsRefused(path); }
+    ReadResult ReadOnce(const std::string& path) const override;
     std::optional<std::uintmax_t> Size(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
