@@ -91,9 +91,12 @@ std::optional<JsonData> DataBase::Inspect(const std::string& path, SavedCopy& co
         copy.Why = Strings::Format("is larger than any record can be ({0} bytes)", *size);
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = files.Read(path);
+    // An I/O error is no damage: the read is tried again, and a file that the disk still refuses holds the saves as
+    // they are. Only bytes read whole that do not decode are damage.
+    const FileSystem::ReadResult read = files.ReadSteadily(path);
+    const std::optional<std::string>& bytes = read.Bytes;
     if (!bytes) {
-        copy.IsRefused = files.IsRefused(path);
+        copy.IsRefused = read.IsRefused;
         copy.Why = copy.IsRefused       ? "cannot be read (the disk refuses it)"
                    : files.Exists(path) ? "cannot be read"
                                         : "is missing";

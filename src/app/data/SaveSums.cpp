@@ -81,7 +81,7 @@ std::optional<SaveSums::Sums> SaveSums::Parse(std::string_view text) {
     return sums;
 }
 
-SaveSums::Sums SaveSums::Read() {
+SaveSums::Sums SaveSums::Read(bool* isRefused) {
     FileSystem& files = Ports::Files();
     if (const std::optional<std::uintmax_t> size = files.Size(SumsPath());
         size && *size > FileSystem::kLargestSaveFile) {
@@ -95,7 +95,13 @@ SaveSums::Sums SaveSums::Read() {
         }
         return {};
     }
-    const std::optional<std::string> bytes = files.Read(SumsPath());
+    // Tried again when the disk refuses it; one that it still refuses holds the saves (at the start), and is never
+    // written over.
+    const FileSystem::ReadResult read = files.ReadSteadily(SumsPath());
+    const std::optional<std::string>& bytes = read.Bytes;
+    if (isRefused) {
+        *isRefused = read.IsRefused;
+    }
     if (!bytes) {
         return {};
     }
@@ -136,7 +142,12 @@ void SaveSums::Set(std::string_view path, const std::function<void(std::vector<u
     if (name.empty()) {
         return;
     }
-    Sums sums = Read();
+    bool isRefused = false;
+    Sums sums = Read(&isRefused);
+    if (isRefused) {
+        // What it holds was never read, and this run's sums alone are not written over it.
+        return;
+    }
     std::vector<uint64_t>& fileSums = sums[std::string(name)];
     const std::vector<uint64_t> before = fileSums;
     change(fileSums);

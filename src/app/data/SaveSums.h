@@ -47,8 +47,9 @@ private:
     /// More than one sum for a file only while it is being written.
     using Sums = std::map<std::string, std::vector<uint64_t>, std::less<>>;
 
-    /// The sums as the disk (or the frame) holds them; empty when they are missing or damaged.
-    static Sums Read();
+    /// The sums as the disk (or the frame) holds them; empty when they are missing or damaged, or when the disk refuses
+    /// the file, which `isRefused` then says.
+    static Sums Read(bool* isRefused = nullptr);
     /// Nothing when the text is damaged.
     static std::optional<Sums> Parse(std::string_view text);
     static std::string Encode(const Sums& sums);

@@ -17,7 +17,9 @@ std::string FilePath() {
 }
 
 struct Store {
-    Store() : Values(json::parse(Ports::Files().Read(FilePath()).value_or(""), nullptr, false)) {
+    Store() : Store(Ports::Files().ReadSteadily(FilePath())) {}
+    explicit Store(const FileSystem::ReadResult& read)
+        : Values(json::parse(read.Bytes.value_or(""), nullptr, false)), IsRefused(read.IsRefused) {
         if (!Values.is_object()) {
             Values = json::object();
         }
@@ -25,6 +27,8 @@ struct Store {
 
     json Values;
     bool IsDirty = false;
+    /// The disk refused the file at the first read: what it holds was never read.
+    bool IsRefused = false;
 };
 
 template <class T>
@@ -79,7 +83,7 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& store = Global<Store>();
-    if (store.IsDirty && Ports::Files().IsRefused(FilePath())) {
+    if (store.IsDirty && (store.IsRefused || Ports::Files().IsRefused(FilePath()))) {
         // What it holds was never read: it is kept as it is, and this run's settings stay in memory.
         Log::Warning("{} cannot be read (the disk refuses it), and is not written over", FilePath());
         store.IsDirty = false;

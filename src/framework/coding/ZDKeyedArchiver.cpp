@@ -20,7 +20,8 @@ bool ZDKeyedArchiver::ArchiveJsonToFile(const std::string& json, const std::stri
 }
 
 std::optional<std::string> ZDKeyedArchiver::UnarchiveJsonWithFile(const std::string& file, std::string_view secretKey) {
-    auto bytes = Ports::Files().Read(file);
+    // Tried again when the disk refuses it: an I/O error that passes is no missing file, whose record would start anew.
+    auto bytes = Ports::Files().ReadSteadily(file).Bytes;
     if (!bytes || bytes->empty()) {
         return std::nullopt;
     }

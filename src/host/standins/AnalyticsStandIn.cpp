@@ -52,8 +52,9 @@ void AnalyticsStandIn::Append(const std::string& line) {
     constexpr size_t kKilobyte = 1024;
     const size_t limit = _settings.Int("analytics.file_kb") * kKilobyte;
     const std::string file = Ports::Files().DataDirectory() + "/standin-analytics.jsonl";
-    const std::optional<std::string> before = Ports::Files().Read(file);
-    if (!before && Ports::Files().IsRefused(file)) {
+    const Engine::FileSystem::ReadResult read = Ports::Files().ReadSteadily(file);
+    const std::optional<std::string>& before = read.Bytes;
+    if (read.IsRefused) {
         // The lines it holds were never read, and are not lost to this one.
         return;
     }

@@ -427,6 +427,32 @@ TEST_F(SavedProgress, AFileTheDiskRefusesToReadIsNeverWrittenOver) {
     }
 }
 
+// A read that the disk refuses once or twice (flaky card media, a network disk) is no damage: it is tried again, and
+// the record is read from its main file, not from the older backup, which would then be saved over the newer progress.
+TEST_F(SavedProgress, AReadThatFailsOnceIsTriedAgainAndIsNoDamage) {
+    for (const char* path : {kUser, kUserBackup, kMerge}) {
+        for (const int failures : {1, FileSystem::kReadTries - 1}) {
+            SCOPED_TRACE(fmt::format("{}, {} failed reads", path, failures));
+            files = {};
+            Launch().UnlockedLevelID = 40;
+            DataManager::SaveDataManager();
+            Launch().UnlockedLevelID = 44;
+            DataManager::GetMergeData().SetMergeOpenLevel(23);
+            DataManager::SaveDataManager();
+            files.FailingReads[path] = failures;
+            const std::vector<std::string> lines = LaunchLines();
+            EXPECT_EQ(DataManager::CurrentUser().UnlockedLevelID, 44);
+            EXPECT_EQ(DataManager::GetMergeData().MergeOpenLevel, 23);
+            EXPECT_EQ(DataBase::RefusedFile(), "");
+            EXPECT_FALSE(files.Frozen);
+            EXPECT_FALSE(HasLine(lines, path)) << Strings::Join(lines, "\n");
+            DataManager::SaveDataManager();
+            EXPECT_EQ(Launch().UnlockedLevelID, 44);
+            EXPECT_FALSE(files.Exists(std::string(path) + ".unreadable"));
+        }
+    }
+}
+
 // A kill after the journal went in and before its files did leaves the last whole save in the journal alone.
 TEST_F(SavedProgress, AJournalTheDiskRefusesToReadHoldsTheSavesUntilItCanBeRead) {
     const std::string journalPath = std::string("/data/") + Host::SaveJournal::kFileName;
