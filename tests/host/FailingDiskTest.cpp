@@ -145,6 +145,50 @@ TEST(FailingDisk, WhatStandsAtTheJournalsNameIsClearedAway) {
     }
 }
 
+// A journal left by a kill after it went in and before its files did holds the last whole save: a read of it that fails
+// once, whichever read of the start that is, is tried again, and the start finishes the save from it.
+TEST(FailingDisk, AJournalWhoseReadFailsOnceLosesNothing) {
+    Engine::Log::Force(false);
+    const TemporaryDirectory scratch;
+    const std::string left = scratch.Path() + "/left";
+    {
+        DiskFileSystem disk(left);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            disk.Replace(left + "/" + kNames[file], Save('o')[file]);
+        }
+        // The journal goes in, and then every rename fails, as the kill comes.
+        FaultyDisk faults(disk);
+        faults.CallFaults[FaultyDisk::Call::Rename] = {2, true};
+        SaveJournal journal(faults);
+        for (size_t file = 0; file < kNames.size(); ++file) {
+            journal.Replace(left + "/" + kNames[file], Save('n')[file]);
+        }
+        EXPECT_FALSE(journal.Commit(true));
+    }
+    ASSERT_TRUE(fs::exists(left + "/" + SaveJournal::kFileName));
+    ASSERT_EQ(HeldBy(DiskFileSystem(left), left), "old");
+    int reads = 0;
+    for (int nth = 0; nth == 0 || nth <= reads; ++nth) {
+        SCOPED_TRACE(fmt::format("read {} fails", nth));
+        const std::string data = scratch.Path() + fmt::format("/start{}", nth);
+        fs::copy(left, data, fs::copy_options::recursive);
+        DiskFileSystem disk(data);
+        FaultyDisk faults(disk, [&](FaultyDisk& faulty) { faulty.CallFaults[FaultyDisk::Call::Read] = {nth, false}; });
+        SaveJournal restarted(faults);
+        // The reads of the start: the journal's.
+        reads = nth == 0 ? faults.Calls[FaultyDisk::Call::Read] : reads;
+        EXPECT_EQ(HeldBy(restarted, data), "new");
+        EXPECT_FALSE(disk.IsFrozen());
+        // The next save of several files goes through a journal of its own.
+        restarted.Replace(data + "/" + kNames[0], Save('n')[0]);
+        restarted.Replace(data + "/" + kNames[2], Save('n')[2]);
+        EXPECT_TRUE(restarted.Commit(true));
+        EXPECT_EQ(HeldBy(disk, data), "new");
+        EXPECT_FALSE(fs::exists(data + "/" + SaveJournal::kFileName));
+    }
+    EXPECT_GE(reads, 1);
+}
+
 // The failing disk fails each kind of call at the Nth, once or from then on, and the game's steady read gets past a
 // refusal that does not repeat.
 TEST(FailingDisk, FailsTheNthCallOnceOrFromThenOn) {

@@ -353,14 +353,18 @@ void SaveJournal::Recover() {
         _disk.Remove(JournalPath());
         return;
     }
-    if (_disk.IsRefused(JournalPath())) {
+    // A read that the disk refuses is tried again: a journal is never passed over for an I/O error that passes, or the
+    // first save of several files would write a new one over it, and the last whole save would be gone.
+    const ReadResult read = _disk.ReadSteadily(JournalPath());
+    if (read.IsRefused) {
         // Not damaged, only unread: it may carry the last whole save, which its files do not have yet. Written over,
         // that save would be gone; left as it is, a later run that can read it finishes it.
         _disk.Freeze(fmt::format("{} cannot be read (the disk refuses it), and is left as it is", JournalPath()));
         return;
     }
-    const std::optional<std::string> bytes = _disk.Read(JournalPath());
+    const std::optional<std::string>& bytes = read.Bytes;
     if (!bytes) {
+        // Nothing there, or no file: a folder or a FIFO, which the first commit clears away.
         return;
     }
     std::optional<Changes> changes = Decode(*bytes);
