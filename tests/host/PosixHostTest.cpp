@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,20 @@ TEST(DataFolder, BelongsToOneCopyOfTheGameAtATime) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     }
     EXPECT_NO_THROW(DiskFileSystem{folder});
+}
+
+// A lock that the disk cannot take, for whatever reason (a network disk without locks), would let a second game share
+// the folder, and the quit of one put its older progress over the other's: it is refused, saying why.
+TEST(DataFolder, IsRefusedWhenItCannotBeLocked) {
+    const TemporaryDirectory scratch;
+    for (const int error : {ENOLCK, EIO, EBADF}) {
+        SCOPED_TRACE(std::strerror(error));
+        EXPECT_THAT([&] { DiskFileSystem held(scratch.Path(), FaultyDisk::FailingLock(error)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::strerror(error))));
+    }
+    EXPECT_THAT([&] { DiskFileSystem held(scratch.Path(), FaultyDisk::FailingLock(EWOULDBLOCK)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_NO_THROW(DiskFileSystem{scratch.Path()});
 }
 
 /// Makes the kernel stop every write of this process at a size, part of the way, as a full disk does, while it lives.

@@ -242,9 +242,19 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
         Engine::Log::Warning("{} cannot be written to ({}): the progress is kept until it can", dataDirectory,
                              std::strerror(errno));
     }
-    if ((lock ? lock(_lock) : flock(_lock, LOCK_EX | LOCK_NB)) != 0 && errno == EWOULDBLOCK) {
+    // Two games never share a folder: the quit of one would put its older progress over the other's. A lock that
+    // cannot be taken for any reason (a network disk without locks, ENOLCK) is refused as one that is held.
+    int locked = -1;
+    do {
+        locked = lock ? lock(_lock) : flock(_lock, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
         close(_lock);
-        throw std::runtime_error("another copy of the game is using " + dataDirectory);
+        throw std::runtime_error(error == EWOULDBLOCK ? "another copy of the game is using " + dataDirectory
+                                                      : "cannot keep saves in " + dataDirectory +
+                                                            ": it cannot be held against another copy of the game (" +
+                                                            std::strerror(error) + ")");
     }
 }
 
