@@ -1,5 +1,7 @@
 #include "app/data/DataBase.h"
 
+#include <map>
+
 #include "app/data/FileConfig.h"
 #include "app/data/SaveSums.h"
 #include "engine/ports/Ports.h"
@@ -179,19 +181,50 @@ void DataBase::NoteChoice(const SavedCopy& main, const SavedCopy& backup, const 
     }
 }
 
+namespace {
+
+/// The copies of `file` set aside as `<file>.unreadable` (1) and `<file>.unreadable<N>`, by number.
+std::map<int, std::string> UnreadableCopies(const FileSystem& files, const std::string& file) {
+    constexpr std::string_view kUnreadable = ".unreadable";
+    const size_t slash = file.rfind('/');
+    const std::string folder = file.substr(0, slash);
+    const std::string name = file.substr(slash + 1) + std::string(kUnreadable);
+    std::map<int, std::string> copies;
+    for (const std::string& entry : files.List(folder)) {
+        if (!entry.starts_with(name)) {
+            continue;
+        }
+        const std::string digits = entry.substr(name.size());
+        const std::optional<int> number = digits.empty() ? std::optional(1) : Strings::ParseInt(digits);
+        if (number && (digits.empty() || (*number > 1 && std::to_string(*number) == digits))) {
+            copies[*number] = Strings::Format("{0}/{1}", folder, entry);
+        }
+    }
+    return copies;
+}
+
+}  // namespace
+
 void DataBase::SetArchiveAside() const {
     FileSystem& files = Ports::Files();
     for (const std::string& file : {DataFileName(), BackupFileName()}) {
         if (!files.Exists(file)) {
             continue;
         }
-        std::string aside = file + ".unreadable";
-        for (int number = 2; files.Exists(aside); ++number) {
-            aside = Strings::Format("{0}.unreadable{1}", file, number);
-        }
+        // Numbered on from the newest, of which only the last few are kept, as a file damaged at every start would
+        // otherwise fill the disk.
+        std::map<int, std::string> copies = UnreadableCopies(files, file);
+        const int number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+        const std::string aside =
+            number == 1 ? file + ".unreadable" : Strings::Format("{0}.unreadable{1}", file, number);
         // By its name alone: a damaged file of any size is not read again, and a link keeps leading where it did.
         if (files.SetAside(file, aside)) {
             Log::Warning("{} cannot be read, and is kept as {}", file, aside);
+            copies[number] = aside;
+            for (auto oldest = copies.begin(); std::ssize(copies) > kKeptUnreadable; oldest = copies.erase(oldest)) {
+                files.Remove(oldest->second);
+                Log::Info("{} is the oldest of the unreadable copies of {} kept, and is removed", oldest->second, file);
+            }
         } else {
             Log::Warning("{} cannot be read, and cannot be set aside either", file);
             HoldSaves(file);

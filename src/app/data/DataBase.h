@@ -22,8 +22,10 @@ public:
     void Backup() const;
     bool HasArchive() const;
 
-    /// Renames files that could not be read, so that a fresh record does not overwrite what might be mended.
+    /// Renames files that could not be read, so that a fresh record does not overwrite what might be mended. Only the
+    /// newest `kKeptUnreadable` copies of a file are kept.
     void SetArchiveAside() const;
+    static constexpr int kKeptUnreadable = 3;
 
     /// Keeps a save file that the disk refuses to read, and every other, as they are: nothing more is saved in this
     /// run, and the game plays on from memory.

@@ -391,6 +391,28 @@ TEST_F(SavedProgress, UnreadableFilesAreKeptAsideAndANewPlayerIsNotMigrated) {
     EXPECT_EQ(files.Contents["/data/userdatabk.bin.unreadable"], "second");
 }
 
+// A file damaged at every start is set aside at every start, numbered on, and only the newest few copies are kept.
+TEST_F(SavedProgress, OnlyTheNewestUnreadableCopiesAreKept) {
+    for (int start = 1; start <= 5; ++start) {
+        files.Contents[kUser] = fmt::format("damaged {}", start);
+        files.Contents[kUserBackup] = fmt::format("damaged backup {}", start);
+        Launch();
+    }
+    const auto copies = [&](const std::string& name) {
+        std::vector<std::string> found;
+        for (const std::string& file : FilesIn(files.Contents, "/data")) {
+            if (file.starts_with(name + ".unreadable")) {
+                found.push_back(file + "=" + files.Contents.at("/data/" + file));
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(copies("userdata.bin"),
+              (std::vector<std::string>{"userdata.bin.unreadable3=damaged 3", "userdata.bin.unreadable4=damaged 4",
+                                        "userdata.bin.unreadable5=damaged 5"}));
+    EXPECT_EQ(copies("userdatabk.bin").size(), DataBase::kKeptUnreadable);
+}
+
 // A file that the disk refuses to read (no permission, an I/O error) is not damaged: the game plays from what it can
 // read, writes over neither it nor its backup, sets nothing aside, and saves nothing more until a later start.
 TEST_F(SavedProgress, AFileTheDiskRefusesToReadIsNeverWrittenOver) {
