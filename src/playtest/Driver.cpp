@@ -85,6 +85,8 @@ void Driver::Boot() {
     for (const auto& [name, value] : _changedSettings) {
         settings.Set(name, value);
     }
+    // Before the host, whose journal may have something to say of the folder.
+    Log::Force(_options.PrintsLog);
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed,
                                            _options.PrepareDisk);
     _host->Faults.Failure = _diskFault;
@@ -98,7 +100,6 @@ void Driver::Boot() {
             _errors.emplace_back(message);
         }
     });
-    Log::Force(_options.PrintsLog);
     Screen::Resize(_options.ScreenSize.x, _options.ScreenSize.y);
     if (_options.ShowsWindow) {
         _window = &SharedWindow();

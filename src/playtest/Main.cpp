@@ -20,6 +20,7 @@
 #include "playtest/soak/Journey.h"
 #include "playtest/soak/Kills.h"
 #include "playtest/soak/Monkey.h"
+#include "playtest/soak/ReadSweep.h"
 #include "playtest/soak/Year.h"
 
 namespace Playtest {
@@ -208,6 +209,19 @@ Job DeclareDamage(CLI::App& command) {
     return [run](const Options& options) { run->Play(options); };
 }
 
+Job DeclareReadSweep(CLI::App& command) {
+    const auto run = std::make_shared<ReadSweepRun>();
+    command.add_option("saves", run->Saves, "A folder of saves as scripts/soak-saves makes them (it is not changed)")
+        ->check(CLI::ExistingDirectory)
+        ->required();
+    command.add_option("--deed", run->Deeds, "build, claim or win; all three when none is given")
+        ->check(CLI::IsMember({"build", "claim", "win"}));
+    command.add_option("--every", run->Every, "Fails only every so many calls, from the first")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    return [run](const Options& options) { run->Play(options); };
+}
+
 Job DeclareMerge(CLI::App& command) {
     const auto run = std::make_shared<MergeRun>();
     command.add_option("level", run->ToLevel, "The merge level to reach")->capture_default_str();
@@ -329,6 +343,8 @@ constexpr Subcommand kSubcommands[] = {
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"damage", "Damages each record of saves, one at a time, and checks that each start reads its backup",
      DeclareDamage},
+    {"read-faults", "Fails each read and open at the start after three deeds, once, and checks that nothing is lost",
+     DeclareReadSweep},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},
