@@ -19,9 +19,15 @@ struct SeasonWindow {
 
     /// The longest season of a calendar that runs by months.
     static constexpr int64_t MonthLength = 31 * 86400;
+    /// The longest round of an event that runs within a week.
+    static constexpr int64_t WeekLength = 7 * 86400;
 
     /// The end that a round which now ends at `end` keeps at `now`.
     [[nodiscard]] int64_t EndAt(int64_t end, int64_t now) const;
+
+    /// Whether a wait until `end` (a cool time, a lock until the next round) that lasts `length` at most still holds
+    /// at `now`. One with more than its length left is one that the clock was set back across: it is over.
+    static bool Waits(int64_t end, int64_t length, int64_t now) { return now < end && end - now <= length; }
 };
 
 }  // namespace Game
