@@ -5,6 +5,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -99,6 +100,23 @@ void ActivityMergeData::ResetActivityMergeData() {
     HideGallery = false;
     IsGetFinalGalleryRewards = false;
     GetMainChessId = 1;
+}
+
+bool ActivityMergeData::KeepInItsWeek() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = TimeUtil::Now();
+    // A week opened in Sunday's last hour runs until the Monday after next.
+    constexpr int64_t kLongestWeek = SeasonWindow::WeekLength + 2 * 3600;
+    const SeasonWindow window{BeginTime, WeekEnd(BeginTime), WeekEnd(now), kLongestWeek};
+    const int64_t end = window.EndAt(EndTime, now);
+    if (end == EndTime) {
+        return false;
+    }
+    Log::Info("ActivityMergeData week from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
 }
 
 bool ActivityMergeData::IsAbleToClose() const {

@@ -101,6 +101,9 @@ public:
     void OpenActivity();
     void ResetActivityMergeData();
     bool IsAbleToClose() const;
+    /// Keeps an open week within its length after the device's clock was set back to before it opened, with its
+    /// board and rewards, and gives it its own end back once the clock is put right; answers whether it changed.
+    bool KeepInItsWeek();
     /// True for a closed event, and for an open one whose time is up.
     bool IsExpired() const;
     /// Ends the event and saves; the board, the queue and the gallery stay for the settlement.

@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/activity/ActivityMergeData.h"
@@ -105,6 +106,12 @@ void RegisterActivity() {
                        MushroomGalleryView, GalleryChessList_Activity, GalleryChessItem_Activity, SailingMapItem,
                        SailingMapFrameItem, TopSailingItem, TopMushroomItem, MergeSailingButton>();
     RegisterActivityTasks();
+    DataHooks::Instance().Settled.Add(kButtonOrder, [](bool&) {
+        const bool sailing = ActivityMergeData::Sailing().KeepInItsWeek();
+        if (ActivityMergeData::Mushroom().KeepInItsWeek() || sailing) {
+            DataManager::SaveMergeData();
+        }
+    });
     OrderBarHooks& bar = OrderBarHooks::Instance();
     bar.TopItems.push_back(TopItem<TopSailingItem>(&IsShowTopSailing, DataConstant::MergeEvent_JudgeShowSailing,
                                                    "Merge/UI/TopSailingItem"));

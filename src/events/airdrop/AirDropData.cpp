@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/airdrop/AirDropHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -24,6 +25,22 @@ int At(const std::vector<int>& list, int index) {
 
 bool AirDropData::IsExpiredTime() const {
     return EndDate < UtcTimeUtil::Now();
+}
+
+bool AirDropData::KeepInItsRun() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const SeasonWindow window{BeginDate, BeginDate + RunSeconds, now + RunSeconds, RunSeconds};
+    const int64_t end = window.EndAt(EndDate, now);
+    if (end == EndDate) {
+        return false;
+    }
+    Log::Info("AirDropData run from {0}: its end {1} moves to {2}", BeginDate, EndDate, end);
+    EndDate = end;
+    Save();
+    return true;
 }
 
 bool AirDropData::CouldOpenAirDrop() const {

@@ -46,6 +46,9 @@ public:
 
     bool AirDropIsOpen() const { return IsOpen; }
     bool IsExpiredTime() const;
+    /// Keeps an open run within its six hours after the clock was set back to before it opened, with its orders and
+    /// rewards, and gives it its own end back once the clock is put right; answers whether it changed.
+    bool KeepInItsRun();
     int64_t GetEndDate() const { return EndDate; }
     bool CouldOpenAirDrop() const;
     void OpenAirDrop();

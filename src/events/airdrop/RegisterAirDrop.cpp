@@ -25,6 +25,7 @@ void RegisterRecords() {
         AirDropData::Unload();
         AirDropData::Current().Save();
     });
+    hooks.Settled.Add(kOrder, [](bool&) { AirDropData::Current().KeepInItsRun(); });
 }
 
 void RegisterEntries() {

@@ -7,6 +7,7 @@
 #include "app/data/GameStats.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/RandomHelper.h"
 #include "economy/wallet/BagData.h"
@@ -172,6 +173,26 @@ Game::CardType CardPackData::GetCardType(int triggerNum, int64_t now) {
 bool CardPackData::CouldCloseCardPack() const {
     // The device clock alone never ends a season: set forward, it would lose the album for good.
     return IsOpen && ZDDateOnline::IsUpdated() && EndDate < UtcTimeUtil::Now();
+}
+
+bool CardPackData::KeepInItsWindow() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    // A season that opened in the last hour of a window begins with the next one, an hour ahead.
+    const SeasonWindow window{
+        BeginDate, GetSeasonEnd(BeginDate), GetSeasonEnd(now),
+        (BeginDate < CardHelper::CardPackLoopStartTime ? SeasonWindow::MonthLength : CardHelper::CardPackDuration) +
+            kLateStart};
+    const int64_t end = window.EndAt(EndDate, now);
+    if (end == EndDate) {
+        return false;
+    }
+    Log::Info("CardPackData season from {0}: its end {1} moves to {2}", BeginDate, EndDate, end);
+    EndDate = end;
+    Save();
+    return true;
 }
 
 void CardPackData::CloseCardPack() {

@@ -98,6 +98,9 @@ public:
     void OpenCardPack();
     bool CouldCloseCardPack() const;
     void CloseCardPack();
+    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
+    /// clock is put right; answers whether the season's end changed.
+    bool KeepInItsWindow();
     void NextRoundCardPackData();
     /// Turns a Christmas theme back into the alternation, for records of old versions.
     void ResetCardType();

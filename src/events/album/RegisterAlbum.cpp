@@ -54,6 +54,7 @@ void RegisterRecord() {
             Album().ResetCardType();
         }
     });
+    hooks.Settled.Add(kOrder, [](bool&) { Album().KeepInItsWindow(); });
 }
 
 std::string ButtonTemplate() {

@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/Cache.h"
 #include "economy/wallet/BagData.h"
@@ -15,6 +16,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDate.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -28,6 +30,13 @@ constexpr const char* kCollectOpenLevelKey = "51";
 struct PaidJournal {
     std::vector<int> Pairs;
 };
+
+/// The end of a round that opens at `time`: the device's next midnight, or the one after when less than an hour of the
+/// day is left.
+int64_t RoundEnd(int64_t time) {
+    const int64_t midnight = ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(double(time)).Date().AddDays(1));
+    return midnight - time > CollectData::kLastHour ? midnight : midnight + kDaySeconds;
+}
 
 const MatchCollectData& LevelCounts() {
     return DataManager::CurrentUser().GetPlayData().EventRecords.Get<MatchCollectData>();
@@ -58,11 +67,25 @@ void CollectData::OpenCollect() {
     const int64_t now = TimeUtil::Now();
     IsOpen = true;
     BeginTime = now;
-    const int64_t midnight = TimeUtil::Tomorrow();
-    EndTime = midnight - now > kLastHour ? midnight : midnight + kDaySeconds;
+    EndTime = RoundEnd(now);
     InitLoopCollectActivityList();
     InitCurrentCollectActivityList();
     ++TriggerNum;
+}
+
+bool CollectData::KeepInItsDay() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = TimeUtil::Now();
+    const SeasonWindow window{BeginTime, RoundEnd(BeginTime), RoundEnd(now), kDaySeconds + kLastHour};
+    const int64_t end = window.EndAt(EndTime, now);
+    if (end == EndTime) {
+        return false;
+    }
+    Log::Info("CollectData round from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
 }
 
 bool CollectData::CouldCloseCollect() const {

@@ -43,6 +43,9 @@ public:
     bool CouldOpenCollect() const;
     void OpenCollect();
     bool CouldCloseCollect() const;
+    /// Keeps an open round within its day after the device's clock was set back, and gives it its own end back once
+    /// the clock is put right; answers whether the round's end changed.
+    bool KeepInItsDay();
     void CloseCollect() { IsOpen = false; }
     static bool IsConfigOpen() { return true; }
 

@@ -1,6 +1,7 @@
 #include "events/collect/RegisterCollect.h"
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
@@ -172,6 +173,7 @@ void RegisterCollect() {
     RegisterComponents<CollectMainView_More, CollectMainView_Single, HelpCollectView, CollectButton>();
     UserData::Records().Add<CollectData>(CollectData::CoderKey);
     PlayData::Records().Add<MatchCollectData>(MatchCollectData::CoderKey);
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Collect().KeepInItsDay() || save; });
     WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CompleteCollection);
     RegisterLevels();
     RegisterCollectTasks();

@@ -8,6 +8,7 @@
 #include "app/data/LoadData.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertConf.h"
@@ -93,7 +94,9 @@ bool MergeDessertData::IsInOpenTime() const {
 }
 
 bool MergeDessertData::ThisWeekJoined() const {
-    return EndDate != 0 && UtcTimeUtil::Now() < EndDate;
+    // A round ends within its week: one whose end lies further ahead is one the clock was set back across, and it
+    // holds the week no longer.
+    return EndDate != 0 && SeasonWindow::Waits(EndDate, SeasonWindow::WeekLength, UtcTimeUtil::Now());
 }
 
 bool MergeDessertData::IsActivityTime() const {

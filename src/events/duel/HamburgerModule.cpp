@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/duel/HamburgerConf.h"
@@ -60,7 +61,9 @@ bool HamburgerModule::IsInOpenTime() const {
 }
 
 bool HamburgerModule::ThisWeekJoined() const {
-    return EndDate != 0 && UtcTimeUtil::Now() < EndDate;
+    // A round ends within its week: one whose end lies further ahead is one the clock was set back across, and it
+    // holds the week no longer.
+    return EndDate != 0 && SeasonWindow::Waits(EndDate, SeasonWindow::WeekLength, UtcTimeUtil::Now());
 }
 
 bool HamburgerModule::CouldHamburgerOpen() const {

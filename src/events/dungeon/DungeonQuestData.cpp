@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
@@ -15,6 +16,8 @@ namespace Game {
 namespace {
 
 using H = DungeonQuestHelp;
+
+constexpr int64_t kTwoDays = 2 * 86400;
 
 /// Whether two moments fall on the same day of the device's own calendar.
 bool IsSameLocalDate(double a, double b) {
@@ -265,6 +268,20 @@ double DungeonQuestData::CheckEndDate() {
         EndDate = static_cast<double>(TimeUtil::Tomorrow());
     }
     return EndDate;
+}
+
+bool DungeonQuestData::AbsorbClockSetBack() {
+    const double begin = BeginDate;
+    const double end = EndDate;
+    CheckEndDate();
+    bool changed = begin != BeginDate || end != EndDate;
+    // The start popup waits until the next midnight at most; a wait for a midnight months ahead is one the clock was
+    // set back across. A zone moved east can stretch a day, so two are allowed.
+    if (const int64_t now = TimeUtil::Now(); NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kTwoDays, now)) {
+        NextPopTime = now;
+        changed = true;
+    }
+    return changed;
 }
 
 void DungeonQuestData::EncodeWithCoder(ZDEncoder& coder) const {

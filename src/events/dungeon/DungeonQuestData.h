@@ -75,6 +75,9 @@ public:
     void FinishGuide() { IsFinishGuide = true; }
     void ClearQuestRound() { QuestRound.reset(); }
     double CheckEndDate();
+    /// Restarts a window that the clock was set back before and makes the start popup due again when its wait runs
+    /// past a day; answers whether anything changed.
+    bool AbsorbClockSetBack();
     /// Sets a round up as play would have left it, for the tests, the gallery and the driver.
     void StageRound(std::unique_ptr<DungeonQuestRound> round) { QuestRound = std::move(round); }
     void StageGuide(bool seen) { IsFinishGuide = seen; }

@@ -80,6 +80,7 @@ void RegisterLevelObservers() {
             DataManager::SaveUserData();
         }
     });
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Quest().AbsorbClockSetBack() || save; });
     // A level cut short by a video whose reward was granted does not lose the round.
     DataHooks::Instance().LevelForgiven.Add(kOrder, [] {
         if (DungeonQuestRound* round = Quest().GetQuestRound()) {

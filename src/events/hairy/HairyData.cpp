@@ -5,6 +5,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/hairy/HairyHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -27,7 +28,9 @@ int Zone() {
 }  // namespace
 
 bool HairyData::ThisWeekJoined() const {
-    return EndDate != 0 && UtcTimeUtil::Now() < EndDate;
+    // A round ends within its week: one whose end lies further ahead is one the clock was set back across, and it
+    // holds the week no longer.
+    return EndDate != 0 && SeasonWindow::Waits(EndDate, SeasonWindow::WeekLength, UtcTimeUtil::Now());
 }
 
 bool HairyData::IsInOpenTime() {

@@ -5,6 +5,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/Cache.h"
 #include "economy/purchases/IAPManager.h"
@@ -62,6 +63,24 @@ void PassData::PassOpen() {
 
 bool PassData::CouldPassEnd() const {
     return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
+}
+
+bool PassData::KeepInItsWindow() {
+    if (!IsOpen || !Round) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const int64_t begin = Round->BeginDate;
+    const SeasonWindow window{
+        begin, SeasonEnd(begin), SeasonEnd(now),
+        begin < PassHelper::PassLoopStartTime ? SeasonWindow::MonthLength : PassHelper::PassDuration};
+    const int64_t end = window.EndAt(Round->EndDate, now);
+    if (end == Round->EndDate) {
+        return false;
+    }
+    Log::Info("PassData season from {0}: its end {1} moves to {2}", begin, Round->EndDate, end);
+    Round->EndDate = end;
+    return true;
 }
 
 void PassData::PassEnd() {

@@ -35,6 +35,9 @@ public:
     void PassOpen();
     bool CouldPassEnd() const;
     void PassEnd();
+    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
+    /// clock is put right; answers whether the season's end changed.
+    bool KeepInItsWindow();
     bool PassIsOpen() const { return IsOpen; }
     bool PassIsOpenAndActive() const { return IsOpen && Round.has_value(); }
     bool IsNoPass() const { return !IsOpen && !Round.has_value(); }

@@ -194,6 +194,7 @@ void RegisterRecord() {
             Pass().ResetPassUIType();
         }
     });
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Pass().KeepInItsWindow() || save; });
 }
 
 void OpenMain(const Action<>& closed) {

@@ -4,6 +4,7 @@
 #include "app/config/GlobalConf.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/util/RandomHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -72,6 +73,18 @@ void LuckySpinData::SetTurnTime() {
     if (TurnTableNum >= GetMaxTurnTableNum()) {
         NextTurnTime = TimeUtil::Tomorrow();
     }
+}
+
+bool LuckySpinData::EndOverlongRest() {
+    // The rest lasts until the next midnight at most; a zone moved east can stretch that day, so two are allowed.
+    constexpr int64_t kLongestRest = 2 * 86400;
+    const int64_t now = TimeUtil::Now();
+    if (NextTurnTime <= now || SeasonWindow::Waits(NextTurnTime, kLongestRest, now)) {
+        return false;
+    }
+    Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, now);
+    NextTurnTime = now;
+    return true;
 }
 
 void LuckySpinData::ClaimTurntableGift() {

@@ -42,6 +42,9 @@ public:
 
     void AddTurnNum();
     void SetTurnTime();
+    /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it;
+    /// answers whether it did.
+    bool EndOverlongRest();
     bool HasTurnNum() const { return TurnTableNum < GetMaxTurnTableNum(); }
     void ResetLuckySpin() { TurnTableNum = 0; }
     /// Five spins were made without a claim since the last gift box.

@@ -32,6 +32,9 @@ void RegisterLuckySpin() {
             prefetch.Instances.push_back(PrefabFile::GetAlertPrefabFile(AlertType::TurnTableView));
         }
     });
+    DataHooks::Instance().Settled.Add(kResetOrder, [](bool& save) {
+        save = DataManager::CurrentUser().Get<LuckySpinData>().EndOverlongRest() || save;
+    });
     // Only the day's count starts anew: the lights and the rest after the last spin carry over.
     DataHooks::Instance().DailyReset.Add(kResetOrder,
                                          [](UserData& user) { user.Get<LuckySpinData>().ResetLuckySpin(); });

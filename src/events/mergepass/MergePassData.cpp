@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/purchases/IAPManager.h"
 #include "framework/coding/ZDDecoder.h"
@@ -55,6 +56,25 @@ void MergePassData::PassOpen() {
 
 bool MergePassData::CouldPassEnd() const {
     return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
+}
+
+bool MergePassData::KeepInItsWindow() {
+    if (!IsOpen || !Round) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const int64_t begin = Round->BeginDate;
+    const SeasonWindow window{begin, SeasonEnd(begin), SeasonEnd(now),
+                              begin < MergePassHelper::MergePassLoopStartTime ? SeasonWindow::MonthLength
+                                                                              : MergePassHelper::MergePassDuration};
+    const int64_t end = window.EndAt(Round->EndDate, now);
+    if (end == Round->EndDate) {
+        return false;
+    }
+    Log::Info("MergePassData season from {0}: its end {1} moves to {2}", begin, Round->EndDate, end);
+    Round->EndDate = end;
+    Save();
+    return true;
 }
 
 void MergePassData::PassEnd() {

@@ -34,6 +34,9 @@ public:
     void PassOpen();
     bool CouldPassEnd() const;
     void PassEnd();
+    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
+    /// clock is put right; answers whether the season's end changed.
+    bool KeepInItsWindow();
     int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
     bool IsBuyPass() const { return Round && Round->IsBuyPass; }
     bool IsBuyDeluxePass() const { return Round && Round->IsBuyDeluxePass; }

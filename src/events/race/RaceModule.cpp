@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/wallet/BagData.h"
 #include "events/race/RaceAIHelp.h"
@@ -20,6 +21,8 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kHandOver = 75600;
 /// How far the device clock may run behind the opening before the race counts as expired.
 constexpr int64_t kClockSlack = 10;
+/// The longest window, from Sunday 21:00 to Thursday's end, and so the longest cool time after it.
+constexpr int64_t kLongestWindow = 4 * kDay + 3 * 3600;
 
 constexpr int64_t kMinTimeFloor = 60;
 constexpr int64_t kMinTimeCap = 90;
@@ -39,7 +42,7 @@ bool RaceModule::IsConfigEnable() const {
 }
 
 bool RaceModule::IsCanOpen() const {
-    return !IsOpen() && IsConfigEnable() && (EndDate == 0 || TimeUtil::Now() >= EndDate);
+    return !IsOpen() && IsConfigEnable() && !IsCooling();
 }
 
 void RaceModule::OpenNewRace() {
@@ -85,7 +88,7 @@ void RaceModule::CheckType() {
 }
 
 void RaceModule::CheckOpen() {
-    if (IsOpen() || !IsConfigEnable() || (EndDate != 0 && TimeUtil::Now() < EndDate)) {
+    if (IsOpen() || !IsConfigEnable() || IsCooling()) {
         return;
     }
     ++JoinNum;
@@ -253,8 +256,14 @@ int64_t RaceModule::GetLeftTime() const {
     return IsOpen() && now >= BeginDate - kClockSlack && EndDate - now >= 1 ? EndDate - now : 0;
 }
 
+bool RaceModule::IsCooling() const {
+    // The old window bounds the cool time, but never for longer than a window lasts: a clock set back across the
+    // window would lock the race for as long.
+    return EndDate != 0 && SeasonWindow::Waits(EndDate, kLongestWindow, TimeUtil::Now());
+}
+
 bool RaceModule::IsInCoolTime() const {
-    return !IsOpen() && EndDate != 0 && TimeUtil::Now() < EndDate;
+    return !IsOpen() && IsCooling();
 }
 
 bool RaceModule::HasRewardToClaim() const {

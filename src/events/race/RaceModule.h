@@ -103,6 +103,8 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
+    /// The old window's end is still ahead, as the cool time after a race.
+    bool IsCooling() const;
     bool RoundRuns() const { return RaceRound_ && RaceRound_->GetRoundId() > 0; }
     /// The round of a race that has none yet.
     void NewEmptyRound() { RaceRound_ = std::make_unique<RaceRound>(RaceChallengeType::None, 0, 0, 0); }

@@ -1,10 +1,13 @@
 #include "events/returnrewards/ReturnRewardsData.h"
 
+#include <algorithm>
+
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConf.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -13,13 +16,21 @@
 #include "services/analytics/TAManager.h"
 
 namespace Game {
+namespace {
+
+/// Until the next midnight, which a zone moved east can stretch.
+constexpr int64_t kLongestWait = 2 * 86400;
+
+}  // namespace
 
 ReturnRewardsData& ReturnRewardsData::Current() {
     return DataManager::CurrentUser().Get<ReturnRewardsData>();
 }
 
 void ReturnRewardsData::UpdateCurReturnTime() {
-    ReturnTime = UtcTimeUtil::Now();
+    // A check with the clock set back leaves the last one standing, so that putting the clock right again is not an
+    // absence of the months it went back.
+    ReturnTime = std::max(ReturnTime, UtcTimeUtil::Now());
     Log::Info("UpdateCurReturnTime!!!!!!!");
 }
 
@@ -90,6 +101,11 @@ bool ReturnRewardsData::CheckTask() {
         return false;
     }
     ReturnRewardsData& data = Current();
+    // The next reward waits until the next midnight; a wait further ahead is one the clock was set back across.
+    if (const int64_t now = UtcTimeUtil::Now();
+        data.CouldRewardTime > now && !SeasonWindow::Waits(data.CouldRewardTime, kLongestWait, now)) {
+        data.CouldRewardTime = now;
+    }
     if (data.ReturnTime == 0) {
         data.UpdateCurReturnTime();
         DataManager::SaveUserData();

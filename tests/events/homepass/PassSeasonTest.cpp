@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/data/UserData.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/util/Cache.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "events/homepass/HomePassHelper.h"
 #include "events/homepass/HomePassMedals.h"
 #include "events/homepass/HomePassTest.h"
+#include "events/pass/PassHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/avatars/AvatarData.h"
@@ -183,6 +185,48 @@ TEST_F(PassSeason, TheRecordReadsBackWhatItWrote) {
     none.InitWithCoder(ZDDecoder(empty));
     EXPECT_TRUE(none.IsNoPass());
     EXPECT_EQ(none.GetRealRewardNum(), 0);
+}
+
+TEST_F(PassSeason, AClockSetBackKeepsTheSeasonWithinItsLengthAndItsOwnEndOnceRight) {
+    // Opened on 2026-12-29 at level 12 with two claims; the clock then moves as a player sets it.
+    struct Shift {
+        const char* what;
+        int64_t back;
+        int64_t end;
+    };
+    const Shift shifts[] = {
+        {"a day back, in its own window", kDay, kWindowEnd},
+        {"a week back, into the window before", 7 * kDay, kWindowEnd - PassHelper::PassDuration},
+        {"13 months back", 392 * kDay, 1766937600},
+    };
+    for (const Shift& shift : shifts) {
+        SCOPED_TRACE(shift.what);
+        clock.Now = double(kToday);
+        OpenAt(12);
+        Round().ClaimFreeReward(3);
+        Round().BuyPass();
+        Round().ClaimPaidReward(3);
+        const int64_t begin = Round().BeginDate;
+
+        clock.Now = double(kToday - shift.back);
+        Pass().KeepInItsWindow();
+        EXPECT_EQ(Pass().GetEndDate(), shift.end);
+        EXPECT_GT(Pass().GetEndDate() - UtcTimeUtil::Now(), 0);
+        EXPECT_LE(Pass().GetEndDate() - UtcTimeUtil::Now(), PassHelper::PassDuration);
+        EXPECT_FALSE(Pass().CouldPassEnd());
+        EXPECT_FALSE(Pass().KeepInItsWindow()) << "the next start leaves it as it is";
+
+        // Put right again: the season runs to its own end with all it earned and nothing more.
+        clock.Now = double(kToday + kDay);
+        Pass().KeepInItsWindow();
+        EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
+        EXPECT_EQ(Round().BeginDate, begin);
+        EXPECT_EQ(Round().PassLevel, 12);
+        EXPECT_EQ(Round().ClaimedFreeRewards, std::vector<int>{3});
+        EXPECT_EQ(Round().ClaimedPaidRewards, std::vector<int>{3});
+        EXPECT_FALSE(Pass().CouldPassEnd());
+        EXPECT_FALSE(Pass().CouldPassOpen());
+    }
 }
 
 }  // namespace

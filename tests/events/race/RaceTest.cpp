@@ -159,6 +159,37 @@ TEST_F(RaceTest, AClockSetBackBeforeTheOpeningExpiresTheRace) {
     EXPECT_TRUE(Race().IsFinished());
 }
 
+TEST_F(RaceTest, ARaceThatTheClockWasSetBackAcrossNeverLocksTheNextForLongerThanAWindow) {
+    // A race opened on Thursday morning, run to its end of Thursday night and finished early; the clock then moves.
+    struct Shift {
+        const char* what;
+        int64_t by;
+        bool cooling;
+    };
+    const Shift shifts[] = {
+        {"an hour on, within its window", kHour, true},
+        {"a day back, before the opening", -kDay, true},
+        {"a week back", -7 * kDay, false},
+        {"13 months back", -396 * kDay, false},
+        {"put right, past its window", 2 * kDay, false},
+    };
+    for (const Shift& shift : shifts) {
+        SCOPED_TRACE(shift.what);
+        files.Contents.clear();
+        Launch();
+        At(kThursday + kHour, 0);
+        Race().OpenNewRace();
+        ASSERT_TRUE(Race().IsOpen());
+        Race().FinishThisRace();
+        clock.Now = static_cast<double>(kThursday + kHour + shift.by);
+        EXPECT_EQ(Race().IsInCoolTime(), shift.cooling);
+        EXPECT_EQ(Race().IsCanOpen(), !shift.cooling);
+        Race().OpenNewRace();
+        EXPECT_EQ(Race().IsOpen(), !shift.cooling);
+        EXPECT_LE(Race().GetLeftTime(), 4 * kDay + 3 * kHour) << "no more than its own window";
+    }
+}
+
 TEST_F(RaceTest, WinsLowerAndOddLossesRaiseTheMinimumLevelTime) {
     Launch(Table(62));
     At(kThursday + kHour, 0);

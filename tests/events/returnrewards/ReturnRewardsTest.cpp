@@ -109,5 +109,36 @@ TEST_F(ReturnRewardsTest, RowsFollowTheLevelAndATextThatIsNoListPaysNothing) {
     EXPECT_EQ(table.GetRewards(8), std::nullopt);
 }
 
+TEST_F(ReturnRewardsTest, AClockSetBackAndPutRightIsNoAbsenceAndLocksNoReward) {
+    ServerAnswers();
+    ReturnRewardsData::CheckTask();
+    const int64_t written = UtcTimeUtil::Now();
+    struct Shift {
+        const char* what;
+        int64_t back;
+    };
+    for (const Shift& shift : {Shift{"a week back", 7 * kDay}, Shift{"13 months back", 392 * kDay}}) {
+        SCOPED_TRACE(shift.what);
+        Return() = ReturnRewardsData();
+        Return().ReturnTime = written;
+        clock.Now = double(written - shift.back);
+        EXPECT_FALSE(ReturnRewardsData::CheckTask());
+        clock.Now = double(written + 3600);
+        EXPECT_FALSE(ReturnRewardsData::CheckTask()) << "the player was away an hour";
+        EXPECT_FALSE(Return().IsOpen);
+    }
+
+    // An open event whose next reward waits for the midnight after its last claim.
+    clock.Now = double(written);
+    Return() = ReturnRewardsData();
+    Return().ReturnTime = written - 8 * kDay;
+    ASSERT_TRUE(ReturnRewardsData::CheckTask());
+    Return().ReceiveReward(1);
+    clock.Now = double(written - 392 * kDay);
+    EXPECT_TRUE(ReturnRewardsData::CheckTask()) << "the next reward is not held for 13 months";
+    EXPECT_TRUE(Return().IsReceivedReward(1)) << "the claim stays";
+    EXPECT_TRUE(Return().CouldClaimCurrenReward());
+}
+
 }  // namespace
 }  // namespace Game
