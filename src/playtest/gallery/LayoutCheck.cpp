@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/views/BaseView.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
@@ -366,10 +367,13 @@ void FindCoveredTexts(const std::vector<Piece>& pieces, const FrameSource& frame
 /// each look.
 class Opaque {
 public:
-    Rect BoundsOf(const Piece& piece) {
+    Rect BoundsOf(const Piece& piece) { return WholeBoundsOf(piece).Intersection(piece.Window); }
+
+    /// The same, before the masks above the picture cut it.
+    Rect WholeBoundsOf(const Piece& piece) {
         const auto image = dynamic_cast<Image*>(piece.Drawn);
         if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled) {
-            return piece.Bounds;
+            return IsText(piece) ? piece.Bounds : ToScreen(*piece.Node, piece.Local);
         }
         const Sprite& sprite = *image->GetSprite();
         const std::optional<Rect> inked = InkOf(sprite);
@@ -388,7 +392,7 @@ public:
             const float units = kPixelsPerUnit * image->BorderScale / sprite.pixelsPerUnit;
             local = {local.min + low * units, local.max - high * units};
         }
-        return ToScreen(*piece.Node, local).Intersection(piece.Window);
+        return ToScreen(*piece.Node, local);
     }
 
     /// Whether the picture's ink runs into edges of its own picture across and along, each along a stretch that
@@ -748,6 +752,89 @@ bool IsInARow(const GameObject& node) {
         }
     }
     return false;
+}
+
+/// A picture of a button in a column or a row that the column's window cuts off, while the button itself stands
+/// whole inside it: a balloon that rises out of its button and is cut flat by the top of the column. A row scrolled
+/// half out of its list has its button cut too, and is left alone.
+void FindPicturesCutByTheirColumn(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    // Of the picture's height or width: how much must be cut off for it to show.
+    constexpr float kShareCut = 0.08f;
+    Opaque opaque;
+    std::set<const GameObject*> told;
+    for (const Piece& piece : pieces) {
+        if (IsText(piece) || !piece.IsCut || piece.Alpha < kFaint || !piece.Control || IsCarouselPage(*piece.Node) ||
+            piece.Node->Get<MaskBase>() || !dynamic_cast<Image*>(piece.Drawn) ||
+            (!piece.Column && !IsInARow(*piece.Node)) || told.contains(piece.Node)) {
+            continue;
+        }
+        const Rect button = RectUtility::ScreenBounds(*piece.Control);
+        const Rect window = Grown(piece.Window, kTouch);
+        if (button.IsEmpty() || window.Intersection(button) != button) {
+            continue;
+        }
+        const Rect whole = opaque.WholeBoundsOf(piece);
+        const Rect seen = whole.Intersection(piece.Window);
+        if (whole.IsEmpty() || seen.IsEmpty()) {
+            continue;
+        }
+        const float cutAcross = whole.Height() - seen.Height();
+        const float cutAlong = whole.Width() - seen.Width();
+        if ((cutAcross > kTouch && cutAcross > kShareCut * whole.Height()) ||
+            (cutAlong > kTouch && cutAlong > kShareCut * whole.Width())) {
+            told.insert(piece.Node);
+            problems.push_back(fmt::format("{} of the button {} is cut by the edge of its {}", piece.Node->Path(),
+                                           piece.Control->Path(), piece.Column ? "column" : "row"));
+        }
+    }
+}
+
+/// Whether the picture is the kit's speech bubble, which a tip opens over the scene beside what it tells of.
+bool IsBubble(const Piece& piece) {
+    const auto image = dynamic_cast<Image*>(piece.Drawn);
+    return image && image->GetSprite() && image->GetSprite()->name == "ui_bubble";
+}
+
+/// A speech bubble that lies over much of a thing of the views under it, such as the chest that it tells of: a
+/// bubble stands beside what it points at. The ground, a panel or the room behind, may lie anywhere under it.
+void FindBubblesOverThings(const std::vector<Piece>& bubbles,
+                           const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
+                           std::vector<std::string>& problems) {
+    // Of the thing's opaque area, how much the bubble may hide; and how small a thing goes unnoticed, of the
+    // bubble's area.
+    constexpr float kShareHidden = 0.6f;
+    constexpr float kLeastThing = 0.15f;
+    Opaque opaque;
+    for (const Piece& bubble : bubbles) {
+        if (!IsBubble(bubble) || bubble.Alpha < kFaint) {
+            continue;
+        }
+        const Rect box = bubble.Bounds;
+        const float area = box.Width() * box.Height();
+        std::set<const GameObject*> told;
+        for (const auto& [layer, pieces] : looked) {
+            if (layer.IsUnderPopup) {
+                continue;
+            }
+            for (const Piece& thing : pieces) {
+                if (IsText(thing) || thing.Alpha < kFaint || thing.Node == bubble.Node ||
+                    thing.Node->IsUnder(*bubble.Node) || bubble.Node->IsUnder(*thing.Node) || IsBubble(thing) ||
+                    !thing.Bounds.Overlaps(box) || !IsDrawnAfter(*bubble.Node, *thing.Node) ||
+                    told.contains(thing.Node)) {
+                    continue;
+                }
+                const Rect inked = opaque.BoundsOf(thing);
+                const float inkedArea = inked.Width() * inked.Height();
+                const Rect common = inked.Intersection(box);
+                if (inked.IsEmpty() || common.IsEmpty() || inkedArea < kLeastThing * area || IsBackdropOf(inked, box) ||
+                    common.Width() * common.Height() < kShareHidden * inkedArea) {
+                    continue;
+                }
+                told.insert(thing.Node);
+                problems.push_back(fmt::format("the bubble {} lies over {}", bubble.Node->Path(), thing.Node->Path()));
+            }
+        }
+    }
 }
 
 bool CoversALetter(const Piece& text, const Rect& over) {
@@ -1170,6 +1257,7 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         if (layer.IsScreen) {
             FindColumnsOverButtons(pieces, problems);
         }
+        FindPicturesCutByTheirColumn(pieces, problems);
         // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas; a popup
         // under another is dimmed by it on purpose.
         if (frame && withColours && !layer.IsScreen && !layer.IsUnderPopup) {
@@ -1181,6 +1269,15 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
     FindBadgesOverFrames(layers, problems);
     FindWorldTextsUnderButtons(looked, problems);
     FindThingsCutByALight(looked, problems);
+    // A tip's bubble is lifted above everything while it is open.
+    std::vector<Piece> bubbles;
+    for (const auto& [layer, pieces] : looked) {
+        std::ranges::copy_if(pieces, std::back_inserter(bubbles), &IsBubble);
+    }
+    if (const Ref<GameObject> top = EffectMgr::GetTopTransform(); top && top->IsActive()) {
+        std::ranges::copy_if(PiecesOf(*top), std::back_inserter(bubbles), &IsBubble);
+    }
+    FindBubblesOverThings(bubbles, looked, problems);
     // A view of the home screen is looked at with the screen, too.
     std::vector<std::string> once;
     for (std::string& problem : problems) {
