@@ -449,6 +449,49 @@ public:
         return (isCut(edges[0]) || isCut(edges[1])) && (isCut(edges[2]) || isCut(edges[3]));
     }
 
+    /// Of the picture's ink, the share that runs solid along the line of the screen where `seen`, what shows of it,
+    /// ends on the side `side` (0 left, 1 bottom, 2 right, 3 top): how flat the picture shows cut there. A round
+    /// thing cut by a few pixels already shows a flat edge of half its width. Empty for a picture whose pixels cannot
+    /// be read, or one drawn sliced or tiled.
+    std::optional<float> FlatShareAlong(const Piece& piece, const Rect& seen, int side) {
+        auto* const image = dynamic_cast<Image*>(piece.Drawn);
+        if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled ||
+            image->Type == ImageType::Filled ||
+            (image->Type == ImageType::Sliced && image->GetSprite()->border != Border{})) {
+            return std::nullopt;
+        }
+        const Sprite& sprite = *image->GetSprite();
+        const Bitmap& pixels = PixelsOf(sprite);
+        if (pixels.IsEmpty() || pixels.format != PixelFormat::Rgba) {
+            return std::nullopt;
+        }
+        const Rect drawn = ToScreen(*piece.Node, piece.Local);
+        const std::optional<Rect> inked = InkOf(sprite);
+        if (drawn.IsEmpty() || !inked) {
+            return std::nullopt;
+        }
+        const int across = side % 2;
+        const int along = 1 - across;
+        const float line = side < 2 ? seen.min[across] : seen.max[across];
+        // Just inside what shows, in pixels of the sprite.
+        const float share = (line - drawn.min[across]) / drawn.Size()[across];
+        const float inward = side < 2 ? 0.5f : -0.5f;
+        const int at =
+            static_cast<int>(std::floor(sprite.rect.min[across] + share * sprite.rect.Size()[across] + inward));
+        const int from = std::max(0, static_cast<int>(inked->min[along]));
+        const int to = std::min(along == 0 ? pixels.width : pixels.height, static_cast<int>(inked->max[along]));
+        if (at < 0 || at >= (across == 0 ? pixels.width : pixels.height) || to <= from) {
+            return std::nullopt;
+        }
+        constexpr uint8_t kSolid = 128;
+        int solid = 0;
+        for (int i = from; i < to; ++i) {
+            const uint8_t* pixel = across == 1 ? pixels.At(i, at) : pixels.At(at, i);
+            solid += pixel[3] >= kSolid ? 1 : 0;
+        }
+        return static_cast<float>(solid) / static_cast<float>(to - from);
+    }
+
 private:
     const Bitmap& PixelsOf(const Sprite& sprite) {
         auto [found, isNew] = _pixels.try_emplace(sprite.texture.get());
@@ -758,8 +801,11 @@ bool IsInARow(const GameObject& node) {
 /// whole inside it: a balloon that rises out of its button and is cut flat by the top of the column. A row scrolled
 /// half out of its list has its button cut too, and is left alone.
 void FindPicturesCutByTheirColumn(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
-    // Of the picture's height or width: how much must be cut off for it to show.
+    // Of the picture's ink across the cut: how flat its edge must show; and, where the pixels cannot say, how much
+    // of its height or width must be cut off for it to show.
+    constexpr float kFlatShare = 0.2f;
     constexpr float kShareCut = 0.08f;
+    constexpr float kLeastCut = 1;
     Opaque opaque;
     std::set<const GameObject*> told;
     for (const Piece& piece : pieces) {
@@ -778,10 +824,17 @@ void FindPicturesCutByTheirColumn(const std::vector<Piece>& pieces, std::vector<
         if (whole.IsEmpty() || seen.IsEmpty()) {
             continue;
         }
-        const float cutAcross = whole.Height() - seen.Height();
-        const float cutAlong = whole.Width() - seen.Width();
-        if ((cutAcross > kTouch && cutAcross > kShareCut * whole.Height()) ||
-            (cutAlong > kTouch && cutAlong > kShareCut * whole.Width())) {
+        bool isCut = false;
+        for (int side = 0; side < 4 && !isCut; ++side) {
+            const int across = side % 2;
+            const float cut = side < 2 ? seen.min[across] - whole.min[across] : whole.max[across] - seen.max[across];
+            if (cut <= kLeastCut) {
+                continue;
+            }
+            const std::optional<float> flat = opaque.FlatShareAlong(piece, seen, side);
+            isCut = flat ? *flat >= kFlatShare : cut > kTouch && cut > kShareCut * whole.Size()[across];
+        }
+        if (isCut) {
             told.insert(piece.Node);
             problems.push_back(fmt::format("{} of the button {} is cut by the edge of its {}", piece.Node->Path(),
                                            piece.Control->Path(), piece.Column ? "column" : "row"));
