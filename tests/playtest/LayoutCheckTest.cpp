@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectUtility.h"
 #include "home/hotbuttons/LRNodeAdaptive.h"
 #include "merge/town/map/Scenery.h"
 #include "playtest/events/EventPlugins.h"
@@ -18,6 +20,7 @@ using namespace Game;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 Exhibit Named(const std::string& name) {
     const Driver listing;
@@ -48,6 +51,23 @@ std::vector<std::string> ProblemsOnShow(Driver& driver) {
         true);
 }
 
+constexpr float kBalloonOutOfItsColumn = 40;
+constexpr const char* kTreasure = "AlertCanvas/GameAlert/DungeonQuestView/Container/Treasure";
+
+void RaiseBy(const std::string& path, float by) {
+    const Ref<GameObject> node = Node(path);
+    node->SetLocalY(node->LocalPosition().y + by);
+}
+
+/// Moves the open tip's bubble so that its middle stands `by` screen widths to the right of the middle of `path`.
+void PutBubbleOn(const std::string& path, float by) {
+    const Ref<GameObject> bubble = Node("TopCanvas/TipRoot/TipRoot1/DungeonQuestTip");
+    const Vec2 thing = RectUtility::ScreenBounds(*Node(path)).Center();
+    const Vec2 shift = thing + Vec2(by * Screen::Size().x, 0) - RectUtility::ScreenBounds(*bubble).Center();
+    const Vec3 world = Camera::Main()->ScreenToWorldPoint(RectUtility::ScreenBounds(*bubble).Center() + shift);
+    bubble->SetPosition(Vec3(Vec2(world), bubble->Position().z));
+}
+
 // Each rule of the check, on a screen that it passes: once a fault of the kind the rule is for is put in, mostly one
 // that the game once shipped, the check finds it.
 TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
@@ -58,7 +78,7 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
     const struct {
         const char* exhibit;
         std::function<void()> fault;
-        const char* found;
+        std::string found;
     } cases[] = {
         // A line left showing under the tip that takes its place.
         {"MergeStorehouseView_Producers",
@@ -157,6 +177,13 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
              canvas->SetSortingLayerName(SortingLayer::kNames[std::size(SortingLayer::kNames) - 1]);
          },
          "undimmed"},
+        // The race's balloon rose out of its button and was cut flat by the top of the home's left column.
+        {"Home_RaceButton_Balloon1", [] { RaiseBy("RaceButton/BalloonRoot", kBalloonOutOfItsColumn); },
+         "BalloonRoot/Round1 of the button HomeUI/HomePage/ViewNodes/HomeView/TopLeftMaskNode/Viewport/Content/"
+         "RaceButton is cut by the edge of its column"},
+        // The dungeon tour's prize bubble opened over the treasure that it tells of.
+        {"DungeonQuestView_Guide3", [] { PutBubbleOn(kTreasure, 0); },
+         std::string("the bubble TopCanvas/TipRoot/TipRoot1/DungeonQuestTip lies over ") + kTreasure},
     };
     for (const auto& [name, fault, found] : cases) {
         SCOPED_TRACE(name);
@@ -167,6 +194,30 @@ TEST(LayoutCheck, FindsEachFaultPutBackOnAScreenItPasses) {
         fault();
         driver.Step(2);
         EXPECT_THAT(ProblemsOnShow(driver), Contains(HasSubstr(found)));
+    }
+}
+
+// What a rule must leave alone, beside what it is for: a picture whose box reaches out of its column while all of its
+// ink stands inside, a bubble moved beside the thing that it tells of.
+TEST(LayoutCheck, LeavesAloneWhatStandsClear) {
+    constexpr float kBalloonStillInside = 22;
+    constexpr float kBesideTheTreasure = 0.3f;
+    const struct {
+        const char* exhibit;
+        std::function<void()> change;
+        const char* rule;
+    } cases[] = {
+        {"Home_RaceButton_Balloon1", [] { RaiseBy("RaceButton/BalloonRoot", kBalloonStillInside); }, "is cut by"},
+        {"DungeonQuestView_Guide3", [] { PutBubbleOn(kTreasure, -kBesideTheTreasure); }, "the bubble"},
+    };
+    for (const auto& [name, change, rule] : cases) {
+        SCOPED_TRACE(name);
+        const Exhibit exhibit = Named(name);
+        Driver driver;
+        Stage(driver, exhibit);
+        change();
+        driver.Step(2);
+        EXPECT_THAT(ProblemsOnShow(driver), Not(Contains(HasSubstr(rule))));
     }
 }
 

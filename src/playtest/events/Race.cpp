@@ -5,6 +5,7 @@
 #include "app/views/AlertManager.h"
 #include "engine/core/JsonData.h"
 #include "events/race/RaceAIHelp.h"
+#include "events/race/RaceButton.h"
 #include "events/race/RaceGiftView.h"
 #include "events/race/RaceHome.h"
 #include "events/race/RaceModule.h"
@@ -107,6 +108,11 @@ void StageWon(RaceChallengeType theme) {
     DataManager::SaveUserData();
 }
 
+/// A player far on, whose left column is full of events.
+constexpr int kRaceButtonLevel = 300;
+/// Into the button's flight home: the balloons spread widest, the air ship climbs.
+constexpr float kFlightAtItsHeight = 0.4f;
+
 void Pop(AlertType type) {
     AlertManager::Instance().PopView(type);
 }
@@ -180,6 +186,27 @@ void AddPopups(Exhibits& popups) {
                 StageRunning(theme);
                 Pop(theme == AirShip ? AlertType::RaceAirshipHelpView : AlertType::RaceBalloonHelpView);
             });
+    }
+    // The race's button at the top of the home's left column, while a round of each look runs: its picture stays
+    // inside the column and clear of its time as it comes in, at the height of its flight home after a won level,
+    // and once it stands.
+    for (const auto& [theme, look] : {std::pair{AirShip, "AirShip"}, std::pair{Balloon, "Balloon"}}) {
+        for (const int round : {1, 3}) {
+            for (const bool flying : {true, false}) {
+                popups.push_back({.Name = fmt::format("Home_RaceButton_{}{}{}", look, round, flying ? "_Flying" : ""),
+                                  .Open =
+                                      [theme, round, flying](Driver&) {
+                                          StageRace(theme, round);
+                                          RaceHome::JudgeShowRaceIcon();
+                                          if (const Ref<RaceButton> button = RaceHome::Button(); button && flying) {
+                                              button->ShowGameBackAni();
+                                          }
+                                      },
+                                  .Level = kRaceButtonLevel,
+                                  .SettleSeconds = flying ? kFlightAtItsHeight : 2.f,
+                                  .Prepare = &EventPlugins::SettleAll});
+            }
+        }
     }
     // The level start view of a first try, opened from home while a round runs: the ranking slides in under the card.
     popups.push_back({.Name = "LevelViewFirst_Race",

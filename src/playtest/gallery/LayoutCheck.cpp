@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/views/BaseView.h"
+#include "economy/presentation/effects/EffectMgr.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
@@ -366,10 +367,13 @@ void FindCoveredTexts(const std::vector<Piece>& pieces, const FrameSource& frame
 /// each look.
 class Opaque {
 public:
-    Rect BoundsOf(const Piece& piece) {
+    Rect BoundsOf(const Piece& piece) { return WholeBoundsOf(piece).Intersection(piece.Window); }
+
+    /// The same, before the masks above the picture cut it.
+    Rect WholeBoundsOf(const Piece& piece) {
         const auto image = dynamic_cast<Image*>(piece.Drawn);
         if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled) {
-            return piece.Bounds;
+            return IsText(piece) ? piece.Bounds : ToScreen(*piece.Node, piece.Local);
         }
         const Sprite& sprite = *image->GetSprite();
         const std::optional<Rect> inked = InkOf(sprite);
@@ -388,7 +392,7 @@ public:
             const float units = kPixelsPerUnit * image->BorderScale / sprite.pixelsPerUnit;
             local = {local.min + low * units, local.max - high * units};
         }
-        return ToScreen(*piece.Node, local).Intersection(piece.Window);
+        return ToScreen(*piece.Node, local);
     }
 
     /// Whether the picture's ink runs into edges of its own picture across and along, each along a stretch that
@@ -443,6 +447,49 @@ public:
                    static_cast<float>(first) > corner && static_cast<float>(edge.length - 1 - last) > corner;
         };
         return (isCut(edges[0]) || isCut(edges[1])) && (isCut(edges[2]) || isCut(edges[3]));
+    }
+
+    /// Of the picture's ink, the share that runs solid along the line of the screen where `seen`, what shows of it,
+    /// ends on the side `side` (0 left, 1 bottom, 2 right, 3 top): how flat the picture shows cut there. A round
+    /// thing cut by a few pixels already shows a flat edge of half its width. Empty for a picture whose pixels cannot
+    /// be read, or one drawn sliced or tiled.
+    std::optional<float> FlatShareAlong(const Piece& piece, const Rect& seen, int side) {
+        auto* const image = dynamic_cast<Image*>(piece.Drawn);
+        if (!image || !image->GetSprite() || !image->GetSprite()->texture || image->Type == ImageType::Tiled ||
+            image->Type == ImageType::Filled ||
+            (image->Type == ImageType::Sliced && image->GetSprite()->border != Border{})) {
+            return std::nullopt;
+        }
+        const Sprite& sprite = *image->GetSprite();
+        const Bitmap& pixels = PixelsOf(sprite);
+        if (pixels.IsEmpty() || pixels.format != PixelFormat::Rgba) {
+            return std::nullopt;
+        }
+        const Rect drawn = ToScreen(*piece.Node, piece.Local);
+        const std::optional<Rect> inked = InkOf(sprite);
+        if (drawn.IsEmpty() || !inked) {
+            return std::nullopt;
+        }
+        const int across = side % 2;
+        const int along = 1 - across;
+        const float line = side < 2 ? seen.min[across] : seen.max[across];
+        // Just inside what shows, in pixels of the sprite.
+        const float share = (line - drawn.min[across]) / drawn.Size()[across];
+        const float inward = side < 2 ? 0.5f : -0.5f;
+        const int at =
+            static_cast<int>(std::floor(sprite.rect.min[across] + share * sprite.rect.Size()[across] + inward));
+        const int from = std::max(0, static_cast<int>(inked->min[along]));
+        const int to = std::min(along == 0 ? pixels.width : pixels.height, static_cast<int>(inked->max[along]));
+        if (at < 0 || at >= (across == 0 ? pixels.width : pixels.height) || to <= from) {
+            return std::nullopt;
+        }
+        constexpr uint8_t kSolid = 128;
+        int solid = 0;
+        for (int i = from; i < to; ++i) {
+            const uint8_t* pixel = across == 1 ? pixels.At(i, at) : pixels.At(at, i);
+            solid += pixel[3] >= kSolid ? 1 : 0;
+        }
+        return static_cast<float>(solid) / static_cast<float>(to - from);
     }
 
 private:
@@ -748,6 +795,99 @@ bool IsInARow(const GameObject& node) {
         }
     }
     return false;
+}
+
+/// A picture of a button in a column or a row that the column's window cuts off, while the button itself stands
+/// whole inside it: a balloon that rises out of its button and is cut flat by the top of the column. A row scrolled
+/// half out of its list has its button cut too, and is left alone.
+void FindPicturesCutByTheirColumn(const std::vector<Piece>& pieces, std::vector<std::string>& problems) {
+    // Of the picture's ink across the cut: how flat its edge must show; and, where the pixels cannot say, how much
+    // of its height or width must be cut off for it to show.
+    constexpr float kFlatShare = 0.2f;
+    constexpr float kShareCut = 0.08f;
+    constexpr float kLeastCut = 1;
+    Opaque opaque;
+    std::set<const GameObject*> told;
+    for (const Piece& piece : pieces) {
+        if (IsText(piece) || !piece.IsCut || piece.Alpha < kFaint || !piece.Control || IsCarouselPage(*piece.Node) ||
+            piece.Node->Get<MaskBase>() || !dynamic_cast<Image*>(piece.Drawn) ||
+            (!piece.Column && !IsInARow(*piece.Node)) || told.contains(piece.Node)) {
+            continue;
+        }
+        const Rect button = RectUtility::ScreenBounds(*piece.Control);
+        const Rect window = Grown(piece.Window, kTouch);
+        if (button.IsEmpty() || window.Intersection(button) != button) {
+            continue;
+        }
+        const Rect whole = opaque.WholeBoundsOf(piece);
+        const Rect seen = whole.Intersection(piece.Window);
+        if (whole.IsEmpty() || seen.IsEmpty()) {
+            continue;
+        }
+        bool isCut = false;
+        for (int side = 0; side < 4 && !isCut; ++side) {
+            const int across = side % 2;
+            const float cut = side < 2 ? seen.min[across] - whole.min[across] : whole.max[across] - seen.max[across];
+            if (cut <= kLeastCut) {
+                continue;
+            }
+            const std::optional<float> flat = opaque.FlatShareAlong(piece, seen, side);
+            isCut = flat ? *flat >= kFlatShare : cut > kTouch && cut > kShareCut * whole.Size()[across];
+        }
+        if (isCut) {
+            told.insert(piece.Node);
+            problems.push_back(fmt::format("{} of the button {} is cut by the edge of its {}", piece.Node->Path(),
+                                           piece.Control->Path(), piece.Column ? "column" : "row"));
+        }
+    }
+}
+
+/// Whether the picture is the kit's speech bubble, which a tip opens over the scene beside what it tells of.
+bool IsBubble(const Piece& piece) {
+    const auto image = dynamic_cast<Image*>(piece.Drawn);
+    return image && image->GetSprite() && image->GetSprite()->name == "ui_bubble";
+}
+
+/// A speech bubble that lies over much of a thing of the views under it, such as the chest that it tells of: a
+/// bubble stands beside what it points at. The ground, a panel or the room behind, may lie anywhere under it.
+void FindBubblesOverThings(const std::vector<Piece>& bubbles,
+                           const std::vector<std::pair<Layer, std::vector<Piece>>>& looked,
+                           std::vector<std::string>& problems) {
+    // Of the thing's opaque area, how much the bubble may hide; and how small a thing goes unnoticed, of the
+    // bubble's area.
+    constexpr float kShareHidden = 0.6f;
+    constexpr float kLeastThing = 0.15f;
+    Opaque opaque;
+    for (const Piece& bubble : bubbles) {
+        if (!IsBubble(bubble) || bubble.Alpha < kFaint) {
+            continue;
+        }
+        const Rect box = bubble.Bounds;
+        const float area = box.Width() * box.Height();
+        std::set<const GameObject*> told;
+        for (const auto& [layer, pieces] : looked) {
+            if (layer.IsUnderPopup) {
+                continue;
+            }
+            for (const Piece& thing : pieces) {
+                if (IsText(thing) || thing.Alpha < kFaint || thing.Node == bubble.Node ||
+                    thing.Node->IsUnder(*bubble.Node) || bubble.Node->IsUnder(*thing.Node) || IsBubble(thing) ||
+                    !thing.Bounds.Overlaps(box) || !IsDrawnAfter(*bubble.Node, *thing.Node) ||
+                    told.contains(thing.Node)) {
+                    continue;
+                }
+                const Rect inked = opaque.BoundsOf(thing);
+                const float inkedArea = inked.Width() * inked.Height();
+                const Rect common = inked.Intersection(box);
+                if (inked.IsEmpty() || common.IsEmpty() || inkedArea < kLeastThing * area || IsBackdropOf(inked, box) ||
+                    common.Width() * common.Height() < kShareHidden * inkedArea) {
+                    continue;
+                }
+                told.insert(thing.Node);
+                problems.push_back(fmt::format("the bubble {} lies over {}", bubble.Node->Path(), thing.Node->Path()));
+            }
+        }
+    }
 }
 
 bool CoversALetter(const Piece& text, const Rect& over) {
@@ -1170,6 +1310,7 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
         if (layer.IsScreen) {
             FindColumnsOverButtons(pieces, problems);
         }
+        FindPicturesCutByTheirColumn(pieces, problems);
         // The screen's own texts lie on the rooms and the town, which the scene draws apart from the canvas; a popup
         // under another is dimmed by it on purpose.
         if (frame && withColours && !layer.IsScreen && !layer.IsUnderPopup) {
@@ -1181,6 +1322,15 @@ std::vector<std::string> LayoutProblems(const FrameSource& frameSource, bool wit
     FindBadgesOverFrames(layers, problems);
     FindWorldTextsUnderButtons(looked, problems);
     FindThingsCutByALight(looked, problems);
+    // A tip's bubble is lifted above everything while it is open.
+    std::vector<Piece> bubbles;
+    for (const auto& [layer, pieces] : looked) {
+        std::ranges::copy_if(pieces, std::back_inserter(bubbles), &IsBubble);
+    }
+    if (const Ref<GameObject> top = EffectMgr::GetTopTransform(); top && top->IsActive()) {
+        std::ranges::copy_if(PiecesOf(*top), std::back_inserter(bubbles), &IsBubble);
+    }
+    FindBubblesOverThings(bubbles, looked, problems);
     // A view of the home screen is looked at with the screen, too.
     std::vector<std::string> once;
     for (std::string& problem : problems) {
