@@ -50,8 +50,11 @@ struct ShownStep {
     std::function<void(Driver&)> Asked;
     std::optional<Vec2> From;
     std::optional<Vec2> To;
-    /// A lit cell between the ends of a drag, where its hole lights one.
-    std::optional<Vec2> Between;
+    /// The other drags that its hole lets through: from each lit cell to each other lit cell and to each lit control
+    /// that takes a drop, but for the asked drag and the same made the other way.
+    std::vector<std::pair<Vec2, Vec2>> OtherDrags;
+    /// Where its text box stands, for a step whose text takes no answer.
+    std::optional<Vec2> Text;
     /// Where on the screen the step takes touches: its hole and what it raises.
     std::vector<Rect> Lit;
     /// Where its skip button is, when it shows one.
@@ -163,17 +166,34 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
             shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
             shown.Lit.push_back(Around(*shown.From));
             shown.Lit.push_back(Around(*shown.To));
-            // The hole spans every cell between the two ends.
+            // The hole spans every cell between the two ends; a target off the board is a control that takes the
+            // drop (the storehouse), which no drag begins at.
             const GuideCell from = step.BeginCell;
             const GuideCell to = step.TargetCell;
             const bool isOnBoard = BoardSlotPageMgr::Page() && to.Col < GuideCell::kBoardColumns &&
                                    BoardSlotPageMgr::Page()->GetBoardSlot(to.Slot());
+            std::vector<Vec2> cells = {*shown.From};
             for (int row = std::min(from.Row, to.Row); isOnBoard && row <= std::max(from.Row, to.Row); ++row) {
                 for (int col = std::min(from.Col, to.Col); col <= std::max(from.Col, to.Col); ++col) {
                     const GuideCell between{row, col};
-                    const bool isEnd = between.Slot() == from.Slot() || between.Slot() == to.Slot();
-                    if (!isEnd && !shown.Between) {
-                        shown.Between = cell(between);
+                    if (between.Slot() == to.Slot()) {
+                        cells.push_back(*shown.To);
+                    } else if (between.Slot() != from.Slot()) {
+                        cells.push_back(cell(between));
+                    }
+                }
+            }
+            std::vector<Vec2> targets = cells;
+            if (!isOnBoard) {
+                targets.push_back(*shown.To);
+            }
+            const auto isAskedWay = [&shown](Vec2 a, Vec2 b) {
+                return (a == *shown.From && b == *shown.To) || (a == *shown.To && b == *shown.From);
+            };
+            for (const Vec2& a : cells) {
+                for (const Vec2& b : targets) {
+                    if (a != b && !isAskedWay(a, b)) {
+                        shown.OtherDrags.emplace_back(a, b);
                     }
                 }
             }
@@ -190,6 +210,10 @@ std::optional<ShownStep> MergeStep(MergeGuideLayer& layer) {
     }
     if (!shown.Asked) {
         shown.Asked = TapAt(*shown.AskedAt);
+    }
+    if (step.OpType == GuideOpType::ClickButton || step.OpType == GuideOpType::DragToTarget ||
+        step.OpType == GuideOpType::CellClick || step.OpType == GuideOpType::AreaClick) {
+        shown.Text = screenOf(step.ContentPositon);
     }
     shown.Skip = SkipOf(layer.Node());
     return shown;
@@ -231,13 +255,31 @@ std::optional<ShownStep> LessonStep() {
     }
     shown.Words = fmt::format("the lesson's step {}", step->StepID);
     shown.Skip = SkipOf(lesson->Node());
+    // The hole: the cells that it shows, and those among them that take touches.
+    std::vector<TilePos> lit = step->MaskTiles;
     for (const TilePos& cell : lesson->TouchTiles()) {
+        if (std::ranges::find(lit, cell) == lit.end()) {
+            lit.push_back(cell);
+        }
+    }
+    for (const TilePos& cell : lit) {
         shown.Lit.push_back(Around(LevelPlayer::PointOf(cell)));
     }
     if (lesson->TouchTiles().size() > 1) {
         shown.From = LevelPlayer::PointOf(lesson->TouchTiles()[0]);
         shown.To = LevelPlayer::PointOf(lesson->TouchTiles()[1]);
         shown.Asked = [from = *shown.From, to = *shown.To](Driver& driver) { driver.Drag(from, to); };
+        // A swap from each lit cell to each lit cell beside it, but for the asked one either way.
+        const TilePos from = lesson->TouchTiles()[0];
+        const TilePos to = lesson->TouchTiles()[1];
+        for (const TilePos& a : lit) {
+            for (const TilePos& b : lit) {
+                const bool isAsked = (a == from && b == to) || (a == to && b == from);
+                if (!isAsked && a.IsNearBy(b)) {
+                    shown.OtherDrags.emplace_back(LevelPlayer::PointOf(a), LevelPlayer::PointOf(b));
+                }
+            }
+        }
     } else if (lesson->TouchTiles().size() == 1) {
         shown.AskedAt = LevelPlayer::PointOf(lesson->TouchTiles()[0]);
     } else if (step->MaskBooster != PropID::None) {
@@ -272,34 +314,69 @@ std::optional<ShownStep> FindShownStep() {
     return shown;
 }
 
-/// A point of the shade: near an edge of the screen, and away from whatever the step lights.
-std::optional<Vec2> ShadePoint(const ShownStep& step) {
+/// The points of the shade that a player taps: first one near an edge of the screen, then one on each side of the
+/// hole, just outside it, then one over the text box; each away from whatever the step lights, and apart from the
+/// others.
+std::vector<Vec2> ShadePoints(const ShownStep& step) {
+    const auto isShade = [&step](Vec2 point) {
+        constexpr float kInset = 10;
+        const Rect screen{Vec2(kInset), Screen::Size() - kInset};
+        return screen.Contains(point) &&
+               std::ranges::none_of(step.Lit, [point](const Rect& lit) { return lit.Contains(point); });
+    };
+    std::vector<Vec2> points;
+    const auto add = [&](Vec2 point) {
+        if (isShade(point) && std::ranges::none_of(points, [point](Vec2 other) {
+                return glm::distance(point, other) < 2 * kShadeMargin;
+            })) {
+            points.push_back(point);
+        }
+    };
     constexpr std::array<Vec2, 6> kPlaces = {Vec2{0.5f, 0.6f},  Vec2{0.06f, 0.5f}, Vec2{0.94f, 0.5f},
                                              Vec2{0.5f, 0.35f}, Vec2{0.1f, 0.2f},  Vec2{0.9f, 0.8f}};
     for (const Vec2& place : kPlaces) {
-        const Vec2 point = place * Screen::Size();
-        if (std::ranges::none_of(step.Lit, [point](const Rect& lit) { return lit.Contains(point); })) {
-            return point;
+        if (isShade(place * Screen::Size())) {
+            add(place * Screen::Size());
+            break;
         }
     }
-    return std::nullopt;
+    // The hole: what the step lights, but for a popup over the whole screen.
+    std::optional<Rect> hole;
+    for (const Rect& lit : step.Lit) {
+        if (lit.Size() != Screen::Size()) {
+            hole = hole ? hole->Union(lit) : lit;
+        }
+    }
+    if (hole) {
+        constexpr float kGap = 20;
+        const Vec2 centre = hole->Center();
+        add({hole->min.x - kGap, centre.y});
+        add({hole->max.x + kGap, centre.y});
+        add({centre.x, hole->min.y - kGap});
+        add({centre.x, hole->max.y + kGap});
+    }
+    if (step.Text) {
+        add(*step.Text);
+    }
+    return points;
 }
 
 /// What the detour does to the step, or nothing where the step lets it through.
 std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const ShownStep& step, Detour detour,
                                                                          size_t which) {
-    if (which > 0 && detour != Detour::Beside) {
+    if (which > 0 && detour != Detour::Beside && detour != Detour::Shade && detour != Detour::Aside) {
         return std::nullopt;
     }
     using Touch = std::function<void(Driver&)>;
     switch (detour) {
         case Detour::Back: return std::pair{"pressed Back", Touch([](Driver& driver) { driver.Back(); })};
         case Detour::Shade: {
-            const std::optional<Vec2> point = ShadePoint(step);
-            if (!point) {
+            const std::vector<Vec2> points = ShadePoints(step);
+            if (which >= points.size()) {
                 return std::nullopt;
             }
-            return std::pair{fmt::format("tapped the shade at {:.0f} {:.0f}", point->x, point->y), TapAt(*point)};
+            const Vec2 point = points[which];
+            return std::pair{fmt::format("tapped the shade at {:.0f} {:.0f}", point.x, point.y), TapAt(point)};
         }
         case Detour::Again:
             return std::pair{"did as asked twice in a row", Touch([asked = step.Asked](Driver& driver) {
@@ -323,12 +400,15 @@ std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const S
             }
             return std::pair{"dragged the other way",
                              Touch([from = *step.From, to = *step.To](Driver& driver) { driver.Drag(to, from); })};
-        case Detour::Aside:
-            if (!step.From || !step.Between) {
+        case Detour::Aside: {
+            if (which >= step.OtherDrags.size()) {
                 return std::nullopt;
             }
-            return std::pair{"dragged from where the drag begins to a lit cell between its ends",
-                             Touch([from = *step.From, to = *step.Between](Driver& driver) { driver.Drag(from, to); })};
+            const auto [from, to] = step.OtherDrags[which];
+            return std::pair{
+                fmt::format("dragged from the lit {:.0f} {:.0f} to the lit {:.0f} {:.0f}", from.x, from.y, to.x, to.y),
+                Touch([from, to](Driver& driver) { driver.Drag(from, to); })};
+        }
         case Detour::Skip:
             if (!step.Skip) {
                 return std::nullopt;

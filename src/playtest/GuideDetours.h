@@ -14,7 +14,8 @@ class Driver;
 enum class Detour {
     /// The back key.
     Back,
-    /// A tap on the guide's shade, away from its hole and from what it raises.
+    /// A tap on the guide's shade, away from its hole and from what it raises: near an edge of the screen, on each
+    /// side of the hole, and over its text box.
     Shade,
     /// The asked answer, given twice in a row: a second tap on the same control, or the drag made again.
     Again,
@@ -24,7 +25,8 @@ enum class Detour {
     Target,
     /// For a drag: the drag made the other way, from its target to its source; for a lesson's swap, the same.
     Reverse,
-    /// For a drag whose hole lights cells between its ends: the drag from its source to the first of those.
+    /// For a drag or swap whose hole lights more than its two ends: a drag from a lit cell to another lit cell or lit
+    /// control that takes a drop, but for the asked one either way; for a lesson's swap, to a lit cell beside it.
     Aside,
     /// The guide's skip button, where its step shows one.
     Skip,
@@ -42,7 +44,7 @@ std::optional<Detour> DetourNamed(std::string_view name);
 /// Gives `detour` to the step of a guide on show (as `ShownGuideStep` finds it), and lets the game answer it for a
 /// moment. False, with nothing done, where that step does not let it through: a step that asks for no drag has no
 /// source to tap. After a restart the game is at home again. `which` picks one of the controls beside what the step
-/// asks for, counted from 0; there is only one of each other input.
+/// asks for, of the points of its shade or of its other drags, counted from 0; there is only one of each other input.
 bool TakeDetour(Driver& driver, Detour detour, size_t which = 0);
 
 /// What `TakeDetour` would do to the step on show, in words; nothing where it lets no such input through.
