@@ -167,12 +167,35 @@ void GuideSweep::ExpectFreeAtHome() {
 
 bool GuideSweep::DetourOnce(std::set<std::string>& detoured, Detour detour, bool inLesson) {
     const std::optional<std::string> step = ShownGuideStep();
-    const std::optional<std::string> words = step ? DescribeDetour(detour) : std::nullopt;
-    if (!words || !detoured.insert(*step).second) {
+    if (!step) {
         return false;
     }
-    fmt::print(stderr, "{:.0f} s: {}\n", _driver.SecondsPlayed(), *words);
-    TakeDetour(_driver, detour);
+    // Each of the step's inputs of the kind in turn (each control beside what it asks for, each point of its shade,
+    // each other drag), for as long as the one before left the step as it was; the rest at the step's next showing.
+    const Ref<GameObject> popup = Driver::TopPopup();
+    const bool wasInLevel = IsInLevel();
+    bool hasGiven = false;
+    for (size_t which = 0;; ++which) {
+        const std::string key = fmt::format("{}#{}", *step, which);
+        if (detoured.contains(key)) {
+            continue;
+        }
+        const bool isAsBefore = ShownGuideStep() == step && Driver::TopPopup() == popup && IsInLevel() == wasInLevel;
+        const std::optional<std::string> words = isAsBefore ? DescribeDetour(detour, which) : std::nullopt;
+        if (!words) {
+            break;
+        }
+        detoured.insert(key);
+        fmt::print(stderr, "{:.0f} s: {}\n", _driver.SecondsPlayed(), *words);
+        TakeDetour(_driver, detour, which);
+        hasGiven = true;
+        if (detour == Detour::Restart) {
+            break;
+        }
+    }
+    if (!hasGiven) {
+        return false;
+    }
     if (!inLesson) {
         return true;
     }

@@ -59,7 +59,9 @@ private:
     void ExpectFreeAtHome();
     /// The same, once the player has answered what comes up as the phone is set down.
     void ExpectFreeAtHomeAfter(Journey& player);
-    /// Gives the step on show the detour, unless it has had one or lets none through; whether it did. In a lesson,
+    /// Gives the step on show the detour, each of its kind that the step lets through in turn (each control beside
+    /// what it asks for, each point of its shade, each other drag) for as long as the one before left the step as it
+    /// was, and those left over at the step's next showing; whether it gave one. In a lesson,
     /// what the detour opened over the level with no guide in it (the quit prompt) is closed again, as a player who
     /// did not mean it closes it, and a player whom it took out of the level goes back in.
     bool DetourOnce(std::set<std::string>& detoured, Detour detour, bool inLesson);
