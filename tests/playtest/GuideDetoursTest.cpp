@@ -141,6 +141,11 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
                         ExpectFree(game, view);
                     } else if (IsGuideUp()) {
                         throw std::runtime_error("still up after the restart: " + GuidesShown());
+                    } else if (guide.Reopen) {
+                        // The player opens the event again, and follows what its guide still shows there.
+                        guide.Reopen(game);
+                        AnswerOnAfterDetour(game, view);
+                        ExpectFree(game, view);
                     }
                 } else {
                     ExpectFree(game, view);

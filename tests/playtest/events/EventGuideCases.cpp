@@ -86,8 +86,14 @@ std::vector<GuideCase> EventGuideCases() {
     for (const int theme : {1, 2}) {
         const std::string name = theme == 1 ? "Sailing" : "Mushroom";
         const std::string opening = ActivityOpening(theme);
+        // Back on the board, by the order bar's item.
+        const std::function<void(Driver&)> reopen =
+            Scripted(fmt::format("merge enter\nuntil scene Merge\nwait 3\ntap {}\nwait 3\n",
+                                 theme == 1 ? "TopSailingItem" : "TopMushroomItem"));
         for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
-            cases.push_back({fmt::format("{}Board_{}x{}", name, screen.x, screen.y), Scripted(opening), screen});
+            GuideCase board{fmt::format("{}Board_{}x{}", name, screen.x, screen.y), Scripted(opening), screen};
+            board.Reopen = reopen;
+            cases.push_back(std::move(board));
         }
         // The week ends under the guide's second step.
         cases.push_back(
@@ -110,17 +116,23 @@ std::vector<GuideCase> EventGuideCases() {
                                                "until scene Merge\nuntil view DessertOpenView\nwait 1\n"
                                                "tap DessertOpenView/Container/OpenBtn\nuntil view DessertMainView\n"
                                                "until node MergeGuideLayer\n")});
+    // The dig's and the duel's views open of themselves as the player comes back to the board.
+    const std::function<void(Driver&)> backOnBoard = Scripted("merge enter\nuntil scene Merge\nwait 3\n");
+    cases.back().Reopen = backOnBoard;
     // Friday 2026-01-09 10:00 UTC, inside the duel's window.
     const std::string duel = "clock +165600\nskip to 60\nmerge level 9\n" + seenElsewhere +
                              "event duel fresh 1\nrestart\nuntil scene Room\nmerge enter\nuntil scene Merge\n"
                              "until view HamburgerStartView\nuntil node MergeGuideLayer\n";
     cases.push_back({"DuelStart", Scripted(duel)});
+    cases.back().Reopen = backOnBoard;
     // The start view's two steps answered one by one: `guide through` would go on into the main view's guide.
     cases.push_back({"DuelMain", Scripted(duel + "guide answer\nguide answer\nuntil view HamburgerMainView\n"
                                                  "until node MergeGuideLayer\n")});
+    cases.back().Reopen = backOnBoard;
     cases.push_back({"MissionsFirstWeek", Scripted("skip to 85\nevent pass seen 1\nevent album round 1\nrestart\n"
                                                    "until scene Room\nwait 2\ntap WeeklyMission1Button\n"
                                                    "until view WeeklyMission1View\nwait 1\n")});
+    cases.back().Reopen = Scripted("wait 2\ntap WeeklyMission1Button\nuntil view WeeklyMission1View\nwait 1\n");
     return cases;
 }
 

@@ -20,6 +20,8 @@ struct GuideCase {
     bool IsShown = true;
     /// What befalls the game after the guide's first answer.
     std::function<void(Driver&)> MidGuide;
+    /// How a player at home opens the guide's view again after the game was started again: by its button.
+    std::function<void(Driver&)> Reopen;
 };
 
 inline void PrintTo(const GuideCase& guide, std::ostream* out) {
