@@ -142,7 +142,14 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
                     } else if (IsGuideUp()) {
                         throw std::runtime_error("still up after the restart: " + GuidesShown());
                     } else if (guide.Reopen) {
-                        // The player opens the event again, and follows what its guide still shows there.
+                        // The player closes what came up at the start (another event's start view), opens the event
+                        // again, and follows what its guide still shows there.
+                        for (int backs = 0; backs < kMostBacks && Game::AlertManager::Instance().IsHavePopView();
+                             ++backs) {
+                            game.Back();
+                            game.Wait(1.5f);
+                            AnswerGuidesThrough(game);
+                        }
                         guide.Reopen(game);
                         AnswerOnAfterDetour(game, view);
                         ExpectFree(game, view);
