@@ -53,7 +53,9 @@ void ExpectPlacedAt(int tip, const std::string& when) {
     EXPECT_LT(glm::distance(open.Root->Position(), Driver::Find(TipPath(tip))->Position()), 1.0f)
         << when << ": the bubble stands at another step";
     EXPECT_TRUE(open.Tail.Overlaps(Rect::Around(own.Center(), own.Size() * 1.5f))) << when << ": the tail points away";
-    const Rect screen = Rect::FromSize({}, Screen::Size());
+    // A bubble laid against the screen's edge may pass it by a rounding of its float position, which shows nothing.
+    constexpr float kRounding = 0.01f;
+    const Rect screen = Rect::FromSize(Vec2(-kRounding), Screen::Size() + Vec2(2 * kRounding));
     EXPECT_EQ(open.Bubble.Intersection(screen), open.Bubble) << when << ": the bubble runs off the screen";
     for (int other = 0; other < kTips; ++other) {
         const Rect step = ScreenBounds(*Driver::Find(TipPath(other) + "/Icon"));
