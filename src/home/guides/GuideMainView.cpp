@@ -1,10 +1,15 @@
 #include "home/guides/GuideMainView.h"
 
 #include "app/util/Highlight.h"
+#include "app/views/AlertManager.h"
+#include "app/views/BaseView.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "framework/language/ZDLanguageManager.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -35,6 +40,14 @@ void SetExplainSize(ZDLocalizedText& label) {
     const bool isLong = Strings::Utf16Length(label.GetText()) > kLongText &&
                         ZDLanguageManager::CurrentGameLanguage() != ZDLanguageType::Thai;
     label.SetFontSize(isLong ? kLongTextFontSize : label.DesignFontSize());
+}
+
+/// The popups on show, from the bottom up.
+std::vector<Ref<GameObject>> Popups() {
+    const Ref<GameObject>& layer = AlertManager::Instance().AlertTransform();
+    std::vector<Ref<GameObject>> popups = layer ? layer->Children() : std::vector<Ref<GameObject>>();
+    std::erase_if(popups, [](const Ref<GameObject>& view) { return !view->IsActive() || !view->Get<BaseView>(); });
+    return popups;
 }
 
 }  // namespace
@@ -82,6 +95,7 @@ void GuideMainView::SetGuideNoBlack(std::string_view key, Vec2 position) {
 
 void GuideMainView::UpdateContent(std::string_view key, std::string_view file, std::string_view param) {
     if (!key.empty()) {
+        _stepKey = key;
         const std::string text = Strings::Format(ZDLocalizedString::Localized(key, file), param);
         const Ref<ZDLocalizedText> label = Child<ZDLocalizedText>("ExplainBg/titleguide");
         label->Init();
@@ -105,6 +119,7 @@ bool GuideMainView::SetGuideBtnWithOutFinger(const Ref<GameObject>& element) {
     const Canvas& sorted = own->SortsItself() ? *own : own->Root();
     SortApart(*element, sorted.SortingLayerName(), std::max(sorted.SortingOrder(), kOverlayOrder) + 1);
     _lifted.push_back(element);
+    _popupsUnder = Popups();
     return true;
 }
 
@@ -215,7 +230,88 @@ void GuideMainView::ShowSkipBtn(Action<> callback) {
     Child("SkipBtn")->SetActive(true);
 }
 
+void GuideMainView::SetGuide(std::string name, std::function<bool()> isRunning, std::function<bool()> isStepMoot) {
+    _guideName = std::move(name);
+    _isRunning = std::move(isRunning);
+    _isStepMoot = std::move(isStepMoot);
+}
+
+bool GuideMainView::IsShowingStep() const {
+    const auto isShown = [this](const char* part) {
+        const Ref<GameObject> node = Node().Find(part);
+        return node && node->IsActive();
+    };
+    const Ref<Image> shade = Get<Image>();
+    return Node().IsActive() &&
+           ((shade && shade->Alpha() > 0) || isShown("ExplainBg") || isShown("GuideArrow") || isShown("GuideFinger"));
+}
+
+std::string GuideMainView::WhyUnreachable(const GameObject& element) {
+    if (!element.IsActive()) {
+        return fmt::format("what it raises, {0}, is not on show", element.Path());
+    }
+    for (const GameObject* node = &element; node; node = node->Parent()) {
+        if (const Ref<BaseView> view = node->Get<BaseView>(); view && view->IsDismissing()) {
+            return fmt::format("what it raises, {0}, is in a view that has closed", element.Path());
+        }
+    }
+    if (element.GetRectTransform() &&
+        !Rect::FromSize({}, Screen::Size()).Contains(RectUtility::ScreenBounds(element).Center())) {
+        return fmt::format("what it raises, {0}, is off the screen", element.Path());
+    }
+    return {};
+}
+
+bool GuideMainView::IsUnderPopup() const {
+    const std::vector<Ref<GameObject>> popups = Popups();
+    return !popups.empty() && !Node().IsUnder(*popups.back()) &&
+           std::ranges::find(_popupsUnder, popups.back()) == _popupsUnder.end();
+}
+
+std::string GuideMainView::LostWay() const {
+    // A popup opened over the guide is the player's way on, and what it does to the screen below is its own.
+    if (!IsShowingStep() || (_isStepMoot && _isStepMoot()) || IsUnderPopup()) {
+        return {};
+    }
+    std::string why;
+    if (_isRunning && !_isRunning()) {
+        why = "it no longer runs";
+    }
+    for (auto element = _lifted.begin(); element != _lifted.end() && why.empty(); ++element) {
+        why = *element ? WhyUnreachable(**element) : "what it raises is gone";
+    }
+    if (why.empty()) {
+        return why;
+    }
+    const Ref<GameObject> bubble = Node().Find("ExplainBg");
+    const std::string step = bubble && bubble->IsActive() && !_stepKey.empty() ? _stepKey : "no text";
+    const std::string guide = _guideName.empty() ? fmt::format("the guide overlay {0}", Node().Path()) : _guideName;
+    return fmt::format("{0} at \"{1}\": {2}", guide, step, why);
+}
+
+bool GuideMainView::GuardWayOn() {
+    constexpr float kGraceSeconds = 1;
+    if (IsShowingStep() && _isStepMoot && _isStepMoot()) {
+        _mootSeconds += Time::RealDelta();
+        if (_mootSeconds > kGraceSeconds) {
+            Log::Info("{0} ends: its step was done elsewhere", _guideName.empty() ? "A guide overlay" : _guideName);
+            EndGuide();
+            return true;
+        }
+        return false;
+    }
+    _mootSeconds = 0;
+    if (!_wayOn.IsLost(LostWay())) {
+        return false;
+    }
+    EndGuide();
+    return true;
+}
+
 void GuideMainView::Update() {
+    if (GuardWayOn()) {
+        return;
+    }
     if (Input::PointerDown()) {
         RunOnce(_onTouch);
     } else if (Input::PointerUp()) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/tween/Tween.h"
 #include "framework/Prelude.h"
+#include "home/guides/widgets/WayOnGuard.h"
 
 namespace Game {
 
@@ -40,6 +43,14 @@ public:
     void SetTouchUpToNextStep(Action<> callback) { _onRelease = std::move(callback); }
     void ShowSkipBtn(Action<> callback);
 
+    /// Names the guide on show for the log, and says how its owner knows that the guide still runs and that its step
+    /// was done elsewhere, which ends the overlay as foreseen and quietly. Unnamed, the guide runs while it shows.
+    void SetGuide(std::string name, std::function<bool()> isRunning = {}, std::function<bool()> isStepMoot = {});
+
+    /// Why the step on show can no longer be answered (its guide no longer runs, or what it raises is gone, hidden,
+    /// off the screen or in a view that has closed); empty while it can, and while the overlay shows nothing.
+    std::string LostWay() const;
+
     /// Hides everything of the overlay's own. What is lifted stays so.
     void HideGuide();
     /// Ends a step: lowers what is lifted, and takes the pointers away.
@@ -57,6 +68,12 @@ private:
     void HidePointers();
     Routine ShowFinger(Ref<GameObject> element, bool mirrored);
     static Vec2 FingerTip(const GameObject& element, bool mirrored);
+    bool IsShowingStep() const;
+    /// Whether a popup has opened over the guide since it raised what it points at (one on top that holds no overlay).
+    bool IsUnderPopup() const;
+    static std::string WhyUnreachable(const GameObject& element);
+    /// Ends the overlay once its step has been done elsewhere or has had no way on for a moment. True when it ended.
+    bool GuardWayOn();
 
     std::vector<Ref<GameObject>> _lifted;
     std::vector<Ref<GameObject>> _arrowCopies;
@@ -65,6 +82,15 @@ private:
     Action<> _onTouch;
     Action<> _onRelease;
     Action<> _onSkip;
+    std::string _guideName;
+    /// The key of the text on show.
+    std::string _stepKey;
+    /// The popups that were on show when the overlay last raised a control.
+    std::vector<Ref<GameObject>> _popupsUnder;
+    std::function<bool()> _isRunning;
+    std::function<bool()> _isStepMoot;
+    float _mootSeconds = 0;
+    WayOnGuard _wayOn;
 };
 
 }  // namespace Game

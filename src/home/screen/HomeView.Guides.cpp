@@ -55,6 +55,7 @@ void HomeView::ShowEnterBuildGuide() {
     if (GuideMainData::HasGuide(GuideID::Buid) &&
         (Cache::IsNewPlayerHaveHelp() || DataManager::CurrentUser().CurrentLevelID() == 1)) {
         PointAt(Child("BottomNode/BuildBtn"), "Guide.Room_1_1", GuideMainView::kGuideText);
+        GuideOverlay().SetGuide(fmt::format("main guide {0}", ToInt(GuideID::Buid)));
         GuideOverlay().SetBtnBreathEffect(Child("BottomNode/BuildBtn"));
     }
 }
@@ -69,6 +70,7 @@ void HomeView::ShowEnterHelpBuildGuide() {
 
 void HomeView::ShowHelpBuildPointer() {
     PointAt(Child("BottomNode/HelpBuildBtn"), "HelpGuide.HelpFamily2", kHelpGuideText);
+    GuideOverlay().SetGuide("the help house's build pointer");
 }
 
 void HomeView::ShowFinishFirstHelpBuildGuide() {
@@ -86,6 +88,7 @@ void HomeView::ShowOldPlayerEnterHelpGuide() {
     DataManager::GetHelpData().SetGuideId(HelpGuideID::PlotOpen);
     DataManager::SaveUserData();
     PointAt(MainView::Instance()->GetTab(GameConstant::HelpViewIndex), "HelpGuide.HelpFamily1", kHelpGuideText);
+    GuideOverlay().SetGuide("the old player's pointer to the help house");
 }
 
 void HomeView::ShowMergeGuide() {
@@ -158,6 +161,7 @@ void HomeView::PointAtHotButton(HomeButtonType type, std::optional<float> arrowX
     const float dx = arrowX ? *arrowX - buttonX : (isOnRight ? -kArrowDistance : kArrowDistance);
     GuideOverlay().SetBlackBg();
     GuideOverlay().SetGuideBtnWithArrow(button, {dx, 0});
+    GuideOverlay().SetGuide(fmt::format("the introduction of home button {0}", ToInt(type)));
 }
 
 Ref<GameObject> HomeView::GetGuideButton(GuideButtonID id) const {

@@ -1,7 +1,6 @@
 #include "home/guides/widgets/GuideLayer.h"
 
 #include "app/util/Cache.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "home/guides/widgets/GuideArrow.h"
@@ -16,19 +15,9 @@ constexpr float kShadowOpacity = 0.7f;
 }
 
 bool GuideLayer::GuardWayOn() {
-    // Long enough for an item to land, a button to come on show or a view to open after the step has.
-    constexpr float kGraceSeconds = 1;
-    const std::string why = LostWay();
-    if (why.empty()) {
-        _lostSeconds = 0;
+    if (!_wayOn.IsLost(LostWay())) {
         return false;
     }
-    _lostSeconds += Time::RealDelta();
-    if (_lostSeconds <= kGraceSeconds) {
-        return false;
-    }
-    _lostSeconds = 0;
-    Log::Error("{0}: {1}", kNoWayOn, why);
     EndGuide();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "framework/widgets/input/ZDTouchHandler.h"
+#include "home/guides/widgets/WayOnGuard.h"
 
 namespace Zendal3D {
 class ZDImage;
@@ -20,7 +21,7 @@ class SkipButton;
 class GuideLayer : public ZDTouchHandler {
 public:
     /// How the game's log begins the error of a guide ended by `GuardWayOn`. The playtests fail on it.
-    static constexpr std::string_view kNoWayOn = "A guide was ended with no way on";
+    static constexpr std::string_view kNoWayOn = WayOnGuard::kNoWayOn;
 
     Event<const ZDTouchPtr&> OnDidTouchBegan;
     Event<const ZDTouchPtr&> OnDidTouchMoved;
@@ -84,8 +85,7 @@ private:
     void FadeShadow(float from, float to, bool animated);
 
     SpritePtr _roundedSquare;
-    /// How long the step on show has had no way on.
-    float _lostSeconds = 0;
+    WayOnGuard _wayOn;
     std::vector<Ref<GameObject>> _masks;
     Tween _shadowFade;
 };
