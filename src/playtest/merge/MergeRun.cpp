@@ -29,6 +29,10 @@ void MergeRun::Play(const Options& options) const {
     for (int level = 2; level <= ToLevel; ++level) {
         try {
             bot.PlayUntil([level] { return MergeData::Current().MergeLevel >= level && MergeBot::IsAtBoard(); });
+            // A guide ended by its guard, as every other error the game logs, is a fault of the game.
+            if (const std::vector<std::string> errors = driver.TakeErrors(); !errors.empty()) {
+                throw std::runtime_error("the game has logged: " + Strings::Join(errors, "; "));
+            }
         } catch (const std::runtime_error&) {
             picture("failure");
             throw;
