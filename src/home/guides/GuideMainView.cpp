@@ -230,7 +230,7 @@ void GuideMainView::ShowSkipBtn(Action<> callback) {
     Child("SkipBtn")->SetActive(true);
 }
 
-void GuideMainView::SetGuide(std::string name, std::function<bool()> isRunning, std::function<bool()> isStepMoot) {
+void GuideMainView::SetGuide(std::string name, Callback<bool()> isRunning, Callback<bool()> isStepMoot) {
     _guideName = std::move(name);
     _isRunning = std::move(isRunning);
     _isStepMoot = std::move(isStepMoot);

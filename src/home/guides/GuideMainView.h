@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/tween/Tween.h"
 #include "framework/Prelude.h"
 #include "home/guides/widgets/WayOnGuard.h"
@@ -45,7 +43,7 @@ public:
 
     /// Names the guide on show for the log, and says how its owner knows that the guide still runs and that its step
     /// was done elsewhere, which ends the overlay as foreseen and quietly. Unnamed, the guide runs while it shows.
-    void SetGuide(std::string name, std::function<bool()> isRunning = {}, std::function<bool()> isStepMoot = {});
+    void SetGuide(std::string name, Callback<bool()> isRunning = {}, Callback<bool()> isStepMoot = {});
 
     /// Why the step on show can no longer be answered (its guide no longer runs, or what it raises is gone, hidden,
     /// off the screen or in a view that has closed); empty while it can, and while the overlay shows nothing.
@@ -87,8 +85,8 @@ private:
     std::string _stepKey;
     /// The popups that were on show when the overlay last raised a control.
     std::vector<Ref<GameObject>> _popupsUnder;
-    std::function<bool()> _isRunning;
-    std::function<bool()> _isStepMoot;
+    Callback<bool()> _isRunning;
+    Callback<bool()> _isStepMoot;
     float _mootSeconds = 0;
     WayOnGuard _wayOn;
 };

@@ -113,7 +113,7 @@ TEST_F(GuideOverlay, StaysWhileItHasAWayOnAndEndsQuietlyWhenItsStepIsMoot) {
     bool isMoot = false;
     const Ref<GameObject> target = Control(EffectMgr::GetTopTransform());
     const Ref<GuideMainView> overlay = PointAt(target);
-    overlay->SetGuide("the test guide", [] { return true; }, [&isMoot] { return isMoot; });
+    overlay->SetGuide("the test guide", [] { return true; }, Bind(overlay.Get(), [&isMoot] { return isMoot; }));
     _game.Wait(5);
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(GuideMainData::Instance().IsHaveGuide);
