@@ -270,20 +270,48 @@ TEST_P(FinishedRoom, GivesItsHoldBackWhenItGoes) {
 INSTANTIATE_TEST_SUITE_P(Houses, FinishedRoom, testing::Values(House{Help}, House{Main}),
                          testing::PrintToStringParamName());
 
+/// Plays into a room of `house` until its home entry's queue has been, then builds all its tasks, plays its last plot
+/// and claims its gift, so that the next room is due. The room is finished after the queue has been, or it would have
+/// offered the next already.
+void FinishAfterTheEntry(Driver& game, StoryBuildingType house, int roomId) {
+    Playtest::Progress::SkipTo(5);
+    Playtest::Progress::EnterRoom(house, roomId, 0);
+    game.UntilScene(SceneType::Room);
+    game.Wait(5);
+    Playtest::Progress::EnterRoom(house, roomId, DataManager::GetCurRoom().TaskCount());
+    DataManager::GetCurRoom().FinishLastPlot();
+    DataManager::GetCurRoom().ClaimReward();
+}
+
+/// Counts how often a bus event is posted while it lives.
+struct Hearing : Trackable {
+    explicit Hearing(std::string_view event) {
+        ZDEventCenter::Instance().AddListener(event, Bind(this, [this] { ++Count; }));
+    }
+    Hearing(const Hearing&) = delete;
+    Hearing& operator=(const Hearing&) = delete;
+    ~Hearing() { ZDEventCenter::Instance().RemoveListeners(*this); }
+
+    int Count = 0;
+};
+
+/// Taps through the plot on show until it has gone.
+void SkipThePlot(Driver& game) {
+    while (Driver::Find("PlotView")) {
+        if (Driver::Find("PlotView/SkipBtn")) {
+            game.Tap("PlotView/SkipBtn");
+        }
+        game.Wait(1);
+    }
+}
+
 // The rescue of the next help room is offered after a longer breath when a page change's queue is the one there is;
 // the chrome then takes half a second to go.
 TEST(Houses, TheNextRescueWaitsLongerAfterAPageChange) {
     for (const bool isPageQueue : {false, true}) {
         SCOPED_TRACE(isPageQueue ? "page change" : "home entry");
         Driver game;
-        Playtest::Progress::SkipTo(5);
-        Playtest::Progress::EnterRoom(Help, 2, 0);
-        game.UntilScene(SceneType::Room);
-        game.Wait(5);
-        // The room is finished after the home entry's queue has been, or it would have offered the next already.
-        Playtest::Progress::EnterRoom(Help, 2, DataManager::GetCurRoom().TaskCount());
-        DataManager::GetCurRoom().FinishLastPlot();
-        DataManager::GetCurRoom().ClaimReward();
+        FinishAfterTheEntry(game, Help, 2);
         // The offer is a task of both queues; the home entry's queue stays on after it has run.
         ControllerManager::ClearMainTask();
         if (isPageQueue) {
@@ -305,13 +333,7 @@ TEST(Houses, TheOfferOfTheNextRoomIsOneTaskUntilItsFirstPlotHasPlayed) {
     for (const auto& [house, roomId] : {std::pair{Help, 1}, std::pair{Help, 2}, std::pair{Main, 2}}) {
         SCOPED_TRACE(fmt::format("{} {}", house == Help ? "rescue" : "room", roomId));
         Driver game;
-        Playtest::Progress::SkipTo(5);
-        Playtest::Progress::EnterRoom(house, roomId, 0);
-        game.UntilScene(SceneType::Room);
-        game.Wait(5);
-        Playtest::Progress::EnterRoom(house, roomId, DataManager::GetCurRoom().TaskCount());
-        DataManager::GetCurRoom().FinishLastPlot();
-        DataManager::GetCurRoom().ClaimReward();
+        FinishAfterTheEntry(game, house, roomId);
         ControllerManager::ClearMainTask();
         ControllerManager::InitMainTask();
         ControllerManager::RunMainTask();
@@ -322,12 +344,7 @@ TEST(Houses, TheOfferOfTheNextRoomIsOneTaskUntilItsFirstPlotHasPlayed) {
         game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
         EXPECT_EQ(queue->GetCurrentTaskType(),
                   house == Help ? EMainTaskType::UnlockNewHelpRoom : EMainTaskType::UnlockNewRoom);
-        while (Driver::Find("PlotView")) {
-            if (Driver::Find("PlotView/SkipBtn")) {
-                game.Tap("PlotView/SkipBtn");
-            }
-            game.Wait(1);
-        }
+        SkipThePlot(game);
         game.Wait(5);
         EXPECT_EQ(queue->GetCurrentTaskType(), EMainTaskType::None);
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
@@ -340,34 +357,23 @@ TEST(Houses, TheRescueIsSetOffForAtTheTapThatTakesItUp) {
     // The rescue after it is far off.
     constexpr int kJourneyFrom = 4;
     Driver game;
-    Playtest::Progress::SkipTo(5);
-    Playtest::Progress::EnterRoom(Help, kJourneyFrom, 0);
-    game.UntilScene(SceneType::Room);
-    game.Wait(5);
-    Playtest::Progress::EnterRoom(Help, kJourneyFrom, DataManager::GetCurRoom().TaskCount());
-    DataManager::GetCurRoom().FinishLastPlot();
-    DataManager::GetCurRoom().ClaimReward();
-    struct Listener : Trackable {
-        int Heard = 0;
-    } listener;
-    int& heard = listener.Heard;
-    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextHelpRoom, Bind(&listener, [&heard] { ++heard; }));
+    FinishAfterTheEntry(game, Help, kJourneyFrom);
+    Hearing heard(DataConstant::EnterNextHelpRoom);
     HouseFlow::JudgeShowUnlockView(Help, [] {});
     game.UntilView("HelpUnlockNewRoomView");
     game.Wait(1);
-    ASSERT_EQ(heard, 0);
+    ASSERT_EQ(heard.Count, 0);
     game.Tap("Container/PlayBtn");
     game.Step();
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard.Count, 1);
     EXPECT_FALSE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "touch is held";
     EXPECT_TRUE(Driver::Find("HelpUnlockView")) << "the offer is still closing";
     EXPECT_TRUE(Driver::Find("Open_5")) << "the journey";
     Driver::Find("HelpUnlockView")->Get<UnlockNewRoomView>()->OnCloseClicked();
     game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard.Count, 1);
     EXPECT_TRUE(EventSystemHelper::Instance()->IsEventSystemEnable()) << "touch is back for the plot";
     EXPECT_EQ(DataManager::GetCurRoom().RoomID, kJourneyFrom + 1);
-    ZDEventCenter::Instance().RemoveListeners(listener);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
@@ -377,28 +383,18 @@ TEST(Houses, TheRescueIsSetOffForAtTheTapThatTakesItUp) {
 TEST(Houses, TheNextRoomIsSetOffForAtTheTapThatTakesItUp) {
     constexpr int kFrom = 2;
     Driver game;
-    Playtest::Progress::SkipTo(5);
-    Playtest::Progress::EnterRoom(Main, kFrom, 0);
-    game.UntilScene(SceneType::Room);
-    game.Wait(5);
-    Playtest::Progress::EnterRoom(Main, kFrom, DataManager::GetCurRoom().TaskCount());
-    DataManager::GetCurRoom().FinishLastPlot();
-    DataManager::GetCurRoom().ClaimReward();
-    struct Listener : Trackable {
-        int Heard = 0;
-    } listener;
-    int& heard = listener.Heard;
-    ZDEventCenter::Instance().AddListener(DataConstant::EnterNextRoom, Bind(&listener, [&heard] { ++heard; }));
+    FinishAfterTheEntry(game, Main, kFrom);
+    Hearing heard(DataConstant::EnterNextRoom);
     bool isOver = false;
-    HouseFlow::JudgeShowUnlockView(Main, Bind(&listener, [&isOver] { isOver = true; }));
+    HouseFlow::JudgeShowUnlockView(Main, Bind(&heard, [&isOver] { isOver = true; }));
     game.UntilView("UnlockNewRoomView");
     game.Wait(1);
-    ASSERT_EQ(heard, 0);
+    ASSERT_EQ(heard.Count, 0);
     const std::optional<Vec2> play = Playtest::Inspector::TapPoint(*Driver::Find("UnlockView/Container/PlayBtn"));
     ASSERT_TRUE(play);
     game.Tap(*play);
     game.Step();
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard.Count, 1);
     EXPECT_TRUE(IsLocked()) << "touch is held";
     EXPECT_TRUE(Driver::Find("UnlockView")) << "the offer is still closing";
     EXPECT_TRUE(Driver::Find("FX_UI_Sparks_Start")) << "the sparks";
@@ -412,19 +408,13 @@ TEST(Houses, TheNextRoomIsSetOffForAtTheTapThatTakesItUp) {
     EXPECT_FALSE(Driver::Find("PlotView"));
     game.Until("the first plot", [] { return Driver::Find("PlotView") != nullptr; });
     EXPECT_NEAR(game.SecondsPlayed() - sparksGone, 0.1, 0.05);
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard.Count, 1);
     EXPECT_EQ(DataManager::GetCurRoom().RoomID, kFrom + 1);
-    while (Driver::Find("PlotView")) {
-        if (Driver::Find("PlotView/SkipBtn")) {
-            game.Tap("PlotView/SkipBtn");
-        }
-        game.Wait(1);
-    }
+    SkipThePlot(game);
     game.Wait(2);
     EXPECT_TRUE(isOver);
     EXPECT_FALSE(IsLocked()) << "the player is free";
     EXPECT_FALSE(HomePage::Instance()->IsInMoveOut()) << "the home screen came back";
-    ZDEventCenter::Instance().RemoveListeners(listener);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
@@ -432,13 +422,7 @@ TEST(Houses, TheNextRoomIsSetOffForAtTheTapThatTakesItUp) {
 // next room is offered, and touch comes back 0.2 s after the offer.
 TEST(Houses, TheNextRoomIsOfferedAfterABreathOnceTheGiftHasGone) {
     Driver game;
-    Playtest::Progress::SkipTo(5);
-    Playtest::Progress::EnterRoom(Main, 2, 0);
-    game.UntilScene(SceneType::Room);
-    game.Wait(5);
-    Playtest::Progress::EnterRoom(Main, 2, DataManager::GetCurRoom().TaskCount());
-    DataManager::GetCurRoom().FinishLastPlot();
-    DataManager::GetCurRoom().ClaimReward();
+    FinishAfterTheEntry(game, Main, 2);
     const double start = game.SecondsPlayed();
     HouseFlow::ShowAreaCompleteView();
     EXPECT_TRUE(IsLocked());
