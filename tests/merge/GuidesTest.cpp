@@ -25,6 +25,7 @@
 #include "playtest/Inspector.h"
 #include "playtest/merge/MergeBot.h"
 #include "playtest/soak/Monkey.h"
+#include "support/DetourSteps.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -241,7 +242,6 @@ class MergeGuideDetour : public MergeGuideSweep,
 TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
     const auto [index, detour] = GetParam();
     const Case each = Cases()[index];
-    constexpr size_t kMostBeside = 16;
     int tried = 0;
     bool isFirstRun = true;
     // A run for each step and input: whether the guide reached that step, and whether there is another control
@@ -299,15 +299,7 @@ TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
         }
         return std::pair{isReached, hasMore};
     };
-    for (int step = 0; step < Playtest::kMostGuideSteps; ++step) {
-        auto [isReached, hasMore] = tryAt(step, 0);
-        if (!isReached) {
-            break;
-        }
-        for (size_t which = 1; hasMore && which < kMostBeside; ++which) {
-            hasMore = tryAt(step, which).second;
-        }
-    }
+    Playtest::TryEachDetourStep(tryAt);
     RecordProperty("detours", tried);
     if (tried == 0) {
         GTEST_SKIP() << "no step of the guide lets the input through";

@@ -11,14 +11,13 @@
 #include "playtest/GuideDetours.h"
 #include "playtest/events/EventGuideCases.h"
 #include "playtest/merge/MergePlayer.h"
+#include "support/DetourSteps.h"
 
 namespace Playtest {
 namespace {
 
 /// Backs that a player gives a view and what it leads to before counting as held in.
 constexpr int kMostBacks = 6;
-/// The controls beside what a step asks for that are tried at each step, at the most.
-constexpr size_t kMostBeside = 16;
 
 std::vector<GuideCase> Guides() {
     std::vector<GuideCase> guides = {
@@ -166,15 +165,7 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
         }
         return std::pair{isReached, hasMore};
     };
-    for (int step = 0; step < kMostGuideSteps; ++step) {
-        auto [isReached, hasMore] = tryAt(step, 0);
-        if (!isReached) {
-            break;
-        }
-        for (size_t which = 1; hasMore && which < kMostBeside; ++which) {
-            hasMore = tryAt(step, which).second;
-        }
-    }
+    TryEachDetourStep(tryAt);
     RecordProperty("detours", tried);
     if (tried == 0) {
         GTEST_SKIP() << "no step of the guide lets the input through";
