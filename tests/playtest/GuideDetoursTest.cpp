@@ -150,8 +150,15 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
                             AnswerGuidesThrough(game);
                         }
                         guide.Reopen(game);
-                        AnswerOnAfterDetour(game, view);
-                        ExpectFree(game, view);
+                        // The event opens again, in the view that the game picks for a player who comes back (the
+                        // level's first start view rather than the one the gallery opened).
+                        const std::string reopened = TopPopupUnderGuide();
+                        if (reopened.empty()) {
+                            throw std::runtime_error("the event does not open again: no view is up, " + view +
+                                                     " was before the restart");
+                        }
+                        AnswerOnAfterDetour(game, reopened);
+                        ExpectFree(game, reopened);
                     }
                 } else {
                     ExpectFree(game, view);

@@ -4,7 +4,11 @@
 
 #include <sstream>
 
+#include "events/collect/CollectData.h"
+#include "events/collect/CollectHelper.h"
+#include "home/screen/HomeView.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "playtest/Inspector.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
 
@@ -40,6 +44,59 @@ std::function<void(Driver&)> Exhibited(std::string name) {
     };
 }
 
+/// How long the home screen takes to settle after the popups of a start have been closed.
+constexpr float kHomeSettleSeconds = 2;
+/// How long an event's view takes to open and play in.
+constexpr float kOpenSeconds = 3;
+
+/// A tap on the home screen's button of the event, which `type` gives once the game runs again.
+std::function<void(Driver&)> ByHomeButton(std::function<Game::HomeButtonType()> type) {
+    return [type = std::move(type)](Driver& driver) {
+        driver.Wait(kHomeSettleSeconds);
+        const Ref<Game::HomeView> home = Game::HomeView::Instance();
+        const Ref<GameObject> button = home ? home->GetHotButtonTF(type()) : nullptr;
+        const std::optional<Vec2> point = button ? Inspector::TapPoint(*button) : std::nullopt;
+        if (!point) {
+            throw std::runtime_error(button
+                                         ? "the event's button can not be tapped: " + Inspector::WhyUntappable(*button)
+                                         : std::string("the home screen shows no button of the event"));
+        }
+        driver.Tap(*point);
+        driver.Wait(kOpenSeconds);
+    };
+}
+
+std::function<void(Driver&)> ByHomeButton(Game::HomeButtonType type) {
+    return ByHomeButton([type] { return type; });
+}
+
+/// How a player opens the event of a gallery picture's guide again after the game was started again: by its button
+/// on the home screen, its item on the board's order bar, or the level's start view; nothing for one not listed.
+std::function<void(Driver&)> ReopenOf(const std::string& exhibit) {
+    using Game::HomeButtonType;
+    const std::pair<std::string_view, std::function<void(Driver&)>> reopens[] = {
+        {"PassMainView_Guide", ByHomeButton(HomeButtonType::Pass)},
+        {"CardMainView_", ByHomeButton(HomeButtonType::Card)},
+        {"DungeonQuestView_Guide", ByHomeButton(HomeButtonType::DungeonQuest)},
+        {"MergePassMainView_Guide", ByHomeButton(HomeButtonType::MergePass)},
+        {"WeeklyMission2View_Guide", ByHomeButton(HomeButtonType::WeeklyMission2)},
+        {"CollectMainView_Guide", ByHomeButton([] {
+             const Game::CollectData& collect = Game::CollectData::Current();
+             return collect.CollectActivityList.empty()
+                        ? HomeButtonType::None
+                        : Game::CollectHelper::GetButtonType(collect.CollectActivityList.front().collectType);
+         })},
+        {"AirDropMainView_Guide", Scripted("merge enter\nuntil scene Merge\nwait 3\ntap TopAirDropItem\nwait 3\n")},
+        {"LevelView_SuperLightBallGuide", Scripted("wait 2\ntap HomeView/LevelBtn\nwait 3\n")},
+    };
+    for (const auto& [name, reopen] : reopens) {
+        if (exhibit.starts_with(name)) {
+            return reopen;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::function<void(Driver&)> Scripted(std::string lines) {
@@ -69,6 +126,7 @@ std::vector<GuideCase> EventGuideCases() {
             for (const Vec2i& screen : {Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1536, 2048}}) {
                 cases.push_back({fmt::format("{}_{}x{}", exhibit.Name, screen.x, screen.y), Exhibited(exhibit.Name),
                                  screen, !isPassGuide});
+                cases.back().Reopen = ReopenOf(exhibit.Name);
             }
             // The event's time runs out under the guide: a month passes between two of its steps.
             cases.push_back({exhibit.Name + "_EndingMidGuide",
@@ -116,19 +174,22 @@ std::vector<GuideCase> EventGuideCases() {
                                                "until scene Merge\nuntil view DessertOpenView\nwait 1\n"
                                                "tap DessertOpenView/Container/OpenBtn\nuntil view DessertMainView\n"
                                                "until node MergeGuideLayer\n")});
-    // The dig's and the duel's views open of themselves as the player comes back to the board.
-    const std::function<void(Driver&)> backOnBoard = Scripted("merge enter\nuntil scene Merge\nwait 3\n");
-    cases.back().Reopen = backOnBoard;
+    // After a restart the dig's and the duel's views no longer open of themselves on the board: the player opens them
+    // by their items on the order bar.
+    const auto byOrderBar = [](const std::string& item) {
+        return Scripted(fmt::format("merge enter\nuntil scene Merge\nwait 3\ntap {}\nwait 3\n", item));
+    };
+    cases.back().Reopen = byOrderBar("TopMergeDessertItem");
     // Friday 2026-01-09 10:00 UTC, inside the duel's window.
     const std::string duel = "clock +165600\nskip to 60\nmerge level 9\n" + seenElsewhere +
                              "event duel fresh 1\nrestart\nuntil scene Room\nmerge enter\nuntil scene Merge\n"
                              "until view HamburgerStartView\nuntil node MergeGuideLayer\n";
     cases.push_back({"DuelStart", Scripted(duel)});
-    cases.back().Reopen = backOnBoard;
+    cases.back().Reopen = byOrderBar("TopHamburgerItem");
     // The start view's two steps answered one by one: `guide through` would go on into the main view's guide.
     cases.push_back({"DuelMain", Scripted(duel + "guide answer\nguide answer\nuntil view HamburgerMainView\n"
                                                  "until node MergeGuideLayer\n")});
-    cases.back().Reopen = backOnBoard;
+    cases.back().Reopen = byOrderBar("TopHamburgerItem");
     cases.push_back({"MissionsFirstWeek", Scripted("skip to 85\nevent pass seen 1\nevent album round 1\nrestart\n"
                                                    "until scene Room\nwait 2\ntap WeeklyMission1Button\n"
                                                    "until view WeeklyMission1View\nwait 1\n")});
