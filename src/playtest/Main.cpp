@@ -216,6 +216,13 @@ Job DeclareReadSweep(CLI::App& command) {
         ->required();
     command.add_option("--deed", run->Deeds, "build, claim or win; all three when none is given")
         ->check(CLI::IsMember({"build", "claim", "win"}));
+    command
+        .add_option(
+            "--calls", run->Calls,
+            "The calls to fail, of read, open, rename and sync; renames and syncs fail in the deed's session too")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"read", "open", "rename", "sync"}))
+        ->capture_default_str();
     command.add_option("--every", run->Every, "Fails only every so many calls, from the first")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -343,7 +350,8 @@ constexpr Subcommand kSubcommands[] = {
     {"kills", "Kills the journey at random moments, and checks what each restart finds", DeclareKills},
     {"damage", "Damages each record of saves, one at a time, and checks that each start reads its backup",
      DeclareDamage},
-    {"read-faults", "Fails each read and open at the start after three deeds, once, and checks that nothing is lost",
+    {"read-faults",
+     "Fails each read and open (or rename and sync) after three deeds, once, and checks that nothing is lost",
      DeclareReadSweep},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},

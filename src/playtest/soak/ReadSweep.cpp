@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/scenes/SceneType.h"
@@ -83,6 +86,35 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
+/// The kinds of call that the sweep can fail. Reads and opens are failed at the start after a deed, where the records
+/// are read; renames and syncs in the deed's own session as well, where its saves go in: the disk's hooks count those
+/// to the end of the session, its quit included.
+struct CallKind {
+    Call Kind;
+    const char* Name;
+    bool IsFailedInPlay;
+};
+constexpr CallKind kCallKinds[] = {
+    {Call::Read, "read", false},
+    {Call::Open, "open", false},
+    {Call::Rename, "rename", true},
+    {Call::Sync, "sync", true},
+};
+
+/// One call that fails once, the Nth of its kind; none when unset.
+using Failing = std::optional<std::pair<Call, int>>;
+
+int CountOf(const std::map<Call, int>& calls, Call call) {
+    const auto count = calls.find(call);
+    return count != calls.end() ? count->second : 0;
+}
+
+/// A fault that fails nothing where none is asked for: the disk then makes each run's copies of the same calls that can
+/// fail, so that the calls of a run without a fault are counted as those of the runs with one.
+void Prepare(Host::FaultyDisk& disk, const Failing& failing) {
+    disk.CallFaults[failing ? failing->first : Call::Read] = {failing ? failing->second : 0, false};
+}
+
 /// What one start found: its holdings once the home screen has settled, the errors it logged, and the calls of the
 /// disk up to then, by kind.
 struct Start {
@@ -92,13 +124,9 @@ struct Start {
     std::map<Call, int> Failed;
 };
 
-Start StartOn(Options options, const fs::path& folder, std::optional<std::pair<Call, int>> failing) {
+Start StartOn(Options options, const fs::path& folder, const Failing& failing) {
     options.DataDirectory = folder.string();
-    // A fault that fails nothing where none is asked for: the disk then makes each start's copies of the same calls
-    // that can fail, so that the calls of the start without a fault are counted as those of the starts with one.
-    options.PrepareDisk = [failing](Host::FaultyDisk& disk) {
-        disk.CallFaults[failing ? failing->first : Call::Read] = {failing ? failing->second : 0, false};
-    };
+    options.PrepareDisk = [failing](Host::FaultyDisk& disk) { Prepare(disk, failing); };
     Start start;
     try {
         Driver driver(options);
@@ -114,6 +142,54 @@ Start StartOn(Options options, const fs::path& folder, std::optional<std::pair<C
         start.Errors.emplace_back(error.what());
     }
     return start;
+}
+
+/// What one session of a deed did: as a start, the holdings at its end when it was quit, its errors, and the renames
+/// and syncs it made up to its end; the calls made before the deed began, and the journals of the deed that went in.
+struct Session {
+    Start Played;
+    std::map<Call, int> Before;
+    int Journals = 0;
+};
+
+/// Plays a deed from the home screen on `folder`, and quits as a player does; or, with `killedAtJournal`, kills the
+/// game once that journal of the deed went in, after which the disk takes nothing more.
+Session PlayDeed(Options options, const fs::path& folder, const std::string& played, const std::string& deed,
+                 std::optional<int> killedAtJournal, const Failing& failing) {
+    options.DataDirectory = folder.string();
+    options.PrepareDisk = [failing](Host::FaultyDisk& disk) { Prepare(disk, failing); };
+    Session session;
+    try {
+        Driver driver(options);
+        const std::string journal = driver.DataDirectory() + "/" + Host::SaveJournal::kFileName;
+        Host::FaultyDisk& disk = driver.GetHost().Faults;
+        std::map<Call, int>& made = session.Played.Calls;
+        int journals = 0;
+        disk.BeforeRename = [&, journal](const std::string&, const std::string& to) {
+            made[Call::Rename] = disk.Calls[Call::Rename] + 1;
+            if (to == journal && ++journals == killedAtJournal) {
+                disk.CallFaults[Call::Open] = {disk.Calls[Call::Open] + 1, true};
+            }
+        };
+        disk.BeforeSync = [&] { made[Call::Sync] = disk.Calls[Call::Sync] + 1; };
+        std::istringstream start("until scene Room\nwait 2\n");
+        RunLines(driver, start, played, {});
+        session.Before = disk.Calls;
+        std::istringstream steps(deed);
+        RunLines(driver, steps, played, {});
+        // The holdings read records that no start has read yet, and save them: those journals are not the deed's.
+        session.Journals = journals;
+        if (killedAtJournal) {
+            driver.Kill();
+        } else {
+            session.Played.Holdings = Holdings::Take().ToText(0);
+            driver.Quit();
+        }
+        session.Played.Errors = driver.TakeErrors();
+    } catch (const std::exception& error) {
+        session.Played.Errors.emplace_back(error.what());
+    }
+    return session;
 }
 
 std::string ReadText(const fs::path& path) {
@@ -169,28 +245,15 @@ void ReadSweepRun::Play(const Options& options) const {
             const std::string played = isKilled ? deed + ", killed with its journal in" : deed;
             const fs::path after = fs::path(scratch.Path()) / "after";
             CopyFolder(base, after);
-            {
-                Options onAfter = onSave;
-                onAfter.DataDirectory = after.string();
-                Driver driver(onAfter);
-                const std::string journal = driver.DataDirectory() + "/" + Host::SaveJournal::kFileName;
-                Host::FaultyDisk& disk = driver.GetHost().Faults;
-                int renamed = 0;
-                disk.BeforeRename = [&, journal](const std::string&, const std::string& to) {
-                    if (to == journal && ++renamed == journals && isKilled) {
-                        disk.CallFaults[Call::Open] = {disk.Calls[Call::Open] + 1, true};
-                    }
-                };
-                std::istringstream steps("until scene Room\nwait 2\n" + lines->second);
-                RunLines(driver, steps, played, {});
-                if (isKilled) {
-                    driver.Kill();
-                } else {
-                    journals = renamed;
-                    driver.Quit();
-                }
+            const Session session = PlayDeed(onSave, after, played, lines->second,
+                                             isKilled ? std::optional<int>(journals) : std::nullopt, std::nullopt);
+            if (!session.Played.Errors.empty()) {
+                fault(played, "none", Strings::Join(session.Played.Errors, "; "));
+                continue;
             }
-            if (isKilled && (journals == 0 || !fs::exists(after / Host::SaveJournal::kFileName))) {
+            if (!isKilled) {
+                journals = session.Journals;
+            } else if (journals == 0 || !fs::exists(after / Host::SaveJournal::kFileName)) {
                 fault(played, "none", "no journal was left by the kill");
                 continue;
             }
@@ -208,21 +271,52 @@ void ReadSweepRun::Play(const Options& options) const {
             if (changed[played].empty()) {
                 fault(played, "none", "the deed changed nothing that the holdings tell");
             }
-            for (const auto& [call, name] : {std::pair(Call::Read, "read"), std::pair(Call::Open, "open")}) {
-                const int count = whole.Calls.contains(call) ? whole.Calls.at(call) : 0;
-                for (int nth = 1; nth <= count; nth += std::max(1, Every)) {
-                    const std::string failed = fmt::format("{} {} of {}", name, nth, count);
-                    CopyFolder(after, folder);
-                    const Start faulty = StartOn(onSave, folder, std::pair(call, nth));
-                    const Start next = StartOn(onSave, folder, std::nullopt);
-                    starts += 2;
-                    ++failedCalls[name];
-                    if (!faulty.Errors.empty() || !next.Errors.empty()) {
-                        fault(played, failed, Strings::Join(faulty.Errors, "; ") + Strings::Join(next.Errors, "; "));
-                    } else if (faulty.Holdings != whole.Holdings) {
-                        fault(played, failed, "in play: " + Differences(whole.Holdings, faulty.Holdings));
-                    } else if (next.Holdings != whole.Holdings) {
-                        fault(played, failed, "at the start after: " + Differences(whole.Holdings, next.Holdings));
+            for (const CallKind& kind : kCallKinds) {
+                if (std::ranges::find(Calls, kind.Name) == Calls.end()) {
+                    continue;
+                }
+                // Where the call fails: the calls of its kind there, a run that fails one of them and then plays on,
+                // and what that run must hold in play. At the start after the deed, the holdings of the start
+                // without a fault; in the deed's own session, the holdings of the session without one, which is quit
+                // as a player does and started again.
+                struct Phase {
+                    std::string Where;
+                    int First = 1;
+                    int Last = 0;
+                    std::string Holdings;
+                    std::function<Start(const Failing&)> Run;
+                };
+                std::vector<Phase> phases = {
+                    {"", 1, CountOf(whole.Calls, kind.Kind), whole.Holdings, [&](const Failing& failing) {
+                         CopyFolder(after, folder);
+                         return StartOn(onSave, folder, failing);
+                     }}};
+                if (kind.IsFailedInPlay && !isKilled) {
+                    phases.push_back(
+                        {" in play", CountOf(session.Before, kind.Kind) + 1, CountOf(session.Played.Calls, kind.Kind),
+                         session.Played.Holdings, [&](const Failing& failing) {
+                             CopyFolder(base, folder);
+                             return PlayDeed(onSave, folder, played, lines->second, std::nullopt, failing).Played;
+                         }});
+                }
+                for (const Phase& phase : phases) {
+                    for (int nth = phase.First; nth <= phase.Last; nth += std::max(1, Every)) {
+                        const std::string failed =
+                            fmt::format("{}{} {} of {}", kind.Name, phase.Where, nth, phase.Last);
+                        const Start faulty = phase.Run(std::pair(kind.Kind, nth));
+                        const Start next = StartOn(onSave, folder, std::nullopt);
+                        starts += 2;
+                        ++failedCalls[Strings::Replace(fmt::format("{}s_failed{}", kind.Name, phase.Where), " ", "_")];
+                        if (!faulty.Errors.empty() || !next.Errors.empty()) {
+                            fault(played, failed,
+                                  Strings::Join(faulty.Errors, "; ") + Strings::Join(next.Errors, "; "));
+                        } else if (CountOf(faulty.Calls, kind.Kind) < nth) {
+                            fault(played, failed, "the call was never made");
+                        } else if (faulty.Holdings != phase.Holdings) {
+                            fault(played, failed, "in play: " + Differences(phase.Holdings, faulty.Holdings));
+                        } else if (next.Holdings != whole.Holdings) {
+                            fault(played, failed, "at the start after: " + Differences(whole.Holdings, next.Holdings));
+                        }
                     }
                 }
             }
@@ -233,8 +327,9 @@ void ReadSweepRun::Play(const Options& options) const {
     for (const auto& [deed, differences] : changed) {
         line.Set(deed + " changed", differences);
     }
-    line.Set("reads_failed", failedCalls["read"]);
-    line.Set("opens_failed", failedCalls["open"]);
+    for (const auto& [call, count] : failedCalls) {
+        line.Set(call, count);
+    }
     line.Set("starts", starts);
     line.Set("seconds",
              static_cast<int64_t>(
