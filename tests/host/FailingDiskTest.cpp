@@ -75,16 +75,18 @@ Outcome SaveOnAFailingDisk(const std::function<void(FaultyDisk&)>& fail, bool is
         restarted.Replace(data + "/" + kNames[1], Save('n')[1]);
         restarted.Replace(data + "/" + kNames[0], Save('n')[0]);
         restarted.Replace(data + "/" + kNames[2], Save('n')[2]);
-        restarted.Commit(true);
+        // A call that fails once fails the first commit of this run too; the game tries again a while later.
+        EXPECT_TRUE(restarted.Commit(true) || restarted.Commit(true));
     }
     const DiskFileSystem disk(data);
     run.OnceTheDiskIsBack = HeldBy(disk, data);
     return run;
 }
 
-// Whatever write the disk refuses, and however little room it has, a save goes in whole or not at all: the last whole
-// save stays on the disk, the game plays on with the new one, and saves it whole once the disk takes it. So too with a
-// folder at the journal's name, where the files must not go one by one while the disk fails.
+// Whatever write the disk refuses, however little room it has, and whichever rename or sync fails once, a save goes in
+// whole or not at all: the last whole save stays on the disk, the game plays on with the new one, and saves it whole
+// once the disk takes it. So too with a folder at the journal's name, where the files must not go one by one while the
+// disk fails.
 TEST(FailingDisk, ASaveIsWholeOrNotMade) {
     Engine::Log::Force(false);
     std::vector<std::function<void(FaultyDisk&)>> faults;
@@ -96,6 +98,14 @@ TEST(FailingDisk, ASaveIsWholeOrNotMade) {
     for (int writes = 0; writes < 8; ++writes) {
         faults.emplace_back([writes](FaultyDisk& disk) { disk.WritesLeft = writes; });
         names.push_back(fmt::format("an I/O error from write {} on", writes + 1));
+    }
+    // A rename or a sync that fails once, in the save's commit or at the start after it, which finishes the save.
+    for (const auto& [call, name] :
+         {std::pair(FaultyDisk::Call::Rename, "rename"), std::pair(FaultyDisk::Call::Sync, "sync")}) {
+        for (int nth = 1; nth <= 8; ++nth) {
+            faults.emplace_back([call, nth](FaultyDisk& disk) { disk.CallFaults[call] = {nth, false}; });
+            names.push_back(fmt::format("an I/O error at {} {} alone", name, nth));
+        }
     }
     for (const bool isFolderAtJournal : {false, true}) {
         for (size_t fault = 0; fault < faults.size(); ++fault) {
