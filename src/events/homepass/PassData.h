@@ -10,6 +10,8 @@
 
 namespace Game {
 
+struct SeasonWindow;
+
 /// The player's home pass, in the user record: whether a season is open, its round (kept after the season ends, so
 /// that its purchase and claims stay readable), the seasons already played, the look, the extra lives and the guide.
 /// It opens and ends seasons on the server's clock. Queries without a round answer 0, false or an empty list.
@@ -45,7 +47,9 @@ public:
     void ResetPassUIType();
     void SetFinishGuide(bool finished) { IsFinishGuide = finished; }
     void GetPassMaxLives();
-    int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
+    /// The season's end as its window keeps it now: one moved while the clock was set back is its own again once the
+    /// clock is right, even before the next start settles it.
+    int64_t GetEndDate() const;
     static bool IsGetSpecialFrame();
     /// Level 0's paid rewards, which buying during the season grants at once; the pass frame not again.
     std::vector<int> GetSpecialRewardsList() const;
@@ -109,6 +113,7 @@ public:
 private:
     /// The end of a season that opened now; `key` is the month's key before the loop.
     static int64_t SeasonEnd(int64_t now);
+    SeasonWindow Window(int64_t now) const;
 };
 
 }  // namespace Game
