@@ -55,23 +55,34 @@ void MergePassData::PassOpen() {
 }
 
 bool MergePassData::CouldPassEnd() const {
-    return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
+    return IsOpen && Round && UtcTimeUtil::Now() > GetEndDate();
+}
+
+SeasonWindow MergePassData::Window(int64_t now) const {
+    const int64_t begin = Round->BeginDate;
+    return {begin, SeasonEnd(begin), SeasonEnd(now),
+            begin < MergePassHelper::MergePassLoopStartTime ? SeasonWindow::MonthLength
+                                                            : MergePassHelper::MergePassDuration};
+}
+
+int64_t MergePassData::GetEndDate() const {
+    if (!Round) {
+        return 0;
+    }
+    // A start settles the end on the device's clock, before the server has told the right time.
+    const int64_t now = UtcTimeUtil::Now();
+    return IsOpen ? Window(now).EndAt(Round->EndDate, now) : Round->EndDate;
 }
 
 bool MergePassData::KeepInItsWindow() {
     if (!IsOpen || !Round) {
         return false;
     }
-    const int64_t now = UtcTimeUtil::Now();
-    const int64_t begin = Round->BeginDate;
-    const SeasonWindow window{begin, SeasonEnd(begin), SeasonEnd(now),
-                              begin < MergePassHelper::MergePassLoopStartTime ? SeasonWindow::MonthLength
-                                                                              : MergePassHelper::MergePassDuration};
-    const int64_t end = window.EndAt(Round->EndDate, now);
+    const int64_t end = GetEndDate();
     if (end == Round->EndDate) {
         return false;
     }
-    Log::Info("MergePassData season from {0}: its end {1} moves to {2}", begin, Round->EndDate, end);
+    Log::Info("MergePassData season from {0}: its end {1} moves to {2}", Round->BeginDate, Round->EndDate, end);
     Round->EndDate = end;
     Save();
     return true;
@@ -81,6 +92,7 @@ void MergePassData::PassEnd() {
     if (!Round) {
         return;
     }
+    Round->EndDate = GetEndDate();
     IsOpen = false;
     if (const int key = MergePassHelper::GetSeasonKey(Round->BeginDate); !Contains(FinishPassList, key)) {
         FinishPassList.push_back(key);

@@ -10,6 +10,8 @@
 
 namespace Game {
 
+struct SeasonWindow;
+
 /// The player's merge pass, in a file of its own: whether a season runs, its round (kept after the season ends, so
 /// that its purchase and claims stay readable), the seasons played, the look and the guide. Seasons open and end on
 /// the servers' clock. Every change saves; queries without a round answer 0, false or an empty list.
@@ -37,7 +39,9 @@ public:
     /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
     /// clock is put right; answers whether the season's end changed.
     bool KeepInItsWindow();
-    int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
+    /// The season's end as its window keeps it now: one moved while the clock was set back is its own again once the
+    /// clock is right, even before the next start settles it.
+    int64_t GetEndDate() const;
     bool IsBuyPass() const { return Round && Round->IsBuyPass; }
     bool IsBuyDeluxePass() const { return Round && Round->IsBuyDeluxePass; }
     int GetCurrentPassLevel() const { return Round ? Round->PassLevel : 0; }
@@ -80,6 +84,7 @@ public:
 private:
     /// The end of a season that would open now, by the calendar that now falls in.
     static int64_t SeasonEnd(int64_t now);
+    SeasonWindow Window(int64_t now) const;
     void BuyDeluxeTrack();
 };
 

@@ -252,7 +252,9 @@ void StageEnd(TaskStage stage) {
     MergePassRound& round = *pass.Round;
     pass.FinishPassEndTimeList.push_back(round.EndDate);
     pass.FinishPassList.push_back(MergePassHelper::GetSeasonKey(round.BeginDate));
+    // Ended a second ago, and begun a second before that: an end before its begin is one that a clock set back moved.
     round.EndDate = round.BeginDate - 1;
+    round.BeginDate = round.EndDate - 1;
     if (stage == TaskStage::EmptyRewards) {
         round.PassLevel = 3;
         round.IsBuyPass = true;

@@ -67,5 +67,38 @@ TEST_F(MergePassSeason, DeluxeAddsItsPointsAndWithoutASeasonTheProductsPayCoins)
     EXPECT_EQ(Gold(), before + 6500);
 }
 
+TEST_F(MergePassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServerAnswers) {
+    // A start settles the season on the device's clock before the server has answered; the server then tells the
+    // right time, or the clock is put right, within the same run.
+    const struct {
+        const char* what;
+        int64_t back;
+    } shifts[] = {{"a month back", 30 * kDay}, {"20 days back", 20 * kDay}, {"a day back", kDay}};
+    for (const auto& [what, back] : shifts) {
+        SCOPED_TRACE(what);
+        clock.Now = double(kToday);
+        OpenAt(12);
+        Round().ClaimFreeReward(3);
+
+        clock.Now = double(kToday - back);
+        Pass().KeepInItsWindow();
+        EXPECT_FALSE(Pass().CouldPassEnd());
+
+        clock.Now = double(kToday + kDay);
+        EXPECT_FALSE(Pass().CouldPassEnd());
+        EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
+        EXPECT_EQ(Round().PassLevel, 12);
+        EXPECT_EQ(Round().ClaimedFreeRewards, std::vector<int>{3});
+        EXPECT_FALSE(Pass().CouldPassOpen()) << "no second season opens in this window";
+
+        // It still ends at its own end, and that window counts as played.
+        clock.Now = double(kWindowEnd + 1);
+        EXPECT_TRUE(Pass().CouldPassEnd());
+        Pass().PassEnd();
+        EXPECT_EQ(Pass().FinishPassEndTimeList, std::vector<int64_t>{kWindowEnd});
+        Pass().FinishPassEndTimeList.clear();
+    }
+}
+
 }  // namespace
 }  // namespace Game
