@@ -6,6 +6,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/wallet/BagData.h"
@@ -45,14 +46,33 @@ PoolPartyData& PoolPartyData::Current() {
 }
 
 int64_t PoolPartyData::CalculateActivityEndTime() {
-    const int64_t now = TimeUtil::Now();
-    const DateTime today = ZDDate::DateLocalFromTimestamp(static_cast<double>(now)).Date();
+    return CalculateActivityEndTime(TimeUtil::Now());
+}
+
+int64_t PoolPartyData::CalculateActivityEndTime(int64_t at) {
+    const DateTime today = ZDDate::DateLocalFromTimestamp(static_cast<double>(at)).Date();
     const int64_t midnight = ZDDate::TimestampFromLocal(today.AddDays(1));
-    return midnight - now < kLeastHours ? ZDDate::TimestampFromLocal(today.AddDays(2)) : midnight;
+    return midnight - at < kLeastHours ? ZDDate::TimestampFromLocal(today.AddDays(2)) : midnight;
 }
 
 bool PoolPartyData::IsActivityExpired() const {
     return IsOpen && TimeUtil::Now() >= EndTime;
+}
+
+bool PoolPartyData::KeepInItsDay() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = TimeUtil::Now();
+    const SeasonWindow window{BeginTime, CalculateActivityEndTime(BeginTime), CalculateActivityEndTime(now),
+                              DataConstant::SecondsPerDay + kLeastHours};
+    const int64_t end = window.EndAt(EndTime, now);
+    if (end == EndTime) {
+        return false;
+    }
+    Log::Info("PoolPartyData party from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
 }
 
 bool PoolPartyData::IsCouldOpen() const {

@@ -40,8 +40,13 @@ public:
 
     /// The next local midnight, or the one after it when less than an hour is left.
     static int64_t CalculateActivityEndTime();
+    /// The end of a party that opens at `at`.
+    static int64_t CalculateActivityEndTime(int64_t at);
     static bool IsTodayActivityDay() { return true; }
     bool IsActivityExpired() const;
+    /// Keeps an open party within its day after the clock was set back to before it opened, with its rungs, and gives
+    /// it its own end back once the clock is put right; answers whether it changed.
+    bool KeepInItsDay();
     /// Once per UTC date: not while one runs, nor on the date of the last, nor with a clock set back before it.
     bool IsCouldOpen() const;
     void OpenPoolParty();
