@@ -1,6 +1,10 @@
 // The weekend deal and the special pack: their rules, and each played by real taps on a Friday, bought through the
 // store's stand-in, and a purchase killed at each step of the store's pipeline.
+#include <functional>
+
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
+#include "app/time/TimeUtil.h"
 #include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
@@ -217,6 +221,48 @@ TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
     }
     moveTo(week + 6 * kDay);
     EXPECT_FALSE(WeekendGiftData::IsInWeekend()) << "Thursday";
+}
+
+TEST_F(OfferRules, AClockSetBackKeepsEachOfferWithinItsLength) {
+    // An offer opened on Friday at 10:00, then the device clock set back a month and put right again. The weekend
+    // deal keeps its opening and so takes its own end back; the others keep only their end, and are over.
+    struct Offer {
+        const char* name;
+        std::function<void()> open;
+        std::function<int64_t()> end;
+        std::function<bool()> runs;
+        int64_t length;
+        bool ownEndBack;
+    };
+    const Offer offers[] = {
+        {"weekend deal",
+         [] {
+             Deal().BeginTime = 0;
+             Deal().OpenWeekendGift();
+         },
+         [] { return Deal().EndTime; }, [] { return Deal().IsOpen && !Deal().CheckClose(); }, 3 * kDay + kHour, true},
+    };
+    Driver& play = game.Play();
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        offer.open();
+        const int64_t own = offer.end();
+        bool save = false;
+        play.MoveDeviceClock(double(-30 * kDay));
+        DataHooks::Instance().Settled.Run(save);
+        EXPECT_TRUE(offer.runs());
+        EXPECT_GT(offer.end() - TimeUtil::Now(), 0);
+        EXPECT_LE(offer.end() - TimeUtil::Now(), offer.length);
+
+        play.DeviceClockBack();
+        DataHooks::Instance().Settled.Run(save);
+        if (offer.ownEndBack) {
+            EXPECT_EQ(offer.end(), own);
+            EXPECT_TRUE(offer.runs());
+        } else {
+            EXPECT_LE(offer.end(), TimeUtil::Now());
+        }
+    }
 }
 
 TEST_F(OfferRules, FarPlayersWhoNeverPaidGetTheLowPriceDealEveryTwentyDays) {

@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
@@ -26,6 +27,8 @@ constexpr int kStepDownFrom = 3;
 /// From 23:00 on Sunday a deal runs an hour.
 constexpr int64_t kLastHourOfSunday = 82800;
 constexpr int64_t kHour = 3600;
+/// A deal opened at Friday's first second runs three days, and an hour more across a change to winter time.
+constexpr int64_t kLongestDeal = 3 * kDay + kHour;
 
 DayOfWeek LocalDayOfWeek() {
     return ZDDate::DateLocalFromTimestamp(ZDDate::Timestamp()).GetDayOfWeek();
@@ -89,6 +92,21 @@ void WeekendGiftData::OpenNormalWeekEndGift() {
     IsBuyNormalGift = false;
 }
 
+bool WeekendGiftData::KeepInItsWeekend() {
+    if (!IsOpen) {
+        return false;
+    }
+    const int64_t now = TimeUtil::Now();
+    const SeasonWindow window{BeginTime, CurPeriodsEndTime(BeginTime), CurPeriodsEndTime(now), kLongestDeal};
+    const int64_t end = window.EndAt(EndTime, now);
+    if (end == EndTime) {
+        return false;
+    }
+    Log::Info("WeekendGiftData deal from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
+}
+
 bool WeekendGiftData::CheckClose() {
     if (IsOpen && TimeUtil::Now() >= EndTime) {
         IsOpen = false;
@@ -111,13 +129,15 @@ void WeekendGiftData::SetNextPopTime() {
 }
 
 int64_t WeekendGiftData::CurPeriodsEndTime() {
-    const int64_t today = TimeUtil::Today();
-    switch (LocalDayOfWeek()) {
+    return CurPeriodsEndTime(TimeUtil::Now());
+}
+
+int64_t WeekendGiftData::CurPeriodsEndTime(int64_t at) {
+    const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(at));
+    const int64_t today = ZDDate::TimestampFromLocal(local.Date());
+    switch (local.GetDayOfWeek()) {
         case DayOfWeek::Saturday: return today + 2 * kDay - 1;
-        case DayOfWeek::Sunday: {
-            const int64_t now = TimeUtil::Now();
-            return now - today < kLastHourOfSunday ? today + kDay - 1 : now + kHour;
-        }
+        case DayOfWeek::Sunday: return at - today < kLastHourOfSunday ? today + kDay - 1 : at + kHour;
         default: return today + 3 * kDay - 1;
     }
 }

@@ -58,10 +58,15 @@ public:
     void OpenNormalWeekEndGift();
     /// Ends a running deal whose time is up; true when it did.
     bool CheckClose();
+    /// Keeps an open deal within a weekend after the clock was set back to before it opened, and gives it its own end
+    /// back once the clock is put right; answers whether it changed.
+    bool KeepInItsWeekend();
     void BuyWeekendGift();
     void DelayBuyWeekendGift() { IsBuyNormalGift = true; }
     void SetNextPopTime();
     static int64_t CurPeriodsEndTime();
+    /// The end of a deal that opens at `at`.
+    static int64_t CurPeriodsEndTime(int64_t at);
     static int GetLowPriceGiftLevel();
     int GetNormalWeekGiftId() const;
     /// The tier of the next normal deal; counts an unbought one.
