@@ -241,6 +241,8 @@ TEST_F(OfferRules, AClockSetBackKeepsEachOfferWithinItsLength) {
              Deal().OpenWeekendGift();
          },
          [] { return Deal().EndTime; }, [] { return Deal().IsOpen && !Deal().CheckClose(); }, 3 * kDay + kHour, true},
+        {"special pack", [] { Pack().OpenSpecialPack(); }, [] { return Pack().CakeFinishTime; },
+         [] { return Pack().IsOpenCakePack && Pack().CakeFinishTime > TimeUtil::Now(); }, 2 * kDay, false},
     };
     Driver& play = game.Play();
     for (const Offer& offer : offers) {

@@ -5,6 +5,7 @@
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PriceTier.h"
@@ -52,6 +53,23 @@ void SpecialOfferData::ContinueSpecialPack() {
     IsOpenCakePack = true;
     CakeFinishTime = TimeUtil::Now() + kPackSeconds;
     CapForPurchaseArea();
+}
+
+bool SpecialOfferData::KeepInItsTime() {
+    if (!IsOpenCakePack) {
+        return false;
+    }
+    // The record keeps no opening: the one that its end implies stands for it, so a pack that the clock was set back
+    // across runs 48 hours from the present, and is over once the clock is put right.
+    const int64_t now = TimeUtil::Now();
+    const SeasonWindow window{CakeFinishTime - kPackSeconds, CakeFinishTime, now + kPackSeconds, kPackSeconds};
+    const int64_t end = window.EndAt(CakeFinishTime, now);
+    if (end == CakeFinishTime) {
+        return false;
+    }
+    Log::Info("SpecialOfferData pack: its end {0} moves to {1}", CakeFinishTime, end);
+    CakeFinishTime = end;
+    return true;
 }
 
 void SpecialOfferData::CapForPurchaseArea() {

@@ -33,6 +33,8 @@ public:
     void OpenSpecialPack();
     void ContinueSpecialPack();
     void CloseSpecialPack();
+    /// Keeps an open pack within its 48 hours after the clock was set back across it; answers whether it changed.
+    bool KeepInItsTime();
     void OnPurchased() { IsPurchased = true; }
     int ReturnCakeLevelByPurchase() const;
 
