@@ -9,6 +9,7 @@
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
+#include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/special/SpecialPackViews.h"
@@ -243,6 +244,9 @@ TEST_F(OfferRules, AClockSetBackKeepsEachOfferWithinItsLength) {
          [] { return Deal().EndTime; }, [] { return Deal().IsOpen && !Deal().CheckClose(); }, 3 * kDay + kHour, true},
         {"special pack", [] { Pack().OpenSpecialPack(); }, [] { return Pack().CakeFinishTime; },
          [] { return Pack().IsOpenCakePack && Pack().CakeFinishTime > TimeUtil::Now(); }, 2 * kDay, false},
+        {"energy gift", [] { EnergyGiftData::Current().OpenEnergyGift(); },
+         [] { return EnergyGiftData::Current().EndDate; }, [] { return EnergyGiftData::Current().IsInEnergyGift(); },
+         kHour, false},
     };
     Driver& play = game.Play();
     for (const Offer& offer : offers) {

@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/purchases/PayData.h"
 #include "framework/coding/Coding.h"
@@ -24,6 +25,20 @@ EnergyGiftData& EnergyGiftData::Current() {
 
 bool EnergyGiftData::IsInEnergyGift() const {
     return TimeUtil::Now() < EndDate;
+}
+
+bool EnergyGiftData::KeepInItsHour() {
+    // The record keeps no opening: the one that its end implies stands for it, so an offer that the clock was set
+    // back across runs an hour from the present, and is over once the clock is put right.
+    const int64_t now = TimeUtil::Now();
+    const SeasonWindow window{EndDate - kOfferSeconds, EndDate, now + kOfferSeconds, kOfferSeconds};
+    const int64_t end = window.EndAt(EndDate, now);
+    if (end == EndDate) {
+        return false;
+    }
+    Log::Info("EnergyGiftData offer: its end {0} moves to {1}", EndDate, end);
+    EndDate = end;
+    return true;
 }
 
 bool EnergyGiftData::IsCanPopEnergyGiftView() const {

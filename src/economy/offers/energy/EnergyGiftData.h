@@ -15,6 +15,8 @@ public:
     static EnergyGiftData& Current();
 
     bool IsInEnergyGift() const;
+    /// Keeps a running offer within its hour after the clock was set back across it; answers whether it changed.
+    bool KeepInItsHour();
     bool IsCanPopEnergyGiftView() const;
     /// The popup is about to show, which opens an offer if none runs.
     void PopEnergyGiftView();
