@@ -382,6 +382,22 @@ TEST(InfiniteGift, ThePopupSaysTheRunIsOverAtItsLastSecondTheButtonAfterIt) {
     EXPECT_TRUE(Button()->Child("ShowTxt/FinishedTxt")->IsActive());
 }
 
+TEST(InfiniteGift, ItsCountdownReadsTheServersClockThatItsRulesRead) {
+    InfiniteGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    UntilPopup(play, "FilmWeekView");
+    Close(play, "FilmWeekView");
+    // The next start with the device's clock a month back.
+    play.MoveDeviceClock(double(-30 * kDay));
+    game.Restart();
+    play.Wait(2);
+    ASSERT_TRUE(Record().IsOpen);
+    ASSERT_TRUE(Button());
+    EXPECT_EQ(Button()->Child<Text>("ShowTxt/Text")->GetText(),
+              TimeUtil::SecStringFormat_Activity(kNextMonday - UtcTimeUtil::Now()));
+}
+
 TEST(InfiniteGift, TheDonutHoldsTheTouchThroughAFreeClaimAndClosesWhileItClimbsTheFilmWeekWaits) {
     InfiniteGame game;
     Driver& play = game.Play();

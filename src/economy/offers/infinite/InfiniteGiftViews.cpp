@@ -4,6 +4,7 @@
 #include "app/data/DataManager.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "app/widgets/ClockController.h"
@@ -67,7 +68,7 @@ const InfiniteGiftLook& InfiniteGiftLook::Of(InfiniteGiftType type) {
 // The countdowns only say that the run is over; the end task closes it at the next visit home, and first hands a
 // player who has paid the free levels that are due.
 OfferEnd InfiniteGiftEnd() {
-    return {.EndTime = [] { return Record().EndDate; }};
+    return {.EndTime = [] { return Record().EndDate; }, .Now = &UtcTimeUtil::Now};
 }
 
 std::vector<int> InfiniteGiftGoods(const IAPTransaction& transaction) {
@@ -288,7 +289,7 @@ void InfiniteGiftView::UpdataTimeTxt() {
     if (!time) {
         return;
     }
-    const int64_t remaining = Record().EndDate - TimeUtil::Now();
+    const int64_t remaining = Record().EndDate - UtcTimeUtil::Now();
     Stagecraft::Write(*time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
     const bool isOver = remaining <= 0;
     Stagecraft::Show(*time, "Text", !isOver);
