@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/data/DataConstant.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -69,11 +70,13 @@ void MergePassTaskData::PassStartInitTaskList() {
 }
 
 bool MergePassTaskData::IsRefreshDue() const {
-    return SplashTime == 0 || TimeUtil::Now() >= SplashTime;
+    // The refresh waits until the next midnight; a zone moved east can stretch that day, so two are allowed.
+    constexpr int64_t kTwoDays = 2 * 86400;
+    return SplashTime == 0 || !SeasonWindow::Waits(SplashTime, kTwoDays, TimeUtil::Now());
 }
 
 void MergePassTaskData::InitTaskList() {
-    if (TimeUtil::Now() < SplashTime) {
+    if (!IsRefreshDue()) {
         return;
     }
     Log::Info("InitTaskList");

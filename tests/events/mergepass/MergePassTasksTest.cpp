@@ -45,6 +45,22 @@ TEST_F(MergePassTasks, DaysAlternateTheTablesAndLoopTasksStay) {
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 1}));
 }
 
+TEST_F(MergePassTasks, AClockSetBackAcrossTheDaysRefreshBringsTheNewDaysTasks) {
+    constexpr int64_t kHour = 3600;
+    constexpr int64_t kMonth = 30 * 86400;
+    const std::pair<int64_t, bool> shifts[] = {{kHour, false}, {kMonth, true}};
+    for (const auto& [back, due] : shifts) {
+        SCOPED_TRACE(back);
+        const double now = clock.Now;
+        clock.Now -= double(back);
+        EXPECT_EQ(TaskRecord().IsRefreshDue(), due);
+        TaskRecord().InitTaskList();
+        EXPECT_EQ(TaskRecord().SplashNum, due ? 2 : 1);
+        EXPECT_GT(TaskRecord().SplashTime, TimeUtil::Now());
+        clock.Now = now;
+    }
+}
+
 TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
     // A first order: both order tasks move; the first that moved is shown.
     const MergePassTaskItemData* shown = TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
