@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/data/DataHooks.h"
 #include "app/data/FileConfig.h"
 #include "app/data/SaveSums.h"
 #include "engine/ports/Ports.h"
@@ -246,10 +247,14 @@ std::string& Refused() {
 }  // namespace
 
 void DataBase::HoldSaves(const std::string& refused) {
-    if (Refused().empty()) {
+    const bool isFirst = Refused().empty();
+    if (isFirst) {
         Refused() = refused;
     }
     Ports::Files().Freeze(Strings::Format("{0} cannot be read, and no save is written over it or its backup", refused));
+    if (isFirst) {
+        DataHooks::Instance().SavesHeld.Run();
+    }
 }
 
 const std::string& DataBase::RefusedFile() {

@@ -26,6 +26,9 @@ struct DataHooks {
     /// The user and application records have been replaced by new ones.
     OrderedHooks<DataManager&> WasReset;
     OrderedHooks<UserData&> DailyReset;
+    /// The first save file that the disk refuses to read in this run has just been met, at the start or later: from now
+    /// on nothing is saved. Runs once a run.
+    OrderedHooks<> SavesHeld;
 
     static DataHooks& Instance() { return Global<DataHooks>(); }
 };
