@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -28,6 +30,16 @@ struct SeasonWindow {
     /// Whether a wait until `end` (a cool time, a lock until the next round) that lasts `length` at most still holds
     /// at `now`. One with more than its length left is one that the clock was set back across: it is over.
     static bool Waits(int64_t end, int64_t length, int64_t now) { return now < end && end - now <= length; }
+
+    /// What the countdown of a round that ends at `end` and lasts `length` at most shows at `now`: never more than its
+    /// length, however far back the clock was set, and below zero once the round is over (shown as finished). It is
+    /// for the screen only: the round keeps the end it was given when it opened.
+    static int64_t Left(int64_t end, int64_t length, int64_t now) { return std::min(end - now, length); }
+
+    /// The end of a round that opened at `begin`, saved as `end`. An end before its begin is one that an earlier
+    /// version moved to the window of a clock set back; the round's own end, `own`, stands for it. Any other end is
+    /// the round's own.
+    static int64_t OwnEnd(int64_t begin, int64_t end, int64_t own) { return end != 0 && end < begin ? own : end; }
 };
 
 }  // namespace Game

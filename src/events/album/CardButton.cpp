@@ -58,7 +58,7 @@ void CardButton::UpdataTimeTxt() {
     if (!album.IsOpen) {
         return;
     }
-    const int64_t remaining = album.EndDate - UtcTimeUtil::Now();
+    const int64_t remaining = album.GetShownSecondsLeft();
     if (remaining >= 0) {
         if (_timeTxt) {
             _timeTxt->SetText(TimeUtil::SecStringFormat_Activity(remaining));

@@ -144,7 +144,7 @@ void CardMainView::StartInit() {
     BindButton("Container/ButtonRoot/Close", Bind(this, &CardMainView::OnCloseClicked));
     BindButton("Container/StarShopBtn/Button", Bind(this, &CardMainView::OnStarShopBtnClick));
     BindButton("Container/TopRoot/RewardBg/RewardRoot", Bind(this, &CardMainView::OnRewardClick));
-    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate - UtcTimeUtil::Now(); });
+    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().GetShownSecondsLeft(); });
     InitReward();
     InitProgress();
     InitCardGroup();

@@ -175,21 +175,23 @@ bool CardPackData::CouldCloseCardPack() const {
     return IsOpen && ZDDateOnline::IsUpdated() && EndDate < UtcTimeUtil::Now();
 }
 
-bool CardPackData::KeepInItsWindow() {
+int64_t CardPackData::GetShownSecondsLeft() const {
+    // A season that opened in the last hour of a window begins with the next one, an hour ahead.
+    const int64_t length =
+        (BeginDate < CardHelper::CardPackLoopStartTime ? SeasonWindow::MonthLength : CardHelper::CardPackDuration) +
+        kLateStart;
+    return SeasonWindow::Left(EndDate, length, UtcTimeUtil::Now());
+}
+
+bool CardPackData::TakeBackItsOwnEnd() {
     if (!IsOpen) {
         return false;
     }
-    const int64_t now = UtcTimeUtil::Now();
-    // A season that opened in the last hour of a window begins with the next one, an hour ahead.
-    const SeasonWindow window{
-        BeginDate, GetSeasonEnd(BeginDate), GetSeasonEnd(now),
-        (BeginDate < CardHelper::CardPackLoopStartTime ? SeasonWindow::MonthLength : CardHelper::CardPackDuration) +
-            kLateStart};
-    const int64_t end = window.EndAt(EndDate, now);
+    const int64_t end = SeasonWindow::OwnEnd(BeginDate, EndDate, GetSeasonEnd(BeginDate));
     if (end == EndDate) {
         return false;
     }
-    Log::Info("CardPackData season from {0}: its end {1} moves to {2}", BeginDate, EndDate, end);
+    Log::Info("CardPackData season from {0}: its end {1} is its own {2} again", BeginDate, EndDate, end);
     EndDate = end;
     Save();
     return true;

@@ -98,9 +98,12 @@ public:
     void OpenCardPack();
     bool CouldCloseCardPack() const;
     void CloseCardPack();
-    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
-    /// clock is put right; answers whether the season's end changed.
-    bool KeepInItsWindow();
+    /// Gives an open season saved by an earlier version with an end that a clock set back had moved (before its
+    /// begin) its own end back, and saves; answers whether it did. No clock moves `EndDate`: it is fixed at opening.
+    bool TakeBackItsOwnEnd();
+    /// The seconds that the season's countdowns show: what is left, but never more than a season lasts, however far
+    /// back the clock was set; below zero once it is over.
+    int64_t GetShownSecondsLeft() const;
     void NextRoundCardPackData();
     /// Turns a Christmas theme back into the alternation, for records of old versions.
     void ResetCardType();

@@ -22,7 +22,7 @@ constexpr const char* kInformationUrl = "https://parlow.invalid/album";
 void CardStartView::StartInit() {
     BaseView::StartInit();
     BindButton("Container/PlayBtn", Bind(this, &CardStartView::OnPlayBtnClicked));
-    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().EndDate - UtcTimeUtil::Now(); });
+    _clock.Bind(*this, "Container/Time", [] { return CardPackData::Current().GetShownSecondsLeft(); });
     _popupStyle = PopupStyle::Bounce;
 }
 

@@ -54,7 +54,7 @@ void RegisterRecord() {
             Album().ResetCardType();
         }
     });
-    hooks.Settled.Add(kOrder, [](bool&) { Album().KeepInItsWindow(); });
+    hooks.Settled.Add(kOrder, [](bool&) { Album().TakeBackItsOwnEnd(); });
 }
 
 std::string ButtonTemplate() {

@@ -101,7 +101,7 @@ void PassButton::UpdataTimeTxt() {
     if (!Pass().PassIsOpenAndActive()) {
         return;
     }
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
+    const int64_t left = Pass().GetShownSecondsLeft();
     if (left >= 0) {
         Stagecraft::Write(Node(), "ShowTime/Time", TimeUtil::SecStringFormat_Activity(left));
         return;

@@ -62,41 +62,31 @@ void PassData::PassOpen() {
 }
 
 bool PassData::CouldPassEnd() const {
-    return IsOpen && Round && UtcTimeUtil::Now() > GetEndDate();
+    return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
 }
 
-SeasonWindow PassData::Window(int64_t now) const {
-    const int64_t begin = Round->BeginDate;
-    return {begin, SeasonEnd(begin), SeasonEnd(now),
-            begin < PassHelper::PassLoopStartTime ? SeasonWindow::MonthLength : PassHelper::PassDuration};
+int64_t PassData::SeasonLength(int64_t begin) {
+    return begin < PassHelper::PassLoopStartTime ? SeasonWindow::MonthLength : PassHelper::PassDuration;
 }
 
-int64_t PassData::GetEndDate() const {
-    if (!Round) {
-        return 0;
-    }
-    // A start settles the end on the device's clock, before the server has told the right time.
-    const int64_t now = UtcTimeUtil::Now();
-    return IsOpen ? Window(now).EndAt(Round->EndDate, now) : Round->EndDate;
+int64_t PassData::GetShownSecondsLeft() const {
+    return Round ? SeasonWindow::Left(Round->EndDate, SeasonLength(Round->BeginDate), UtcTimeUtil::Now()) : 0;
 }
 
-bool PassData::KeepInItsWindow() {
+bool PassData::TakeBackItsOwnEnd() {
     if (!IsOpen || !Round) {
         return false;
     }
-    const int64_t end = GetEndDate();
+    const int64_t end = SeasonWindow::OwnEnd(Round->BeginDate, Round->EndDate, SeasonEnd(Round->BeginDate));
     if (end == Round->EndDate) {
         return false;
     }
-    Log::Info("PassData season from {0}: its end {1} moves to {2}", Round->BeginDate, Round->EndDate, end);
+    Log::Info("PassData season from {0}: its end {1} is its own {2} again", Round->BeginDate, Round->EndDate, end);
     Round->EndDate = end;
     return true;
 }
 
 void PassData::PassEnd() {
-    if (Round) {
-        Round->EndDate = GetEndDate();
-    }
     IsOpen = false;
     if (Round) {
         if (const int key = PassHelper::GetSeasonKey(Round->BeginDate); !Holds(FinishPassList, key)) {

@@ -10,8 +10,6 @@
 
 namespace Game {
 
-struct SeasonWindow;
-
 /// The player's home pass, in the user record: whether a season is open, its round (kept after the season ends, so
 /// that its purchase and claims stay readable), the seasons already played, the look, the extra lives and the guide.
 /// It opens and ends seasons on the server's clock. Queries without a round answer 0, false or an empty list.
@@ -37,9 +35,9 @@ public:
     void PassOpen();
     bool CouldPassEnd() const;
     void PassEnd();
-    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
-    /// clock is put right; answers whether the season's end changed.
-    bool KeepInItsWindow();
+    /// Gives an open season saved by an earlier version with an end that a clock set back had moved (before its
+    /// begin) its own end back; answers whether it did. No clock moves an end: a season keeps the one it opened with.
+    bool TakeBackItsOwnEnd();
     bool PassIsOpen() const { return IsOpen; }
     bool PassIsOpenAndActive() const { return IsOpen && Round.has_value(); }
     bool IsNoPass() const { return !IsOpen && !Round.has_value(); }
@@ -47,9 +45,10 @@ public:
     void ResetPassUIType();
     void SetFinishGuide(bool finished) { IsFinishGuide = finished; }
     void GetPassMaxLives();
-    /// The season's end as its window keeps it now: one moved while the clock was set back is its own again once the
-    /// clock is right, even before the next start settles it.
-    int64_t GetEndDate() const;
+    int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
+    /// The seconds that the season's countdowns show: what is left, but never more than a season lasts, however far
+    /// back the clock was set; below zero once it is over.
+    int64_t GetShownSecondsLeft() const;
     static bool IsGetSpecialFrame();
     /// Level 0's paid rewards, which buying during the season grants at once; the pass frame not again.
     std::vector<int> GetSpecialRewardsList() const;
@@ -113,7 +112,8 @@ public:
 private:
     /// The end of a season that opened now; `key` is the month's key before the loop.
     static int64_t SeasonEnd(int64_t now);
-    SeasonWindow Window(int64_t now) const;
+    /// The longest that a season begun at `begin` lasts.
+    static int64_t SeasonLength(int64_t begin);
 };
 
 }  // namespace Game

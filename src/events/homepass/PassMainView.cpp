@@ -204,7 +204,7 @@ void PassMainView::OnShowCompleted() {
 }
 
 void PassMainView::UpdataTimeTxt() {
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
+    const int64_t left = Pass().GetShownSecondsLeft();
     if (left < 0) {
         Stagecraft::Show(Node(), "Container/TopBg/Time/Text", false);
         Stagecraft::Show(Node(), "Container/TopBg/Time/FinishedTxt", true);

@@ -37,7 +37,7 @@ PassData& Pass() {
 }
 
 void BindClock(SeasonClock& clock, Component& view) {
-    clock.Bind(view, "Container/Time", [] { return Pass().GetEndDate() - UtcTimeUtil::Now(); });
+    clock.Bind(view, "Container/Time", [] { return Pass().GetShownSecondsLeft(); });
 }
 
 /// On the cream panels the title stands in orange; on a dark ground, as in the help, in yellow.

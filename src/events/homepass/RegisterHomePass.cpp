@@ -194,7 +194,7 @@ void RegisterRecord() {
             Pass().ResetPassUIType();
         }
     });
-    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Pass().KeepInItsWindow() || save; });
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Pass().TakeBackItsOwnEnd() || save; });
 }
 
 void OpenMain(const Action<>& closed) {

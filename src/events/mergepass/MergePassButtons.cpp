@@ -82,7 +82,7 @@ void MergePassButton::UpdataTimeTxt() {
     if (!Pass().PassIsOpenAndActive()) {
         return;
     }
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
+    const int64_t left = Pass().GetShownSecondsLeft(UtcTimeUtil::Now());
     if (left >= 0) {
         Stagecraft::Write(Node(), "ShowTime/Time", TimeUtil::SecStringFormat_Activity(left));
         return;
@@ -134,7 +134,7 @@ void TopMergePassItem::OnDestroy() {
 }
 
 void TopMergePassItem::UpdataTimeTxt() {
-    const int64_t left = Pass().GetEndDate() - TimeUtil::Now();
+    const int64_t left = Pass().GetShownSecondsLeft(TimeUtil::Now());
     if (left <= 0) {
         Stagecraft::Show(Node(), "Time/Text", false);
         Stagecraft::Show(Node(), "Time/FinishedTxt", true);

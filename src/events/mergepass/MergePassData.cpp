@@ -55,34 +55,27 @@ void MergePassData::PassOpen() {
 }
 
 bool MergePassData::CouldPassEnd() const {
-    return IsOpen && Round && UtcTimeUtil::Now() > GetEndDate();
+    return IsOpen && Round && UtcTimeUtil::Now() > Round->EndDate;
 }
 
-SeasonWindow MergePassData::Window(int64_t now) const {
-    const int64_t begin = Round->BeginDate;
-    return {begin, SeasonEnd(begin), SeasonEnd(now),
-            begin < MergePassHelper::MergePassLoopStartTime ? SeasonWindow::MonthLength
-                                                            : MergePassHelper::MergePassDuration};
+int64_t MergePassData::SeasonLength(int64_t begin) {
+    return begin < MergePassHelper::MergePassLoopStartTime ? SeasonWindow::MonthLength
+                                                           : MergePassHelper::MergePassDuration;
 }
 
-int64_t MergePassData::GetEndDate() const {
-    if (!Round) {
-        return 0;
-    }
-    // A start settles the end on the device's clock, before the server has told the right time.
-    const int64_t now = UtcTimeUtil::Now();
-    return IsOpen ? Window(now).EndAt(Round->EndDate, now) : Round->EndDate;
+int64_t MergePassData::GetShownSecondsLeft(int64_t now) const {
+    return Round ? SeasonWindow::Left(Round->EndDate, SeasonLength(Round->BeginDate), now) : 0;
 }
 
-bool MergePassData::KeepInItsWindow() {
+bool MergePassData::TakeBackItsOwnEnd() {
     if (!IsOpen || !Round) {
         return false;
     }
-    const int64_t end = GetEndDate();
+    const int64_t end = SeasonWindow::OwnEnd(Round->BeginDate, Round->EndDate, SeasonEnd(Round->BeginDate));
     if (end == Round->EndDate) {
         return false;
     }
-    Log::Info("MergePassData season from {0}: its end {1} moves to {2}", Round->BeginDate, Round->EndDate, end);
+    Log::Info("MergePassData season from {0}: its end {1} is its own {2} again", Round->BeginDate, Round->EndDate, end);
     Round->EndDate = end;
     Save();
     return true;
@@ -92,7 +85,6 @@ void MergePassData::PassEnd() {
     if (!Round) {
         return;
     }
-    Round->EndDate = GetEndDate();
     IsOpen = false;
     if (const int key = MergePassHelper::GetSeasonKey(Round->BeginDate); !Contains(FinishPassList, key)) {
         FinishPassList.push_back(key);

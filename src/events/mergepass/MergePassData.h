@@ -10,8 +10,6 @@
 
 namespace Game {
 
-struct SeasonWindow;
-
 /// The player's merge pass, in a file of its own: whether a season runs, its round (kept after the season ends, so
 /// that its purchase and claims stay readable), the seasons played, the look and the guide. Seasons open and end on
 /// the servers' clock. Every change saves; queries without a round answer 0, false or an empty list.
@@ -36,12 +34,14 @@ public:
     void PassOpen();
     bool CouldPassEnd() const;
     void PassEnd();
-    /// Keeps an open season within its length after the clock was set back, and gives it its own end back once the
-    /// clock is put right; answers whether the season's end changed.
-    bool KeepInItsWindow();
-    /// The season's end as its window keeps it now: one moved while the clock was set back is its own again once the
-    /// clock is right, even before the next start settles it.
-    int64_t GetEndDate() const;
+    /// Gives an open season saved by an earlier version with an end that a clock set back had moved (before its
+    /// begin) its own end back, and saves; answers whether it did. No clock moves an end: a season keeps the one it
+    /// opened with.
+    bool TakeBackItsOwnEnd();
+    int64_t GetEndDate() const { return Round ? Round->EndDate : 0; }
+    /// The seconds that the season's countdowns show at `now`: what is left, but never more than a season lasts,
+    /// however far back the clock was set; below zero once it is over.
+    int64_t GetShownSecondsLeft(int64_t now) const;
     bool IsBuyPass() const { return Round && Round->IsBuyPass; }
     bool IsBuyDeluxePass() const { return Round && Round->IsBuyDeluxePass; }
     int GetCurrentPassLevel() const { return Round ? Round->PassLevel : 0; }
@@ -84,7 +84,8 @@ public:
 private:
     /// The end of a season that would open now, by the calendar that now falls in.
     static int64_t SeasonEnd(int64_t now);
-    SeasonWindow Window(int64_t now) const;
+    /// The longest that a season begun at `begin` lasts.
+    static int64_t SeasonLength(int64_t begin);
     void BuyDeluxeTrack();
 };
 

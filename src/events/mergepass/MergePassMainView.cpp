@@ -207,7 +207,7 @@ void MergePassMainView::StopAnimations() {
 }
 
 void MergePassMainView::UpdataTimeTxt() {
-    const int64_t left = Pass().GetEndDate() - UtcTimeUtil::Now();
+    const int64_t left = Pass().GetShownSecondsLeft(UtcTimeUtil::Now());
     if (left < 0) {
         Stagecraft::Show(Node(), "Container/Time/Text", false);
         Stagecraft::Show(Node(), "Container/Time/FinishedTxt", true);

@@ -69,7 +69,7 @@ void RegisterRecords() {
             Pass().ResetMergePassUIType();
         }
     });
-    hooks.Settled.Add(kOrder, [](bool&) { Pass().KeepInItsWindow(); });
+    hooks.Settled.Add(kOrder, [](bool&) { Pass().TakeBackItsOwnEnd(); });
     WalletHooks::Instance().CoinsSpent.Add(kOrder, [](int coins) { Progress(MergePassTaskTarget::Coin, coins); });
     MergeHooks::Instance().Merged += [](int, int) { Progress(MergePassTaskTarget::Merge, 1); };
     OrderBarHooks::Instance().Delivered += [](const OrderData*) { Progress(MergePassTaskTarget::Order, 1); };

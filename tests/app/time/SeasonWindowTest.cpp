@@ -42,5 +42,16 @@ TEST(SeasonWindow, AWaitWithMoreThanItsLengthLeftIsOver) {
     EXPECT_FALSE(SeasonWindow::Waits(kDay, kLength, kDay)) << "it is over";
 }
 
+TEST(SeasonWindow, ACountdownShowsAtMostItsLengthAndAnEndBeforeItsBeginIsMendedToItsOwn) {
+    EXPECT_EQ(SeasonWindow::Left(kOwn, kLength, 10 * kDay), 18 * kDay);
+    EXPECT_EQ(SeasonWindow::Left(kOwn, kLength, -392 * kDay), kLength) << "a clock set back 13 months";
+    EXPECT_EQ(SeasonWindow::Left(kOwn, kLength, kOwn + 1), -1) << "over";
+
+    EXPECT_EQ(SeasonWindow::OwnEnd(kBegin, kOwn, kOwn), kOwn);
+    EXPECT_EQ(SeasonWindow::OwnEnd(kBegin, -392 * kDay, kOwn), kOwn) << "moved by a clock set back 13 months";
+    EXPECT_EQ(SeasonWindow::OwnEnd(kBegin, kBegin + 1, kOwn), kBegin + 1);
+    EXPECT_EQ(SeasonWindow::OwnEnd(kBegin, 0, kOwn), 0) << "a round without an end keeps none";
+}
+
 }  // namespace
 }  // namespace Game

@@ -187,20 +187,16 @@ TEST_F(PassSeason, TheRecordReadsBackWhatItWrote) {
     EXPECT_EQ(none.GetRealRewardNum(), 0);
 }
 
-TEST_F(PassSeason, AClockSetBackKeepsTheSeasonWithinItsLengthAndItsOwnEndOnceRight) {
+TEST_F(PassSeason, AClockSetBackNeverMovesTheEndAndTheCountdownShowsAtMostASeason) {
     // Opened on 2026-12-29 at level 12 with two claims; the clock then moves as a player sets it.
-    struct Shift {
+    const struct {
         const char* what;
         int64_t back;
-        int64_t end;
-    };
-    const Shift shifts[] = {
-        {"a day back, in its own window", kDay, kWindowEnd},
-        {"a week back, into the window before", 7 * kDay, kWindowEnd - PassHelper::PassDuration},
-        {"13 months back", 392 * kDay, 1766937600},
-    };
-    for (const Shift& shift : shifts) {
-        SCOPED_TRACE(shift.what);
+    } shifts[] = {{"a day back, in its own window", kDay},
+                  {"a week back, into the window before", 7 * kDay},
+                  {"13 months back", 392 * kDay}};
+    for (const auto& [what, back] : shifts) {
+        SCOPED_TRACE(what);
         clock.Now = double(kToday);
         OpenAt(12);
         Round().ClaimFreeReward(3);
@@ -208,18 +204,17 @@ TEST_F(PassSeason, AClockSetBackKeepsTheSeasonWithinItsLengthAndItsOwnEndOnceRig
         Round().ClaimPaidReward(3);
         const int64_t begin = Round().BeginDate;
 
-        clock.Now = double(kToday - shift.back);
-        Pass().KeepInItsWindow();
-        EXPECT_EQ(Pass().GetEndDate(), shift.end);
-        EXPECT_GT(Pass().GetEndDate() - UtcTimeUtil::Now(), 0);
-        EXPECT_LE(Pass().GetEndDate() - UtcTimeUtil::Now(), PassHelper::PassDuration);
+        clock.Now = double(kToday - back);
+        EXPECT_FALSE(Pass().TakeBackItsOwnEnd());
+        EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
+        EXPECT_EQ(Pass().GetShownSecondsLeft(), std::min(kWindowEnd - (kToday - back), PassHelper::PassDuration));
         EXPECT_FALSE(Pass().CouldPassEnd());
-        EXPECT_FALSE(Pass().KeepInItsWindow()) << "the next start leaves it as it is";
 
         // Put right again: the season runs to its own end with all it earned and nothing more.
         clock.Now = double(kToday + kDay);
-        Pass().KeepInItsWindow();
+        EXPECT_FALSE(Pass().TakeBackItsOwnEnd());
         EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
+        EXPECT_EQ(Pass().GetShownSecondsLeft(), kWindowEnd - kToday - kDay);
         EXPECT_EQ(Round().BeginDate, begin);
         EXPECT_EQ(Round().PassLevel, 12);
         EXPECT_EQ(Round().ClaimedFreeRewards, std::vector<int>{3});
@@ -227,6 +222,19 @@ TEST_F(PassSeason, AClockSetBackKeepsTheSeasonWithinItsLengthAndItsOwnEndOnceRig
         EXPECT_FALSE(Pass().CouldPassEnd());
         EXPECT_FALSE(Pass().CouldPassOpen());
     }
+    // Past its end the countdown is below zero, which the views show as finished.
+    clock.Now = double(kWindowEnd + 1);
+    EXPECT_LT(Pass().GetShownSecondsLeft(), 0);
+}
+
+TEST_F(PassSeason, AnEndThatAnEarlierVersionMovedBeforeTheBeginIsTheSeasonsOwnAgain) {
+    OpenAt(12);
+    // That version moved the end to the window of the clock set back: two windows before.
+    Round().EndDate = kWindowEnd - 2 * PassHelper::PassDuration;
+    clock.Now = double(kToday - 40 * kDay);
+    EXPECT_TRUE(Pass().TakeBackItsOwnEnd());
+    EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
+    EXPECT_FALSE(Pass().TakeBackItsOwnEnd());
 }
 
 TEST_F(PassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServerAnswers) {
@@ -243,7 +251,7 @@ TEST_F(PassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServerAnswe
         Round().ClaimFreeReward(3);
 
         clock.Now = double(kToday - back);
-        Pass().KeepInItsWindow();
+        Pass().TakeBackItsOwnEnd();
         EXPECT_FALSE(Pass().CouldPassEnd());
 
         clock.Now = double(kToday + kDay);

@@ -81,7 +81,7 @@ TEST_F(MergePassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServer
         Round().ClaimFreeReward(3);
 
         clock.Now = double(kToday - back);
-        Pass().KeepInItsWindow();
+        Pass().TakeBackItsOwnEnd();
         EXPECT_FALSE(Pass().CouldPassEnd());
 
         clock.Now = double(kToday + kDay);
