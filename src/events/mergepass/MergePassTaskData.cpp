@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/data/DataConstant.h"
-#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
@@ -70,9 +69,9 @@ void MergePassTaskData::PassStartInitTaskList() {
 }
 
 bool MergePassTaskData::IsRefreshDue() const {
-    // The refresh waits until the next midnight; a zone moved east can stretch that day, so two are allowed.
-    constexpr int64_t kTwoDays = 2 * 86400;
-    return SplashTime == 0 || !SeasonWindow::Waits(SplashTime, kTwoDays, TimeUtil::Now());
+    // A clock set back only makes the day's tasks last longer: they are drawn again once the clock reaches the
+    // midnight after the day they were drawn on, and never before.
+    return SplashTime == 0 || TimeUtil::Now() >= SplashTime;
 }
 
 void MergePassTaskData::InitTaskList() {

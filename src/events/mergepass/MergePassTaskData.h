@@ -38,8 +38,7 @@ public:
 
     std::vector<MergePassTaskItemData> CurPassTaskList;
     std::vector<MergePassTaskItemData> FinishPassTaskList;
-    /// The device time from which the next refresh is due; 0 before the first. One more than two days ahead is one that
-    /// the clock was set back across: the refresh is due.
+    /// The device time from which the next refresh is due; 0 before the first.
     int64_t SplashTime = 0;
     /// Refreshes in this season; odd ones take table 1.
     int SplashNum = 0;

@@ -45,20 +45,31 @@ TEST_F(MergePassTasks, DaysAlternateTheTablesAndLoopTasksStay) {
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 1}));
 }
 
-TEST_F(MergePassTasks, AClockSetBackAcrossTheDaysRefreshBringsTheNewDaysTasks) {
+TEST_F(MergePassTasks, AClockSetBackDrawsNothingAndOneTrueDayHoldsOneSet) {
     constexpr int64_t kHour = 3600;
-    constexpr int64_t kMonth = 30 * 86400;
-    const std::pair<int64_t, bool> shifts[] = {{kHour, false}, {kMonth, true}};
-    for (const auto& [back, due] : shifts) {
+    constexpr int64_t kMonth = 30 * kDay;
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Merge, 2);
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    const int64_t next = TaskRecord().SplashTime;
+    const double now = clock.Now;
+    for (const int64_t back : {kHour, 2 * kDay, 19 * kDay, kMonth}) {
         SCOPED_TRACE(back);
-        const double now = clock.Now;
-        clock.Now -= double(back);
-        EXPECT_EQ(TaskRecord().IsRefreshDue(), due);
+        clock.Now = now - double(back);
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
         TaskRecord().InitTaskList();
-        EXPECT_EQ(TaskRecord().SplashNum, due ? 2 : 1);
-        EXPECT_GT(TaskRecord().SplashTime, TimeUtil::Now());
-        clock.Now = now;
+        // Put right on the same day, and a little later.
+        clock.Now = now + 3600;
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
+        TaskRecord().InitTaskList();
+        EXPECT_EQ(TaskRecord().SplashNum, 1);
+        EXPECT_EQ(TaskRecord().SplashTime, next);
+        EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 2, 1}));
     }
+    // The next true day brings the next set, with the loop task's progress.
+    clock.Now = double(next);
+    TaskRecord().InitTaskList();
+    EXPECT_EQ(TaskRecord().SplashNum, 2);
+    EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 1}));
 }
 
 TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
