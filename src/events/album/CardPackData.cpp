@@ -176,10 +176,9 @@ bool CardPackData::CouldCloseCardPack() const {
 }
 
 int64_t CardPackData::GetShownSecondsLeft() const {
-    // A season that opened in the last hour of a window begins with the next one, an hour ahead.
+    // A season that opens late has its window and up to an hour before it: the hour reads as the window's days.
     const int64_t length =
-        (BeginDate < CardHelper::CardPackLoopStartTime ? SeasonWindow::MonthLength : CardHelper::CardPackDuration) +
-        kLateStart;
+        BeginDate < CardHelper::CardPackLoopStartTime ? SeasonWindow::MonthLength : CardHelper::CardPackDuration;
     return SeasonWindow::Left(EndDate, length, UtcTimeUtil::Now());
 }
 
