@@ -194,6 +194,13 @@ bool PiggyPageView::Takes(const IAPTransaction& transaction) const {
     return kPiggyProducts.Contains(transaction.ProductID);
 }
 
+// The home screen follows a broken bank with its coins and the next bank's page: the popups still queued there would
+// come between them.
+void PiggyPageView::Present(const IAPTransactionPtr& transaction) {
+    ControllerManager::ClearMainTaskQueue();
+    SellingView::Present(transaction);
+}
+
 void PiggyPageView::OnBuyPiggyClick() {
     if (!IAPManager::Instance().GetProduct(Bank().CurrentProduct())) {
         Log::Error("NoFind product OnBuyPiggyClick");
@@ -309,6 +316,11 @@ void PiggyBankButton::Refresh() {
     if (const SpritePtr sprite =
             ResManager::GetWebpSprite(fmt::format("MainScene/piggybank_main_0{}.bytes", bank.PiggyLevel))) {
         Stagecraft::Paint(Node(), "Piggy", sprite);
+    }
+    // Every level's pig sits at one place and size, whatever a clip has left.
+    if (const Ref<GameObject> pig = Find("Piggy")) {
+        pig->SetLocalScale(IconPigScale);
+        pig->SetLocalPosition(IconPigPlace);
     }
     Stagecraft::Write(Node(), "ShowTxt/Text", CommonUtil::NumberFormatting(bank.CurBankCoin));
     for (const char* path : {"Piggy/FullEyes", "Coin", "Coin1", "Coin2", "ShowFull"}) {

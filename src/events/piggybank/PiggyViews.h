@@ -37,6 +37,7 @@ protected:
     void RequestPricesCompleted() override { UpdatePrice(); }
     /// Only the bank's own purchase is this page's to present.
     bool Takes(const IAPTransaction& transaction) const override;
+    void Present(const IAPTransactionPtr& transaction) override;
 
 private:
     void UpdatePiggyPage();
@@ -85,6 +86,11 @@ protected:
 
 /// The pig in the home screen's right column: its coins, and its full look.
 class PiggyBankButton final : public Component {
+public:
+    /// Where the pig of every level sits on the icon, and at what scale.
+    static constexpr Vec3 IconPigPlace{-0.9f, 5.4f, 0};
+    static constexpr Vec3 IconPigScale{1, 1, 0};
+
 protected:
     void Start() override;
     void OnEnable() override;
