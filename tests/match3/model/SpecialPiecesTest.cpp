@@ -162,5 +162,19 @@ TEST(Planes, ARecycledPlaneIsNotReachedByTheEndOfTheClipItAppearedWith) {
     pools.Recycle(again);
 }
 
+TEST(Rainbows, EachLevelDrawsTheRainbowsOfItsOwnKind) {
+    TestBoard game("rgb");
+    ElementPools& pools = ElementPools::Instance();
+    for (const bool isSuper : {false, true, false}) {
+        SCOPED_TRACE(isSuper);
+        PuzzleHelper::SetSuperLightBall(isSuper);
+        const Ref<ElementNode> rainbow =
+            pools.Spawn(std::make_shared<ElementEffect>(EffectType::Rainbow, *ElementFactory::CreateEmpty({0, 0})));
+        EXPECT_EQ(static_cast<bool>(rainbow->Find("Container/Animation/Pivot/Crown")), isSuper);
+        pools.Recycle(rainbow);
+    }
+    PuzzleHelper::SetSuperLightBall(false);
+}
+
 }  // namespace
 }  // namespace Game

@@ -19,6 +19,8 @@ public:
     int ExplodingLevel = ElementLevel::None;
     /// The view that this one, newly produced, pushed off its cell.
     Ref<ElementNode> ReplaceNode;
+    /// The template that the view was made from, whose pool takes it back.
+    std::string TemplateKey;
 
     void Init(ElementPtr element) override;
     void OnRecycle() override;

@@ -15,16 +15,19 @@ int ElementPools::GetPoolMaxSize(ElementType type) {
 }
 
 Ref<ElementNode> ElementPools::Spawn(ElementPtr element) {
-    const int id = element->ElementID();
-    if (!_pools.contains(id)) {
-        _pools.try_emplace(id, ElementRes::GetElementPrefabFile(*element), GetPoolMaxSize(element->Type),
-                           EnumName(element->Type), Node());
+    std::string templateKey = ElementRes::GetElementPrefabFile(*element);
+    auto pool = _pools.find(templateKey);
+    if (pool == _pools.end()) {
+        pool =
+            _pools.try_emplace(templateKey, templateKey, GetPoolMaxSize(element->Type), EnumName(element->Type), Node())
+                .first;
     }
-    Ref<GameObject> instance = _pools.at(id).Pop();
+    Ref<GameObject> instance = pool->second.Pop();
     if (!instance) {
         instance = GameObject::Create("ElementNode");
     }
     const Ref<ElementNode> node = instance->GetOrAdd<ElementNode>();
+    node->TemplateKey = std::move(templateKey);
     node->Init(std::move(element));
     return node;
 }
@@ -33,7 +36,7 @@ void ElementPools::Recycle(const Ref<ElementNode>& node) {
     if (!node || node->Data().Type == ElementType::None) {
         return;
     }
-    const auto pool = _pools.find(node->Data().ElementID());
+    const auto pool = _pools.find(node->TemplateKey);
     node->OnRecycle();
     if (pool != _pools.end() && pool->second.HasTemplate()) {
         pool->second.Recycle(node->Node());

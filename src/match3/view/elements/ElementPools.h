@@ -20,7 +20,8 @@ public:
 private:
     static int GetPoolMaxSize(ElementType type);
 
-    std::map<int, ViewPool> _pools;
+    /// By template: a rainbow's depends on the level being played, and outlives it.
+    std::map<std::string, ViewPool, std::less<>> _pools;
 };
 
 }  // namespace Game
