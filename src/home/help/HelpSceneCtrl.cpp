@@ -136,8 +136,8 @@ void HelpSceneCtrl::Animate(std::string_view verb, Words with) const {
         Child<Animation>(".")->Stop();
     } else if (verb == "play" || verb == "once") {
         Child<Skeleton>(with[0])->SetAnimation(with[1], verb == "play");
-    } else if (verb == "move") {
-        Child<Skeleton>(with[0])->SetAnimation(with[1], false);
+    } else if (verb == "move" || verb == "loop") {
+        Child<Skeleton>(with[0])->SetAnimation(with[1], verb == "loop");
         Child<Skeleton>(with[0])->AddAnimation(with[3], true, Number(with[2]));
     } else {
         Log::ContentError("{} has no step \"{}\"", Describe(), verb);

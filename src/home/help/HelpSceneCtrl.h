@@ -13,6 +13,7 @@ namespace Game {
 ///
 ///     play PART STATE, once PART MOVE   a puppet's state, looped or not
 ///     move PART MOVE SECONDS STATE      the move, and that long after its start the looped state
+///     loop PART MOVE SECONDS STATE      the same with the move looped, for one that is shorter than its time
 ///     show PART…, hide PART…            a part that is absent is passed over
 ///     clip NAME, halt                   the object's own clips
 ///     sparkle PART, post EVENT

@@ -6,6 +6,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "economy/presentation/tips/RewardsTip.h"
 #include "economy/wallet/BagData.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -176,6 +177,37 @@ TEST_P(SceneCues, FollowTheTasksThatAreBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rescues, SceneCues, testing::Values(Room{true, 1}, Room{true, 7}));
+
+using FirstRescue = EveryRoom;
+
+// The cheer and the opening move are shorter than the time before the figure settles: they go round until it does.
+TEST_P(FirstRescue, ItsPeopleMoveUntilTheySettle) {
+    game.UntilScene(SceneType::Room);
+    const struct {
+        const char* cue;
+        const char* part;
+        const char* move;
+        float seconds;
+        const char* rest;
+    } cases[] = {{"HelpScene_AnneHappy", "Adult_old", "Happy", 2.8f, "Standby"},
+                 {"HelpScene_OpenAni", "Adult_old", "Open", 4, "Standby"},
+                 {"HelpScene_OpenAni", "Kid_lay", "Open", 4, "Sad"}};
+    for (const auto& [cue, part, move, seconds, rest] : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}", cue, part));
+        const Ref<Skeleton> figure = Driver::Find(part)->Get<Skeleton>();
+        ASSERT_TRUE(figure);
+        ZDEventCenter::Instance().PostEvent(cue);
+        game.Wait(seconds - 0.35f);
+        EXPECT_TRUE(figure->IsPlaying(move)) << figure->CurrentName();
+        const float moment = figure->CurrentTime();
+        game.Wait(0.1f);
+        EXPECT_NE(figure->CurrentTime(), moment) << "the figure stands still on the last frame of its move";
+        game.Wait(0.5f);
+        EXPECT_TRUE(figure->IsPlaying(rest)) << figure->CurrentName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rescues, FirstRescue, testing::Values(Room{true, 1}));
 
 TEST(Houses, TheStoryStaysAtTheLastRoom) {
     for (const StoryBuildingType house : {Main, Help}) {
