@@ -1,6 +1,7 @@
 #include "events/missions/MissionViews.h"
 
 #include "app/data/DataConstant.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -30,6 +31,11 @@ constexpr int kMagnifiers = 5;
 constexpr float kFollowUp = 0.8333334f;
 constexpr float kScoreSeconds = 0.8333334f;
 constexpr int kScoreMax = 3000;
+
+/// The score on the bar, with its groups of digits as every amount of the game has them.
+std::string ScoreText(int score) {
+    return fmt::format("{}/{}", CommonUtil::NumberFormatting(score), CommonUtil::NumberFormatting(kScoreMax));
+}
 
 }  // namespace
 
@@ -184,7 +190,7 @@ void WeeklyMission2View::RefreshScore() const {
         _scoreProgressRect->SetWidth(ScoreWidth(score));
     }
     if (_scoreText) {
-        _scoreText->SetText(fmt::format("{}/{}", score, kScoreMax));
+        _scoreText->SetText(ScoreText(score));
     }
 }
 
@@ -292,7 +298,7 @@ void WeeklyMission2View::PlayScoreProgressAnimation() {
         .Join(Stagecraft::Count(this, from, score, kScoreSeconds,
                                 [this](int count) {
                                     if (_scoreText) {
-                                        _scoreText->SetText(fmt::format("{}/{}", count, kScoreMax));
+                                        _scoreText->SetText(ScoreText(count));
                                     }
                                 })
                   .Ease(Ease::OutQuad))

@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneType.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "engine/ui/Image.h"
@@ -224,7 +225,7 @@ TEST_F(PuzzleMissionViews, TheScoreCountsAsLongAsItsBarGrows) {
     const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
     ASSERT_TRUE(score);
     game.Tap("Missions/Missions1");
-    const std::string reached = fmt::format("{}/3000", Data().PuzzleData->Score);
+    const std::string reached = CommonUtil::NumberFormatting(Data().PuzzleData->Score) + "/3 000";
     // The first magnifier lands half a second after the tap, and the bar grows for 0.83 s from then.
     game.Wait(1.1f);
     EXPECT_NE(score->GetText(), reached) << "still counting";
@@ -256,7 +257,7 @@ TEST_F(PuzzleMissionViews, AStageClosedInFlightStillMovesOn) {
     EXPECT_FALSE(view->Child("Container/MissionRoot/Missions/Missions1/Locked")->IsActiveSelf());
     const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
     ASSERT_TRUE(score);
-    EXPECT_EQ(score->GetText(), "200/3000");
+    EXPECT_EQ(score->GetText(), "200/3 000");
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
