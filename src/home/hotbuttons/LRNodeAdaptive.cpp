@@ -10,6 +10,7 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "home/screen/HomeHooks.h"
+#include "home/screen/UIMaskChange.h"
 
 namespace Game {
 namespace {
@@ -77,6 +78,11 @@ void LRNodeAdaptive::CheckScrollView() {
     Child("Top")->SetActive(Overflows());
     Child("Bottom")->SetActive(Overflows());
     Child<RectMask2D>("Viewport")->Enable(Overflows());
+    for (const auto& button : ContentTF()->ChildList()) {
+        if (const Ref<UIMaskChange> masking = button->Get<UIMaskChange>()) {
+            masking->ShowUIMask(Overflows());
+        }
+    }
     SetScrollEnable(true);
 }
 
@@ -86,6 +92,11 @@ void LRNodeAdaptive::Expose(Fields& fields) {
 
 void LRNodeAdaptive::SetScrollEnable(bool enabled) const {
     Get<ScrollRect>()->Enable(enabled && Overflows());
+}
+
+bool LRNodeAdaptive::IsScrollEnable() const {
+    const Ref<ScrollRect> scroll = Get<ScrollRect>();
+    return scroll && scroll->IsEnabled();
 }
 
 void LRNodeAdaptive::OnScrollValueChanged(Vec2 position) const {

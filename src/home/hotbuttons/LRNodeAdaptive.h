@@ -26,6 +26,7 @@ public:
     void CheckScrollView();
     /// Guides hold the column still.
     void SetScrollEnable(bool enabled) const;
+    bool IsScrollEnable() const;
 
     void Expose(Fields& fields) override;
 

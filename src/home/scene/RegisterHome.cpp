@@ -25,6 +25,7 @@
 #include "home/screen/LifePanel.h"
 #include "home/screen/MainView.h"
 #include "home/screen/TouchMove.h"
+#include "home/screen/UIMaskChange.h"
 #include "home/settings/AboutUsView.h"
 #include "home/settings/LanguageView.h"
 #include "home/settings/NameView.h"
@@ -75,7 +76,7 @@ void RegisterHome() {
     RegisterComponents<TouchMove, GuideMainView, UIMgr, ComingSoonView, HelpStarView, HelpMagicStickView,
                        HelpCashView>();
     RegisterComponents<SettingView, OnOffBar, NameView, LanguageView, AboutUsView, QuitGameView>();
-    RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive>();
+    RegisterComponents<ContinuePrompt, LifePanel, RightNodeAdaptive, UIMaskChange>();
     RegisterHomeTasks();
     ResManager::Instance().OnListPrefetch.Add(0, &ListPrefetch);
 

@@ -12,8 +12,10 @@
 #include "home/guides/GuideMainView.h"
 #include "home/guides/UIMgr.h"
 #include "home/help/HelpData.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/scene/HomePage.h"
 #include "home/screen/MainView.h"
+#include "home/screen/UIMaskChange.h"
 #include "home/tasks/ControllerManager.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/state/MergeEvents.h"
@@ -48,6 +50,13 @@ bool HomeView::RemoveGuideView() {
     }
     std::exchange(_guideView, nullptr)->EndGuide();
     _hotButtons->SetScrollEnable(true);
+    // The button that the guide lifted goes back under its column's edges, while the column scrolls.
+    if (const Ref<UIMaskChange> masking = std::exchange(_liftedMask, nullptr)) {
+        const Ref<LRNodeAdaptive> column = masking->Node().GetInParents<LRNodeAdaptive>();
+        if (column && column->IsScrollEnable()) {
+            masking->ShowUIMask(true);
+        }
+    }
     return true;
 }
 
@@ -161,6 +170,11 @@ void HomeView::PointAtHotButton(HomeButtonType type, std::optional<float> arrowX
     const float dx = arrowX ? *arrowX - buttonX : (isOnRight ? -kArrowDistance : kArrowDistance);
     GuideOverlay().SetBlackBg();
     GuideOverlay().SetGuideBtnWithArrow(button, {dx, 0});
+    // Lifted over the guide, the button is clear of its column.
+    if (const Ref<UIMaskChange> masking = button->Get<UIMaskChange>()) {
+        masking->ShowUIMask(false);
+        _liftedMask = masking;
+    }
     GuideOverlay().SetGuide(fmt::format("the introduction of home button {0}", ToInt(type)));
 }
 

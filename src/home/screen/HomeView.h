@@ -10,6 +10,7 @@ namespace Game {
 class ContinuePrompt;
 class GameData;
 class GuideMainView;
+class UIMaskChange;
 enum class GuideButtonID;
 enum class TAPayScene;
 
@@ -174,6 +175,8 @@ private:
     Ref<GameObject> _topNode;
     Ref<GameObject> _startPlace;
     Ref<GuideMainView> _guideView;
+    /// The column button that the guide has lifted out of its column's mask, until the guide ends.
+    Ref<UIMaskChange> _liftedMask;
     std::optional<HotButtonController> _hotButtons;
     Slider _slider;
     /// Where the right column rests, in this view's space; the pass guide's arrow is placed from it.

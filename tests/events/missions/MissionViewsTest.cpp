@@ -13,7 +13,10 @@
 #include "events/missions/MissionTasks.h"
 #include "events/missions/WeeklyMissionController.h"
 #include "framework/language/ZDLanguageManager.h"
+#include "home/hotbuttons/HotButtonController.h"
+#include "home/hotbuttons/LRNodeAdaptive.h"
 #include "home/screen/HomeView.h"
+#include "home/screen/UIMaskChange.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -216,6 +219,45 @@ TEST_F(MissionViews, ARowCountsAsLongAsItsBarFills) {
         EXPECT_EQ(count->GetText(), "25/25");
         tip->Destroy();
     }
+}
+
+// A guide lifts the button clear of its column, unmasked; a tap on it puts it back under the column's edges.
+TEST_F(PuzzleMissionViews, ItsButtonIsMaskedAgainOnceTheGuideOnItHasGone) {
+    const Ref<GameObject> button = HomeView::Instance()->HotButtons().GetHotButtonTF(HomeButtonType::WeeklyMission2);
+    ASSERT_TRUE(button);
+    const Ref<UIMaskChange> masking = button->Add<UIMaskChange>();
+    const JsonData fields = *JsonData::Parse(R"({"maskPath": "ShowTime", "maskMat": "Gray", "noMaskMat": "Bright"})");
+    for (const auto& [name, value] : fields.AsObject()) {
+        Fields(*masking).Read(name, value, {*button, *button});
+    }
+    // Not the icon, whose material is its band of light's.
+    const Ref<Image> icon = button->Find<Image>("ShowTime");
+    ASSERT_TRUE(icon);
+    // A column too short for its buttons scrolls, and cuts them off at its edges.
+    const Ref<LRNodeAdaptive> column = HomeView::Instance()->Child<LRNodeAdaptive>("TopRightMaskNode");
+    const float roomBottom = std::exchange(column->RoomBottom, 1700.f);
+    column->CheckScrollView();
+    ASSERT_TRUE(icon->GetMaterial());
+    EXPECT_EQ(icon->GetMaterial()->GetShader(), Shader::Gray) << "in a column that scrolls";
+    // The popups that the home screen has queued go first: a guide waits for them.
+    for (int popup = 0; popup < 10 && AlertManager::Instance().IsHavePopView(); ++popup) {
+        game.Back();
+        game.Wait(2);
+    }
+    HomeView::Instance()->ShowHotButtonGuide(HomeButtonType::WeeklyMission2);
+    game.Until("the guide", [] { return static_cast<bool>(Driver::Find("GuideArrow")); });
+    game.Wait(1);
+    ASSERT_TRUE(icon->GetMaterial());
+    EXPECT_EQ(icon->GetMaterial()->GetShader(), Shader::Bright) << "lifted over the guide";
+    game.Tap(button->Path());
+    game.UntilView("WeeklyMission2View");
+    ASSERT_TRUE(column->IsScrollEnable()) << "a column that scrolls";
+    ASSERT_TRUE(icon->GetMaterial());
+    EXPECT_EQ(icon->GetMaterial()->GetShader(), Shader::Gray) << "back in the column";
+    column->RoomBottom = roomBottom;
+    column->CheckScrollView();
+    ASSERT_TRUE(icon->GetMaterial());
+    EXPECT_EQ(icon->GetMaterial()->GetShader(), Shader::Bright) << "in a column that shows all its buttons";
 }
 
 // The score bar's number rolls for as long as the bar grows.
