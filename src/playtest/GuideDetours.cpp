@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
 #include "app/views/AlertManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -424,7 +426,12 @@ std::optional<std::pair<std::string, std::function<void(Driver&)>>> Plan(const S
         case Detour::Restart:
             return std::pair{"closed the game and started it again", Touch([](Driver& driver) {
                                  driver.Restart();
-                                 driver.UntilScene(SceneType::Room);
+                                 // A new player's game may start in a level, or in the rescue's opening, not at home.
+                                 driver.Until("the first scene", [] {
+                                     const SceneType scene = AppLifeCycle::Instance().CurScene;
+                                     return scene != SceneType::None && scene != SceneType::Splash &&
+                                            !LoadingScene::IsLoadingActive();
+                                 });
                              })};
     }
     return std::nullopt;

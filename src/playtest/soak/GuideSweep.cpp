@@ -21,6 +21,7 @@
 #include "match3/model/levelfile/LevelCfg.h"
 #include "match3/scene/GameScene.h"
 #include "match3/scene/guides/LevelGuideLayer.h"
+#include "merge/state/MergeHelper.h"
 #include "playtest/GuideAnswer.h"
 #include "playtest/HomeScreen.h"
 #include "playtest/Inspector.h"
@@ -318,9 +319,9 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             }
         }
         // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
-        // from ever showing, while the board itself plays on.
+        // from ever showing, while the board itself plays on. A player who stops short of the merge game has met none.
         if (const GuideID reached = DataManager::CurrentUser().GetGuideData().MergeGuideID;
-            reached <= GuideID::MergeClaimReward) {
+            MergeHelper::IsOpenMergeGame() && reached <= GuideID::MergeClaimReward) {
             throw std::runtime_error(fmt::format("the merge board's first guides stopped at {}", ToInt(reached)));
         }
         ExpectFreeAtHomeAfter(player);
