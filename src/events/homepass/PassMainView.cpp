@@ -221,21 +221,36 @@ void PassMainView::OnBuyClicked() {
     if (Pass().IsBuyPass()) {
         return;
     }
+    // A season that ended while the view was up is not for sale: the tour that asked for this tap lets the player go,
+    // and the season's end is told at home.
+    if (IsSeasonOver()) {
+        Log::Info("PassMainView: the season is over, its pass is not sold");
+        EndGuideFlag();
+        return;
+    }
     const auto buy = AlertManager::Instance().PopView<BuyPassView>(HomePassHelper::GetPassBuyAlertType(Pass().UIType));
     if (!buy) {
         return;
     }
+    EndGuideFlag();
+    buy->Init({_payScene, *GameData::ForCurrentLevel()});
+    if (_payScene == TAPayScene::HomePass && _homeView) {
+        buy->OnPurchaseCompleted +=
+            [](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction); };
+    }
+}
+
+bool PassMainView::IsSeasonOver() {
+    return !Pass().PassIsOpenAndActive() || Pass().CouldPassEnd();
+}
+
+void PassMainView::EndGuideFlag() {
     if (Cache::Instance().IsShowPassGuide) {
         FinishGuide();
         Cache::Instance().IsShowPassGuide = false;
         if (_scroll) {
             _scroll->Enable(true);
         }
-    }
-    buy->Init({_payScene, *GameData::ForCurrentLevel()});
-    if (_payScene == TAPayScene::HomePass && _homeView) {
-        buy->OnPurchaseCompleted +=
-            [](const IAPTransactionPtr& transaction) { BuyFlows::PurchaseCompleted(transaction); };
     }
 }
 

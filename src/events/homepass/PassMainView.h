@@ -182,6 +182,10 @@ private:
     void ShowGuide3();
     void ShowGuide4();
     void FinishGuide();
+    /// Ends the first season's guide, if it runs, and lets the list scroll again.
+    void EndGuideFlag();
+    /// The season has ended, though its end may not have been told yet.
+    static bool IsSeasonOver();
     void UpdataTimeTxt();
 
     std::array<Ref<PassRewardItem>, 31> _passRewardItems;

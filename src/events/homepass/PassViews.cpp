@@ -194,6 +194,12 @@ void BuyPassInEndView::UpdateShopPrice() {
 }
 
 void BuyPassView::OnBuyPassClick() {
+    // The season ended while the popup was up: its pass is no longer sold, and the season's end is told at home.
+    if (const PassData& pass = PassData::Current(); !pass.PassIsOpenAndActive() || pass.CouldPassEnd()) {
+        Log::Info("BuyPassView: the season is over, its pass is not sold");
+        OnCloseClicked();
+        return;
+    }
     Buy(HomePassHelper::GetPassProductID());
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/data/DataConstant.h"
+#include "app/time/UtcTimeUtil.h"
+#include "app/util/Cache.h"
 #include "engine/ui/Text.h"
+#include "events/homepass/PassData.h"
 #include "home/tasks/ControllerManager.h"
 #include "playtest/Progress.h"
 #include "support/HomeTest.h"
@@ -28,7 +31,53 @@ protected:
         Play.UntilView("BuyPassView");
         Play.Wait(1);
     }
+
+    /// The season's end passes, with the popups on show.
+    void EndTheSeason() {
+        constexpr int64_t kPast = 60;
+        Play.GetHost().Clock.Advance(PassData::Current().GetEndDate() - UtcTimeUtil::Now() + kPast);
+        Play.Wait(1.5f);
+    }
+
+    static bool IsShown(const std::string& path) {
+        const Ref<GameObject> node = Playtest::Driver::Find(path);
+        return node && node->IsActive();
+    }
 };
+
+// The season ends under the pass's first tour: the tap on the gold reward that its last step asks for sells nothing
+// of the ended season, and ends the tour, so that the player can close the pass.
+TEST_F(PassBuyView, TheTourAtTheSeasonsEndSellsNothingAndLetsThePlayerGo) {
+    Start();
+    Play.Wait(3);
+    Play.Tap("PassButton_Christmas");
+    Play.UntilView("PassMainView");
+    Play.Wait(5);
+    Play.Tap("GuideMainView");
+    Play.Wait(1);
+    Play.Tap("GuideMainView");
+    Play.Wait(1);
+    EndTheSeason();
+    Play.Tap("PassRewardItem0/PayReward");
+    Play.Wait(1);
+    EXPECT_FALSE(IsShown("BuyPassView_Christmas")) << "the ended season's pass is offered";
+    EXPECT_FALSE(IsShown("GuideMainView")) << "the tour is still up";
+    EXPECT_FALSE(Cache::Instance().IsShowPassGuide);
+    Play.Tap("PassMainView_Christmas/Container/BtnBg/Close");
+    Play.Wait(1);
+    EXPECT_FALSE(IsShown("PassMainView_Christmas"));
+}
+
+// The season ends with its buy popup on show: its button closes the popup, and no store sheet opens.
+TEST_F(PassBuyView, TheBuyPopupAtTheSeasonsEndSellsNothing) {
+    OpenFromThePass();
+    EndTheSeason();
+    Play.Tap("BuyPassView_Christmas/Container/BuyBtn");
+    Play.Wait(1);
+    EXPECT_FALSE(IsShown("StoreSheet"));
+    EXPECT_FALSE(IsShown("BuyPassView_Christmas"));
+    EXPECT_FALSE(PassData::Current().IsBuyPass());
+}
 
 // The popup's heart counts the lives that its text promises for the season.
 TEST_F(PassBuyView, TheHeartShowsTheLivesThatTheTextPromises) {
