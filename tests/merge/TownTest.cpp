@@ -2,9 +2,11 @@
 
 #include "app/scenes/LoadingScene.h"
 #include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/hotbuttons/HotButtonController.h"
@@ -19,6 +21,7 @@
 #include "merge/town/map/TownResources.h"
 #include "merge/town/map/ZoomController.h"
 #include "merge/town/story/MergePlotConfig.h"
+#include "merge/town/story/MergePlotView.h"
 #include "merge/town/tasks/BuildTask.h"
 #include "playtest/Inspector.h"
 #include "playtest/merge/TownPlayer.h"
@@ -166,6 +169,26 @@ TEST_F(TownTest, TasksCanBePaidFromWithinTheStory) {
     for (size_t line = 0; line < MergePlotConfig::LinesOf(Merge().GetMaxTaskIdByBuildId(8)).size(); ++line) {
         Play.Tap(kMiddle);
     }
+    Play.Back();
+    Settle();
+    EXPECT_FALSE(Driver::Find("MergePlotView"));
+}
+
+// Leaving the town stops every tween: a story stopped as it falls in stands in its place and takes its buttons, and
+// Back closes it.
+TEST_F(TownTest, AStoryStoppedAsItFallsInTakesItsButtons) {
+    TownPlayer::Build(8, 1);
+    Enter(10);
+    const auto story = AlertManager::Instance().PopView<MergePlotView>(AlertType::MergePlotView);
+    ASSERT_TRUE(story);
+    story->InitFinishPlot(8);
+    Play.Step(3);
+    ASSERT_TRUE(story->IsShowing());
+    Tween::KillAll();
+    Play.Step(2);
+    EXPECT_TRUE(story->IsButtonEnable());
+    EXPECT_FLOAT_EQ(story->Child("Container")->LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(story->Child("BlackMask")->LocalPosition().y, 0);
     Play.Back();
     Settle();
     EXPECT_FALSE(Driver::Find("MergePlotView"));

@@ -1,5 +1,7 @@
 #include "merge/town/story/MergePlotView.h"
 
+#include <array>
+
 #include "assets/atlases/DynamicAtlasMgr.h"
 #include "economy/presentation/Stagecraft.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -40,8 +42,18 @@ void MergePlotView::PlayPopupAnimation() {
     constexpr float kSeconds = 0.3f;
     BaseView::PlayPopupAnimation();
     _isShowing = true;
-    const Tween fall = Tween::Sequence(this).OnComplete(Bind(this, [this] { OnShowCompleted(); }));
-    for (const Ref<GameObject>& part : {Child("Container"), Child("BlackMask")}) {
+    const std::array<Ref<GameObject>, 2> parts{Child("Container"), Child("BlackMask")};
+    // Ended or stopped, as a switch between the home's places stops every tween, the fall is over: the story stands
+    // in its place and takes taps.
+    const Tween fall = Tween::Sequence(this).OnKill(Bind(this, [this, parts] {
+        if (_isShowing) {
+            for (const Ref<GameObject>& part : parts) {
+                part->SetLocalY(0);
+            }
+            OnShowCompleted();
+        }
+    }));
+    for (const Ref<GameObject>& part : parts) {
         part->SetLocalY(kDrop);
         fall.Insert(0, Tween::LocalMoveY(part, 0, kSeconds));
     }
