@@ -172,7 +172,9 @@ void PassMainView::ReinvokeInOnEnable() {
         InitScrollPos();
     }
     _isGuideShow = Cache::Instance().IsShowPassGuide;
-    if (Pass().PassDataNoSyn()) {
+    // The first tour scrolls the list and points into it: medals won before it play into the bar at the next showing,
+    // not under the tour, where their run would scroll its rows away and hold the taps that it asks for.
+    if (Pass().PassDataNoSyn() && !_isGuideShow) {
         UpdateProgress();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/util/Cache.h"
 #include "engine/ui/Text.h"
 #include "events/homepass/PassData.h"
+#include "events/homepass/PassMainView.h"
 #include "home/tasks/ControllerManager.h"
 #include "playtest/Progress.h"
 #include "support/HomeTest.h"
@@ -66,6 +67,36 @@ TEST_F(PassBuyView, TheTourAtTheSeasonsEndSellsNothingAndLetsThePlayerGo) {
     Play.Tap("PassMainView_Christmas/Container/BtnBg/Close");
     Play.Wait(1);
     EXPECT_FALSE(IsShown("PassMainView_Christmas"));
+}
+
+// Medals won before the first opening wait for the tour to end: their run would scroll the first row away from the
+// tour's pointer and hold the tap on the gold reward that its last step asks for. They play into the bar at the next
+// opening.
+TEST_F(PassBuyView, TheFirstTourHoldsTheMedalsWonBeforeIt) {
+    constexpr int kMedalsForLevels = 30;
+    Start();
+    Play.Wait(3);
+    PassData::Current().AddPassMedalNum(kMedalsForLevels);
+    Play.Tap("PassButton_Christmas");
+    Play.UntilView("PassMainView");
+    Play.Wait(4.5f);
+    Play.Tap("GuideMainView");
+    Play.Wait(0.7f);
+    Play.Tap("GuideMainView");
+    Play.Wait(2.5f);
+    Play.Tap("PassRewardItem0/PayReward");
+    Play.Wait(1);
+    EXPECT_TRUE(IsShown("BuyPassView_Christmas")) << "the gold reward's tap was not taken";
+    EXPECT_EQ(Play.TakeErrors(), std::vector<std::string>());
+    Play.Back();
+    Play.Wait(1);
+    Play.Tap("PassMainView_Christmas/Container/BtnBg/Close");
+    Play.Wait(1);
+    Play.Tap("PassButton_Christmas");
+    Play.Wait(0.5f);
+    const Ref<GameObject> view = Playtest::Driver::Find("PassMainView_Christmas");
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->Get<PassMainView>()->IsShowAni()) << "the medals play into the bar";
 }
 
 // The season ends with its buy popup on show: its button closes the popup, and no store sheet opens.
