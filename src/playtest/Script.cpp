@@ -230,6 +230,25 @@ void SetDisk(Driver& driver, const Words& words) {
     }
     static const std::map<std::string, Host::FaultyDisk::Fault> kStates{
         {"full", Full}, {"read-only", ReadOnly}, {"back", None}};
+    if (words.At(0) == "interrupted") {
+        // Every Nth call of each kind named (of every kind when none is), for the rest of the process, restarts too.
+        using enum Host::FolderCalls::Call;
+        static const std::map<std::string, Host::FolderCalls::Call> kKinds{
+            {"open", Open},     {"read", Read},     {"write", Write},   {"sync", Sync},
+            {"close", Close},   {"rename", Rename}, {"remove", Unlink}, {"mkdir", MakeFolder},
+            {"status", Status}, {"lock", Lock},     {"list", List}};
+        std::set<Host::FolderCalls::Call> kinds;
+        for (const std::string& name :
+             words.Count() > 2 ? Strings::Split(words.At(2), ',') : std::vector<std::string>()) {
+            const auto kind = kKinds.find(name);
+            if (kind == kKinds.end()) {
+                throw std::runtime_error("cannot make sense of the call " + name);
+            }
+            kinds.insert(kind->second);
+        }
+        Host::FolderCalls::Interrupt(Host::FaultyDisk::InterruptEvery(words.Whole(1), kinds));
+        return;
+    }
     Host::FaultyDisk& faults = driver.GetHost().Faults;
     if (words.At(0) == "room") {
         // Nearly full: so many bytes still fit.
@@ -258,6 +277,7 @@ void SetDisk(Driver& driver, const Words& words) {
         throw std::runtime_error("cannot make sense of " + words.At(0));
     }
     if (state->second == None) {
+        Host::FolderCalls::Interrupt(nullptr);
         faults.RoomLeft.reset();
         faults.WritesLeft.reset();
         faults.CallFaults.clear();
@@ -449,7 +469,9 @@ const Command kCommands[] = {
     {"expect music", "PART", ExpectMusic},
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
-    {"disk", "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT|reads|opens|renames|syncs COUNT [once]",
+    {"disk",
+     "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT|reads|opens|renames|syncs COUNT [once]|"
+     "interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list]",
      SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},

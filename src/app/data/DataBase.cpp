@@ -48,8 +48,9 @@ void DataBase::Backup() const {
         return;
     }
     if (!files.Copy(DataFileName(), BackupFileName())) {
-        Log::Warning("{} cannot be written (is something else in its place?), and {} has no backup", BackupFileName(),
-                     DataFileName());
+        const std::string failure = files.LastFailure();
+        Log::Warning("{} cannot be written ({}), and {} has no backup", BackupFileName(),
+                     failure.empty() ? "the disk does not say why" : failure, DataFileName());
         return;
     }
     // A file read before the game kept sums is known from now on.

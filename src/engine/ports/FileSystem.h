@@ -79,6 +79,9 @@ public:
     virtual void Freeze([[maybe_unused]] const std::string& why) {}
     /// Whether Freeze was called, or the disk froze itself.
     virtual bool IsFrozen() const { return false; }
+    /// What the last change that failed ran into: the call, its file and the disk's error ("rename of
+    /// userdatabk.bin.tmp: No space left on device"); empty where the disk does not say.
+    virtual std::string LastFailure() const { return {}; }
 
     /// Returns once everything written so far would survive a power cut; a Copy is not waited for. Slow: not for every
     /// save.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -7,6 +9,7 @@
 #include <set>
 
 #include "engine/ports/FileSystem.h"
+#include "host/posix/FolderCalls.h"
 
 namespace Host {
 
@@ -30,6 +33,18 @@ public:
         return [error](int) {
             errno = error;
             return -1;
+        };
+    }
+
+    /// Interrupts the next call of each of `calls` (of every kind when empty) that this thread makes of the disk, and
+    /// every `nth` one after it, as a signal does on a network or user-space file system: with `error` (EINTR, or
+    /// EAGAIN), and, where `isAfterTheCall`, once the call has taken effect. The game makes each such call again.
+    static FolderCalls::Interrupter InterruptEvery(int nth, std::set<FolderCalls::Call> calls = {}, int error = EINTR,
+                                                   bool isAfterTheCall = false) {
+        return [nth, calls = std::move(calls), error, isAfterTheCall,
+                made = std::map<FolderCalls::Call, int>()](FolderCalls::Call call) mutable {
+            const bool isInterrupted = (calls.empty() || calls.contains(call)) && made[call]++ % nth == 0;
+            return isInterrupted ? FolderCalls::Interruption{error, isAfterTheCall} : FolderCalls::Interruption{};
         };
     }
 
@@ -142,6 +157,14 @@ public:
     }
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
+    std::string LastFailure() const override {
+        switch (Failure) {
+            case Fault::Full: return "write: No space left on device (the test disk is full)";
+            case Fault::ReadOnly: return "write: Read-only file system (the test disk is read-only)";
+            case Fault::None: break;
+        }
+        return _failure.empty() ? _disk.LastFailure() : _failure;
+    }
     /// A disk that is full or read-only makes no copy; one short of room or failing makes it through its writes.
     bool Copy(const std::string& from, const std::string& to) override {
         if (Failure != Fault::None) {
@@ -159,6 +182,8 @@ private:
         const bool fails = fault != CallFaults.end() && fault->second.Nth > 0 &&
                            (number == fault->second.Nth || (fault->second.IsLasting && number > fault->second.Nth));
         Failed[call] += fails;
+        constexpr const char* kNames[] = {"read", "open", "rename", "sync"};
+        _failure = fails ? fmt::format("{}: Input/output error (the test disk's)", kNames[static_cast<int>(call)]) : "";
         return fails;
     }
 
@@ -169,6 +194,8 @@ private:
     }
 
     Engine::FileSystem& _disk;
+    /// The last of this disk's own failures, until the next call that it counts goes through.
+    mutable std::string _failure;
 };
 
 }  // namespace Host

@@ -14,26 +14,43 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "host/posix/FolderCalls.h"
 #include "host/posix/SaveJournal.h"
 
 namespace Host {
 namespace fs = std::filesystem;
+namespace calls = FolderCalls;
 namespace {
 
 /// How much of a file is read or copied at a time.
 constexpr size_t kPieceBytes = size_t{64} << 10;
 
+/// What the last change of this thread's that failed ran into.
+std::string& LastFailureHere() {
+    static thread_local std::string failure;
+    return failure;
+}
+
+/// Notes that `call` of `path` failed with the disk's error, and answers false.
+bool Failed(std::string_view call, const std::string& path, int error = errno) {
+    LastFailureHere() = fmt::format("{} of {}: {}", call, path, std::strerror(error));
+    errno = error;
+    return false;
+}
+
 bool SyncPath(const std::string& path) {
     // Only the game's own files and folders are synced: whatever else stands at a path (a link, a FIFO) holds nothing
     // of the game's, and is neither followed nor waited on.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = calls::Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return errno == ENOENT || errno == ELOOP;
     }
     struct stat status{};
-    const bool isOwn = fstat(descriptor, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
-    const bool synced = !isOwn || fsync(descriptor) == 0;
-    close(descriptor);
+    const bool isOwn =
+        calls::FileStatus(descriptor, status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+    const bool synced = !isOwn || calls::Sync(descriptor) == 0 || Failed("sync", path);
+    // What the close might still report was synced already: its answer changes nothing.
+    calls::Close(descriptor);
     return synced;
 }
 
@@ -69,22 +86,21 @@ bool SetFolderAside(const std::string& path) {
     const fs::path folder = fs::path(path).parent_path();
     const std::string name = fs::path(path).filename().string();
     std::map<int, fs::path> asides;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (const std::optional<int> number = AsideNumber(entry.path().filename().string(), name)) {
-            asides[*number] = entry.path();
+    for (const calls::Entry& entry : calls::List(folder).value_or(std::vector<calls::Entry>())) {
+        if (const std::optional<int> number = AsideNumber(entry.Name, name)) {
+            asides[*number] = folder / entry.Name;
         }
     }
     const int number = asides.empty() ? 1 : asides.rbegin()->first + 1;
     const std::string aside = number == 1 ? path + ".aside" : fmt::format("{}.aside{}", path, number);
     Engine::Log::Warning("{} is a folder, not a file of the game's: it is kept as {}", path, aside);
-    if (rename(path.c_str(), aside.c_str()) != 0) {
-        return false;
+    if (calls::Rename(path.c_str(), aside.c_str()) != 0) {
+        return Failed("rename", path);
     }
     // The oldest go first; a link among them loses only its name.
     for (auto older = asides.begin(); std::ssize(asides) >= DiskFileSystem::kKeptAsides; older = asides.erase(older)) {
         std::error_code ignored;
-        fs::remove_all(older->second, ignored);
+        calls::RetriedWithCode(ignored, [&](std::error_code& error) { return fs::remove_all(older->second, error); });
         Engine::Log::Info("{} is the oldest of the folders kept at {}, and is removed", older->second.string(), path);
     }
     return true;
@@ -95,7 +111,7 @@ bool SetFolderAside(const std::string& path) {
 /// a folder, which may hold anything, is moved aside; a device is refused.
 bool ClearTheWay(const std::string& path) {
     struct stat status{};
-    if (lstat(path.c_str(), &status) != 0) {
+    if (calls::LinkStatus(path.c_str(), status) != 0) {
         return errno == ENOENT;
     }
     if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
@@ -103,18 +119,18 @@ bool ClearTheWay(const std::string& path) {
         if (path.ends_with(".tmp")) {
             Engine::Log::Info("{} was left by a write that did not end, and is made afresh", path);
         }
-        return unlink(path.c_str()) == 0 || errno == ENOENT;
+        return calls::Remove(path.c_str()) == 0 || errno == ENOENT;
     }
     if (NameOnly(status)) {
         Engine::Log::Warning("{} is {}, not a file of the game's: it is removed, and the file is made afresh", path,
                              NameOnly(status));
-        return unlink(path.c_str()) == 0 || errno == ENOENT;
+        return calls::Remove(path.c_str()) == 0 || errno == ENOENT;
     }
     if (S_ISDIR(status.st_mode)) {
         return SetFolderAside(path);
     }
     Engine::Log::Warning("{} is a device, and no file is made there", path);
-    return false;
+    return Failed("a new file", path, EEXIST);
 }
 
 /// A new file at `path`, never opened through what stood there; -1 when none can be made.
@@ -122,23 +138,29 @@ int CreateNewFile(const std::string& path) {
     // A new file is made exclusively and never through a link: what it could be opened through has been cleared away
     // first. Three tries, against something put back in the meantime.
     for (int tries = 0; tries < 3; ++tries) {
+        // An interrupted try that made the file before its answer came leaves it here, empty, and the next one clears
+        // it away as any leftover of the game's.
         const int descriptor =
-            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST || !ClearTheWay(path)) {
+            calls::Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
             return descriptor;
         }
+        if (errno != EEXIST || !ClearTheWay(path)) {
+            Failed("open", path);
+            return -1;
+        }
     }
+    Failed("open", path);
     return -1;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written > 0) {
-            bytes.remove_prefix(static_cast<size_t>(written));
-        } else if (written == 0 || errno != EINTR) {
-            return false;
+        const ssize_t written = calls::Write(descriptor, bytes.data(), bytes.size());
+        if (written <= 0) {
+            return Failed("write", fmt::format("descriptor {}", descriptor), written == 0 ? ENOSPC : errno);
         }
+        bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
 }
@@ -150,16 +172,17 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
         return false;
     }
     const bool isWritten = WriteAll(descriptor, bytes);
-    return close(descriptor) == 0 && isWritten;
+    return (calls::Close(descriptor) || Failed("close", path)) && isWritten;
 }
 
 /// Makes a new file at `path` holding what the regular file `from` holds, a piece at a time.
 bool CopyToNewFile(const std::string& from, const std::string& path) {
-    const int source = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int source = calls::Open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status{};
-    if (source < 0 || fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (source < 0 || calls::FileStatus(source, status) != 0 || !S_ISREG(status.st_mode)) {
+        Failed(source < 0 ? "open" : "a copy", from, source < 0 || errno != 0 ? errno : EINVAL);
         if (source >= 0) {
-            close(source);
+            calls::Close(source);
         }
         return false;
     }
@@ -167,29 +190,29 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
     bool isCopied = descriptor >= 0;
     std::string piece(kPieceBytes, '\0');
     while (isCopied) {
-        const ssize_t count = read(source, piece.data(), piece.size());
+        const ssize_t count = calls::Read(source, piece.data(), piece.size());
         if (count == 0) {
             break;
         }
         isCopied = count > 0 ? WriteAll(descriptor, std::string_view(piece).substr(0, static_cast<size_t>(count)))
-                             : errno == EINTR;
+                             : Failed("read", from);
     }
-    close(source);
-    return descriptor >= 0 && close(descriptor) == 0 && isCopied;
+    calls::Close(source);
+    return descriptor >= 0 && (calls::Close(descriptor) || Failed("close", path)) && isCopied;
 }
 
 }  // namespace
 
 Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::uintmax_t largest) {
     Engine::FileSystem::ReadResult result;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = calls::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         // Nothing there, or nothing that is a file, is no file refused.
         result.IsRefused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != ENXIO;
         return result;
     }
     struct stat status{};
-    if (fstat(descriptor, &status) != 0) {
+    if (calls::FileStatus(descriptor, status) != 0) {
         result.IsRefused = true;
     } else if (S_ISREG(status.st_mode)) {
         if (static_cast<std::uintmax_t>(status.st_size) > largest) {
@@ -201,7 +224,7 @@ Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::u
             bytes.reserve(static_cast<size_t>(status.st_size));
             std::string piece(kPieceBytes, '\0');
             for (;;) {
-                const ssize_t count = read(descriptor, piece.data(), piece.size());
+                const ssize_t count = calls::Read(descriptor, piece.data(), piece.size());
                 if (count > 0 && bytes.size() + static_cast<size_t>(count) <= largest) {
                     bytes.append(piece, 0, static_cast<size_t>(count));
                 } else if (count == 0) {
@@ -210,7 +233,7 @@ Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::u
                 } else if (count > 0) {
                     // It grew past any file of the game's while it was read.
                     break;
-                } else if (errno != EINTR) {
+                } else {
                     // An I/O error: what the file holds is not known, and a later read may well give it whole.
                     result.IsRefused = true;
                     break;
@@ -218,7 +241,7 @@ Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::u
             }
         }
     }
-    close(descriptor);
+    calls::Close(descriptor);
     return result;
 }
 
@@ -227,30 +250,33 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
 }
 
 DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& lock) {
+    // Each call is made again when a signal interrupts it: a start that gives up on one would not start at all.
+    calls::MakeFolders(dataDirectory);
     std::error_code error;
-    fs::create_directories(dataDirectory, error);
-    _dataDirectory = fs::canonical(dataDirectory, error);
-    _lock = open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _dataDirectory =
+        calls::RetriedWithCode(error, [&](std::error_code& failure) { return fs::canonical(dataDirectory, failure); });
+    _lock = calls::Open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status{};
-    if (_lock < 0 || fstat(_lock, &status) != 0) {
-        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(errno));
+    if (_lock < 0 || calls::FileStatus(_lock, status) != 0) {
+        const int failure = errno;
+        if (_lock >= 0) {
+            calls::Close(_lock);
+        }
+        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(failure));
     }
     _device = status.st_dev;
     _inode = status.st_ino;
     // A save that can be read is played from, and kept in memory until the disk takes changes again.
-    if (access(dataDirectory.c_str(), W_OK) != 0) {
+    if (calls::Access(dataDirectory.c_str(), W_OK) != 0) {
         Engine::Log::Warning("{} cannot be written to ({}): the progress is kept until it can", dataDirectory,
                              std::strerror(errno));
     }
     // Two games never share a folder: the quit of one would put its older progress over the other's. A lock that
     // cannot be taken for any reason (a network disk without locks, ENOLCK) is refused as one that is held.
-    int locked = -1;
-    do {
-        locked = lock ? lock(_lock) : flock(_lock, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
+    const int locked = calls::Lock(_lock, lock ? lock : [](int folder) { return flock(folder, LOCK_EX | LOCK_NB); });
     if (locked != 0) {
         const int error = errno;
-        close(_lock);
+        calls::Close(_lock);
         throw std::runtime_error(error == EWOULDBLOCK ? "another copy of the game is using " + dataDirectory
                                                       : "cannot keep saves in " + dataDirectory +
                                                             ": it cannot be held against another copy of the game (" +
@@ -259,12 +285,12 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
 }
 
 DiskFileSystem::~DiskFileSystem() {
-    close(_lock);
+    calls::Close(_lock);
 }
 
 bool DiskFileSystem::Exists(const std::string& path) const {
-    std::error_code error;
-    return fs::exists(path, error);
+    struct stat status{};
+    return calls::Status(path.c_str(), status) == 0;
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
@@ -276,17 +302,23 @@ Engine::FileSystem::ReadResult DiskFileSystem::ReadOnce(const std::string& path)
 }
 
 std::optional<std::uintmax_t> DiskFileSystem::Size(const std::string& path) const {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    return error ? std::nullopt : std::optional(size);
+    struct stat status{};
+    if (calls::Status(path.c_str(), status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) {
-            names.push_back(entry.path().filename().string());
+    for (const calls::Entry& entry : calls::List(folder).value_or(std::vector<calls::Entry>())) {
+        // A link counts as what it leads to.
+        struct stat status{};
+        const bool isFile = entry.Type == DT_REG || ((entry.Type == DT_LNK || entry.Type == DT_UNKNOWN) &&
+                                                     calls::Status((folder + "/" + entry.Name).c_str(), status) == 0 &&
+                                                     S_ISREG(status.st_mode));
+        if (isFile) {
+            names.push_back(entry.Name);
         }
     }
     std::ranges::sort(names);
@@ -306,10 +338,8 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     if (!MayChange(from) || !MayChange(to)) {
         return false;
     }
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) {
-        return false;
+    if (calls::Rename(from.c_str(), to.c_str()) != 0) {
+        return Failed("rename", from);
     }
     _unsynced.erase(from);
     MarkUnsynced(to);
@@ -322,7 +352,7 @@ bool DiskFileSystem::Remove(const std::string& path) {
     }
     MarkUnsynced(path);
     struct stat status{};
-    const bool isThere = lstat(path.c_str(), &status) == 0;
+    const bool isThere = calls::LinkStatus(path.c_str(), status) == 0;
     if (isThere && NameOnly(status)) {
         Engine::Log::Warning("{} is {}, not a file of the game's: it is removed", path, NameOnly(status));
     }
@@ -332,8 +362,7 @@ bool DiskFileSystem::Remove(const std::string& path) {
     if (isThere && S_ISDIR(status.st_mode) && isOwnName) {
         return SetFolderAside(path);
     }
-    std::error_code error;
-    return fs::remove(path, error);
+    return calls::Remove(path.c_str()) == 0 || Failed("remove", path);
 }
 
 bool DiskFileSystem::CreateDirectories(const std::string& path) {
@@ -341,9 +370,7 @@ bool DiskFileSystem::CreateDirectories(const std::string& path) {
     if (!MayChange(path + "/")) {
         return false;
     }
-    std::error_code error;
-    fs::create_directories(path, error);
-    return !error;
+    return calls::MakeFolders(path) || Failed("mkdir", path);
 }
 
 bool DiskFileSystem::Sync() {
@@ -358,22 +385,21 @@ bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
     if (!MayChange(temporary) || !MayChange(to)) {
         return false;
     }
-    std::error_code error;
-    if (CopyToNewFile(from, temporary)) {
-        fs::rename(temporary, to, error);
-        if (!error) {
-            return true;
-        }
+    if (CopyToNewFile(from, temporary) &&
+        (calls::Rename(temporary.c_str(), to.c_str()) == 0 || Failed("rename", temporary))) {
+        return true;
     }
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    calls::Remove(temporary.c_str());
     return false;
 }
 
 bool DiskFileSystem::SetAside(const std::string& from, const std::string& to) {
     // A rename, which moves the name alone: what a link leads to stays where it is, and a huge file is not read.
-    if (!MayChange(from) || !MayChange(to) || rename(from.c_str(), to.c_str()) != 0) {
+    if (!MayChange(from) || !MayChange(to)) {
         return false;
+    }
+    if (calls::Rename(from.c_str(), to.c_str()) != 0) {
+        return Failed("rename", from);
     }
     _unsynced.erase(from);
     MarkUnsynced(to);
@@ -388,12 +414,13 @@ void DiskFileSystem::Freeze(const std::string& why) {
 
 bool DiskFileSystem::MayChange(const std::string& path) {
     if (_isFrozen) {
+        LastFailureHere() = "nothing more is saved in this run";
         return false;
     }
     // The lock holds the folder itself, not its name: a folder moved away and another put in its place (a copy of it)
     // is free for a second game, whose progress a change from here would undo.
     struct stat status{};
-    if (stat(_dataDirectory.c_str(), &status) != 0 || status.st_dev != _device || status.st_ino != _inode) {
+    if (calls::Status(_dataDirectory.c_str(), status) != 0 || status.st_dev != _device || status.st_ino != _inode) {
         Freeze("it is no longer the folder that this game holds (it was moved or replaced while the game ran)");
         return false;
     }
@@ -402,16 +429,22 @@ bool DiskFileSystem::MayChange(const std::string& path) {
         return true;
     }
     std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(folder, error);
+    const fs::path resolved =
+        calls::RetriedWithCode(error, [&](std::error_code& failure) { return fs::weakly_canonical(folder, failure); });
     // The root is held here: an iterator into a path made for the call would outlive it.
     const fs::path root(_dataDirectory);
     const auto [inRoot, inResolved] = std::ranges::mismatch(root, resolved);
     if (error || inRoot != root.end()) {
         Engine::Log::Warning("{} lies outside {} (a link on its way leads there), and is left alone", path,
                              _dataDirectory);
+        LastFailureHere() = path + " lies outside the data folder";
         return false;
     }
     return true;
+}
+
+std::string DiskFileSystem::LastFailure() const {
+    return LastFailureHere();
 }
 
 void DiskFileSystem::MarkUnsynced(const std::string& path) {

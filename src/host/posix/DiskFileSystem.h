@@ -39,6 +39,7 @@ public:
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override;
     bool IsFrozen() const override { return _isFrozen; }
+    std::string LastFailure() const override;
 
     /// So many folders set aside at one name are kept, the newest; older ones are removed.
     static constexpr int kKeptAsides = 3;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "host/posix/FolderCalls.h"
 
 namespace Host {
 namespace {
@@ -67,11 +68,15 @@ bool IsInFolder(std::string_view name) {
 /// nowhere: the file is renamed over it, and what it leads to is left alone.
 bool IsResolvedInFolder(const std::string& folder, std::string_view name) {
     std::error_code error;
-    const fs::path root = fs::weakly_canonical(folder, error);
+    const auto resolve = [&error](const fs::path& path) {
+        return FolderCalls::RetriedWithCode(
+            error, [&](std::error_code& failure) { return fs::weakly_canonical(path, failure); });
+    };
+    const fs::path root = resolve(folder);
     if (error) {
         return false;
     }
-    const fs::path resolved = fs::weakly_canonical(root / fs::path(name).parent_path(), error);
+    const fs::path resolved = resolve(root / fs::path(name).parent_path());
     if (error) {
         return false;
     }

@@ -57,6 +57,7 @@ public:
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
+    std::string LastFailure() const override { return _disk.LastFailure(); }
 
 private:
     /// The content that a path is to have; nothing to remove it.

@@ -158,6 +158,60 @@ TEST_F(PurchaseTest, KilledAtAnyRenameOrSyncOfItsRunIsGrantedOnce) {
     RecordProperty("paid", paid);
 }
 
+/// How every other call of some kinds is interrupted, from a start on.
+struct InterruptedCalls {
+    const char* Name;
+    std::set<Host::FolderCalls::Call> Calls;
+    int Error = EINTR;
+
+    friend std::ostream& operator<<(std::ostream& out, const InterruptedCalls& calls) { return out << calls.Name; }
+};
+
+class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<InterruptedCalls> {
+protected:
+    ~InterruptedPurchaseTest() override { Host::FolderCalls::Interrupt(nullptr); }
+};
+
+// A network or user-space file system interrupts its calls when a signal comes: with every other sync, open, close
+// and rename interrupted, from a start on, the store takes the order, the goods are granted once, and a quit keeps
+// them, as the session's other progress.
+TEST_P(InterruptedPurchaseTest, RefusesNoPurchaseAndLosesNothing) {
+    Host::FolderCalls::Interrupt(Host::FaultyDisk::InterruptEvery(2, GetParam().Calls, GetParam().Error));
+    Start();
+    IAPManager::Instance().Register();
+    Buy();
+    Play.UntilView("BuySuccessView");
+    EXPECT_THAT(Journal("phone toast"), IsEmpty());
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    const int stars = Held(PropID::Star) + 3;
+    DataManager::GetBagData().Add(PropID::Star, 3, true);
+    Play.Quit();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    IAPManager::Instance().Register();
+    Play.Wait(1);
+    EXPECT_EQ(Held(PropID::Gold), kCoins);
+    EXPECT_EQ(Held(PropID::Star), stars);
+    EXPECT_THAT(Journal("store delivered"), IsEmpty()) << "nothing is owed after the quit";
+    EXPECT_FALSE(Ports::Files().IsFrozen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOtherCall, InterruptedPurchaseTest,
+    testing::Values(InterruptedCalls{"sync", {Host::FolderCalls::Call::Sync}},
+                    InterruptedCalls{"open", {Host::FolderCalls::Call::Open}},
+                    InterruptedCalls{"close", {Host::FolderCalls::Call::Close}},
+                    InterruptedCalls{"rename", {Host::FolderCalls::Call::Rename}}, InterruptedCalls{"every kind", {}},
+                    InterruptedCalls{"sync, open, write and rename, asked again",
+                                     {Host::FolderCalls::Call::Sync, Host::FolderCalls::Call::Open,
+                                      Host::FolderCalls::Call::Write, Host::FolderCalls::Call::Rename},
+                                     EAGAIN}),
+    [](const auto& info) {
+        std::string name = info.param.Name;
+        std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
+        return name;
+    });
+
 /// A product, the coins that it pays this player (whose passes and boards are not open, so that their packs pay their
 /// coins instead; the pool party's ladder has 1200 coins left), and a disk that is full or read-only from the payment
 /// on.

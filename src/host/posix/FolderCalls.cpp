@@ -1,0 +1,240 @@
+#include "host/posix/FolderCalls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace Host::FolderCalls {
+namespace {
+
+struct Interruptions {
+    std::atomic<bool> IsLaid = false;
+    std::mutex Mutex;
+    Interrupter Next;
+    std::thread::id Thread;
+};
+
+Interruptions& Laid() {
+    static Interruptions laid;
+    return laid;
+}
+
+/// How the next try of `call` is interrupted; none unless a test lays interruptions over this thread's calls.
+Interruption Next(Call call) {
+    Interruptions& laid = Laid();
+    if (!laid.IsLaid.load(std::memory_order_acquire)) {
+        return {};
+    }
+    const std::scoped_lock lock(laid.Mutex);
+    return laid.Next && laid.Thread == std::this_thread::get_id() ? laid.Next(call) : Interruption{};
+}
+
+/// One try of a call, as the interruption laid over it says: not made, or made with its answer lost. `undo` gives back
+/// what a call made whose answer is lost holds (an open's descriptor, which the kernel would not have handed out).
+template <class Made>
+auto Once(Call call, Made&& made, const std::function<void(decltype(made()))>& undo = nullptr) {
+    const Interruption interruption = Next(call);
+    if (interruption.Error == 0) {
+        return made();
+    }
+    if (interruption.IsAfterTheCall && call != Call::Read && call != Call::Write) {
+        const auto result = made();
+        if (undo && result != -1) {
+            undo(result);
+        }
+    }
+    errno = interruption.Error;
+    return decltype(made())(-1);
+}
+
+/// Whether a call that failed with `error` was tried again.
+bool IsRetried(int error) {
+    return IsInterruption(error) || error == EAGAIN;
+}
+
+}  // namespace
+
+int Open(const char* path, int flags, mode_t mode) {
+    return Retried([&] {
+        return Once(Call::Open, [&] { return open(path, flags, mode); }, [](int descriptor) { close(descriptor); });
+    });
+}
+
+ssize_t Read(int descriptor, void* bytes, size_t count) {
+    // Only ever of the game's own regular files, where EAGAIN cannot mean that nothing is there yet.
+    return Retried([&] { return Once(Call::Read, [&] { return read(descriptor, bytes, count); }); });
+}
+
+ssize_t Write(int descriptor, const void* bytes, size_t count) {
+    return Retried([&] { return Once(Call::Write, [&] { return write(descriptor, bytes, count); }); });
+}
+
+int Sync(int descriptor) {
+    // An interrupted sync is made again whole: what it had flushed stays flushed, and the rest goes with the next try.
+    return Retried([&] { return Once(Call::Sync, [&] { return fsync(descriptor); }); });
+}
+
+bool Close(int descriptor) {
+    const Interruption interruption = Next(Call::Close);
+    const int closed = close(descriptor);
+    const int error = interruption.Error != 0 ? interruption.Error : closed == 0 ? 0 : errno;
+    // Linux lets go of the descriptor whatever close answers, so it is never closed again: by then its number may be a
+    // file that another thread has just opened. An interruption cuts short at most the flush of a network disk's cache
+    // (EINPROGRESS says the same). That is no failure of the file's: every file that the game relies on is synced after
+    // its close, which flushes it again and reports the disk's error if there is one, and a file that is synced already
+    // has nothing left to flush. Any other error (EIO, or ENOSPC from a network disk's flush) is the file's own.
+    return error == 0 || IsInterruption(error) || error == EINPROGRESS;
+}
+
+int Rename(const char* from, const char* to) {
+    struct stat moved{};
+    const bool isKnown = LinkStatus(from, moved) == 0;
+    bool isRetried = false;
+    const int renamed = Retried([&] {
+        const int once = Once(Call::Rename, [&] { return rename(from, to); });
+        isRetried |= once != 0 && IsRetried(errno);
+        return once;
+    });
+    if (renamed != 0 && errno == ENOENT && isRetried && isKnown) {
+        // A user-space file system can finish a rename and answer that it was interrupted: the try after it finds no
+        // `from`, and `to` is the file that `from` was.
+        struct stat there{};
+        if (LinkStatus(to, there) == 0 && there.st_dev == moved.st_dev && there.st_ino == moved.st_ino) {
+            return 0;
+        }
+        errno = ENOENT;
+    }
+    return renamed;
+}
+
+int Remove(const char* path) {
+    struct stat status{};
+    const bool wasThere = LinkStatus(path, status) == 0;
+    bool isRetried = false;
+    const auto removeOnce = [&](int (*remove)(const char*)) {
+        return Retried([&] {
+            const int once = Once(Call::Unlink, [&] { return remove(path); });
+            isRetried |= once != 0 && IsRetried(errno);
+            return once;
+        });
+    };
+    int removed = removeOnce(unlink);
+    if (removed != 0 && errno == EISDIR) {
+        removed = removeOnce(rmdir);
+    }
+    if (removed != 0 && errno == ENOENT && isRetried && wasThere) {
+        // Gone with a try whose answer was an interruption.
+        return 0;
+    }
+    return removed;
+}
+
+int MakeFolder(const char* path, mode_t mode) {
+    return Retried([&] { return Once(Call::MakeFolder, [&] { return mkdir(path, mode); }); });
+}
+
+bool MakeFolders(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.ends_with('/')) {
+        folder.pop_back();
+    }
+    struct stat status{};
+    if (Status(folder.c_str(), status) == 0) {
+        if (!S_ISDIR(status.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+        }
+        return true;
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    if (const size_t slash = folder.rfind('/');
+        slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash))) {
+        return false;
+    }
+    if (MakeFolder(folder.c_str(), 0777) == 0) {
+        return true;
+    }
+    // Made meanwhile, by an interrupted try that took effect or by another program: so long as it is a folder.
+    const int error = errno;
+    if (error == EEXIST && Status(folder.c_str(), status) == 0 && S_ISDIR(status.st_mode)) {
+        return true;
+    }
+    errno = error;
+    return false;
+}
+
+int Status(const char* path, struct stat& status) {
+    return Retried([&] { return Once(Call::Status, [&] { return stat(path, &status); }); });
+}
+
+int LinkStatus(const char* path, struct stat& status) {
+    return Retried([&] { return Once(Call::Status, [&] { return lstat(path, &status); }); });
+}
+
+int FileStatus(int descriptor, struct stat& status) {
+    return Retried([&] { return Once(Call::Status, [&] { return fstat(descriptor, &status); }); });
+}
+
+int Access(const char* path, int mode) {
+    return Retried([&] { return Once(Call::Status, [&] { return access(path, mode); }); });
+}
+
+int Lock(int descriptor, const std::function<int(int)>& lock) {
+    return Retried([&] { return Once(Call::Lock, [&] { return lock(descriptor); }); }, false);
+}
+
+std::optional<std::vector<Entry>> List(const std::string& folder) {
+    for (int agains = 0;;) {
+        const int descriptor = Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) {
+            return std::nullopt;
+        }
+        DIR* directory = fdopendir(descriptor);
+        if (!directory) {
+            const int error = errno;
+            Close(descriptor);
+            errno = error;
+            return std::nullopt;
+        }
+        std::vector<Entry> entries;
+        // The disk is read in pieces of many entries, any of which a signal can interrupt; a test interrupts the first.
+        int error = Next(Call::List).Error;
+        while (error == 0) {
+            errno = 0;
+            const dirent* entry = readdir(directory);
+            if (!entry) {
+                error = errno;
+                break;
+            }
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                entries.push_back({entry->d_name, entry->d_type});
+            }
+        }
+        // It lets go of the descriptor too.
+        closedir(directory);
+        if (error == 0) {
+            return entries;
+        }
+        // Read anew from the start: what an interrupted read had reached is not known.
+        if (!IsInterruption(error) && (error != EAGAIN || ++agains >= kAgainTries)) {
+            errno = error;
+            return std::nullopt;
+        }
+    }
+}
+
+void Interrupt(Interrupter interrupter) {
+    Interruptions& laid = Laid();
+    const std::scoped_lock lock(laid.Mutex);
+    laid.IsLaid.store(static_cast<bool>(interrupter), std::memory_order_release);
+    laid.Next = std::move(interrupter);
+    laid.Thread = std::this_thread::get_id();
+}
+
+}  // namespace Host::FolderCalls
