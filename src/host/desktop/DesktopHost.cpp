@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -66,13 +67,26 @@ double MainThreadMilliseconds() {
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
+/// Opens the data folder, and when it cannot be had (another game holds it, or no saves can be kept in it) says why in
+/// a window as well: a player who started the game from the desktop sees no standard error.
+DiskFileSystem OpenDataFolder(const std::string& dataDirectory) {
+    try {
+        return DiskFileSystem(dataDirectory);
+    } catch (const std::runtime_error& refusal) {
+        std::string line = std::string(refusal.what()) + ".";
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Parlow cannot start", line.c_str(), nullptr);
+        throw;
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
       _catalogue(
           std::async(std::launch::async, [] { return Application::ReadAhead(Installation::CatalogueReader()); })),
-      _disk(dataDirectory),
+      _disk(OpenDataFolder(dataDirectory)),
       _audio(OpenMixerAudio),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _services(_settings, _clock, _network),
