@@ -79,11 +79,14 @@ TEST(DataFolder, ReportsAFullDiskAndAMissingFile) {
         const FileSizeLimit full(kRoom);
         EXPECT_FALSE(files.Write(scratch.Path() + "/b.bin", large));
         EXPECT_FALSE(files.Copy(file, copy));
+        // What failed is told, for the line of a backup that cannot be written.
+        EXPECT_EQ(files.LastFailure(), "write of " + copy + ".tmp: File too large");
         EXPECT_TRUE(files.Write(scratch.Path() + "/c.bin", "small"));
     }
     EXPECT_EQ(files.Read(copy), "older");
     EXPECT_FALSE(files.Read(scratch.Path() + "/absent"));
     EXPECT_FALSE(files.Rename(scratch.Path() + "/absent", scratch.Path() + "/other"));
+    EXPECT_EQ(files.LastFailure(), "rename of " + scratch.Path() + "/absent: No such file or directory");
 }
 
 TEST(DataFolder, CopiesAFileOverAnotherAndNothingWhenItIsMissing) {

@@ -154,11 +154,11 @@ int CreateNewFile(const std::string& path) {
     return -1;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
+bool WriteAll(int descriptor, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
         const ssize_t written = calls::Write(descriptor, bytes.data(), bytes.size());
         if (written <= 0) {
-            return Failed("write", fmt::format("descriptor {}", descriptor), written == 0 ? ENOSPC : errno);
+            return Failed("write", path, written == 0 ? ENOSPC : errno);
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
@@ -171,7 +171,7 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
     if (descriptor < 0) {
         return false;
     }
-    const bool isWritten = WriteAll(descriptor, bytes);
+    const bool isWritten = WriteAll(descriptor, bytes, path);
     return (calls::Close(descriptor) || Failed("close", path)) && isWritten;
 }
 
@@ -194,7 +194,7 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
         if (count == 0) {
             break;
         }
-        isCopied = count > 0 ? WriteAll(descriptor, std::string_view(piece).substr(0, static_cast<size_t>(count)))
+        isCopied = count > 0 ? WriteAll(descriptor, std::string_view(piece).substr(0, static_cast<size_t>(count)), path)
                              : Failed("read", from);
     }
     calls::Close(source);

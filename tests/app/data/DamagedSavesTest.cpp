@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -112,6 +113,29 @@ TEST(DamagedSaves, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
     EXPECT_TRUE(fs::is_regular_file(folder / "mergedata.bin"));
     EXPECT_FALSE(fs::exists(folder / "saves.journal"));
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A backup that cannot be written (a folder with something in it at its name) leaves its record without one, and the
+// line says what failed: the call, its file and the disk's error.
+TEST(DamagedSaves, ABackupThatCannotBeWrittenSaysWhatFailed) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    game.Quit();
+    const fs::path folder = game.DataDirectory();
+    fs::remove(folder / "userdatabk.bin");
+    fs::create_directories(folder / "userdatabk.bin" / "inside");
+    std::vector<std::string> lines;
+    struct Listener : Trackable {
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) { lines.emplace_back(message); });
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    const std::string backup = (folder / "userdatabk.bin").string();
+    EXPECT_THAT(lines, testing::Contains(fmt::format("{} cannot be written (rename of {}.tmp: Is a directory), and {} "
+                                                     "has no backup",
+                                                     backup, backup, (folder / "userdata.bin").string())));
+    EXPECT_TRUE(fs::exists(folder / "userdatabk.bin" / "inside"));
 }
 
 // A folder where the journal should be is moved aside whole, so that the session's saves go through the journal and a
