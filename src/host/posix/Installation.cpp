@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/FolderCalls.h"
 
 namespace Host::Installation {
 namespace fs = std::filesystem;
@@ -19,8 +20,21 @@ std::string& CatalogueFolder() {
     return folder;
 }
 
+/// A call of std::filesystem made again when a signal interrupts it, as the game's own folders may lie on a network
+/// disk too. Another failure is thrown, as by the call without an error code; a missing file is none.
+template <class Call>
+auto Steadily(const fs::path& path, Call&& call) {
+    std::error_code error;
+    auto result = FolderCalls::RetriedWithCode(error, [&](std::error_code& failure) { return call(path, failure); });
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw fs::filesystem_error("cannot look at the game's files", path, error);
+    }
+    return result;
+}
+
 fs::path ExecutableDirectory() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
+    const auto link = [](const fs::path& path, std::error_code& error) { return fs::read_symlink(path, error); };
+    return Steadily("/proc/self/exe", link).parent_path();
 }
 
 fs::path XdgDirectory(const char* variable, const char* belowHome) {
@@ -39,7 +53,8 @@ void ChooseCatalogue(std::string folder) {
 
 Engine::Catalogue::FileReader CatalogueReader() {
     const fs::path directory = ExecutableDirectory() / CatalogueFolder();
-    if (!fs::is_directory(directory)) {
+    const auto isFolder = [](const fs::path& path, std::error_code& error) { return fs::is_directory(path, error); };
+    if (!Steadily(directory, isFolder)) {
         throw std::runtime_error("no catalogue at " + directory.string() + "; run scripts/build");
     }
     return [directory](const std::string& path) { return ReadWholeFile(directory / path, kLargestShippedFile); };
@@ -63,7 +78,8 @@ Engine::Settings ShippedSettings() {
 
 Engine::Settings PlayerSettings() {
     Engine::Settings settings = ShippedSettings();
-    if (const fs::path own = XdgDirectory("XDG_CONFIG_HOME", ".config") / kSettingsFile; fs::exists(own)) {
+    const auto exists = [](const fs::path& path, std::error_code& error) { return fs::exists(path, error); };
+    if (const fs::path own = XdgDirectory("XDG_CONFIG_HOME", ".config") / kSettingsFile; Steadily(own, exists)) {
         MergeSettingsFile(settings, own);
     }
     return settings;
