@@ -112,25 +112,26 @@ bool SetFolderAside(const std::string& path) {
 bool ClearTheWay(const std::string& path) {
     struct stat status{};
     if (calls::LinkStatus(path.c_str(), status) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT || Failed("lstat", path);
     }
     if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
         // At a temporary name, only a write that did not end leaves one; elsewhere it is the file's older content.
         if (path.ends_with(".tmp")) {
             Engine::Log::Info("{} was left by a write that did not end, and is made afresh", path);
         }
-        return calls::Remove(path.c_str()) == 0 || errno == ENOENT;
+        return calls::Remove(path.c_str()) == 0 || errno == ENOENT || Failed("remove", path);
     }
     if (NameOnly(status)) {
         Engine::Log::Warning("{} is {}, not a file of the game's: it is removed, and the file is made afresh", path,
                              NameOnly(status));
-        return calls::Remove(path.c_str()) == 0 || errno == ENOENT;
+        return calls::Remove(path.c_str()) == 0 || errno == ENOENT || Failed("remove", path);
     }
     if (S_ISDIR(status.st_mode)) {
         return SetFolderAside(path);
     }
     Engine::Log::Warning("{} is a device, and no file is made there", path);
-    return Failed("a new file", path, EEXIST);
+    LastFailureHere() = path + " is a device";
+    return false;
 }
 
 /// A new file at `path`, never opened through what stood there; -1 when none can be made.
@@ -145,8 +146,12 @@ int CreateNewFile(const std::string& path) {
         if (descriptor >= 0) {
             return descriptor;
         }
-        if (errno != EEXIST || !ClearTheWay(path)) {
+        if (errno != EEXIST) {
             Failed("open", path);
+            return -1;
+        }
+        // It says what failed.
+        if (!ClearTheWay(path)) {
             return -1;
         }
     }
@@ -178,12 +183,16 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
 /// Makes a new file at `path` holding what the regular file `from` holds, a piece at a time.
 bool CopyToNewFile(const std::string& from, const std::string& path) {
     const int source = calls::Open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0) {
+        return Failed("open", from);
+    }
     struct stat status{};
-    if (source < 0 || calls::FileStatus(source, status) != 0 || !S_ISREG(status.st_mode)) {
-        Failed(source < 0 ? "open" : "a copy", from, source < 0 || errno != 0 ? errno : EINVAL);
-        if (source >= 0) {
-            calls::Close(source);
+    const bool isFile = calls::FileStatus(source, status) == 0 ? S_ISREG(status.st_mode) : Failed("fstat", from);
+    if (!isFile) {
+        if (status.st_mode != 0) {
+            LastFailureHere() = from + " is no file";
         }
+        calls::Close(source);
         return false;
     }
     const int descriptor = CreateNewFile(path);
