@@ -68,7 +68,7 @@ TEST(InterruptedCalls, EveryOtherCallInterruptedLosesNothing) {
             DiskFileSystem disk(data);
             SaveJournal journal(disk);
             for (const std::string& name : names) {
-                journal.Replace(data + "/" + name, "old " + name);
+                journal.Replace(fmt::format("{}/{}", data, name), fmt::format("old {}", name));
             }
             EXPECT_TRUE(journal.Commit(true)) << "a save of several files";
             journal.Replace(data + "/userdata.bin", "new userdata.bin");

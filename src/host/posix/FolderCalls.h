@@ -54,7 +54,7 @@ auto RetriedWithCode(std::error_code& error, Once&& once) {
     for (int agains = 0;;) {
         error.clear();
         auto result = once(error);
-        if (error.value() == EINTR || (error.value() == EAGAIN && ++agains < kAgainTries)) {
+        if (IsInterruption(error.value()) || (error.value() == EAGAIN && ++agains < kAgainTries)) {
             continue;
         }
         return result;

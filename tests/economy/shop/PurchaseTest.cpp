@@ -169,7 +169,7 @@ struct InterruptedCalls {
 
 class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<InterruptedCalls> {
 protected:
-    ~InterruptedPurchaseTest() override { Host::FolderCalls::Interrupt(nullptr); }
+    void TearDown() override { Host::FolderCalls::Interrupt(nullptr); }
 };
 
 // A network or user-space file system interrupts its calls when a signal comes: with every other sync, open, close
