@@ -1,6 +1,7 @@
 #include "economy/shop/OfferCountdown.h"
 
 #include "app/data/DataManager.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/SecClock.h"
 #include "app/time/TimeUtil.h"
 #include "app/widgets/ClockController.h"
@@ -21,7 +22,9 @@ int64_t OfferCountdown::Remaining() const {
     if (!_end.EndTime) {
         return 0;
     }
-    return _end.EndTime() - (_end.Now ? _end.Now() : TimeUtil::Now());
+    const int64_t end = _end.EndTime();
+    const int64_t now = _end.Now ? _end.Now() : TimeUtil::Now();
+    return _end.Length ? SeasonWindow::Left(end, _end.Length(), now) : end - now;
 }
 
 bool OfferCountdown::Refresh() {

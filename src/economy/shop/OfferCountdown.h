@@ -14,6 +14,9 @@ struct OfferEnd {
     std::function<void()> Finish;
     /// The clock that `EndTime` is read on; the device's unless the offer keeps another.
     std::function<int64_t()> Now;
+    /// How long the offer's round lasts: the countdown never shows more, however far the clock was set back. Unset, the
+    /// countdown shows all that is left.
+    std::function<int64_t()> Length;
 };
 
 /// What every display of an offer does with its countdown block ("Time" with "Clock", "Text" and "FinishedTxt"): it
