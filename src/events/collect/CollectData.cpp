@@ -73,19 +73,8 @@ void CollectData::OpenCollect() {
     ++TriggerNum;
 }
 
-bool CollectData::KeepInItsDay() {
-    if (!IsOpen) {
-        return false;
-    }
-    const int64_t now = TimeUtil::Now();
-    const SeasonWindow window{BeginTime, RoundEnd(BeginTime), RoundEnd(now), kDaySeconds + kLastHour};
-    const int64_t end = window.EndAt(EndTime, now);
-    if (end == EndTime) {
-        return false;
-    }
-    Log::Info("CollectData round from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
-    EndTime = end;
-    return true;
+int64_t CollectData::GetShownLeft() const {
+    return SeasonWindow::Countdown(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
 bool CollectData::CouldCloseCollect() const {

@@ -43,15 +43,15 @@ public:
     bool CouldOpenCollect() const;
     void OpenCollect();
     bool CouldCloseCollect() const;
-    /// Keeps an open round within its day after the device's clock was set back, and gives it its own end back once
-    /// the clock is put right; answers whether the round's end changed.
-    bool KeepInItsDay();
     void CloseCollect() { IsOpen = false; }
     static bool IsConfigOpen() { return true; }
 
     bool IsActive() const;
     bool IsExpired() const;
     int64_t GetEndDate() const { return IsOpen ? EndTime : 0; }
+    /// What the countdowns show: the time to its end, but never more than the round lasts, however far the device's
+    /// clock was set back. The round keeps the end that it opened with.
+    int64_t GetShownLeft() const;
 
     void InitLoopCollectActivityList();
     void InitCurrentCollectActivityList();

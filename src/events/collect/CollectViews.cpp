@@ -140,7 +140,7 @@ void CollectMainView::StartInit() {
     BaseView::StartInit();
     _popupStyle = PopupStyle::Bounce;
     BindButton("Container/HelpBtn", Bind(this, &CollectMainView::OnHelpBtnClick));
-    _clock.Bind(*this, "Container/Time", [] { return Collect().EndTime - TimeUtil::Now(); });
+    _clock.Bind(*this, "Container/Time", [] { return Collect().GetShownLeft(); });
 }
 
 void CollectMainView::Init(CollectActivityData* collectActivityData) {

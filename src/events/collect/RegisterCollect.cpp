@@ -1,7 +1,6 @@
 #include "events/collect/RegisterCollect.h"
 
 #include "app/data/DataConstant.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
@@ -173,7 +172,6 @@ void RegisterCollect() {
     RegisterComponents<CollectMainView_More, CollectMainView_Single, HelpCollectView, CollectButton>();
     UserData::Records().Add<CollectData>(CollectData::CoderKey);
     PlayData::Records().Add<MatchCollectData>(MatchCollectData::CoderKey);
-    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Collect().KeepInItsDay() || save; });
     WeeklyMission::MissionProgress::Declare(WeeklyMission::WeeklyMissionTaskType::CompleteCollection);
     RegisterLevels();
     RegisterCollectTasks();
