@@ -49,21 +49,36 @@ void CollectButton::Init(CollectActivityData* collectActivityData) {
 }
 
 void CollectButton::OnEnable() {
-    if (!std::exchange(_isAddListener, true)) {
-        SecClock::AddListener(Bind(this, &CollectButton::TimeClick));
-    }
+    Tick();
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.AddListener(DataConstant::CollectProgressUpdate, Bind(this, &CollectButton::UpdateProgress));
     bus.AddListener(DataConstant::CollectButtonSplash, Bind(this, &CollectButton::CollectButtonSplash));
-    // A finished activity takes its button away.
-    bus.AddListener(DataConstant::CollectActivityFinish, Bind(this, [this](const std::any& type) {
-                        if (const auto* finished = std::any_cast<CollectType>(&type);
-                            finished && *finished == _collectType) {
-                            ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton,
-                                                                CollectHelper::GetButtonType(_collectType), 0);
-                        }
-                    }));
+    bus.AddListener(DataConstant::CollectActivityFinish, Bind(this, &CollectButton::OnActivityFinished));
     ShowIconAni();
+}
+
+void CollectButton::Tick() {
+    if (!std::exchange(_isAddListener, true)) {
+        SecClock::AddListener(Bind(this, &CollectButton::TimeClick));
+    }
+}
+
+void CollectButton::OnActivityFinished(const std::any& collectType) {
+    const auto* finished = std::any_cast<CollectType>(&collectType);
+    if (!finished || *finished != _collectType) {
+        return;
+    }
+    // A new day's event may open with an activity of the same type: the button shows that one, from its start, and
+    // counts its time again. Otherwise the finished activity takes its button away.
+    if (CollectActivityData* next = Collect().GetCollectActivityData(_collectType)) {
+        _iconAniSeq.Kill();
+        _hasIconAniSeq = false;
+        Tick();
+        Init(next);
+        return;
+    }
+    _collectActivityData = nullptr;
+    ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton, CollectHelper::GetButtonType(_collectType), 0);
 }
 
 void CollectButton::ShowIconAni() {
@@ -114,7 +129,7 @@ void CollectButton::UpdataTimeTxt() {
     if (!Collect().IsOpen) {
         return;
     }
-    const int64_t left = Collect().GetEndDate() - TimeUtil::Now();
+    const int64_t left = Collect().GetShownLeft();
     if (left >= 0) {
         Write(Node(), "ShowTime/Time", TimeUtil::SecStringFormat_Activity(left));
         return;

@@ -51,6 +51,9 @@ private:
     bool IsMine(const std::any& collectType) const;
     void SynDisplay();
     void TimeClick() { UpdataTimeTxt(); }
+    /// Counts the time each second, unless it does already.
+    void Tick();
+    void OnActivityFinished(const std::any& collectType);
     Routine DelayShowIconAni();
 
     /// The type of the template's activity.
