@@ -59,20 +59,8 @@ bool PoolPartyData::IsActivityExpired() const {
     return IsOpen && TimeUtil::Now() >= EndTime;
 }
 
-bool PoolPartyData::KeepInItsDay() {
-    if (!IsOpen) {
-        return false;
-    }
-    const int64_t now = TimeUtil::Now();
-    const SeasonWindow window{BeginTime, CalculateActivityEndTime(BeginTime), CalculateActivityEndTime(now),
-                              DataConstant::SecondsPerDay + kLeastHours};
-    const int64_t end = window.EndAt(EndTime, now);
-    if (end == EndTime) {
-        return false;
-    }
-    Log::Info("PoolPartyData party from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
-    EndTime = end;
-    return true;
+int64_t PoolPartyData::GetShownLeft() const {
+    return SeasonWindow::Countdown(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
 bool PoolPartyData::IsCouldOpen() const {

@@ -44,9 +44,9 @@ public:
     static int64_t CalculateActivityEndTime(int64_t at);
     static bool IsTodayActivityDay() { return true; }
     bool IsActivityExpired() const;
-    /// Keeps an open party within its day after the clock was set back to before it opened, with its rungs, and gives
-    /// it its own end back once the clock is put right; answers whether it changed.
-    bool KeepInItsDay();
+    /// What the countdowns show: the time to its end, but never more than the party lasts, however far the device's
+    /// clock was set back. The party keeps the end that it opened with.
+    int64_t GetShownLeft() const;
     /// Once per UTC date: not while one runs, nor on the date of the last, nor with a clock set back before it.
     bool IsCouldOpen() const;
     void OpenPoolParty();

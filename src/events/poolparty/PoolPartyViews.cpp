@@ -24,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "events/poolparty/PoolPartyData.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDate.h"
 #include "framework/widgets/buttons/ZDButton.h"
 #include "home/hotbuttons/FlowLight.h"
 #include "home/scene/Popups.h"
@@ -271,7 +270,7 @@ void PoolPartyView::StartInit() {
 }
 
 void PoolPartyView::UpdateTime() {
-    const int64_t remaining = Party().EndTime - TimeUtil::Now();
+    const int64_t remaining = Party().GetShownLeft();
     if (remaining < 0) {
         Stagecraft::Show(Node(), "Container/Time/Text", false);
         Stagecraft::Show(Node(), "Container/Time/FinishedTxt", true);
@@ -552,7 +551,7 @@ void PoolPartyButton::OnDisable() {
 }
 
 void PoolPartyButton::UpdateTime() {
-    const auto remaining = static_cast<int64_t>(static_cast<double>(Party().EndTime) - ZDDate::Timestamp());
+    const int64_t remaining = Party().GetShownLeft();
     if (remaining >= 0) {
         Stagecraft::Write(Node(), "ShowTime/Time", TimeUtil::SecStringFormat_Activity(remaining));
         return;
