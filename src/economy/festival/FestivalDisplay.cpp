@@ -29,7 +29,8 @@ OfferEnd FestivalEnd(const Festival& festival, bool postsFinish) {
                     if (postsFinish) {
                         record.PostEventGiftFinish();
                     }
-                }};
+                },
+            .Length = [] { return FestivalGiftData::kSaleSeconds; }};
 }
 
 void GiftContents::Show(const GameObject& slots, int coins, const std::vector<int>& rewards) {

@@ -3,7 +3,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/festival/FestivalRecords.h"
 #include "economy/purchases/IAPHelper.h"
@@ -117,25 +116,12 @@ bool FestivalGiftData::IsOverTime() const {
     return EndDate < TimeUtil::Now();
 }
 
-bool FestivalGiftData::KeepInItsWeek() {
-    if (!IsInGiftTime) {
-        return false;
-    }
+bool FestivalGiftData::IsPopDue() const {
+    // The daily popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed. A
+    // longer wait is one that the clock was set back across: it is over.
+    constexpr int64_t kLongestWait = 2 * 86400;
     const int64_t now = TimeUtil::Now();
-    bool changed = false;
-    const SeasonWindow window{BeginDate, BeginDate + kSaleSeconds, now + kSaleSeconds, kSaleSeconds};
-    if (const int64_t end = window.EndAt(EndDate, now); end != EndDate) {
-        Log::Info("{} sale from {}: its end {} moves to {}", Row.Name, BeginDate, EndDate, end);
-        EndDate = end;
-        changed = true;
-    }
-    // The daily popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed.
-    constexpr int64_t kTwoDays = 2 * 86400;
-    if (NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kTwoDays, now)) {
-        NextPopTime = 0;
-        changed = true;
-    }
-    return changed;
+    return now > NextPopTime || NextPopTime - now > kLongestWait;
 }
 
 void FestivalGiftData::SetNextPopTime() {

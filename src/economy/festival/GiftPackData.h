@@ -44,9 +44,8 @@ public:
     /// The tier that the player is offered, from the most paid at once.
     int ReturnGiftLevelByPurchase() const;
     bool IsOverTime() const;
-    /// Keeps a sale within its week after the device's clock was set back to before it opened, with its packs bought
-    /// and owed, and gives it its own end back once the clock is put right; answers whether anything changed.
-    bool KeepInItsWeek();
+    /// Whether a sale that shows daily may show again: its day's wait is over.
+    bool IsPopDue() const;
     void SetNextPopTime();
 
     /// Everything that is sold has been bought: the paid pack (1-plus), any product (buy-all), each pack (buy-each).

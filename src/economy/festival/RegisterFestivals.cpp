@@ -2,11 +2,9 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConf.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
-#include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/pictures/TexturePoolManager.h"
@@ -105,7 +103,7 @@ bool IsTaskDue(const Festival& festival) {
             return false;
         }
         if (festival.IsShownDaily) {
-            return TimeUtil::Now() > record.NextPopTime;
+            return record.IsPopDue();
         }
         // Free packs still owed come at every visit, the rest once a start of the game.
         const int visits = AppLifeCycle::Instance().EnterHomePageCount;
@@ -275,11 +273,6 @@ void RegisterFestivals() {
         RegisterProducts(festival);
         RegisterPanel(festival, static_cast<int>(order));
     }
-    DataHooks::Instance().Settled.Add(RightColumnOrder(table.front().Button), [](bool& save) {
-        for (const Festival& festival : FestivalTable()) {
-            save = FestivalRecord(festival).KeepInItsWeek() || save;
-        }
-    });
     // A link to a festival's sale is good while its window runs.
     DeepLinks::IsHolidayRunning() = [](HomeButtonType button) {
         const auto festival = std::ranges::find(FestivalTable(), button, &Festival::Button);
