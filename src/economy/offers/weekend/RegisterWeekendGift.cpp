@@ -4,10 +4,8 @@
 #include "app/config/GlobalConf.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/ResManager.h"
@@ -89,7 +87,7 @@ bool IsTaskDue() {
         DataManager::SaveUserData();
     }
     if (deal.IsOpen) {
-        return TimeUtil::Now() >= deal.NextPopTime;
+        return deal.IsPopDue();
     }
     if (!deal.IsAbleToOpen()) {
         return false;
@@ -196,9 +194,6 @@ void RegisterPanel() {
 void RegisterWeekendGift() {
     RegisterComponents<WeekendGiftView, ShopWeekendGiftItem, PlayOnWeekendGiftIUp, WeekendGiftButton>();
     PayData::Records().Add<WeekendGiftData>("l");
-    constexpr int kSettleOrder = 0;
-    DataHooks::Instance().Settled.Add(kSettleOrder,
-                                      [](bool& save) { save = WeekendGiftData::Current().KeepInItsWeekend() || save; });
     RegisterTask();
     RegisterProducts();
     RegisterButton();

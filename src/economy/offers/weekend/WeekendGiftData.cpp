@@ -27,8 +27,6 @@ constexpr int kStepDownFrom = 3;
 /// From 23:00 on Sunday a deal runs an hour.
 constexpr int64_t kLastHourOfSunday = 82800;
 constexpr int64_t kHour = 3600;
-/// A deal opened at Friday's first second runs three days, and an hour more across a change to winter time.
-constexpr int64_t kLongestDeal = 3 * kDay + kHour;
 
 DayOfWeek LocalDayOfWeek() {
     return ZDDate::DateLocalFromTimestamp(ZDDate::Timestamp()).GetDayOfWeek();
@@ -92,19 +90,12 @@ void WeekendGiftData::OpenNormalWeekEndGift() {
     IsBuyNormalGift = false;
 }
 
-bool WeekendGiftData::KeepInItsWeekend() {
-    if (!IsOpen) {
-        return false;
-    }
+bool WeekendGiftData::IsPopDue() const {
+    // The popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed. A longer
+    // wait is one that the clock was set back across: it is over.
+    constexpr int64_t kLongestWait = 2 * kDay;
     const int64_t now = TimeUtil::Now();
-    const SeasonWindow window{BeginTime, CurPeriodsEndTime(BeginTime), CurPeriodsEndTime(now), kLongestDeal};
-    const int64_t end = window.EndAt(EndTime, now);
-    if (end == EndTime) {
-        return false;
-    }
-    Log::Info("WeekendGiftData deal from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
-    EndTime = end;
-    return true;
+    return now >= NextPopTime || !SeasonWindow::Waits(NextPopTime, kLongestWait, now);
 }
 
 bool WeekendGiftData::CheckClose() {

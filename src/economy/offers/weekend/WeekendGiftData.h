@@ -58,9 +58,8 @@ public:
     void OpenNormalWeekEndGift();
     /// Ends a running deal whose time is up; true when it did.
     bool CheckClose();
-    /// Keeps an open deal within a weekend after the clock was set back to before it opened, and gives it its own end
-    /// back once the clock is put right; answers whether it changed.
-    bool KeepInItsWeekend();
+    /// Whether the popup of a running deal may show again: its day's wait is over.
+    bool IsPopDue() const;
     void BuyWeekendGift();
     void DelayBuyWeekendGift() { IsBuyNormalGift = true; }
     void SetNextPopTime();

@@ -47,6 +47,11 @@ OfferEnd WeekendGiftEnd() {
                 [] {
                     WeekendGiftData::Current().CheckClose();
                     ZDEventCenter::Instance().PostEvent(DataConstant::WeekendGiftFinish);
+                },
+            .Length =
+                [] {
+                    const WeekendGiftData& deal = WeekendGiftData::Current();
+                    return deal.EndTime - deal.BeginTime;
                 }};
 }
 
