@@ -1,7 +1,6 @@
 #include "economy/offers/special/RegisterSpecialPack.h"
 
 #include "app/data/DataConstant.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/ResManager.h"
@@ -98,9 +97,6 @@ void StageTask(TaskStage /*stage*/) {
 void RegisterSpecialPack() {
     RegisterComponents<SpecialPackView, ShopSpecialPackItem, PlayOnSpecialPack, SpecialPackButton>();
     PayData::Records().Add<SpecialOfferData>("b");
-    constexpr int kSettleOrder = 0;
-    DataHooks::Instance().Settled.Add(kSettleOrder,
-                                      [](bool& save) { save = SpecialOfferData::Current().KeepInItsTime() || save; });
     // The shop's row, after the home screen's own rows.
     constexpr int kPrefetchOrder = 10;
     ResManager::Instance().OnListPrefetch.Add(kPrefetchOrder, [](ResManager::Prefetch& prefetch) {

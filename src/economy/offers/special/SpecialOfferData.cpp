@@ -1,11 +1,12 @@
 #include "economy/offers/special/SpecialOfferData.h"
 
+#include <algorithm>
+
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConf.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/purchases/PayData.h"
 #include "economy/purchases/PriceTier.h"
@@ -16,7 +17,6 @@ namespace Game {
 
 namespace {
 
-constexpr int64_t kPackSeconds = 172800;
 constexpr int kTopCakeLevel = 5;
 /// A purchase-area player who never bought the pack is offered cake level 2 this often, then level 1.
 constexpr int kSecondLevelOffers = 2;
@@ -51,25 +51,10 @@ void SpecialOfferData::OpenSpecialPack() {
 void SpecialOfferData::ContinueSpecialPack() {
     Log::Info("ContinueSpecialPack");
     IsOpenCakePack = true;
-    CakeFinishTime = TimeUtil::Now() + kPackSeconds;
+    // Another 48 hours from now, which on a clock set back would be less than the running pack has left: it keeps the
+    // later of the two ends.
+    CakeFinishTime = std::max(CakeFinishTime, TimeUtil::Now() + kPackSeconds);
     CapForPurchaseArea();
-}
-
-bool SpecialOfferData::KeepInItsTime() {
-    if (!IsOpenCakePack) {
-        return false;
-    }
-    // The record keeps no opening: the one that its end implies stands for it, so a pack that the clock was set back
-    // across runs 48 hours from the present, and is over once the clock is put right.
-    const int64_t now = TimeUtil::Now();
-    const SeasonWindow window{CakeFinishTime - kPackSeconds, CakeFinishTime, now + kPackSeconds, kPackSeconds};
-    const int64_t end = window.EndAt(CakeFinishTime, now);
-    if (end == CakeFinishTime) {
-        return false;
-    }
-    Log::Info("SpecialOfferData pack: its end {0} moves to {1}", CakeFinishTime, end);
-    CakeFinishTime = end;
-    return true;
 }
 
 void SpecialOfferData::CapForPurchaseArea() {

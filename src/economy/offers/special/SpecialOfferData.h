@@ -17,6 +17,8 @@ public:
     static constexpr const char* CoderKeyFinishTime = "d";
     static constexpr const char* CoderKeyLevel499Num = "e";
     static constexpr const char* CoderKeyIsPurchased = "f";
+    /// How long the pack runs from its opening.
+    static constexpr int64_t kPackSeconds = 172800;
 
     int CakeLevel = 1;
     /// A won level has asked for the pack at the next home visit.
@@ -33,8 +35,6 @@ public:
     void OpenSpecialPack();
     void ContinueSpecialPack();
     void CloseSpecialPack();
-    /// Keeps an open pack within its 48 hours after the clock was set back across it; answers whether it changed.
-    bool KeepInItsTime();
     void OnPurchased() { IsPurchased = true; }
     int ReturnCakeLevelByPurchase() const;
 

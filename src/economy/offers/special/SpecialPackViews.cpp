@@ -34,7 +34,8 @@ OfferEnd SpecialPackEnd() {
                 [] {
                     SpecialOfferData::Current().CloseSpecialPack();
                     ZDEventCenter::Instance().PostEvent(DataConstant::SpecialOfferFinish);
-                }};
+                },
+            .Length = [] { return SpecialOfferData::kPackSeconds; }};
 }
 
 void ShowSpecialPackGoods(const GameObject& root, const ShopCfgItem& row, std::string_view gold, std::string_view count,
