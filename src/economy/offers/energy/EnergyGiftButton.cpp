@@ -14,7 +14,8 @@ bool EnergyGiftButton::IsShown() {
 // The record keeps its times: an ended hour only has to be told, and the countdown saves.
 OfferEnd EnergyGiftButton::End() const {
     return {.EndTime = [] { return EnergyGiftData::Current().EndDate; },
-            .Finish = [] { ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish); }};
+            .Finish = [] { ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish); },
+            .Length = [] { return EnergyGiftData::kOfferSeconds; }};
 }
 
 }  // namespace Game

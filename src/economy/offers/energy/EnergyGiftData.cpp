@@ -10,7 +10,6 @@
 namespace Game {
 namespace {
 
-constexpr int kOfferSeconds = 3600;
 constexpr int kPauseSeconds = 3600;
 constexpr int kReminderSeconds = 300;
 
@@ -27,22 +26,17 @@ bool EnergyGiftData::IsInEnergyGift() const {
     return TimeUtil::Now() < EndDate;
 }
 
-bool EnergyGiftData::KeepInItsHour() {
-    // The record keeps no opening: the one that its end implies stands for it, so an offer that the clock was set
-    // back across runs an hour from the present, and is over once the clock is put right.
-    const int64_t now = TimeUtil::Now();
-    const SeasonWindow window{EndDate - kOfferSeconds, EndDate, now + kOfferSeconds, kOfferSeconds};
-    const int64_t end = window.EndAt(EndDate, now);
-    if (end == EndDate) {
-        return false;
-    }
-    Log::Info("EnergyGiftData offer: its end {0} moves to {1}", EndDate, end);
-    EndDate = end;
-    return true;
+int64_t EnergyGiftData::GetShownLeft() const {
+    return SeasonWindow::Countdown(EndDate, kOfferSeconds, TimeUtil::Now());
 }
 
 bool EnergyGiftData::IsCanPopEnergyGiftView() const {
-    return TimeUtil::Now() > (IsInEnergyGift() ? NextPopTime : EndDate + kPauseSeconds);
+    const int64_t now = TimeUtil::Now();
+    if (!IsInEnergyGift()) {
+        return now > EndDate + kPauseSeconds;
+    }
+    // The popup waits five minutes at most; a longer wait is one that the clock was set back across, and is over.
+    return now > NextPopTime || NextPopTime - now > kReminderSeconds;
 }
 
 void EnergyGiftData::PopEnergyGiftView() {

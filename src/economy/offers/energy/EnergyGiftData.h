@@ -9,14 +9,18 @@ namespace Game {
 /// Callers save the user record.
 class EnergyGiftData final : public IZDCoding {
 public:
+    /// How long an offer runs.
+    static constexpr int64_t kOfferSeconds = 3600;
+
     int64_t EndDate = 0;
     int64_t NextPopTime = 0;
 
     static EnergyGiftData& Current();
 
     bool IsInEnergyGift() const;
-    /// Keeps a running offer within its hour after the clock was set back across it; answers whether it changed.
-    bool KeepInItsHour();
+    /// What the countdowns show: the time to its end, but never more than the hour it runs, however far the device's
+    /// clock was set back. The offer keeps the end that it opened with.
+    int64_t GetShownLeft() const;
     bool IsCanPopEnergyGiftView() const;
     /// The popup is about to show, which opens an offer if none runs.
     void PopEnergyGiftView();

@@ -74,7 +74,7 @@ void EnergyGiftPanel::UpdateBuyItem4TxtContent() const {
 }
 
 void EnergyGiftPanel::UpdataTimeTxt() const {
-    const int64_t remaining = EnergyGiftData::Current().EndDate - TimeUtil::Now();
+    const int64_t remaining = EnergyGiftData::Current().GetShownLeft();
     _timeClockTF->Child<Text>("Text")->SetText(TimeUtil::SecStringFormat_Activity(remaining));
     _timeClockTF->Child("Text")->SetActive(remaining >= 0);
     _timeClockTF->Child("FinishedTxt")->SetActive(remaining < 0);

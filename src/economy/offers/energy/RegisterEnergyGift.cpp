@@ -1,7 +1,6 @@
 #include "economy/offers/energy/RegisterEnergyGift.h"
 
 #include "app/data/DataConstant.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "economy/offers/energy/EnergyGiftButton.h"
 #include "economy/offers/energy/EnergyGiftData.h"
@@ -74,8 +73,6 @@ void RegisterEnergyGift() {
                                                   .Open = &OpenFromHome,
                                                   .FinishEvent = DataConstant::EnergyGiftFinish});
     PayData::Records().Add<EnergyGiftData>("e");
-    DataHooks::Instance().Settled.Add(kOrder,
-                                      [](bool& save) { save = EnergyGiftData::Current().KeepInItsHour() || save; });
     OfferRegistry::Instance().Add(kOrder, {.Products = kEnergyGiftProducts, .NewProduct = [](const ShopCfgItem& row) {
                                                return std::make_shared<EnergyGiftIAPProduct>(row);
                                            }});
