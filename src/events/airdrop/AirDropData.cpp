@@ -27,20 +27,8 @@ bool AirDropData::IsExpiredTime() const {
     return EndDate < UtcTimeUtil::Now();
 }
 
-bool AirDropData::KeepInItsRun() {
-    if (!IsOpen) {
-        return false;
-    }
-    const int64_t now = UtcTimeUtil::Now();
-    const SeasonWindow window{BeginDate, BeginDate + RunSeconds, now + RunSeconds, RunSeconds};
-    const int64_t end = window.EndAt(EndDate, now);
-    if (end == EndDate) {
-        return false;
-    }
-    Log::Info("AirDropData run from {0}: its end {1} moves to {2}", BeginDate, EndDate, end);
-    EndDate = end;
-    Save();
-    return true;
+int64_t AirDropData::GetShownLeft() const {
+    return SeasonWindow::Countdown(EndDate, EndDate - BeginDate, UtcTimeUtil::Now());
 }
 
 bool AirDropData::CouldOpenAirDrop() const {

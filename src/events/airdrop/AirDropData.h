@@ -46,9 +46,9 @@ public:
 
     bool AirDropIsOpen() const { return IsOpen; }
     bool IsExpiredTime() const;
-    /// Keeps an open run within its six hours after the clock was set back to before it opened, with its orders and
-    /// rewards, and gives it its own end back once the clock is put right; answers whether it changed.
-    bool KeepInItsRun();
+    /// What the countdowns show: the time to its end, but never more than the six hours of the run, however far the
+    /// clock was set back. The run keeps the end that it opened with.
+    int64_t GetShownLeft() const;
     int64_t GetEndDate() const { return EndDate; }
     bool CouldOpenAirDrop() const;
     void OpenAirDrop();

@@ -5,7 +5,6 @@
 
 #include "app/data/DataConstant.h"
 #include "app/time/TimeUtil.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "app/widgets/ClockController.h"
@@ -86,7 +85,7 @@ void AirDropClock::Bind(Component& owner, std::string_view path, Action<> tick) 
 }
 
 bool AirDropClock::Update() const {
-    const int64_t remaining = Drop().GetEndDate() - UtcTimeUtil::Now();
+    const int64_t remaining = Drop().GetShownLeft();
     if (remaining <= 0) {
         if (_timeTxtTF) {
             _timeTxtTF->SetActive(false);

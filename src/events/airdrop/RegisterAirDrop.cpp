@@ -25,7 +25,6 @@ void RegisterRecords() {
         AirDropData::Unload();
         AirDropData::Current().Save();
     });
-    hooks.Settled.Add(kOrder, [](bool&) { AirDropData::Current().KeepInItsRun(); });
 }
 
 void RegisterEntries() {
