@@ -21,7 +21,7 @@ Vec3 ArrowAt(int rows, float oneRow, float twoRows) {
 
 int64_t WeeklyMission1Button::GetRemainTime() const {
     const WeeklyMissionData* data = LiveOf(WeeklyMissionType::Type1);
-    return data ? data->GetRemainTime() : 0;
+    return data ? data->ShownRemain(data->GetRemainTime()) : 0;
 }
 
 bool WeeklyMission1Button::IsCanReward() const {
@@ -47,7 +47,7 @@ bool WeeklyMission1Button::IsShowRedTip() const {
 
 int64_t WeeklyMission2Button::GetRemainTime() const {
     const WeeklyMissionData* data = LiveOf(WeeklyMissionType::Type2);
-    return data ? data->GetRemainTime() : 0;
+    return data ? data->ShownRemain(data->GetRemainTime()) : 0;
 }
 
 bool WeeklyMission2Button::IsCanReward() const {

@@ -147,7 +147,8 @@ void MissionViewBase::BindClock(std::string_view path) {
     if (const auto clock = Find<ClockController>(path)) {
         clock->OnReload = clock->OnSecTickCallback = Game::Bind(this, [this] {
             if (_controller && _controller->Data()) {
-                UpdataTimeTxt(_controller->Data()->EndTime - UtcTimeUtil::Now());
+                const WeeklyMissionData& data = *_controller->Data();
+                UpdataTimeTxt(data.ShownRemain(data.EndTime - UtcTimeUtil::Now()));
             }
         });
     }

@@ -145,7 +145,8 @@ void WeeklyMission1View::ReinvokeInOnEnable() {
     UpdatePillarGems();
     UpdateCupGems();
     StartGuide([] { return GuideMainData::Instance().WeeklyMission1GuideConfig(); });
-    UpdataTimeTxt(_controller->Data()->EndTime - UtcTimeUtil::Now());
+    const WeeklyMissionData& data = *_controller->Data();
+    UpdataTimeTxt(data.ShownRemain(data.EndTime - UtcTimeUtil::Now()));
     Log::Info("WeeklyMission1View: ReinvokeInOnEnable");
 }
 

@@ -78,7 +78,7 @@ void WeeklyMission2View::StartInit() {
     _scoreText = Find<Text>("Container/Bg/Progress/ProgressText");
     _magnifierIconObj = Child("Container/Bg/Progress/Icon");
     BindClock("Container/Time");
-    UpdataTimeTxt(data->GetRemainTime());
+    UpdataTimeTxt(data->ShownRemain(data->GetRemainTime()));
     ZDEventCenter::Instance().AddListener(DataConstant::MissionEvent_PuzzleBoxRewardClaimed,
                                           Game::Bind(this, &WeeklyMission2View::OnClaimdedBoxReward));
 }
@@ -111,7 +111,7 @@ void WeeklyMission2View::ReinvokeInOnEnable() {
     RefreshScore();
     RefreshRewardBox();
     PlayTaskShowEffect();
-    UpdataTimeTxt(_controller->Data()->GetRemainTime());
+    UpdataTimeTxt(_controller->Data()->ShownRemain(_controller->Data()->GetRemainTime()));
     StartGuide([] { return GuideMainData::Instance().WeeklyMission2GuideConfig(); });
 }
 

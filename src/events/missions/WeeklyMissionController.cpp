@@ -4,7 +4,6 @@
 
 #include "app/data/DataConstant.h"
 #include "app/startup/AppLifeCycle.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "events/missions/WeeklyMissionHelper.h"
@@ -20,7 +19,6 @@ namespace Game::WeeklyMission {
 namespace {
 
 constexpr int kMaxTasks = 5;
-constexpr int64_t kWeekSeconds = 7 * UtcTimeUtil::DaySecond;
 
 HomeButtonType ButtonOf(WeeklyMissionType type) {
     return type == WeeklyMissionType::Type1 ? HomeButtonType::WeeklyMission1 : HomeButtonType::WeeklyMission2;
@@ -39,7 +37,6 @@ void WeeklyMissionController::Init() {
         ZDEventCenter::Instance().AddListener(DataConstant::MissionEvent_UpdateTaskProgress,
                                               Bind(this, &WeeklyMissionController::OnUpdateTaskProgress));
     }
-    KeepInAWeek();
     if (_data->IsOpen) {
         if (_data->GetRemainTime() > 0) {
             if (!_data->IsFinish() || !WeeklyMissionHelper::IsRemainTimeLessThanMin(_data->EndTime)) {
@@ -50,22 +47,6 @@ void WeeklyMissionController::Init() {
         }
     }
     OpenActivity(WeeklyMissionHelper::GetCurrentMissionType());
-}
-
-void WeeklyMissionController::KeepInAWeek() {
-    // A mission never has more than a week left unless the device's clock was set back before its window. Its tasks,
-    // progress and claims stay; it runs in its form's window of the present week instead of until a date months
-    // ahead.
-    if (!_data->IsOpen || _data->EndTime - UtcTimeUtil::Now() <= kWeekSeconds) {
-        return;
-    }
-    const int64_t begin = WeeklyMissionHelper::GetActivityStartTime(_data->MissionType);
-    const int64_t end = WeeklyMissionHelper::GetActivityEndTime(_data->MissionType);
-    Log::Info("WeeklyMissionController clock set back: window {0}..{1} moves to {2}..{3}", _data->BeginTime,
-              _data->EndTime, begin, end);
-    _data->BeginTime = begin;
-    _data->EndTime = end;
-    _data->Save();
 }
 
 void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {

@@ -62,9 +62,6 @@ public:
     void Run();
 
 private:
-    /// Moves a mission that has more than a week left into its form's window of the present week.
-    void KeepInAWeek();
-
     WeeklyMissionData* _data = nullptr;
     bool _isInitedListener = false;
     std::deque<TaskCompletedParam> _taskCompletedEvents;

@@ -313,6 +313,10 @@ int64_t WeeklyMissionData::GetRemainTime() const {
     return IsOpen ? std::max<int64_t>(0, EndTime - UtcTimeUtil::Now()) : 0;
 }
 
+int64_t WeeklyMissionData::ShownRemain(int64_t remain) const {
+    return std::min(remain, EndTime - BeginTime + WeeklyMissionHelper::MIN_ACTIVITY_TIME);
+}
+
 bool WeeklyMissionData::IsFinish() const {
     switch (MissionType) {
         case WeeklyMissionType::Type2: return PuzzleData && PuzzleData->IsFinish();

@@ -115,6 +115,9 @@ public:
     static bool CanOpen();
     bool IsOpenAndActive() const;
     int64_t GetRemainTime() const;
+    /// What a countdown shows of `remain`: never more than a mission can have left, its window and the three hours
+    /// that the next form may open early, however far the clock was set back. The mission keeps its own end.
+    int64_t ShownRemain(int64_t remain) const;
     bool IsFinish() const;
     bool HasUnclaimedRewards() const;
     bool IsFinishGuide() const;
