@@ -28,6 +28,7 @@
 #include "framework/widgets/text/ZDLocalizedText.h"
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "support/FailingDisk.h"
 
 namespace Game {
@@ -224,51 +225,63 @@ TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
     EXPECT_FALSE(WeekendGiftData::IsInWeekend()) << "Thursday";
 }
 
-TEST_F(OfferRules, AClockSetBackKeepsEachOfferWithinItsLength) {
-    // An offer opened on Friday at 10:00, then the device clock set back a month and put right again. The weekend
-    // deal keeps its opening and so takes its own end back; the others keep only their end, and are over.
-    struct Offer {
-        const char* name;
-        std::function<void()> open;
-        std::function<int64_t()> end;
-        std::function<bool()> runs;
-        int64_t length;
-        bool ownEndBack;
-    };
-    const Offer offers[] = {
-        {"weekend deal",
-         [] {
-             Deal().BeginTime = 0;
-             Deal().OpenWeekendGift();
-         },
-         [] { return Deal().EndTime; }, [] { return Deal().IsOpen && !Deal().CheckClose(); }, 3 * kDay + kHour, true},
-        {"special pack", [] { Pack().OpenSpecialPack(); }, [] { return Pack().CakeFinishTime; },
-         [] { return Pack().IsOpenCakePack && Pack().CakeFinishTime > TimeUtil::Now(); }, 2 * kDay, false},
-        {"energy gift", [] { EnergyGiftData::Current().OpenEnergyGift(); },
-         [] { return EnergyGiftData::Current().EndDate; }, [] { return EnergyGiftData::Current().IsInEnergyGift(); },
-         kHour, false},
-    };
+TEST_F(OfferRules, AClockSetBackNeitherHoldsAnOffersPopupNorShortensItsTime) {
     Driver& play = game.Play();
-    for (const Offer& offer : offers) {
-        SCOPED_TRACE(offer.name);
-        offer.open();
-        const int64_t own = offer.end();
-        bool save = false;
-        play.MoveDeviceClock(double(-30 * kDay));
-        DataHooks::Instance().Settled.Run(save);
-        EXPECT_TRUE(offer.runs());
-        EXPECT_GT(offer.end() - TimeUtil::Now(), 0);
-        EXPECT_LE(offer.end() - TimeUtil::Now(), offer.length);
-
-        play.DeviceClockBack();
-        DataHooks::Instance().Settled.Run(save);
-        if (offer.ownEndBack) {
-            EXPECT_EQ(offer.end(), own);
-            EXPECT_TRUE(offer.runs());
-        } else {
-            EXPECT_LE(offer.end(), TimeUtil::Now());
+    const auto ask = [](EMainTaskType type) {
+        for (const MainTask& task : MainTaskFactory::Registered()) {
+            if (task.TaskType == type) {
+                return task.IsEnable();
+            }
         }
-    }
+        return false;
+    };
+
+    // The weekend deal's popup showed this morning and waits for midnight; a month back, that wait is over.
+    Pack().IsOpenCakePack = false;
+    Deal().IsOpen = false;
+    Deal().BeginTime = 0;
+    Deal().OpenWeekendGift();
+    Deal().SetNextPopTime();
+    const int64_t dealEnd = Deal().EndTime;
+    EXPECT_FALSE(ask(EMainTaskType::WeekendGiftBag)) << "shown today";
+    play.MoveDeviceClock(double(-30 * kDay));
+    EXPECT_TRUE(ask(EMainTaskType::WeekendGiftBag)) << "the popup does not wait a month";
+    Deal().SetNextPopTime();
+    EXPECT_FALSE(ask(EMainTaskType::WeekendGiftBag)) << "and then once a day";
+    play.DeviceClockBack();
+    EXPECT_EQ(Deal().EndTime, dealEnd);
+    Deal().IsOpen = false;
+
+    // A won level asks for the special pack while it runs, on a clock two days back: it keeps its own end.
+    Pack().OpenSpecialPack();
+    const int64_t packEnd = Pack().CakeFinishTime;
+    play.MoveDeviceClock(double(-2 * kDay));
+    Pack().SetCanShowInPlayOn(true);
+    EXPECT_TRUE(ask(EMainTaskType::SpecialPack));
+    EXPECT_EQ(Pack().CakeFinishTime, packEnd);
+    play.DeviceClockBack();
+    EXPECT_TRUE(Pack().IsOpenCakePack);
+    EXPECT_EQ(Pack().CakeFinishTime, packEnd);
+    // On a clock that is right, a request later on gives it 48 hours from then.
+    play.GetHost().Clock.Advance(double(kDay));
+    Pack().SetCanShowInPlayOn(true);
+    EXPECT_TRUE(ask(EMainTaskType::SpecialPack));
+    EXPECT_NEAR(double(Pack().CakeFinishTime), double(TimeUtil::Now() + 2 * kDay), 1);
+
+    // The energy gift's popup waits five minutes; a day back, that wait is over, and the offer keeps its hour.
+    EnergyGiftData& gift = EnergyGiftData::Current();
+    gift.OpenEnergyGift();
+    const int64_t giftEnd = gift.EndDate;
+    EXPECT_FALSE(gift.IsCanPopEnergyGiftView());
+    play.MoveDeviceClock(double(-kDay));
+    EXPECT_TRUE(gift.IsCanPopEnergyGiftView());
+    gift.PopEnergyGiftView();
+    EXPECT_FALSE(gift.IsCanPopEnergyGiftView());
+    EXPECT_EQ(gift.EndDate, giftEnd);
+    EXPECT_EQ(gift.GetShownLeft(), EnergyGiftData::kOfferSeconds);
+    play.DeviceClockBack();
+    EXPECT_TRUE(gift.IsInEnergyGift());
+    EXPECT_EQ(gift.EndDate, giftEnd);
 }
 
 TEST_F(OfferRules, FarPlayersWhoNeverPaidGetTheLowPriceDealEveryTwentyDays) {

@@ -306,25 +306,27 @@ TEST_F(WeeklyMissionTest, AZoneSavedFurtherWestCannotOpenTheSameWeeksFormTwice) 
     EXPECT_EQ(Data().EndTime, kMonday + 7 * kDay + 8 * kHour);
 }
 
-TEST_F(WeeklyMissionTest, AClockSetBackMonthsKeepsTheMissionAndItsProgressWithinAWeek) {
-    // Written on a Friday: the puzzle mission of that weekend, half done.
-    At(kMonday + 4 * kDay + 10 * kHour);
-    OpenWith(WeeklyMissionType::Type2, {TaskOf({5, 10, 20, 40}, 12)});
-    const int64_t written = Data().EndTime;
-    // Opened 13 months earlier, on a Friday again.
-    At(kMonday + 4 * kDay + 10 * kHour - 56 * 7 * kDay);
-    Controller().Init();
-    EXPECT_EQ(Data().MissionType, WeeklyMissionType::Type2) << "the same mission";
-    ASSERT_EQ(Data().PuzzleData->Tasks.size(), 1U);
-    EXPECT_EQ(Data().PuzzleData->Tasks[0].CurrentProgress, 12) << "its progress";
-    EXPECT_LT(Data().EndTime, written);
-    EXPECT_GT(Data().GetRemainTime(), 0);
-    EXPECT_LE(Data().GetRemainTime(), 3 * kDay) << "the weekend of the present week";
-    // The clock put right again: that weekend is long over, and what the mission reached can still be claimed.
+TEST_F(WeeklyMissionTest, AClockSetBackKeepsTheMissionsOwnEndAndShowsNoMoreThanItsWindow) {
+    // Written on a Friday at 11:00: the puzzle mission of that weekend, with progress but no points.
     At(kMonday + 4 * kDay + 11 * kHour);
-    Controller().Init();
-    EXPECT_EQ(Data().GetRemainTime(), 0);
-    EXPECT_EQ(Data().PuzzleData->Tasks[0].CurrentProgress, 12);
+    OpenWith(WeeklyMissionType::Type2, {TaskOf({6, 15, 25, 38, 55}, 5)});
+    const int64_t end = Data().EndTime;
+    const int64_t window = 3 * kDay + WeeklyMissionHelper::MIN_ACTIVITY_TIME;
+    EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 2 * kDay + 13 * kHour) << "the button's 2d 13h";
+    for (const int64_t back : {7 * kDay, 56 * 7 * kDay}) {
+        SCOPED_TRACE(back);
+        At(kMonday + 4 * kDay + 11 * kHour - back);
+        Controller().Init();
+        EXPECT_EQ(Data().EndTime, end) << "the end it opened with";
+        EXPECT_EQ(Data().PuzzleData->Tasks[0].CurrentProgress, 5) << "the same mission, not one drawn anew";
+        EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), window) << "its countdown, within its window";
+
+        At(kMonday + 4 * kDay + 11 * kHour);
+        Controller().Init();
+        EXPECT_EQ(Data().EndTime, end);
+        EXPECT_EQ(Data().PuzzleData->Tasks[0].CurrentProgress, 5);
+        EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 2 * kDay + 13 * kHour);
+    }
 }
 
 TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {

@@ -97,21 +97,12 @@ TEST_F(PoolPartyTest, ThePartyOpensOncePerUtcDateThroughItsGate) {
     EXPECT_TRUE(PoolPartyHelper::OpenOrClose());
 }
 
-TEST_F(PoolPartyTest, AClockSetBackKeepsThePartyWithinADayAndItsOwnEndOnceRight) {
-    // Opened at 10:00 with two rungs paid; the start then finds the clock where a player set it.
+TEST_F(PoolPartyTest, AClockSetBackKeepsThePartysOwnEndAndShowsNoMoreThanItsDay) {
+    // Opened at 10:00 with two rungs paid, to run 14 hours; the start then finds the clock where a player set it.
     constexpr int64_t kDay = 86400;
     constexpr int64_t kHour = 3600;
-    struct Shift {
-        const char* what;
-        int64_t back;
-        int64_t left;
-    };
-    const Shift shifts[] = {
-        {"an hour back, before its opening", kHour, 15 * kHour},
-        {"a month back", 30 * kDay, 14 * kHour},
-    };
-    for (const Shift& shift : shifts) {
-        SCOPED_TRACE(shift.what);
+    for (const int64_t back : {kHour, 30 * kDay}) {
+        SCOPED_TRACE(back);
         At(10, 0);
         Admit();
         Party() = PoolPartyData();
@@ -120,19 +111,21 @@ TEST_F(PoolPartyTest, AClockSetBackKeepsThePartyWithinADayAndItsOwnEndOnceRight)
         PoolPartyHelper::PayLevel();
         const int64_t own = Party().EndTime;
 
-        clock.Now -= double(shift.back);
+        clock.Now -= double(back);
         bool save = false;
         DataHooks::Instance().Settled.Run(save);
-        EXPECT_EQ(Party().EndTime - static_cast<int64_t>(clock.Now), shift.left);
-        EXPECT_FALSE(Party().IsCouldClose());
+        EXPECT_FALSE(PoolPartyHelper::OpenOrClose());
+        EXPECT_EQ(Party().EndTime, own);
+        EXPECT_EQ(Party().GetShownLeft(), 14 * kHour) << "its countdown, within its day";
         EXPECT_EQ(Party().ReceivedLvList, (std::vector<int>{1, 2})) << "its rungs";
 
-        // Put right again, within its day: it ends at its own midnight.
+        // Put right again: it ends at its own midnight.
         At(11, 0);
         DataHooks::Instance().Settled.Run(save);
+        EXPECT_FALSE(PoolPartyHelper::OpenOrClose());
         EXPECT_EQ(Party().EndTime, own);
+        EXPECT_EQ(Party().GetShownLeft(), 13 * kHour);
         EXPECT_EQ(Party().Level, 3);
-        EXPECT_FALSE(Party().IsCouldClose());
     }
 }
 
