@@ -3,6 +3,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
 #include "app/scenes/SceneType.h"
+#include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/bars/TopBar.h"
 #include "economy/presentation/effects/EffectMgr.h"
@@ -10,6 +11,7 @@
 #include "economy/presentation/popups/NormalGift.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PropClassify.h"
+#include "engine/ui/Text.h"
 #include "events/collect/CollectActivityData.h"
 #include "events/collect/CollectData.h"
 #include "events/collect/CollectHelper.h"
@@ -240,6 +242,41 @@ TEST(CollectView, ARewardClaimedBeforeItsTasksTurnIsNotShownAgain) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Driver::Find("CollectMainView_More") || Driver::Find("CollectMainView_Single"))
         << "the next activity is no reward";
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// A folder opened days after it was written: the start closes the day that has ended and opens the new one, whose
+// first activity may be of the same type. Its button then counts the new day's time, not the old one's "Finished".
+TEST(CollectView, ANewDaysActivityOfTheSameTypeCountsItsTimeOnTheButton) {
+    Driver game;
+    ReachHome(game);
+    CollectData& collect = CollectData::Current();
+    ASSERT_TRUE(collect.IsOpen);
+    ASSERT_EQ(collect.CollectActivityList.size(), 1u);
+    const HomeButtonType type = CollectHelper::GetButtonType(collect.CollectActivityList.front().collectType);
+    EventPopups::ShowButton(type);
+    game.Wait(1);
+    const Ref<GameObject> button = HomeView::Instance()->HotButtons().GetHotButtonTF(type);
+    ASSERT_TRUE(button);
+
+    // The day is over while the button shows: it says so, and stops counting.
+    collect.EndTime = TimeUtil::Now() - 1;
+    game.Wait(1.5f);
+    ASSERT_TRUE(button->Find("ShowFinish")->IsActiveSelf());
+
+    // The new day's event starts with the same kind.
+    collect.BeginTime = TimeUtil::Now();
+    collect.EndTime = TimeUtil::Tomorrow();
+    collect.LoopCollectActivityList.assign(6, collect.LoopCollectActivityList.front());
+    collect.InitCurrentCollectActivityList();
+    game.Wait(1.5f);
+    ASSERT_TRUE(button) << "the button stays for the new activity";
+    EXPECT_FALSE(button->Find("ShowFinish")->IsActiveSelf());
+    EXPECT_TRUE(button->Find("ShowTime")->IsActiveSelf());
+    const std::string shown = button->Find<Text>("ShowTime/Time")->GetText();
+    EXPECT_EQ(shown, TimeUtil::SecStringFormat_Activity(collect.GetShownLeft()));
+    game.Wait(2);
+    EXPECT_NE(button->Find<Text>("ShowTime/Time")->GetText(), shown) << "it counts";
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
