@@ -23,6 +23,7 @@
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "economy/offers/weekend/WeekendGiftViews.h"
 #include "economy/shop/OfferCountdown.h"
+#include "economy/wallet/BagData.h"
 #include "events/airdrop/AirDropData.h"
 #include "events/collect/CollectData.h"
 #include "events/missions/WeeklyMissionController.h"
@@ -349,6 +350,7 @@ TEST_P(RoundsAgainstTheClock, KeepTheirOwnEndsAndProgress) {
         ASSERT_TRUE(opened[round.Name].IsOpen) << round.Name;
     }
 
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
     for (size_t step = 0; step < path.Aheads.size(); ++step) {
         const int64_t ahead = path.Aheads[step];
         Play.DeviceClockBack();
@@ -361,6 +363,9 @@ TEST_P(RoundsAgainstTheClock, KeepTheirOwnEndsAndProgress) {
             StartTheGame(rounds);
         }
         const bool isRight = step + 1 == path.Aheads.size();
+        if (!path.IsForward) {
+            EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins) << "a start paid something";
+        }
         for (const TimedRound& round : rounds) {
             SCOPED_TRACE(fmt::format("{}, at {} ahead", round.Name, ahead));
             const Reading& own = opened[round.Name];

@@ -119,7 +119,7 @@ bool FestivalGiftData::IsOverTime() const {
 bool FestivalGiftData::IsPopDue() const {
     // The daily popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed. A
     // longer wait is one that the clock was set back across: it is over.
-    constexpr int64_t kLongestWait = 2 * 86400;
+    constexpr int64_t kLongestWait = int64_t{2} * 86400;
     const int64_t now = TimeUtil::Now();
     return now > NextPopTime || NextPopTime - now > kLongestWait;
 }

@@ -313,7 +313,7 @@ TEST_F(WeeklyMissionTest, AClockSetBackKeepsTheMissionsOwnEndAndShowsNoMoreThanI
     const int64_t end = Data().EndTime;
     const int64_t window = 3 * kDay + WeeklyMissionHelper::MIN_ACTIVITY_TIME;
     EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 2 * kDay + 13 * kHour) << "the button's 2d 13h";
-    for (const int64_t back : {7 * kDay, 56 * 7 * kDay}) {
+    for (const int64_t back : {7 * kDay, 56 * (7 * kDay)}) {
         SCOPED_TRACE(back);
         At(kMonday + 4 * kDay + 11 * kHour - back);
         Controller().Init();
