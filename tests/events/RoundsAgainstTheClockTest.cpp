@@ -396,6 +396,40 @@ TEST_P(RoundsAgainstTheClock, KeepTheirOwnEndsAndProgress) {
     }
 }
 
+// A save from the version that moved a round's end to the window of a clock set back: an end before the round's
+// begin is its own again at the next start, for the rounds that keep their begin.
+TEST(RoundsMovedBefore, TakeTheirOwnEndsBackAtTheNextStart) {
+    Playtest::Driver play(Playtest::Options{.UnixSeconds = double(kFriday)});
+    Playtest::Progress::SkipTo(300);
+    play.Restart();
+    play.UntilScene(SceneType::Room);
+    struct Moved {
+        const char* name;
+        std::function<int64_t&()> end;
+    };
+    const Moved moved[] = {
+        {"collect", []() -> int64_t& { return CollectData::Current().EndTime; }},
+        {"pool party", []() -> int64_t& { return PoolPartyData::Current().EndTime; }},
+        {"weekend deal", []() -> int64_t& { return WeekendGiftData::Current().EndTime; }},
+        {"spring sale", []() -> int64_t& { return FestivalRecord(Spring()).EndDate; }},
+        {"air drop", []() -> int64_t& { return AirDropData::Current().EndDate; }},
+    };
+    const std::vector<TimedRound> rounds = Rounds();
+    std::map<std::string, int64_t> own;
+    for (const TimedRound& round : rounds) {
+        round.Open();
+        own[round.Name] = round.Read().End;
+    }
+    for (const Moved& each : moved) {
+        each.end() = kFriday - 30 * kDay + kHour;
+    }
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    for (const Moved& each : moved) {
+        EXPECT_EQ(each.end(), own[each.name]) << each.name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RoundsAgainstTheClock,
                          testing::Combine(testing::ValuesIn(kPaths),
                                           testing::Values(Network::Offline, Network::Online, Network::BackMidRun)),

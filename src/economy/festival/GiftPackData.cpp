@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/festival/FestivalRecords.h"
 #include "economy/purchases/IAPHelper.h"
@@ -114,6 +115,16 @@ int FestivalGiftData::ReturnGiftLevelByPurchase() const {
 
 bool FestivalGiftData::IsOverTime() const {
     return EndDate < TimeUtil::Now();
+}
+
+bool FestivalGiftData::TakeOwnEndBack() {
+    const int64_t end = SeasonWindow::OwnEnd(BeginDate, EndDate, BeginDate + kSaleSeconds);
+    if (!IsInGiftTime || end == EndDate) {
+        return false;
+    }
+    Log::Info("{} sale from {}: its end {} is its own {} again", Row.Name, BeginDate, EndDate, end);
+    EndDate = end;
+    return true;
 }
 
 bool FestivalGiftData::IsPopDue() const {

@@ -44,6 +44,9 @@ public:
     /// The tier that the player is offered, from the most paid at once.
     int ReturnGiftLevelByPurchase() const;
     bool IsOverTime() const;
+    /// A sale whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
+    /// answers whether it did. Nothing else moves an end.
+    bool TakeOwnEndBack();
     /// Whether a sale that shows daily may show again: its day's wait is over.
     bool IsPopDue() const;
     void SetNextPopTime();

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConf.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
@@ -273,6 +274,11 @@ void RegisterFestivals() {
         RegisterProducts(festival);
         RegisterPanel(festival, static_cast<int>(order));
     }
+    DataHooks::Instance().Settled.Add(RightColumnOrder(table.front().Button), [](bool& save) {
+        for (const Festival& festival : FestivalTable()) {
+            save = FestivalRecord(festival).TakeOwnEndBack() || save;
+        }
+    });
     // A link to a festival's sale is good while its window runs.
     DeepLinks::IsHolidayRunning() = [](HomeButtonType button) {
         const auto festival = std::ranges::find(FestivalTable(), button, &Festival::Button);

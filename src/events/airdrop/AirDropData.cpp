@@ -27,8 +27,19 @@ bool AirDropData::IsExpiredTime() const {
     return EndDate < UtcTimeUtil::Now();
 }
 
+bool AirDropData::TakeOwnEndBack() {
+    const int64_t end = SeasonWindow::OwnEnd(BeginDate, EndDate, BeginDate + RunSeconds);
+    if (!IsOpen || end == EndDate) {
+        return false;
+    }
+    Log::Info("AirDropData run from {0}: its end {1} is its own {2} again", BeginDate, EndDate, end);
+    EndDate = end;
+    Save();
+    return true;
+}
+
 int64_t AirDropData::GetShownLeft() const {
-    return SeasonWindow::Countdown(EndDate, EndDate - BeginDate, UtcTimeUtil::Now());
+    return SeasonWindow::Left(EndDate, EndDate - BeginDate, UtcTimeUtil::Now());
 }
 
 bool AirDropData::CouldOpenAirDrop() const {

@@ -21,6 +21,7 @@ constexpr const char* kTopItem = "Merge/UI/TopAirDropItem";
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
     hooks.Saved.Add(kOrder, [](DataManager&) { AirDropData::SaveIfLoaded(); });
+    hooks.Settled.Add(kOrder, [](bool&) { AirDropData::Current().TakeOwnEndBack(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         AirDropData::Unload();
         AirDropData::Current().Save();

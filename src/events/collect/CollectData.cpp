@@ -73,8 +73,18 @@ void CollectData::OpenCollect() {
     ++TriggerNum;
 }
 
+bool CollectData::TakeOwnEndBack() {
+    const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, RoundEnd(BeginTime));
+    if (!IsOpen || end == EndTime) {
+        return false;
+    }
+    Log::Info("CollectData round from {0}: its end {1} is its own {2} again", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
+}
+
 int64_t CollectData::GetShownLeft() const {
-    return SeasonWindow::Countdown(EndTime, EndTime - BeginTime, TimeUtil::Now());
+    return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
 bool CollectData::CouldCloseCollect() const {

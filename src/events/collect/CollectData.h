@@ -49,6 +49,9 @@ public:
     bool IsActive() const;
     bool IsExpired() const;
     int64_t GetEndDate() const { return IsOpen ? EndTime : 0; }
+    /// A round whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
+    /// answers whether it did. Nothing else moves an end.
+    bool TakeOwnEndBack();
     /// What the countdowns show: the time to its end, but never more than the round lasts, however far the device's
     /// clock was set back. The round keeps the end that it opened with.
     int64_t GetShownLeft() const;

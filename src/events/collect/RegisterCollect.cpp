@@ -1,6 +1,7 @@
 #include "events/collect/RegisterCollect.h"
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
@@ -176,6 +177,7 @@ void RegisterCollect() {
     RegisterLevels();
     RegisterCollectTasks();
     RegisterButtons();
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Collect().TakeOwnEndBack() || save; });
 }
 
 }  // namespace Game

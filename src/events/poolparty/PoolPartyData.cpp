@@ -59,8 +59,18 @@ bool PoolPartyData::IsActivityExpired() const {
     return IsOpen && TimeUtil::Now() >= EndTime;
 }
 
+bool PoolPartyData::TakeOwnEndBack() {
+    const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, CalculateActivityEndTime(BeginTime));
+    if (!IsOpen || end == EndTime) {
+        return false;
+    }
+    Log::Info("PoolPartyData party from {0}: its end {1} is its own {2} again", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
+}
+
 int64_t PoolPartyData::GetShownLeft() const {
-    return SeasonWindow::Countdown(EndTime, EndTime - BeginTime, TimeUtil::Now());
+    return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
 bool PoolPartyData::IsCouldOpen() const {

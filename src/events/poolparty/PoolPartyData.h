@@ -44,6 +44,9 @@ public:
     static int64_t CalculateActivityEndTime(int64_t at);
     static bool IsTodayActivityDay() { return true; }
     bool IsActivityExpired() const;
+    /// A party whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
+    /// answers whether it did. Nothing else moves an end.
+    bool TakeOwnEndBack();
     /// What the countdowns show: the time to its end, but never more than the party lasts, however far the device's
     /// clock was set back. The party keeps the end that it opened with.
     int64_t GetShownLeft() const;

@@ -2,6 +2,7 @@
 
 #include "app/data/AppInfo.h"
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
@@ -116,6 +117,8 @@ void RegisterProduct() {
 void RegisterPoolParty() {
     RegisterComponents<PoolPartyView, PoolItem, PoolStepItem, PoolPartyAdsButton, PoolPartyButton>();
     UserData::Records().Add<PoolPartyData>(PoolPartyData::CoderKey);
+    constexpr int kSettleOrder = 0;
+    DataHooks::Instance().Settled.Add(kSettleOrder, [](bool& save) { save = Party().TakeOwnEndBack() || save; });
     RegisterTask();
     RegisterButton();
     RegisterProduct();

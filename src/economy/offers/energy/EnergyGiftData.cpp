@@ -27,7 +27,7 @@ bool EnergyGiftData::IsInEnergyGift() const {
 }
 
 int64_t EnergyGiftData::GetShownLeft() const {
-    return SeasonWindow::Countdown(EndDate, kOfferSeconds, TimeUtil::Now());
+    return SeasonWindow::Left(EndDate, kOfferSeconds, TimeUtil::Now());
 }
 
 bool EnergyGiftData::IsCanPopEnergyGiftView() const {

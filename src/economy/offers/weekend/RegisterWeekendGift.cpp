@@ -4,6 +4,7 @@
 #include "app/config/GlobalConf.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/GameConstant.h"
@@ -194,6 +195,9 @@ void RegisterPanel() {
 void RegisterWeekendGift() {
     RegisterComponents<WeekendGiftView, ShopWeekendGiftItem, PlayOnWeekendGiftIUp, WeekendGiftButton>();
     PayData::Records().Add<WeekendGiftData>("l");
+    constexpr int kSettleOrder = 0;
+    DataHooks::Instance().Settled.Add(kSettleOrder,
+                                      [](bool& save) { save = WeekendGiftData::Current().TakeOwnEndBack() || save; });
     RegisterTask();
     RegisterProducts();
     RegisterButton();

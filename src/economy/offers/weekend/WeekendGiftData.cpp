@@ -90,6 +90,16 @@ void WeekendGiftData::OpenNormalWeekEndGift() {
     IsBuyNormalGift = false;
 }
 
+bool WeekendGiftData::TakeOwnEndBack() {
+    const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, CurPeriodsEndTime(BeginTime));
+    if (!IsOpen || end == EndTime) {
+        return false;
+    }
+    Log::Info("WeekendGiftData deal from {0}: its end {1} is its own {2} again", BeginTime, EndTime, end);
+    EndTime = end;
+    return true;
+}
+
 bool WeekendGiftData::IsPopDue() const {
     // The popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed. A longer
     // wait is one that the clock was set back across: it is over.

@@ -58,6 +58,9 @@ public:
     void OpenNormalWeekEndGift();
     /// Ends a running deal whose time is up; true when it did.
     bool CheckClose();
+    /// A deal whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
+    /// answers whether it did. Nothing else moves an end but a purchase.
+    bool TakeOwnEndBack();
     /// Whether the popup of a running deal may show again: its day's wait is over.
     bool IsPopDue() const;
     void BuyWeekendGift();
