@@ -679,14 +679,80 @@ TEST_F(MergeGuide, ToTheFirstGiftEndsQuietlyWithNothingInTheBox) {
     }
 }
 
+/// The guide to the first building's gift, up at its first step: the gift in the reward box, and its locked twin on
+/// the tutorial's last locked part.
+class FirstGiftGuide : public MergeGuide {
+protected:
+    void Start() {
+        constexpr int kGift = GuideConstant::MergeClaimRewardChessID;
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeClaimReward;
+        DataManager::SaveUserData();
+        MergePlayer::ClearBoard();
+        Put({{53, kGift}}, ChessItemStatus::Lock);
+        Merge().SaveRewardToTopListA(kGift);
+        Enter({{5, 300101}});
+        ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeClaimReward));
+    }
+};
+
+// The gift's guide is saved as done only once the gift is out of the box and the merge it asks for next shows. A game
+// killed as the gift flies to the board finds it there, and the guide goes on at that merge.
+TEST_F(FirstGiftGuide, KilledAsItFliesGoesOnAtItsMerge) {
+    for (const float moment : {0.0f, 0.2f, 0.5f}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the tap on the box", moment));
+        Start();
+        Play.TakeErrors();
+        Playtest::AnswerShownGuide(Play);
+        Play.Wait(moment);
+        Crash();
+        ASSERT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, MergeClaimReward);
+        EXPECT_EQ(Merge().GetNewRewardId(), -1);
+        Player.Enter();
+        Settle();
+        EXPECT_EQ(Follow(1), Texts{"Task_1_15"});
+        EXPECT_EQ(Stranded(Play), Texts{});
+        EXPECT_GT(DataManager::CurrentUser().GetGuideData().MergeGuideID, MergeClaimReward);
+        Crash();
+    }
+}
+
+// A drag asks for a merge: where its target no longer holds the twin (another item put there, or the cell emptied),
+// the step could never be done, and the guard ends the guide after a moment with the player free.
+TEST_F(FirstGiftGuide, ItsDragWhoseTargetLostTheTwinEndsWithAnError) {
+    for (const int other : {300101, 0}) {
+        SCOPED_TRACE(other == 0 ? "the target emptied" : "another item at the target");
+        Start();
+        Playtest::AnswerShownGuide(Play);
+        Settle();
+        ASSERT_EQ(GuideMainData::Instance().RunningGuide()->Steps.front().GuideContent, "TownGuide.Task_1_15");
+        Play.TakeErrors();
+        Merge().DeleteChessInMap(53);
+        BoardSlotPageMgr::Page()->GetBoardSlot(53)->TurnToEmpty();
+        if (other != 0) {
+            Put({{53, other}});
+        }
+        Play.Wait(2);
+        EXPECT_FALSE(Playtest::Driver::Find("MergeGuideLayer"));
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        const Texts stranded = Stranded(Play);
+        ASSERT_EQ(stranded.size(), 1U);
+        EXPECT_THAT(stranded.front(), testing::HasSubstr("at \"TownGuide.Task_1_15\": what its step is about is gone"));
+        Drag(5, 30);
+        EXPECT_EQ(Board().at(30), 300101);
+        Crash();
+    }
+}
+
 // The bot answers a step as a player would; when the guide stays where it was, it says which guide and step hold it.
 TEST_F(MergeGuide, TheBotFailsAGuideThatDoesNotTakeItsAnswer) {
     Forget(MergeWareHouse);
     MergePlayer::SetLevel(7);
     Enter({{10, 300305}, {5, 300101}});
     ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(MergeWareHouse));
-    // Let go on another item, which the step lets through but which stores nothing.
+    // Let go on another item, which the step lets through but which stores nothing. The guard would end such a step
+    // after a moment, for want of a twin at its target: the bot must tell it of itself.
     GuideMainData::Instance().RunningGuide()->Steps.front().TargetCell = GuideCell::OfSlot(5);
+    Playtest::Driver::Find("MergeGuideLayer")->Get<MergeGuideLayer>()->HasStepTarget = {};
     Playtest::MergeBot bot(Play);
     try {
         bot.Act();

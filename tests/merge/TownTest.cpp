@@ -15,6 +15,7 @@
 #include "home/screen/MainView.h"
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeExpConf.h"
+#include "merge/guides/MergeGuideLayer.h"
 #include "merge/town/map/BuildingNode.h"
 #include "merge/town/map/Scenery.h"
 #include "merge/town/map/TownManager.h"
@@ -23,6 +24,7 @@
 #include "merge/town/story/MergePlotConfig.h"
 #include "merge/town/story/MergePlotView.h"
 #include "merge/town/tasks/BuildTask.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/Inspector.h"
 #include "playtest/merge/TownPlayer.h"
 #include "support/MergeTest.h"
@@ -491,6 +493,99 @@ TEST_F(TownTest, AFirstBuildingOpenedOutsideItsGuideIsNotAskedForAgain) {
     Play.Wait(3);
     EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
     EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::MergeClaimReward);
+}
+
+/// The text of the town guide's step on show; empty for none.
+std::string ShownTownStep() {
+    const Ref<GameObject> node = Driver::Find("MergeGuideLayer");
+    const GuideStepConfig* step = node && node->IsActive() ? node->Get<MergeGuideLayer>()->ShownStep() : nullptr;
+    return step ? step->GuideContent : "";
+}
+
+// The first building's guide asks for a tap on it, and then for its repair in the view that opens. A game killed or
+// closed while that view opens, or while it asks for the repair, has repaired nothing: the guide was not yet seen
+// done, and the next visit to the town leads the player to the building again, and on through its repair.
+TEST_F(TownTest, AFirstBuildingLeftUnrepairedInItsGuideIsAskedForAgain) {
+    constexpr int kFirstTask = 40010101;
+    constexpr float kMoments[] = {0.3f, 0.6f, 1.0f, 2.5f};
+    const auto reachTheGuide = [this] {
+        Town.Enter();
+        Play.Until("the guide's first step", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
+    };
+    GuideData& guides = DataManager::CurrentUser().GetGuideData();
+    guides.MergeGuideID = GuideID::UnlockBuild;
+    Playtest::MergePlayer::SetLevel(1);
+    Afford(kFirstTask);
+    DataManager::SaveUserData();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    for (const bool kills : {true, false}) {
+        for (const float moment : kMoments) {
+            SCOPED_TRACE(fmt::format("{} {} s after the tap on the building", kills ? "killed" : "closed", moment));
+            reachTheGuide();
+            Playtest::AnswerShownGuide(Play);
+            Play.Wait(moment);
+            if (kills) {
+                Play.Kill();
+            }
+            Play.Restart();
+            Play.UntilScene(SceneType::Room);
+            ASSERT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::UnlockBuild);
+        }
+    }
+    reachTheGuide();
+    Playtest::AnswerShownGuide(Play);
+    Playtest::AnswerShownGuide(Play);
+    Play.Until("the step after the repair", [] { return ShownTownStep() == "TownGuide.Task_1_13"; });
+    EXPECT_TRUE(Merge().IsFinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kFirstTask), kFirstTask));
+    // Killed before its last tap, the guide has done its work: the board goes on with the building's gift.
+    Play.Kill();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    Play.Tap("MergeBtn");
+    Play.UntilScene(SceneType::Merge);
+    Play.Until("the gift's guide", [] { return GuideMainData::Instance().HasMergeGuide(GuideID::MergeClaimReward); });
+}
+
+// The repair takes the bricks that the building's view asks for. With them gone from the bag (before the tap on the
+// building, or once its view has opened), neither step leads on: the guard ends the guide with its error, the refused
+// repair leaves nothing hidden, and the player is free in the town.
+TEST_F(TownTest, TheFirstBuildingsGuideWithTheBricksGoneLetsThePlayerGo) {
+    constexpr int kFirstTask = 40010101;
+    for (const bool isViewOpen : {false, true}) {
+        SCOPED_TRACE(isViewOpen ? "the bricks gone once the view opened" : "the bricks gone before the tap");
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::UnlockBuild;
+        Playtest::MergePlayer::SetLevel(1);
+        Afford(kFirstTask);
+        DataManager::SaveUserData();
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+        Town.Enter();
+        Play.Until("the guide's first step", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
+        if (isViewOpen) {
+            Playtest::AnswerShownGuide(Play);
+            Play.Until("the repair's step", [] { return ShownTownStep() == "TownGuide.Task_1_12"; });
+        }
+        Play.TakeErrors();
+        DataManager::GetBagData().Sub(PropID::BuildGold, Held(PropID::BuildGold));
+        if (isViewOpen) {
+            Play.Tap("UnlockBtn");
+        }
+        Play.Wait(2.5f);
+        EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+        EXPECT_FALSE(Driver::Find("MergeGuideLayer"));
+        const std::vector<std::string> errors = Play.TakeErrors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_THAT(errors.front(), HasSubstr(isViewOpen ? "Task_1_12" : "Task_1_11"));
+        EXPECT_FALSE(Merge().IsFinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kFirstTask), kFirstTask));
+        // The town is the player's: the view closes on the back key, and the building opens it again.
+        if (isViewOpen) {
+            Play.Back();
+            Play.Wait(1);
+        }
+        Town.TapOn(1);
+        Play.UntilView("MergeTaskUnlockView");
+    }
 }
 
 // The columns of event buttons at the sides of the home screen stand over the town: a label that its building brings

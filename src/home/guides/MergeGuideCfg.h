@@ -60,6 +60,7 @@ struct GuideCell {
 
     static GuideCell OfSlot(int slot) { return {slot / kBoardColumns, slot % kBoardColumns}; }
     int Slot(int columns = kBoardColumns) const { return Row * columns + Col; }
+    bool operator==(const GuideCell&) const = default;
 };
 
 /// One step of a guide. Places are in the guide layer's own space.

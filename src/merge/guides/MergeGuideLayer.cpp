@@ -256,8 +256,27 @@ void MergeGuideLayer::ResetGuideBtn() {
 }
 
 /// Progress is saved when the last step shows, or one that is marked, so an interrupted guide does not come again.
+/// The town's part of the tutorial saves only as its guide ends (its last step answered, skipped, or ended with nothing
+/// left to do): each of its steps plays out over a while (the building's view opening, its repair, the gift flying to
+/// the board), and a game closed or killed meanwhile would find the guide over with its work undone. A guide left
+/// before its end starts again, from the step whose work is not yet done.
 void MergeGuideLayer::CheckSetNextGuide(const GuideStepConfig& step) {
-    if ((_guideCfg->Steps.size() > 1 && !step.CanEnterNextGuide) || std::exchange(_nextGuideDone, true)) {
+    if (IsSavedAtItsEnd(_guideCfg->ID) || (_guideCfg->Steps.size() > 1 && !step.CanEnterNextGuide)) {
+        return;
+    }
+    SaveProgress();
+}
+
+bool MergeGuideLayer::IsSavedAtItsEnd(GuideID id) {
+    // The first merges keep saving as their marked steps show: the board saves each merge at once, and its own ways
+    // on (the order's guide waits for a pair, a served order moves the chain on) carry a player whose first merges
+    // were cut short, where the same steps shown again would point at cells already merged. So do the features'
+    // guides, which are shown once.
+    return id == GuideID::UnlockBuild || id == GuideID::MergeClaimReward;
+}
+
+void MergeGuideLayer::SaveProgress() {
+    if (!_guideCfg || std::exchange(_nextGuideDone, true)) {
         return;
     }
     GuideData& progress = DataManager::CurrentUser().GetGuideData();
@@ -270,6 +289,9 @@ void MergeGuideLayer::CheckSetNextGuide(const GuideStepConfig& step) {
 }
 
 void MergeGuideLayer::EndGuide() {
+    if (_guideCfg && IsSavedAtItsEnd(_guideCfg->ID)) {
+        SaveProgress();
+    }
     ClearStep();
     GuideMainData::Instance().OnGuideFinished.RemoveOwnedBy(*this);
     if (GuideMainData::Instance().RunningGuide() == std::exchange(_guideCfg, nullptr)) {

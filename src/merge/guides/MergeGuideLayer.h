@@ -66,6 +66,10 @@ private:
     void ChangeOverGuide(const GuideStepConfig& step);
     void ResetGuideBtn();
     void CheckSetNextGuide(const GuideStepConfig& step);
+    /// Whether the guide's progress is saved only as it ends, rather than as its marked or last step shows.
+    static bool IsSavedAtItsEnd(GuideID id);
+    /// Once per guide: the merge chain moves on, or the feature's guide is marked done; the user record is saved.
+    void SaveProgress();
     void OnBeginDrag();
     void CheckShowHand();
     /// Ends the guide once its step has led nowhere for a while; true when it did.

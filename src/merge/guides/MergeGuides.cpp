@@ -16,6 +16,7 @@
 #include "merge/board/Drag3D.h"
 #include "merge/chess/ChessBase.h"
 #include "merge/config/ChessIds.h"
+#include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/energy/EnergyAssistView.h"
 #include "merge/guides/MergeGuideLayer.h"
@@ -131,6 +132,13 @@ const MergeHooks::EntryGuide* DueEntryGuide() {
     return nullptr;
 }
 
+/// The first building's gift is out of the reward box and on the board, not yet merged into its twin on `twinSlot`.
+bool IsGiftOnBoard(int twinSlot) {
+    const MergeData& merge = MergeData::Current();
+    const std::vector<int> held = merge.ReturnIdsInChessMap(GuideConstant::MergeClaimRewardChessID);
+    return merge.GetNewRewardId() == -1 && std::ranges::any_of(held, [twinSlot](int slot) { return slot != twinSlot; });
+}
+
 Vec2 TowardsMiddle(float height) {
     return {0, height < 0 ? height + kTextDistance : height - kTextDistance};
 }
@@ -166,9 +174,21 @@ void MergeGuides::HandOverToStorehouse() {
     }
 }
 
+bool MergeGuides::IsFirstBuildingOpen() {
+    constexpr int kTutorialTask = 40010101;
+    return MergeData::Current().IsFinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kTutorialTask),
+                                                  kTutorialTask);
+}
+
 GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
     if (Progress().MergeGuideID == OpenMerge) {
         Progress().NextMegerGuide();
+    }
+    // The town's guide saves as it ends: a game closed after the repair but before the guide's last tap comes to the
+    // board with the building open, and the tutorial goes on from its gift here as it would in the town.
+    if (Progress().MergeGuideID == UnlockBuild && IsFirstBuildingOpen()) {
+        Progress().NextMegerGuide();
+        DataManager::SaveUserData();
     }
     const bool isDue =
         guideID < MergeWareHouse ? guideID == Progress().MergeGuideID : !Progress().IsFinishMergeFuncGuide(guideID);
@@ -184,6 +204,11 @@ GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
     // them by a cell does so again when it shows.
     for (GuideStepConfig& step : config->Steps) {
         step.ContentPositon.y -= MergeScene::Current()->BoardDrop();
+    }
+    if (guideID == MergeClaimReward && config->Steps.size() > 1 && IsGiftOnBoard(config->Steps[1].TargetCell.Slot())) {
+        // The gift was taken from the box before the guide was seen done (the game closed as it flew): the guide
+        // goes on from the merge that it asks for next.
+        config->Steps.pop_front();
     }
     _mergeGuideLayer->SetGuideConfig(config);
     // These point at a card or an item on the order bar, which must stay where the finger is.
@@ -252,7 +277,18 @@ bool MergeGuides::HasStepTarget(const GuideStepConfig& step) const {
         case GuideOpType::CellClick: {
             const GuideCell asked = step.OpType == GuideOpType::DragToTarget ? step.BeginCell : step.TargetCell;
             const BoardSlot* cell = Board().GetBoardSlot(asked.Slot());
-            return cell && !cell->IsEmpty();
+            if (!cell || cell->IsEmpty()) {
+                return false;
+            }
+            // Every drag of the board's guides is a merge, or a drop on the storehouse button: one whose target has
+            // lost the twin (taken by an order, moved, merged with something else) could never be done either.
+            if (step.OpType != GuideOpType::DragToTarget || step.TargetCell == kWareHouseCell) {
+                return true;
+            }
+            const BoardSlot* target = Board().GetBoardSlot(step.TargetCell.Slot());
+            const ChessPtr held = cell->Data();
+            const ChessPtr twin = target && target != cell ? target->Data() : nullptr;
+            return held && twin && twin->Id == held->Id;
         }
         default: return true;
     }

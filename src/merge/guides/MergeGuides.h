@@ -23,6 +23,8 @@ public:
     /// on show.
     static void HandOverToStorehouse();
     static void OnMerged(const BoardSlot& cell);
+    /// Whether the first building, which the town's part of the tutorial has the player repair, is open.
+    static bool IsFirstBuildingOpen();
 
     /// Starts a guide if it is due, and answers with its first step; else null.
     GuideStepConfig* CheckGuide(GuideID guideID);

@@ -21,11 +21,13 @@
 #include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/config/MergeConstant.h"
 #include "merge/guides/MergeGuideLayer.h"
+#include "merge/guides/MergeGuides.h"
 #include "merge/state/MergeData.h"
 #include "merge/town/map/BuildingNode.h"
 #include "merge/town/map/TownGestures.h"
 #include "merge/town/map/TownManager.h"
 #include "merge/town/map/ZoomController.h"
+#include "merge/town/tasks/BuildTask.h"
 
 namespace Game {
 namespace {
@@ -38,11 +40,22 @@ const char* RootKey() {
     }
 }
 
-/// Whether the first building, which the tutorial has the player open, is open already.
+/// The repair of the first building, which the tutorial has the player make.
+constexpr int kTutorialTask = 40010101;
+
 bool IsFirstBuildingOpen() {
-    constexpr int kTutorialTask = 40010101;
-    return MergeData::Current().IsFinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kTutorialTask),
-                                                  kTutorialTask);
+    return MergeGuides::IsFirstBuildingOpen();
+}
+
+/// What the unlock guide's steps need: the building on show to be tapped, and for the tap on the repair button, the
+/// bricks it takes. Without them (spent, or taken from the bag) neither leads anywhere.
+bool HasUnlockStepTarget(const TownManager& town, const GuideStepConfig& step) {
+    if (step.OpType != GuideOpType::AreaClick && step.ButtonID != GuideButtonID::BuildUnlock) {
+        return true;
+    }
+    const Ref<BuildingNode> building = town.GetBuildingNode(MergeData::Current().MaxBuildID);
+    const std::vector<BuildTask::Need> needs = BuildTask::NeedsOf(kTutorialTask);
+    return building && building->Node().IsActive() && std::ranges::all_of(needs, &BuildTask::Need::IsMet);
 }
 
 /// Arriving in the town is itself a step of the tutorial.
@@ -115,6 +128,7 @@ Routine GuideUnlockBuild(Ref<TownManager> town) {
     layer->OnDidTouchBegan += Bind(gestures, [gestures](const ZDTouchPtr& touch) { gestures->OnTouchBegan(touch); });
     layer->OnDidTouchMoved += Bind(gestures, &TownGestures::OnTouchMoved);
     layer->OnDidTouchEnded += Bind(gestures, &TownGestures::OnTouchEnded);
+    layer->HasStepTarget = Bind(town, [town](const GuideStepConfig& step) { return HasUnlockStepTarget(*town, step); });
     layer->GetGuideButton = Bind(town, [town](GuideButtonID id) -> Ref<GameObject> {
         switch (id) {
             case GuideButtonID::TownMergeBegin: return HomeView::Instance()->MergeFlyTF();

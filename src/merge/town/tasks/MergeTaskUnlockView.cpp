@@ -41,11 +41,12 @@ void MergeTaskUnlockView::Init(int buildId, int buildLevel) {
 }
 
 void MergeTaskUnlockView::Unlock() {
-    if (const GuideMainData& guides = GuideMainData::Instance(); guides.HasMergeGuide(GuideID::UnlockBuild)) {
-        guides.HideGuide();
-    }
+    // A repair refused (the bricks gone since the view opened) leaves the guide's step on show, for its guard to end.
     if (BuildTask::Complete(_curTaskId) == BuildTask::Outcome::Refused) {
         return;
+    }
+    if (const GuideMainData& guides = GuideMainData::Instance(); guides.HasMergeGuide(GuideID::UnlockBuild)) {
+        guides.HideGuide();
     }
     BuildTask::FlyRewards(_curTaskId, &HomeView::Instance()->Node());
     BuildTask::AnnounceUpgrade(_curTaskId);
