@@ -28,6 +28,7 @@
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
 #include "playtest/soak/Journey.h"
+#include "playtest/soak/TutorialKills.h"
 
 namespace Playtest {
 using namespace Game;
@@ -279,12 +280,18 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
         if (detour) {
             player.BeforeGuideAnswer = [&] { return DetourOnce(detoured, *detour, false); };
         }
+        // Killed, the game is killed inside each step of the merge board's and the town's tutorial as well.
+        TutorialKills tutorial(_driver, seed);
+        if (kills && !detour) {
+            player.BeforeGuideAnswer = [&] { return tutorial.BeforeAnswer(); };
+        }
         // Once after each step of each guide: a guide met again after its restart is then followed on.
         std::set<std::string> restartedAt;
         bool hasAnswered = false;
         std::string answer;
         std::string answered;
         player.OnDeed = [&](std::string_view deed) {
+            tutorial.AfterDeed();
             // The merge board's and the town's guides are answered by the merge bot, which says "merge".
             const bool isAnswer =
                 deed.starts_with("follow the") || deed == "read the guide" || GuideMainData::Instance().HasMergeGuide();
@@ -302,7 +309,14 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
         };
         Journey::Standing standing = Journey::Standing::Now();
         for (double advancedAt = _driver.SecondsPlayed(); standing.Level < untilLevel;) {
-            player.PlayFor(kSliceSeconds);
+            try {
+                player.PlayFor(kSliceSeconds);
+            } catch (const TutorialKills::Due&) {
+                _driver.Kill();
+                _driver.Restart();
+                tutorial.Killed(true);
+                continue;
+            }
             expectSound();
             if (std::exchange(standing, Journey::Standing::Now()) != standing) {
                 advancedAt = _driver.SecondsPlayed();
@@ -316,6 +330,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
                     _driver.Kill();
                 }
                 _driver.Restart();
+                tutorial.Killed(false);
             }
         }
         // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
@@ -323,6 +338,11 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
         if (const GuideID reached = DataManager::CurrentUser().GetGuideData().MergeGuideID;
             MergeHelper::IsOpenMergeGame() && reached <= GuideID::MergeClaimReward) {
             throw std::runtime_error(fmt::format("the merge board's first guides stopped at {}", ToInt(reached)));
+        }
+        tutorial.ExpectNoneDue();
+        if (kills && !detour) {
+            fmt::print(stderr, "{} kills inside the steps of the merge board's and the town's tutorial\n",
+                       tutorial.KillsMade());
         }
         ExpectFreeAtHomeAfter(player);
     });
