@@ -280,9 +280,10 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
         if (detour) {
             player.BeforeGuideAnswer = [&] { return DetourOnce(detoured, *detour, false); };
         }
-        // Killed, the game is killed inside each step of the merge board's and the town's tutorial as well.
-        TutorialKills tutorial(_driver, seed);
-        if (kills && !detour) {
+        // Killed, the game is killed inside each step of the merge board's and the town's tutorial as well; either
+        // way, the tutorial must come back after each restart where it was left.
+        TutorialKills tutorial(_driver, seed, kills);
+        if (!detour) {
             player.BeforeGuideAnswer = [&] { return tutorial.BeforeAnswer(); };
         }
         // Once after each step of each guide: a guide met again after its restart is then followed on.

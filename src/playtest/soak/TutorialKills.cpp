@@ -92,6 +92,9 @@ bool TutorialKills::BeforeAnswer() {
         }
     }
     _last = {shown, false};
+    if (!_killsInside) {
+        return false;
+    }
     std::optional<float> untried;
     for (size_t which = 0; which < std::size(kMoments) && !untried; ++which) {
         const float moment = kMoments[(_firstMoment + which) % std::size(kMoments)];

@@ -24,10 +24,13 @@ public:
     /// the one tried first, as a step whose work the kill finds done does not come again.
     static constexpr float kMoments[] = {0.3f, 0.6f, 1.0f};
 
-    TutorialKills(Driver& driver, uint64_t seed) : _driver(driver), _firstMoment(seed % std::size(kMoments)) {}
+    /// With `killsInside` false it only checks what each restart of the caller's left due.
+    TutorialKills(Driver& driver, uint64_t seed, bool killsInside)
+        : _driver(driver), _firstMoment(seed % std::size(kMoments)), _killsInside(killsInside) {}
 
     /// Called where the player is about to answer the step on show: when it is a step of the tutorial with a moment
-    /// not yet tried, answers it, plays on to that moment and throws `Due`. Else false, and the player answers on.
+    /// not yet tried, and it kills inside steps, answers it, plays on to that moment and throws `Due`. Else false, and
+    /// the player answers on.
     /// Throws where the step on show breaks what the last kill left due.
     bool BeforeAnswer();
     /// After each of the player's deeds: whether a step of the tutorial has moved on or come.
@@ -50,6 +53,7 @@ private:
 
     Driver& _driver;
     size_t _firstMoment;
+    bool _killsInside;
     std::set<std::string> _tried;
     /// The last step of the tutorial seen before the kill, while its next has not shown.
     std::optional<Seen> _due;
