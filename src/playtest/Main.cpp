@@ -15,6 +15,7 @@
 #include "playtest/level/LevelRun.h"
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
+#include "playtest/soak/ClockSweep.h"
 #include "playtest/soak/Damage.h"
 #include "playtest/soak/GuideSweep.h"
 #include "playtest/soak/Journey.h"
@@ -160,6 +161,9 @@ Job DeclareYear(CLI::App& command) {
     command.add_option("--shot", run->ShotOfFault, "A PNG file for the screen of the day that went wrong");
     command.add_flag("--jump", run->Jumps,
                      "Halfway, the device's zone moves eight hours west; its clock is set a day back, then forward");
+    command.add_flag("--clock-moves", run->MovesClock,
+                     "Now and then, from the seed, sets the device's clock back (a day to a month, offline or not) and "
+                     "puts it right the next day, or in two steps");
     return [run](const Options& options) { run->Play(options); };
 }
 
@@ -226,6 +230,24 @@ Job DeclareReadSweep(CLI::App& command) {
     command.add_option("--every", run->Every, "Fails only every so many calls, from the first")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    return [run](const Options& options) { run->Play(options); };
+}
+
+Job DeclareClock(CLI::App& command) {
+    const auto run = std::make_shared<ClockSweepRun>();
+    command.add_option("--thing", run->Things, "Only these timed things")
+        ->check(CLI::IsMember(ClockSweepThings()))
+        ->delimiter(',');
+    command.add_option("--path", run->Paths, "Only these paths of the clock")
+        ->check(CLI::IsMember(ClockSweepPaths()))
+        ->delimiter(',');
+    command.add_option("--network", run->Networks, "Only these of online, offline and returning")
+        ->check(CLI::IsMember({"online", "offline", "returning"}))
+        ->delimiter(',');
+    command.add_option("--without", run->Without,
+                       "Leaves out the cases \"THING PATH NETWORK\" (* for any), as skipped");
+    command.footer(fmt::format("Things: {}\nPaths: {}", Strings::Join(ClockSweepThings(), ", "),
+                               Strings::Join(ClockSweepPaths(), ", ")));
     return [run](const Options& options) { run->Play(options); };
 }
 
@@ -353,6 +375,10 @@ constexpr Subcommand kSubcommands[] = {
     {"read-faults",
      "Fails each read and open (or rename and sync) after three deeds, once, and checks that nothing is lost",
      DeclareReadSweep},
+    {"clock",
+     "Moves the clock over each timed thing with progress in it, and checks that nothing is lost, paid twice or ended "
+     "early",
+     DeclareClock},
     {"monkey", "Gives random input, and fails on an error or a soft lock", DeclareMonkey},
     {"bench", "Measures the frames of each scene and each event's main view", DeclareBench},
     {"merge", "Lets a bot play the merge game from its start", DeclareMerge},

@@ -308,6 +308,10 @@ void YearRun::Play(const Options& options) const {
     int stillDays = 0;
     std::vector<int> faultyDays;
     std::vector<int> restartDays;
+    const std::vector<ClockMove> clockMoves =
+        MovesClock
+            ? PlanClockMoves(options.Seed, Days, Jumps ? std::set{jumpDay, jumpDay + 1, jumpDay + 2} : std::set<int>{})
+            : std::vector<ClockMove>(static_cast<size_t>(Days));
     for (int day = 0; day < Days; ++day) {
         // Nine in the morning where the device is, as the world's clock reads it.
         const double midnight = From + day * double(kSecondsADay) - zoneOn(day);
@@ -322,6 +326,18 @@ void YearRun::Play(const Options& options) const {
             driver.MoveDeviceClock(-kSecondsADay);
         } else if (Jumps && day == jumpDay + 2) {
             driver.DeviceClockBack();
+        }
+        if (const ClockMove& move = clockMoves[static_cast<size_t>(day)]; move.IsMove()) {
+            // The player sets the phone's date and opens the game again, which reads every record anew.
+            driver.DeviceClockBack();
+            driver.MoveDeviceClock(-move.Back);
+            driver.HoldServers(move.IsOffline && move.Back > 0);
+            session.reset();
+            driver.Restart();
+            driver.UntilScene(SceneType::Room);
+            ++restarts;
+            session = std::make_unique<Session>(driver, options.Seed + restarts, Traces);
+            stillDays = 0;
         }
         const auto began = std::chrono::steady_clock::now();
         const DayMark morningMark = DayMark::Now();
@@ -429,6 +445,9 @@ void YearRun::Play(const Options& options) const {
         line.Set("date", date);
         line.Set("zone", double(zoneOn(day)) / 3600);
         line.Set("device_behind", std::round(driver.WorldSeconds() - driver.GetHost().Clock.UnixSeconds()));
+        if (const ClockMove& move = clockMoves[static_cast<size_t>(day)]; move.IsMove()) {
+            line.Set("clock", move.Describe());
+        }
         line.Set("level", standing.Level);
         line.Set("merge_level", standing.MergeLevel);
         line.Set("tasks", standing.TasksBuilt);

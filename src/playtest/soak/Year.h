@@ -40,6 +40,10 @@ struct YearRun {
     /// Halfway through, the device's zone moves eight hours west, as on a long flight; on the next day the player sets
     /// its clock a day back, and on the day after forward again.
     bool Jumps = false;
+    /// Now and then, from the seed, the player sets the device's clock back a day, a week, 19 days or a month at the
+    /// day's start, offline or not, and puts it right on the next day, or most of the way on the next and the rest on
+    /// the one after; the game is started again after each move (`PlanClockMoves`).
+    bool MovesClock = false;
     /// Prints each thing that the player does, with the time played and the standing, to the standard error.
     bool Traces = false;
     /// Where the screen is drawn when a day goes wrong; empty for nowhere.
@@ -47,6 +51,23 @@ struct YearRun {
 
     void Play(const Options& options) const;
 };
+
+/// What the player does with the device's clock at the start of one day of `year`.
+struct ClockMove {
+    /// How far behind the world's the clock is left, in seconds; 0 for right.
+    int Back = 0;
+    /// Whether the time servers answer nothing until the clock is right again.
+    bool IsOffline = false;
+    /// Whether it puts right (or nearer right) a clock set back on an earlier day.
+    bool IsCorrection = false;
+
+    bool IsMove() const { return Back > 0 || IsCorrection; }
+    std::string Describe() const;
+};
+
+/// A day's move for each of so many days, drawn from the seed: none on the first day, nor on those kept free (the
+/// jump's), and every clock set back put right by the last day.
+std::vector<ClockMove> PlanClockMoves(uint64_t seed, int days, const std::set<int>& keptFree);
 
 /// Taps what a finger can reach there, as a player who sees it does; false where it is not there or is covered.
 bool TapIfShown(Driver& driver, const std::string& path);

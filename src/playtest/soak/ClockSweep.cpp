@@ -1,0 +1,638 @@
+#include "playtest/soak/ClockSweep.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "app/data/DataManager.h"
+#include "app/data/GameStats.h"
+#include "app/data/UserData.h"
+#include "app/scenes/SceneType.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "events/mergepass/MergePassConf.h"
+#include "events/mergepass/MergePassTaskData.h"
+#include "host/headless/VirtualClock.h"
+#include "host/posix/StartTime.h"
+#include "host/posix/TemporaryDirectory.h"
+#include "playtest/Script.h"
+#include "playtest/events/EventPlugins.h"
+#include "playtest/soak/Holdings.h"
+#include "playtest/soak/Year.h"
+
+namespace Playtest {
+using namespace Game;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+/// Rounds that turn on the hour in another zone than the one they were read in meet within this.
+constexpr double kSlackSeconds = kHour;
+/// After the home screen opens, before the servers come back in a run that has them come back, and after.
+constexpr float kFirstWait = 2;
+constexpr float kSecondWait = 3;
+
+/// A player past every unlock, with money to spend, as the soak's saves make one.
+constexpr const char* kCommon = "skip to 90\nmerge level 16\ngive Gold 20000\ngive Star 300\n";
+
+/// A timed thing: the moment its save is made at, and the lines that put progress in it, the events whose records and
+/// rounds are its own, and what else it keeps that the events' holdings do not tell.
+struct Thing {
+    std::string Name;
+    std::string Moment;
+    std::string Lines;
+    std::vector<std::string> Events;
+    /// Puts progress in the thing where no counter does, after its lines; it saves.
+    std::function<void()> Stage;
+    /// Facts of its own, besides the events' holdings.
+    std::function<void(std::map<std::string, std::string>& facts)> Facts;
+    /// What the player does after each start, before the records are read, such as a visit to the merge board.
+    std::string Visit;
+    /// Changes of its facts that its rules ask for under a moved clock, by the fact: told, and not taken for a fault.
+    std::map<std::string, std::function<bool(const std::string& from, const std::string& to)>> Kept;
+};
+
+/// A count that only grows.
+bool Grows(const std::string& from, const std::string& to) {
+    return Strings::ParseInt(to).value_or(0) > Strings::ParseInt(from).value_or(0);
+}
+
+/// The same run, closed.
+bool Closes(const std::string& from, const std::string& to) {
+    return from.starts_with("open true") && Strings::Replace(from, "open true", "open false") == to;
+}
+
+void AddDailyTasks(std::map<std::string, std::string>& facts) {
+    const MergePassTaskData& tasks = MergePassTaskData::Current();
+    std::vector<std::string> daily;
+    std::vector<std::string> loop;
+    for (const MergePassTaskItemData& task : tasks.CurPassTaskList) {
+        (task.Type == MergePassTaskType::Daily ? daily : loop)
+            .push_back(fmt::format("{}:{}/{}", static_cast<int>(task.Target), task.CurNum, task.TargetNum));
+    }
+    facts["mergepass daily tasks"] = Strings::Join(daily, ",");
+    facts["mergepass loop tasks"] = Strings::Join(loop, ",");
+    facts["mergepass refreshes"] = std::to_string(tasks.SplashNum);
+}
+
+/// Two of each of the day's open tasks done, so that a draw anew shows.
+void StageDailyTasks() {
+    MergePassTaskData& tasks = MergePassTaskData::Current();
+    for (MergePassTaskItemData& task : tasks.CurPassTaskList) {
+        if (task.TargetNum > 2) {
+            task.CurNum = 2;
+        }
+    }
+    tasks.Save();
+}
+
+void AddLives(std::map<std::string, std::string>& facts) {
+    const LivesData& lives = DataManager::CurrentUser().GetLivesData();
+    facts["lives"] = fmt::format("{} from {}", lives.RealLive(), lives.CoolBegin());
+}
+
+void AddEnergy(std::map<std::string, std::string>& facts) {
+    const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
+    facts["energy"] = fmt::format("{} from {}", energy.RealMergeEnergy(), energy.CoolBegin());
+}
+
+void AddDaily(std::map<std::string, std::string>& facts) {
+    const GameStats& stats = DataManager::Instance().GetGameStats();
+    facts["daily next reset"] = std::to_string(DataManager::CurrentUser().NextTime());
+    facts["daily today"] = stats.TodayStats
+                               ? fmt::format("{}: {} energy, {} orders", stats.TodayStats->StatsTime,
+                                             stats.TodayStats->MergeEnergyCost, stats.TodayStats->MergeOrderCount)
+                               : "-";
+    facts["daily days kept"] = std::to_string(stats.DailyStatsLast7Days.size());
+}
+
+void StageDaily() {
+    GameStats& stats = DataManager::Instance().GetGameStats();
+    stats.AddDailyMergeEnergyCost(120);
+    stats.AddDailyMergeOrder();
+    stats.Save();
+}
+
+const std::vector<Thing>& AllThings() {
+    static const std::vector<Thing> things = {
+        {"album", "2027-03-10T10:00", "event album round 1\nevent album stars 40\n", {"album"}},
+        {"homepass", "2027-03-12T10:00", "event pass seen 1\nevent pass medals 60\n", {"pass"}},
+        {"mergepass",
+         "2026-12-29T10:00",
+         "event album round 1\nevent mergepass seen 1\nevent mergepass level 9\n",
+         {"mergepass"},
+         &StageDailyTasks,
+         &AddDailyTasks},
+        {"race", "2026-12-29T10:00", "event race open 1\nevent race levels 3\n", {"race"}},
+        // A start on a clock set back before the day's window begins the window again, and once the clock is right
+        // that window has ended and the next begins: the round and its levels stay.
+        {"dungeon",
+         "2026-12-29T10:00",
+         "event dungeon open 1\nevent dungeon levels 2\n",
+         {"dungeon"},
+         nullptr,
+         nullptr,
+         "",
+         {{"dungeon windows", &Grows}}},
+        {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
+        {"missions",
+         "2027-03-12T10:00",
+         "event missions seen 1\nevent missions stage 2\nevent missions score 40\n",
+         {"missions"}},
+        {"piggybank", "2026-12-29T10:00", "event piggy coins 3500\n", {"piggy"}},
+        {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
+        {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
+        {"returnrewards", "2026-12-29T10:00", "event returnrewards away 10\n", {"returnrewards"}},
+        {"offers", "2026-12-26T10:00", "event offers weekend 1\nevent offers special 1\n", {"offers"}},
+        {"coupon", "2027-01-06T10:00", "event coupon open 1\n", {"coupon"}},
+        // A run whose servers' clock, offline the device's, goes back before its opening has expired.
+        {"infinite",
+         "2026-12-29T10:00",
+         "event infinite open 1\nevent infinite level 4\n",
+         {"infinite"},
+         nullptr,
+         nullptr,
+         "",
+         {{"infinite gift", &Closes}}},
+        {"festival", "2025-12-05T10:00", "event festival fresh 1\n", {"festival"}},
+        {"airdrop",
+         "2026-12-29T10:00",
+         "event airdrop group 1\nevent airdrop open 2\nevent airdrop gasoline 40\n",
+         {"airdrop"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n"},
+        {"activity", "2026-12-29T10:00", "event activity open 1\n", {"activity"}},
+        {"dig",
+         "2026-12-29T10:00",
+         "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\nevent dig shovels 8\nevent dig level 3\n",
+         {"dig"}},
+        {"duel", "2026-12-31T22:00", "event duel open 1\nevent duel round 3\nevent duel burgers 6\n", {"duel"}},
+        {"hairy", "2026-12-31T10:00", "event hairy qualify 1\nevent hairy open 2\n", {"hairy"}},
+        {"musichall", "2026-12-29T10:00", "skip to 1851\nevent musichall keys 3\n", {"musichall"}},
+        {"lives", "2026-12-29T10:00", "spend lives\n", {}, nullptr, &AddLives},
+        {"energy", "2026-12-29T10:00", "merge spend energy\n", {}, nullptr, &AddEnergy},
+        {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
+    };
+    return things;
+}
+
+/// One move of the clocks, after which the game is started again.
+struct Move {
+    std::string Name;
+    std::function<void(Driver& driver, double untilEnd)> Make;
+};
+
+/// A path of moves. One that goes past the round's end is held against what the round held once past it.
+struct Path {
+    std::string Name;
+    std::vector<Move> Moves;
+    bool GoesPastEnd = false;
+};
+
+std::string Span(double seconds) {
+    return std::fmod(seconds, kDay) == 0 ? fmt::format("{}d", seconds / kDay) : fmt::format("{}h", seconds / kHour);
+}
+
+Move Back(double seconds) {
+    return {"back " + Span(seconds), [seconds](Driver& driver, double) { driver.MoveDeviceClock(-seconds); }};
+}
+
+Move Right() {
+    return {"right", [](Driver& driver, double) { driver.DeviceClockBack(); }};
+}
+
+Move RightBut(double seconds) {
+    return {"right but " + Span(seconds), [seconds](Driver& driver, double) {
+                driver.DeviceClockBack();
+                driver.MoveDeviceClock(-seconds);
+            }};
+}
+
+Move Zone(int hours) {
+    return {fmt::format("zone {:+}", hours), [hours](Driver& driver, double) { driver.SetZone(hours * 3600); }};
+}
+
+const std::vector<Path>& AllPaths() {
+    static const std::vector<Path> paths = [] {
+        std::vector<Path> all;
+        // How far back, and where the first of two corrections leaves the clock.
+        const std::pair<double, double> spans[] = {
+            {kDay, 5 * kHour}, {7 * kDay, 2 * kDay}, {19 * kDay, 3 * kDay}, {30 * kDay, 4 * kDay}};
+        for (const auto& [back, rest] : spans) {
+            all.push_back({"back-" + Span(back), {Back(back), Right()}});
+        }
+        for (const auto& [back, rest] : spans) {
+            all.push_back({"back-" + Span(back) + "-in-two", {Back(back), RightBut(rest), Right()}});
+        }
+        all.push_back(
+            {"past-end-and-back",
+             {{"past the end", [](Driver& driver, double untilEnd) { driver.MoveDeviceClock(untilEnd + kHour); }},
+              Right()},
+             true});
+        all.push_back({"date-line", {Zone(13), Zone(-11), Zone(0)}});
+        return all;
+    }();
+    return paths;
+}
+
+const char* const kNetworks[] = {"online", "offline", "returning"};
+
+/// What a start of the game holds of a thing: its facts and the wallet's, its events' rounds, and the clocks.
+struct Reading {
+    std::map<std::string, std::string> Facts;
+    /// The other things' facts, which tell where what the wallet gained came from.
+    std::map<std::string, std::string> Others;
+    std::map<std::string, std::optional<EventPlugin::Day::Round>> Rounds;
+    double World = 0;
+    double Device = 0;
+    /// What the events' buttons count down to, in seconds, by the button's place.
+    std::map<std::string, int64_t> Countdowns;
+    std::vector<std::string> Errors;
+};
+
+/// A countdown as a button shows it: "47:59:10", "2d 13h" or "5d"; below zero with a sign before it.
+std::optional<int64_t> ParseCountdown(const std::string& text) {
+    const bool below = !text.empty() && text.front() == '-';
+    std::vector<int64_t> numbers;
+    std::optional<int64_t> number;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            number = number.value_or(0) * 10 + (c - '0');
+        } else if (number) {
+            numbers.push_back(*number);
+            number.reset();
+        }
+    }
+    if (number) {
+        numbers.push_back(*number);
+    }
+    if (numbers.empty()) {
+        return std::nullopt;
+    }
+    int64_t seconds = 0;
+    if (text.find(':') != std::string::npos) {
+        for (const int64_t part : numbers) {
+            seconds = seconds * 60 + part;
+        }
+    } else {
+        seconds = numbers[0] * static_cast<int64_t>(kDay) + (numbers.size() > 1 ? numbers[1] * int64_t(kHour) : 0);
+    }
+    return below ? -seconds : seconds;
+}
+
+void ReadCountdowns(const GameObject& object, std::map<std::string, int64_t>& countdowns) {
+    if (!object.IsActive()) {
+        return;
+    }
+    if (object.Name() == "Time" && object.Parent() && object.Parent()->Name() == "ShowTime") {
+        if (const Ref<Text> text = object.Get<Text>()) {
+            if (const std::optional<int64_t> seconds = ParseCountdown(text->GetText())) {
+                countdowns[object.Path()] = *seconds;
+            }
+        }
+    }
+    for (const auto& child : object.ChildList()) {
+        ReadCountdowns(*child, countdowns);
+    }
+}
+
+bool IsWallet(const std::string& name) {
+    for (const PropID prop : EnumValues<PropID>()) {
+        if (name == EnumName(prop) || name == EnumName(prop) + "_until") {
+            return true;
+        }
+    }
+    return false;
+}
+
+Reading Read(Driver& driver, const Thing& thing) {
+    Reading reading;
+    reading.World = driver.WorldSeconds();
+    reading.Device = driver.GetHost().Clock.UnixSeconds();
+    for (const auto& root : World::Roots()) {
+        ReadCountdowns(*root, reading.Countdowns);
+    }
+    std::set<std::string> own;
+    for (const std::string& name : thing.Events) {
+        const EventPlugin& event = EventPlugins::Named(name);
+        if (event.Holdings) {
+            event.Holdings([&own](const std::string& fact, const std::string&) { own.insert(fact); });
+        }
+        reading.Rounds[name] = event.TakeDay ? event.TakeDay().Running : std::nullopt;
+    }
+    for (const auto& [name, value] : Holdings::Take().Facts) {
+        (own.contains(name) || IsWallet(name) ? reading.Facts : reading.Others)[name] = value;
+    }
+    if (thing.Facts) {
+        thing.Facts(reading.Facts);
+    }
+    reading.Errors = driver.TakeErrors();
+    return reading;
+}
+
+/// Starts the game again and lets the home screen settle; in a run whose servers come back, they do here.
+void Play(Driver& driver, const std::string& lines, const std::string& name);
+
+Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
+    driver.Restart();
+    driver.UntilScene(SceneType::Room);
+    driver.Wait(kFirstWait);
+    if (serversComeBack) {
+        driver.HoldServers(false);
+    }
+    driver.Wait(kSecondWait);
+    if (!thing.Visit.empty()) {
+        Play(driver, thing.Visit, thing.Name + "'s visit");
+    }
+    return Read(driver, thing);
+}
+
+void Play(Driver& driver, const std::string& lines, const std::string& name) {
+    std::istringstream script(lines);
+    RunLines(driver, script, name, {});
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+/// The facts in which two readings differ, as "name: before -> after".
+std::vector<std::string> Changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changes;
+    std::set<std::string> names;
+    for (const auto& [name, value] : before) {
+        names.insert(name);
+    }
+    for (const auto& [name, value] : after) {
+        names.insert(name);
+    }
+    for (const std::string& name : names) {
+        const auto was = before.find(name);
+        const auto is = after.find(name);
+        const std::string from = was == before.end() ? "none" : was->second;
+        const std::string to = is == after.end() ? "none" : is->second;
+        if (from != to) {
+            changes.push_back(fmt::format("{}: {} -> {}", name, from, to));
+        }
+    }
+    return changes;
+}
+
+std::string Dated(double seconds) {
+    return EventPlugin::Day::Round(DatedRound(0, static_cast<int64_t>(seconds))).Id.substr(6);
+}
+
+/// What is wrong with one start of a path, against the start before any move.
+void CheckStart(const Reading& staged, const Reading& now, bool pastEnd, std::map<std::string, RoundWatch>& watches,
+                std::vector<std::string>& faults) {
+    for (const std::string& error : now.Errors) {
+        faults.push_back("the game logged: " + error);
+    }
+    for (const auto& [button, seconds] : now.Countdowns) {
+        if (seconds < 0) {
+            faults.push_back(fmt::format("{} counts down from {} s", button, seconds));
+        }
+    }
+    for (const auto& [event, running] : now.Rounds) {
+        // The round's own button, which showed its end at the first start; it never shows more than the round lasts.
+        const std::optional<EventPlugin::Day::Round>& round = staged.Rounds.at(event);
+        if (round && running && round->Id == running->Id && round->Begins > 0 && round->Ends > round->Begins) {
+            const int64_t length = round->Ends - round->Begins;
+            // Told apart from the others' buttons by what it showed: where two showed that, neither is held to it.
+            std::vector<std::string> buttons;
+            for (const auto& [button, shown] : staged.Countdowns) {
+                if (std::abs(double(shown) - (double(round->Ends) - staged.Device)) < 2 * 60) {
+                    buttons.push_back(button);
+                }
+            }
+            const auto later = buttons.size() == 1 ? now.Countdowns.find(buttons[0]) : now.Countdowns.end();
+            if (later != now.Countdowns.end() && later->second > length + 60) {
+                faults.push_back(fmt::format("{}: {} shows {:.1f} hours left of a round of {:.1f}", event, later->first,
+                                             double(later->second) / kHour, double(length) / kHour));
+            }
+        }
+        for (const std::string& fault : watches[event].Check(running)) {
+            faults.push_back(event + ": " + fault);
+        }
+        const std::optional<EventPlugin::Day::Round>& first = staged.Rounds.at(event);
+        if (pastEnd || !first || first->Ends <= 0) {
+            continue;
+        }
+        const bool ended = !running || running->Id != first->Id;
+        if (ended && now.World + kSlackSeconds < double(first->Ends)) {
+            faults.push_back(fmt::format("{}: round {} ended {:.1f} hours before its end ({})", event, first->Id,
+                                         (double(first->Ends) - now.World) / kHour, Dated(double(first->Ends))));
+        }
+    }
+}
+
+/// The least time from the staged start to the end of one of the thing's rounds; a week where none tells its end.
+double UntilEnd(const Reading& staged) {
+    double until = 7 * kDay;
+    bool found = false;
+    for (const auto& [event, running] : staged.Rounds) {
+        if (running && running->Ends > 0 && double(running->Ends) > staged.World) {
+            until =
+                found ? std::min(until, double(running->Ends) - staged.World) : double(running->Ends) - staged.World;
+            found = true;
+        }
+    }
+    return until;
+}
+
+bool Matches(const std::string& pattern, const std::string& value) {
+    return pattern == "*" || pattern == value;
+}
+
+}  // namespace
+
+std::vector<std::string> ClockSweepThings() {
+    std::vector<std::string> names;
+    for (const Thing& thing : AllThings()) {
+        names.push_back(thing.Name);
+    }
+    return names;
+}
+
+std::vector<std::string> ClockSweepPaths() {
+    std::vector<std::string> names;
+    for (const Path& path : AllPaths()) {
+        names.push_back(path.Name);
+    }
+    return names;
+}
+
+void ClockSweepRun::Play(const Options& options) const {
+    const std::vector<std::string> things = ClockSweepThings();
+    const std::vector<std::string> paths = ClockSweepPaths();
+    for (const std::string& name : Things) {
+        if (std::ranges::find(things, name) == things.end()) {
+            throw std::runtime_error("the clock sweep knows no thing " + name);
+        }
+    }
+    for (const std::string& name : Paths) {
+        if (std::ranges::find(paths, name) == paths.end()) {
+            throw std::runtime_error("the clock sweep knows no path " + name);
+        }
+    }
+    const auto chosen = [](const std::vector<std::string>& only, const std::string& name) {
+        return only.empty() || std::ranges::find(only, name) != only.end();
+    };
+    const Host::TemporaryDirectory scratch;
+    int passed = 0;
+    int failed = 0;
+    int skipped = 0;
+    for (const Thing& thing : AllThings()) {
+        if (!chosen(Things, thing.Name)) {
+            continue;
+        }
+        Options start = options;
+        start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
+        const fs::path staged = fs::path(scratch.Path()) / thing.Name;
+        fs::create_directories(staged);
+        {
+            start.DataDirectory = staged.string();
+            Driver driver(start);
+            Playtest::Play(driver, std::string(kCommon) + thing.Lines, thing.Name);
+            if (thing.Stage) {
+                thing.Stage();
+            }
+            Playtest::Play(driver, "restart\nuntil scene Room\nwait 3\n", thing.Name);
+            driver.Quit();
+        }
+        // The starts without a move, by their number, which the paths' last starts are held against; each from a copy.
+        std::map<size_t, Reading> unmoved;
+        const auto reference = [&](size_t starts) -> const Reading& {
+            if (!unmoved.contains(starts)) {
+                const fs::path folder = fs::path(scratch.Path()) / "unmoved";
+                CopyFolder(staged, folder);
+                start.DataDirectory = folder.string();
+                Driver driver(start);
+                Reading reading;
+                for (size_t count = 0; count < starts; ++count) {
+                    reading = StartAndRead(driver, thing, false);
+                }
+                driver.Quit();
+                unmoved[starts] = reading;
+            }
+            return unmoved[starts];
+        };
+        for (const Path& path : AllPaths()) {
+            if (!chosen(Paths, path.Name)) {
+                continue;
+            }
+            for (const std::string network : kNetworks) {
+                if (!chosen(Networks, network)) {
+                    continue;
+                }
+                const std::string name = fmt::format("{} {} {}", thing.Name, path.Name, network);
+                const bool left = std::ranges::any_of(Without, [&](const std::string& pattern) {
+                    const std::vector<std::string> words = Strings::SplitNonEmpty(pattern, ' ');
+                    return words.size() == 3 && Matches(words[0], thing.Name) && Matches(words[1], path.Name) &&
+                           Matches(words[2], network);
+                });
+                if (left) {
+                    ++skipped;
+                    fmt::print("{}: skipped\n", name);
+                    continue;
+                }
+                std::vector<std::string> faults;
+                std::vector<std::string> notes;
+                try {
+                    const fs::path folder = fs::path(scratch.Path()) / "moved";
+                    CopyFolder(staged, folder);
+                    start.DataDirectory = folder.string();
+                    Driver driver(start);
+                    std::map<std::string, RoundWatch> watches;
+                    Reading first = StartAndRead(driver, thing, false);
+                    CheckStart(first, first, false, watches, faults);
+                    const double untilEnd = UntilEnd(first);
+                    if (network != std::string("online")) {
+                        driver.HoldServers(true);
+                    }
+                    std::optional<Reading> pastEnd;
+                    for (size_t step = 0; step < path.Moves.size(); ++step) {
+                        path.Moves[step].Make(driver, untilEnd);
+                        const bool last = step + 1 == path.Moves.size();
+                        // Offline, the servers answer only once the clock has been put right and the game started.
+                        const Reading now =
+                            StartAndRead(driver, thing, step == 0 && network == std::string("returning"));
+                        CheckStart(first, now, path.GoesPastEnd, watches, faults);
+                        if (path.GoesPastEnd && step == 0) {
+                            pastEnd = now;
+                        }
+                        if (last && network == std::string("offline")) {
+                            driver.HoldServers(false);
+                        }
+                    }
+                    const Reading end = StartAndRead(driver, thing, false);
+                    CheckStart(first, end, path.GoesPastEnd, watches, faults);
+                    driver.Quit();
+                    for (const std::string& error : driver.TakeErrors()) {
+                        faults.push_back("the game logged: " + error);
+                    }
+                    // Held against the same starts without a move, or against what the thing held past its end.
+                    const Reading& against = pastEnd ? *pastEnd : reference(path.Moves.size() + 2);
+                    // What the wallet gained or lost is the thing's own only where nothing else moved: another
+                    // event that paid or lost under the moved clock is told in its own cases.
+                    const std::vector<std::string> others = Changes(against.Others, end.Others);
+                    std::vector<std::string> wallet;
+                    for (const std::string& change : Changes(against.Facts, end.Facts)) {
+                        const std::string fact = change.substr(0, change.find(':'));
+                        const std::string told =
+                            fmt::format("{} {}", pastEnd ? "once back from past the end," : "against no move,", change);
+                        if (const auto kept = thing.Kept.find(fact);
+                            kept != thing.Kept.end() && kept->second(against.Facts.at(fact), end.Facts.at(fact))) {
+                            notes.push_back("as its rules ask, " + change);
+                        } else {
+                            (IsWallet(fact) && !others.empty() ? wallet : faults).push_back(told);
+                        }
+                    }
+                    if (!wallet.empty()) {
+                        notes.push_back(fmt::format("{}, with other events moved: {}", Strings::Join(wallet, "; "),
+                                                    Strings::Join(others, "; ")));
+                    }
+                    for (const auto& [event, running] : end.Rounds) {
+                        const std::optional<EventPlugin::Day::Round>& was = first.Rounds.at(event);
+                        if (!pastEnd && was && running && was->Id == running->Id && was->Ends != running->Ends) {
+                            faults.push_back(fmt::format("{}: round {} ends at {} where it ended at {}", event, was->Id,
+                                                         Dated(double(running->Ends)), Dated(double(was->Ends))));
+                        }
+                    }
+                } catch (const std::exception& error) {
+                    faults.push_back(fmt::format("the sweep could not go on: {}", error.what()));
+                }
+                const std::string noted = notes.empty() ? "" : " (" + Strings::Join(notes, "; ") + ")";
+                if (faults.empty()) {
+                    ++passed;
+                    fmt::print("{}: holds{}\n", name, noted);
+                } else {
+                    ++failed;
+                    fmt::print("{}: {}{}\n", name, Strings::Join(faults, "; "), noted);
+                }
+                std::fflush(stdout);
+            }
+        }
+    }
+    fmt::print("{} passed, {} failed{}\n", passed, failed, skipped > 0 ? fmt::format(", {} skipped", skipped) : "");
+    if (failed > 0) {
+        throw std::runtime_error(fmt::format("{} cases of the clock sweep failed", failed));
+    }
+}
+
+}  // namespace Playtest
