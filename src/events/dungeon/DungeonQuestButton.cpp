@@ -142,7 +142,7 @@ void DungeonQuestButton::UpdataTimeTxt() {
     if (!quest.IsOpen() || !_timeTxt) {
         return;
     }
-    const auto remaining = static_cast<int64_t>(std::trunc(quest.GetEndDate() - static_cast<double>(TimeUtil::Now())));
+    const int64_t remaining = quest.ShownSecondsLeft();
     if (remaining >= 0) {
         _timeTxt->SetText(TimeUtil::SecStringFormat_Activity(remaining));
         return;

@@ -270,11 +270,19 @@ double DungeonQuestData::CheckEndDate() {
     return EndDate;
 }
 
+int64_t DungeonQuestData::ShownSecondsLeft() {
+    if (!Isopen) {
+        return -1;
+    }
+    const int64_t left = static_cast<int64_t>(std::trunc(GetEndDate())) - TimeUtil::Now();
+    if (IsInCoolTime() || IsOpenAndActive() || EndDate <= BeginDate) {
+        return left;
+    }
+    return std::min(left, static_cast<int64_t>(std::trunc(EndDate - BeginDate)));
+}
+
 bool DungeonQuestData::AbsorbClockSetBack() {
-    const double begin = BeginDate;
-    const double end = EndDate;
-    CheckEndDate();
-    bool changed = begin != BeginDate || end != EndDate;
+    bool changed = false;
     // The start popup waits until the next midnight at most; a wait for a midnight months ahead is one the clock was
     // set back across. A zone moved east can stretch a day, so two are allowed.
     if (const int64_t now = TimeUtil::Now(); NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kTwoDays, now)) {

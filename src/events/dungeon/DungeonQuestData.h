@@ -37,6 +37,9 @@ public:
     bool GetIsLevelFailed() const { return QuestRound && QuestRound->GetIsLevelFailed(); }
     bool IsExpired();
     double GetEndDate();
+    /// The seconds to `GetEndDate()` that a countdown shows: a day window's never more than the window lasts, however
+    /// far the clock was set back; below 0 once it has passed, or when the quest is closed.
+    int64_t ShownSecondsLeft();
     bool IsLevelReadyToOpen() const;
     bool IsReadyToOpen() const;
     bool IsReadyToClose() const;
@@ -75,8 +78,9 @@ public:
     void FinishGuide() { IsFinishGuide = true; }
     void ClearQuestRound() { QuestRound.reset(); }
     double CheckEndDate();
-    /// Restarts a window that the clock was set back before and makes the start popup due again when its wait runs
-    /// past a day; answers whether anything changed.
+    /// Makes the start popup due again when its wait runs past a day, as one that the clock was set back across;
+    /// answers whether anything changed. The window keeps the dates it opened with: a start on a clock set back writes
+    /// no window from it, which the clock put right would find past.
     bool AbsorbClockSetBack();
     /// Sets a round up as play would have left it, for the tests, the gallery and the driver.
     void StageRound(std::unique_ptr<DungeonQuestRound> round) { QuestRound = std::move(round); }

@@ -412,7 +412,7 @@ void DungeonQuestView::JudgeShowClock() {
 
 void DungeonQuestView::UpdataTimeTxt() {
     DungeonQuestData& quest = Quest();
-    const int64_t left = quest.IsOpen() ? static_cast<int64_t>(std::trunc(quest.GetEndDate())) - TimeUtil::Now() : -1;
+    const int64_t left = quest.ShownSecondsLeft();
     if (left >= 0) {
         Stagecraft::Write(*_timeClockTF, "Text", TimeUtil::SecStringFormat_Activity(left));
         Stagecraft::Show(*_timeClockTF, "FinishedTxt", false);

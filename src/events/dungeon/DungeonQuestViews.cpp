@@ -91,7 +91,7 @@ void QuestClock::Bind(Component& view, bool atZero, Action<> onFinished, bool co
 
 void QuestClock::Update() const {
     DungeonQuestData& quest = Quest();
-    const int64_t left = quest.IsOpen() ? static_cast<int64_t>(std::trunc(quest.GetEndDate())) - TimeUtil::Now() : -1;
+    const int64_t left = quest.ShownSecondsLeft();
     const bool running = (_atZero ? left >= 0 : left > 0) && (!_coolOnly || quest.IsOpenAndInCoolTime());
     _timeTF->SetActive(running);
     _finishedTF->SetActive(!running);

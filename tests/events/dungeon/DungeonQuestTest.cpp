@@ -140,6 +140,27 @@ TEST_F(DungeonTest, ANewPlayerAtLevel56FindsTheQuestOpenAndDueAtOnce) {
     EXPECT_TRUE(Quest().ShouldAutoPopup());
 }
 
+// A start on a clock set back a day or a month writes no window from it: once the clock is right again the day's window
+// runs on to its midnight, and no second one opens in the day. Meanwhile its countdown shows no more than it lasts.
+TEST_F(DungeonTest, AClockSetBackAndPutRightKeepsTheDaysWindow) {
+    Quest().CheckOpen();
+    Quest().CheckResetQuest();
+    ASSERT_EQ(Quest().GetJoinNum(), 1);
+    for (const int64_t back : {24 * kHour, 30 * 24 * kHour}) {
+        At(kMonday + 10 * kHour - back, 0);
+        Quest().AbsorbClockSetBack();
+        Quest().UpdateStatus();
+        Quest().CheckResetQuest();
+        EXPECT_EQ(Quest().ShownSecondsLeft(), 14 * kHour) << back;
+        At(kMonday + 10 * kHour, 0);
+        Quest().AbsorbClockSetBack();
+        Quest().UpdateStatus();
+        Quest().CheckResetQuest();
+        EXPECT_EQ(Quest().GetJoinNum(), 1) << back;
+        EXPECT_EQ(Quest().ShownSecondsLeft(), 14 * kHour) << back;
+    }
+}
+
 TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
     DungeonQuestRound& round = StartRound();
     EXPECT_FALSE(Quest().StartChallenge(60)) << "one round at a time";
