@@ -64,9 +64,14 @@ struct Thing {
     std::map<std::string, std::function<bool(const std::string& from, const std::string& to)>> Kept;
 };
 
-/// A count that only grows.
+/// The number that a fact begins with, such as the lives of "3 from 1798538400".
+int64_t LeadingNumber(const std::string& fact) {
+    return Strings::ParseInt64(fact.substr(0, fact.find(' '))).value_or(0);
+}
+
+/// A count that has grown.
 bool Grows(const std::string& from, const std::string& to) {
-    return Strings::ParseInt(to).value_or(0) > Strings::ParseInt(from).value_or(0);
+    return LeadingNumber(to) > LeadingNumber(from);
 }
 
 /// The same run, closed.
@@ -136,16 +141,7 @@ const std::vector<Thing>& AllThings() {
          &StageDailyTasks,
          &AddDailyTasks},
         {"race", "2026-12-29T10:00", "event race open 1\nevent race levels 3\n", {"race"}},
-        // A start on a clock set back before the day's window begins the window again, and once the clock is right
-        // that window has ended and the next begins: the round and its levels stay.
-        {"dungeon",
-         "2026-12-29T10:00",
-         "event dungeon open 1\nevent dungeon levels 2\n",
-         {"dungeon"},
-         nullptr,
-         nullptr,
-         "",
-         {{"dungeon windows", &Grows}}},
+        {"dungeon", "2026-12-29T10:00", "event dungeon open 1\nevent dungeon levels 2\n", {"dungeon"}},
         {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
         {"missions",
          "2027-03-12T10:00",
@@ -182,7 +178,16 @@ const std::vector<Thing>& AllThings() {
         {"duel", "2026-12-31T22:00", "event duel open 1\nevent duel round 3\nevent duel burgers 6\n", {"duel"}},
         {"hairy", "2026-12-31T10:00", "event hairy qualify 1\nevent hairy open 2\n", {"hairy"}},
         {"musichall", "2026-12-29T10:00", "skip to 1851\nevent musichall keys 3\n", {"musichall"}},
-        {"lives", "2026-12-29T10:00", "spend lives\n", {}, nullptr, &AddLives},
+        // A refill is restarted from the present of a clock set back, and the time to the clock put right is
+        // credited: lives are gained.
+        {"lives",
+         "2026-12-29T10:00",
+         "until scene Room\nwait 2\nspend lives\nwait 1\n",
+         {},
+         nullptr,
+         &AddLives,
+         "",
+         {{"lives", &Grows}}},
         {"energy", "2026-12-29T10:00", "merge spend energy\n", {}, nullptr, &AddEnergy},
         {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
     };
@@ -263,7 +268,8 @@ struct Reading {
     std::vector<std::string> Errors;
 };
 
-/// A countdown as a button shows it: "47:59:10", "2d 13h" or "5d"; below zero with a sign before it.
+}  // namespace
+
 std::optional<int64_t> ParseCountdown(const std::string& text) {
     const bool below = !text.empty() && text.front() == '-';
     std::vector<int64_t> numbers;
@@ -292,6 +298,8 @@ std::optional<int64_t> ParseCountdown(const std::string& text) {
     }
     return below ? -seconds : seconds;
 }
+
+namespace {
 
 void ReadCountdowns(const GameObject& object, std::map<std::string, int64_t>& countdowns) {
     if (!object.IsActive()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct ClockSweepRun {
     /// Prints a line for each case and a closing one; throws when any case failed.
     void Play(const Options& options) const;
 };
+
+/// A countdown as an event's button shows it ("47:59:10", "2d 13h", "5d"), in seconds, below zero with a sign before
+/// it; none for a text without a number.
+std::optional<int64_t> ParseCountdown(const std::string& text);
 
 /// The names of the things and paths that the sweep knows, in its order.
 std::vector<std::string> ClockSweepThings();
