@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -60,6 +61,10 @@ struct Thing {
     std::function<void(std::map<std::string, std::string>& facts)> Facts;
     /// What the player does after each start, before the records are read, such as a visit to the merge board.
     std::string Visit;
+    /// What the path of its button on the home screen holds, whose countdown never shows more than its round lasts;
+    /// empty for a thing without one there (the merge board shows the air drop's, the dig's, the duel's and the hairy
+    /// orders'), or whose round does not tell its begin.
+    std::string Button;
     /// Changes of its facts that its rules ask for under a moved clock, by the fact: told, and not taken for a fault.
     std::map<std::string, std::function<bool(const std::string& from, const std::string& to)>> Kept;
 };
@@ -146,7 +151,11 @@ const std::vector<Thing>& AllThings() {
         {"missions",
          "2027-03-12T10:00",
          "event missions seen 1\nevent missions stage 2\nevent missions score 40\n",
-         {"missions"}},
+         {"missions"},
+         nullptr,
+         nullptr,
+         "",
+         "WeeklyMission"},
         {"piggybank", "2026-12-29T10:00", "event piggy coins 3500\n", {"piggy"}},
         {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
@@ -160,6 +169,7 @@ const std::vector<Thing>& AllThings() {
          {"infinite"},
          nullptr,
          nullptr,
+         "",
          "",
          {{"infinite gift", &Closes}}},
         {"festival", "2025-12-05T10:00", "event festival fresh 1\n", {"festival"}},
@@ -186,6 +196,7 @@ const std::vector<Thing>& AllThings() {
          {},
          nullptr,
          &AddLives,
+         "",
          "",
          {{"lives", &Grows}}},
         {"energy", "2026-12-29T10:00", "merge spend energy\n", {}, nullptr, &AddEnergy},
@@ -305,8 +316,10 @@ void ReadCountdowns(const GameObject& object, std::map<std::string, int64_t>& co
     if (!object.IsActive()) {
         return;
     }
-    if (object.Name() == "Time" && object.Parent() && object.Parent()->Name() == "ShowTime") {
-        if (const Ref<Text> text = object.Get<Text>()) {
+    // Whatever reads as a countdown: the events' buttons each lay theirs out in their own way.
+    static const std::regex kCountdown(R"(-?\d+:\d\d(:\d\d)?|\d+ ?(d|days?)( \d+ ?h)?)", std::regex::icase);
+    if (const Ref<Text> text = object.Get<Text>(); text && std::regex_match(text->GetText(), kCountdown)) {
+        {
             if (const std::optional<int64_t> seconds = ParseCountdown(text->GetText())) {
                 countdowns[object.Path()] = *seconds;
             }
@@ -406,8 +419,8 @@ std::string Dated(double seconds) {
 }
 
 /// What is wrong with one start of a path, against the start before any move.
-void CheckStart(const Reading& staged, const Reading& now, bool pastEnd, std::map<std::string, RoundWatch>& watches,
-                std::vector<std::string>& faults) {
+void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, bool pastEnd,
+                std::map<std::string, RoundWatch>& watches, std::vector<std::string>& faults) {
     for (const std::string& error : now.Errors) {
         faults.push_back("the game logged: " + error);
     }
@@ -421,17 +434,22 @@ void CheckStart(const Reading& staged, const Reading& now, bool pastEnd, std::ma
         const std::optional<EventPlugin::Day::Round>& round = staged.Rounds.at(event);
         if (round && running && round->Id == running->Id && round->Begins > 0 && round->Ends > round->Begins) {
             const int64_t length = round->Ends - round->Begins;
-            // Told apart from the others' buttons by what it showed: where two showed that, neither is held to it.
+            // Told apart from the others' buttons by its place, and by what it showed at the first start.
             std::vector<std::string> buttons;
             for (const auto& [button, shown] : staged.Countdowns) {
-                if (std::abs(double(shown) - (double(round->Ends) - staged.Device)) < 2 * 60) {
+                // A countdown in days and hours shows whole hours, cut short.
+                const double under = double(round->Ends) - staged.Device - double(shown);
+                if (under > -2 * 60 && under < kHour + 2 * 60 && !thing.Button.empty() &&
+                    button.find(thing.Button) != std::string::npos) {
                     buttons.push_back(button);
                 }
             }
-            const auto later = buttons.size() == 1 ? now.Countdowns.find(buttons[0]) : now.Countdowns.end();
-            if (later != now.Countdowns.end() && later->second > length + 60) {
-                faults.push_back(fmt::format("{}: {} shows {:.1f} hours left of a round of {:.1f}", event, later->first,
-                                             double(later->second) / kHour, double(length) / kHour));
+            for (const std::string& button : buttons) {
+                const auto later = now.Countdowns.find(button);
+                if (later != now.Countdowns.end() && later->second > length + 60) {
+                    faults.push_back(fmt::format("{}: {} shows {:.1f} hours left of a round of {:.1f}", event, button,
+                                                 double(later->second) / kHour, double(length) / kHour));
+                }
             }
         }
         for (const std::string& fault : watches[event].Check(running)) {
@@ -568,7 +586,7 @@ void ClockSweepRun::Play(const Options& options) const {
                     Driver driver(start);
                     std::map<std::string, RoundWatch> watches;
                     Reading first = StartAndRead(driver, thing, false);
-                    CheckStart(first, first, false, watches, faults);
+                    CheckStart(thing, first, first, false, watches, faults);
                     const double untilEnd = UntilEnd(first);
                     if (network != std::string("online")) {
                         driver.HoldServers(true);
@@ -580,7 +598,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         // Offline, the servers answer only once the clock has been put right and the game started.
                         const Reading now =
                             StartAndRead(driver, thing, step == 0 && network == std::string("returning"));
-                        CheckStart(first, now, path.GoesPastEnd, watches, faults);
+                        CheckStart(thing, first, now, path.GoesPastEnd, watches, faults);
                         if (path.GoesPastEnd && step == 0) {
                             pastEnd = now;
                         }
@@ -589,7 +607,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         }
                     }
                     const Reading end = StartAndRead(driver, thing, false);
-                    CheckStart(first, end, path.GoesPastEnd, watches, faults);
+                    CheckStart(thing, first, end, path.GoesPastEnd, watches, faults);
                     driver.Quit();
                     for (const std::string& error : driver.TakeErrors()) {
                         faults.push_back("the game logged: " + error);
