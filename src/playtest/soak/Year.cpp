@@ -50,6 +50,8 @@ constexpr int kPurchaseAttempts = 3;
 constexpr int kKeenDay = 5;
 constexpr int kKeenAttempts = 3;
 constexpr double kKeenPatienceSeconds = 60;
+/// The events whose rules expire a round that the clock goes back before.
+const std::set<std::string> kExpiredBySetBack = {"race", "duel", "infinite"};
 /// How far west the zone moves in a run that jumps, and how far the player then sets the clock back.
 constexpr int kJumpWest = 8 * kSecondsAnHour;
 
@@ -482,6 +484,7 @@ void YearRun::Play(const Options& options) const {
         }
         line.Set("coins", std::move(cameFrom));
         JsonData events = JsonData::NewObject();
+        std::vector<std::string> kept;
         for (const EventPlugin& event : EventPlugins::All()) {
             if (!event.TakeDay) {
                 continue;
@@ -498,12 +501,27 @@ void YearRun::Play(const Options& options) const {
             }
             events.Set(event.Name, std::move(entry));
             std::vector<std::string> eventFaults = report.Faults;
-            std::ranges::copy(rounds[event.Name].Check(report.Running), std::back_inserter(eventFaults));
+            for (std::string& fault : rounds[event.Name].Check(report.Running)) {
+                // The race, the duel and the infinite gift expire a round that the clock went back before, as their
+                // rules say, and the next opens in the clock's present: so it is once the clock is behind, and on the
+                // day it is put right.
+                const bool isExpiry =
+                    kExpiredBySetBack.contains(event.Name) && fault.find("was reset") != std::string::npos;
+                if (isExpiry && (clockMoves[static_cast<size_t>(day)].Back > 0 ||
+                                 (day > 0 && clockMoves[static_cast<size_t>(day - 1)].Back > 0))) {
+                    kept.push_back(event.Name + ": " + fault);
+                } else {
+                    eventFaults.push_back(std::move(fault));
+                }
+            }
             for (const std::string& fault : eventFaults) {
                 faults.push_back(event.Name + ": " + fault);
             }
         }
         line.Set("events", std::move(events));
+        if (!kept.empty()) {
+            line.Set("kept", JsonData::NewArray({kept.begin(), kept.end()}));
+        }
         const auto problems = records.Measure(SizesOfRecords(driver));
         faults.insert(faults.end(), problems.begin(), problems.end());
         line.Set("seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
