@@ -226,6 +226,13 @@ void MergePassMainView::ReinvokeInOnEnable() {
     JudgeBonusBankOpen();
     JudgeShowWhitchPassBtn();
     InitScrollPos();
+    // The first visit's guide starts once the view is up: the day's new tasks and the points of tasks finished before
+    // it wait for the next showing, so that their popups do not open under the guide and their run does not scroll
+    // its gold track away. Both are kept in the task record until then.
+    if (!Pass().IsFinishGuide) {
+        SplashTaskScrollView();
+        return;
+    }
     MergePassTaskData& tasks = MergePassTaskData::Current();
     if (Pass().PassIsOpenAndActive() && tasks.SplashTime < TimeUtil::Now()) {
         tasks.InitTaskList();

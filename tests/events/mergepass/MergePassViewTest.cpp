@@ -177,5 +177,37 @@ TEST_F(MergePassView, TheGuideEndsOnlyWhenItsUnlockButtonIsPressed) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
+// Tasks finished before the first visit wait for its guide: their popup would open under the guide's overlay and their
+// run would scroll the gold track that its first step points at. Their points play in at the next visit.
+TEST_F(MergePassView, TheFirstVisitsGuideHoldsThePointsOfTasksFinishedBeforeIt) {
+    MergePassData& pass = OpenPass(false);
+    MergePassTaskData::Current().AddTaskProgress(MergePassTaskTarget::Coin, 1000);
+    ASSERT_FALSE(MergePassTaskData::Current().GetFinishTaskList().empty());
+    const int points = pass.Round->PassPointsNum;
+    AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
+    game.UntilView("MergePassMainView");
+    game.Wait(2);
+    ASSERT_TRUE(Driver::Find("GuideMainView"));
+    EXPECT_FALSE(Driver::Find("MergePassTaskFinishView_Christmas")) << "the points' popup opened under the guide";
+    EXPECT_EQ(pass.Round->PassPointsNum, points);
+    game.Tap("GuideMainView");
+    game.Wait(1);
+    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+    game.UntilView("MergePassBuyView");
+    game.Wait(1);
+    game.Back();
+    game.Until("the purchase to close", [] { return !Driver::Find("MergePassBuyView_Christmas"); });
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Find("GuideMainView"));
+    game.Tap("MergePassMainView_Christmas/Container/Title/Close");
+    game.Until("the pass to close", [] { return !Driver::Find("MergePassMainView_Christmas"); });
+    game.Wait(1);
+    AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
+    game.UntilView("MergePassTaskFinishView");
+    EXPECT_GT(pass.Round->PassPointsNum, points) << "the held points are added at the next visit";
+    EXPECT_TRUE(MergePassTaskData::Current().GetFinishTaskList().empty());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace Playtest
