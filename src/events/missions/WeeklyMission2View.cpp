@@ -1,7 +1,6 @@
 #include "events/missions/MissionViews.h"
 
 #include "app/data/DataConstant.h"
-#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "economy/presentation/Stagecraft.h"
@@ -32,9 +31,9 @@ constexpr float kFollowUp = 0.8333334f;
 constexpr float kScoreSeconds = 0.8333334f;
 constexpr int kScoreMax = 3000;
 
-/// The score on the bar, with its groups of digits as every amount of the game has them.
+/// The score on the bar over its maximum, both as plain numbers ("1500/3000").
 std::string ScoreText(int score) {
-    return fmt::format("{}/{}", CommonUtil::NumberFormatting(score), CommonUtil::NumberFormatting(kScoreMax));
+    return fmt::format("{}/{}", score, kScoreMax);
 }
 
 }  // namespace

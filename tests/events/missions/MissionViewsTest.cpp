@@ -4,7 +4,6 @@
 
 #include "app/scenes/SceneType.h"
 #include "app/time/UtcTimeUtil.h"
-#include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "assets/ResManager.h"
 #include "engine/ui/Image.h"
@@ -267,12 +266,30 @@ TEST_F(PuzzleMissionViews, TheScoreCountsAsLongAsItsBarGrows) {
     const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
     ASSERT_TRUE(score);
     game.Tap("Missions/Missions1");
-    const std::string reached = CommonUtil::NumberFormatting(Data().PuzzleData->Score) + "/3 000";
+    const std::string reached = std::to_string(Data().PuzzleData->Score) + "/3000";
     // The first magnifier lands half a second after the tap, and the bar grows for 0.83 s from then.
     game.Wait(1.1f);
     EXPECT_NE(score->GetText(), reached) << "still counting";
     game.Wait(0.5f);
     EXPECT_EQ(score->GetText(), reached);
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// The bar's text is the score over 3000 as plain numbers, the score held at its maximum.
+TEST_F(PuzzleMissionViews, TheScoreTextIsPlainAndStopsAtItsMaximum) {
+    const auto textAt = [this](int score) {
+        Data().PuzzleData->Score = score;
+        const Ref<GameObject> view = Open(AlertType::WeeklyMission2View);
+        const auto text = view ? view->Find<Engine::Text>("Container/Bg/Progress/ProgressText") : nullptr;
+        std::string shown = text ? text->GetText() : "";
+        if (view) {
+            game.Tap("WeeklyMission2View/Container/Close");
+            game.Wait(1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(textAt(1500), "1500/3000");
+    EXPECT_EQ(textAt(4200), "3000/3000");
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
@@ -299,7 +316,7 @@ TEST_F(PuzzleMissionViews, AStageClosedInFlightStillMovesOn) {
     EXPECT_FALSE(view->Child("Container/MissionRoot/Missions/Missions1/Locked")->IsActiveSelf());
     const auto score = view->Find<Engine::Text>("Container/Bg/Progress/ProgressText");
     ASSERT_TRUE(score);
-    EXPECT_EQ(score->GetText(), "200/3 000");
+    EXPECT_EQ(score->GetText(), "200/3000");
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
