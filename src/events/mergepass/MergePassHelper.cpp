@@ -1,9 +1,11 @@
 #include "events/mergepass/MergePassHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "engine/core/OrderedMap.h"
@@ -14,6 +16,7 @@
 #include "events/mergepass/MergePassTaskData.h"
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/time/DateTime.h"
+#include "framework/time/ZDDate.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -89,7 +92,20 @@ const MergePassTaskConf& MergePassHelper::GetMergePassTaskConf(int splashNum) {
 }
 
 int64_t MergePassHelper::GetTaskEndTime(MergePassTaskType type) {
-    return type == MergePassTaskType::Loop ? 0 : TimeUtil::Tomorrow();
+    return type == MergePassTaskType::Loop ? 0 : TaskDayEnd();
+}
+
+int64_t MergePassHelper::TaskDayNow() {
+    return std::max(TimeUtil::Now(), UtcTimeUtil::Now());
+}
+
+int64_t MergePassHelper::GetTaskShownSecondsLeft(int64_t end) {
+    return SeasonWindow::Left(end, TaskDayLength, TaskDayNow());
+}
+
+int64_t MergePassHelper::TaskDayEnd() {
+    const auto now = static_cast<double>(TaskDayNow());
+    return ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(now).Date().AddDays(1));
 }
 
 int MergePassHelper::GetNeedPointsNumByPassLevel(int level) {

@@ -52,6 +52,16 @@ public:
     /// Table 1 on odd days of a season, table 2 on even ones.
     static const MergePassTaskConf& GetMergePassTaskConf(int splashNum);
     static int64_t GetTaskEndTime(MergePassTaskType type);
+    /// The time that the daily tasks' day is read at: the device's, or the servers' once they have told that the
+    /// device's clock is behind, so that a clock set back never dates a day's tasks to a day already past.
+    static int64_t TaskDayNow();
+    /// The midnight, on the device's calendar, after the day that `TaskDayNow()` falls in.
+    static int64_t TaskDayEnd();
+    /// The longest device day, the one on which clocks go back: a daily task's countdown never shows more.
+    static constexpr int64_t TaskDayLength = 25 * 3600;
+    /// What a daily task's countdown shows for a task that ends at `end`: at most a day, however far back the clock
+    /// was set; 0 or less once it is over.
+    static int64_t GetTaskShownSecondsLeft(int64_t end);
 
     /// From level − 1 to this level; −1 without an open season or without the table.
     static int GetNeedPointsNumByPassLevel(int level);

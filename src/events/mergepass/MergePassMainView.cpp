@@ -234,7 +234,7 @@ void MergePassMainView::ReinvokeInOnEnable() {
         return;
     }
     MergePassTaskData& tasks = MergePassTaskData::Current();
-    if (Pass().PassIsOpenAndActive() && tasks.SplashTime < TimeUtil::Now()) {
+    if (Pass().PassIsOpenAndActive() && tasks.IsRefreshDue()) {
         tasks.InitTaskList();
         const auto start = AlertManager::Instance().PopView<MergePassTaskStartView>(
             MergePassHelper::GetMergePassTaskStartViewAlertType(Pass().UIType));

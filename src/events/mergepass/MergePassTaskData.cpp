@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/data/DataConstant.h"
-#include "app/time/TimeUtil.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -36,7 +35,7 @@ void MergePassTaskItemData::AddTaskProgress(int num) {
 }
 
 bool MergePassTaskItemData::IsOverTime() const {
-    return Type == MergePassTaskType::Daily && EndTime < TimeUtil::Now();
+    return Type == MergePassTaskType::Daily && EndTime < MergePassHelper::TaskDayNow();
 }
 
 void MergePassTaskItemData::EncodeWithCoder(ZDEncoder& coder) const {
@@ -69,9 +68,10 @@ void MergePassTaskData::PassStartInitTaskList() {
 }
 
 bool MergePassTaskData::IsRefreshDue() const {
-    // A clock set back only makes the day's tasks last longer: they are drawn again once the clock reaches the
-    // midnight after the day they were drawn on, and never before.
-    return SplashTime == 0 || TimeUtil::Now() >= SplashTime;
+    // The day's tasks are drawn again once the midnight after the day they were drawn on has come. The day is the
+    // servers' where they have told that the device's clock is behind: a set drawn under a clock set back keeps the
+    // true day, so putting the clock right draws nothing, and a clock set back never makes a day end early.
+    return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime;
 }
 
 void MergePassTaskData::InitTaskList() {
@@ -79,7 +79,7 @@ void MergePassTaskData::InitTaskList() {
         return;
     }
     Log::Info("InitTaskList");
-    SplashTime = TimeUtil::Tomorrow();
+    SplashTime = MergePassHelper::TaskDayEnd();
     ++SplashNum;
     const std::vector<MergePassTaskItemData> loops = GetLoopTask();
     CurPassTaskList.clear();

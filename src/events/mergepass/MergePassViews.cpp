@@ -140,7 +140,7 @@ void MergePassTask::Fill(std::string_view rootPath, bool daily) {
     if (daily && !finished) {
         StopClock();
         _endTime = _taskData.EndTime;
-        if (TimeUtil::Now() < _endTime) {
+        if (MergePassHelper::GetTaskShownSecondsLeft(_endTime) > 0) {
             SecClock::AddListener(Bind(this, &MergePassTask::ClockTime));
             _isListening = true;
             Stagecraft::Show(*root, "Time/FinishTxt", false);
@@ -169,7 +169,7 @@ void MergePassTask::InitIcon() {
 }
 
 void MergePassTask::ClockTime() {
-    const int64_t left = _endTime - TimeUtil::Now();
+    const int64_t left = MergePassHelper::GetTaskShownSecondsLeft(_endTime);
     Stagecraft::Write(Node(), "DailyRoot/Time/Text", TimeUtil::SecStringFormat_Activity(left));
     if (left <= 0) {
         StopClock();

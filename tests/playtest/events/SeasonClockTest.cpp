@@ -16,6 +16,7 @@
 #include "events/album/CardPackData.h"
 #include "events/homepass/PassData.h"
 #include "events/mergepass/MergePassData.h"
+#include "events/mergepass/MergePassHelper.h"
 #include "events/mergepass/MergePassTaskData.h"
 #include "events/pass/PassHelper.h"
 #include "framework/time/ZDDateOnline.h"
@@ -44,6 +45,8 @@ struct Row {
     Network Net = Network::Online;
     /// The device clock passes the seasons' end before the servers are heard: the passes end there, by their rule.
     bool PastTheEnd = false;
+    /// The device clock's offset from the right time when the seasons open; 0 for a clock that is right then.
+    double OpensAt = 0;
 };
 
 std::vector<Row> Rows() {
@@ -72,6 +75,10 @@ std::vector<Row> Rows() {
             rows.push_back({path.Name + name, path.Offsets, net, path.PastTheEnd && net != Network::Online});
         }
     }
+    // The seasons open while the clock is set back, online: the servers tell the right day, and the day's tasks are
+    // the true day's, kept when the clock is put right.
+    rows.push_back({"OpensTwoDaysBackOnline", {-2 * kDay}, Network::Online, false, -2 * kDay});
+    rows.push_back({"OpensWeekBackOnline", {-7 * kDay}, Network::Online, false, -7 * kDay});
     return rows;
 }
 
@@ -159,6 +166,12 @@ void ExpectCountdownsWithinTheirSeasons(const std::string& when) {
     if (merge.PassIsOpenAndActive()) {
         EXPECT_LE(merge.GetShownSecondsLeft(now), MergePassHelper::MergePassDuration) << "the merge pass";
         EXPECT_EQ(merge.GetShownSecondsLeft(now) < 0, now > merge.GetEndDate()) << "the merge pass";
+        for (const MergePassTaskItemData& task : MergePassTaskData::Current().CurPassTaskList) {
+            if (task.Type == MergePassTaskType::Daily) {
+                EXPECT_LE(MergePassHelper::GetTaskShownSecondsLeft(task.EndTime), MergePassHelper::TaskDayLength)
+                    << "a daily task";
+            }
+        }
     }
 }
 
@@ -173,6 +186,8 @@ TEST_P(SeasonClock, KeepsEverySeasonItsOwnEndAndProgress) {
     Options options;
     options.UnixSeconds = kStart;
     Driver game(options);
+    // Set back after the servers have answered: the seasons open online under the clock set back.
+    game.MoveDeviceClock(row.OpensAt);
     Play(game, "merge level 10\nskip to 120\nwait 3\nevent album stars 40\nevent pass medals 60\n");
     // The day's merges and an order, which moves the loop task too.
     MergePassTaskData& tasks = MergePassTaskData::Current();
