@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/time/TimeUtil.h"
 #include "app/util/GameConstant.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/pictures/TexturePoolManager.h"
@@ -171,8 +172,10 @@ void StageTask(const Festival& festival, TaskStage stage) {
     record.ResetFestivalData();
     record.OpenFestivalGift();
     if (stage == TaskStage::EmptyRewards) {
-        // Its time is up unbought: there is nothing to show.
-        record.EndDate = record.BeginDate - 1;
+        // Its time is up unbought: there is nothing to show. Its week ended a second ago; an end before its begin
+        // would read as one moved on a clock set back, and the next start would give it its week back.
+        record.EndDate = TimeUtil::Now() - 1;
+        record.BeginDate = record.EndDate - FestivalGiftData::kSaleSeconds;
     }
     AppLifeCycle::Instance().EnterHomePageCount = 1;
     DataManager::SaveUserData();

@@ -182,7 +182,10 @@ void StageReward(TaskStage stage) {
     CollectData& collect = Collect();
     collect.IsFinishGuide = true;
     collect.OpenCollect();
+    // It opened a day before it ended: an end before its begin would read as one moved on a clock set back, and the
+    // next start would give it its day back.
     collect.EndTime = TimeUtil::Now() - 1;
+    collect.BeginTime = collect.EndTime - 86400;
     collect.ClearNewCollectActivityList();
     CollectActivityData& activity = collect.CollectActivityList.front();
     activity.CurrentCollectNum = activity.GetCollectTarget();

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <set>
 
 #include "app/config/ConfigManager.h"
 #include "app/data/DataHooks.h"
+#include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
@@ -19,6 +21,7 @@
 #include "framework/runtime/ZDEventCenter.h"
 #include "home/avatars/AvatarData.h"
 #include "home/tasks/ControllerManager.h"
+#include "home/tasks/MainTaskFactory.h"
 
 namespace Game {
 namespace {
@@ -81,6 +84,21 @@ protected:
     // Between two festivals' windows, so that no pack opens by itself.
     FestivalGame game{1762948800};
 };
+
+// A sale staged as over, unbought, stays over across the start's settling, which gives an end that an earlier version
+// moved before its sale's begin its own week back.
+TEST_F(FestivalRules, ASaleStagedAsOverStaysOverAcrossTheStartsSettling) {
+    const Festival& spring = *FindFestival("Spring");
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    const auto task = std::ranges::find(tasks, spring.Task, &MainTask::TaskType);
+    ASSERT_NE(task, tasks.end());
+    task->Stage(TaskStage::EmptyRewards);
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    const FestivalGiftData& sale = Record("Spring");
+    EXPECT_LT(sale.EndDate, TimeUtil::Now()) << "its week is over";
+    EXPECT_LE(sale.BeginDate, sale.EndDate);
+}
 
 TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
     struct Case {

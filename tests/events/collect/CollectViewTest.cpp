@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/RuntimeData.h"
 #include "app/scenes/SceneType.h"
@@ -242,6 +243,24 @@ TEST(CollectView, ARewardClaimedBeforeItsTasksTurnIsNotShownAgain) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Driver::Find("CollectMainView_More") || Driver::Find("CollectMainView_Single"))
         << "the next activity is no reward";
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// Yesterday's event as its reward task stages it has ended for good: the start's settling, which gives an end that an
+// earlier version moved before its round's begin its own day back, leaves it ended.
+TEST(CollectView, AStagedEndedDayStaysEndedAcrossTheStartsSettling) {
+    Driver game;
+    ReachHome(game);
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    const auto reward = std::ranges::find(tasks, EMainTaskType::CollectReward, &MainTask::TaskType);
+    ASSERT_NE(reward, tasks.end());
+    reward->Stage(TaskStage::Due);
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    const CollectData& collect = CollectData::Current();
+    EXPECT_LT(collect.EndTime, TimeUtil::Now()) << "its day is over";
+    EXPECT_LE(collect.BeginTime, collect.EndTime);
+    EXPECT_TRUE(reward->IsEnable()) << "its reward is still owed";
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
