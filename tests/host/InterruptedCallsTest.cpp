@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "host/headless/FaultyDisk.h"
 #include "host/posix/DiskFileSystem.h"
@@ -154,6 +155,45 @@ TEST(InterruptedCalls, ACallThatTookEffectIsDone) {
     EXPECT_FALSE(fs::exists(to));
     EXPECT_NE(FolderCalls::Rename(from.c_str(), to.c_str()), 0);
     EXPECT_EQ(errno, ENOENT);
+}
+
+// A rename or a removal that took effect and answered that it was interrupted, after which another file is made at
+// the name it took away: the next try leaves that file alone, and the call is done.
+TEST(InterruptedCalls, AFileMadeAtTheNameSinceIsLeftAlone) {
+    const TemporaryDirectory scratch;
+    const std::string from = scratch.Path() + "/userdata.bin.tmp";
+    const std::string to = scratch.Path() + "/userdata.bin";
+    for (const Call call : {Call::Rename, Call::Unlink}) {
+        SCOPED_TRACE(call == Call::Rename ? "rename" : "removal");
+        const std::string& name = call == Call::Rename ? from : to;
+        ASSERT_TRUE(DiskFileSystem(scratch.Path()).Write(from, "new"));
+        ASSERT_TRUE(DiskFileSystem(scratch.Path()).Write(to, "old"));
+        bool isInterrupted = false;
+        bool isMade = false;
+        {
+            const Interrupted interrupted([&](Call made) {
+                if (isInterrupted && !isMade) {
+                    // Made by another writer once the interrupted try had taken effect, before the game's next call.
+                    std::ofstream(name) << "another";
+                    isMade = true;
+                }
+                if (made != call || isInterrupted) {
+                    return FolderCalls::Interruption{};
+                }
+                isInterrupted = true;
+                return FolderCalls::Interruption{EINTR, true};
+            });
+            EXPECT_EQ(
+                call == Call::Rename ? FolderCalls::Rename(from.c_str(), to.c_str()) : FolderCalls::Remove(to.c_str()),
+                0);
+        }
+        EXPECT_EQ(ReadWholeFile(name), "another");
+        if (call == Call::Rename) {
+            EXPECT_EQ(ReadWholeFile(to), "new") << "the file moved is not put over by the other";
+        }
+        fs::remove(from);
+        fs::remove(to);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ bool IsRetried(int error) {
     return IsInterruption(error) || error == EAGAIN;
 }
 
+/// Whether `path` may still be the file that `known` was taken of: false once it is gone or another stands at its
+/// name.
+bool IsStill(const char* path, const struct stat& known) {
+    struct stat now{};
+    if (LinkStatus(path, now) != 0) {
+        return errno != ENOENT && errno != ENOTDIR;
+    }
+    // A file made since can be given the number of one removed, but not the time of its last change.
+    return now.st_dev == known.st_dev && now.st_ino == known.st_ino && now.st_ctim.tv_sec == known.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == known.st_ctim.tv_nsec;
+}
+
 }  // namespace
 
 int Open(const char* path, int flags, mode_t mode) {
@@ -95,6 +107,11 @@ int Rename(const char* from, const char* to) {
     const bool isKnown = LinkStatus(from, moved) == 0;
     bool isRetried = false;
     const int renamed = Retried([&] {
+        if (isRetried && isKnown && !IsStill(from, moved)) {
+            // Moved by the try that was interrupted: what may stand at `from` now is another file, left where it is.
+            errno = ENOENT;
+            return -1;
+        }
         const int once = Once(Call::Rename, [&] { return rename(from, to); });
         isRetried |= once != 0 && IsRetried(errno);
         return once;
@@ -117,6 +134,11 @@ int Remove(const char* path) {
     bool isRetried = false;
     const auto removeOnce = [&](int (*remove)(const char*)) {
         return Retried([&] {
+            if (isRetried && wasThere && !IsStill(path, status)) {
+                // Gone with the try that was interrupted: a file made at its name since is another's, and stays.
+                errno = ENOENT;
+                return -1;
+            }
             const int once = Once(Call::Unlink, [&] { return remove(path); });
             isRetried |= once != 0 && IsRetried(errno);
             return once;
