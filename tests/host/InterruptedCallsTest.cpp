@@ -47,10 +47,8 @@ TEST(InterruptedCalls, EveryOtherCallInterruptedLosesNothing) {
         {"read and write", {Call::Read, Call::Write}},
         {"remove, mkdir and listing", {Call::Unlink, Call::MakeFolder, Call::List}},
         {"status and lock", {Call::Status, Call::Lock}},
-        // Not an open: one that made its file leaves it in the way of the exclusive open made next, which clears it
-        // away once, and at every other open no new file would ever be made.
         {"after the call",
-         {Call::Sync, Call::Close, Call::Rename, Call::Unlink, Call::MakeFolder, Call::Lock},
+         {Call::Open, Call::Sync, Call::Close, Call::Rename, Call::Unlink, Call::MakeFolder, Call::Lock},
          EINTR,
          true},
         // But the lock, where it means that another game holds the folder, and a close, which never asks.

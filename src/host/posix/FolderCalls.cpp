@@ -71,9 +71,34 @@ bool IsStill(const char* path, const struct stat& known) {
 }  // namespace
 
 int Open(const char* path, int flags, mode_t mode) {
-    return Retried([&] {
-        return Once(Call::Open, [&] { return open(path, flags, mode); }, [](int descriptor) { close(descriptor); });
+    const auto openOnce = [&](int how) {
+        return Once(Call::Open, [&] { return open(path, how, mode); }, [](int descriptor) { close(descriptor); });
+    };
+    constexpr int kExclusive = O_CREAT | O_EXCL;
+    struct stat before{};
+    const bool isMadeHere = (flags & kExclusive) == kExclusive && LinkStatus(path, before) != 0 && errno == ENOENT;
+    bool isRetried = false;
+    const int descriptor = Retried([&] {
+        const int once = openOnce(flags);
+        isRetried |= once < 0 && IsRetried(errno);
+        return once;
     });
+    if (descriptor >= 0 || errno != EEXIST || !isRetried || !isMadeHere) {
+        return descriptor;
+    }
+    // A user-space file system can make a new file and answer that it was interrupted: the try after it finds the file
+    // there. Nothing stood at `path` before, so it is the one made here, empty, and never reached through a link.
+    const int made = Retried([&] { return openOnce((flags & ~(kExclusive | O_TRUNC)) | O_NOFOLLOW); });
+    struct stat status{};
+    if (made >= 0 && FileStatus(made, status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        status.st_size == 0) {
+        return made;
+    }
+    if (made >= 0) {
+        Close(made);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 ssize_t Read(int descriptor, void* bytes, size_t count) {

@@ -61,6 +61,7 @@ auto RetriedWithCode(std::error_code& error, Once&& once) {
     }
 }
 
+/// open(2). An exclusive one (O_CREAT | O_EXCL) that made its file though it was interrupted answers that file.
 int Open(const char* path, int flags, mode_t mode = 0);
 ssize_t Read(int descriptor, void* bytes, size_t count);
 ssize_t Write(int descriptor, const void* bytes, size_t count);
