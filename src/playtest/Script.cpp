@@ -231,7 +231,8 @@ void SetDisk(Driver& driver, const Words& words) {
     static const std::map<std::string, Host::FaultyDisk::Fault> kStates{
         {"full", Full}, {"read-only", ReadOnly}, {"back", None}};
     if (words.At(0) == "interrupted") {
-        // Every Nth call of each kind named (of every kind when none is), for the rest of the process, restarts too.
+        // Every Nth call of each kind named (of every kind when none is), for the rest of the process, restarts too;
+        // with "after", each once it has taken effect, as a user-space file system that finished the work can answer.
         using enum Host::FolderCalls::Call;
         static const std::map<std::string, Host::FolderCalls::Call> kKinds{
             {"open", Open},     {"read", Read},     {"write", Write},   {"sync", Sync},
@@ -246,7 +247,11 @@ void SetDisk(Driver& driver, const Words& words) {
             }
             kinds.insert(kind->second);
         }
-        Host::FolderCalls::Interrupt(Host::FaultyDisk::InterruptEvery(words.Whole(1), kinds));
+        const bool isAfterTheCall = words.Count() > 3 && words.At(3) == "after";
+        if (words.Count() > 3 && !isAfterTheCall) {
+            throw std::runtime_error("cannot make sense of " + words.At(3) + ": only \"after\" may follow the calls");
+        }
+        Host::FolderCalls::Interrupt(Host::FaultyDisk::InterruptEvery(words.Whole(1), kinds, EINTR, isAfterTheCall));
         return;
     }
     Host::FaultyDisk& faults = driver.GetHost().Faults;
@@ -471,7 +476,7 @@ const Command kCommands[] = {
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"disk",
      "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT|reads|opens|renames|syncs COUNT [once]|"
-     "interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list]",
+     "interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},
