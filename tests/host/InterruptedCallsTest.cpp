@@ -135,6 +135,16 @@ TEST(InterruptedCalls, WhatIsNoInterruptionStillFails) {
     EXPECT_FALSE(disk.Sync());
     // The file's, and its folder's.
     EXPECT_EQ(syncs, 2 * FolderCalls::kAgainTries);
+
+    // A disk that interrupts every try of a call: the game goes on, and the save is held as on any failing disk.
+    syncs = 0;
+    const Interrupted always([&syncs](Call call) {
+        syncs += call == Call::Sync;
+        return call == Call::Sync ? FolderCalls::Interruption{EINTR} : FolderCalls::Interruption{};
+    });
+    ASSERT_TRUE(disk.Write(scratch.Path() + "/other/userdata.bin", "more bytes"));
+    EXPECT_FALSE(disk.Sync());
+    EXPECT_EQ(syncs, 2 * FolderCalls::kInterruptionTries);
 }
 
 // A rename or a removal that took effect and answered that it was interrupted is done; one whose file another took

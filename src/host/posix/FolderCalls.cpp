@@ -237,7 +237,7 @@ int Lock(int descriptor, const std::function<int(int)>& lock) {
 }
 
 std::optional<std::vector<Entry>> List(const std::string& folder) {
-    for (int agains = 0;;) {
+    for (int agains = 0, interruptions = 0;;) {
         const int descriptor = Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {
             return std::nullopt;
@@ -269,7 +269,8 @@ std::optional<std::vector<Entry>> List(const std::string& folder) {
             return entries;
         }
         // Read anew from the start: what an interrupted read had reached is not known.
-        if (!IsInterruption(error) && (error != EAGAIN || ++agains >= kAgainTries)) {
+        if (IsInterruption(error) ? ++interruptions >= kInterruptionTries
+                                  : error != EAGAIN || ++agains >= kAgainTries) {
             errno = error;
             return std::nullopt;
         }

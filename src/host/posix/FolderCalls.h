@@ -22,23 +22,27 @@ enum class Call { Open, Read, Write, Sync, Close, Rename, Unlink, MakeFolder, St
 /// interruption, it could otherwise repeat for good.
 constexpr int kAgainTries = 5;
 
+/// How often a call that keeps answering that it was interrupted is made before that answer stands. A signal
+/// interrupts a call now and then; a disk that interrupts every try of one would otherwise hold the game for good.
+constexpr int kInterruptionTries = 10000;
+
 /// Whether an error of a call is an interruption, after which the same call is made again.
 inline bool IsInterruption(int error) {
     return error == EINTR;
 }
 
-/// Makes `once` (a call that answers -1 with errno set, as a system call does) again for as long as a signal
-/// interrupts it, and, where `againMeansTryAgain` (a call that cannot mean "it would block" here), a few times while
-/// the disk asks it to be made again. The errno of the last try stands.
+/// Makes `once` (a call that answers -1 with errno set, as a system call does) again while a signal interrupts it (up
+/// to `kInterruptionTries` times), and, where `againMeansTryAgain` (a call that cannot mean "it would block" here), a
+/// few times while the disk asks it to be made again. The errno of the last try stands.
 template <class Once>
 auto Retried(Once&& once, bool againMeansTryAgain = true) {
     int agains = 0;
-    for (;;) {
+    for (int interruptions = 0;;) {
         const auto result = once();
         if (result != -1) {
             return result;
         }
-        if (IsInterruption(errno)) {
+        if (IsInterruption(errno) && ++interruptions < kInterruptionTries) {
             continue;
         }
         if (againMeansTryAgain && errno == EAGAIN && ++agains < kAgainTries) {
@@ -51,10 +55,11 @@ auto Retried(Once&& once, bool againMeansTryAgain = true) {
 /// The same for a call of std::filesystem, which says its failure in `error`.
 template <class Once>
 auto RetriedWithCode(std::error_code& error, Once&& once) {
-    for (int agains = 0;;) {
+    for (int agains = 0, interruptions = 0;;) {
         error.clear();
         auto result = once(error);
-        if (IsInterruption(error.value()) || (error.value() == EAGAIN && ++agains < kAgainTries)) {
+        if ((IsInterruption(error.value()) && ++interruptions < kInterruptionTries) ||
+            (error.value() == EAGAIN && ++agains < kAgainTries)) {
             continue;
         }
         return result;
