@@ -67,6 +67,9 @@ struct Thing {
     std::string Button;
     /// Changes of its facts that its rules ask for under a moved clock, by the fact: told, and not taken for a fault.
     std::map<std::string, std::function<bool(const std::string& from, const std::string& to)>> Kept;
+    /// How long before its begin a round may open, so that its button may show that much more than the round lasts: a
+    /// weekly mission is followed by the next form from three hours before its end, and counts from then.
+    int64_t Early = 0;
 };
 
 /// The number that a fact begins with, such as the lives of "3 from 1798538400".
@@ -155,7 +158,9 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          nullptr,
          "",
-         "WeeklyMission"},
+         "WeeklyMission",
+         {},
+         3 * static_cast<int64_t>(kHour)},
         {"piggybank", "2026-12-29T10:00", "event piggy coins 3500\n", {"piggy"}},
         {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
@@ -430,7 +435,8 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
         }
     }
     for (const auto& [event, running] : now.Rounds) {
-        // The round's own button, which showed its end at the first start; it never shows more than the round lasts.
+        // The round's own button, which showed its end at the first start; it never shows more than the round lasts,
+        // and the time the round may open before its begin.
         const std::optional<EventPlugin::Day::Round>& round = staged.Rounds.at(event);
         if (round && running && round->Id == running->Id && round->Begins > 0 && round->Ends > round->Begins) {
             const int64_t length = round->Ends - round->Begins;
@@ -446,9 +452,12 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
             }
             for (const std::string& button : buttons) {
                 const auto later = now.Countdowns.find(button);
-                if (later != now.Countdowns.end() && later->second > length + 60) {
-                    faults.push_back(fmt::format("{}: {} shows {:.1f} hours left of a round of {:.1f}", event, button,
-                                                 double(later->second) / kHour, double(length) / kHour));
+                if (later != now.Countdowns.end() && later->second > length + thing.Early + 60) {
+                    faults.push_back(fmt::format(
+                        "{}: {} shows {:.1f} hours left of a round of {:.1f}{}", event, button,
+                        double(later->second) / kHour, double(length) / kHour,
+                        thing.Early > 0 ? fmt::format(" that may open {:.1f} hours early", double(thing.Early) / kHour)
+                                        : ""));
                 }
             }
         }

@@ -329,6 +329,16 @@ TEST_F(WeeklyMissionTest, AClockSetBackKeepsTheMissionsOwnEndAndShowsNoMoreThanI
     }
 }
 
+TEST_F(WeeklyMissionTest, APuzzleMissionOpenedBeforeItsWindowCountsDownFromThen) {
+    // Thursday 21:30: the gem mission's window has less than three hours left, so the puzzle mission opens now and its
+    // countdown runs from now to Monday, past the 72 hours of its window.
+    At(kMonday + 3 * kDay + 21 * kHour + 30 * 60);
+    Controller().Init();
+    ASSERT_EQ(Data().MissionType, WeeklyMissionType::Type2);
+    EXPECT_EQ(Data().EndTime - Data().BeginTime, 3 * kDay);
+    EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 3 * kDay + 2 * kHour + 30 * 60) << "the button's 3d 2h";
+}
+
 TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {
     At(kMonday + 4 * kDay + kHour);
     OpenWith(WeeklyMissionType::Type2, {});
