@@ -16,6 +16,7 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/DisPlayLifeData.h"
 #include "economy/wallet/LivesData.h"
+#include "engine/app/Application.h"
 #include "engine/ui/Text.h"
 #include "framework/coding/ZDKeyedArchiver.h"
 #include "framework/time/ZDDate.h"
@@ -255,6 +256,13 @@ void SetDisk(Driver& driver, const Words& words) {
         return;
     }
     Host::FaultyDisk& faults = driver.GetHost().Faults;
+    if (words.At(0) == "unsyncable") {
+        // The syncs of these files, or of the data folder itself, fail from their next change on.
+        for (size_t index = 1; index < words.Count(); ++index) {
+            faults.Unsyncable.insert(words.At(index) == "folder" ? Host::FaultyDisk::kFolder : words.At(index));
+        }
+        return;
+    }
     if (words.At(0) == "room") {
         // Nearly full: so many bytes still fit.
         faults.RoomLeft = static_cast<std::uintmax_t>(words.Whole(1));
@@ -286,6 +294,7 @@ void SetDisk(Driver& driver, const Words& words) {
         faults.RoomLeft.reset();
         faults.WritesLeft.reset();
         faults.CallFaults.clear();
+        faults.Unsyncable.clear();
     }
     driver.SetDiskFault(state->second);
 }
@@ -475,8 +484,8 @@ const Command kCommands[] = {
     {"set", "SETTING VALUE", [](D driver, W words) { driver.Set(words.At(0), words.From(1)); }},
     {"link", "URL", [](D driver, W words) { driver.GetHost().Services.Phone.OpenLink(words.All); }},
     {"disk",
-     "full|read-only|back|unreadable FILE...|room BYTES|writes COUNT|reads|opens|renames|syncs COUNT [once]|"
-     "interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
+     "full|read-only|back|unreadable FILE...|unsyncable FILE...|folder|room BYTES|writes COUNT|reads|opens|renames|"
+     "syncs COUNT [once]|interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
     {"expect outside untouched", "", ExpectOutsideUntouched},
@@ -490,6 +499,20 @@ const Command kCommands[] = {
     // Drawn by `RunLine` into the script's folder of shots.
     {"shot", "NAME.png [SCALE]", nullptr},
     {"quit", "", [](D driver, W) { driver.Quit(); }},
+    // The window's close button: the game may hold on to tell the player something, or quits.
+    {"close", "",
+     [](D driver, W) {
+         Engine::Application::AskToQuit();
+         if (Engine::Application::IsQuitRequested()) {
+             driver.Quit();
+         }
+     }},
+    {"expect quitting", "",
+     [](D, W) {
+         if (!Engine::Application::IsQuitRequested()) {
+             throw std::runtime_error("the game does not quit");
+         }
+     }},
     {"kill", "", [](D driver, W) { driver.Kill(); }},
     {"restart", "", [](D driver, W) { driver.Restart(); }},
 };

@@ -248,5 +248,63 @@ TEST(FailingDisk, FailsTheNthCallOnceOrFromThenOn) {
     EXPECT_FALSE(lasting.ReadOnce(data + "/missing.bin").IsRefused);
 }
 
+// A fault that outlasts a few tries in a row is told, with what the disk said of it, until a commit goes through again;
+// a fault that passes before then is never told. Each line: the fault after each of five commits of a two-file save,
+// and after a sixth once the disk is back.
+TEST(FailingDisk, AFaultThatLastsIsToldWithWhy) {
+    Engine::Log::Force(false);
+    using enum Engine::FileSystem::WriteFault;
+    using Faults = std::vector<Engine::FileSystem::WriteFault>;
+    const auto told = [](const std::function<void(FaultyDisk&)>& fail) {
+        const TemporaryDirectory scratch;
+        const std::string data = scratch.Path() + "/data";
+        DiskFileSystem disk(data);
+        FaultyDisk faults(disk);
+        SaveJournal journal(faults);
+        const auto save = [&](int number) {
+            journal.Write(data + "/userdata.bin", std::string(3000, static_cast<char>('a' + number)));
+            journal.Write(data + "/appdata.bin", std::to_string(number));
+            journal.Commit(true);
+            return journal.LastingWriteFault();
+        };
+        save(0);
+        fail(faults);
+        Faults seen;
+        for (int number = 1; number <= 5; ++number) {
+            seen.push_back(save(number));
+        }
+        faults.Failure = FaultyDisk::Fault::None;
+        faults.RoomLeft.reset();
+        faults.WritesLeft.reset();
+        faults.CallFaults.clear();
+        faults.Unsyncable.clear();
+        seen.push_back(save(6));
+        return seen;
+    };
+    const int tries = SaveJournal::kTriesOfALastingFault;
+    ASSERT_EQ(tries, 3) << "the lines below count three tries";
+    using Fault = FaultyDisk::Fault;
+    using Call = FaultyDisk::Call;
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.Failure = Fault::Full; }),
+              (Faults{None, None, NoRoom, NoRoom, NoRoom, None}));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.RoomLeft = 100; }), (Faults{None, None, NoRoom, NoRoom, NoRoom, None}));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.Failure = Fault::ReadOnly; }),
+              (Faults{None, None, ReadOnly, ReadOnly, ReadOnly, None}));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.WritesLeft = 0; }),
+              (Faults{None, None, DiskError, DiskError, DiskError, None}));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.CallFaults[Call::Sync] = {disk.Calls[Call::Sync] + 1, true}; }),
+              (Faults{None, None, DiskError, DiskError, DiskError, None}));
+    // One file's sync, or the folder's: the first commit's journal goes in and holds it, and every later one fails.
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.Unsyncable = {"userdata.bin"}; }),
+              (Faults{None, None, None, DiskError, DiskError, None}));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.Unsyncable = {FaultyDisk::kFolder}; }),
+              (Faults{None, None, DiskError, DiskError, DiskError, None}));
+    // Faults that pass: a sync or a rename that fails once.
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.CallFaults[Call::Sync] = {disk.Calls[Call::Sync] + 1, false}; }),
+              Faults(6, None));
+    EXPECT_EQ(told([](FaultyDisk& disk) { disk.CallFaults[Call::Rename] = {disk.Calls[Call::Rename] + 1, false}; }),
+              Faults(6, None));
+}
+
 }  // namespace
 }  // namespace Host

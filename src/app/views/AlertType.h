@@ -85,6 +85,6 @@ NAMED_ENUM(
     MissionRemainView = 2052, SailingGalleryView = 2053, SailingPackView = 2054, MushroomPackView = 2055,
     MergeRequireInfoView_Camera = 2056, MergeMultiRequireInfoView = 2057, HairyStartView = 2058, HairyGiftView = 2059,
     HairyChessInfoView = 2060, HairyFinishView = 2061, AirDropMainView = 2062, AirDropEndView = 2063,
-    AirDropRewardView = 2064, SavesUnreadableView = 1392);
+    AirDropRewardView = 2064, SavesUnreadableView = 1392, SavesHeldView = 1393, SavesSavedView = 1394);
 
 }  // namespace Game

@@ -63,7 +63,7 @@ constexpr AlertFile kCommonFiles[] = {
     {MergePassBuySuccessView_Christmas}, {MergePassBuyDeluxeSuccessView_Christmas}, {MergePassMainView_Christmas},
     {MergePassTaskFinishView_Christmas}, {MergeSailingHelpView, "HelpMergeSailingView"},
     {MushroomHelpView, "HelpMushroomView"},
-    {SavesUnreadableView},
+    {SavesUnreadableView}, {SavesHeldView}, {SavesSavedView},
 };
 constexpr AlertFile kAlertFiles[] = {
     {GameStart, "GameStartAlert"}, {GameStartHard, "GameStartAlertHard"},

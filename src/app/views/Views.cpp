@@ -7,6 +7,7 @@
 #include "app/views/EventSystemHelper.h"
 #include "app/views/HelpView.h"
 #include "app/views/PromptView.h"
+#include "app/views/SavesHeldView.h"
 #include "app/views/SavesUnreadableView.h"
 #include "app/widgets/AlertVideoButton.h"
 #include "app/widgets/ClockController.h"
@@ -23,7 +24,7 @@ namespace Game {
 
 void RegisterViews() {
     RegisterWidgets();
-    RegisterComponents<BaseView, PromptView, SavesUnreadableView, EventSystemHelper>();
+    RegisterComponents<BaseView, PromptView, SavesUnreadableView, SavesHeldView, SavesSavedView, EventSystemHelper>();
     RegisterComponents<HelpView, ZDAlertBase, HelpAlert, AlertRoleImage, AlertRoleNode>();
     RegisterComponents<AlertButton, AlertVideoButton, ClockController, RedPoint, ParticleLow, ImageFlickerCtrl>();
     RegisterComponents<SoundBase, SoundList, MusicBase, AudioHelper, Open2SoundMgr>();

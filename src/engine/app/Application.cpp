@@ -13,6 +13,7 @@ namespace {
 struct Wishes {
     bool Quit = false;
     int FrameRate = 60;
+    std::function<bool()> HoldsOnAtLeaving;
 };
 
 }  // namespace
@@ -75,6 +76,17 @@ void Application::Quit() {
 
 bool Application::IsQuitRequested() {
     return Global<Wishes>().Quit;
+}
+
+void Application::AskToQuit() {
+    const std::function<bool()>& holdsOn = Global<Wishes>().HoldsOnAtLeaving;
+    if (!holdsOn || !holdsOn()) {
+        Quit();
+    }
+}
+
+std::function<bool()>& Application::HoldsOnAtLeaving() {
+    return Global<Wishes>().HoldsOnAtLeaving;
 }
 
 int Application::TargetFrameRate() {

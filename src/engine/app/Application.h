@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/catalogue/Catalogue.h"
@@ -30,6 +31,11 @@ public:
     /// Asks the host to close the game after this frame.
     static void Quit();
     static bool IsQuitRequested();
+    /// The player asks to leave, as by closing the window. The game may hold on to tell them something first (and quit
+    /// later by Quit, if they still want to); otherwise it quits.
+    static void AskToQuit();
+    /// Answers whether the game holds on at a player's ask to leave; none quits at once.
+    static std::function<bool()>& HoldsOnAtLeaving();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

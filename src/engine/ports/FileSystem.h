@@ -83,6 +83,21 @@ public:
     /// userdatabk.bin.tmp: No space left on device"); empty where the disk does not say.
     virtual std::string LastFailure() const { return {}; }
 
+    /// Why the progress does not reach the disk.
+    enum class WriteFault {
+        None,
+        /// The disk is full, or the player's share of it.
+        NoRoom,
+        /// The folder may not be changed: a disk mounted read-only, or a folder without the right to write.
+        ReadOnly,
+        /// Anything else the disk refuses with: an I/O error, a sync that fails.
+        DiskError,
+    };
+    /// What has held the progress back from the disk at each of the last few tries, so that it lasts; None while it
+    /// reaches the disk, and while a fault has not outlasted the tries yet. A disk that never holds anything back
+    /// answers None.
+    virtual WriteFault LastingWriteFault() const { return WriteFault::None; }
+
     /// Returns once everything written so far would survive a power cut; a Copy is not waited for. Slow: not for every
     /// save.
     virtual bool Sync() = 0;

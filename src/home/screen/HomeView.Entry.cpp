@@ -26,6 +26,7 @@
 #include "home/settings/QuitGameView.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
+#include "home/tasks/SavesNotices.h"
 #include "match3/model/board/GameData.h"
 #include "match3/popups/LevelCoinsView.h"
 #include "match3/popups/LevelView.h"
@@ -262,6 +263,10 @@ void HomeView::PopQuitGame() {
                             AlertManager::Instance().IsHavePopView() || Child("Continueroot")->IsActive() ||
                             MainView::Instance()->IsInMove();
     if (ButtonClickable() && !isOccupied && input && input->IsEventSystemEnable()) {
+        // While the disk holds the progress back, the player learns that leaving loses it, and quits from there.
+        if (SavesNotices::TellAtLeaving()) {
+            return;
+        }
         if (const auto view = AlertManager::Instance().PopView<QuitGameView>(AlertType::QuitGameView)) {
             view->OnQuitGameAction.Add(&Application::Quit);
         }

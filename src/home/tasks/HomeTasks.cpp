@@ -1,14 +1,10 @@
 #include "home/tasks/HomeTasks.h"
 
-#include <limits>
-
 #include "app/data/AppInfo.h"
 #include "app/data/DataBase.h"
-#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
-#include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/startup/InAppEventManager.h"
 #include "app/util/Cache.h"
@@ -19,7 +15,6 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
 #include "framework/platform/ZDInAppReview.h"
-#include "framework/runtime/ZDScheduler.h"
 #include "home/guides/GuideData.h"
 #include "home/guides/GuideMainData.h"
 #include "home/help/HelpData.h"
@@ -32,8 +27,7 @@
 #include "home/story/StoryData.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/DeepLinks.h"
-#include "match3/scene/GameScene.h"
-#include "match3/view/board/TilePageLayer.h"
+#include "home/tasks/SavesNotices.h"
 #include "merge/state/MergeHelper.h"
 
 namespace Game {
@@ -91,71 +85,6 @@ void ShowPrompt(Action<> complete) {
                                  complete();
                              }));
                  }));
-}
-
-/// Whether the player has been told, in this run, that the saves cannot be read.
-struct SavesNotice {
-    bool IsShown = false;
-    /// Looks for a quiet moment to tell of saves held after the home screen's first queue had its turn.
-    std::shared_ptr<Scheduler> Waiting;
-};
-
-bool IsSavesNoticeDue() {
-    return !DataBase::RefusedFile().empty() && !Global<SavesNotice>().IsShown;
-}
-
-/// Tells the player, before anything else, that nothing of this run is saved.
-void TellSavesUnreadable(const Action<>& complete) {
-    Global<SavesNotice>().IsShown = true;
-    ReleaseTouch();
-    PopThen(AlertType::SavesUnreadableView, complete);
-}
-
-bool IsQueueRunning(const ControllerManager::Queue& queue) {
-    return queue && !queue->IsCompletedAllTasks();
-}
-
-/// Nothing is on its way in or out, no popup is up or queued, the input is open, and no move of a level is under way.
-bool IsQuietForTheSavesNotice() {
-    const AlertManager& alerts = AlertManager::Instance();
-    const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
-    if (LoadingScene::IsLoadingActive() || !alerts.AlertTransform() || alerts.IsHavePopView() || !input ||
-        !input->IsEventSystemEnable() || IsQueueRunning(ControllerManager::GetMainTaskController()) ||
-        IsQueueRunning(ControllerManager::PageTaskController()) ||
-        IsQueueRunning(ControllerManager::MergeTaskController())) {
-        return false;
-    }
-    const SceneType scene = AppLifeCycle::Instance().CurScene;
-    if (scene == SceneType::None || scene == SceneType::Splash) {
-        return false;
-    }
-    const Ref<GameScene> level = World::FindFirst<GameScene>();
-    return !level || (level->IsTakingTouches() && level->GetTilePageLayer() && level->GetTilePageLayer()->IsSettled());
-}
-
-/// Tells of the held saves once it is quiet, and stops looking once they have been told, by whichever way.
-void TellSavesHeldWhenQuiet() {
-    SavesNotice& notice = Global<SavesNotice>();
-    if (!notice.IsShown && !IsQuietForTheSavesNotice()) {
-        return;
-    }
-    ZDScheduler::Instance().Remove(std::exchange(notice.Waiting, nullptr));
-    if (!std::exchange(notice.IsShown, true)) {
-        PopThen(AlertType::SavesUnreadableView, SelfContained([] {}));
-    }
-}
-
-/// Saves held later in the run than the home screen's first queue are told at the first quiet moment, over whatever
-/// scene is on. Before that, the queue tells of them first of all.
-void TellSavesHeldLater() {
-    SavesNotice& notice = Global<SavesNotice>();
-    if (notice.IsShown || notice.Waiting || AppLifeCycle::Instance().EnterHomePageCount == 0) {
-        return;
-    }
-    constexpr float kCheckSeconds = 0.25f;
-    // Until it has been told: the scheduler takes no endless repeat.
-    constexpr int kChecks = std::numeric_limits<int>::max();
-    notice.Waiting = ZDScheduler::Instance().Schedule(SelfContained(TellSavesHeldWhenQuiet), kCheckSeconds, kChecks);
 }
 
 bool IsConsentDue() {
@@ -320,12 +249,12 @@ void RegisterHomeTasks() {
                                        User().GetGuideData().SetUnlockedLevel(0);
                                    }});
     MainTaskFactory::Register({.TaskType = SavesUnreadable,
-                               .IsEnable = IsSavesNoticeDue,
-                               .Run = TellSavesUnreadable,
+                               .IsEnable = &SavesNotices::IsUnreadableDue,
+                               .Run = &SavesNotices::TellUnreadable,
                                .IsForce = true,
                                .IsMustShow = true,
                                .Stage = [](TaskStage) { DataBase::HoldSaves(FileConfig::UserDataFile()); }});
-    DataHooks::Instance().SavesHeld.Add(0, TellSavesHeldLater);
+    SavesNotices::Register();
     MainTaskFactory::Register(
         {.TaskType = PromptView, .IsEnable = IsPromptDue, .Run = ShowPrompt, .IsForce = true, .Stage = [](TaskStage) {
              User().UnlockedLevelID = kPromptLevel;

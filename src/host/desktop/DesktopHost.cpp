@@ -171,9 +171,11 @@ void DesktopHost::TrimAfterSceneChange() {
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {
-    // SDL reports SIGINT and SIGTERM as SDL_QUIT too.
+    // SDL reports SIGINT and SIGTERM as SDL_QUIT too, and a closed window as a close alone.
     if (event.type == SDL_QUIT) {
         Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        Application::AskToQuit();
     } else if (event.type != SDL_WINDOWEVENT) {
         _input.Handle(event);
     } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

@@ -28,6 +28,8 @@ glm::ivec2 FittingSize() {
 VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Closing the window asks the game to quit, which may first tell the player something; a signal still quits.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // An ES context is what EGL is for. Through GLX, SDL first makes a context of its own to read the extensions and
     // drops it, which cost the launch some 20 ms of the main thread with a software renderer.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

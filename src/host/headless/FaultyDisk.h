@@ -15,7 +15,8 @@ namespace Host {
 
 /// Lies between the game and a disk, and can make the disk refuse changes as a full one does, a nearly full one, one
 /// that has begun to fail, or a folder that has become read-only; and fail its reads, opens, renames and syncs with an
-/// I/O error, once or from some call on, as flaky card media and network disks do.
+/// I/O error, once or from some call on, as flaky card media and network disks do, or the syncs of one file or of the
+/// folder. Each refusal sets errno as the disk's own would: ENOSPC, EROFS or EIO.
 class FaultyDisk final : public Engine::FileSystem {
 public:
     /// The calls that can fail as with an I/O error (EIO). An open comes before every read and every write; a read of a
@@ -72,6 +73,11 @@ public:
     Fault Failure = Fault::None;
     /// Files that the disk refuses to read, as it does one the game may not open or one that gives an I/O error.
     std::set<std::string> Unreadable;
+    /// Names in the data folder whose sync fails with an I/O error, as a file on failing media does, from the first
+    /// change to them on; `kFolder` names the data folder itself, which every file made, renamed or removed in it
+    /// changes. A sync that has failed so fails again, as long as the name is here.
+    std::set<std::string> Unsyncable;
+    static constexpr const char* kFolder = ".";
     /// The bytes that still fit, as on a nearly full disk: a write of more stops part of the way, as with ENOSPC, and
     /// what a write leaves takes room until it is removed or renamed over. Any amount when unset.
     std::optional<std::uintmax_t> RoomLeft;
@@ -104,12 +110,13 @@ public:
 
     bool Write(const std::string& path, std::string_view bytes) override {
         if (Fails(Call::Open)) {
-            return false;
+            return Refuse(EIO);
         }
         if (WritesLeft && (*WritesLeft)-- <= 0) {
             _disk.Write(path, bytes.substr(0, bytes.size() / 2));
-            return false;
+            return Refuse(EIO);
         }
+        Changed(path);
         if (RoomLeft) {
             // A file made afresh gives back the room of what stood at its name.
             const std::uintmax_t freed = _disk.Size(path).value_or(0);
@@ -118,12 +125,12 @@ public:
             const std::string_view written = fits ? bytes : bytes.substr(0, room);
             const bool isWritten = _disk.Write(path, written) && fits;
             RoomLeft = room - (_disk.Size(path) ? written.size() : 0);
-            return isWritten;
+            return isWritten || Refuse(fits ? errno : ENOSPC);
         }
         switch (Failure) {
             case Fault::None: return _disk.Write(path, bytes);
-            case Fault::Full: _disk.Write(path, bytes.substr(0, bytes.size() / 2)); return false;
-            case Fault::ReadOnly: return false;
+            case Fault::Full: _disk.Write(path, bytes.substr(0, bytes.size() / 2)); return Refuse(ENOSPC);
+            case Fault::ReadOnly: return Refuse(EROFS);
         }
         return false;
     }
@@ -131,17 +138,31 @@ public:
     bool Rename(const std::string& from, const std::string& to) override {
         BeforeRename(from, to);
         const std::uintmax_t freed = _disk.Size(to).value_or(0);
-        if (Fails(Call::Rename) || Failure == Fault::ReadOnly || !_disk.Rename(from, to)) {
+        if (Fails(Call::Rename)) {
+            return Refuse(EIO);
+        }
+        if (Failure == Fault::ReadOnly) {
+            return Refuse(EROFS);
+        }
+        if (!_disk.Rename(from, to)) {
             return false;
         }
+        _unsynced.erase(NameOf(from));
+        Changed(to);
         Free(freed);
         return true;
     }
     bool Remove(const std::string& path) override {
         const std::uintmax_t freed = _disk.Size(path).value_or(0);
-        if (Failure == Fault::ReadOnly || !_disk.Remove(path)) {
+        if (Failure == Fault::ReadOnly) {
+            return Refuse(EROFS);
+        }
+        if (!_disk.Remove(path)) {
             return false;
         }
+        // Only the folder is left to sync.
+        _unsynced.erase(NameOf(path));
+        _unsynced.insert(kFolder);
         Free(freed);
         return true;
     }
@@ -150,7 +171,16 @@ public:
     }
     bool Sync() override {
         BeforeSync();
-        return !Fails(Call::Sync) && _disk.Sync();
+        if (Fails(Call::Sync)) {
+            return Refuse(EIO);
+        }
+        const bool isSynced = _disk.Sync();
+        std::erase_if(_unsynced, [this](const std::string& name) { return !Unsyncable.contains(name); });
+        if (_unsynced.empty()) {
+            return isSynced;
+        }
+        _failure = "sync: Input/output error (the test disk's, of a file that cannot be synced)";
+        return Refuse(EIO);
     }
     bool SetAside(const std::string& from, const std::string& to) override {
         return !Fails(Call::Rename) && Failure != Fault::ReadOnly && _disk.SetAside(from, to);
@@ -187,6 +217,21 @@ private:
         return fails;
     }
 
+    static bool Refuse(int error) {
+        errno = error;
+        return false;
+    }
+
+    /// Notes a change to a file and to the folder it is in, which the next sync is to bring to the disk.
+    void Changed(const std::string& path) {
+        _unsynced.insert(NameOf(path));
+        _unsynced.insert(kFolder);
+    }
+    std::string NameOf(const std::string& path) const {
+        const std::string folder = _disk.DataDirectory() + "/";
+        return path.starts_with(folder) ? path.substr(folder.size()) : path;
+    }
+
     void Free(std::uintmax_t bytes) {
         if (RoomLeft) {
             *RoomLeft += bytes;
@@ -196,6 +241,8 @@ private:
     Engine::FileSystem& _disk;
     /// The last of this disk's own failures, until the next call that it counts goes through.
     mutable std::string _failure;
+    /// The names changed since the last sync that went through, or whose sync fails.
+    std::set<std::string> _unsynced;
 };
 
 }  // namespace Host

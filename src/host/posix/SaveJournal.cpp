@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <set>
@@ -82,6 +83,19 @@ bool IsResolvedInFolder(const std::string& folder, std::string_view name) {
     }
     const auto [inRoot, inResolved] = std::ranges::mismatch(root, resolved);
     return inRoot == root.end();
+}
+
+/// What the error of a refused change says of the disk.
+Engine::FileSystem::WriteFault FaultOf(int error) {
+    using enum Engine::FileSystem::WriteFault;
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return NoRoom;
+        case EROFS:
+        case EACCES:
+        case EPERM: return ReadOnly;
+        default: return DiskError;
+    }
 }
 
 }  // namespace
@@ -206,7 +220,13 @@ bool SaveJournal::Commit(bool now) {
     if (_changes.size() == 1 && !_isJournalLeft) {
         // One file is replaced in one step anyway.
         const auto& [path, bytes] = *_changes.begin();
-        isDone = bytes ? ReplaceDurably(path, *bytes) : (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
+        if (bytes) {
+            isDone = ReplaceDurably(path, *bytes);
+        } else {
+            errno = 0;
+            isDone = (_disk.Remove(path) || !_disk.Exists(path)) && _disk.Sync();
+            _lastError = errno;
+        }
     }
     if (!isDone && !_isJournalLeft) {
         ClearJournalsWay();
@@ -237,9 +257,14 @@ bool SaveJournal::Commit(bool now) {
             if (std::exchange(_isFailing, false)) {
                 Engine::Log::Info("The progress is saved again");
             }
-        } else if (!std::exchange(_isFailing, true) && !_disk.IsFrozen()) {
-            // A frozen disk has said why nothing more is saved in this run.
-            Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can", _disk.DataDirectory());
+            _failedTries = 0;
+        } else {
+            if (!std::exchange(_isFailing, true) && !_disk.IsFrozen()) {
+                // A frozen disk has said why nothing more is saved in this run.
+                Engine::Log::Warning("The progress cannot be saved in {}, and is kept until it can",
+                                     _disk.DataDirectory());
+            }
+            ++_failedTries;
         }
         _backoff = kCommitsBetweenTries;
         return false;
@@ -247,6 +272,7 @@ bool SaveJournal::Commit(bool now) {
     if (std::exchange(_isFailing, false)) {
         Engine::Log::Info("The progress is saved again");
     }
+    _failedTries = 0;
     NoteRefused({});
     _changes.clear();
     return true;
@@ -278,11 +304,21 @@ void SaveJournal::ClearJournalsWay() {
 bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes) {
     // A rename can reach the disk before the content it names: the content is synced first.
     const std::string temporary = path + ".tmp";
+    errno = 0;
     if (_disk.Write(temporary, bytes) && _disk.Sync() && _disk.Rename(temporary, path) && _disk.Sync()) {
         return true;
     }
+    // The error of the call that failed, before the clearing up sets another.
+    _lastError = errno;
     _disk.Remove(temporary);
     return false;
+}
+
+Engine::FileSystem::WriteFault SaveJournal::LastingWriteFault() const {
+    if (!_isFailing || _failedTries < kTriesOfALastingFault || _disk.IsFrozen()) {
+        return WriteFault::None;
+    }
+    return FaultOf(_lastError);
 }
 
 std::set<std::string> SaveJournal::Apply(const Changes& changes) {

@@ -58,6 +58,12 @@ public:
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
     std::string LastFailure() const override { return _disk.LastFailure(); }
+    /// So many tries in a row that the disk refuses make a fault that lasts: a first one may pass, as the disk's own
+    /// calls try again. About a second lies between two tries.
+    static constexpr int kTriesOfALastingFault = 3;
+    /// The fault that refused the journal at each of the last `kTriesOfALastingFault` tries. A frozen disk has said why
+    /// nothing more is saved already, and answers None.
+    WriteFault LastingWriteFault() const override;
 
 private:
     /// The content that a path is to have; nothing to remove it.
@@ -84,6 +90,10 @@ private:
     int _backoff = 0;
     /// The disk refused the journal itself.
     bool _isFailing = false;
+    /// The commits in a row whose journal the disk refused, and the error of the last refusal (errno; 0 when the disk
+    /// gave none).
+    int _failedTries = 0;
+    int _lastError = 0;
     /// The files that refused their content in the last commit, though the journal went in.
     std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.

@@ -46,6 +46,8 @@ public:
     const Ref<LevelGuideLayer>& GetGuideLayer() const { return _guideLayer; }
     /// Whether a touch on the board would be heard now.
     bool IsTakingTouches() const;
+    /// Holds the level still under a popup from outside it, as its own alerts do, and then lets it go on.
+    void HoldUnderPopup(bool isHeld) { isHeld ? PauseGame() : ResumeGame(); }
     /// Puts a board that was lifted over a shade back on its own layers.
     void LowerBoard();
     /// Slide a panel off the screen, for a feature that wants the board alone.

@@ -1,0 +1,24 @@
+#include "app/views/SavesHeldView.h"
+
+#include "engine/app/Application.h"
+#include "engine/ports/Ports.h"
+
+namespace Game {
+
+void SavesHeldView::StartInit() {
+    BaseView::StartInit();
+    using enum FileSystem::WriteFault;
+    const FileSystem::WriteFault fault = Ports::Files().LastingWriteFault();
+    Child("Container/NoRoom")->SetActive(fault == NoRoom);
+    Child("Container/ReadOnly")->SetActive(fault == ReadOnly);
+    Child("Container/DiskError")->SetActive(fault != NoRoom && fault != ReadOnly);
+    BindButton("Container/QuitBtn", Bind(this, [] { Application::Quit(); }));
+    BindButton("Container/PlayBtn", Bind(this, &BaseView::OnCloseClicked));
+}
+
+void SavesSavedView::StartInit() {
+    BaseView::StartInit();
+    BindButton("Container/OkBtn", Bind(this, &BaseView::OnCloseClicked));
+}
+
+}  // namespace Game

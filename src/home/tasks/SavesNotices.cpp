@@ -1,0 +1,183 @@
+#include "home/tasks/SavesNotices.h"
+
+#include <limits>
+
+#include "app/data/DataBase.h"
+#include "app/data/DataHooks.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/startup/AppLifeCycle.h"
+#include "app/views/EventSystemHelper.h"
+#include "engine/app/Application.h"
+#include "engine/ports/Ports.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "framework/runtime/ZDScheduler.h"
+#include "home/scene/Popups.h"
+#include "match3/scene/GameScene.h"
+#include "match3/view/board/TilePageLayer.h"
+
+namespace Game {
+namespace {
+
+using WriteFault = FileSystem::WriteFault;
+
+struct NoticeState {
+    /// The saves cannot be read: told, or to be told at the next moment that the player can answer.
+    bool IsUnreadableTold = false;
+    bool IsUnreadableDue = false;
+    /// The disk holds the progress back, from the lasting fault on until it takes it again.
+    bool IsHeld = false;
+    /// The notices still to show.
+    bool IsHeldDue = false;
+    bool IsSavedDue = false;
+    /// The notice of ours that is up, its type, and the level held still under it.
+    Ref<BaseView> Up;
+    AlertType UpType = AlertType::None;
+    Ref<GameScene> HeldLevel;
+    std::shared_ptr<Scheduler> Watch;
+};
+
+NoticeState& State() {
+    return Global<NoticeState>();
+}
+
+/// A scene is on, no change of scene is under way, the player can answer a popup, and no move of a level is on its
+/// way: a notice goes up now, over whatever else is there.
+bool CanTellNow() {
+    const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
+    const SceneType scene = AppLifeCycle::Instance().CurScene;
+    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || !input ||
+        !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
+        return false;
+    }
+    // A level is held still between two moves, as its own alerts hold it, and shown over in any other state.
+    const Ref<GameScene> level = World::FindFirst<GameScene>();
+    return !level || !level->IsTakingTouches() || (level->GetTilePageLayer() && level->GetTilePageLayer()->IsSettled());
+}
+
+/// Draws a notice over whatever else is on show, a guide's shade and pointer included, and lets it take the taps there.
+void RaiseOverEverything(GameObject& notice) {
+    // Over the guides', which sort their own parts a little over a hundred.
+    constexpr int kOverAll = 1000;
+    const Ref<Canvas> canvas = notice.Add<Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->SetSortingLayerName(SortingLayer::kNames[std::size(SortingLayer::kNames) - 1]);
+    canvas->SetSortingOrder(kOverAll);
+    notice.Add<GraphicRaycaster>();
+}
+
+void Tell(AlertType type) {
+    NoticeState& state = State();
+    if (const Ref<GameScene> level = World::FindFirst<GameScene>(); level && level->IsTakingTouches()) {
+        level->HoldUnderPopup(true);
+        state.HeldLevel = level;
+    }
+    state.UpType = type;
+    state.Up = PopThen(type, SelfContained([] {
+                           NoticeState& state = State();
+                           state.Up = nullptr;
+                           state.UpType = AlertType::None;
+                           if (const Ref<GameScene> level = std::exchange(state.HeldLevel, nullptr)) {
+                               level->HoldUnderPopup(false);
+                           }
+                       }));
+    if (state.Up) {
+        RaiseOverEverything(state.Up->Node());
+    }
+}
+
+/// Follows the disk: a fault that has outlasted the tries is to be told, and its end once it was told.
+void FollowTheDisk() {
+    NoticeState& state = State();
+    FileSystem& files = Ports::Files();
+    const WriteFault fault = files.LastingWriteFault();
+    if (fault != WriteFault::None && !state.IsHeld) {
+        Log::Info("The progress is held back from the disk, and the player is told");
+        state.IsHeld = true;
+        state.IsHeldDue = true;
+        state.IsSavedDue = false;
+    } else if (fault == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
+        // A frozen disk takes nothing more in this run: its notice says so, and nothing is saved again.
+        state.IsHeld = false;
+        // A notice still to show has nothing to tell any more; one shown is followed by the good news.
+        state.IsSavedDue = !std::exchange(state.IsHeldDue, false);
+        if (state.UpType == AlertType::SavesHeldView && state.Up) {
+            state.Up->OnCloseClicked();
+        }
+    }
+}
+
+void Watch() {
+    FollowTheDisk();
+    NoticeState& state = State();
+    if (state.Up || !CanTellNow()) {
+        return;
+    }
+    if (std::exchange(state.IsUnreadableDue, false)) {
+        state.IsUnreadableTold = true;
+        Tell(AlertType::SavesUnreadableView);
+    } else if (std::exchange(state.IsHeldDue, false)) {
+        Tell(AlertType::SavesHeldView);
+    } else if (std::exchange(state.IsSavedDue, false)) {
+        Tell(AlertType::SavesSavedView);
+    }
+}
+
+void StartWatching() {
+    NoticeState& state = State();
+    if (state.Watch) {
+        return;
+    }
+    constexpr float kCheckSeconds = 0.25f;
+    // For the whole run: the scheduler takes no endless repeat.
+    constexpr int kChecks = std::numeric_limits<int>::max();
+    state.Watch = ZDScheduler::Instance().Schedule(SelfContained(Watch), kCheckSeconds, kChecks);
+}
+
+/// Saves held later in the run than the home screen's first queue are told at the next moment that the player can
+/// answer, over whatever scene is on. Before that, the queue tells of them first of all.
+void TellUnreadableLater() {
+    NoticeState& state = State();
+    if (!state.IsUnreadableTold && AppLifeCycle::Instance().EnterHomePageCount > 0) {
+        state.IsUnreadableDue = true;
+    }
+}
+
+}  // namespace
+
+void SavesNotices::Register() {
+    DataHooks::Instance().SavesHeld.Add(0, TellUnreadableLater);
+    AppLifeCycle::Instance().OnDataReady.Add(0, StartWatching);
+    Application::HoldsOnAtLeaving() = &SavesNotices::TellAtLeaving;
+}
+
+bool SavesNotices::IsUnreadableDue() {
+    return !DataBase::RefusedFile().empty() && !State().IsUnreadableTold;
+}
+
+void SavesNotices::TellUnreadable(const Action<>& complete) {
+    NoticeState& state = State();
+    state.IsUnreadableTold = true;
+    state.IsUnreadableDue = false;
+    EventSystemHelper::SetTouchEnable(true);
+    PopThen(AlertType::SavesUnreadableView, complete);
+}
+
+bool SavesNotices::TellAtLeaving() {
+    FollowTheDisk();
+    NoticeState& state = State();
+    // Asked again while it is told: the player means it.
+    if (!state.IsHeld || state.UpType == AlertType::SavesHeldView) {
+        return false;
+    }
+    if (!AlertManager::Instance().AlertTransform() || LoadingScene::IsLoadingActive()) {
+        // Told once the scene is in; a second ask before then leaves.
+        return !std::exchange(state.IsHeldDue, true);
+    }
+    state.IsHeldDue = false;
+    Tell(AlertType::SavesHeldView);
+    return true;
+}
+
+}  // namespace Game
