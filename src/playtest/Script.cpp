@@ -255,6 +255,14 @@ void SetDisk(Driver& driver, const Words& words) {
         Host::FolderCalls::Interrupt(Host::FaultyDisk::InterruptEvery(words.Whole(1), kinds, EINTR, isAfterTheCall));
         return;
     }
+    if (const auto state = kStates.find(words.At(0)); state != kStates.end() && !driver.IsRunning()) {
+        // Between two runs, for the next start: the call faults go with the run that had them.
+        driver.SetDiskFault(state->second);
+        return;
+    }
+    if (!driver.IsRunning()) {
+        throw std::runtime_error("the game is not running");
+    }
     Host::FaultyDisk& faults = driver.GetHost().Faults;
     if (words.At(0) == "unsyncable") {
         // The syncs of these files, or of the data folder itself, fail from their next change on.
@@ -397,6 +405,12 @@ using W = const Words&;
 const Command kCommands[] = {
     {"wait", "SECONDS", [](D driver, W words) { driver.Wait(words.Number(0)); }},
     {"until scene", "TYPE", [](D driver, W words) { driver.UntilScene(words.Named<Game::SceneType>(0)); }},
+    {"expect node", "PATH",
+     [](D, W words) {
+         if (!Driver::Find(words.All)) {
+             throw std::runtime_error(words.All + " is not there");
+         }
+     }},
     {"until view", "CLASS", [](D driver, W words) { driver.UntilView(words.At(0)); }},
     {"until node", "PATH",
      [](D driver, W words) { driver.Until(words.All, [&] { return !!Driver::Find(words.All); }); }},
@@ -555,7 +569,7 @@ void RunLine(Driver& driver, const std::string& line, ShotFolder& shots) {
     if (command == std::end(kCommands)) {
         throw std::runtime_error("no such command");
     }
-    if (!driver.IsRunning() && command->Name != "restart") {
+    if (!driver.IsRunning() && command->Name != "restart" && command->Name != "disk") {
         throw std::runtime_error("the game is not running");
     }
     const Words words(line.substr(command->Name.size()));
