@@ -1,13 +1,41 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data/DataBase.h"
 #include "app/data/FileConfig.h"
 #include "app/data/LoadData.h"
 
 namespace Game {
+
+/// While one lives, a record of a file of its own that is read for the first time is let go again when it ends, as if
+/// it had not been read: for a look from outside the game, which must change nothing in it.
+class RecordsLookedAt {
+public:
+    RecordsLookedAt() { ++State().Depth; }
+    ~RecordsLookedAt() {
+        if (--State().Depth == 0) {
+            for (const std::function<void()>& forget : std::exchange(State().ToForget, {})) {
+                forget();
+            }
+        }
+    }
+    RecordsLookedAt(const RecordsLookedAt&) = delete;
+    RecordsLookedAt& operator=(const RecordsLookedAt&) = delete;
+
+    static bool IsOn() { return State().Depth > 0; }
+    static void ForgetAtEnd(std::function<void()> forget) { State().ToForget.push_back(std::move(forget)); }
+
+private:
+    struct Looks {
+        int Depth = 0;
+        std::vector<std::function<void()>> ToForget;
+    };
+    static Looks& State() { return Global<Looks>(); }
+};
 
 /// A record in a file of its own, named by `Record::FileStem`: read on first use (from the file, else its backup,
 /// else fresh) and kept for the run. `class AirDropData final : public FileRecord<AirDropData>`.
@@ -19,9 +47,15 @@ public:
         std::unique_ptr<Record>& record = Slot();
         if (!record) {
             record = LoadData<Record>();
+            if (RecordsLookedAt::IsOn()) {
+                RecordsLookedAt::ForgetAtEnd([] { Slot().reset(); });
+            }
         }
         return *record;
     }
+
+    /// Whether this run has read the record.
+    static bool IsLoaded() { return Slot() != nullptr; }
 
     /// Writes the record if this run has read it; one never read keeps its file as it is.
     static void SaveIfLoaded() {

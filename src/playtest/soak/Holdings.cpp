@@ -7,10 +7,12 @@
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
+#include "app/data/FileRecord.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/MergeEnergyData.h"
+#include "engine/core/Random.h"
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
@@ -57,6 +59,17 @@ std::string Unescape(std::string_view text) {
 }  // namespace
 
 Holdings Holdings::Take() {
+    // A look changes nothing in the game it looks at: records that it reads first are let go again, and the draws of
+    // whatever they make as they are read (a duel's rival draws a face) are given back to the generators.
+    const RecordsLookedAt look;
+    struct Draws {
+        Random Rules = Random::Rules();
+        Random Decor = Random::Decor();
+        ~Draws() {
+            Random::Rules() = Rules;
+            Random::Decor() = Decor;
+        }
+    } const draws;
     Holdings now;
     const auto [level, mergeLevel, tasks] = Journey::Standing::Now();
     now.Add("level", std::to_string(level));
