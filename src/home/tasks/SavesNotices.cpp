@@ -168,7 +168,7 @@ bool SavesNotices::TellAtLeaving() {
     FollowTheDisk();
     NoticeState& state = State();
     // Asked again while it is told: the player means it.
-    if (!state.IsHeld || state.UpType == AlertType::SavesHeldView) {
+    if (!state.IsHeld || (state.Up && state.UpType == AlertType::SavesHeldView)) {
         return false;
     }
     if (!AlertManager::Instance().AlertTransform() || LoadingScene::IsLoadingActive()) {
