@@ -134,7 +134,7 @@ void PlayEventsGameBack(Action<> complete) {
     HomeHooks::PlayGameBacks(std::move(complete));
 }
 
-void PayLevelRewards(Action<> complete) {
+void PayLevelRewards(const Action<>& complete) {
     ReleaseTouch();
     // A failure while handing over must not hold the queue.
     try {
