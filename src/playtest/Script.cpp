@@ -130,6 +130,21 @@ void PrintHoldingsAtCommits(Driver& driver, const Words&) {
     };
 }
 
+/// From now on, plays on at once whenever the game tells that the progress is not saved or is saved again, so that a
+/// sweep of disk faults plays its deeds through as they were written.
+void AnswerSavesNotices(Driver& driver, const Words&) {
+    driver.AroundFrame = [](const std::function<void()>& step) {
+        step();
+        for (const char* notice : {"SavesHeldView", "SavesSavedView"}) {
+            if (const Ref<GameObject> view = Driver::Find(notice)) {
+                if (const Ref<Game::BaseView> popup = view->Get<Game::BaseView>(); popup && popup->IsButtonEnable()) {
+                    popup->OnCloseClicked();
+                }
+            }
+        }
+    };
+}
+
 void PrintJournal(Driver& driver, const Words& words) {
     for (const std::string& line : driver.GetHost().Services.Stage.Journal(words.All)) {
         fmt::print("{}\n", line);
@@ -508,6 +523,7 @@ const Command kCommands[] = {
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
     {"tree", "[PATH]", PrintTree},
     {"holdings at commits", "", PrintHoldingsAtCommits},
+    {"answer saves notices", "", AnswerSavesNotices},
     {"holdings", "", [](D, W) { PrintHoldings(); }},
     {"journal", "[PREFIX]", PrintJournal},
     // Drawn by `RunLine` into the script's folder of shots.

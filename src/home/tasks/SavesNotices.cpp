@@ -8,6 +8,7 @@
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/EventSystemHelper.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/ports/Ports.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -42,13 +43,14 @@ NoticeState& State() {
     return Global<NoticeState>();
 }
 
-/// A scene is on, no change of scene is under way, the player can answer a popup, and no move of a level is on its
-/// way: a notice goes up now, over whatever else is there.
+/// A scene is on, no change of scene is under way, the player can answer a popup, no finger is on the screen (a drag
+/// under way is not cut short), and no move of a level is on its way: a notice goes up now, over whatever else is
+/// there.
 bool CanTellNow() {
     const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
     const SceneType scene = AppLifeCycle::Instance().CurScene;
-    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || !input ||
-        !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
+    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || Input::PointerDown() ||
+        !input || !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
         return false;
     }
     // A level is held still between two moves, as its own alerts hold it, and shown over in any other state.
@@ -67,12 +69,21 @@ void RaiseOverEverything(GameObject& notice) {
     notice.Add<GraphicRaycaster>();
 }
 
+/// Holds a level still under the notice that is up, once it is between two moves: at once, or when it comes to take
+/// touches later (a notice told as the level starts).
+void HoldTheLevel() {
+    NoticeState& state = State();
+    const Ref<GameScene> level = World::FindFirst<GameScene>();
+    if (!state.Up || state.Up->IsDismissing() || state.HeldLevel || !level || !level->IsTakingTouches() ||
+        !level->GetTilePageLayer() || !level->GetTilePageLayer()->IsSettled()) {
+        return;
+    }
+    level->HoldUnderPopup(true);
+    state.HeldLevel = level;
+}
+
 void Tell(AlertType type) {
     NoticeState& state = State();
-    if (const Ref<GameScene> level = World::FindFirst<GameScene>(); level && level->IsTakingTouches()) {
-        level->HoldUnderPopup(true);
-        state.HeldLevel = level;
-    }
     state.UpType = type;
     state.Up = PopThen(type, SelfContained([] {
                            NoticeState& state = State();
@@ -84,6 +95,7 @@ void Tell(AlertType type) {
                        }));
     if (state.Up) {
         RaiseOverEverything(state.Up->Node());
+        HoldTheLevel();
     }
 }
 
@@ -111,6 +123,7 @@ void FollowTheDisk() {
 void Watch() {
     FollowTheDisk();
     NoticeState& state = State();
+    HoldTheLevel();
     if (state.Up || !CanTellNow()) {
         return;
     }
