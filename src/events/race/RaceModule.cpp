@@ -3,13 +3,14 @@
 #include "app/data/DataManager.h"
 #include "app/data/MissionProgress.h"
 #include "app/data/UserData.h"
-#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/UtcTimeUtil.h"
 #include "economy/wallet/BagData.h"
 #include "events/race/RaceAIHelp.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/time/ZDDate.h"
+#include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -257,9 +258,14 @@ int64_t RaceModule::GetLeftTime() const {
 }
 
 bool RaceModule::IsCooling() const {
-    // The old window bounds the cool time, but never for longer than a window lasts: a clock set back across the
-    // window would lock the race for as long.
-    return EndDate != 0 && SeasonWindow::Waits(EndDate, kLongestWindow, TimeUtil::Now());
+    if (EndDate == 0 || TimeUtil::Now() >= EndDate) {
+        return false;
+    }
+    // The old window bounds the cool time, on a clock set back too: a race opened then would end in the past, and
+    // once the clock is right a second race would open in the window that the player has raced in already. Only a
+    // race opened further ahead of the servers' clock than a window lasts leaves no wait: a clock that ran ahead
+    // opened it, and its window is none that the player will race in for as long.
+    return !ZDDateOnline::IsUpdated() || BeginDate - UtcTimeUtil::Now() <= kLongestWindow;
 }
 
 bool RaceModule::IsInCoolTime() const {

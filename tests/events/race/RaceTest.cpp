@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "app/data/DataManager.h"
@@ -93,6 +94,19 @@ protected:
         Http::Deliver();
     }
 
+    /// The time servers answer that it is `world`, whatever the device's clock says. The stand-in clock moves the
+    /// boot clock with the device's, as a phone's does not: a test that moves the device's asks the servers again.
+    void ServersSay(int64_t world) {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [world](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", world * 1000), ""};
+        };
+        ZDDateOnline::UpdateServerTime();
+        Http::Deliver();
+        ASSERT_TRUE(ZDDateOnline::IsUpdated());
+    }
+
     Host::ScriptedHttp network;
 };
 
@@ -159,34 +173,82 @@ TEST_F(RaceTest, AClockSetBackBeforeTheOpeningExpiresTheRace) {
     EXPECT_TRUE(Race().IsFinished());
 }
 
-TEST_F(RaceTest, ARaceThatTheClockWasSetBackAcrossNeverLocksTheNextForLongerThanAWindow) {
-    // A race opened on Thursday morning, run to its end of Thursday night and finished early; the clock then moves.
+TEST_F(RaceTest, TheOldWindowBoundsTheCoolTimeUnlessTheServersShowThatAClockAheadOpenedIt) {
+    // A race opened on Thursday morning, or under a clock 13 months ahead of it, and finished early; the clock then
+    // moves, and the time servers, when they answer, tell that it is `world`.
+    constexpr int64_t kOpened = kThursday + kHour;
     struct Shift {
         const char* what;
-        int64_t by;
+        int64_t opened;
+        int64_t now;
+        std::optional<int64_t> world;
         bool cooling;
     };
     const Shift shifts[] = {
-        {"an hour on, within its window", kHour, true},
-        {"a day back, before the opening", -kDay, true},
-        {"a week back", -7 * kDay, false},
-        {"13 months back", -396 * kDay, false},
-        {"put right, past its window", 2 * kDay, false},
+        {"an hour on, within its window", kOpened, kOpened + kHour, {}, true},
+        {"a day back, before the opening", kOpened, kOpened - kDay, {}, true},
+        {"a week back", kOpened, kOpened - 7 * kDay, {}, true},
+        {"13 months back", kOpened, kOpened - 396 * kDay, {}, true},
+        {"a month back, the servers telling the right time", kOpened, kOpened - 30 * kDay, kOpened, true},
+        {"a month back, the servers past the window", kOpened, kOpened - 30 * kDay, kOpened + 2 * kDay, true},
+        {"opened 3 days ahead, put right online", kOpened + 3 * kDay, kOpened, kOpened, true},
+        {"put right, past its window", kOpened, kOpened + 2 * kDay, {}, false},
+        {"opened 13 months ahead, put right offline", kOpened + 396 * kDay, kOpened, {}, true},
+        {"opened 13 months ahead, put right online", kOpened + 396 * kDay, kOpened, kOpened, false},
     };
     for (const Shift& shift : shifts) {
         SCOPED_TRACE(shift.what);
         files.Contents.clear();
         Launch();
-        At(kThursday + kHour, 0);
+        At(shift.opened, 0);
         Race().OpenNewRace();
         ASSERT_TRUE(Race().IsOpen());
         Race().FinishThisRace();
-        clock.Now = static_cast<double>(kThursday + kHour + shift.by);
+        clock.Now = static_cast<double>(shift.now);
+        if (shift.world) {
+            ServersSay(*shift.world);
+        }
         EXPECT_EQ(Race().IsInCoolTime(), shift.cooling);
         EXPECT_EQ(Race().IsCanOpen(), !shift.cooling);
         Race().OpenNewRace();
         EXPECT_EQ(Race().IsOpen(), !shift.cooling);
-        EXPECT_LE(Race().GetLeftTime(), 4 * kDay + 3 * kHour) << "no more than its own window";
+    }
+}
+
+TEST_F(RaceTest, AClockSetBackAMonthAndPutRightOpensNoSecondRaceInTheWindow) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        files.Contents.clear();
+        Launch();
+        const int64_t tuesday = kThursday - 2 * kDay + 10 * kHour;
+        At(tuesday, 0);
+        Race().OpenNewRace();
+        Race().JoinNextRace();
+        ASSERT_EQ(Race().GetJoinNum(), 1);
+        const int64_t end = Race().GetEndDate();
+
+        clock.Now -= 30 * kDay;
+        if (online) {
+            ServersSay(tuesday);
+        }
+        EXPECT_TRUE(Race().IsFinished()) << "the clock set back before the opening expires the race";
+        Race().FinishThisRace();
+        Race().OpenNewRace();
+        EXPECT_FALSE(Race().IsOpen()) << "a race opened now would end a month ago";
+
+        clock.Now += 30 * kDay;
+        if (online) {
+            ServersSay(tuesday);
+        }
+        Race().OpenNewRace();
+        EXPECT_FALSE(Race().IsOpen()) << "the window has had its race";
+        EXPECT_EQ(Race().GetJoinNum(), 1);
+
+        clock.Now = static_cast<double>(end);
+        Race().OpenNewRace();
+        EXPECT_TRUE(Race().IsOpen());
+        EXPECT_EQ(Race().GetRaceChallengeType(), RaceChallengeType::Balloon);
+        EXPECT_EQ(Race().GetJoinNum(), 2);
     }
 }
 
