@@ -265,6 +265,7 @@ EventPlugin RacePlugin() {
         const RaceModule& race = Race();
         add("race theme", std::to_string(static_cast<int>(race.GetRaceChallengeType())));
         add("race round", std::to_string(race.GetRound()));
+        add("race joined", std::to_string(race.GetJoinNum()));
         if (const RaceRound* round = race.GetRaceRound()) {
             add("race claimed", std::to_string(round->ReturnIsClaimed()));
             for (const RacePlayer& racer : round->GetRacePlayers()) {
@@ -312,6 +313,7 @@ EventPlugin RacePlugin() {
         EventPlugin::Day day{.Ran = Race().IsOpen() || !paid.empty(), .Paid = std::move(paid)};
         if (Race().IsOpen()) {
             day.Running = EventPlugin::Day::Round{.Id = "race " + std::to_string(Race().GetJoinNum()),
+                                                  .Begins = Race().GetBeginDate(),
                                                   .Ends = Race().GetEndDate()};
         }
         return day;

@@ -70,6 +70,9 @@ struct Thing {
     /// How long before its begin a round may open, so that its button may show that much more than the round lasts: a
     /// weekly mission is followed by the next form from three hours before its end, and counts from then.
     int64_t Early = 0;
+    /// Its rules expire its round once the device's clock is behind the round's opening: the round ending then is not
+    /// one ended early, but no other round may open in its window.
+    bool ExpiresBehindItsOpening = false;
 };
 
 /// The number that a fact begins with, such as the lives of "3 from 1798538400".
@@ -80,6 +83,11 @@ int64_t LeadingNumber(const std::string& fact) {
 /// A count that has grown.
 bool Grows(const std::string& from, const std::string& to) {
     return LeadingNumber(to) > LeadingNumber(from);
+}
+
+/// The race's record left as an expired race leaves it: no theme, no round, every lane at the start.
+bool RaceExpired(const std::string&, const std::string& to) {
+    return to == "0" || to.starts_with("0 levels");
 }
 
 /// The same run, closed.
@@ -148,7 +156,25 @@ const std::vector<Thing>& AllThings() {
          {"mergepass"},
          &StageDailyTasks,
          &AddDailyTasks},
-        {"race", "2026-12-29T10:00", "event race open 1\nevent race levels 3\n", {"race"}},
+        // A race runs with three levels won. The popups before the race's own are closed after each start, so that
+        // the race's popup task can open a race where a start may.
+        {"race",
+         "2026-12-29T10:00",
+         "event race fresh 1\nevent race open 1\nevent race levels 3\n",
+         {"race"},
+         nullptr,
+         nullptr,
+         "back\nwait 3\nback\nwait 3\nback\nwait 3\n",
+         "",
+         {{"race theme", &RaceExpired},
+          {"race round", &RaceExpired},
+          {"race lane 1", &RaceExpired},
+          {"race lane 2", &RaceExpired},
+          {"race lane 3", &RaceExpired},
+          {"race lane 4", &RaceExpired},
+          {"race lane 5", &RaceExpired}},
+         0,
+         true},
         {"dungeon", "2026-12-29T10:00", "event dungeon open 1\nevent dungeon levels 2\n", {"dungeon"}},
         {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
         {"missions",
@@ -425,7 +451,8 @@ std::string Dated(double seconds) {
 
 /// What is wrong with one start of a path, against the start before any move.
 void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, bool pastEnd,
-                std::map<std::string, RoundWatch>& watches, std::vector<std::string>& faults) {
+                std::map<std::string, RoundWatch>& watches, std::set<std::string>& expired,
+                std::vector<std::string>& faults) {
     for (const std::string& error : now.Errors) {
         faults.push_back("the game logged: " + error);
     }
@@ -469,7 +496,11 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
             continue;
         }
         const bool ended = !running || running->Id != first->Id;
-        if (ended && now.World + kSlackSeconds < double(first->Ends)) {
+        // More than 10 s behind the opening, by its rules.
+        if (thing.ExpiresBehindItsOpening && first->Begins > 0 && now.Device < double(first->Begins) - 10) {
+            expired.insert(first->Id);
+        }
+        if (ended && !expired.contains(first->Id) && now.World + kSlackSeconds < double(first->Ends)) {
             faults.push_back(fmt::format("{}: round {} ended {:.1f} hours before its end ({})", event, first->Id,
                                          (double(first->Ends) - now.World) / kHour, Dated(double(first->Ends))));
         }
@@ -594,8 +625,9 @@ void ClockSweepRun::Play(const Options& options) const {
                     start.DataDirectory = folder.string();
                     Driver driver(start);
                     std::map<std::string, RoundWatch> watches;
+                    std::set<std::string> expired;
                     Reading first = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, first, false, watches, faults);
+                    CheckStart(thing, first, first, false, watches, expired, faults);
                     const double untilEnd = UntilEnd(first);
                     if (network != std::string("online")) {
                         driver.HoldServers(true);
@@ -607,7 +639,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         // Offline, the servers answer only once the clock has been put right and the game started.
                         const Reading now =
                             StartAndRead(driver, thing, step == 0 && network == std::string("returning"));
-                        CheckStart(thing, first, now, path.GoesPastEnd, watches, faults);
+                        CheckStart(thing, first, now, path.GoesPastEnd, watches, expired, faults);
                         if (path.GoesPastEnd && step == 0) {
                             pastEnd = now;
                         }
@@ -616,7 +648,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         }
                     }
                     const Reading end = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, end, path.GoesPastEnd, watches, faults);
+                    CheckStart(thing, first, end, path.GoesPastEnd, watches, expired, faults);
                     driver.Quit();
                     for (const std::string& error : driver.TakeErrors()) {
                         faults.push_back("the game logged: " + error);
