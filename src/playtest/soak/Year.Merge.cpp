@@ -89,8 +89,10 @@ int PlayMergeBoardHard(Driver& driver) {
     // A guided tap on a producer brings the store up itself.
     bot.BuysEnergy = [&driver] { return BuyInEnergyStore(driver); };
     const double end = driver.SecondsPlayed() + kKeenMinutes * 60;
-    for (int idle = 0;
-         spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today && idle < kMostIdleActs;) {
+    // Past bedtime a wait for energy passes no time, so the turn ends there: the player would only tap on into the
+    // night, most of all offline, where the energy waited for does not come.
+    for (int idle = 0; spentToday() < aim() && driver.SecondsPlayed() < end && TimeUtil::Today() == today &&
+                       !driver.IsBedtime() && idle < kMostIdleActs;) {
         if (MergeBot::IsAtBoard() && Energy() < kLowEnergy && !BuyEnergy(driver)) {
             break;
         }

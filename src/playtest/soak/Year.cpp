@@ -364,7 +364,7 @@ void YearRun::Play(const Options& options) const {
                     const int spent =
                         Persist(driver, journey, interruptions, [&] { return PlayMergeBoardHard(driver); });
                     keenEnergy += spent;
-                    if (spent > 0) {
+                    if (spent > 0 || driver.IsBedtime()) {
                         break;
                     }
                     // A guide of the home screen that leads elsewhere covers the way to the board until it is followed.

@@ -83,7 +83,8 @@ std::string BuyCheapestCoins(Driver& driver);
 
 /// A keen player's turn on the merge board, from the home screen: spends its energy there and buys more with coins as
 /// it runs out, until the game counts 450 of it spent today (the air drop opens for 400 in a day) and 400 more once the
-/// air drop's crate shows, two hours of game time have passed, the device's day is over or the coins run short.
+/// air drop's crate shows, two hours of game time have passed, the device's day is over, it is the driver's bedtime or
+/// the coins run short.
 /// Answers the energy that its moves took.
 int PlayMergeBoardHard(Driver& driver);
 

@@ -136,6 +136,18 @@ TEST(YearRun, AKeenPlayerSpendsWhatOpensTheAirDropAndBuysEnergyWithCoins) {
     EXPECT_GE(*spent, 2000);
 }
 
+// The keen turn ends at bedtime too: past it a wait for energy passes no time, and a player whose energy does not come
+// (offline, where it does not grow) would tap on into the next day.
+TEST(YearRun, AKeenTurnThatBeginsAtBedtimePlaysNothing) {
+    Driver game;
+    MergeBot(game).Begin();
+    game.Bedtime = game.WorldSeconds();
+    const double playedBefore = game.SecondsPlayed();
+    EXPECT_EQ(PlayMergeBoardHard(game), 0);
+    constexpr double kMostSeconds = 5;
+    EXPECT_LT(game.SecondsPlayed() - playedBefore, kMostSeconds);
+}
+
 // A day of the year ends at the player's bedtime: the play stops there, and a wait for lives or energy that would run
 // past it ends there, so that each day's line is a day of the calendar.
 TEST(YearRun, ADayEndsAtBedtimeWhateverThePlayerWaitsFor) {
