@@ -47,7 +47,7 @@ constexpr const char* kWaysOn[] = {
     // The race's views, whose way on is their close, the gift's tap and the help's mask.
     "RaceAirshipView/Container/GameObject/Close", "RaceBalloonView/Container/GameObject/Close", "RaceGift/GetGiftBtn",
     "RaceAirshipHelpView/BlackMask", "RaceBalloonHelpView/BlackMask"};
-constexpr const char* kBuildButtons[] = {"ClearBtn", "HelpBuildBtn", "BuildBtn"};
+constexpr const char* kBuildButtons[] = {"ClearButton", "HelpBuildBtn", "BuildBtn"};
 constexpr const char* kPlayButtons[] = {"PlayBtn", "PlayBtn1"};
 /// Where the home screen's two columns of event buttons hold them, and the merge board's row of events and orders
 /// holds its events' buttons, each named "Top...".

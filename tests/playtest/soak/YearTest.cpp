@@ -15,6 +15,7 @@
 #include "events/album/CardPackData.h"
 #include "home/guides/GuideConstant.h"
 #include "home/guides/GuideMainData.h"
+#include "home/rooms/data/RoomData.h"
 #include "home/scene/HomePage.h"
 #include "home/screen/HomeView.h"
 #include "home/story/PlotView.h"
@@ -167,6 +168,22 @@ TEST(YearRun, ADayEndsAtBedtimeWhateverThePlayerWaitsFor) {
     const double pastBedtime = game.WorldSeconds() - *game.Bedtime;
     EXPECT_GE(pastBedtime, 0);
     EXPECT_LT(pastBedtime, kLastDeedSeconds);
+}
+
+// A new room has to be cleared before its tasks show: the player pays the clearing with the stars it has, rather than
+// sitting all day in the decoration view over tasks that are not there yet.
+TEST(YearRun, APlayerClearsANewRoomBeforeBuildingInIt) {
+    Driver game;
+    Progress::SkipTo(5);
+    Progress::EnterRoom(Game::StoryBuildingType::Main, 2, 0);
+    Game::RoomData& room = Game::DataManager::GetRoomData(Game::StoryBuildingType::Main, 1, 2);
+    ASSERT_TRUE(room.NeedsClearing());
+    Game::DataManager::GetBagData().Add(Game::PropID::Star, room.ListRow().ClearStar, false);
+    Game::DataManager::SaveUserData();
+    Journey journey(game, 1);
+    journey.PlayFor(3 * 60);
+    EXPECT_THAT(journey.TakeErrors(), IsEmpty());
+    EXPECT_TRUE(room.IsFinishClear);
 }
 
 // A day that moves nothing is the player's fault only while something was left that needs no life: a task that the
