@@ -430,6 +430,48 @@ TEST(RoundsMovedBefore, TakeTheirOwnEndsBackAtTheNextStart) {
     }
 }
 
+// An earlier version moved a round of a fixed length that the clock was set back across to end that long after the
+// present, which for a clock set back less than its length lies between its begin and its own end: the sale and the
+// run take their whole length back. One made to be over, with its end at its begin, stays over.
+TEST(RoundsMovedBefore, OfAFixedLengthTakeTheirWholeLengthBack) {
+    Playtest::Driver play(Playtest::Options{.UnixSeconds = double(kFriday)});
+    Playtest::Progress::SkipTo(300);
+    play.Restart();
+    play.UntilScene(SceneType::Room);
+    for (const TimedRound& round : Rounds()) {
+        round.Open();
+    }
+    FestivalGiftData& sale = FestivalRecord(Spring());
+    AirDropData& drop = AirDropData::Current();
+    ASSERT_TRUE(sale.IsInGiftTime);
+    ASSERT_TRUE(drop.IsOpen);
+    struct Case {
+        const char* name;
+        int64_t& begin;
+        int64_t& end;
+        int64_t length;
+        int64_t moved;
+        int64_t kept;
+    };
+    const int64_t saleOwn = sale.BeginDate + FestivalGiftData::kSaleSeconds;
+    const int64_t dropOwn = drop.BeginDate + AirDropData::RunSeconds;
+    const Case cases[] = {
+        {"sale set back a day", sale.BeginDate, sale.EndDate, FestivalGiftData::kSaleSeconds, saleOwn - kDay, saleOwn},
+        {"sale made to be over", sale.BeginDate, sale.EndDate, FestivalGiftData::kSaleSeconds, sale.BeginDate,
+         sale.BeginDate},
+        {"run set back two hours", drop.BeginDate, drop.EndDate, AirDropData::RunSeconds, dropOwn - 2 * kHour, dropOwn},
+        {"run made to be over", drop.BeginDate, drop.EndDate, AirDropData::RunSeconds, drop.BeginDate, drop.BeginDate},
+    };
+    for (const Case& each : cases) {
+        each.end = each.moved;
+        bool save = false;
+        DataHooks::Instance().Settled.Run(save);
+        EXPECT_EQ(each.end, each.kept) << each.name;
+        EXPECT_EQ(each.end - each.begin, each.kept == each.begin ? 0 : each.length) << each.name;
+        each.end = each.begin + each.length;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RoundsAgainstTheClock,
                          testing::Combine(testing::ValuesIn(kPaths),
                                           testing::Values(Network::Offline, Network::Online, Network::BackMidRun)),

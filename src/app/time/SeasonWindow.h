@@ -40,6 +40,14 @@ struct SeasonWindow {
     /// version moved to the window of a clock set back; the round's own end, `own`, stands for it. Any other end is
     /// the round's own.
     static int64_t OwnEnd(int64_t begin, int64_t end, int64_t own) { return end != 0 && end < begin ? own : end; }
+
+    /// The end of a round that always runs `length` from its `begin`, saved as `end`. An earlier version moved the end
+    /// of such a round that the clock was set back across to `length` after the present, so an end short of its
+    /// length, before its begin or within it, is one so moved, and its own end stands for it. An end at its begin is
+    /// a round made to be over, and stays.
+    static int64_t OwnEndOf(int64_t begin, int64_t end, int64_t length) {
+        return end != 0 && end != begin && end - begin < length ? begin + length : end;
+    }
 };
 
 }  // namespace Game

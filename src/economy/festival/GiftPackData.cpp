@@ -118,7 +118,7 @@ bool FestivalGiftData::IsOverTime() const {
 }
 
 bool FestivalGiftData::TakeOwnEndBack() {
-    const int64_t end = SeasonWindow::OwnEnd(BeginDate, EndDate, BeginDate + kSaleSeconds);
+    const int64_t end = SeasonWindow::OwnEndOf(BeginDate, EndDate, kSaleSeconds);
     if (!IsInGiftTime || end == EndDate) {
         return false;
     }

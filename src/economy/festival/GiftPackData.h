@@ -44,7 +44,7 @@ public:
     /// The tier that the player is offered, from the most paid at once.
     int ReturnGiftLevelByPurchase() const;
     bool IsOverTime() const;
-    /// A sale whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
+    /// A sale whose end an earlier version moved short of its week, on a clock set back, takes its own end back;
     /// answers whether it did. Nothing else moves an end.
     bool TakeOwnEndBack();
     /// Whether a sale that shows daily may show again: its day's wait is over.

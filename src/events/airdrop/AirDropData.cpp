@@ -28,7 +28,7 @@ bool AirDropData::IsExpiredTime() const {
 }
 
 bool AirDropData::TakeOwnEndBack() {
-    const int64_t end = SeasonWindow::OwnEnd(BeginDate, EndDate, BeginDate + RunSeconds);
+    const int64_t end = SeasonWindow::OwnEndOf(BeginDate, EndDate, RunSeconds);
     if (!IsOpen || end == EndDate) {
         return false;
     }

@@ -46,8 +46,8 @@ public:
 
     bool AirDropIsOpen() const { return IsOpen; }
     bool IsExpiredTime() const;
-    /// A run whose end an earlier version moved before its begin, on a clock set back, takes its own end back, and
-    /// saves; answers whether it did. Nothing else moves an end.
+    /// A run whose end an earlier version moved short of its six hours, on a clock set back, takes its own end back,
+    /// and saves; answers whether it did. Nothing else moves an end.
     bool TakeOwnEndBack();
     /// What the countdowns show: the time to its end, but never more than the six hours of the run, however far the
     /// clock was set back. The run keeps the end that it opened with.
