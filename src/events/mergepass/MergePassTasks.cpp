@@ -162,6 +162,12 @@ public:
         }));
         MergePassData& pass = Pass();
         const MergePassUIType look = pass.UIType;
+        // Tasks finished since the pass's view last showed (the first visit's guide holds them back) are the season's:
+        // their points count before the season closes, so that what it pays holds them.
+        if (const std::vector<MergePassTaskItemData> finished = Tasks().GetFinishTaskList(); !finished.empty()) {
+            pass.AddPassPointsNum(MergePassHelper::GetNewPointsNum(finished));
+            Tasks().ClearFinishTaskList();
+        }
         pass.PassEnd();
         ZDEventCenter::Instance().PostEvent(DataConstant::Event_MergePassEnd);
         // Everything is paid and saved before the first popup, so that a kill loses only the presentation.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/config/ConfigManager.h"
+#include "app/config/GlobalConfig.h"
 #include "app/data/DataManager.h"
 #include "app/scenes/SceneType.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "economy/purchases/AppPurchase.h"
+#include "events/mergepass/MergePassConf.h"
 #include "events/mergepass/MergePassData.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "events/mergepass/MergePassMainView.h"
@@ -14,6 +18,8 @@
 #include "home/screen/HomeView.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/EventPopups.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "merge/state/MergeData.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/events/EventPlugins.h"
@@ -207,6 +213,49 @@ TEST_F(MergePassView, TheFirstVisitsGuideHoldsThePointsOfTasksFinishedBeforeIt) 
     EXPECT_GT(pass.Round->PassPointsNum, points) << "the held points are added at the next visit";
     EXPECT_TRUE(MergePassTaskData::Current().GetFinishTaskList().empty());
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+// Points that the first visit's guide held back are the season's: a season that ends before the next visit counts
+// them before it pays, so that the levels they reach pay their rewards.
+TEST_F(MergePassView, PointsHeldByTheFirstVisitCountWhenTheSeasonEndsBeforeTheNext) {
+    MergePassData& pass = OpenPass(false);
+    MergePassTaskData& tasks = MergePassTaskData::Current();
+    tasks.AddTaskProgress(MergePassTaskTarget::Coin, 1000);
+    const std::vector<MergePassTaskItemData> finished = tasks.GetFinishTaskList();
+    ASSERT_FALSE(finished.empty());
+    const int points = pass.Round->PassPointsNum + MergePassHelper::GetNewPointsNum(finished);
+    AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
+    game.UntilView("MergePassMainView");
+    game.Wait(2);
+    game.Tap("GuideMainView");
+    game.Wait(1);
+    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+    game.UntilView("MergePassBuyView");
+    game.Wait(1);
+    game.Back();
+    game.Until("the purchase to close", [] { return !Driver::Find("MergePassBuyView_Christmas"); });
+    game.Tap("MergePassMainView_Christmas/Container/Title/Close");
+    game.Until("the pass to close", [] { return !Driver::Find("MergePassMainView_Christmas"); });
+    ASSERT_FALSE(tasks.GetFinishTaskList().empty()) << "the first visit held the points";
+
+    MergeData::Current().MergeLevel =
+        std::max(MergeData::Current().MergeLevel, ConfigManager::GetGlobalConfigInt(GlobalConfig::MergePassOpenLevel));
+    pass.Round->EndDate = UtcTimeUtil::Now() - 1;
+    MainTask end;
+    for (const MainTask& task : MainTaskFactory::Registered()) {
+        if (task.TaskType == EMainTaskType::MergePassEnd) {
+            end = task;
+        }
+    }
+    ASSERT_TRUE(end.IsEnable && end.IsEnable());
+    end.Run([] {});
+    EXPECT_FALSE(pass.IsOpen);
+    EXPECT_EQ(pass.Round->PassPointsNum, points) << "the held points were lost with the season";
+    EXPECT_EQ(pass.GetCurrentPassLevel(), MergePassHelper::Table().GetLevelByPointsNum(points));
+    EXPECT_TRUE(tasks.GetFinishTaskList().empty());
+    EXPECT_TRUE(pass.IsFreeRewardClaimed(pass.GetCurrentPassLevel()));
+    game.Wait(3);
+    game.TakeErrors();
 }
 
 }  // namespace
