@@ -28,8 +28,9 @@ DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
 }
 
 double DungeonQuestRound::PulledBeginDate() const {
-    BeginDate = std::min(BeginDate, ZDDate::Timestamp());
-    return BeginDate;
+    // Only read: a start kept at the present of a clock set back would end the round that much early once the clock is
+    // right again, with the floors climbed in it.
+    return std::min(BeginDate, ZDDate::Timestamp());
 }
 
 bool DungeonQuestRound::IsWin() const {

@@ -96,12 +96,12 @@ public:
 private:
     /// The levels as last shown: the last level's end is shown after the view has played it.
     int ShownLevel() const;
-    /// A start in the future, from a clock set back, counts from now.
+    /// A start in the future, from a clock set back, counts from now; the start itself is kept.
     double PulledBeginDate() const;
     void AddAvatarToCurrent();
 
     int BeginUserLevel = 0;
-    mutable double BeginDate = 0;
+    double BeginDate = 0;
     bool IsLevelPlaying = false;
     bool IsLevelFailed = false;
     int LevelPassed = 0;

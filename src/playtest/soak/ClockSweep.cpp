@@ -21,6 +21,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "events/dungeon/DungeonQuestData.h"
 #include "events/mergepass/MergePassConf.h"
 #include "events/mergepass/MergePassTaskData.h"
 #include "host/headless/VirtualClock.h"
@@ -139,6 +140,12 @@ void AddDaily(std::map<std::string, std::string>& facts) {
     facts["daily days kept"] = std::to_string(stats.DailyStatsLast7Days.size());
 }
 
+/// The end of the dungeon's round, which its floors climbed are lost with.
+void AddDungeonRound(std::map<std::string, std::string>& facts) {
+    const DungeonQuestRound* round = DungeonQuestData::Current().GetQuestRound();
+    facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
+}
+
 void StageDaily() {
     GameStats& stats = DataManager::Instance().GetGameStats();
     stats.AddDailyMergeEnergyCost(120);
@@ -175,7 +182,13 @@ const std::vector<Thing>& AllThings() {
           {"race lane 5", &RaceExpired}},
          0,
          true},
-        {"dungeon", "2026-12-29T10:00", "event dungeon open 1\nevent dungeon levels 2\n", {"dungeon"}},
+        // A round runs with two floors climbed.
+        {"dungeon",
+         "2026-12-29T10:00",
+         "event dungeon start 1\nevent dungeon levels 2\n",
+         {"dungeon"},
+         nullptr,
+         &AddDungeonRound},
         {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
         {"missions",
          "2027-03-12T10:00",

@@ -161,6 +161,42 @@ TEST_F(DungeonTest, AClockSetBackAndPutRightKeepsTheDaysWindow) {
     }
 }
 
+// A round keeps the 24 hours from its start through a clock set back and put right: while the clock is behind, its
+// countdown shows no more than the round lasts, and nothing of the moved clock is kept, so that once it is right the
+// floors climbed still count and a won round closes the quest on the day it began.
+TEST_F(DungeonTest, ARoundKeepsItsEndThroughAClockSetBackAndPutRight) {
+    for (const int64_t back : {3 * kHour, 24 * kHour, 30 * 24 * kHour}) {
+        SCOPED_TRACE(back);
+        files.Contents.clear();
+        Quest() = DungeonQuestData();
+        At(kMonday + 10 * kHour, 0);
+        DungeonQuestRound& round = StartRound();
+        const double end = round.GetEndDate();
+        Play({true, true, true});
+        clock.Now += 2 * kHour;
+
+        clock.Now -= static_cast<double>(back);
+        EXPECT_LE(round.GetLeftTime(), 24 * kHour);
+        EXPECT_TRUE(Quest().IsOpenAndActive());
+        HomeHooks::Instance().Entering.Run();
+        Quest().CheckResetQuest();
+        DataManager::SaveUserData();
+
+        clock.Now += static_cast<double>(back + kMinute);
+        EXPECT_EQ(round.GetEndDate(), end);
+        EXPECT_FALSE(round.IsFailed());
+        EXPECT_FALSE(Quest().IsExpired());
+        Quest().CheckResetQuest();
+        EXPECT_FALSE(Quest().IsInCoolTime());
+        EXPECT_EQ(round.GetLevelPassed(), 3);
+
+        Play({true, true, true, true});
+        ASSERT_TRUE(round.IsWin());
+        round.DidClaimFinalRewards();
+        EXPECT_TRUE(Quest().IsReadyToClose()) << "the round began in this window";
+    }
+}
+
 TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
     DungeonQuestRound& round = StartRound();
     EXPECT_FALSE(Quest().StartChallenge(60)) << "one round at a time";
