@@ -83,8 +83,10 @@ bool DungeonQuestData::IsReadyToOpen() const {
 }
 
 bool DungeonQuestData::IsReadyToClose() const {
+    // A window that a clock run ahead began has not begun yet once the clock is back: it counts from the present, so
+    // that a round won today closes the quest today and pays no second pot.
     return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() &&
-           IsSameLocalDate(BeginDate, QuestRound->GetBeginDate());
+           IsSameLocalDate(std::min(BeginDate, ZDDate::Timestamp()), QuestRound->GetBeginDate());
 }
 
 bool DungeonQuestData::ShouldAutoPopup() {

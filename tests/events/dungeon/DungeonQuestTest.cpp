@@ -197,6 +197,27 @@ TEST_F(DungeonTest, ARoundKeepsItsEndThroughAClockSetBackAndPutRight) {
     }
 }
 
+// A clock set a day ahead begins the next day's window; once it is back, a round won today still closes the quest for
+// the day, and no second round pays a second pot.
+TEST_F(DungeonTest, AWindowBegunByAClockAheadLetsTheDaysWinCloseTheQuest) {
+    Quest().CheckOpen();
+    Quest().CheckResetQuest();
+    clock.Now += 25 * kHour;
+    Quest().CheckResetQuest();
+    ASSERT_EQ(Quest().GetJoinNum(), 2);
+    clock.Now -= 25 * kHour;
+    DungeonQuestRound& round = StartRound();
+    Play({true, true, true, true, true, true, true});
+    ASSERT_TRUE(round.IsWin());
+    round.DidClaimFinalRewards();
+    ASSERT_TRUE(Quest().IsReadyToClose());
+    Quest().CheckClose();
+    EXPECT_FALSE(Quest().IsOpen());
+    EXPECT_EQ(Quest().GetWinNum(), 1);
+    Quest().CheckOpen();
+    EXPECT_FALSE(Quest().StartChallenge(60)) << "not again on the same day";
+}
+
 TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
     DungeonQuestRound& round = StartRound();
     EXPECT_FALSE(Quest().StartChallenge(60)) << "one round at a time";
