@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -145,6 +146,43 @@ TEST(InterruptedCalls, WhatIsNoInterruptionStillFails) {
     ASSERT_TRUE(disk.Write(scratch.Path() + "/other/userdata.bin", "more bytes"));
     EXPECT_FALSE(disk.Sync());
     EXPECT_EQ(syncs, 2 * FolderCalls::kInterruptionTries);
+}
+
+// A look that the disk refuses (an I/O error, or an interruption at every try) says nothing of what was looked at: a
+// file whose kind is not known is not taken as synced, and the data folder that cannot be looked at for a while holds
+// the saves back as any refused change does, told once it lasts, instead of stopping them for the run as a folder moved
+// away does. Once the disk answers, the progress goes in.
+TEST(InterruptedCalls, ALookThatTheDiskRefusesIsNoAnswer) {
+    Engine::Log::Force(false);
+    const TemporaryDirectory scratch;
+    const std::string data = scratch.Path() + "/saves";
+    DiskFileSystem disk(data);
+    for (const int error : {EIO, EINTR}) {
+        SCOPED_TRACE(std::strerror(error));
+        bool isRefused = true;
+        const auto refuseLooks = [&](Call call) {
+            return call == Call::Status && isRefused ? FolderCalls::Interruption{error} : FolderCalls::Interruption{};
+        };
+        ASSERT_TRUE(disk.Write(data + "/userdata.bin", "bytes"));
+        {
+            const Interrupted interrupted(refuseLooks);
+            EXPECT_FALSE(disk.Sync()) << "a file and a folder whose kind the disk does not say";
+        }
+        EXPECT_TRUE(disk.Sync());
+
+        SaveJournal journal(disk);
+        const Interrupted interrupted(refuseLooks);
+        for (int tries = 0; tries < SaveJournal::kTriesOfALastingFault; ++tries) {
+            journal.Replace(data + "/userdata.bin", fmt::format("held {}", tries));
+            EXPECT_FALSE(journal.Commit(true));
+        }
+        EXPECT_FALSE(disk.IsFrozen());
+        EXPECT_EQ(journal.LastingWriteFault(), Engine::FileSystem::WriteFault::DiskError);
+        EXPECT_THAT(disk.LastFailure(), testing::HasSubstr("stat of " + data));
+        isRefused = false;
+        EXPECT_TRUE(journal.Commit(true));
+        EXPECT_EQ(ReadWholeFile(data + "/userdata.bin"), "held 2");
+    }
 }
 
 // A rename or a removal that took effect and answered that it was interrupted is done; one whose file another took

@@ -45,10 +45,11 @@ bool SyncPath(const std::string& path) {
     if (descriptor < 0) {
         return errno == ENOENT || errno == ELOOP;
     }
+    // A file whose kind the disk does not say may well be the game's: it is not taken as synced.
     struct stat status{};
-    const bool isOwn =
-        calls::FileStatus(descriptor, status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
-    const bool synced = !isOwn || calls::Sync(descriptor) == 0 || Failed("sync", path);
+    const bool isKnown = calls::FileStatus(descriptor, status) == 0 || Failed("fstat", path);
+    const bool isOwn = isKnown && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+    const bool synced = isKnown && (!isOwn || calls::Sync(descriptor) == 0 || Failed("sync", path));
     // What the close might still report was synced already: its answer changes nothing.
     calls::Close(descriptor);
     return synced;
@@ -429,7 +430,13 @@ bool DiskFileSystem::MayChange(const std::string& path) {
     // The lock holds the folder itself, not its name: a folder moved away and another put in its place (a copy of it)
     // is free for a second game, whose progress a change from here would undo.
     struct stat status{};
-    if (calls::Status(_dataDirectory.c_str(), status) != 0 || status.st_dev != _device || status.st_ino != _inode) {
+    const bool isLookedAt = calls::Status(_dataDirectory.c_str(), status) == 0;
+    if (!isLookedAt && errno != ENOENT && errno != ENOTDIR) {
+        // The disk did not answer (an I/O error, or an interruption at every try), which says nothing of the folder:
+        // this change fails as any that the disk refuses, and a later one may go in.
+        return Failed("stat", _dataDirectory);
+    }
+    if (!isLookedAt || status.st_dev != _device || status.st_ino != _inode) {
         Freeze("it is no longer the folder that this game holds (it was moved or replaced while the game ran)");
         return false;
     }
