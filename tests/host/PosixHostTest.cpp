@@ -10,6 +10,7 @@
 #include "engine/ports/Ports.h"
 #include "host/headless/FaultyDisk.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/FolderCalls.h"
 #include "host/posix/Installation.h"
 #include "host/posix/SaveJournal.h"
 #include "host/posix/TemporaryDirectory.h"
@@ -29,6 +30,23 @@ TEST(DataFolder, BelongsToOneCopyOfTheGameAtATime) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     }
     EXPECT_NO_THROW(DiskFileSystem{folder});
+}
+
+// A folder that cannot be made says why, not that it is missing: a player looks for the wrong fault otherwise.
+TEST(DataFolder, ThatCannotBeMadeSaysWhy) {
+    const TemporaryDirectory scratch;
+    for (const int error : {EROFS, EACCES, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        FolderCalls::Interrupt([error](FolderCalls::Call call) {
+            return call == FolderCalls::Call::MakeFolder ? FolderCalls::Interruption{error}
+                                                         : FolderCalls::Interruption{};
+        });
+        EXPECT_THAT([&] { DiskFileSystem refused(scratch.Path() + "/saves"); },
+                    ThrowsMessage<std::runtime_error>(
+                        HasSubstr("cannot keep saves in " + scratch.Path() + "/saves: " + std::strerror(error))));
+        FolderCalls::Interrupt(nullptr);
+    }
+    EXPECT_NO_THROW(DiskFileSystem{scratch.Path() + "/saves"});
 }
 
 // A lock that the disk cannot take, for whatever reason (a network disk without locks), would let a second game share

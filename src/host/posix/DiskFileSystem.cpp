@@ -261,14 +261,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
 
 DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& lock) {
     // Each call is made again when a signal interrupts it: a start that gives up on one would not start at all.
-    calls::MakeFolders(dataDirectory);
+    const bool isMade = calls::MakeFolders(dataDirectory);
+    // Why a folder that is not there could not be made (a read-only disk, no right to write), which its open would
+    // only call missing.
+    const int notMade = isMade ? 0 : errno;
     std::error_code error;
     _dataDirectory =
         calls::RetriedWithCode(error, [&](std::error_code& failure) { return fs::canonical(dataDirectory, failure); });
     _lock = calls::Open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status{};
     if (_lock < 0 || calls::FileStatus(_lock, status) != 0) {
-        const int failure = errno;
+        const int failure = errno == ENOENT && notMade != 0 ? notMade : errno;
         if (_lock >= 0) {
             calls::Close(_lock);
         }
