@@ -12,6 +12,7 @@
 #include "merge/config/ChessConf.h"
 #include "merge/config/ChessIds.h"
 #include "merge/config/ChessTypeConf.h"
+#include "merge/config/MergeBuildingTaskConf.h"
 #include "merge/energy/EnergyAssistButton.h"
 #include "merge/guides/MergeGuideLayer.h"
 #include "merge/guides/MergeGuides.h"
@@ -647,6 +648,12 @@ TEST_F(MergeGuide, TheFirstOrdersServedWithoutTheirGuideLeadHome) {
     Play.UntilScene(SceneType::Room);
 }
 
+/// The first building repaired, as the town's part of the tutorial has the player do before its gift's guide.
+void RepairFirstBuilding() {
+    constexpr int kFirstTask = 40010101;
+    MergeData::Current().FinishBuildTask(MergeBuildingTaskConf::Get().GetBuildId(kFirstTask), kFirstTask);
+}
+
 // The guide to the first building's gift begins at the reward box. Its step may be skipped: where the box shows
 // nothing (the gift not come, or fetched already), the guide ends after a moment as its host foresees, not by the
 // guard, and the board is the player's.
@@ -654,6 +661,7 @@ TEST_F(MergeGuide, ToTheFirstGiftEndsQuietlyWithNothingInTheBox) {
     constexpr int kGift = GuideConstant::MergeClaimRewardChessID;
     for (const bool isWaiting : {true, false}) {
         SCOPED_TRACE(isWaiting ? "the gift in the reward box" : "nothing in the reward box");
+        RepairFirstBuilding();
         DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeClaimReward;
         DataManager::SaveUserData();
         MergePlayer::ClearBoard();
@@ -685,6 +693,7 @@ class FirstGiftGuide : public MergeGuide {
 protected:
     void Start() {
         constexpr int kGift = GuideConstant::MergeClaimRewardChessID;
+        RepairFirstBuilding();
         DataManager::CurrentUser().GetGuideData().MergeGuideID = MergeClaimReward;
         DataManager::SaveUserData();
         MergePlayer::ClearBoard();

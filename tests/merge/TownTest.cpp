@@ -547,6 +547,33 @@ TEST_F(TownTest, AFirstBuildingLeftUnrepairedInItsGuideIsAskedForAgain) {
     Play.Until("the gift's guide", [] { return GuideMainData::Instance().HasMergeGuide(GuideID::MergeClaimReward); });
 }
 
+// Saves from before the first building's guide was saved at its end hold its gift's guide as due while the building,
+// closed or killed as its view opened, is still to repair: coming to the board first, or to the town, the player is led
+// to the building again, and not left with the building at 100 % and both guides gone.
+TEST_F(TownTest, AnOldSaveWithTheGiftDueAndTheBuildingClosedLeadsToTheBuilding) {
+    constexpr int kFirstTask = 40010101;
+    for (const bool boardFirst : {true, false}) {
+        SCOPED_TRACE(boardFirst ? "the board first" : "the town first");
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::MergeClaimReward;
+        Playtest::MergePlayer::SetLevel(1);
+        Afford(kFirstTask);
+        DataManager::SaveUserData();
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+        if (boardFirst) {
+            Play.Tap("MergeBtn");
+            Play.UntilScene(SceneType::Merge);
+            Play.Wait(3);
+            EXPECT_FALSE(GuideMainData::Instance().HasMergeGuide());
+            Play.Tap("ReturnHome");
+            Play.UntilScene(SceneType::Room);
+        }
+        EXPECT_EQ(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::UnlockBuild);
+        Town.Enter();
+        Play.Until("the guide at the building", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
+    }
+}
+
 // The repair takes the bricks that the building's view asks for. With them gone from the bag (before the tap on the
 // building, or once its view has opened), neither step leads on: the guard ends the guide with its error, the refused
 // repair leaves nothing hidden, and the player is free in the town.

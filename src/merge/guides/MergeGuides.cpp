@@ -180,16 +180,26 @@ bool MergeGuides::IsFirstBuildingOpen() {
                                                   kTutorialTask);
 }
 
+void MergeGuides::SettleFirstBuilding() {
+    GuideData& progress = Progress();
+    if (progress.MergeGuideID == UnlockBuild && IsFirstBuildingOpen()) {
+        progress.NextMegerGuide();
+        DataManager::SaveUserData();
+    } else if (progress.MergeGuideID == MergeClaimReward && !IsFirstBuildingOpen()) {
+        // The gift comes of the repair: with the building still closed, its guide would find nothing in the box and
+        // end, and the building's own guide would never come again.
+        progress.MergeGuideID = UnlockBuild;
+        DataManager::SaveUserData();
+    }
+}
+
 GuideStepConfig* MergeGuides::CheckGuide(GuideID guideID) {
     if (Progress().MergeGuideID == OpenMerge) {
         Progress().NextMegerGuide();
     }
     // The town's guide saves as it ends: a game closed after the repair but before the guide's last tap comes to the
     // board with the building open, and the tutorial goes on from its gift here as it would in the town.
-    if (Progress().MergeGuideID == UnlockBuild && IsFirstBuildingOpen()) {
-        Progress().NextMegerGuide();
-        DataManager::SaveUserData();
-    }
+    SettleFirstBuilding();
     const bool isDue =
         guideID < MergeWareHouse ? guideID == Progress().MergeGuideID : !Progress().IsFinishMergeFuncGuide(guideID);
     const auto* guide = std::ranges::find(kGuides, guideID, [](const auto& entry) { return entry.first; });

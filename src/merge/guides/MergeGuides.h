@@ -25,6 +25,10 @@ public:
     static void OnMerged(const BoardSlot& cell);
     /// Whether the first building, which the town's part of the tutorial has the player repair, is open.
     static bool IsFirstBuildingOpen();
+    /// Puts the merge chain where the first building stands: past its unlock once it is open, and back at its unlock
+    /// while it is still to open with the gift's guide due (as saves from before the unlock was saved at its end may
+    /// hold it). Saves the user record when it moves.
+    static void SettleFirstBuilding();
 
     /// Starts a guide if it is due, and answers with its first step; else null.
     GuideStepConfig* CheckGuide(GuideID guideID);

@@ -67,10 +67,8 @@ bool IsUnlockGuideDue() {
     }
     // A building opened before the guide had saved its step (a quick tap on its button, a restart) leaves the guide
     // nothing to point at, and its hole over another building's place: the tutorial goes on from the building's gift.
-    if (progress.MergeGuideID == GuideID::UnlockBuild && IsFirstBuildingOpen()) {
-        progress.NextMegerGuide();
-        DataManager::SaveUserData();
-    }
+    // One still closed with its gift's guide due goes back to its own guide.
+    MergeGuides::SettleFirstBuilding();
     Log::Info("GuideID: {} == {}", ToInt(progress.MergeGuideID), ToInt(GuideID::UnlockBuild));
     return progress.MergeGuideID == GuideID::UnlockBuild && MergeData::Current().MergeLevel == 1;
 }
