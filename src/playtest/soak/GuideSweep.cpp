@@ -335,9 +335,11 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             }
         }
         // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
-        // from ever showing, while the board itself plays on. A player who stops short of the merge game has met none.
+        // from ever showing, while the board itself plays on. A player who stops short of the merge game has met none,
+        // nor one who stops at the level that opens it, as the level before is won and before the home screen shows it.
         if (const GuideID reached = DataManager::CurrentUser().GetGuideData().MergeGuideID;
-            MergeHelper::IsOpenMergeGame() && reached <= GuideID::MergeClaimReward) {
+            DataManager::CurrentUser().CurrentLevelID() > MergeHelper::GetUnLockLevel() &&
+            reached <= GuideID::MergeClaimReward) {
             throw std::runtime_error(fmt::format("the merge board's first guides stopped at {}", ToInt(reached)));
         }
         tutorial.ExpectNoneDue();
