@@ -572,6 +572,15 @@ TEST_F(TownTest, AnOldSaveWithTheGiftDueAndTheBuildingClosedLeadsToTheBuilding) 
         Town.Enter();
         Play.Until("the guide at the building", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
     }
+    // Past merge level 1 the building's guide is not shown again: the chain is left to go on from the gift.
+    DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::MergeClaimReward;
+    Playtest::MergePlayer::SetLevel(2);
+    DataManager::SaveUserData();
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    Town.Enter();
+    Play.Wait(3);
+    EXPECT_NE(DataManager::CurrentUser().GetGuideData().MergeGuideID, GuideID::UnlockBuild);
 }
 
 // The repair takes the bricks that the building's view asks for. With them gone from the bag (before the tap on the

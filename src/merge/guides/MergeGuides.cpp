@@ -185,9 +185,11 @@ void MergeGuides::SettleFirstBuilding() {
     if (progress.MergeGuideID == UnlockBuild && IsFirstBuildingOpen()) {
         progress.NextMegerGuide();
         DataManager::SaveUserData();
-    } else if (progress.MergeGuideID == MergeClaimReward && !IsFirstBuildingOpen()) {
+    } else if (progress.MergeGuideID == MergeClaimReward && !IsFirstBuildingOpen() &&
+               MergeData::Current().MergeLevel == 1) {
         // The gift comes of the repair: with the building still closed, its guide would find nothing in the box and
-        // end, and the building's own guide would never come again.
+        // end, and the building's own guide would never come again. Past merge level 1 the building's guide is no
+        // longer shown, and the chain goes on from the gift as before.
         progress.MergeGuideID = UnlockBuild;
         DataManager::SaveUserData();
     }

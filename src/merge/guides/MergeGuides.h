@@ -27,7 +27,7 @@ public:
     static bool IsFirstBuildingOpen();
     /// Puts the merge chain where the first building stands: past its unlock once it is open, and back at its unlock
     /// while it is still to open with the gift's guide due (as saves from before the unlock was saved at its end may
-    /// hold it). Saves the user record when it moves.
+    /// hold it) and the building's guide can still show. Saves the user record when it moves.
     static void SettleFirstBuilding();
 
     /// Starts a guide if it is due, and answers with its first step; else null.
