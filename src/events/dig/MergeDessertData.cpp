@@ -15,6 +15,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -94,9 +95,14 @@ bool MergeDessertData::IsInOpenTime() const {
 }
 
 bool MergeDessertData::ThisWeekJoined() const {
-    // A round ends within its week: one whose end lies further ahead is one the clock was set back across, and it
-    // holds the week no longer.
-    return EndDate != 0 && SeasonWindow::Waits(EndDate, SeasonWindow::WeekLength, UtcTimeUtil::Now());
+    const int64_t now = UtcTimeUtil::Now();
+    if (EndDate == 0 || now >= EndDate) {
+        return false;
+    }
+    // The week holds on a clock set back too: a round opened then would end in the past, and once the clock is right
+    // a second would open in the week that the player has played already. Only a round opened further ahead of the
+    // servers' clock than a week holds none: a clock that ran ahead opened it, in a week the player is not in.
+    return !ZDDateOnline::IsUpdated() || BeginDate - now <= SeasonWindow::WeekLength;
 }
 
 bool MergeDessertData::IsActivityTime() const {

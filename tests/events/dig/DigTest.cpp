@@ -6,10 +6,13 @@
 #include "app/data/UserData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
+#include "engine/net/Http.h"
 #include "events/dig/DessertBoard.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertConf.h"
 #include "events/dig/MergeDessertData.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
 #include "merge/orders/OrderData.h"
 #include "merge/state/MergeHooks.h"
@@ -259,6 +262,42 @@ TEST_F(DigTest, AWeekStartsWithTwoShovelsAndTheGuidedBoardAndEndsOnThursday) {
     EXPECT_TRUE(Dig().ShowRemainView());
     Dig().ClearShovelNum();
     EXPECT_FALSE(Dig().ShowRemainView());
+}
+
+// A week dug to its end holds until Thursday on a clock set back too, as its rules say: set back a week it lands in the
+// week before, where a dig opened would end in the past, and once the clock is right this week has had its dig. Only a
+// week opened under a clock that ran further ahead of the servers' than a week holds none once they tell the time.
+TEST_F(DigTest, AClockSetBackOpensNoSecondDigInTheWeekUnlessAClockAheadOpenedIt) {
+    Dig().DessertOpen();
+    Dig().DessertEnd();
+    clock.Now = static_cast<double>(kMonday - 7 * kDay);
+    ASSERT_TRUE(Dig().IsInOpenTime_BTest()) << "the Monday before";
+    EXPECT_FALSE(Dig().CouldDessertOpen()) << "a dig opened now would end in the past";
+    clock.Now = static_cast<double>(kMonday + kHour);
+    EXPECT_FALSE(Dig().CouldDessertOpen()) << "this week has had its dig";
+
+    Host::ScriptedHttp network;
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "opened ahead, put right online" : "opened ahead, put right offline");
+        Restart();
+        UseTables(Levels());
+        DataManager::CurrentUser().LocalZone = 0;
+        clock.Now = static_cast<double>(kMonday + 396 * kDay);
+        Dig().DessertOpen();
+        Dig().DessertEnd();
+        clock.Now = static_cast<double>(kMonday);
+        if (online) {
+            ports.Provide<HttpPort>(network);
+            settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+            network.Server = [](const HttpRequest&) {
+                return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", kMonday * 1000), ""};
+            };
+            ZDDateOnline::UpdateServerTime();
+            Http::Deliver();
+            ASSERT_TRUE(ZDDateOnline::IsUpdated());
+        }
+        EXPECT_EQ(Dig().CouldDessertOpen(), online);
+    }
 }
 
 TEST_F(DigTest, EightLevelsDugEndTheWeekAndTheRecordSurvivesARestart) {

@@ -168,6 +168,54 @@ TEST_F(DuelTest, RoundsAreWonPaidAndLostAndTheGiftsFollowTheRoundsWon) {
     EXPECT_EQ(Duel().LoseNum, 0);
 }
 
+// A clock set back before the opening expires the week's duel, as its rules say, and keeps the week joined: no second
+// duel opens in it, neither on the clock set back, where it would end in the past, nor once the clock is right. Only a
+// week opened under a clock that ran further ahead of the servers' than a week holds none once they tell the time.
+TEST_F(DuelTest, AClockSetBackOpensNoSecondDuelInTheWeekUnlessAClockAheadOpenedIt) {
+    const int64_t friday = kThursday + kDay + 10 * kHour;
+    const auto serversSay = [this](int64_t world) {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [world](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", world * 1000), ""};
+        };
+        ZDDateOnline::UpdateServerTime();
+        Http::Deliver();
+        ASSERT_TRUE(ZDDateOnline::IsUpdated());
+    };
+    for (const int64_t back : {7 * kDay, 19 * kDay}) {
+        SCOPED_TRACE(back / kDay);
+        files.Contents.clear();
+        Launch();
+        SetLocal(friday);
+        Join();
+        Duel().PlayerAddHamburgerNum(2);
+        SetLocal(friday - back);
+        ASSERT_TRUE(Duel().IsInOpenTime()) << "the clock set back lands in a duel's window";
+        ASSERT_TRUE(Duel().CouldHamburgerClose()) << "behind its opening, the duel has expired";
+        Duel().CloseHamburger();
+        EXPECT_FALSE(Duel().CouldHamburgerOpen()) << "a duel opened now would end in the past";
+        SetLocal(friday + kHour);
+        EXPECT_FALSE(Duel().CouldHamburgerOpen()) << "the week has had its duel";
+        EXPECT_EQ(Duel().JoinNum, 1);
+        SetLocal(kThursday + 7 * kDay + 21 * kHour);
+        EXPECT_TRUE(Duel().CouldHamburgerOpen()) << "the next week's";
+    }
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "opened ahead, put right online" : "opened ahead, put right offline");
+        files.Contents.clear();
+        Launch();
+        SetLocal(friday + 396 * kDay);
+        Join();
+        Duel().CloseHamburger();
+        SetLocal(friday);
+        if (online) {
+            serversSay(friday);
+        }
+        EXPECT_EQ(Duel().CouldHamburgerOpen(), online);
+    }
+}
+
 TEST_F(DuelTest, AWonRoundKeepsTheWeekOpenPastItsEndUntilPaidAndTheNinthCompletesIt) {
     Join();
     WinRound();

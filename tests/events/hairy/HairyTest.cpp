@@ -1,10 +1,12 @@
 #include "app/config/ConfigManager.h"
+#include "app/scenes/SceneType.h"
 #include "app/time/UtcTimeUtil.h"
 #include "events/album/CardPackData.h"
 #include "events/hairy/HairyData.h"
 #include "events/hairy/HairyHelper.h"
 #include "events/hairy/HairyOrders.h"
 #include "events/hairy/HairyRewardConf.h"
+#include "framework/time/ZDDateOnline.h"
 #include "merge/config/ChessIds.h"
 #include "merge/items/ChessFactory.h"
 #include "merge/items/FuncChessData.h"
@@ -63,6 +65,28 @@ TEST_F(HairyOrders, OpensOnThursdaysUntilItsLastHourAndEndsAtFridayMidnight) {
     Pass(14 * kHour + 1);
     EXPECT_FALSE(Hairy().ThisWeekJoined());
     EXPECT_FALSE(HairyData::IsInOpenTime()) << "Friday";
+}
+
+// A clock set back a week lands on the Thursday before, behind the opening: the event has expired there, as its rules
+// say, and the week stays joined, so that no round opens on that Thursday, where it would end in the past, nor on this
+// one once the clock is right.
+TEST_F(HairyOrders, AClockSetBackAWeekOpensNoSecondRoundOnEitherThursday) {
+    Play.HoldServers(true);
+    Play.Restart();
+    Play.UntilScene(SceneType::Room);
+    ASSERT_FALSE(ZDDateOnline::IsUpdated());
+    Pass(22 * kHour);
+    ASSERT_TRUE(Hairy().CouldHairyOpen()) << "Thursday 10:00";
+    Hairy().OpenHairy();
+    Hairy().FinishHairyOrder();
+    Play.MoveDeviceClock(-7.0 * 24 * kHour);
+    ASSERT_TRUE(HairyData::IsInOpenTime()) << "the Thursday before";
+    ASSERT_TRUE(Hairy().CouldHairyClose()) << "behind its opening, the event has expired";
+    Hairy().CloseHairy();
+    EXPECT_FALSE(Hairy().CouldHairyOpen()) << "a round opened now would end in the past";
+    Play.DeviceClockBack();
+    EXPECT_FALSE(Hairy().CouldHairyOpen()) << "this Thursday has had its round";
+    EXPECT_EQ(Hairy().JoinNum, 1);
 }
 
 TEST_F(HairyOrders, FourDeliveriesCloseTheEvent) {
