@@ -74,6 +74,9 @@ struct Thing {
     /// Its rules expire its round once the device's clock is behind the round's opening: the round ending then is not
     /// one ended early, but no other round may open in its window.
     bool ExpiresBehindItsOpening = false;
+    /// Its rules read the servers' clock, which a move of the device's does not move once the servers have told the
+    /// time: what `Kept` and `ExpiresBehindItsOpening` allow holds only in the runs where they are held, not online.
+    bool OnTheServersClock = false;
 };
 
 /// The number that a fact begins with, such as the lives of "3 from 1798538400".
@@ -94,6 +97,16 @@ bool RaceExpired(const std::string&, const std::string& to) {
 /// The same run, closed.
 bool Closes(const std::string& from, const std::string& to) {
     return from.starts_with("open true") && Strings::Replace(from, "open true", "open false") == to;
+}
+
+/// An open flag that fell.
+bool FallsOpen(const std::string& from, const std::string& to) {
+    return from == "1" && to == "0";
+}
+
+/// A count emptied, as a closing event empties what it left on the board.
+bool Emptied(const std::string&, const std::string& to) {
+    return to == "0";
 }
 
 void AddDailyTasks(std::map<std::string, std::string>& facts) {
@@ -215,7 +228,10 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          "",
          "",
-         {{"infinite gift", &Closes}}},
+         {{"infinite gift", &Closes}},
+         0,
+         false,
+         true},
         {"festival", "2025-12-05T10:00", "event festival fresh 1\n", {"festival"}},
         {"airdrop",
          "2026-12-29T10:00",
@@ -228,9 +244,37 @@ const std::vector<Thing>& AllThings() {
         {"dig",
          "2026-12-29T10:00",
          "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\nevent dig shovels 8\nevent dig level 3\n",
-         {"dig"}},
-        {"duel", "2026-12-31T22:00", "event duel open 1\nevent duel round 3\nevent duel burgers 6\n", {"duel"}},
-        {"hairy", "2026-12-31T10:00", "event hairy qualify 1\nevent hairy open 2\n", {"hairy"}},
+         {"dig"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n"},
+        // The duel and the hairy orders end on the merge board, where their tasks run; a clock more than 10 s behind
+        // their opening expires them by their rules, while the servers have not told the time. The duel opens on a
+        // Friday, so that a week back lands in a duel's window.
+        {"duel",
+         "2027-01-01T10:00",
+         "event duel open 1\nevent duel round 3\nevent duel burgers 6\n",
+         {"duel"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\nback\nwait 2\nback\nwait 2\n",
+         "",
+         {{"duel open", &FallsOpen}},
+         0,
+         true,
+         true},
+        {"hairy",
+         "2026-12-31T10:00",
+         "event hairy qualify 1\nevent hairy open 2\n",
+         {"hairy"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n",
+         "",
+         {{"hairy open", &FallsOpen}, {"hairy orders", &FallsOpen}, {"hairy items", &Emptied}},
+         0,
+         true,
+         true},
         {"musichall", "2026-12-29T10:00", "skip to 1851\nevent musichall keys 3\n", {"musichall"}},
         // A refill is restarted from the present of a clock set back, and the time to the clock put right is
         // credited: lives are gained.
@@ -463,7 +507,7 @@ std::string Dated(double seconds) {
 }
 
 /// What is wrong with one start of a path, against the start before any move.
-void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, bool pastEnd,
+void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, bool pastEnd, bool movedRules,
                 std::map<std::string, RoundWatch>& watches, std::set<std::string>& expired,
                 std::vector<std::string>& faults) {
     for (const std::string& error : now.Errors) {
@@ -510,7 +554,8 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
         }
         const bool ended = !running || running->Id != first->Id;
         // More than 10 s behind the opening, by its rules.
-        if (thing.ExpiresBehindItsOpening && first->Begins > 0 && now.Device < double(first->Begins) - 10) {
+        if (movedRules && thing.ExpiresBehindItsOpening && first->Begins > 0 &&
+            now.Device < double(first->Begins) - 10) {
             expired.insert(first->Id);
         }
         if (ended && !expired.contains(first->Id) && now.World + kSlackSeconds < double(first->Ends)) {
@@ -638,9 +683,11 @@ void ClockSweepRun::Play(const Options& options) const {
                     start.DataDirectory = folder.string();
                     Driver driver(start);
                     std::map<std::string, RoundWatch> watches;
+                    // What its rules ask under a moved clock: of one on the servers' clock, only while they are held.
+                    const bool movedRules = !thing.OnTheServersClock || network != std::string("online");
                     std::set<std::string> expired;
                     Reading first = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, first, false, watches, expired, faults);
+                    CheckStart(thing, first, first, false, movedRules, watches, expired, faults);
                     const double untilEnd = UntilEnd(first);
                     if (network != std::string("online")) {
                         driver.HoldServers(true);
@@ -652,7 +699,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         // Offline, the servers answer only once the clock has been put right and the game started.
                         const Reading now =
                             StartAndRead(driver, thing, step == 0 && network == std::string("returning"));
-                        CheckStart(thing, first, now, path.GoesPastEnd, watches, expired, faults);
+                        CheckStart(thing, first, now, path.GoesPastEnd, movedRules, watches, expired, faults);
                         if (path.GoesPastEnd && step == 0) {
                             pastEnd = now;
                         }
@@ -661,7 +708,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         }
                     }
                     const Reading end = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, end, path.GoesPastEnd, watches, expired, faults);
+                    CheckStart(thing, first, end, path.GoesPastEnd, movedRules, watches, expired, faults);
                     driver.Quit();
                     for (const std::string& error : driver.TakeErrors()) {
                         faults.push_back("the game logged: " + error);
@@ -677,7 +724,8 @@ void ClockSweepRun::Play(const Options& options) const {
                         const std::string told =
                             fmt::format("{} {}", pastEnd ? "once back from past the end," : "against no move,", change);
                         if (const auto kept = thing.Kept.find(fact);
-                            kept != thing.Kept.end() && kept->second(against.Facts.at(fact), end.Facts.at(fact))) {
+                            movedRules && kept != thing.Kept.end() &&
+                            kept->second(against.Facts.at(fact), end.Facts.at(fact))) {
                             notes.push_back("as its rules ask, " + change);
                         } else {
                             (IsWallet(fact) && !others.empty() ? wallet : faults).push_back(told);
