@@ -102,21 +102,19 @@ void ActivityMergeData::ResetActivityMergeData() {
     GetMainChessId = 1;
 }
 
-bool ActivityMergeData::KeepInItsWeek() {
-    if (!IsOpen) {
+bool ActivityMergeData::TakeOwnEndBack() {
+    // An end before the week's begin is one that an earlier version moved to the week of a clock set back.
+    const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, WeekEnd(BeginTime));
+    if (!IsOpen || end == EndTime) {
         return false;
     }
-    const int64_t now = TimeUtil::Now();
-    // A week opened in Sunday's last hour runs until the Monday after next.
-    constexpr int64_t kLongestWeek = SeasonWindow::WeekLength + 2 * 3600;
-    const SeasonWindow window{BeginTime, WeekEnd(BeginTime), WeekEnd(now), kLongestWeek};
-    const int64_t end = window.EndAt(EndTime, now);
-    if (end == EndTime) {
-        return false;
-    }
-    Log::Info("ActivityMergeData week from {0}: its end {1} moves to {2}", BeginTime, EndTime, end);
+    Log::Info("ActivityMergeData week from {0}: its end {1} is its own {2} again", BeginTime, EndTime, end);
     EndTime = end;
     return true;
+}
+
+int64_t ActivityMergeData::GetShownLeft() const {
+    return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
 bool ActivityMergeData::IsAbleToClose() const {

@@ -101,9 +101,12 @@ public:
     void OpenActivity();
     void ResetActivityMergeData();
     bool IsAbleToClose() const;
-    /// Keeps an open week within its length after the device's clock was set back to before it opened, with its
-    /// board and rewards, and gives it its own end back once the clock is put right; answers whether it changed.
-    bool KeepInItsWeek();
+    /// Gives an open week the end it opened with, where an earlier version moved it to the week of a clock set back;
+    /// answers whether it changed. No clock moves the end: the week ends when its own end passes.
+    bool TakeOwnEndBack();
+    /// What the week's countdowns show: never more than the week lasts, however far back the clock was set, and below
+    /// zero once it is over.
+    int64_t GetShownLeft() const;
     /// True for a closed event, and for an open one whose time is up.
     bool IsExpired() const;
     /// Ends the event and saves; the board, the queue and the gallery stay for the settlement.

@@ -107,8 +107,8 @@ void RegisterActivity() {
                        SailingMapFrameItem, TopSailingItem, TopMushroomItem, MergeSailingButton>();
     RegisterActivityTasks();
     DataHooks::Instance().Settled.Add(kButtonOrder, [](bool&) {
-        const bool sailing = ActivityMergeData::Sailing().KeepInItsWeek();
-        if (ActivityMergeData::Mushroom().KeepInItsWeek() || sailing) {
+        const bool sailing = ActivityMergeData::Sailing().TakeOwnEndBack();
+        if (ActivityMergeData::Mushroom().TakeOwnEndBack() || sailing) {
             DataManager::SaveMergeData();
         }
     });

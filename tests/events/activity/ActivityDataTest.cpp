@@ -63,6 +63,29 @@ TEST_F(ActivityTest, AnEventEndsAtTheMondayThatClosesItsWeek) {
     EXPECT_FALSE(Mushroom().IsAbleToClose());
 }
 
+// A week keeps the end it opened with on a clock set back a month and put right in two steps, the first still before
+// its opening: the start between them finds the week running, not ended, and its countdowns show at most the week.
+// An end that an earlier version moved before the week's begin is its own again at the next start.
+TEST_F(ActivityTest, AClockSetBackAndPutRightInTwoStepsKeepsTheWeeksOwnEnd) {
+    const int64_t opened = kMonday + kDay + 10 * kHour;
+    SetTime(opened);
+    Sailing().OpenActivity();
+    const int64_t end = Sailing().EndTime;
+    const int64_t length = end - opened;
+    for (const int64_t behind : {30 * kDay, 4 * kDay, int64_t{0}}) {
+        SCOPED_TRACE(behind / kDay);
+        SetTime(opened + kHour - behind);
+        EXPECT_FALSE(Sailing().TakeOwnEndBack());
+        EXPECT_EQ(Sailing().EndTime, end);
+        EXPECT_FALSE(Sailing().IsAbleToClose());
+        EXPECT_GT(Sailing().GetShownLeft(), 0);
+        EXPECT_LE(Sailing().GetShownLeft(), length);
+    }
+    Sailing().EndTime = opened - 30 * kDay;
+    EXPECT_TRUE(Sailing().TakeOwnEndBack());
+    EXPECT_EQ(Sailing().EndTime, end);
+}
+
 TEST_F(ActivityTest, OpeningLaysTheThemesBoardAndQueuesItsFirstItem) {
     Sailing().OpenActivity();
     const ActivityMergeData& board = Sailing();

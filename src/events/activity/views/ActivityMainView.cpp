@@ -187,7 +187,7 @@ void ActivityMainView::OnScreenSizeChanged() {
 }
 
 void ActivityMainView::UpdataTimeTxt() const {
-    const int64_t remaining = ActivityMergeData().EndTime - TimeUtil::Now();
+    const int64_t remaining = ActivityMergeData().GetShownLeft();
     if (remaining < 0) {
         _timeTxtTF->SetActive(false);
         _finishedTF->SetActive(true);
@@ -649,7 +649,7 @@ void ActivityMainView::JudgeShowPack() const {
     button->SetActive(shown);
     if (shown) {
         if (const Ref<MergeMiniPackButton> countdown = button->Get<MergeMiniPackButton>()) {
-            countdown->Init(ActivityMergeData().EndTime);
+            countdown->Init(TimeUtil::Now() + ActivityMergeData().GetShownLeft());
         }
         SplashPackRedPoint();
     }

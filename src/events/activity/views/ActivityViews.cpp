@@ -23,7 +23,7 @@ namespace Game {
 // ---- The countdown
 
 int64_t ActivityClock::InitEndTiem(const ActivityMergeData& record) {
-    return record.IsOpen ? record.EndTime : ActivityMergeData::WeekEnd(TimeUtil::Now());
+    return record.IsOpen ? TimeUtil::Now() + record.GetShownLeft() : ActivityMergeData::WeekEnd(TimeUtil::Now());
 }
 
 void ActivityClock::Bind(Component& view, std::string_view path, const ActivityMergeData& record) {

@@ -294,7 +294,7 @@ void MergeMiniPackView::RequestPricesCompleted() {
 }
 
 void MergeMiniPackView::UpdataTimeTxt() const {
-    const int64_t remaining = GetActivityMergeData().EndTime - TimeUtil::Now();
+    const int64_t remaining = GetActivityMergeData().GetShownLeft();
     if (remaining <= 0) {
         _timeTxtTF->SetActive(false);
         _finishedTF->SetActive(true);
