@@ -27,6 +27,7 @@
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "playtest/Inspector.h"
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/soak/Holdings.h"
@@ -74,6 +75,8 @@ struct Thing {
     /// Its rules expire its round once the device's clock is behind the round's opening: the round ending then is not
     /// one ended early, but no other round may open in its window.
     bool ExpiresBehindItsOpening = false;
+    /// What the player answers after the visit to a view that the thing opened, as a player who goes on would.
+    std::function<void(Driver& driver)> Answer;
     /// Its rules read the servers' clock, which a move of the device's does not move once the servers have told the
     /// time: what `Kept` and `ExpiresBehindItsOpening` allow holds only in the runs where they are held, not online.
     bool OnTheServersClock = false;
@@ -107,6 +110,26 @@ bool FallsOpen(const std::string& from, const std::string& to) {
 /// A count emptied, as a closing event empties what it left on the board.
 bool Emptied(const std::string&, const std::string& to) {
     return to == "0";
+}
+
+/// An ended week of the activity board opens its board, whose close asks whether to leave the finds still waiting for
+/// it: the player closes what opened and leaves them, as one who goes on does.
+void LeaveTheFinds(Driver& driver) {
+    constexpr int kMostViews = 4;
+    for (int view = 0; view < kMostViews; ++view) {
+        if (const Ref<GameObject> leave = Driver::Find("MergeSailingRemainView/Container/ConfirmBtn")) {
+            if (const std::optional<Vec2> point = Inspector::TapPoint(*leave)) {
+                driver.Tap(*point);
+                driver.Wait(2);
+            }
+            return;
+        }
+        if (!Driver::Find("MergeSailingView") && !Driver::Find("HamburgerFinishView")) {
+            return;
+        }
+        driver.Back();
+        driver.Wait(2);
+    }
 }
 
 void AddDailyTasks(std::map<std::string, std::string>& facts) {
@@ -231,6 +254,7 @@ const std::vector<Thing>& AllThings() {
          {{"infinite gift", &Closes}},
          0,
          false,
+         nullptr,
          true},
         {"festival", "2025-12-05T10:00", "event festival fresh 1\n", {"festival"}},
         {"airdrop",
@@ -240,7 +264,18 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          nullptr,
          "merge enter\nwait 2\n"},
-        {"activity", "2026-12-29T10:00", "event activity open 1\n", {"activity"}},
+        {"activity",
+         "2026-12-29T10:00",
+         "event activity open 1\n",
+         {"activity"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n",
+         "",
+         {},
+         0,
+         false,
+         &LeaveTheFinds},
         {"dig",
          "2026-12-29T10:00",
          "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\nevent dig shovels 8\nevent dig level 3\n",
@@ -262,6 +297,7 @@ const std::vector<Thing>& AllThings() {
          {{"duel open", &FallsOpen}},
          0,
          true,
+         nullptr,
          true},
         {"hairy",
          "2026-12-31T10:00",
@@ -274,6 +310,7 @@ const std::vector<Thing>& AllThings() {
          {{"hairy open", &FallsOpen}, {"hairy orders", &FallsOpen}, {"hairy items", &Emptied}},
          0,
          true,
+         nullptr,
          true},
         {"musichall", "2026-12-29T10:00", "skip to 1851\nevent musichall keys 3\n", {"musichall"}},
         // A refill is restarted from the present of a clock set back, and the time to the clock put right is
@@ -465,6 +502,9 @@ Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
     driver.Wait(kSecondWait);
     if (!thing.Visit.empty()) {
         Play(driver, thing.Visit, thing.Name + "'s visit");
+    }
+    if (thing.Answer) {
+        thing.Answer(driver);
     }
     return Read(driver, thing);
 }
