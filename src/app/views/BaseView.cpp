@@ -29,6 +29,20 @@ constexpr const char* kLifeBar = "Top/TopNode/TopEnergy";
 constexpr const char* kBars = "Top/TopNode";
 constexpr float kBarSeconds = 0.5f;
 
+/// Whether a press lands on another popup drawn over this one, as the notice of saves held is, in a canvas of its own
+/// over everything: the press is that popup's, and no tap outside this one.
+bool IsPressOnAnotherView(const BaseView& view) {
+    const GraphicRaycaster::Hits hits = EventSystem::RaycastAll(Input::PointerPosition());
+    const Ref<BaseView> other = hits.empty() ? nullptr : hits.front()->GetInParents<BaseView>();
+    // A popup inside this one is part of it.
+    for (const GameObject* node = other ? &other->Node() : nullptr; node; node = node->Parent()) {
+        if (node == &view.Node()) {
+            return false;
+        }
+    }
+    return !!other;
+}
+
 }  // namespace
 
 void BaseView::InitAlertType(AlertType alertType) {
@@ -129,7 +143,7 @@ bool BaseView::OnKeyBackClicked() {
 }
 
 void BaseView::Update() {
-    if (!Input::PointerDown() || !IsOutSideClose() || !EventSystem::Current()) {
+    if (!Input::PointerDown() || !IsOutSideClose() || !EventSystem::Current() || IsPressOnAnotherView(*this)) {
         return;
     }
     if (IsAnyClick()) {
