@@ -49,7 +49,7 @@ NoticeState& State() {
 bool CanTellNow() {
     const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
     const SceneType scene = AppLifeCycle::Instance().CurScene;
-    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || Input::PointerDown() ||
+    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || Input::PointerHeld() ||
         !input || !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
         return false;
     }
