@@ -32,6 +32,9 @@ struct NoticeState {
     /// The notices still to show.
     bool IsHeldDue = false;
     bool IsSavedDue = false;
+    /// The player asked to leave while no scene could show the notice of saves held: a second ask before it shows
+    /// leaves.
+    bool IsAskedBeforeItShows = false;
     /// The notice of ours that is up, its type, and the level held still under it.
     Ref<BaseView> Up;
     AlertType UpType = AlertType::None;
@@ -84,6 +87,7 @@ void HoldTheLevel() {
 
 void Tell(AlertType type) {
     NoticeState& state = State();
+    state.IsAskedBeforeItShows &= type != AlertType::SavesHeldView;
     state.UpType = type;
     state.Up = PopThen(type, SelfContained([] {
                            NoticeState& state = State();
@@ -112,6 +116,7 @@ void FollowTheDisk() {
     } else if (fault == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
         // A frozen disk takes nothing more in this run: its notice says so, and nothing is saved again.
         state.IsHeld = false;
+        state.IsAskedBeforeItShows = false;
         // A notice still to show has nothing to tell any more; one shown is followed by the good news.
         state.IsSavedDue = !std::exchange(state.IsHeldDue, false);
         if (state.UpType == AlertType::SavesHeldView && state.Up) {
@@ -185,8 +190,9 @@ bool SavesNotices::TellAtLeaving() {
         return false;
     }
     if (!AlertManager::Instance().AlertTransform() || LoadingScene::IsLoadingActive()) {
-        // Told once the scene is in; a second ask before then leaves.
-        return !std::exchange(state.IsHeldDue, true);
+        // Told once the scene is in, also where it was due already; a second ask before then leaves.
+        state.IsHeldDue = true;
+        return !std::exchange(state.IsAskedBeforeItShows, true);
     }
     state.IsHeldDue = false;
     Tell(AlertType::SavesHeldView);
