@@ -83,10 +83,11 @@ bool DungeonQuestData::IsReadyToOpen() const {
 }
 
 bool DungeonQuestData::IsReadyToClose() const {
-    // A window that a clock run ahead began has not begun yet once the clock is back: it counts from the present, so
-    // that a round won today closes the quest today and pays no second pot.
+    // A window or a round that a clock run ahead began has not begun yet once the clock is back: each counts from the
+    // present, so that a round won today closes the quest today and pays no second pot.
+    const double now = ZDDate::Timestamp();
     return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() &&
-           IsSameLocalDate(std::min(BeginDate, ZDDate::Timestamp()), QuestRound->GetBeginDate());
+           IsSameLocalDate(std::min(BeginDate, now), std::min(QuestRound->GetBeginDate(), now));
 }
 
 bool DungeonQuestData::ShouldAutoPopup() {

@@ -218,6 +218,29 @@ TEST_F(DungeonTest, AWindowBegunByAClockAheadLetsTheDaysWinCloseTheQuest) {
     EXPECT_FALSE(Quest().StartChallenge(60)) << "not again on the same day";
 }
 
+// The round too may begin under the clock ahead: once the clock is back and the round is won that day, it still closes
+// the quest for the day.
+TEST_F(DungeonTest, ARoundBegunByAClockAheadClosesTheQuestWhenWonOnceTheClockIsBack) {
+    Quest().CheckOpen();
+    Quest().CheckResetQuest();
+    clock.Now += 25 * kHour;
+    Quest().CheckResetQuest();
+    ASSERT_EQ(Quest().GetJoinNum(), 2);
+    DungeonQuestRound& round = StartRound();
+    Play({true, true});
+    clock.Now -= 25 * kHour;
+    Quest().CheckResetQuest();
+    Play({true, true, true, true, true});
+    ASSERT_TRUE(round.IsWin());
+    round.DidClaimFinalRewards();
+    ASSERT_TRUE(Quest().IsReadyToClose());
+    Quest().CheckClose();
+    EXPECT_FALSE(Quest().IsOpen());
+    EXPECT_EQ(Quest().GetWinNum(), 1);
+    Quest().CheckOpen();
+    EXPECT_FALSE(Quest().StartChallenge(60)) << "not again on the same day";
+}
+
 TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
     DungeonQuestRound& round = StartRound();
     EXPECT_FALSE(Quest().StartChallenge(60)) << "one round at a time";
