@@ -100,9 +100,9 @@ bool MergeDessertData::ThisWeekJoined() const {
         return false;
     }
     // The week holds on a clock set back too: a round opened then would end in the past, and once the clock is right
-    // a second would open in the week that the player has played already. Only a round opened further ahead of the
-    // servers' clock than a week holds none: a clock that ran ahead opened it, in a week the player is not in.
-    return !ZDDateOnline::IsUpdated() || BeginDate - now <= SeasonWindow::WeekLength;
+    // a second would open in the week that the player has played already. Only a round that ends more than a week
+    // after the servers' clock holds none: a clock that ran ahead opened it, in a later week than the player's.
+    return !ZDDateOnline::IsUpdated() || EndDate - now <= SeasonWindow::WeekLength;
 }
 
 bool MergeDessertData::IsActivityTime() const {

@@ -201,18 +201,22 @@ TEST_F(DuelTest, AClockSetBackOpensNoSecondDuelInTheWeekUnlessAClockAheadOpenedI
         SetLocal(kThursday + 7 * kDay + 21 * kHour);
         EXPECT_TRUE(Duel().CouldHamburgerOpen()) << "the next week's";
     }
+    // A week ahead is the next week's duel, not this one's: once the servers tell the time, this week's opens.
     for (const bool online : {false, true}) {
-        SCOPED_TRACE(online ? "opened ahead, put right online" : "opened ahead, put right offline");
-        files.Contents.clear();
-        Launch();
-        SetLocal(friday + 396 * kDay);
-        Join();
-        Duel().CloseHamburger();
-        SetLocal(friday);
-        if (online) {
-            serversSay(friday);
+        for (const int64_t ahead : {7 * kDay, 396 * kDay}) {
+            SCOPED_TRACE(
+                fmt::format("opened {} days ahead, put right {}", ahead / kDay, online ? "online" : "offline"));
+            files.Contents.clear();
+            Launch();
+            SetLocal(friday + ahead);
+            Join();
+            Duel().CloseHamburger();
+            SetLocal(friday);
+            if (online) {
+                serversSay(friday);
+            }
+            EXPECT_EQ(Duel().CouldHamburgerOpen(), online);
         }
-        EXPECT_EQ(Duel().CouldHamburgerOpen(), online);
     }
 }
 
