@@ -142,6 +142,8 @@ void DungeonQuestData::CheckClose() {
     if (QuestRound->IsWin()) {
         WinNum = SaturatingAdd(WinNum, 1);
     }
+    // Once the clock is back, a round begun under it run ahead was played today: it closes today, not its start's day.
+    QuestRound->SettleBeginDate();
     Isopen = false;
     ResetQuestRound();
     Log::Info("Close Quest!!!!");

@@ -33,6 +33,10 @@ double DungeonQuestRound::PulledBeginDate() const {
     return std::min(BeginDate, ZDDate::Timestamp());
 }
 
+void DungeonQuestRound::SettleBeginDate() {
+    BeginDate = std::min(BeginDate, ZDDate::Timestamp());
+}
+
 bool DungeonQuestRound::IsWin() const {
     return !IsLevelFailed && LevelPassed >= H::TotalLevelNum;
 }

@@ -70,6 +70,9 @@ public:
 
     int GetBeginUserLevel() const { return BeginUserLevel; }
     double GetBeginDate() const { return BeginDate; }
+    /// A round that is over counts for the day it was played on: a start in the future, from a clock that ran ahead
+    /// when it began, becomes the present.
+    void SettleBeginDate();
     int GetLevelPassed() const { return LevelPassed; }
     bool GetIsLevelFailed() const { return IsLevelFailed; }
     bool GetIsSyneded() const { return IsSyneded; }

@@ -238,7 +238,12 @@ TEST_F(DungeonTest, ARoundBegunByAClockAheadClosesTheQuestWhenWonOnceTheClockIsB
     EXPECT_FALSE(Quest().IsOpen());
     EXPECT_EQ(Quest().GetWinNum(), 1);
     Quest().CheckOpen();
-    EXPECT_FALSE(Quest().StartChallenge(60)) << "not again on the same day";
+    EXPECT_FALSE(Quest().IsOpen()) << "the round counts for the day it was played on: not again today";
+    Quest().CheckClose();
+    EXPECT_EQ(Quest().GetWinNum(), 1) << "one round won";
+    clock.Now += 24 * kHour;
+    Quest().CheckOpen();
+    EXPECT_TRUE(Quest().IsOpen()) << "the next day's";
 }
 
 TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
