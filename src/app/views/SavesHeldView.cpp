@@ -8,7 +8,7 @@ namespace Game {
 void SavesHeldView::StartInit() {
     BaseView::StartInit();
     using enum FileSystem::WriteFault;
-    const FileSystem::WriteFault fault = Ports::Files().LastingWriteFault();
+    const FileSystem::WriteFault fault = Ports::Files().HeldWriteFault();
     Child("Container/NoRoom")->SetActive(fault == NoRoom);
     Child("Container/ReadOnly")->SetActive(fault == ReadOnly);
     Child("Container/DiskError")->SetActive(fault != NoRoom && fault != ReadOnly);

@@ -97,6 +97,9 @@ public:
     /// reaches the disk, and while a fault has not outlasted the tries yet. A disk that never holds anything back
     /// answers None.
     virtual WriteFault LastingWriteFault() const { return WriteFault::None; }
+    /// What held the progress back at the last try, however few tries it has held out for; None while the progress
+    /// reaches the disk.
+    virtual WriteFault HeldWriteFault() const { return LastingWriteFault(); }
 
     /// Returns once everything written so far would survive a power cut; a Copy is not waited for. Slow: not for every
     /// save.

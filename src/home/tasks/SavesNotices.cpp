@@ -113,7 +113,7 @@ void FollowTheDisk() {
         state.IsHeld = true;
         state.IsHeldDue = true;
         state.IsSavedDue = false;
-    } else if (fault == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
+    } else if (files.HeldWriteFault() == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
         // A frozen disk takes nothing more in this run: its notice says so, and nothing is saved again.
         state.IsHeld = false;
         state.IsAskedBeforeItShows = false;
@@ -185,6 +185,17 @@ void SavesNotices::TellUnreadable(const Action<>& complete) {
 bool SavesNotices::TellAtLeaving() {
     FollowTheDisk();
     NoticeState& state = State();
+    // A fault too new to have outlasted the tries holds the progress back all the same: leaving tries the saves once
+    // more, and one that the disk refuses is told as a fault that lasts, not lost without a word.
+    if (FileSystem& files = Ports::Files(); !state.IsHeld) {
+        // What it answers is read from the fault that held the progress back, if any.
+        static_cast<void>(files.Sync());
+        if (files.HeldWriteFault() != WriteFault::None) {
+            Log::Info("The progress is held back from the disk as the player leaves, and the player is told");
+            state.IsHeld = true;
+            state.IsSavedDue = false;
+        }
+    }
     // Asked again while it is told: the player means it.
     if (!state.IsHeld || (state.Up && state.UpType == AlertType::SavesHeldView)) {
         return false;

@@ -315,7 +315,11 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
 }
 
 Engine::FileSystem::WriteFault SaveJournal::LastingWriteFault() const {
-    if (!_isFailing || _failedTries < kTriesOfALastingFault || _disk.IsFrozen()) {
+    return _failedTries < kTriesOfALastingFault ? WriteFault::None : HeldWriteFault();
+}
+
+Engine::FileSystem::WriteFault SaveJournal::HeldWriteFault() const {
+    if (!_isFailing || _disk.IsFrozen()) {
         return WriteFault::None;
     }
     return FaultOf(_lastError);

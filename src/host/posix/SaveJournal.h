@@ -64,6 +64,7 @@ public:
     /// The fault that refused the journal at each of the last `kTriesOfALastingFault` tries. A frozen disk has said why
     /// nothing more is saved already, and answers None.
     WriteFault LastingWriteFault() const override;
+    WriteFault HeldWriteFault() const override;
 
 private:
     /// The content that a path is to have; nothing to remove it.
