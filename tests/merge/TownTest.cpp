@@ -40,6 +40,8 @@ using testing::HasSubstr;
 class TownTest : public MergeTest {
 protected:
     static constexpr Vec2 kMiddle{540, 1100};
+    /// The repair of the first building, which its guide leads to.
+    static constexpr int kFirstTask = 40010101;
 
     void Enter(int newest) {
         TownPlayer::Reach(newest);
@@ -56,6 +58,17 @@ protected:
         for (const BuildTask::Need& need : BuildTask::NeedsOf(taskId)) {
             Give(need.Prop, need.Count);
         }
+    }
+
+    /// Restarts the game at home, at merge level 1, with the bricks for the first building's repair and the town's
+    /// guide at `guide`.
+    void RestartWithTheFirstBuildingAffordable(GuideID guide) {
+        DataManager::CurrentUser().GetGuideData().MergeGuideID = guide;
+        Playtest::MergePlayer::SetLevel(1);
+        Afford(kFirstTask);
+        DataManager::SaveUserData();
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
     }
 
     void SkipStory() {
@@ -460,13 +473,7 @@ TEST(LockedTown, NamesItsLevelAndOffersTheNextOne) {
 
 // The town takes taps while its guide shows the first building; a player who opened it meanwhile is not asked to.
 TEST_F(TownTest, AFirstBuildingOpenedWhileItsGuideComesIsNotAskedFor) {
-    constexpr int kFirstTask = 40010101;
-    DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::UnlockBuild;
-    Playtest::MergePlayer::SetLevel(1);
-    Afford(kFirstTask);
-    DataManager::SaveUserData();
-    Play.Restart();
-    Play.UntilScene(SceneType::Room);
+    RestartWithTheFirstBuildingAffordable(GuideID::UnlockBuild);
     Press("BottomPanel/BottomBtn4");
     Play.Until("the town", [] { return TownManager::Current() && !LoadingScene::IsLoadingActive(); });
     ASSERT_TRUE(GuideMainData::Instance().HasMergeGuide(GuideID::UnlockBuild));
@@ -480,7 +487,6 @@ TEST_F(TownTest, AFirstBuildingOpenedWhileItsGuideComesIsNotAskedFor) {
 // A first building opened while its guide was between two steps (a quick tap on its button, a restart) leaves the guide
 // nothing to point at: the next visit does not ask for it again, and the tutorial goes on to the building's gift.
 TEST_F(TownTest, AFirstBuildingOpenedOutsideItsGuideIsNotAskedForAgain) {
-    constexpr int kFirstTask = 40010101;
     GuideData& guides = DataManager::CurrentUser().GetGuideData();
     guides.MergeGuideID = GuideID::UnlockBuild;
     Playtest::MergePlayer::SetLevel(1);
@@ -506,19 +512,12 @@ std::string ShownTownStep() {
 // closed while that view opens, or while it asks for the repair, has repaired nothing: the guide was not yet seen
 // done, and the next visit to the town leads the player to the building again, and on through its repair.
 TEST_F(TownTest, AFirstBuildingLeftUnrepairedInItsGuideIsAskedForAgain) {
-    constexpr int kFirstTask = 40010101;
     constexpr float kMoments[] = {0.3f, 0.6f, 1.0f, 2.5f};
     const auto reachTheGuide = [this] {
         Town.Enter();
         Play.Until("the guide's first step", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
     };
-    GuideData& guides = DataManager::CurrentUser().GetGuideData();
-    guides.MergeGuideID = GuideID::UnlockBuild;
-    Playtest::MergePlayer::SetLevel(1);
-    Afford(kFirstTask);
-    DataManager::SaveUserData();
-    Play.Restart();
-    Play.UntilScene(SceneType::Room);
+    RestartWithTheFirstBuildingAffordable(GuideID::UnlockBuild);
     for (const bool kills : {true, false}) {
         for (const float moment : kMoments) {
             SCOPED_TRACE(fmt::format("{} {} s after the tap on the building", kills ? "killed" : "closed", moment));
@@ -551,15 +550,9 @@ TEST_F(TownTest, AFirstBuildingLeftUnrepairedInItsGuideIsAskedForAgain) {
 // closed or killed as its view opened, is still to repair: coming to the board first, or to the town, the player is led
 // to the building again, and not left with the building at 100 % and both guides gone.
 TEST_F(TownTest, AnOldSaveWithTheGiftDueAndTheBuildingClosedLeadsToTheBuilding) {
-    constexpr int kFirstTask = 40010101;
     for (const bool boardFirst : {true, false}) {
         SCOPED_TRACE(boardFirst ? "the board first" : "the town first");
-        DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::MergeClaimReward;
-        Playtest::MergePlayer::SetLevel(1);
-        Afford(kFirstTask);
-        DataManager::SaveUserData();
-        Play.Restart();
-        Play.UntilScene(SceneType::Room);
+        RestartWithTheFirstBuildingAffordable(GuideID::MergeClaimReward);
         if (boardFirst) {
             Play.Tap("MergeBtn");
             Play.UntilScene(SceneType::Merge);
@@ -587,15 +580,9 @@ TEST_F(TownTest, AnOldSaveWithTheGiftDueAndTheBuildingClosedLeadsToTheBuilding) 
 // building, or once its view has opened), neither step leads on: the guard ends the guide with its error, the refused
 // repair leaves nothing hidden, and the player is free in the town.
 TEST_F(TownTest, TheFirstBuildingsGuideWithTheBricksGoneLetsThePlayerGo) {
-    constexpr int kFirstTask = 40010101;
     for (const bool isViewOpen : {false, true}) {
         SCOPED_TRACE(isViewOpen ? "the bricks gone once the view opened" : "the bricks gone before the tap");
-        DataManager::CurrentUser().GetGuideData().MergeGuideID = GuideID::UnlockBuild;
-        Playtest::MergePlayer::SetLevel(1);
-        Afford(kFirstTask);
-        DataManager::SaveUserData();
-        Play.Restart();
-        Play.UntilScene(SceneType::Room);
+        RestartWithTheFirstBuildingAffordable(GuideID::UnlockBuild);
         Town.Enter();
         Play.Until("the guide's first step", [] { return ShownTownStep() == "TownGuide.Task_1_11"; });
         if (isViewOpen) {

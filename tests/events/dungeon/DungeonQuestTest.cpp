@@ -56,6 +56,23 @@ protected:
         return *Quest().GetQuestRound();
     }
 
+    /// Opens today's window, then sets the clock a day ahead, where the next day's window begins.
+    void BeginTheNextDaysWindow() {
+        Quest().CheckOpen();
+        Quest().CheckResetQuest();
+        clock.Now += 25 * kHour;
+        Quest().CheckResetQuest();
+        ASSERT_EQ(Quest().GetJoinNum(), 2);
+    }
+
+    /// Closes the quest on a won round whose pot was claimed, as its end task does: it is shut with one win counted.
+    static void CloseTheWonQuest() {
+        ASSERT_TRUE(Quest().IsReadyToClose());
+        Quest().CheckClose();
+        EXPECT_FALSE(Quest().IsOpen());
+        EXPECT_EQ(Quest().GetWinNum(), 1);
+    }
+
     /// Plays levels of the round: true for a win.
     static void Play(std::initializer_list<bool> results) {
         for (const bool won : results) {
@@ -200,20 +217,13 @@ TEST_F(DungeonTest, ARoundKeepsItsEndThroughAClockSetBackAndPutRight) {
 // A clock set a day ahead begins the next day's window; once it is back, a round won today still closes the quest for
 // the day, and no second round pays a second pot.
 TEST_F(DungeonTest, AWindowBegunByAClockAheadLetsTheDaysWinCloseTheQuest) {
-    Quest().CheckOpen();
-    Quest().CheckResetQuest();
-    clock.Now += 25 * kHour;
-    Quest().CheckResetQuest();
-    ASSERT_EQ(Quest().GetJoinNum(), 2);
+    ASSERT_NO_FATAL_FAILURE(BeginTheNextDaysWindow());
     clock.Now -= 25 * kHour;
     DungeonQuestRound& round = StartRound();
     Play({true, true, true, true, true, true, true});
     ASSERT_TRUE(round.IsWin());
     round.DidClaimFinalRewards();
-    ASSERT_TRUE(Quest().IsReadyToClose());
-    Quest().CheckClose();
-    EXPECT_FALSE(Quest().IsOpen());
-    EXPECT_EQ(Quest().GetWinNum(), 1);
+    ASSERT_NO_FATAL_FAILURE(CloseTheWonQuest());
     Quest().CheckOpen();
     EXPECT_FALSE(Quest().StartChallenge(60)) << "not again on the same day";
 }
@@ -221,11 +231,7 @@ TEST_F(DungeonTest, AWindowBegunByAClockAheadLetsTheDaysWinCloseTheQuest) {
 // The round too may begin under the clock ahead: once the clock is back and the round is won that day, it still closes
 // the quest for the day.
 TEST_F(DungeonTest, ARoundBegunByAClockAheadClosesTheQuestWhenWonOnceTheClockIsBack) {
-    Quest().CheckOpen();
-    Quest().CheckResetQuest();
-    clock.Now += 25 * kHour;
-    Quest().CheckResetQuest();
-    ASSERT_EQ(Quest().GetJoinNum(), 2);
+    ASSERT_NO_FATAL_FAILURE(BeginTheNextDaysWindow());
     DungeonQuestRound& round = StartRound();
     Play({true, true});
     clock.Now -= 25 * kHour;
@@ -233,10 +239,7 @@ TEST_F(DungeonTest, ARoundBegunByAClockAheadClosesTheQuestWhenWonOnceTheClockIsB
     Play({true, true, true, true, true});
     ASSERT_TRUE(round.IsWin());
     round.DidClaimFinalRewards();
-    ASSERT_TRUE(Quest().IsReadyToClose());
-    Quest().CheckClose();
-    EXPECT_FALSE(Quest().IsOpen());
-    EXPECT_EQ(Quest().GetWinNum(), 1);
+    ASSERT_NO_FATAL_FAILURE(CloseTheWonQuest());
     Quest().CheckOpen();
     EXPECT_FALSE(Quest().IsOpen()) << "the round counts for the day it was played on: not again today";
     Quest().CheckClose();
@@ -260,10 +263,7 @@ TEST_F(DungeonTest, SevenWonLevelsWinThePotAndCloseTheQuestForTheDay) {
     round.Syn();
     round.DidClaimFinalRewards();
     EXPECT_EQ(round.GetEndDate(), 0);
-    ASSERT_TRUE(Quest().IsReadyToClose());
-    Quest().CheckClose();
-    EXPECT_FALSE(Quest().IsOpen());
-    EXPECT_EQ(Quest().GetWinNum(), 1);
+    ASSERT_NO_FATAL_FAILURE(CloseTheWonQuest());
     Quest().CheckOpen();
     EXPECT_FALSE(Quest().IsOpen()) << "not again on the same day";
 }

@@ -55,6 +55,18 @@ protected:
         return pass;
     }
 
+    /// Follows the first visit's guide past the gold track and on its unlock button into the purchase, which the back
+    /// key closes again.
+    void FollowTheGuideToThePurchaseAndBack() {
+        game.Tap("GuideMainView");
+        game.Wait(1);
+        game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
+        game.UntilView("MergePassBuyView");
+        game.Wait(1);
+        game.Back();
+        game.Until("the purchase to close", [] { return !Driver::Find("MergePassBuyView_Christmas"); });
+    }
+
     /// The pass's view, with finished tasks whose points fly into its bar once their list is closed.
     Ref<MergePassMainView> OpenWithPoints();
 
@@ -196,13 +208,7 @@ TEST_F(MergePassView, TheFirstVisitsGuideHoldsThePointsOfTasksFinishedBeforeIt) 
     ASSERT_TRUE(Driver::Find("GuideMainView"));
     EXPECT_FALSE(Driver::Find("MergePassTaskFinishView_Christmas")) << "the points' popup opened under the guide";
     EXPECT_EQ(pass.Round->PassPointsNum, points);
-    game.Tap("GuideMainView");
-    game.Wait(1);
-    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
-    game.UntilView("MergePassBuyView");
-    game.Wait(1);
-    game.Back();
-    game.Until("the purchase to close", [] { return !Driver::Find("MergePassBuyView_Christmas"); });
+    FollowTheGuideToThePurchaseAndBack();
     game.Wait(1);
     EXPECT_FALSE(Driver::Find("GuideMainView"));
     game.Tap("MergePassMainView_Christmas/Container/Title/Close");
@@ -227,13 +233,7 @@ TEST_F(MergePassView, PointsHeldByTheFirstVisitCountWhenTheSeasonEndsBeforeTheNe
     AlertManager::Instance().PopView<MergePassMainView>(MergePassHelper::GetMergePassMainViewAlertType(pass.UIType));
     game.UntilView("MergePassMainView");
     game.Wait(2);
-    game.Tap("GuideMainView");
-    game.Wait(1);
-    game.Tap("MergePassMainView_Christmas/Container/UnlockPassBtn");
-    game.UntilView("MergePassBuyView");
-    game.Wait(1);
-    game.Back();
-    game.Until("the purchase to close", [] { return !Driver::Find("MergePassBuyView_Christmas"); });
+    FollowTheGuideToThePurchaseAndBack();
     game.Tap("MergePassMainView_Christmas/Container/Title/Close");
     game.Until("the pass to close", [] { return !Driver::Find("MergePassMainView_Christmas"); });
     ASSERT_FALSE(tasks.GetFinishTaskList().empty()) << "the first visit held the points";
