@@ -1,0 +1,270 @@
+#include "playtest/soak/ClockSweepCases.h"
+
+#include <fmt/core.h>
+
+#include "app/data/DataManager.h"
+#include "app/data/GameStats.h"
+#include "app/data/UserData.h"
+#include "economy/wallet/LivesData.h"
+#include "economy/wallet/MergeEnergyData.h"
+#include "engine/core/Strings.h"
+#include "events/dungeon/DungeonQuestData.h"
+#include "events/mergepass/MergePassConf.h"
+#include "events/mergepass/MergePassTaskData.h"
+#include "playtest/Inspector.h"
+
+namespace Playtest::ClockSweepCases {
+using namespace Game;
+namespace {
+
+/// The number that a fact begins with, such as the lives of "3 from 1798538400".
+int64_t LeadingNumber(const std::string& fact) {
+    return Strings::ParseInt64(fact.substr(0, fact.find(' '))).value_or(0);
+}
+
+/// A count that has grown.
+bool Grows(const std::string& from, const std::string& to) {
+    return LeadingNumber(to) > LeadingNumber(from);
+}
+
+/// The race's record left as an expired race leaves it: no theme, no round, every lane at the start.
+bool RaceExpired(const std::string&, const std::string& to) {
+    return to == "0" || to.starts_with("0 levels");
+}
+
+/// The same run, closed.
+bool Closes(const std::string& from, const std::string& to) {
+    return from.starts_with("open true") && Strings::Replace(from, "open true", "open false") == to;
+}
+
+/// An open flag that fell.
+bool FallsOpen(const std::string& from, const std::string& to) {
+    return from == "1" && to == "0";
+}
+
+/// A count emptied, as a closing event empties what it left on the board.
+bool Emptied(const std::string&, const std::string& to) {
+    return to == "0";
+}
+
+/// An ended week of the activity board opens its board, whose close asks whether to leave the finds still waiting for
+/// it: the player closes what opened and leaves them, as one who goes on does.
+void LeaveTheFinds(Driver& driver) {
+    constexpr int kMostViews = 4;
+    for (int view = 0; view < kMostViews; ++view) {
+        if (const Ref<GameObject> leave = Driver::Find("MergeSailingRemainView/Container/ConfirmBtn")) {
+            if (const std::optional<Vec2> point = Inspector::TapPoint(*leave)) {
+                driver.Tap(*point);
+                driver.Wait(2);
+            }
+            return;
+        }
+        if (!Driver::Find("MergeSailingView") && !Driver::Find("HamburgerFinishView")) {
+            return;
+        }
+        driver.Back();
+        driver.Wait(2);
+    }
+}
+
+void AddDailyTasks(std::map<std::string, std::string>& facts) {
+    const MergePassTaskData& tasks = MergePassTaskData::Current();
+    std::vector<std::string> daily;
+    std::vector<std::string> loop;
+    for (const MergePassTaskItemData& task : tasks.CurPassTaskList) {
+        (task.Type == MergePassTaskType::Daily ? daily : loop)
+            .push_back(fmt::format("{}:{}/{}", static_cast<int>(task.Target), task.CurNum, task.TargetNum));
+    }
+    facts["mergepass daily tasks"] = Strings::Join(daily, ",");
+    facts["mergepass loop tasks"] = Strings::Join(loop, ",");
+    facts["mergepass refreshes"] = std::to_string(tasks.SplashNum);
+}
+
+/// Two of each of the day's open tasks done, so that a draw anew shows.
+void StageDailyTasks() {
+    MergePassTaskData& tasks = MergePassTaskData::Current();
+    for (MergePassTaskItemData& task : tasks.CurPassTaskList) {
+        if (task.TargetNum > 2) {
+            task.CurNum = 2;
+        }
+    }
+    tasks.Save();
+}
+
+void AddLives(std::map<std::string, std::string>& facts) {
+    const LivesData& lives = DataManager::CurrentUser().GetLivesData();
+    facts["lives"] = fmt::format("{} from {}", lives.RealLive(), lives.CoolBegin());
+}
+
+void AddEnergy(std::map<std::string, std::string>& facts) {
+    const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
+    facts["energy"] = fmt::format("{} from {}", energy.RealMergeEnergy(), energy.CoolBegin());
+}
+
+void AddDaily(std::map<std::string, std::string>& facts) {
+    const GameStats& stats = DataManager::Instance().GetGameStats();
+    facts["daily next reset"] = std::to_string(DataManager::CurrentUser().NextTime());
+    facts["daily today"] = stats.TodayStats
+                               ? fmt::format("{}: {} energy, {} orders", stats.TodayStats->StatsTime,
+                                             stats.TodayStats->MergeEnergyCost, stats.TodayStats->MergeOrderCount)
+                               : "-";
+    facts["daily days kept"] = std::to_string(stats.DailyStatsLast7Days.size());
+}
+
+/// The end of the dungeon's round, which its floors climbed are lost with.
+void AddDungeonRound(std::map<std::string, std::string>& facts) {
+    const DungeonQuestRound* round = DungeonQuestData::Current().GetQuestRound();
+    facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
+}
+
+void StageDaily() {
+    GameStats& stats = DataManager::Instance().GetGameStats();
+    stats.AddDailyMergeEnergyCost(120);
+    stats.AddDailyMergeOrder();
+    stats.Save();
+}
+
+}  // namespace
+
+const std::vector<Thing>& AllThings() {
+    static const std::vector<Thing> things = {
+        {"album", "2027-03-10T10:00", "event album round 1\nevent album stars 40\n", {"album"}},
+        {"homepass", "2027-03-12T10:00", "event pass seen 1\nevent pass medals 60\n", {"pass"}},
+        {"mergepass",
+         "2026-12-29T10:00",
+         "event album round 1\nevent mergepass seen 1\nevent mergepass level 9\n",
+         {"mergepass"},
+         &StageDailyTasks,
+         &AddDailyTasks},
+        // A race runs with three levels won. The popups before the race's own are closed after each start, so that
+        // the race's popup task can open a race where a start may.
+        {"race",
+         "2026-12-29T10:00",
+         "event race fresh 1\nevent race open 1\nevent race levels 3\n",
+         {"race"},
+         nullptr,
+         nullptr,
+         "back\nwait 3\nback\nwait 3\nback\nwait 3\n",
+         "",
+         {{"race theme", &RaceExpired},
+          {"race round", &RaceExpired},
+          {"race lane 1", &RaceExpired},
+          {"race lane 2", &RaceExpired},
+          {"race lane 3", &RaceExpired},
+          {"race lane 4", &RaceExpired},
+          {"race lane 5", &RaceExpired}},
+         0,
+         true},
+        // A round runs with two floors climbed.
+        {"dungeon",
+         "2026-12-29T10:00",
+         "event dungeon start 1\nevent dungeon levels 2\n",
+         {"dungeon"},
+         nullptr,
+         &AddDungeonRound},
+        {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
+        {"missions",
+         "2027-03-12T10:00",
+         "event missions seen 1\nevent missions stage 2\nevent missions score 40\n",
+         {"missions"},
+         nullptr,
+         nullptr,
+         "",
+         "WeeklyMission",
+         {},
+         3 * static_cast<int64_t>(kHour)},
+        {"piggybank", "2026-12-29T10:00", "event piggy coins 3500\n", {"piggy"}},
+        {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
+        {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
+        {"returnrewards", "2026-12-29T10:00", "event returnrewards away 10\n", {"returnrewards"}},
+        {"offers", "2026-12-26T10:00", "event offers weekend 1\nevent offers special 1\n", {"offers"}},
+        {"coupon", "2027-01-06T10:00", "event coupon open 1\n", {"coupon"}},
+        // A run whose servers' clock, offline the device's, goes back before its opening has expired.
+        {"infinite",
+         "2026-12-29T10:00",
+         "event infinite open 1\nevent infinite level 4\n",
+         {"infinite"},
+         nullptr,
+         nullptr,
+         "",
+         "",
+         {{"infinite gift", &Closes}},
+         0,
+         false,
+         nullptr,
+         true},
+        {"festival", "2025-12-05T10:00", "event festival fresh 1\n", {"festival"}},
+        {"airdrop",
+         "2026-12-29T10:00",
+         "event airdrop group 1\nevent airdrop open 2\nevent airdrop gasoline 40\n",
+         {"airdrop"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n"},
+        {"activity",
+         "2026-12-29T10:00",
+         "event activity open 1\n",
+         {"activity"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n",
+         "",
+         {},
+         0,
+         false,
+         &LeaveTheFinds},
+        {"dig",
+         "2026-12-29T10:00",
+         "event dig fresh 1\nrestart\nuntil scene Room\nmerge enter\nevent dig shovels 8\nevent dig level 3\n",
+         {"dig"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n"},
+        // The duel and the hairy orders end on the merge board, where their tasks run; a clock more than 10 s behind
+        // their opening expires them by their rules, while the servers have not told the time. The duel opens on a
+        // Friday, so that a week back lands in a duel's window.
+        {"duel",
+         "2027-01-01T10:00",
+         "event duel open 1\nevent duel round 3\nevent duel burgers 6\n",
+         {"duel"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\nback\nwait 2\nback\nwait 2\n",
+         "",
+         {{"duel open", &FallsOpen}},
+         0,
+         true,
+         nullptr,
+         true},
+        {"hairy",
+         "2026-12-31T10:00",
+         "event hairy qualify 1\nevent hairy open 2\n",
+         {"hairy"},
+         nullptr,
+         nullptr,
+         "merge enter\nwait 2\n",
+         "",
+         {{"hairy open", &FallsOpen}, {"hairy orders", &FallsOpen}, {"hairy items", &Emptied}},
+         0,
+         true,
+         nullptr,
+         true},
+        {"musichall", "2026-12-29T10:00", "skip to 1851\nevent musichall keys 3\n", {"musichall"}},
+        // A refill is restarted from the present of a clock set back, and the time to the clock put right is
+        // credited: lives are gained.
+        {"lives",
+         "2026-12-29T10:00",
+         "until scene Room\nwait 2\nspend lives\nwait 1\n",
+         {},
+         nullptr,
+         &AddLives,
+         "",
+         "",
+         {{"lives", &Grows}}},
+        {"energy", "2026-12-29T10:00", "merge spend energy\n", {}, nullptr, &AddEnergy},
+        {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
+    };
+    return things;
+}
+
+}  // namespace Playtest::ClockSweepCases

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "playtest/Driver.h"
+
+/// What the clock sweep plays: the timed things that it moves the clock over (ClockSweep.Things.cpp), and the paths
+/// that the clock takes (ClockSweep.Paths.cpp). A namespace of their own keeps them apart from the level bot's moves.
+namespace Playtest::ClockSweepCases {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
+/// A timed thing: the moment its save is made at, and the lines that put progress in it, the events whose records and
+/// rounds are its own, and what else it keeps that the events' holdings do not tell.
+struct Thing {
+    std::string Name;
+    std::string Moment;
+    std::string Lines;
+    std::vector<std::string> Events;
+    /// Puts progress in the thing where no counter does, after its lines; it saves.
+    std::function<void()> Stage;
+    /// Facts of its own, besides the events' holdings.
+    std::function<void(std::map<std::string, std::string>& facts)> Facts;
+    /// What the player does after each start, before the records are read, such as a visit to the merge board.
+    std::string Visit;
+    /// What the path of its button on the home screen holds, whose countdown never shows more than its round lasts;
+    /// empty for a thing without one there (the merge board shows the air drop's, the dig's, the duel's and the hairy
+    /// orders'), or whose round does not tell its begin.
+    std::string Button;
+    /// Changes of its facts that its rules ask for under a moved clock, by the fact: told, and not taken for a fault.
+    std::map<std::string, std::function<bool(const std::string& from, const std::string& to)>> Kept;
+    /// How long before its begin a round may open, so that its button may show that much more than the round lasts: a
+    /// weekly mission is followed by the next form from three hours before its end, and counts from then.
+    int64_t Early = 0;
+    /// Its rules expire its round once the device's clock is behind the round's opening: the round ending then is not
+    /// one ended early, but no other round may open in its window.
+    bool ExpiresBehindItsOpening = false;
+    /// What the player answers after the visit to a view that the thing opened, as a player who goes on would.
+    std::function<void(Driver& driver)> Answer;
+    /// Its rules read the servers' clock, which a move of the device's does not move once the servers have told the
+    /// time: what `Kept` and `ExpiresBehindItsOpening` allow holds only in the runs where they are held, not online.
+    bool OnTheServersClock = false;
+};
+
+const std::vector<Thing>& AllThings();
+
+/// One move of the clocks, after which the game is started again.
+struct Move {
+    std::string Name;
+    std::function<void(Driver& driver, double untilEnd)> Make;
+};
+
+/// A path of moves. One that goes past the round's end is held against what the round held once past it.
+struct Path {
+    std::string Name;
+    std::vector<Move> Moves;
+    bool GoesPastEnd = false;
+};
+
+const std::vector<Path>& AllPaths();
+
+}  // namespace Playtest::ClockSweepCases
