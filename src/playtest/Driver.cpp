@@ -90,6 +90,10 @@ void Driver::Boot() {
     _host = std::make_unique<HeadlessHost>(settings, _options.DataDirectory, _options.UnixSeconds, _options.Seed,
                                            _options.PrepareDisk);
     _host->Faults.Failure = _diskFault;
+    // A game started again runs on the same boot of the device.
+    if (_boot) {
+        _host->Clock.ContinueBoot(_boot->first, _boot->second);
+    }
     SetUnreadable(std::set<std::string>(_unreadable));
     _host->Clock.Zone = [zone = _zone](int64_t) { return zone; };
     _host->Services.Time.ServerAhead = _serverAhead;
@@ -379,6 +383,7 @@ void Driver::Kill() {
         // Between two frames, so that whatever a test wrote since the last one is on the disk.
         _host->Files.Commit(true);
         _options.UnixSeconds = _host->Clock.UnixSeconds();
+        _boot = {_host->Clock.BootSeconds(), _host->Clock.BootId()};
         LetGoOfDevice();
         _host.reset();
     }
@@ -386,6 +391,13 @@ void Driver::Kill() {
 
 void Driver::Restart() {
     Quit();
+    Boot();
+}
+
+void Driver::Reboot() {
+    Quit();
+    const int boots = _boot ? std::stoi(_boot->second) + 1 : 2;
+    _boot = {Host::VirtualClock::kUptimeAtStart, std::to_string(boots)};
     Boot();
 }
 

@@ -135,6 +135,8 @@ public:
     void Kill();
     /// Starts the game again on the same folder and clock, quitting first if it still runs.
     void Restart();
+    /// Quits, restarts the device (its boot clock starts again) and starts the game.
+    void Reboot();
 
 private:
     void Boot();
@@ -148,6 +150,8 @@ private:
     Host::FaultyDisk::Fault _diskFault = Host::FaultyDisk::Fault::None;
     std::set<std::string> _unreadable;
     int _zone = 0;
+    /// The boot clock and boot of the device, which a game started again finds where they were.
+    std::optional<std::pair<double, std::string>> _boot;
     double _serverAhead = 0;
     bool _areServersHeld = false;
     std::vector<std::string> _errors;

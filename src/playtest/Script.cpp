@@ -434,6 +434,7 @@ const Command kCommands[] = {
     {"until text", "PATH TEXT", UntilText},
     {"clock", "+SECONDS", [](D driver, W words) { driver.GetHost().Clock.Advance(words.Number(0)); }},
     {"device clock", "+SECONDS | back", MoveDeviceClock},
+    {"device reboot", "", [](D driver, W) { driver.Reboot(); }},
     {"zone", "+HH:MM | SECONDS", SetZone},
     {"server", "hold | answer", SetServer},
     {"expect clocks", "unknown | SERVER_AHEAD_SECONDS [ZONE_HOURS]", ExpectClocks},
@@ -585,7 +586,8 @@ void RunLine(Driver& driver, const std::string& line, ShotFolder& shots) {
     if (command == std::end(kCommands)) {
         throw std::runtime_error("no such command");
     }
-    if (!driver.IsRunning() && command->Name != "restart" && command->Name != "disk") {
+    if (!driver.IsRunning() && command->Name != "restart" && command->Name != "device reboot" &&
+        command->Name != "disk") {
         throw std::runtime_error("the game is not running");
     }
     const Words words(line.substr(command->Name.size()));

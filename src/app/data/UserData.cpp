@@ -13,6 +13,7 @@
 #include "app/data/RoundLevels.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/util/Cache.h"
 #include "economy/purchases/PayData.h"
 #include "economy/wallet/BagData.h"
@@ -49,10 +50,15 @@ struct UserData::CoreRecords {
     AdData Ads;
     PayData Pay;
     ABTestData ABTest;
+    WorldClock::Record World;
 };
 
 UserData::UserData() : _records(std::make_unique<CoreRecords>()) {}
 UserData::~UserData() = default;
+
+WorldClock::Record& UserData::GetWorldClock() const {
+    return _records->World;
+}
 
 NestedRecords::Registry& UserData::Records() {
     return Global<UserRecordRegistry>();
@@ -243,6 +249,7 @@ void UserData::ForEachField(auto& user, auto visit) {
     visit("30", user.ContinuousWin);
     visit("31", user.IsFinishMagicBoxGuide);
     visit("34", user.LocalZone);
+    visit("wc", records.World);
 }
 
 void UserData::EncodeWithCoder(ZDEncoder& coder) const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/data/DataBase.h"
+#include "app/time/WorldClock.h"
 #include "framework/coding/NestedRecords.h"
 
 namespace Game {
@@ -59,6 +60,8 @@ public:
     AdData& GetAdData() const;
     PayData& GetPayData() const;
     ABTestData& GetABTestData() const;
+    /// What the world's clock has seen (`WorldClock`).
+    WorldClock::Record& GetWorldClock() const;
 
     /// The level to play next, which stays at the last one once all are won.
     int CurrentLevelID() const;

@@ -9,6 +9,7 @@
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/time/SecClock.h"
+#include "app/time/WorldClock.h"
 #include "app/util/Cache.h"
 #include "assets/ResManager.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,8 @@ Routine SplashScene::InitSplashBg() {
 void SplashScene::LoadGame() {
     const AppLifeCycle& life = AppLifeCycle::Instance();
     DataManager::Instance().InitFinished();
+    // Before any timed thing reads the time of the world.
+    WorldClock::Start();
     life.OnDataReady.Run();
     ChooseLanguage();
     ZDLocalizedString::Instance().LoadDefaultTextFile();

@@ -2,6 +2,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "framework/runtime/ZDEventCenter.h"
 
 namespace Game {
@@ -37,6 +38,7 @@ void SecClock::Update() {
 
 void SecClock::Tick(int64_t now) {
     _lastTime = now;
+    WorldClock::Raise();
     _onClock.Run();
     if (now >= _tomorrow) {
         _tomorrow = TimeUtil::Tomorrow();

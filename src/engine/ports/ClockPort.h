@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Engine {
 
@@ -14,6 +15,9 @@ public:
 
     /// Seconds since the device booted, sleep included. It never goes back.
     virtual double BootSeconds() const = 0;
+
+    /// What tells this boot of the device from every other; empty where the device does not say.
+    virtual std::string BootId() const { return {}; }
 
     /// How many seconds local time is ahead of UTC at the given instant.
     virtual int UtcOffsetAt(int64_t unixSeconds) const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/ports/ClockPort.h"
 
@@ -23,15 +24,23 @@ public:
     /// Sets the wall clock as a player could; the boot clock takes no notice.
     void SetUnixSeconds(double unixSeconds) { _unixSeconds = unixSeconds; }
 
+    /// Goes on with a boot of the same device, as a game started again on it finds the boot clock where it was.
+    void ContinueBoot(double bootSeconds, std::string bootId) {
+        _bootSeconds = bootSeconds;
+        _bootId = std::move(bootId);
+    }
+
     double UnixSeconds() const override { return _unixSeconds; }
     double BootSeconds() const override { return _bootSeconds; }
+    std::string BootId() const override { return _bootId; }
     int UtcOffsetAt(int64_t unixSeconds) const override { return Zone ? Zone(unixSeconds) : 0; }
 
-private:
     static constexpr double kUptimeAtStart = 1000;
 
+private:
     double _unixSeconds;
     double _bootSeconds = kUptimeAtStart;
+    std::string _bootId = "1";
 };
 
 }  // namespace Host

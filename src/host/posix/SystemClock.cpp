@@ -1,6 +1,7 @@
 #include "host/posix/SystemClock.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace Host {
 namespace {
@@ -20,6 +21,17 @@ double SystemClock::UnixSeconds() const {
 
 double SystemClock::BootSeconds() const {
     return Read(CLOCK_BOOTTIME);
+}
+
+std::string SystemClock::BootId() const {
+    // It cannot change while the process runs.
+    static const std::string kBoot = [] {
+        std::string line;
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::getline(file, line);
+        return line;
+    }();
+    return kBoot;
 }
 
 int SystemClock::UtcOffsetAt(int64_t unixSeconds) const {

@@ -12,6 +12,8 @@ public:
 
     double UnixSeconds() const override;
     double BootSeconds() const override;
+    /// The kernel's name for this boot.
+    std::string BootId() const override;
     int UtcOffsetAt(int64_t unixSeconds) const override;
 };
 
