@@ -126,5 +126,24 @@ TEST(BoardPools, SpreadingGrassGoesBackToItsPoolAndSpreadingPetalsAreThrownAway)
               std::pair(1ul, 0ul));
 }
 
+TEST(BoardPools, SpreadingGrassShowsOnePieceForEachTileAroundTheBushThatCanGrowIt) {
+    TestBoard game("rgrg/grgr/rgrg/grgr");
+    TileLayer& tiles = *game.Board().Container().Child<TileLayer>("TileLayer");
+    const Ref<GameObject> spreading = tiles.Node().Find("TileAnimation");
+    const auto shown = [&] {
+        return std::ranges::count_if(spreading->ChildAt(0)->ChildList(),
+                                     [](const std::unique_ptr<GameObject>& piece) { return piece->IsActiveSelf(); });
+    };
+    // In the middle all twelve tiles around it grow; in the corner, five. The bush's own tiles never do. The second
+    // spread reuses the first one's node.
+    for (const auto& [pivot, pieces] : {std::pair(TilePos{1, 1}, 12), std::pair(TilePos{0, 0}, 5)}) {
+        tiles.PlayAnimationBushCreateGrass(pivot);
+        ASSERT_EQ(spreading->ChildCount(), 1);
+        EXPECT_EQ(shown(), pieces) << pivot.ToString();
+        game.Wait(2.1f);
+    }
+    EXPECT_EQ(Parked(NodeType::BushCreateGrass), 1u);
+}
+
 }  // namespace
 }  // namespace Game
