@@ -1,4 +1,6 @@
+#include "engine/animation/Animation.h"
 #include "match3/model/elements/MachineElements.h"
+#include "match3/view/machines/ElementDynamiteBoxNode.h"
 #include "support/TestBoard.h"
 
 namespace Game {
@@ -89,6 +91,20 @@ TEST(Machines, ADynamiteBoxTakesEachColourTwiceAndThenBlastsTheBoard) {
     HitAndSettle(game, {0, 0}, 6);
     EXPECT_EQ(game.Arrived[GoalType::Dynamite], 8);
     EXPECT_EQ(game.Text(), "..#/...");
+}
+
+TEST(Machines, TheDynamiteBlastWaitsForTheShakeOfTheLastHit) {
+    TestBoard game("../..", With({{{0, 0}, "29"}}, GoalType::Dynamite));
+    const auto box = game.Board().Elements().GetElementNodeAt({0, 0}).As<ElementDynamiteBoxNode>();
+    const Ref<Animation> clips = box->Child<Animation>("Container/Animation");
+    for (const ElementColor color :
+         {ElementColor::Red, ElementColor::Green, ElementColor::Yellow, ElementColor::Blue}) {
+        box->DoExplode(color, 0.3f);
+        box->DoExplode(color, 0.3f);
+    }
+    EXPECT_EQ(clips->CurrentName(), "Hit");
+    game.Wait(0.4f);
+    EXPECT_EQ(clips->CurrentName(), "Ani_DynamiteBox_Bomb");
 }
 
 TEST(Machines, APotionRackLosesOneBottleToEachColour) {

@@ -32,7 +32,7 @@ void ElementDynamiteBoxNode::PlayCircleAnimation() {
 }
 
 void ElementDynamiteBoxNode::ExplodeAnimation(float fuseSeconds) {
-    PlayClip("Ani_DynamiteBox_Bomb");
+    QueueClip("Ani_DynamiteBox_Bomb");
     HapticHelper::QueueVibrate(HapticHelper::DynamiteBoxParams);
     PlayReady();
     BoardFeedback::Play(SoundEffect::EffectSuperBomb, fuseSeconds);
