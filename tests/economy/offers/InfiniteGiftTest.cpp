@@ -11,6 +11,7 @@
 #include "economy/offers/infinite/InfiniteGiftData.h"
 #include "economy/offers/infinite/InfiniteGiftViews.h"
 #include "economy/offers/special/SpecialOfferData.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "framework/time/ZDDateOnline.h"
@@ -254,6 +255,42 @@ TEST(InfiniteGiftLooks, TheChristmasLookBelongsToTheWinterWindowWithoutItsEnds) 
     Record().UIType = InfiniteGiftUIType::Christmas;
     Record().ResetUIType();
     EXPECT_EQ(Record().UIType, InfiniteGiftUIType::Normal);
+}
+
+/// Whether the box lies in `outer`, but for a pixel at its edges.
+bool LiesIn(const Rect& box, const Rect& outer) {
+    constexpr float kPixel = 1;
+    return box.min.x >= outer.min.x - kPixel && box.max.x <= outer.max.x + kPixel;
+}
+
+TEST(InfiniteGift, AFilmCardsRewardsStandBetweenItsHolesAndNoIconHidesAnothersCount) {
+    InfiniteGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    const std::string popup = "FilmWeekView";
+    UntilPopup(play, popup);
+    const Ref<InfiniteGiftView> view = Driver::Find(popup)->Get<InfiniteGiftView>();
+    std::set<size_t> counts;
+    for (const Ref<InfiniteGiftCard>& card : view->GetActiveItems()) {
+        const Ref<GameObject> root = card->Child("RewardRoot");
+        const Rect row = RectUtility::ScreenBounds(*root);
+        const auto slots = root->Children();
+        counts.insert(slots.size());
+        for (size_t at = 0; at < slots.size(); ++at) {
+            const std::string where = fmt::format("level {}, reward {}", card->Level(), at + 1);
+            EXPECT_TRUE(LiesIn(RectUtility::ScreenBounds(*slots[at]), row)) << where;
+            const Ref<GameObject> count = slots[at]->Find("Num");
+            for (size_t other = 0; other < slots.size(); ++other) {
+                const Rect icon = RectUtility::ScreenBounds(*slots[other]->Find("Icon"));
+                if (other == at) {
+                    continue;
+                }
+                EXPECT_FALSE(icon.Overlaps(RectUtility::ScreenBounds(*slots[at]->Find("Icon")))) << where;
+                EXPECT_FALSE(count->IsActive() && icon.Overlaps(RectUtility::ScreenBounds(*count))) << where;
+            }
+        }
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{2, 3})) << "the first six levels have cards of two rewards and of three";
 }
 
 TEST(InfiniteGift, AFilmWeekOpensFromTheQueueIsClaimedAndBoughtOnceAndTheNextWeekIsADonut) {

@@ -29,8 +29,9 @@ struct InfiniteGiftLook {
     Ease MoveEase = Ease::OutCubic;
     Ease DisappearEase = Ease::InBack;
     /// The scale of a card's reward icons and the spacing of their row, by the number of rewards (1, 2, 3, 4 or more).
-    std::array<float, 4> RewardScale{1, 0.85f, 0.66f, 0.66f};
-    std::array<float, 4> RewardSpacing{0, -30, -30, -30};
+    /// A film card's row is as wide as the space between its holes, and each count stays clear of the next icon.
+    std::array<float, 4> RewardScale{1, 0.75f, 0.54f, 0.54f};
+    std::array<float, 4> RewardSpacing{0, -25, -56, -56};
 
     static const InfiniteGiftLook& Of(InfiniteGiftType type);
 };
