@@ -5,7 +5,8 @@
 namespace Game {
 
 /// Sits on the effect of a spreading cover, which has one growing piece for each tile that the cover may reach.
-/// The pieces are the object's children: the ring around the plant clockwise from its upper left, then its own tile.
+/// The pieces are the object's children: the ring around the plant clockwise from its upper left, then a flower's own
+/// tile (a bush's own tiles grow nothing).
 class SpreadController : public Component {
 public:
     /// The piece at an offset from the plant's top-left tile, or -1.
