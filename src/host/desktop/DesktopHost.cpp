@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "host/desktop/LargeBuffers.h"
 #include "host/desktop/MixerAudio.h"
+#include "host/desktop/RefusalWindow.h"
 #include "host/posix/Installation.h"
 
 namespace Host {
@@ -68,14 +69,16 @@ double MainThreadMilliseconds() {
 }
 
 /// Opens the data folder, and when it cannot be had (another game holds it, or no saves can be kept in it) says why in
-/// a window as well: a player who started the game from the desktop sees no standard error.
-DiskFileSystem OpenDataFolder(const std::string& dataDirectory) {
+/// a window as well: a player who started the game from the desktop sees no standard error. Where the desktop has no
+/// message box of its own, the window is the game's, in its type from the catalogue being read.
+DiskFileSystem OpenDataFolder(const std::string& dataDirectory,
+                              std::future<std::shared_ptr<Catalogue::Shelf>>& catalogue) {
     try {
         return DiskFileSystem(dataDirectory);
     } catch (const std::runtime_error& refusal) {
         std::string line = std::string(refusal.what()) + ".";
         line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Parlow cannot start", line.c_str(), nullptr);
+        ShowRefusal("Parlow cannot start", line, [&catalogue] { return Catalogue::Open(catalogue.get()); });
         throw;
     }
 }
@@ -86,7 +89,7 @@ DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
     : _settings(std::move(settings)),
       _catalogue(
           std::async(std::launch::async, [] { return Application::ReadAhead(Installation::CatalogueReader()); })),
-      _disk(OpenDataFolder(dataDirectory)),
+      _disk(OpenDataFolder(dataDirectory, _catalogue)),
       _audio(OpenMixerAudio),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _services(_settings, _clock, _network),

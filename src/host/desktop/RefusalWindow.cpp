@@ -1,0 +1,229 @@
+#include "host/desktop/RefusalWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/text/Font.h"
+
+namespace Host {
+using namespace Engine;
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 300;
+constexpr int kMargin = 28;
+constexpr int kTitleHeight = 48;
+constexpr float kTitleSize = 34;
+constexpr float kLargestReason = 24;
+constexpr float kSmallestReason = 12;
+constexpr Vec2i kButtonSize{150, 56};
+constexpr float kButtonTextSize = 28;
+constexpr float kButtonCorner = 16;
+constexpr const char* kButtonText = "OK";
+
+constexpr Color kPaper = Color::Hex(0xFFF4DF);
+constexpr Color kInk = Color::Hex(0x5B3A1E);
+constexpr Color kButton = Color::Hex(0x43A047);
+constexpr Color kButtonHeld = Color::Hex(0x2E7D32);
+constexpr Color kButtonLabel = Color::White();
+
+/// Plain text: a folder's name may hold what markup reads as tags.
+TextStyle Style(float size, TextAnchor anchor) {
+    TextStyle style;
+    style.size = size;
+    style.anchor = anchor;
+    style.richText = false;
+    return style;
+}
+
+void Blend(uint8_t* pixel, Color color, float cover) {
+    const float colour[] = {color.r, color.g, color.b};
+    for (int channel = 0; channel < 3; ++channel) {
+        const float mixed = static_cast<float>(pixel[channel]) * (1 - cover) + colour[channel] * 255 * cover;
+        pixel[channel] = static_cast<uint8_t>(std::clamp(std::lround(mixed), 0L, 255L));
+    }
+    pixel[3] = 255;
+}
+
+void Fill(Bitmap& picture, Color color) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            Blend(picture.At(x, y), color, 1);
+        }
+    }
+}
+
+/// With its corners rounded and their edges smoothed.
+void FillRounded(Bitmap& picture, const PixelRect& area, float corner, Color color) {
+    for (int y = std::max(area.y, 0); y < std::min(area.Top(), picture.height); ++y) {
+        for (int x = std::max(area.x, 0); x < std::min(area.Right(), picture.width); ++x) {
+            const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const Vec2 inner =
+                glm::clamp(centre, Vec2(area.x, area.y) + corner, Vec2(area.Right(), area.Top()) - corner);
+            const float cover = std::clamp(corner - glm::length(centre - inner) + 0.5f, 0.f, 1.f);
+            if (cover > 0) {
+                Blend(picture.At(x, y), color, cover);
+            }
+        }
+    }
+}
+
+void Paint(Bitmap& picture, const TextLayout& text, Color color) {
+    for (const TextLayout::Glyph& glyph : text.Glyphs()) {
+        const Font::Raster raster = glyph.font->Rasterize(glyph.id, static_cast<int>(std::lround(glyph.size)));
+        const int left = static_cast<int>(std::lround(glyph.origin.x)) + raster.left;
+        const int bottom = static_cast<int>(std::lround(glyph.origin.y)) + raster.bottom;
+        for (int y = 0; y < raster.coverage.height; ++y) {
+            for (int x = 0; x < raster.coverage.width; ++x) {
+                const int px = left + x;
+                const int py = bottom + y;
+                if (px >= 0 && py >= 0 && px < picture.width && py < picture.height) {
+                    Blend(picture.At(px, py), color, static_cast<float>(*raster.coverage.At(x, y)) / 255);
+                }
+            }
+        }
+    }
+}
+
+/// The picture's rows top first, as the window takes them.
+std::vector<uint8_t> TopFirst(const Bitmap& picture) {
+    const size_t row = static_cast<size_t>(picture.width) * 4;
+    std::vector<uint8_t> rows(picture.bytes.size());
+    for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(picture.At(0, picture.height - 1 - y), row, rows.begin() + static_cast<ptrdiff_t>(row * y));
+    }
+    return rows;
+}
+
+bool IsOnButton(const PixelRect& button, int height, int x, int y) {
+    const int fromBottom = height - 1 - y;
+    return x >= button.x && x < button.Right() && fromBottom >= button.y && fromBottom < button.Top();
+}
+
+}  // namespace
+
+RefusalWindow::RefusalWindow(std::string title, std::string reason)
+    : _title(std::move(title)), _reason(std::move(reason)) {}
+
+RefusalWindow::Layout RefusalWindow::Lay(int width, int height) const {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const PixelRect button{width - kMargin - kButtonSize.x, kMargin, kButtonSize.x, kButtonSize.y};
+    TextStyle reason = Style(kLargestReason, TextAnchor::UpperLeft);
+    reason.bestFit = true;
+    reason.minSize = kSmallestReason;
+    reason.maxSize = kLargestReason;
+    constexpr float kGap = 14;
+    return {
+        TextLayout(_title, Style(kTitleSize, TextAnchor::MiddleLeft),
+                   {{kMargin, h - kMargin - kTitleHeight}, {w - kMargin, h - kMargin}}),
+        TextLayout(
+            _reason, reason,
+            {{kMargin, static_cast<float>(button.Top()) + kGap}, {w - kMargin, h - kMargin - kTitleHeight - kGap}}),
+        TextLayout(kButtonText, Style(kButtonTextSize, TextAnchor::MiddleCenter), button.ToRect()),
+        button,
+    };
+}
+
+Bitmap RefusalWindow::Draw(int width, int height, bool isPressed) const {
+    const Layout layout = Lay(width, height);
+    Bitmap picture(width, height);
+    Fill(picture, kPaper);
+    Paint(picture, layout.title, kInk);
+    Paint(picture, layout.reason, kInk);
+    FillRounded(picture, layout.buttonArea, kButtonCorner, isPressed ? kButtonHeld : kButton);
+    Paint(picture, layout.button, kButtonLabel);
+    return picture;
+}
+
+bool RefusalWindow::Show() const {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_RaiseWindow(window);
+    bool isPressed = false;
+    bool isDue = true;
+    SDL_Keycode pressedKey = SDLK_UNKNOWN;
+    PixelRect button{};
+    for (bool isOpen = true; isOpen;) {
+        if (isDue) {
+            SDL_Surface* screen = SDL_GetWindowSurface(window);
+            if (!screen) {
+                break;
+            }
+            const Bitmap picture = Draw(screen->w, screen->h, isPressed);
+            button = Lay(screen->w, screen->h).buttonArea;
+            std::vector<uint8_t> rows = TopFirst(picture);
+            SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), picture.width, picture.height, 32,
+                                                                    picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
+            if (drawn) {
+                SDL_BlitSurface(drawn, nullptr, screen, nullptr);
+                SDL_FreeSurface(drawn);
+            }
+            SDL_UpdateWindowSurface(window);
+            isDue = false;
+        }
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            break;
+        }
+        int height = 0;
+        SDL_GetWindowSize(window, nullptr, &height);
+        switch (event.type) {
+            case SDL_QUIT: isOpen = false; break;
+            case SDL_WINDOWEVENT:
+                isOpen = event.window.event != SDL_WINDOWEVENT_CLOSE;
+                isDue =
+                    event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+                break;
+            // As the key comes up, as the system's box does, so that its release goes to no window behind it.
+            case SDL_KEYDOWN: pressedKey = event.key.keysym.sym; break;
+            case SDL_KEYUP: {
+                const SDL_Keycode key = std::exchange(pressedKey, SDLK_UNKNOWN);
+                const bool closes = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+                isOpen = !closes || event.key.keysym.sym != key;
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    IsOnButton(button, height, event.button.x, event.button.y)) {
+                    isPressed = isDue = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && std::exchange(isPressed, false)) {
+                    isOpen = !IsOnButton(button, height, event.button.x, event.button.y);
+                    isDue = true;
+                }
+                break;
+            default: break;
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+bool ShowRefusal(const std::string& title, const std::string& reason, const std::function<bool()>& openType) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr) == 0) {
+        return true;
+    }
+    Log::Info("the system's message box cannot show ({}), so the game draws its own", SDL_GetError());
+    try {
+        return openType() && RefusalWindow(title, reason).Show();
+    } catch (const std::exception& failure) {
+        Log::Error("the window that says why the game does not start cannot show: {}", failure.what());
+        return false;
+    }
+}
+
+}  // namespace Host
