@@ -461,6 +461,13 @@ std::optional<std::string> DescribeDetour(Detour detour, size_t which) {
     return plan ? std::optional(fmt::format("{} at {}", plan->first, step->Words)) : std::nullopt;
 }
 
+std::vector<Detour> DetoursOfShownStep() {
+    std::vector<Detour> detours;
+    std::ranges::copy_if(kDetours, std::back_inserter(detours),
+                         [](Detour detour) { return DescribeDetour(detour).has_value(); });
+    return detours;
+}
+
 std::string TopPopupUnderGuide() {
     const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
     if (!popups) {

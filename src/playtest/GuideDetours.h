@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Playtest {
 
@@ -49,6 +50,9 @@ bool TakeDetour(Driver& driver, Detour detour, size_t which = 0);
 
 /// What `TakeDetour` would do to the step on show, in words; nothing where it lets no such input through.
 std::optional<std::string> DescribeDetour(Detour detour, size_t which = 0);
+
+/// The inputs that the step on show lets through, in the order of `AllDetours`.
+std::vector<Detour> DetoursOfShownStep();
 
 /// Answers the guide on show as asked up to its step `step`, counted from 0, and waits for that step to show; false
 /// where the guide ended before it.

@@ -234,6 +234,25 @@ TEST_F(MergeGuideSweepOnAShortPhone, EveryBoardGuideEndsWithThePlayerFree) {
     Sweep();
 }
 
+/// What some step of each guide of the board lets through, by its case's name (see MergeGuideDetourName).
+const Playtest::DetourTable kLetThrough = {
+    {"Bricks", "back shade again source target reverse aside restart"},
+    {"Bubble", "back shade again beside restart"},
+    {"EnergyBoost", "back shade again restart"},
+    {"EnergyBoostSSecondMode", "back shade again beside restart"},
+    {"ItemInformation", "back shade again restart"},
+    {"Materials", "back shade again beside restart"},
+    {"ProducersPlaces", "back shade again source target reverse beside restart"},
+    {"Scissors", "back shade again restart"},
+    {"Shop", "back shade again restart"},
+    {"Stone", "back shade again restart"},
+    {"StorehouseAFullBoard", "back shade again source target reverse beside restart"},
+    {"StorehouseAProducer", "back shade again source target reverse beside restart"},
+    {"StorehouseBesideTopMaterials", "back shade again source target reverse beside restart"},
+};
+
+std::string MergeGuideDetourName(size_t index);
+
 /// Each guide of the board at each of its steps, given each other input that the step lets through (Back, a tap on
 /// the shade, the answer twice, a tap on either end of a drag, the drag the other way, a restart), and then answered on
 /// as a player would: it must end with no guide up, no error logged, and the way home open.
@@ -302,9 +321,7 @@ TEST_P(MergeGuideDetour, EndsWithThePlayerFree) {
     };
     Playtest::TryEachDetourStep(tryAt);
     RecordProperty("detours", tried);
-    if (tried == 0) {
-        GTEST_SKIP() << "no step of the guide lets the input through";
-    }
+    EXPECT_GT(tried, 0) << "no step of the guide lets the input through, though kLetThrough lists it";
 }
 
 /// The case's words, as a test's name may hold them: "the storehouse, a full board" is "StorehouseAFullBoard".
@@ -324,7 +341,8 @@ std::string MergeGuideDetourName(size_t index) {
 std::vector<std::tuple<size_t, Playtest::Detour>> DetourCases() {
     std::vector<std::tuple<size_t, Playtest::Detour>> cases;
     for (size_t index = 0; index < MergeGuideSweep::Cases().size(); ++index) {
-        for (const Playtest::Detour detour : Playtest::AllDetours()) {
+        // Only the inputs that some step of the guide lets through: the others would find nothing to give.
+        for (const Playtest::Detour detour : Playtest::ListedDetours(kLetThrough, MergeGuideDetourName(index))) {
             cases.emplace_back(index, detour);
         }
     }
@@ -335,6 +353,25 @@ INSTANTIATE_TEST_SUITE_P(EveryBoardGuide, MergeGuideDetour, testing::ValuesIn(De
     return fmt::format("{}_{}", MergeGuideDetourName(std::get<0>(tried.param)),
                        Playtest::NameOf(std::get<1>(tried.param)));
 });
+
+class MergeGuideDetourTable : public MergeGuideSweep, public testing::WithParamInterface<size_t> {};
+
+TEST_P(MergeGuideDetourTable, ListsWhatItsStepsLetThrough) {
+    const std::string name = MergeGuideDetourName(GetParam());
+    Start(Cases()[GetParam()]);
+    // As each run of the sweep reaches the guide.
+    Playtest::MergeBot(Play).PlayUntil([] { return Playtest::ShownGuideStep().has_value(); });
+    const std::vector<Playtest::Detour> found = Playtest::DetoursOfEachStep(Play);
+    EXPECT_EQ(Playtest::TableLine(name, found), Playtest::TableLine(name, Playtest::ListedDetours(kLetThrough, name)))
+        << "the steps of the guide let through other inputs than its line of kLetThrough lists";
+    for (const std::string& error : Play.TakeErrors()) {
+        ADD_FAILURE() << name << ": logged " << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoardGuide, MergeGuideDetourTable,
+                         testing::Range(size_t{0}, MergeGuideSweep::Cases().size()),
+                         [](const auto& guide) { return MergeGuideDetourName(guide.param); });
 
 /// The album's guide begins on the town's page, over the album's button, and goes on inside the album over the first
 /// cell of its first chain. It is started from each state that cell can meet, and with a reward waiting further down

@@ -45,20 +45,74 @@ std::vector<GuideCase> Guides() {
     return guides;
 }
 
+/// What some step of each guide lets through (none of them shows a skip button, and only a drag has two ends).
+const DetourTable kLetThrough = {
+    {"AirDropMainView_Guide", "back shade again beside restart"},
+    {"Album", "back shade again restart"},
+    {"CardMainView_Guide_Asia", "back shade again restart"},
+    {"CardMainView_Guide_Christmas", "back shade again restart"},
+    {"CardMainView_Guide_Europe", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Lower_Asia", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Lower_Christmas", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Lower_Europe", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Upper_Asia", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Upper_Christmas", "back shade again restart"},
+    {"CardMainView_NewSetGuide_Upper_Europe", "back shade again restart"},
+    {"CollectMainView_Guide", "back shade again restart"},
+    {"DigFirstBoard", "back shade again restart"},
+    {"DuelMain", "back shade again beside restart"},
+    {"DuelStart", "back shade again beside restart"},
+    {"DungeonQuestView_Guide", "back shade again restart"},
+    {"DungeonQuestView_Guide2", "back shade again restart"},
+    {"DungeonQuestView_Guide3", "back shade again restart"},
+    {"LevelView_SuperLightBallGuide", "back shade again restart"},
+    {"MergePassMainView_Guide_Christmas", "back shade again restart"},
+    {"MergePassMainView_Guide_Vacation", "back shade again restart"},
+    {"MissionsFirstWeek", "back shade again beside restart"},
+    {"MushroomBoard", "back shade again source target reverse beside restart"},
+    {"MushroomBoardEndingMidGuide", "back shade again source target reverse beside restart"},
+    {"PassMainView_Guide", "back shade again beside restart"},
+    {"PassMainView_Guide_Christmas", "back shade again beside restart"},
+    {"SailingBoard", "back shade again source target reverse beside restart"},
+    {"SailingBoardEndingMidGuide", "back shade again source target reverse beside restart"},
+    {"Storehouse", "back shade again source target reverse beside restart"},
+    {"WeeklyMission2View_GuideBoxes", "back shade again beside restart"},
+};
+
 struct DetourCase {
     GuideCase Guide;
     Detour Input;
 };
 
+/// Only the inputs that some step of the guide lets through: the others would find nothing to give.
 std::vector<DetourCase> Cases() {
     std::vector<DetourCase> cases;
     for (const GuideCase& guide : Guides()) {
-        for (const Detour detour : AllDetours()) {
+        for (const Detour detour : ListedDetours(kLetThrough, guide.Name)) {
             cases.push_back({guide, detour});
         }
     }
     return cases;
 }
+
+class GuideDetourTable : public testing::TestWithParam<GuideCase> {};
+
+TEST_P(GuideDetourTable, ListsWhatItsStepsLetThrough) {
+    const GuideCase& guide = GetParam();
+    Options options;
+    options.ScreenSize = guide.Screen;
+    Driver game(options);
+    guide.Stage(game);
+    const std::vector<Detour> found = DetoursOfEachStep(game);
+    EXPECT_EQ(TableLine(guide.Name, found), TableLine(guide.Name, ListedDetours(kLetThrough, guide.Name)))
+        << "the steps of the guide let through other inputs than its line of kLetThrough lists";
+    for (const std::string& error : game.TakeErrors()) {
+        ADD_FAILURE() << guide.Name << ": logged " << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGuide, GuideDetourTable, testing::ValuesIn(Guides()),
+                         [](const auto& guide) { return guide.param.Name; });
 
 void PrintTo(const DetourCase& tried, std::ostream* out) {
     *out << tried.Guide.Name << " " << NameOf(tried.Input);
@@ -174,9 +228,7 @@ TEST_P(GuideDetour, EndsWithThePlayerFree) {
     };
     TryEachDetourStep(tryAt);
     RecordProperty("detours", tried);
-    if (tried == 0) {
-        GTEST_SKIP() << "no step of the guide lets the input through";
-    }
+    EXPECT_GT(tried, 0) << "no step of the guide lets the input through, though kLetThrough lists it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGuide, GuideDetour, testing::ValuesIn(Cases()), [](const auto& tried) {
