@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/catalogue/Catalogue.h"
+#include "engine/text/TextShaper.h"
 #include "host/desktop/RefusalWindow.h"
 
 namespace Host {
@@ -32,10 +33,10 @@ struct RefusalWindowTest : testing::Test {
 
 TEST_F(RefusalWindowTest, DrawsAFolderNamedInTheScriptOfEachLanguageWithinTheWindow) {
     const std::string longName(160, 'x');
-    // Latin with its marks, Cyrillic, Vietnamese, Thai, Japanese, Korean and both Chinese, and a long name.
+    // Latin with its marks, Cyrillic, Vietnamese, Thai, Japanese, Korean, both Chinese and Arabic, and a long name.
     for (const std::string& folder :
          std::vector<std::string>{"Spielstände ça Kayıtlar", "Сохранения Збереження", "Lưu trò chơi", "ของฉัน",
-                                  "セーブデータ", "저장 데이터", "存档 存檔", longName}) {
+                                  "セーブデータ", "저장 데이터", "存档 存檔", "حفظ", longName}) {
         SCOPED_TRACE(folder);
         const RefusalWindow::Layout layout = Refusing(folder).Lay(kWidth, kHeight);
         ASSERT_FALSE(layout.reason.Glyphs().empty());
@@ -51,6 +52,17 @@ TEST_F(RefusalWindowTest, DrawsAFolderNamedInTheScriptOfEachLanguageWithinTheWin
         for (const TextLayout::Glyph& glyph : layout.reason.Glyphs()) {
             EXPECT_GT(glyph.origin.y, layout.buttonArea.Top());
         }
+    }
+}
+
+TEST_F(RefusalWindowTest, SetsAWordWrittenFromTheRightInTheOrderItIsRead) {
+    // Its last letter on the left, its first on the right.
+    TextShaper shaper;
+    const std::vector<TextShaper::Item> items = shaper.Shape(Markup::Parse("حفظ", false), "");
+    ASSERT_EQ(items.size(), 3U);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_NE(items[i].glyph.id, 0U);
+        EXPECT_EQ(items[i].glyph.cluster, items.size() - 1 - i);
     }
 }
 

@@ -57,8 +57,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u16string_view text, size_t begi
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(begin), static_cast<int>(end - begin));
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    // Left unset, the language would come from the machine's locale.
+    // Left unset, the language would come from the machine's locale. The direction comes from the script: a run of a
+    // script written from the right (a folder's name in Arabic) comes out in the order in which it is read on the
+    // line, left to right; every other script is written from the left.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(_handles->shaper, buffer.get(), nullptr, 0);
