@@ -204,11 +204,16 @@ void RegisterButton(const Festival& festival) {
          .FinishEvent = festival.FinishEvent});
 }
 
-/// Whether the shop's row and the continue offer's panel show the festival now.
-bool IsOnSale(const Festival& festival) {
+/// Whether the continue offer's panel shows the festival now: while its pack's window runs and its paid pack is not
+/// bought (a pack of several, while the window runs).
+bool IsOnOffer(const Festival& festival) {
     const FestivalGiftData& record = FestivalRecord(festival);
-    return festival.IsSoldInShop && !IAPManager::IsLimitedPurchase() && record.IsInGiftTime &&
-           (festival.IsBuyAll() || !record.IsBought());
+    return festival.IsSoldInShop && record.IsInGiftTime && (festival.IsBuyAll() || !record.IsBought());
+}
+
+/// Whether the shop's row shows the festival now: as the panel, and not while purchases are limited.
+bool IsOnSale(const Festival& festival) {
+    return !IAPManager::IsLimitedPurchase() && IsOnOffer(festival);
 }
 
 void RegisterProducts(const Festival& festival) {
@@ -240,7 +245,7 @@ void RegisterPanel(const Festival& festival, int order) {
     const bool leavesAtFinish = std::ranges::find(kLeaveAtFinish, festival.Name) != std::end(kLeaveAtFinish);
     Global<PlayOnPacks>().Add(kPanelOrder - order,
                               {.Name = festival.PanelName,
-                               .IsOnSale = SelfContained([&festival] { return IsOnSale(festival); }),
+                               .IsOnSale = SelfContained([&festival] { return IsOnOffer(festival); }),
                                .Refresh = SelfContained([&festival](GameObject& panel) {
                                    if (festival.IsMultiPack()) {
                                        return;

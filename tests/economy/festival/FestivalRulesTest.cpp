@@ -22,6 +22,7 @@
 #include "home/avatars/AvatarData.h"
 #include "home/tasks/ControllerManager.h"
 #include "home/tasks/MainTaskFactory.h"
+#include "match3/popups/PlayOnView.h"
 
 namespace Game {
 namespace {
@@ -98,6 +99,49 @@ TEST_F(FestivalRules, ASaleStagedAsOverStaysOverAcrossTheStartsSettling) {
     const FestivalGiftData& sale = Record("Spring");
     EXPECT_LT(sale.EndDate, TimeUtil::Now()) << "its week is over";
     EXPECT_LE(sale.BeginDate, sale.EndDate);
+}
+
+// While purchases are limited no festival opens, and the shop sells none; a pack opened before they were still has
+// its panel under the continue offer, while its window runs and its paid pack is not bought.
+TEST(FestivalPanels, StayUnderTheContinueOfferWhilePurchasesAreLimited) {
+    FestivalGame game(Playtest::Options{.UnixSeconds = 1762948800,
+                                        .Settings = R"({"remote_config": {"values": {"is_limited_purchase": "true"}}})",
+                                        .Language = "Ru"});
+    game.Start();
+    game.Play.Until("the remote settings are read", [] { return IAPManager::IsLimitedPurchase(); });
+    const auto panelOnOffer = [](const Festival& festival) {
+        const auto& panels = Global<PlayOnPacks>();
+        const auto panel = std::ranges::find(panels, std::string(festival.PanelName), &PlayOnPack::Name);
+        return panel != panels.end() && panel->IsOnSale();
+    };
+    const auto inShop = [](const Festival& festival) {
+        for (const Offer& offer : OfferRegistry::Instance()) {
+            if (offer.Products.Contains(festival.Family.First) && offer.ShopProduct &&
+                offer.ShopProduct() != IAPProductID::None) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int panels = 0;
+    for (const Festival& festival : FestivalTable()) {
+        if (!festival.IsSoldInShop) {
+            continue;
+        }
+        SCOPED_TRACE(festival.Name);
+        FestivalGiftData& record = *FestivalRecord(festival.Name);
+        record.OpenFestivalGift();
+        EXPECT_TRUE(panelOnOffer(festival));
+        EXPECT_FALSE(inShop(festival));
+        if (!festival.IsBuyAll()) {
+            record.MarkBought();
+            EXPECT_FALSE(panelOnOffer(festival)) << "a bought pack leaves the strip";
+        }
+        record.IsInGiftTime = false;
+        EXPECT_FALSE(panelOnOffer(festival)) << "nor does a closed window";
+        ++panels;
+    }
+    EXPECT_GT(panels, 15);
 }
 
 TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {

@@ -18,7 +18,9 @@ class FestivalGame {
 public:
     static constexpr int kLevel = 40;
 
-    explicit FestivalGame(int64_t unixSeconds) : Play(Playtest::Options{.UnixSeconds = double(unixSeconds)}) {
+    explicit FestivalGame(int64_t unixSeconds) : FestivalGame(Playtest::Options{.UnixSeconds = double(unixSeconds)}) {}
+
+    explicit FestivalGame(const Playtest::Options& options) : Play(options) {
         Playtest::Progress::SkipTo(kLevel);
         // Skipping settles the festivals as seen; these tests meet them afresh.
         Playtest::EventPlugins::Named("festival").Counters.at("fresh")(1);
