@@ -75,11 +75,13 @@ void LuckySpinData::SetTurnTime() {
     }
 }
 
+int64_t LuckySpinData::ShownRest() const {
+    return SeasonWindow::Left(NextTurnTime, LongestShownRest, TimeUtil::Now());
+}
+
 bool LuckySpinData::EndOverlongRest() {
-    // The rest lasts until the next midnight at most; a zone moved east can stretch that day, so two are allowed.
-    constexpr int64_t kLongestRest = 2 * 86400;
     const int64_t now = TimeUtil::Now();
-    if (NextTurnTime <= now || SeasonWindow::Waits(NextTurnTime, kLongestRest, now)) {
+    if (NextTurnTime <= now || SeasonWindow::Waits(NextTurnTime, LongestRest, now)) {
         return false;
     }
     Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, now);

@@ -20,6 +20,10 @@ public:
     static constexpr const char* CoderKeyGiftRewards = "4";
     /// Spins to a gift box.
     static constexpr int GiftSpins = 5;
+    /// The longest rest: until the next midnight, which a zone moved east can stretch, so two days.
+    static constexpr int64_t LongestRest = 2 * 86400;
+    /// The most that a rest's countdown shows: a day, to the next midnight.
+    static constexpr int64_t LongestShownRest = 86400;
 
     /// Spins since the last daily reset.
     int TurnTableNum = 0;
@@ -45,6 +49,8 @@ public:
     /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it;
     /// answers whether it did.
     bool EndOverlongRest();
+    /// What the rest's countdowns show: never more than a day, however far the clock was set back.
+    int64_t ShownRest() const;
     bool HasTurnNum() const { return TurnTableNum < GetMaxTurnTableNum(); }
     void ResetLuckySpin() { TurnTableNum = 0; }
     /// Five spins were made without a claim since the last gift box.

@@ -82,7 +82,7 @@ bool TurntableAdsButton::HasWatchNum() const {
 }
 
 void TurntableAdsButton::UpdateCDTime() {
-    const int64_t remaining = Spin().NextTurnTime - TimeUtil::Now();
+    const int64_t remaining = Spin().ShownRest();
     Stagecraft::Write(Node(), "WatchBtn-Ash/CoolDown", TimeUtil::SecStringFormat_Activity(remaining));
     if (remaining < 0) {
         OnResetStatus();
@@ -727,7 +727,7 @@ void TurntableButton::OnClolkUpdate() {
 
 void TurntableButton::UpdateCdTime() {
     _nextTime = Spin().NextTurnTime;
-    _remainTime = _nextTime - TimeUtil::Now();
+    _remainTime = Spin().ShownRest();
     if (_remainTime <= 0) {
         UpdateTurnButton();
     }

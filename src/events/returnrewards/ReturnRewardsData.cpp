@@ -16,13 +16,6 @@
 #include "services/analytics/TAManager.h"
 
 namespace Game {
-namespace {
-
-/// Until the next midnight, which a zone moved east can stretch.
-constexpr int64_t kLongestWait = 2 * 86400;
-
-}  // namespace
-
 ReturnRewardsData& ReturnRewardsData::Current() {
     return DataManager::CurrentUser().Get<ReturnRewardsData>();
 }
@@ -96,6 +89,10 @@ void ReturnRewardsData::ReceiveReward(int index) {
     }
 }
 
+int64_t ReturnRewardsData::GetShownWait() const {
+    return SeasonWindow::Left(CouldRewardTime, LongestShownWait, UtcTimeUtil::Now());
+}
+
 bool ReturnRewardsData::CheckTask() {
     if (!ZDDateOnline::IsUpdated()) {
         return false;
@@ -103,7 +100,7 @@ bool ReturnRewardsData::CheckTask() {
     ReturnRewardsData& data = Current();
     // The next reward waits until the next midnight; a wait further ahead is one the clock was set back across.
     if (const int64_t now = UtcTimeUtil::Now();
-        data.CouldRewardTime > now && !SeasonWindow::Waits(data.CouldRewardTime, kLongestWait, now)) {
+        data.CouldRewardTime > now && !SeasonWindow::Waits(data.CouldRewardTime, LongestWait, now)) {
         data.CouldRewardTime = now;
     }
     if (data.ReturnTime == 0) {

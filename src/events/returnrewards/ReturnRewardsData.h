@@ -23,6 +23,10 @@ public:
     static constexpr int64_t LongAbsence = 1814400;
     static constexpr int64_t ClaimWindow = 172800;
     static constexpr int Rewards = 3;
+    /// The longest wait for the next reward: until the next midnight, which a zone moved east can stretch.
+    static constexpr int64_t LongestWait = 2 * 86400;
+    /// The most that the wait's countdowns show: a day, to the next midnight.
+    static constexpr int64_t LongestShownWait = 86400;
 
     bool IsOpen = false;
     /// The last time the home queue looked; 0 for a new player.
@@ -46,6 +50,9 @@ public:
     bool IsReceivedReward(int index) const;
     bool CouldClaimReward(int index) const;
     bool CouldClaimCurrenReward() const;
+    /// What the countdowns show of the wait for the next reward: never more than a day, however far the clock was set
+    /// back.
+    int64_t GetShownWait() const;
     void ReceiveReward(int index);
     // For the test scene's panel: they do nothing.
     void GMSetReturnDays(int) {}

@@ -162,7 +162,7 @@ void ReturnRewardsView::ClaimReward() {
 }
 
 void ReturnRewardsView::UpdataTimeTxt() {
-    const int64_t remaining = Return().CouldRewardTime - UtcTimeUtil::Now();
+    const int64_t remaining = Return().GetShownWait();
     if (remaining < 0) {
         ClaimReward();
         DataManager::SaveUserData();
@@ -304,7 +304,7 @@ void ReturnRewardsButton::UpdateTime() {
     if (!_showTimeTF || !_showTimeTF->IsActiveSelf()) {
         return;
     }
-    const int64_t remaining = Return().CouldRewardTime - UtcTimeUtil::Now();
+    const int64_t remaining = Return().GetShownWait();
     if (remaining >= 0) {
         if (_timeTxt) {
             _timeTxt->SetText(TimeUtil::SecStringFormat_Activity(remaining));

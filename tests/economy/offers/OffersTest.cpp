@@ -5,12 +5,16 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataHooks.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/festival/FestivalDisplay.h"
 #include "economy/festival/FestivalTest.h"
+#include "economy/offers/coupon/CouponData.h"
+#include "economy/offers/coupon/CouponViews.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/offers/infinite/InfiniteGiftData.h"
+#include "economy/offers/infinite/InfiniteGiftViews.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/special/SpecialPackViews.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
@@ -21,6 +25,10 @@
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
 #include "engine/ui/Text.h"
+#include "events/dig/MergeDessertData.h"
+#include "events/dig/gift/DessertGiftViews.h"
+#include "events/luckyspin/LuckySpinData.h"
+#include "events/returnrewards/ReturnRewardsData.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/language/ZDLanguageManager.h"
@@ -282,6 +290,69 @@ TEST_F(OfferRules, AClockSetBackNeitherHoldsAnOffersPopupNorShortensItsTime) {
     play.DeviceClockBack();
     EXPECT_TRUE(gift.IsInEnergyGift());
     EXPECT_EQ(gift.EndDate, giftEnd);
+}
+
+// Offline, with the clock a month back while the game runs and at the next start, no countdown of the offers and the
+// small events shows more than its round or its wait lasts, and each round still runs; a wait may be over.
+TEST(OfferCountdowns, ShowAtMostTheirRoundOnAClockAMonthBackOffline) {
+    OfferGame game;
+    game.Play().HoldServers(true);
+    game.Game.Start();
+    const Festival& festival = *FindFestival("Christmas");
+    const auto shown = [](OfferEnd end) {
+        OfferCountdown countdown;
+        countdown.Bind(std::move(end), nullptr);
+        return countdown.Remaining();
+    };
+    enum Kind { Round, Wait, RoundOfTheDig };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::function<void()> open;
+        std::function<int64_t()> left;
+        int64_t length;
+    } rows[] = {
+        {"coin coupon", Round, [] { CouponData::Current().OpenCoupon(); }, [&] { return shown(CouponEnd()); },
+         CouponData::kDurationSeconds},
+        {"special pack", Round, [] { Pack().OpenSpecialPack(); }, [&] { return shown(SpecialPackEnd()); },
+         SpecialOfferData::kPackSeconds},
+        {"weekend deal", Round, [] { Deal().OpenWeekendGift(); }, [&] { return shown(WeekendGiftEnd()); }, 3 * kDay},
+        {"festival pack", Round, [&] { FestivalRecord(festival).OpenFestivalGift(); },
+         [&] { return shown(FestivalEnd(festival)); }, FestivalGiftData::kSaleSeconds},
+        {"infinite gift", Round, [] { InfiniteGiftData::Current().OpenInfiniteGift(); },
+         [&] { return shown(InfiniteGiftEnd()); }, 8 * kDay},
+        // The gift lives in the dig's record, which a start without a dig running closes.
+        {"dessert gift", RoundOfTheDig, [] { MergeDessertData::Current().DessertGiftData.OpenFestivalGift(); },
+         [&] { return shown(DessertGiftEnd()); }, DessertGiftData::kGiftSeconds},
+        {"energy gift", Round, [] { EnergyGiftData::Current().OpenEnergyGift(); },
+         [] { return EnergyGiftData::Current().GetShownLeft(); }, EnergyGiftData::kOfferSeconds},
+        {"lucky wheel's rest", Wait, [] { LuckySpinData::Current().NextTurnTime = TimeUtil::Tomorrow(); },
+         [] { return LuckySpinData::Current().ShownRest(); }, kDay},
+        {"welcome back's next reward", Wait,
+         [] { ReturnRewardsData::Current().CouldRewardTime = UtcTimeUtil::GetTomorrowZeroByZone(0); },
+         [] { return ReturnRewardsData::Current().GetShownWait(); }, kDay},
+    };
+    for (const auto& row : rows) {
+        row.open();
+    }
+    DataManager::SaveUserData();
+    game.Play().MoveDeviceClock(double(-30 * kDay));
+    for (const bool isRestarted : {false, true}) {
+        if (isRestarted) {
+            game.Game.Start();
+        }
+        for (const auto& row : rows) {
+            if (isRestarted && row.kind == RoundOfTheDig) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("{}{}", row.what, isRestarted ? ", after a start" : ""));
+            const int64_t left = row.left();
+            EXPECT_LE(left, row.length);
+            if (row.kind != Wait) {
+                EXPECT_GT(left, 0) << "it runs";
+            }
+        }
+    }
 }
 
 TEST_F(OfferRules, FarPlayersWhoNeverPaidGetTheLowPriceDealEveryTwentyDays) {

@@ -28,7 +28,8 @@ std::string Instruction(std::string_view key, std::string_view color) {
 OfferEnd CouponEnd() {
     return {.EndTime = [] { return CouponData::Current().EndTime; },
             .Finish = [] { CouponData::Current().CloseCoupon(); },
-            .Now = &CouponData::Now};
+            .Now = &CouponData::Now,
+            .Length = &CouponData::GetDurationTime};
 }
 
 std::string CouponBonusText() {

@@ -68,7 +68,13 @@ const InfiniteGiftLook& InfiniteGiftLook::Of(InfiniteGiftType type) {
 // The countdowns only say that the run is over; the end task closes it at the next visit home, and first hands a
 // player who has paid the free levels that are due.
 OfferEnd InfiniteGiftEnd() {
-    return {.EndTime = [] { return Record().EndDate; }, .Now = &UtcTimeUtil::Now};
+    return {.EndTime = [] { return Record().EndDate; },
+            .Now = &UtcTimeUtil::Now,
+            .Length =
+                [] {
+                    const InfiniteGiftData& record = Record();
+                    return record.EndDate - record.BeginDate;
+                }};
 }
 
 std::vector<int> InfiniteGiftGoods(const IAPTransaction& transaction) {
@@ -289,7 +295,9 @@ void InfiniteGiftView::UpdataTimeTxt() {
     if (!time) {
         return;
     }
-    const int64_t remaining = Record().EndDate - UtcTimeUtil::Now();
+    OfferCountdown countdown;
+    countdown.Bind(InfiniteGiftEnd(), time);
+    const int64_t remaining = countdown.Remaining();
     Stagecraft::Write(*time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
     const bool isOver = remaining <= 0;
     Stagecraft::Show(*time, "Text", !isOver);

@@ -28,7 +28,9 @@ MergeDessertData& Dig() {
 }  // namespace
 
 OfferEnd DessertGiftEnd() {
-    return {.EndTime = [] { return Dig().GetGiftEndDate(); }, .Finish = [] { Dig().CloseDessertGift(); }};
+    return {.EndTime = [] { return Dig().GetGiftEndDate(); },
+            .Finish = [] { Dig().CloseDessertGift(); },
+            .Length = [] { return DessertGiftData::kGiftSeconds; }};
 }
 
 // ---- The popup.
