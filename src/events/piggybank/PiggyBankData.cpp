@@ -4,6 +4,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "economy/purchases/PayData.h"
 #include "events/piggybank/PiggyBankConf.h"
@@ -109,6 +110,26 @@ void PiggyBankData::SplashIsMax() {
         IsMax = true;
         IsFirstMax = true;
     }
+}
+
+namespace {
+
+/// A wait until the next midnight, which a zone moved east can stretch, lasts two days at most. One that runs further
+/// ahead is one that the clock was set back across: it is over.
+bool IsOver(int64_t wait) {
+    constexpr int64_t kLongestWait = 2 * 86400;
+    const int64_t now = TimeUtil::Now();
+    return now >= wait || !SeasonWindow::Waits(wait, kLongestWait, now);
+}
+
+}  // namespace
+
+bool PiggyBankData::IsPopDue() const {
+    return IsOver(PopPiggyTime);
+}
+
+bool PiggyBankData::IsGoldViewDue() const {
+    return IsOver(PiggyGoldTime);
 }
 
 void PiggyBankData::SetNextPiggyPopTime() {

@@ -66,6 +66,10 @@ public:
     void PiggyBankUpLevel();
     void ClearCoinInBank();
     void SplashIsMax();
+    /// Whether the daily popup of a full bank may show again: its wait until tomorrow is over.
+    bool IsPopDue() const;
+    /// Whether the coin view may show after a won level: its wait until tomorrow is over.
+    bool IsGoldViewDue() const;
     void SetNextPiggyPopTime();
     void SetNextPiggyGoldTime();
     void FirstPurchaseCallBack() { IsFirstPurchase = false; }

@@ -6,7 +6,6 @@
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/TimeUtil.h"
 #include "app/util/Cache.h"
 #include "app/util/CommonUtil.h"
 #include "app/views/AlertManager.h"
@@ -106,15 +105,15 @@ void RegisterSaving() {
             Bank().SaveCoinInBank(level.Coins() * Multiplier(level), level.LevelID());
         }
     });
-    hooks.BeforeSuccess.Add(
-        kOrder, {.IsDue = [](GameData&) { return Bank().IsPiggy && TimeUtil::Now() >= Bank().PiggyGoldTime; },
-                 .Show =
-                     [](GameData& level, const Action<>& done) {
-                         const Ref<PiggyGoldView> view = PopThen<PiggyGoldView>(AlertType::PiggyGoldView, done);
-                         if (view) {
-                             view->UpdatePigType(SavedBy(level));
-                         }
-                     }});
+    hooks.BeforeSuccess.Add(kOrder, {.IsDue = [](GameData&) { return Bank().IsPiggy && Bank().IsGoldViewDue(); },
+                                     .Show =
+                                         [](GameData& level, const Action<>& done) {
+                                             const Ref<PiggyGoldView> view =
+                                                 PopThen<PiggyGoldView>(AlertType::PiggyGoldView, done);
+                                             if (view) {
+                                                 view->UpdatePigType(SavedBy(level));
+                                             }
+                                         }});
     DataHooks::Instance().Migrating.Add(kOrder, [](DataManager&, const ZDVersion& from) {
         if (from.IsSmallerThan(ZDVersion(1, 8, 0))) {
             Bank().SplashIsMax();
@@ -146,7 +145,7 @@ bool IsReminderDue() {
     } else if (bank.IsFirstMax) {
         Log::Info("IsFirstMax!!!!");
         bank.FirstMaxCallBack();
-    } else if (Cache::Instance().IsWinGameBack && bank.IsMax && TimeUtil::Now() >= bank.PopPiggyTime) {
+    } else if (Cache::Instance().IsWinGameBack && bank.IsMax && bank.IsPopDue()) {
         bank.SetNextPiggyPopTime();
     } else {
         return false;

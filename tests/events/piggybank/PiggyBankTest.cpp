@@ -174,5 +174,27 @@ TEST_F(PiggyBankTest, TheTasksOpenTheBankFromItsLevelAndRemindOneNoticeAtATime) 
     EXPECT_FALSE(reminder.IsEnable()) << "a full bank reminds once a day, after a won level";
 }
 
+// Each wait lasts until tomorrow: one that a clock set back leaves more than two days ahead is over, so neither the
+// daily popup nor the coin view waits the month that the clock went back.
+TEST_F(PiggyBankTest, ItsWaitsEndOnTheirDayEvenOnAClockSetBack) {
+    constexpr double kDay = 86400;
+    const struct {
+        const char* what;
+        double back;
+        bool isDue;
+    } cases[] = {{"the clock right", 0, false}, {"a day back", kDay, false}, {"a month back", 30 * kDay, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bank().SetNextPiggyPopTime();
+        Bank().SetNextPiggyGoldTime();
+        clock.Now -= c.back;
+        EXPECT_EQ(Bank().IsPopDue(), c.isDue);
+        EXPECT_EQ(Bank().IsGoldViewDue(), c.isDue);
+        clock.Now += c.back + kDay;
+        EXPECT_TRUE(Bank().IsPopDue()) << "and each is over tomorrow";
+        EXPECT_TRUE(Bank().IsGoldViewDue());
+    }
+}
+
 }  // namespace
 }  // namespace Game
