@@ -73,14 +73,19 @@ int64_t PoolPartyData::GetShownLeft() const {
     return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
 }
 
+int64_t PoolPartyData::DayOf(int64_t at) {
+    return UtcDay(at) * DataConstant::SecondsPerDay;
+}
+
 bool PoolPartyData::IsCouldOpen() const {
     const int64_t now = TimeUtil::Now();
-    return !IsOpen && now >= BeginTime && UtcDay(BeginTime) != UtcDay(now);
+    return !IsOpen && now >= BeginTime && UtcDay(BeginTime) != UtcDay(now) && !Ledger.HasRun(DayOf(now));
 }
 
 void PoolPartyData::OpenPoolParty() {
     IsOpen = true;
     BeginTime = TimeUtil::Now();
+    Ledger.Run(DayOf(BeginTime));
     EndTime = CalculateActivityEndTime();
     Level = 1;
     ReceivedLvList.clear();
@@ -166,6 +171,7 @@ void PoolPartyData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyReceivedLvList, ReceivedLvList);
     coder.Encode(CoderKeyFinalLvReward, FinalLvReward);
     coder.Encode(CoderKeyBeginTime, BeginTime);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void PoolPartyData::InitWithCoder(const ZDDecoder& decoder) {
@@ -176,6 +182,15 @@ void PoolPartyData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyReceivedLvList, ReceivedLvList);
     decoder.Decode(CoderKeyFinalLvReward, FinalLvReward);
     decoder.Decode(CoderKeyBeginTime, BeginTime);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger: the day of its last party, and the rungs that party paid, are
+    // entered so that the first start of this build neither opens that day again nor pays those rungs again.
+    if (BeginTime != 0) {
+        Ledger.Run(DayOf(BeginTime));
+        for (const int rung : ReceivedLvList) {
+            Ledger.Pay(DayOf(BeginTime), rung);
+        }
+    }
 }
 
 // ---- The rules ----
@@ -222,6 +237,12 @@ std::vector<int> PoolPartyHelper::PayLevel() {
     if (rewards.empty()) {
         return rewards;
     }
+    // A rung that its day has paid already climbs on without paying again.
+    if (!party.Ledger.Pay(PoolPartyData::DayOf(party.BeginTime), party.Level)) {
+        Log::Info("PoolPartyData rung {0} of the day {1} was paid", party.Level, party.BeginTime);
+        party.AddLevel();
+        return {};
+    }
     Grant(rewards);
     party.AddLevel();
     MergeData::Current().SaveWithUser();
@@ -231,8 +252,12 @@ std::vector<int> PoolPartyHelper::PayLevel() {
 
 void PoolPartyHelper::ClaimRemain() {
     PoolPartyData& party = PoolPartyData::Current();
+    // What was bought is paid whatever the ledger holds; the rungs are entered as paid.
     const std::vector<int> rewards = party.GetRemainRewards();
     Grant(rewards);
+    for (int rung = 1; rung <= PoolPartyMaxLv; ++rung) {
+        party.Ledger.Pay(PoolPartyData::DayOf(party.BeginTime), rung);
+    }
     party.ClaimRemainRewards();
     party.ClosePoolParty();
     MergeData::Current().SaveWithUser();

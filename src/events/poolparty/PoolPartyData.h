@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "framework/coding/IZDCoding.h"
 
 namespace Game {
@@ -20,6 +21,7 @@ public:
     static constexpr const char* CoderKeyReceivedLvList = "5";
     static constexpr const char* CoderKeyFinalLvReward = "6";
     static constexpr const char* CoderKeyBeginTime = "7";
+    static constexpr const char* CoderKeyLedger = "8";
 
     bool IsOpen = false;
     /// When the current or last party opened, and when it ends: device seconds.
@@ -35,6 +37,9 @@ public:
     std::vector<int> FinalLvReward;
     /// What a purchase just paid, for the home screen to show; not saved.
     std::vector<int> DisplayRemainRewards;
+    /// The days that a party has opened on, and the rungs that each has paid: no clock opens a day twice or pays a
+    /// rung twice in one.
+    WindowLedger Ledger;
 
     static PoolPartyData& Current();
 
@@ -50,7 +55,10 @@ public:
     /// What the countdowns show: the time to its end, but never more than the party lasts, however far the device's
     /// clock was set back. The party keeps the end that it opened with.
     int64_t GetShownLeft() const;
-    /// Once per UTC date: not while one runs, nor on the date of the last, nor with a clock set back before it.
+    /// The window of a party that opens at `at`: its UTC date's midnight.
+    static int64_t DayOf(int64_t at);
+    /// Once per UTC date: not while one runs, nor on a date that has had one, nor with a clock set back before the
+    /// last.
     bool IsCouldOpen() const;
     void OpenPoolParty();
     bool IsCouldClose() const { return IsOpen && (IsGetAllRewards() || IsActivityExpired()); }

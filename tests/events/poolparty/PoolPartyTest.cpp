@@ -186,6 +186,40 @@ TEST_F(PoolPartyTest, ThePurchasePaysEveryPairLeftOrItsCoinsWhenNothingIs) {
     EXPECT_EQ(Gold(), gold + 1600 + 3600) << "a second delivery finds nothing left and pays the row's coins";
 }
 
+// The day and its rungs are kept apart from what the party shows, across a restart: a record that has lost its rungs
+// pays none of them again, and one that has lost its begin opens no second party that day.
+TEST_F(PoolPartyTest, ADayOpensOnePartyAndPaysEachRungOnceWhateverTheRecordForgets) {
+    const auto playTwoRungsAndRestart = [this] {
+        At(10, 0);
+        Admit();
+        Party() = PoolPartyData();
+        ASSERT_TRUE(PoolPartyHelper::OpenOrClose());
+        PoolPartyHelper::PayLevel();
+        PoolPartyHelper::PayLevel();
+        DataManager::SaveUserData();
+        Restart();
+        RegisterFeatures();
+        UseTables();
+        Admit();
+    };
+
+    playTwoRungsAndRestart();
+    Party().ReceivedLvList.clear();
+    Party().Level = 1;
+    const int gold = Gold();
+    EXPECT_TRUE(PoolPartyHelper::PayLevel().empty()) << "rung 1 again";
+    EXPECT_TRUE(PoolPartyHelper::PayLevel().empty()) << "rung 2 again";
+    EXPECT_FALSE(PoolPartyHelper::PayLevel().empty()) << "rung 3";
+    EXPECT_EQ(Gold(), gold + 100);
+
+    playTwoRungsAndRestart();
+    Party().IsOpen = false;
+    Party().BeginTime = 0;
+    EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "the day had its party";
+    At(24, 1);
+    EXPECT_TRUE(PoolPartyHelper::OpenOrClose()) << "the next has its own";
+}
+
 TEST_F(PoolPartyTest, TheRecordKeepsEveryKeyAcrossARestart) {
     At(10, 0);
     Admit();
