@@ -68,6 +68,28 @@ void LuckySpinData::AddTurnNum() {
     SetTurnTime();
 }
 
+int64_t LuckySpinData::SpinDay() {
+    constexpr int64_t kDay = 86400;
+    return DataManager::CurrentUser().NextTime() - kDay;
+}
+
+bool LuckySpinData::Spin() {
+    AddTurnNum();
+    if (Ledger.Pay(SpinDay(), TurnTableNum)) {
+        return true;
+    }
+    Log::Info("LuckySpinData spin {0} of the day {1} was paid", TurnTableNum, SpinDay());
+    return false;
+}
+
+bool LuckySpinData::EnterCountedSpins() {
+    bool isEntered = false;
+    for (int spin = 1; spin <= TurnTableNum; ++spin) {
+        isEntered = Ledger.Pay(SpinDay(), spin) || isEntered;
+    }
+    return isEntered;
+}
+
 void LuckySpinData::SetTurnTime() {
     NextTurnTime = TimeUtil::Now() + CoolDownSeconds();
     if (TurnTableNum >= GetMaxTurnTableNum()) {
@@ -112,6 +134,7 @@ void LuckySpinData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyTurnProgress, TurnProgress);
     coder.EncodeIfPositive(CoderKeyNextTurnTime, NextTurnTime);
     coder.Encode(CoderKeyGiftRewards, RandLastReward);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void LuckySpinData::InitWithCoder(const ZDDecoder& decoder) {
@@ -119,6 +142,7 @@ void LuckySpinData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyTurnProgress, TurnProgress);
     decoder.Decode(CoderKeyNextTurnTime, NextTurnTime);
     decoder.Decode(CoderKeyGiftRewards, RandLastReward);
+    decoder.Decode(CoderKeyLedger, Ledger);
     if (RandLastReward == 0) {
         RandLastReward = RandomBooster();
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "economy/wallet/PropID.h"
 #include "framework/coding/IZDCoding.h"
 #include "merge/config/RowTable.h"
@@ -18,6 +19,7 @@ public:
     static constexpr const char* CoderKeyTurnProgress = "2";
     static constexpr const char* CoderKeyNextTurnTime = "3";
     static constexpr const char* CoderKeyGiftRewards = "4";
+    static constexpr const char* CoderKeyLedger = "5";
     /// Spins to a gift box.
     static constexpr int GiftSpins = 5;
     /// The longest rest: until the next midnight, which a zone moved east can stretch, so two days.
@@ -35,6 +37,8 @@ public:
     bool IsGetTurnGift = false;
     /// The booster of the next gift box: a rocket, bomb or rainbow.
     int RandLastReward = 0;
+    /// The spins that each day has paid, by their number in the day: no clock pays a day's spin twice.
+    WindowLedger Ledger;
 
     static LuckySpinData& Current();
     /// "video_ad_spin": the day's spins, the level that shows the button, the rest between spins.
@@ -45,6 +49,14 @@ public:
     static int CoolDownSeconds();
 
     void AddTurnNum();
+    /// The day that the spins count for: the one before the next daily reset.
+    static int64_t SpinDay();
+    /// Records a spin as `AddTurnNum` does, and answers whether its prize is due: false when the day has paid a spin
+    /// of this number already, and then the caller pays nothing.
+    bool Spin();
+    /// Enters the day's spins that a record of the builds before counted, so that none of them is paid again;
+    /// answers whether it entered any.
+    bool EnterCountedSpins();
     void SetTurnTime();
     /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it;
     /// answers whether it did.

@@ -284,10 +284,12 @@ void TurntableView::StartTurnTable() {
     Log::Info("StartTurnTable!!!");
     const int slot = RandomRewards();
     LuckySpinData& spin = Spin();
-    spin.AddTurnNum();
-    DataManager::GetBagData().Add(_curProp, _num, _curProp != PropID::Gold);
+    const bool isDue = spin.Spin();
+    if (isDue) {
+        DataManager::GetBagData().Add(_curProp, _num, _curProp != PropID::Gold);
+    }
     DataManager::SaveUserData();
-    if (_curProp == PropID::Gold) {
+    if (isDue && _curProp == PropID::Gold) {
         TAManager::CoinsChanged(TAEventCoins(TACoinBonus::LuckySpin, _num));
     }
     TAManager::VideoAdCompleted(TAEventVideoAd(TAVideoAdScene::LuckySpin, spin.TurnTableNum));

@@ -33,7 +33,9 @@ void RegisterLuckySpin() {
         }
     });
     DataHooks::Instance().Settled.Add(kResetOrder, [](bool& save) {
-        save = DataManager::CurrentUser().Get<LuckySpinData>().EndOverlongRest() || save;
+        LuckySpinData& spin = DataManager::CurrentUser().Get<LuckySpinData>();
+        save = spin.EnterCountedSpins() || save;
+        save = spin.EndOverlongRest() || save;
     });
     // Only the day's count starts anew: the lights and the rest after the last spin carry over.
     DataHooks::Instance().DailyReset.Add(kResetOrder,

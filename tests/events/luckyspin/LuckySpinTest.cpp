@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config/ConfigManager.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
@@ -77,6 +78,38 @@ TEST_F(LuckySpinTest, EveryFifthSpinMakesAGiftBoxDueAndTheDaysLastRestsUntilTomo
     EXPECT_EQ(spin.TurnTableNum, 0);
     EXPECT_EQ(spin.TurnProgress, 10);
     EXPECT_TRUE(spin.HasTurnNum());
+}
+
+// A day pays each of its spins once: a count that starts again within the day (a record of the builds before read
+// afresh, a second reset) spins the wheel but pays nothing until it passes what the day paid; the next day pays anew.
+TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
+    UseWheel(Wheel(1, 1));
+    for (int made = 1; made <= 3; ++made) {
+        EXPECT_TRUE(Spin().Spin()) << made;
+    }
+    DataManager::SaveUserData();
+    Restart();
+    RegisterFeatures();
+    UseWheel(Wheel(1, 1));
+    Spin().TurnTableNum = 0;
+    EXPECT_FALSE(Spin().Spin()) << "the first again";
+    EXPECT_FALSE(Spin().Spin()) << "the second again";
+    EXPECT_FALSE(Spin().Spin()) << "the third again";
+    EXPECT_TRUE(Spin().Spin()) << "the fourth";
+
+    // Spins counted by a record that keeps no ledger are entered at the start.
+    Spin().Ledger = WindowLedger();
+    Spin().TurnTableNum = 2;
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_TRUE(save);
+    Spin().TurnTableNum = 1;
+    EXPECT_FALSE(Spin().Spin()) << "the second, counted before";
+    EXPECT_TRUE(Spin().Spin()) << "the third, never counted";
+
+    clock.Now += 86400;
+    DataManager::CurrentUser().CheckReset();
+    EXPECT_TRUE(Spin().Spin()) << "a new day's first";
 }
 
 TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
