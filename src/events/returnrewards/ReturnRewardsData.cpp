@@ -40,6 +40,7 @@ void ReturnRewardsData::OpenReturn() {
     RewardLevel = GetRewardLevel();
     CouldRewardTime = UtcTimeUtil::Now();
     ReceivedRewardList.clear();
+    Ledger.Run(CouldRewardTime);
 }
 
 bool ReturnRewardsData::CouldCloseRetrun() const {
@@ -52,7 +53,7 @@ bool ReturnRewardsData::IsReceivedReward(int index) const {
 
 bool ReturnRewardsData::CouldClaimReward(int index) const {
     const int64_t now = UtcTimeUtil::Now();
-    if (IsReceivedReward(index)) {
+    if (IsReceivedReward(index) || Ledger.HasPaid(Ledger.Newest(), index)) {
         Log::Info("CouldClaimReward!!!!!!!{} IsReceivedReward", index);
         return false;
     }
@@ -80,6 +81,7 @@ void ReturnRewardsData::ReceiveReward(int index) {
         return;
     }
     ReceivedRewardList.push_back(index);
+    Ledger.Pay(Ledger.Newest(), index);
     CouldRewardTime = UtcTimeUtil::GetTomorrowZeroByZone(DataManager::CurrentUser().LocalZone);
     Log::Info("ReceiveReward {} CouldRewardTime: {}", index, CouldRewardTime);
     TAManager::ReturnReward(RewardLevel == 2 ? TAReturnRewardType::Day21 : TAReturnRewardType::Day7, index);
@@ -134,6 +136,7 @@ void ReturnRewardsData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyRewardLevel, RewardLevel);
     coder.Encode(CoderKeyCouldRewardTime, CouldRewardTime);
     coder.Encode(CoderKeyReceivedRewardList, ReceivedRewardList);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void ReturnRewardsData::InitWithCoder(const ZDDecoder& decoder) {
@@ -142,6 +145,15 @@ void ReturnRewardsData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyRewardLevel, RewardLevel);
     decoder.Decode(CoderKeyCouldRewardTime, CouldRewardTime);
     decoder.Decode(CoderKeyReceivedRewardList, ReceivedRewardList);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger: the welcome back it holds, and the days it paid, are entered so
+    // that the first start of this build pays none of them again.
+    if (Ledger.IsEmpty() && (IsOpen || !ReceivedRewardList.empty())) {
+        Ledger.Run(WindowBeforeLedger);
+        for (const int index : ReceivedRewardList) {
+            Ledger.Pay(WindowBeforeLedger, index);
+        }
+    }
 }
 
 // ---- The table ----

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "framework/coding/IZDCoding.h"
 #include "merge/config/RowTable.h"
 
@@ -19,6 +20,9 @@ public:
     static constexpr const char* CoderKeyRewardLevel = "3";
     static constexpr const char* CoderKeyCouldRewardTime = "4";
     static constexpr const char* CoderKeyReceivedRewardList = "5";
+    static constexpr const char* CoderKeyLedger = "6";
+    /// The window of a welcome back that was open before its record kept a ledger.
+    static constexpr int64_t WindowBeforeLedger = 1;
     static constexpr int64_t OpenAbsence = 604800;
     static constexpr int64_t LongAbsence = 1814400;
     static constexpr int64_t ClaimWindow = 172800;
@@ -37,6 +41,8 @@ public:
     int64_t CouldRewardTime = 0;
     /// The rewards claimed in this run, 1 to 3.
     std::vector<int> ReceivedRewardList;
+    /// Each welcome back, named by its opening, and the days' rewards that it paid: none is paid twice.
+    WindowLedger Ledger;
 
     static ReturnRewardsData& Current();
 

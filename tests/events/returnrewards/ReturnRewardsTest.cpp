@@ -5,6 +5,8 @@
 #include "app/time/UtcTimeUtil.h"
 #include "engine/net/Http.h"
 #include "events/returnrewards/ReturnRewardsData.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
 #include "framework/time/ZDDateOnline.h"
 #include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
@@ -97,6 +99,35 @@ TEST_F(ReturnRewardsTest, EachRewardWaitsForTheNextMidnightAndAMissedWindowClose
     Return().ReceivedRewardList = {1, 2};
     Return().ReceiveReward(3);
     EXPECT_FALSE(Return().IsOpen) << "the third claim ends it";
+}
+
+// Each welcome back pays each of its days once: a record that forgets what it paid offers none of those days again,
+// nor does one of the builds before, read afresh, whose list seeds its ledger; the next welcome back pays anew.
+TEST_F(ReturnRewardsTest, AWelcomeBackPaysEachDayOnceWhateverTheRecordForgets) {
+    ServerAnswers();
+    Return().ReturnTime = UtcTimeUtil::Now() - 8 * kDay;
+    ASSERT_TRUE(ReturnRewardsData::CheckTask());
+    Return().ReceiveReward(1);
+    Return().ReceivedRewardList.clear();
+    Return().CouldRewardTime = UtcTimeUtil::Now();
+    EXPECT_FALSE(Return().CouldClaimReward(1)) << "paid in this welcome back";
+
+    ReturnRewardsData old = Return();
+    old.Ledger = WindowLedger();
+    old.ReceivedRewardList = {1};
+    ZDEncoder coder;
+    old.EncodeWithCoder(coder);
+    const JsonData saved = *JsonData::Parse(coder.Text());
+    ReturnRewardsData read;
+    read.InitWithCoder(ZDDecoder(saved));
+    read.ReceivedRewardList.clear();
+    EXPECT_FALSE(read.CouldClaimReward(1)) << "paid, by a record that kept no ledger";
+
+    Return().IsOpen = false;
+    clock.Now += 8 * kDay;
+    Return().ReturnTime = UtcTimeUtil::Now() - 8 * kDay;
+    ASSERT_TRUE(ReturnRewardsData::CheckTask()) << "a later absence";
+    EXPECT_TRUE(Return().CouldClaimReward(1)) << "its own first day";
 }
 
 TEST_F(ReturnRewardsTest, RowsFollowTheLevelAndATextThatIsNoListPaysNothing) {
