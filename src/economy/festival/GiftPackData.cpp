@@ -76,10 +76,22 @@ void FestivalGiftData::Coded(Self& self, Visit visit) {
 
 void FestivalGiftData::EncodeWithCoder(ZDEncoder& coder) const {
     Coded(*this, [&coder](const std::string& key, const auto& field) { coder.Encode(key, field); });
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void FestivalGiftData::InitWithCoder(const ZDDecoder& decoder) {
     Coded(*this, [&decoder](const std::string& key, auto& field) { decoder.Decode(key, field); });
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger: the window that it joined, and the packs that it holds, are
+    // entered so that the first start of this build neither opens the window again nor pays those packs again.
+    if (IsJoin) {
+        Ledger.Run(Window());
+    }
+    for (int pack = 1; pack <= RecordShape::Of(Row.Template).Packs; ++pack) {
+        if (Packs[pack - 1]) {
+            Ledger.Pay(Window(), pack);
+        }
+    }
 }
 
 void FestivalGiftData::OpenFestivalGift() {
@@ -90,6 +102,7 @@ void FestivalGiftData::OpenFestivalGift() {
     EndDate = BeginDate + kSaleSeconds;
     GiftLevel = ReturnGiftLevelByPurchase();
     IsJoin = true;
+    Ledger.Run(Window());
     IAPHelper::UpdateHolidayConfig();
 }
 
@@ -152,7 +165,9 @@ void FestivalGiftData::MarkBought(IAPProductID id) {
     // A buy-each pack is the one of its place in any tier, whatever the record's own tier is.
     const int at = ToInt(id) - ToInt(Row.Family.First);
     const int pack = Row.PaidPacks() > 1 && at >= 0 ? at % Row.PacksPerTier() + 1 : 1;
+    // What was bought is never refused: the ledger only keeps it.
     Packs[pack - 1] = true;
+    Ledger.Pay(Window(), pack);
     if (Row.IsBuyAll()) {
         // Any of its products ends the offer.
         FinishFestivalGift();
@@ -171,6 +186,7 @@ void FestivalGiftData::MarkBought() {
 void FestivalGiftData::ClaimFree(int pack) {
     if (IsFreePack(pack)) {
         Packs[pack - 1] = true;
+        Ledger.Pay(Window(), pack);
         JudgeFinish();
     }
 }
@@ -193,6 +209,7 @@ void FestivalGiftData::GetRemainRewards() {
     // Every free pack is taken at once, so that the end is judged, and told, once.
     for (int pack = 2; pack <= Row.FreePacks() + 1; ++pack) {
         Packs[pack - 1] = true;
+        Ledger.Pay(Window(), pack);
     }
     // Judged once, so that the finish is announced once.
     JudgeFinish();
@@ -228,6 +245,7 @@ void FestivalGiftData::ResetFestivalData() {
     Packs = {};
     BeginDate = EndDate = NextPopTime = 0;
     IsJoin = false;
+    Ledger = WindowLedger();
 }
 
 std::vector<IAPProductID> FestivalGiftData::GetAllProductIds() const {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/config/ConfigBase.h"
+#include "app/time/WindowLedger.h"
 #include "economy/festival/Festival.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
@@ -38,6 +39,13 @@ public:
     bool IsJoin = false;
     /// Which set of products the festival sells (July's two); 1 unless a save says otherwise.
     int GiftType = 1;
+    /// The festival's window once opened, and the packs paid in it, bought or free: no clock opens the window twice or
+    /// pays a free pack twice. Saved under a key of its own beside the template's.
+    WindowLedger Ledger;
+    static constexpr const char* CoderKeyLedger = "l";
+
+    /// The window that the pack opens in: its festival's, named by its begin.
+    int64_t Window() const { return Row.Window.Begin; }
 
     /// Starts the seven days at the player's tier, and binds the festival's products to their store SKUs.
     void OpenFestivalGift();
@@ -62,7 +70,9 @@ public:
     /// Marks every paid pack bought, as a purchase of each would.
     void MarkBought();
     /// Whether free pack `pack` (2 to 4) has been claimed; false for one that the template does not have.
-    bool IsFreeClaimed(int pack) const { return IsFreePack(pack) && Packs[pack - 1]; }
+    bool IsFreeClaimed(int pack) const {
+        return IsFreePack(pack) && (Packs[pack - 1] || Ledger.HasPaid(Window(), pack));
+    }
     /// Marks free pack `pack` claimed and judges the finish; the caller has paid it.
     void ClaimFree(int pack);
     /// Bought, with a free pack still to claim.
@@ -75,7 +85,7 @@ public:
     /// Ends the pack unless free packs are still owed. Posts nothing.
     void FinishFestivalGift();
     void PostEventGiftFinish() const;
-    /// A closed record as new, so that it may open again; the tier and type stay as they were.
+    /// A closed record as new, so that it may open again, its ledger too; the tier and type stay as they were.
     void ResetFestivalData();
 
     // Products. The 1-plus packs sell one at the record's tier, the buy-all and buy-each ones several.

@@ -115,7 +115,7 @@ bool IsTaskDue(const Festival& festival) {
         return record.HaveRemainFreeRewards() || visits < 2;
     }
     if (!FestiveGiftHelper::IsInWindow(festival) || FestiveGiftHelper::IsHaveFestiveGift() || IsFullyClaimed(record) ||
-        record.IsJoin) {
+        record.IsJoin || record.Ledger.HasRun(record.Window())) {
         return false;
     }
     // A pack that the content cannot sell or pay does not open.

@@ -144,6 +144,41 @@ TEST(FestivalPanels, StayUnderTheContinueOfferWhilePurchasesAreLimited) {
     EXPECT_GT(panels, 15);
 }
 
+// A festival's window opens once and pays each free pack once: a record of the builds before, which keeps no ledger,
+// has its window and its packs entered at the start, and a record that then forgets them opens and pays nothing
+// again; what is bought is entered, never refused.
+TEST(FestivalLedger, AWindowOpensOnceAndPaysEachFreePackOnceWhateverTheRecordForgets) {
+    const Festival& christmas = *FindFestival("Christmas");
+    FestivalGame game(christmas.Window.Begin + 36000);
+    game.Start();
+    FestivalGiftData* record = &FestivalRecord(christmas);
+    record->OpenFestivalGift();
+    record->MarkBought();
+    ASSERT_GT(record->FreeCoins(2) + std::ssize(record->FreeRewards(2)), 0);
+    record->ClaimFree(2);
+    record->Ledger = WindowLedger();
+    DataManager::SaveUserData();
+    game.Start();
+    record = &FestivalRecord(christmas);
+
+    EXPECT_TRUE(record->Ledger.HasRun(record->Window()));
+    EXPECT_TRUE(record->Ledger.HasPaid(record->Window(), 1)) << "the bought pack";
+    record->Packs[1] = false;
+    EXPECT_TRUE(record->IsFreeClaimed(2));
+    EXPECT_EQ(record->FreeCoins(2), 0);
+    EXPECT_THAT(record->FreeRewards(2), testing::IsEmpty());
+    EXPECT_FALSE(record->IsFreeClaimed(3)) << "the next is still owed";
+
+    record->IsInGiftTime = false;
+    record->IsJoin = false;
+    record->Packs = {};
+    const std::vector<MainTask> tasks = MainTaskFactory::Registered();
+    const auto task = std::ranges::find(tasks, christmas.Task, &MainTask::TaskType);
+    ASSERT_NE(task, tasks.end());
+    EXPECT_FALSE(task->IsEnable()) << "its window opened once";
+    EXPECT_FALSE(record->IsInGiftTime);
+}
+
 TEST_F(FestivalRules, TheTierIsTheCheapestPackDearerThanAnythingPaid) {
     struct Case {
         const char* festival;
