@@ -8,6 +8,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PropClassify.h"
@@ -77,9 +78,21 @@ int64_t PoolPartyData::DayOf(int64_t at) {
     return UtcDay(at) * DataConstant::SecondsPerDay;
 }
 
+bool PoolPartyData::IsLaterThanTheWorld() const {
+    // Only the servers can tell: offline the world's clock is the latest that the game has seen, which no opening
+    // passes.
+    return BeginTime != 0 && WorldClock::IsServers() && UtcDay(BeginTime) > UtcDay(WorldClock::Now());
+}
+
 bool PoolPartyData::IsCouldOpen() const {
     const int64_t now = TimeUtil::Now();
-    return !IsOpen && now >= BeginTime && UtcDay(BeginTime) != UtcDay(now) && !Ledger.HasRun(DayOf(now));
+    // No party opens for a date before the world's, as a clock set back would; a clock set back before the last
+    // opening opens none either, unless a clock run ahead of the world made that opening: once that party is over, the
+    // present date's opens by its own rule, and the later date, had, opens none.
+    if (IsOpen || UtcDay(now) < UtcDay(WorldClock::Now()) || (now < BeginTime && !IsLaterThanTheWorld())) {
+        return false;
+    }
+    return UtcDay(BeginTime) != UtcDay(now) && !Ledger.HasRun(DayOf(now));
 }
 
 void PoolPartyData::OpenPoolParty() {

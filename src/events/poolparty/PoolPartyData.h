@@ -57,9 +57,12 @@ public:
     int64_t GetShownLeft() const;
     /// The window of a party that opens at `at`: its UTC date's midnight.
     static int64_t DayOf(int64_t at);
-    /// Once per UTC date: not while one runs, nor on a date that has had one, nor with a clock set back before the
-    /// last.
+    /// Once per UTC date: not while one runs, nor on a date that has had one or is before the world's, nor with a clock
+    /// set back before the last opening.
     bool IsCouldOpen() const;
+    /// The last party opened on a date that the servers' clock has not reached: a clock run ahead opened it. It runs
+    /// on to its end, as its rules say; it only no longer keeps the present date's party from opening after it.
+    bool IsLaterThanTheWorld() const;
     void OpenPoolParty();
     bool IsCouldClose() const { return IsOpen && (IsGetAllRewards() || IsActivityExpired()); }
     bool IsGetAllRewards() const;

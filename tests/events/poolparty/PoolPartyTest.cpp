@@ -6,10 +6,13 @@
 #include "app/data/UserData.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/wallet/BagData.h"
+#include "engine/net/Http.h"
 #include "events/poolparty/PoolPartyData.h"
 #include "events/poolparty/PoolPartyViews.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
 #include "support/SaveTest.h"
@@ -24,7 +27,20 @@ protected:
     PoolPartyTest() {
         RegisterFeatures();
         UseTables();
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [this](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", int64_t(clock.Now) * 1000), ""};
+        };
     }
+
+    /// The time servers answer with the device's clock, which is then the world's.
+    static void ServersAnswer() {
+        ZDDateOnline::UpdateServerTime();
+        Http::Deliver();
+    }
+
+    Host::ScriptedHttp network;
 
     static void UseTables() {
         std::string rows;
@@ -218,6 +234,36 @@ TEST_F(PoolPartyTest, ADayOpensOnePartyAndPaysEachRungOnceWhateverTheRecordForge
     EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "the day had its party";
     At(24, 1);
     EXPECT_TRUE(PoolPartyHelper::OpenOrClose()) << "the next has its own";
+}
+
+// The world's clock keeps a party to its date: a clock set back behind the latest time seen opens no party of an
+// earlier date, and a party that a clock run ahead opened, once it is over and the servers tell an earlier date, keeps
+// that date's party from opening no longer; its own date, had, opens none.
+TEST_F(PoolPartyTest, APartyKeepsToTheWorldsDateOnAClockSetBackOrRunAhead) {
+    constexpr int64_t kDay = 86400;
+    At(10, 0);
+    Admit();
+    Party().BeginTime = static_cast<int64_t>(clock.Now) - 2 * kDay;
+    Party().EndTime = Party().BeginTime + 14 * 3600;
+    DataManager::CurrentUser().GetWorldClock().Latest = static_cast<int64_t>(clock.Now);
+    clock.Now -= double(kDay);
+    EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "yesterday's, on a clock set back behind the world";
+    clock.Now += double(kDay);
+    EXPECT_TRUE(PoolPartyHelper::OpenOrClose()) << "today's";
+
+    Party() = PoolPartyData();
+    clock.Now += double(2 * kDay);
+    ASSERT_TRUE(PoolPartyHelper::OpenOrClose()) << "two days ahead, offline";
+    PoolPartyHelper::ClaimRemain();
+    const int64_t ahead = Party().BeginTime;
+    At(10, 0);
+    ServersAnswer();
+    EXPECT_TRUE(PoolPartyHelper::OpenOrClose()) << "the servers' date has its own party";
+    EXPECT_EQ(Party().Level, 1);
+    Party().IsOpen = false;
+    clock.Now = double(ahead);
+    ServersAnswer();
+    EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "the later date had its party";
 }
 
 TEST_F(PoolPartyTest, TheRecordKeepsEveryKeyAcrossARestart) {
