@@ -23,7 +23,7 @@ public:
     /// Spins to a gift box.
     static constexpr int GiftSpins = 5;
     /// The longest rest: until the next midnight, which a zone moved east can stretch, so two days.
-    static constexpr int64_t LongestRest = 2 * 86400;
+    static constexpr int64_t LongestRest = int64_t{2} * 86400;
     /// The most that a rest's countdown shows: a day, to the next midnight.
     static constexpr int64_t LongestShownRest = 86400;
 

@@ -33,7 +33,7 @@ void RegisterLuckySpin() {
         }
     });
     DataHooks::Instance().Settled.Add(kResetOrder, [](bool& save) {
-        LuckySpinData& spin = DataManager::CurrentUser().Get<LuckySpinData>();
+        auto& spin = DataManager::CurrentUser().Get<LuckySpinData>();
         save = spin.EnterCountedSpins() || save;
         save = spin.EndOverlongRest() || save;
     });

@@ -244,7 +244,7 @@ TEST_F(PoolPartyTest, APartyKeepsToTheWorldsDateOnAClockSetBackOrRunAhead) {
     At(10, 0);
     Admit();
     Party().BeginTime = static_cast<int64_t>(clock.Now) - 2 * kDay;
-    Party().EndTime = Party().BeginTime + 14 * 3600;
+    Party().EndTime = Party().BeginTime + int64_t{14} * 3600;
     DataManager::CurrentUser().GetWorldClock().Latest = static_cast<int64_t>(clock.Now);
     clock.Now -= double(kDay);
     EXPECT_FALSE(PoolPartyHelper::OpenOrClose()) << "yesterday's, on a clock set back behind the world";
