@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -78,8 +79,10 @@ bool DungeonQuestData::IsReadyToOpen() const {
     if (!QuestRound || !QuestRound->IsWin()) {
         return true;
     }
-    // After a won round, not again on the local day on which it began.
-    return !IsSameLocalDate(ZDDate::Timestamp(), QuestRound->GetBeginDate());
+    // After a won round, not again on the local day on which it began, nor in a day window whose pot was paid,
+    // whatever the device's clock says.
+    return !IsSameLocalDate(ZDDate::Timestamp(), QuestRound->GetBeginDate()) &&
+           !Ledger.HasPaid(PresentWindow(), PotReward);
 }
 
 bool DungeonQuestData::IsReadyToClose() const {
@@ -139,7 +142,9 @@ void DungeonQuestData::CheckClose() {
     if (!IsReadyToClose()) {
         return;
     }
-    if (QuestRound->IsWin()) {
+    // A round's win counts once, however often its close comes round.
+    const int64_t paid = QuestRound->GetPaidWindow();
+    if (QuestRound->IsWin() && Ledger.Pay(paid != 0 ? paid : PresentWindow(), WinReward)) {
         WinNum = SaturatingAdd(WinNum, 1);
     }
     // Once the clock is back, a round begun under it run ahead was played today: it closes today, not its start's day.
@@ -275,6 +280,24 @@ double DungeonQuestData::CheckEndDate() {
     return EndDate;
 }
 
+int64_t DungeonQuestData::DayWindow(int64_t at) {
+    return WorldClock::LocalDay(at);
+}
+
+int64_t DungeonQuestData::PresentWindow() {
+    return WorldClock::Today();
+}
+
+int DungeonQuestData::ClaimPot() {
+    if (!QuestRound || !QuestRound->HasRewardsToClaim()) {
+        return 0;
+    }
+    const int64_t window = std::min(QuestRound->GetWindow(), PresentWindow());
+    const int coins = Ledger.Pay(window, PotReward) ? QuestRound->GetFinalRewardCoins() : 0;
+    QuestRound->DidClaimFinalRewards(window);
+    return coins;
+}
+
 int64_t DungeonQuestData::ShownSecondsLeft() {
     if (!Isopen) {
         return -1;
@@ -309,6 +332,7 @@ void DungeonQuestData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyJoinNum, JoinNum);
     coder.Encode(CoderKeyIsFinishGuide, IsFinishGuide);
     coder.Encode(CoderKeyNextPopTime, NextPopTime);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void DungeonQuestData::InitWithCoder(const ZDDecoder& decoder) {
@@ -323,6 +347,15 @@ void DungeonQuestData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyJoinNum, JoinNum);
     decoder.Decode(CoderKeyIsFinishGuide, IsFinishGuide);
     decoder.Decode(CoderKeyNextPopTime, NextPopTime);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger: a pot that its round shows paid, and the win that its close
+    // counted, are entered so that the first start of this build pays and counts neither again.
+    if (const int64_t paid = QuestRound ? QuestRound->GetPaidWindow() : 0; paid != 0 && QuestRound->IsWin()) {
+        Ledger.Pay(paid, PotReward);
+        if (!Isopen) {
+            Ledger.Pay(paid, WinReward);
+        }
+    }
 }
 
 }  // namespace Game

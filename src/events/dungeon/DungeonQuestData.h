@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/time/WindowLedger.h"
 #include "events/dungeon/DungeonQuestRound.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -24,6 +25,11 @@ public:
     static constexpr const char* CoderKeyJoinNum = "9";
     static constexpr const char* CoderKeyIsFinishGuide = "10";
     static constexpr const char* CoderKeyNextPopTime = "11";
+    static constexpr const char* CoderKeyLedger = "12";
+
+    /// What the ledger records as paid in a day window: the pot, and the win that `WinNum` counts.
+    static constexpr int PotReward = 0;
+    static constexpr int WinReward = 1;
 
     /// The current player's.
     static DungeonQuestData& Current();
@@ -78,6 +84,16 @@ public:
     void FinishGuide() { IsFinishGuide = true; }
     void ClearQuestRound() { QuestRound.reset(); }
     double CheckEndDate();
+
+    /// The day window, on the device's calendar, that holds the moment.
+    static int64_t DayWindow(int64_t at);
+    /// The day window of the world's time now (`WorldClock`), which names what the quest has run and paid.
+    static int64_t PresentWindow();
+    /// Pays a won round's pot, unless the window that it counts for has had it, and marks it claimed: the coins to add
+    /// to the player's, 0 when none are due. The round counts for its own window, or for the present one when a clock
+    /// run ahead of the world opened it in a later one.
+    int ClaimPot();
+    const WindowLedger& GetLedger() const { return Ledger; }
     /// Makes the start popup due again when its wait runs past a day, as one that the clock was set back across;
     /// answers whether anything changed. The window keeps the dates it opened with: a start on a clock set back writes
     /// no window from it, which the clock put right would find past.
@@ -108,6 +124,7 @@ private:
     int JoinNum = 0;
     bool IsFinishGuide = false;
     int64_t NextPopTime = 0;
+    WindowLedger Ledger;
 };
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/time/WorldClock.h"
+#include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -21,7 +23,8 @@ constexpr int kRivals = H::TotalPlayerNum - 1;
 DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
     : BeginUserLevel(userLevel),
       BeginDate(ZDDate::Timestamp()),
-      RoundProgress(std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum)) {
+      RoundProgress(std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum)),
+      Window(DungeonQuestData::PresentWindow()) {
     for (int i = 0; i < H::SearchOtherPlayerAvatarNum; ++i) {
         OtherPlayersAvatarPools.push_back(DungeonQuestAvatar::Random());
     }
@@ -34,7 +37,20 @@ double DungeonQuestRound::PulledBeginDate() const {
 }
 
 void DungeonQuestRound::SettleBeginDate() {
-    BeginDate = std::min(BeginDate, ZDDate::Timestamp());
+    // By the world's time: offline, a device's clock set back reads the same as one that was ahead and is right again,
+    // and the world's time, which never went back, tells the start of today's round from a start in a later day.
+    BeginDate = std::min(BeginDate, static_cast<double>(WorldClock::Now()));
+}
+
+int64_t DungeonQuestRound::GetWindow() const {
+    return Window != 0 ? Window : DungeonQuestData::DayWindow(static_cast<int64_t>(BeginDate));
+}
+
+int64_t DungeonQuestRound::GetPaidWindow() const {
+    if (!IsClaimedReward) {
+        return 0;
+    }
+    return PaidWindow != 0 ? PaidWindow : GetWindow();
 }
 
 bool DungeonQuestRound::IsWin() const {
@@ -236,6 +252,8 @@ void DungeonQuestRound::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyCurrentOtherPlayerAvatars, CurrentOtherPlayerAvatars);
     coder.Encode(CoderKeyIsSyneded, IsSyneded);
     coder.Encode(CoderKeyIsExpiredTA, IsExpiredTA);
+    coder.EncodeIfPositive(CoderKeyWindow, Window);
+    coder.EncodeIfPositive(CoderKeyPaidWindow, PaidWindow);
 }
 
 void DungeonQuestRound::InitWithCoder(const ZDDecoder& decoder) {
@@ -251,6 +269,8 @@ void DungeonQuestRound::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyCurrentOtherPlayerAvatars, CurrentOtherPlayerAvatars);
     decoder.Decode(CoderKeyIsSyneded, IsSyneded);
     decoder.Decode(CoderKeyIsExpiredTA, IsExpiredTA);
+    decoder.Decode(CoderKeyWindow, Window);
+    decoder.Decode(CoderKeyPaidWindow, PaidWindow);
 }
 
 }  // namespace Game

@@ -26,6 +26,8 @@ public:
     static constexpr const char* CoderKeyCurrentOtherPlayerAvatars = "10";
     static constexpr const char* CoderKeyIsSyneded = "11";
     static constexpr const char* CoderKeyIsExpiredTA = "12";
+    static constexpr const char* CoderKeyWindow = "13";
+    static constexpr const char* CoderKeyPaidWindow = "14";
 
     /// For reading.
     DungeonQuestRound() = default;
@@ -43,6 +45,16 @@ public:
     bool HasRewardsToClaim() const { return IsWin() && !IsClaimedReward; }
     bool IsClaimedRewards() const { return IsClaimedReward; }
     void DidClaimFinalRewards() { IsClaimedReward = true; }
+    /// The day window, by the world's time, that the round was opened in; for a round of the builds before, the
+    /// window of its start on the device's calendar.
+    int64_t GetWindow() const;
+    /// The day window whose pot the round's prize was paid as; 0 while it is not paid, and for a round of the builds
+    /// before that paid it, the window of its start.
+    int64_t GetPaidWindow() const;
+    void DidClaimFinalRewards(int64_t window) {
+        IsClaimedReward = true;
+        PaidWindow = window;
+    }
     bool GetIsExpiredTA() const { return IsExpiredTA; }
     void SetIsExpiredTA() { IsExpiredTA = true; }
 
@@ -70,8 +82,8 @@ public:
 
     int GetBeginUserLevel() const { return BeginUserLevel; }
     double GetBeginDate() const { return BeginDate; }
-    /// A round that is over counts for the day it was played on: a start in the future, from a clock that ran ahead
-    /// when it began, becomes the present.
+    /// A round that is over counts for the day it was played on: a start after the world's present, from a clock that
+    /// ran ahead when it began, becomes the present. A start after the present of a device's clock set back is kept.
     void SettleBeginDate();
     int GetLevelPassed() const { return LevelPassed; }
     bool GetIsLevelFailed() const { return IsLevelFailed; }
@@ -115,6 +127,8 @@ private:
     std::vector<DungeonQuestAvatarPtr> CurrentOtherPlayerAvatars;
     bool IsSyneded = true;
     bool IsExpiredTA = false;
+    int64_t Window = 0;
+    int64_t PaidWindow = 0;
 };
 
 }  // namespace Game

@@ -361,10 +361,11 @@ void DungeonQuestView::ShowContinue() {
 
 void DungeonQuestView::PayPrize() {
     DungeonQuestData& quest = Quest();
-    DungeonQuestRound& round = *quest.GetQuestRound();
-    const int coins = round.GetFinalRewardCoins();
-    DataManager::CurrentUser().GetBagData().Add(PropID::Gold, coins, false);
-    round.DidClaimFinalRewards();
+    // Nothing when this day's pot has been paid already, whatever the clock has done since.
+    const int coins = quest.ClaimPot();
+    if (coins > 0) {
+        DataManager::CurrentUser().GetBagData().Add(PropID::Gold, coins, false);
+    }
     if (quest.IsOpen()) {
         quest.CheckClose();
     }
@@ -372,7 +373,9 @@ void DungeonQuestView::PayPrize() {
     ZDEventCenter::Instance().PostEvent(DataConstant::DungeonQuestWin);
     // The button stays only while the quest is still open.
     ZDEventCenter::Instance().PostEvent(DataConstant::UpdateHotButton, HomeButtonType::DungeonQuest, 0);
-    TAManager::CoinsChanged(TAEventCoins(TACoinBonus::DungeonQuest, coins));
+    if (coins > 0) {
+        TAManager::CoinsChanged(TAEventCoins(TACoinBonus::DungeonQuest, coins));
+    }
 }
 
 void DungeonQuestView::OpenRewardView() {

@@ -5,15 +5,20 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "engine/core/Random.h"
+#include "engine/net/Http.h"
 #include "events/dungeon/DungeonQuestButton.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "events/dungeon/RegisterDungeon.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDateOnline.h"
 #include "home/screen/HomeHooks.h"
 #include "home/tasks/MainTaskFactory.h"
+#include "host/headless/ScriptedHttp.h"
+#include "host/headless/VirtualClock.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -428,6 +433,28 @@ TEST_F(DungeonTest, TheRewardTaskBringsAWonRoundThatWasNotShown) {
     EXPECT_FALSE(reward.IsEnable());
 }
 
+// A record of the builds before keeps no ledger: a won round that it shows paid, in a quest closed on its win, enters
+// its pot and its win, so that the first start of this build neither pays nor counts them again.
+TEST_F(DungeonTest, ARecordOfTheBuildsBeforeEntersThePotItPaidAndTheWinItCounted) {
+    for (const bool isOpen : {false, true}) {
+        auto round = std::make_unique<DungeonQuestRound>();
+        round->SetBeginDateForTest(clock.Now - 2 * kHour);
+        round->SetLevelsForTest(DungeonQuestHelp::TotalLevelNum, false, true);
+        round->DidClaimFinalRewards();
+        DungeonQuestData old;
+        if (isOpen) {
+            old.CheckOpen();
+        }
+        old.StageRound(std::move(round));
+        const JsonData saved = JsonData::Parse(Saved(old)).value();
+        DungeonQuestData read;
+        read.InitWithCoder(ZDDecoder(saved));
+        EXPECT_TRUE(read.GetLedger().HasPaid(WorldClock::Today(), DungeonQuestData::PotReward)) << isOpen;
+        EXPECT_EQ(read.GetLedger().HasPaid(WorldClock::Today(), DungeonQuestData::WinReward), !isOpen)
+            << "a quest still open on its win counts it when it closes";
+    }
+}
+
 TEST(DungeonButton, TheRingShowsAFirstLevelAndANearlyDoneRound) {
     const std::vector<std::pair<int, float>> table = {{0, 0},        {1, 0.2f},     {2, 2.0f / 7}, {3, 3.0f / 7},
                                                       {4, 4.0f / 7}, {5, 5.0f / 7}, {6, 0.8f},     {7, 1}};
@@ -460,4 +487,180 @@ TEST_F(DungeonTest, TheSameSeedAndTimesGiveTheSameDungeonTwice) {
 
 }  // namespace
 
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// The quest played through starts of the game on a device whose clock the player moves, with the time servers
+/// answering each start or silent: a boot clock that the moves leave alone, as a phone's.
+class DungeonClockTest : public DungeonTest {
+protected:
+    DungeonClockTest() {
+        ports.Provide<ClockPort>(device);
+        ports.Provide<HttpPort>(network);
+        for (int endpoint = 1; endpoint <= 4; ++endpoint) {
+            settings.Set(fmt::format("kZDDateServerTimeUrl{}", endpoint), fmt::format("https://time{}.test", endpoint));
+        }
+        network.Server = [this](const HttpRequest&) {
+            return isOnline ? HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", world * 1000), ""}
+                            : HttpResponse{503, "", ""};
+        };
+        device.SetUnixSeconds(static_cast<double>(world));
+        Start();
+    }
+
+    /// Quits without a word, as a player does, and starts again: the records are read, the servers asked, and the
+    /// start's tasks and the home screen's entry run.
+    void Start(bool isNewPlayer = false) {
+        if (isNewPlayer) {
+            files.Contents.clear();
+        } else {
+            DataManager::SaveUserData();
+        }
+        Restart();
+        RegisterDungeon();
+        DataManager::Instance().InitFinished();
+        DataManager::CurrentUser().UnlockedLevelID = 60;
+        WorldClock::Start();
+        ZDDateOnline::UpdateServerTime();
+        for (int endpoint = 0; endpoint < 4 && ZDDateOnline::IsUpdating(); ++endpoint) {
+            Http::Deliver();
+        }
+        TaskOf(EMainTaskType::DungeonQuestStart).IsEnable();
+        HomeHooks::Instance().Entering.Run();
+        DataManager::SaveUserData();
+    }
+
+    /// Lets real time pass.
+    void Pass(int64_t seconds) {
+        world += seconds;
+        device.Advance(static_cast<double>(seconds));
+    }
+
+    /// Sets the device's clock off the world's by so much.
+    void Off(int64_t seconds) { device.SetUnixSeconds(static_cast<double>(world + seconds)); }
+
+    /// Plays a round, when the quest lets one start, through so many won levels; after the seventh the prize is
+    /// claimed as the main view claims it. Answers whether a round started.
+    bool PlayRound(int levels = DungeonQuestHelp::TotalLevelNum) {
+        if (!Quest().IsOpen() || !Quest().StartChallenge(60)) {
+            return false;
+        }
+        Play(std::vector<bool>(static_cast<size_t>(levels), true));
+        ClaimIfWon();
+        return true;
+    }
+
+    void PlayOn(int levels) {
+        Play(std::vector<bool>(static_cast<size_t>(levels), true));
+        ClaimIfWon();
+    }
+
+    void ClaimIfWon() {
+        DungeonQuestRound* round = Quest().GetQuestRound();
+        if (round && round->HasRewardsToClaim()) {
+            coins += Quest().ClaimPot();
+            Quest().CheckClose();
+            DataManager::SaveUserData();
+        }
+    }
+
+    static void Play(const std::vector<bool>& results) {
+        for (const bool won : results) {
+            Quest().LevelStart();
+            won ? Quest().LevelSuccess() : Quest().LevelFail();
+            Quest().GetQuestRound()->Syn();
+        }
+    }
+
+    /// 2026-12-29 10:00 UTC, a Tuesday.
+    int64_t world = 1798538400;
+    bool isOnline = true;
+    int coins = 0;
+    Host::VirtualClock device{0};
+    Host::ScriptedHttp network;
+};
+
+constexpr int64_t kDay = 24 * kHour;
+
+// However the clock goes back and forward, online or off, with two starts on each side, a day's pot is paid once and
+// its win counted once; the next day's round pays the next day's.
+TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock) {
+    struct Case {
+        const char* what;
+        int64_t back;
+        bool isOnline;
+    };
+    const Case cases[] = {
+        {"a day back, online", kDay, true},
+        {"a day back, offline", kDay, false},
+        {"a week back, online", 7 * kDay, true},
+        {"a week back, offline", 7 * kDay, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        coins = 0;
+        isOnline = true;
+        Off(0);
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        const int pot = coins;
+        ASSERT_GT(pot, 0);
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            isOnline = each.isOnline;
+            Pass(kMinute);
+            Off(-each.back);
+            for (int start = 0; start < 2; ++start) {
+                Start();
+                PlayRound();
+            }
+            Off(0);
+            for (int start = 0; start < 2; ++start) {
+                Pass(kMinute);
+                Start();
+                PlayRound();
+            }
+        }
+        EXPECT_EQ(coins, pot) << "one pot for the day";
+        EXPECT_EQ(Quest().GetWinNum(), 1);
+        isOnline = true;
+        Pass(kDay);
+        Start();
+        EXPECT_TRUE(PlayRound()) << "the next day's round";
+        EXPECT_GT(coins, pot);
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        Pass(13 * kDay);
+    }
+}
+
+// A round begun under a clock a day ahead and won once it is back pays one pot and counts one win, online or off.
+TEST_F(DungeonClockTest, ARoundBegunAheadAndWonOnceBackPaysOnceAndCountsOnce) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        coins = 0;
+        isOnline = online;
+        Off(kDay);
+        Start(true);
+        ASSERT_TRUE(PlayRound(3));
+        Off(0);
+        for (int start = 0; start < 2; ++start) {
+            Pass(kMinute);
+            Start();
+        }
+        PlayOn(4);
+        ASSERT_GT(coins, 0);
+        const int pot = coins;
+        for (int start = 0; start < 2; ++start) {
+            Pass(kMinute);
+            Start();
+            PlayRound();
+        }
+        EXPECT_EQ(coins, pot);
+        EXPECT_EQ(Quest().GetWinNum(), 1);
+        Pass(30 * kDay);
+    }
+}
+
+}  // namespace
 }  // namespace Game
