@@ -91,6 +91,12 @@ void RegisterLevelObservers() {
 
 /// A level that never reported, as when the game was killed in it, loses the round when the home scene opens.
 void RegisterHomeEntry() {
+    // The flame rises above the button, where a scrolling column cuts it off: it takes the masked one there.
+    HomeHooks::Instance().ColumnMasked.Add(kOrder, [](GameObject& button, bool masked) {
+        if (const Ref<DungeonQuestButton> dungeon = button.Get<DungeonQuestButton>()) {
+            dungeon->ShowFireMask(masked);
+        }
+    });
     HomeHooks::Instance().Entering.Add(kOrder, [] {
         DungeonQuestData& quest = Quest();
         if (!quest.IsOpenAndActive()) {

@@ -82,6 +82,10 @@ void LRNodeAdaptive::CheckScrollView() {
         if (const Ref<UIMaskChange> masking = button->Get<UIMaskChange>()) {
             masking->ShowUIMask(Overflows());
         }
+        // A hidden button keeps its look until it is shown, which lays the column out again.
+        if (button->IsActiveSelf()) {
+            HomeHooks::Instance().ColumnMasked.Run(*button, Overflows());
+        }
     }
     SetScrollEnable(true);
 }

@@ -58,6 +58,10 @@ struct HomeHooks {
     /// The home scene has its parameter, and nothing of it is shown yet: an event settles what a level that ended
     /// elsewhere left behind (a race level counted as failed, the dungeon's check). Each saves what it changes.
     OrderedHooks<> Entering;
+    /// A shown button of a side column, as the column lays itself out: `masked` while it is a list that cuts its
+    /// buttons off at its edges, false while it is a plain stack. An event's button swaps its effects for ones that
+    /// the cut suits.
+    OrderedHooks<GameObject&, bool> ColumnMasked;
 
     static HomeHooks& Instance() { return Global<HomeHooks>(); }
 

@@ -3,6 +3,8 @@
 #include "app/data/UserData.h"
 #include "app/util/GameConstant.h"
 #include "economy/offers/energy/EnergyGiftData.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "events/dungeon/DungeonQuestData.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/ContinuePrompt.h"
 #include "home/screen/HomeView.h"
@@ -44,6 +46,25 @@ void AddHomeExhibits(Exhibits& exhibits) {
                             HomeView::Instance()->OnPageInfoUpdate();
                         }});
     exhibits.push_back({"Home_Columns", [](Driver&) { CrowdTheColumns(); }});
+    // The dungeon's flame in a column that scrolls.
+    exhibits.push_back({"Home_ColumnsDungeon",
+                        [](Driver& driver) {
+                            // The popups that a player at the quest's level meets first are answered.
+                            constexpr int kPopups = 6;
+                            for (int popup = 0; popup < kPopups; ++popup) {
+                                driver.Wait(1);
+                                driver.Back();
+                            }
+                            DungeonQuestData& quest = DungeonQuestData::Current();
+                            quest.CheckOpen();
+                            quest.CheckResetQuest();
+                            HomeView::Instance()->HotButtons().AddHotButton(HomeButtonType::DungeonQuest);
+                            CrowdTheColumns();
+                            // Scrolled half way, where the quest's button is under the column's edge.
+                            driver.Step();
+                            Driver::Find("TopLeftMaskNode")->Get<ScrollRect>()->SetVerticalNormalizedPosition(0.5f);
+                        },
+                        60});
     exhibits.push_back({"Home_Guide", [](Driver&) { HomeView::Instance()->ShowOldPlayerEnterHelpGuide(); }});
     exhibits.push_back({"Home_EventGuide", [](Driver&) {
                             CrowdTheColumns();
