@@ -7,6 +7,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/util/Cache.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/PlayData.h"
@@ -59,14 +60,17 @@ std::vector<int> CollectData::TakePaid() {
 }
 
 bool CollectData::CouldOpenCollect() const {
+    // One event a day window: a clock set ahead closes the day's on the device, and opens none again in the day.
     return DataManager::CurrentUser().CurrentLevelID() >= ConfigManager::GetGlobalConfigInt(kCollectOpenLevelKey) &&
-           !IsOpen;
+           !IsOpen && !Ledger.HasRun(WorldClock::Today());
 }
 
 void CollectData::OpenCollect() {
     const int64_t now = TimeUtil::Now();
     IsOpen = true;
     BeginTime = now;
+    Window = WorldClock::Today();
+    Ledger.Run(Window);
     EndTime = RoundEnd(now);
     InitLoopCollectActivityList();
     InitCurrentCollectActivityList();
@@ -292,6 +296,8 @@ void CollectData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyLoopCollectActivityList, LoopCollectActivityList);
     coder.Encode(CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
     coder.Encode(CoderKeyIsFinishGuide, IsFinishGuide);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.EncodeIfPositive(CoderKeyWindow, Window);
 }
 
 void CollectData::InitWithCoder(const ZDDecoder& decoder) {
@@ -303,6 +309,15 @@ void CollectData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyLoopCollectActivityList, LoopCollectActivityList);
     decoder.Decode(CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
     decoder.Decode(CoderKeyIsFinishGuide, IsFinishGuide);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyWindow, Window);
+    // An event of the builds before ran the day it opened on.
+    if (Window == 0 && BeginTime > 0) {
+        Window = WorldClock::LocalDay(BeginTime);
+    }
+    if (Window != 0) {
+        Ledger.Run(Window);
+    }
 }
 
 }  // namespace Game

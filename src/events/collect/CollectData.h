@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "events/collect/CollectActivityData.h"
 
 namespace Game {
@@ -22,6 +23,8 @@ public:
     static constexpr const char* CoderKeyLoopCollectActivityList = "6";
     static constexpr const char* CoderKeyNextLoopCollectActivityIndex = "7";
     static constexpr const char* CoderKeyIsFinishGuide = "8";
+    static constexpr const char* CoderKeyLedger = "9";
+    static constexpr const char* CoderKeyWindow = "10";
     /// An event opened with less than this left of the day runs through the next day as well.
     static constexpr int64_t kLastHour = 3599;
 
@@ -37,6 +40,11 @@ public:
     /// Activities started and not yet shown to the player, by collect name index. Not saved.
     std::vector<int> NewCollectActivityList;
     bool IsFinishGuide = false;
+    /// The day windows, by the world's time, in which an event opened: one a day, whatever the device's clock says.
+    WindowLedger Ledger;
+    /// The day window of the world's time in which the event opened; for an event of the builds before, that of its
+    /// begin on the device's calendar.
+    int64_t Window = 0;
 
     static CollectData& Current();
 
