@@ -288,11 +288,19 @@ int64_t DungeonQuestData::PresentWindow() {
     return WorldClock::Today();
 }
 
+int64_t DungeonQuestData::PotWindow() const {
+    return std::min(QuestRound->GetWindow(), PresentWindow());
+}
+
+bool DungeonQuestData::IsPotDue() const {
+    return QuestRound && QuestRound->HasRewardsToClaim() && !Ledger.HasPaid(PotWindow(), PotReward);
+}
+
 int DungeonQuestData::ClaimPot() {
     if (!QuestRound || !QuestRound->HasRewardsToClaim()) {
         return 0;
     }
-    const int64_t window = std::min(QuestRound->GetWindow(), PresentWindow());
+    const int64_t window = PotWindow();
     const int coins = Ledger.Pay(window, PotReward) ? QuestRound->GetFinalRewardCoins() : 0;
     QuestRound->DidClaimFinalRewards(window);
     return coins;

@@ -93,6 +93,8 @@ public:
     /// to the player's, 0 when none are due. The round counts for its own window, or for the present one when a clock
     /// run ahead of the world opened it in a later one.
     int ClaimPot();
+    /// Whether a won round's pot is still to pay: its window has not had it.
+    bool IsPotDue() const;
     const WindowLedger& GetLedger() const { return Ledger; }
     /// Makes the start popup due again when its wait runs past a day, as one that the clock was set back across;
     /// answers whether anything changed. The window keeps the dates it opened with: a start on a clock set back writes
@@ -112,6 +114,8 @@ public:
 private:
     /// Starts a new day window; the round stays.
     void ResetQuestRound();
+    /// The window whose pot a won round pays: its own, or the present one for a round of a later window.
+    int64_t PotWindow() const;
 
     bool Isopen = false;
     int DisplayNumToClose = 0;

@@ -363,6 +363,7 @@ void DungeonQuestView::PayPrize() {
     DungeonQuestData& quest = Quest();
     // Nothing when this day's pot has been paid already, whatever the clock has done since.
     const int coins = quest.ClaimPot();
+    _paidCoins = coins;
     if (coins > 0) {
         DataManager::CurrentUser().GetBagData().Add(PropID::Gold, coins, false);
     }
@@ -379,8 +380,11 @@ void DungeonQuestView::PayPrize() {
 }
 
 void DungeonQuestView::OpenRewardView() {
+    // A pot that its window had paid already pays nothing, and shows no prize.
+    const bool shows = _paidCoins > 0 || Quest().IsPotDue();
     const auto reward =
-        AlertManager::Instance().PopView<DungeonQuestGetRewardView>(AlertType::DungeonQuestGetRewardView);
+        shows ? AlertManager::Instance().PopView<DungeonQuestGetRewardView>(AlertType::DungeonQuestGetRewardView)
+              : nullptr;
     const Action<> back = Bind(this, [this] {
         _isInJumpAni = false;
         if (_viewType == QuestViewType::Game) {

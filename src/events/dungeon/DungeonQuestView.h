@@ -102,6 +102,8 @@ private:
     int _shownPlayers = 0;
     bool _isBlankClick = false;
     bool _isInJumpAni = false;
+    /// What the prize paid, once it has.
+    int _paidCoins = 0;
     bool _isInGuide = false;
     bool _isInitView = false;
 };

@@ -455,6 +455,21 @@ TEST_F(DungeonTest, ARecordOfTheBuildsBeforeEntersThePotItPaidAndTheWinItCounted
     }
 }
 
+// A second won round in a window whose pot was paid, as a quest left open by a close that the clock kept from coming,
+// pays nothing and shows no prize, and is claimed so that nothing waits for it.
+TEST_F(DungeonTest, ASecondWinInAPaidWindowPaysNothing) {
+    DungeonQuestRound& first = StartRound();
+    Play({true, true, true, true, true, true, true});
+    EXPECT_TRUE(Quest().IsPotDue());
+    EXPECT_EQ(Quest().ClaimPot(), first.GetFinalRewardCoins());
+    auto second = std::make_unique<DungeonQuestRound>(60, Quest().GetJoinNum(), 1);
+    second->SetLevelsForTest(DungeonQuestHelp::TotalLevelNum, false, true);
+    Quest().StageRound(std::move(second));
+    EXPECT_FALSE(Quest().IsPotDue());
+    EXPECT_EQ(Quest().ClaimPot(), 0);
+    EXPECT_FALSE(Quest().GetQuestRound()->HasRewardsToClaim());
+}
+
 TEST(DungeonButton, TheRingShowsAFirstLevelAndANearlyDoneRound) {
     const std::vector<std::pair<int, float>> table = {{0, 0},        {1, 0.2f},     {2, 2.0f / 7}, {3, 3.0f / 7},
                                                       {4, 4.0f / 7}, {5, 5.0f / 7}, {6, 0.8f},     {7, 1}};
