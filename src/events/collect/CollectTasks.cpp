@@ -5,6 +5,7 @@
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/views/AlertManager.h"
 #include "app/views/EventSystemHelper.h"
 #include "assets/AddressableRes.h"
@@ -167,10 +168,12 @@ void Unlock() {
     user.UnlockedLevelID = std::max(user.UnlockedLevelID, ConfigManager::GetGlobalConfigInt(kCollectOpenLevelKey));
 }
 
-/// A closed event, for a player who has reached it, so that the next home entry opens the day's event.
+/// A closed event, for a player who has reached it, so that the next home entry opens the day's event: none has
+/// opened in the day yet.
 void StageStart(TaskStage) {
     Unlock();
     Collect().IsOpen = false;
+    Collect().Ledger = WindowLedger();
     Collect().IsFinishGuide = true;
     DataManager::SaveUserData();
 }
@@ -186,6 +189,9 @@ void StageReward(TaskStage stage) {
     // next start would give it its day back.
     collect.EndTime = TimeUtil::Now() - 1;
     collect.BeginTime = collect.EndTime - 86400;
+    collect.Window = WorldClock::LocalDay(collect.BeginTime);
+    collect.Ledger = WindowLedger();
+    collect.Ledger.Run(collect.Window);
     collect.ClearNewCollectActivityList();
     CollectActivityData& activity = collect.CollectActivityList.front();
     activity.CurrentCollectNum = activity.GetCollectTarget();
