@@ -4,10 +4,12 @@
 
 #include "app/data/DataConstant.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "events/missions/WeeklyMissionHelper.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
 #include "home/guides/GuideMainData.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
@@ -37,6 +39,9 @@ void WeeklyMissionController::Init() {
         ZDEventCenter::Instance().AddListener(DataConstant::MissionEvent_UpdateTaskProgress,
                                               Bind(this, &WeeklyMissionController::OnUpdateTaskProgress));
     }
+    if (_data->IsOpen && LeaveLaterWindow()) {
+        return;
+    }
     if (_data->IsOpen) {
         if (_data->GetRemainTime() > 0) {
             if (!_data->IsFinish() || !WeeklyMissionHelper::IsRemainTimeLessThanMin(_data->EndTime)) {
@@ -46,7 +51,71 @@ void WeeklyMissionController::Init() {
             return;
         }
     }
+    if (IsAsideDue()) {
+        Log::Info("WeeklyMissionController the mission kept aside runs again: {0}..{1}", _data->Aside->BeginTime,
+                  _data->Aside->EndTime);
+        _data->TakeAside();
+        Reshown();
+        return;
+    }
     OpenActivity(WeeklyMissionHelper::GetCurrentMissionType());
+}
+
+bool WeeklyMissionController::IsAsideDue() const {
+    const WeeklyMissionAside* aside = _data->Aside.get();
+    if (!aside || aside->MissionType == WeeklyMissionType::None) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const bool hasBegun = aside->BeginTime - now <= WeeklyMissionHelper::MIN_ACTIVITY_TIME;
+    const bool isOver =
+        now >= aside->EndTime || (aside->IsFinish() && WeeklyMissionHelper::IsRemainTimeLessThanMin(aside->EndTime));
+    return hasBegun && !isOver;
+}
+
+bool WeeklyMissionController::LeaveLaterWindow() {
+    // A mission that was opened later than the servers' now, for a window that begins more than the three hours
+    // before it that a mission may open early, is a later week's, which a device's clock run ahead opened. The week's
+    // own mission, kept aside when that one took its place, runs on; a mission of a day or more ahead with none to
+    // come back to gives way to the one that the rules open now. Without the servers a clock put right cannot be told
+    // from one set back, under which the running mission is the true one, so it runs on.
+    if (!ZDDateOnline::IsUpdated()) {
+        return false;
+    }
+    const int64_t now = UtcTimeUtil::Now();
+    const int64_t ahead = _data->BeginTime - now;
+    // A record of an earlier version does not say when its mission opened: a window of a day or more ahead is one
+    // that a clock run ahead opened, as nothing else opens one so early.
+    const bool openedAhead = _data->OpenTime != 0 ? _data->OpenTime > now : ahead > UtcTimeUtil::DaySecond;
+    if (!openedAhead || ahead <= WeeklyMissionHelper::MIN_ACTIVITY_TIME) {
+        return false;
+    }
+    if (IsAsideDue()) {
+        Log::Info("WeeklyMissionController a later week's mission {0}..{1} waits for its window", _data->BeginTime,
+                  _data->EndTime);
+        _data->TakeAside();
+        Reshown();
+        return true;
+    }
+    if (ahead > UtcTimeUtil::DaySecond) {
+        Log::Info("WeeklyMissionController a later week's mission {0}..{1} gives way", _data->BeginTime,
+                  _data->EndTime);
+        _data->Aside.reset();
+        _data->IsOpen = false;
+        OpenActivity(WeeklyMissionHelper::GetCurrentMissionType());
+        return true;
+    }
+    return false;
+}
+
+void WeeklyMissionController::Reshown() {
+    _taskCompletedEvents.clear();
+    _data->Save();
+    PostButton(HomeButtonType::WeeklyMission1);
+    PostButton(HomeButtonType::WeeklyMission2);
+    if (const Ref<HomeView> home = HomeView::Instance(); home && home->HasHotButtons()) {
+        home->HotButtons().AddHotButton(ButtonOf(_data->MissionType));
+    }
 }
 
 void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {
@@ -63,7 +132,10 @@ void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {
     }
     Log::Info("WeeklyMissionController OpenActivity! {0}, BeginTime={1}, EndTime={2}",
               missionType == WeeklyMissionType::Type1 ? "Type1" : "Type2", begin, end);
+    // Kept for a clock that has run ahead: the mission comes back once the clock is right.
+    _data->SetAside();
     _data->Open(missionType, begin, end);
+    _data->OpenTime = UtcTimeUtil::Now();
     std::vector<WeeklyMissionTask> tasks = WeeklyMissionHelper::GenerateTasks(missionType);
     std::array<int, kMaxTasks> types{};
     for (size_t at = 0; at < tasks.size() && at < types.size(); ++at) {

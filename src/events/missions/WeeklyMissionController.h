@@ -62,6 +62,14 @@ public:
     void Run();
 
 private:
+    /// Whether the mission kept aside may run again now: its window has begun, or begins within the three hours that
+    /// a mission may open early, and it is not over.
+    bool IsAsideDue() const;
+    /// Sets a mission of a later window aside, or drops it, and answers whether the present one now runs.
+    bool LeaveLaterWindow();
+    /// Saves the record, forgets the notices and shows the running mission's button.
+    void Reshown();
+
     WeeklyMissionData* _data = nullptr;
     bool _isInitedListener = false;
     std::deque<TaskCompletedParam> _taskCompletedEvents;

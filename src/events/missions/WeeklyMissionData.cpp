@@ -288,6 +288,36 @@ void WeeklyMissionPuzzle::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("9", JoinNum);
 }
 
+// A mission kept aside.
+
+bool WeeklyMissionAside::IsFinish() const {
+    switch (MissionType) {
+        case WeeklyMissionType::Type2: return PuzzleData && PuzzleData->IsFinish();
+        case WeeklyMissionType::Type1: return GemData && GemData->IsFinish();
+        default: return false;
+    }
+}
+
+void WeeklyMissionAside::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode("1", MissionType);
+    coder.Encode("2", BeginTime);
+    coder.Encode("3", EndTime);
+    coder.Encode("4", IsABTestConfig);
+    coder.Encode("5", PuzzleData);
+    coder.Encode("6", GemData);
+    coder.EncodeUnless("7", OpenTime, int64_t{0});
+}
+
+void WeeklyMissionAside::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode("1", MissionType);
+    decoder.Decode("2", BeginTime);
+    decoder.Decode("3", EndTime);
+    decoder.Decode("4", IsABTestConfig);
+    decoder.Decode("5", PuzzleData);
+    decoder.Decode("6", GemData);
+    decoder.Decode("7", OpenTime);
+}
+
 // The record.
 
 void WeeklyMissionData::Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime) {
@@ -415,6 +445,63 @@ std::vector<WeeklyMissionTask>* WeeklyMissionData::LiveTasks() {
     return nullptr;
 }
 
+void WeeklyMissionData::SetAside() {
+    const bool gem = MissionType == WeeklyMissionType::Type1;
+    if (!IsOpen || (gem ? !GemData : MissionType != WeeklyMissionType::Type2 || !PuzzleData)) {
+        return;
+    }
+    if (Aside && Aside->BeginTime > UtcTimeUtil::Now()) {
+        return;
+    }
+    auto aside = std::make_unique<WeeklyMissionAside>();
+    aside->MissionType = MissionType;
+    aside->BeginTime = BeginTime;
+    aside->EndTime = EndTime;
+    aside->IsABTestConfig = IsABTestConfig;
+    aside->OpenTime = OpenTime;
+    if (gem) {
+        aside->GemData = std::make_unique<WeeklyMissionGem>(*GemData);
+    } else {
+        aside->PuzzleData = std::make_unique<WeeklyMissionPuzzle>(*PuzzleData);
+    }
+    Aside = std::move(aside);
+}
+
+namespace {
+
+/// Puts the kept mission's progress into the player's record of its form, whose guide flags and count stay.
+template <class Form>
+void Restore(std::unique_ptr<Form>& live, std::unique_ptr<Form> kept) {
+    if (!kept) {
+        return;
+    }
+    if (live) {
+        kept->IsFinishGuide = live->IsFinishGuide;
+        kept->IsFinishPlayGuide = live->IsFinishPlayGuide;
+        kept->JoinNum = std::max(kept->JoinNum, live->JoinNum);
+    }
+    live = std::move(kept);
+}
+
+}  // namespace
+
+void WeeklyMissionData::TakeAside() {
+    if (!Aside) {
+        return;
+    }
+    std::unique_ptr<WeeklyMissionAside> kept = std::move(Aside);
+    // The running mission goes aside whatever its window: it is the later one.
+    SetAside();
+    MissionType = kept->MissionType;
+    BeginTime = kept->BeginTime;
+    EndTime = kept->EndTime;
+    IsABTestConfig = kept->IsABTestConfig;
+    OpenTime = kept->OpenTime;
+    Restore(GemData, std::move(kept->GemData));
+    Restore(PuzzleData, std::move(kept->PuzzleData));
+    IsOpen = true;
+}
+
 void WeeklyMissionData::Dump() const {
     const auto* tasks = const_cast<WeeklyMissionData*>(this)->LiveTasks();
     if (!tasks) {
@@ -436,6 +523,8 @@ void WeeklyMissionData::EncodeWithCoder(ZDEncoder& coder) const {
     if (IsABTestConfig) {
         coder.Encode("7", IsABTestConfig);
     }
+    coder.Encode("8", Aside);
+    coder.EncodeUnless("9", OpenTime, int64_t{0});
 }
 
 void WeeklyMissionData::InitWithCoder(const ZDDecoder& decoder) {
@@ -446,6 +535,8 @@ void WeeklyMissionData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", PuzzleData);
     decoder.Decode("6", GemData);
     decoder.Decode("7", IsABTestConfig);
+    decoder.Decode("8", Aside);
+    decoder.Decode("9", OpenTime);
 }
 
 }  // namespace Game::WeeklyMission

@@ -96,6 +96,25 @@ struct WeeklyMissionPuzzle final : IZDCoding {
     void InitWithCoder(const ZDDecoder& decoder) override;
 };
 
+/// A mission that another took the place of before its window had ended, kept with its window and progress. A clock
+/// run ahead replaces the week's mission with a later week's; once the clock is back the two trade places, so that the
+/// week's mission runs on with what it had, and the later one waits for its own window instead of opening again.
+struct WeeklyMissionAside final : IZDCoding {
+    WeeklyMissionType MissionType = WeeklyMissionType::None;
+    int64_t BeginTime = 0;
+    int64_t EndTime = 0;
+    bool IsABTestConfig = false;
+    int64_t OpenTime = 0;
+    /// The record of its form; the other stays absent.
+    std::unique_ptr<WeeklyMissionGem> GemData;
+    std::unique_ptr<WeeklyMissionPuzzle> PuzzleData;
+
+    bool IsFinish() const;
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
 /// All of a player's weekly missions: which form runs, its window, and the progress of each form.
 class WeeklyMissionData final : public FileRecord<WeeklyMissionData> {
 public:
@@ -109,6 +128,10 @@ public:
     std::unique_ptr<WeeklyMissionGem> GemData;
     /// The running mission pays from the new-reward rows.
     bool IsABTestConfig = false;
+    /// The mission that the running one took the place of before its window had ended; absent when none did.
+    std::unique_ptr<WeeklyMissionAside> Aside;
+    /// When the running mission was opened, by the clock of the game then; 0 in a record written before it was kept.
+    int64_t OpenTime = 0;
 
     /// Sets the form and its window; the form's tasks are left to the caller. It does not save.
     void Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime);
@@ -134,6 +157,12 @@ public:
     void Dump() const;
     /// The live form's tasks; null without its record.
     std::vector<WeeklyMissionTask>* LiveTasks();
+    /// Keeps the running mission aside, as a new one is about to take its place. An aside mission whose window has not
+    /// begun yet stays instead: it waits for its own window, while the running one has had its time.
+    void SetAside();
+    /// The aside mission runs again, and the running one goes aside in its place. The guide flags and the count of
+    /// missions joined stay those of the player.
+    void TakeAside();
 
     void EncodeWithCoder(ZDEncoder& coder) const override;
     void InitWithCoder(const ZDDecoder& decoder) override;

@@ -339,6 +339,99 @@ TEST_F(WeeklyMissionTest, APuzzleMissionOpenedBeforeItsWindowCountsDownFromThen)
     EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 3 * kDay + 2 * kHour + 30 * 60) << "the button's 3d 2h";
 }
 
+/// A start of the game on the device's clock, seconds after Monday 00:00 UTC, whether the time servers answer before
+/// the mission is looked at, and the progress played in it.
+struct ClockStep {
+    int64_t local;
+    bool servers = true;
+    int played = 0;
+};
+
+struct ClockPath {
+    const char* name;
+    std::vector<ClockStep> steps;
+    WeeklyMissionType form;
+    int64_t begin;  // after Monday 00:00
+    int progress;   // of the first task
+};
+
+void PrintTo(const ClockPath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class MissionClockPaths : public WeeklyMissionTest, public testing::WithParamInterface<ClockPath> {};
+
+TEST_P(MissionClockPaths, NoLaterWeeksMissionRunsOnceTheClockIsBack) {
+    const ClockPath& path = GetParam();
+    for (const ClockStep& step : path.steps) {
+        Launch();
+        At(kMonday + step.local);
+        if (step.servers) {
+            HearServers();
+        }
+        Controller().Init();
+        std::vector<WeeklyMissionTask>* tasks = Data().LiveTasks();
+        ASSERT_TRUE(tasks && !tasks->empty());
+        (*tasks)[0].CurrentProgress += step.played;
+        Data().Save();
+    }
+    EXPECT_EQ(Data().MissionType, path.form);
+    EXPECT_EQ(Data().BeginTime, kMonday + path.begin);
+    EXPECT_EQ(Data().LiveTasks()->at(0).CurrentProgress, path.progress);
+    EXPECT_LE(Data().ShownRemain(Data().GetRemainTime()), 4 * kDay + WeeklyMissionHelper::MIN_ACTIVITY_TIME);
+}
+
+constexpr int64_t kTuesday = kDay + 10 * kHour;
+constexpr int64_t kThursday = 3 * kDay + 10 * kHour;
+constexpr int64_t kFriday = 4 * kDay + 10 * kHour;
+constexpr int64_t kNextMonday = 7 * kDay + 10 * kHour;
+constexpr int64_t kNineDays = 9 * kDay;
+
+// A start under a clock run ahead reads the mission before the servers answer, as the game's first screen does.
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MissionClockPaths,
+    testing::Values(ClockPath{"without a move, Friday's puzzle mission",
+                              {{kTuesday, true, 5}, {kFriday}},
+                              WeeklyMissionType::Type2,
+                              4 * kDay,
+                              0},
+                    ClockPath{"nine days ahead and back: the week's mission with its progress",
+                              {{kTuesday, true, 5}, {kTuesday + kNineDays, false, 3}, {kTuesday}},
+                              WeeklyMissionType::Type1,
+                              0,
+                              5},
+                    ClockPath{"nine days ahead, back, and on to Friday: the puzzle mission",
+                              {{kTuesday, true, 5}, {kTuesday + kNineDays, false, 3}, {kTuesday}, {kFriday}},
+                              WeeklyMissionType::Type2,
+                              4 * kDay,
+                              0},
+                    ClockPath{
+                        "nine days ahead, back, and on to that later week: its mission as it was played ahead",
+                        {{kTuesday, true, 5}, {kTuesday + kNineDays, false, 3}, {kTuesday}, {kFriday}, {kNextMonday}},
+                        WeeklyMissionType::Type1,
+                        7 * kDay,
+                        3},
+                    ClockPath{"nine days ahead and back offline, then the servers: the week's mission",
+                              {{kTuesday, true, 5}, {kTuesday + kNineDays, false, 3}, {kTuesday, false}, {kTuesday}},
+                              WeeklyMissionType::Type1,
+                              0,
+                              5},
+                    ClockPath{"from Thursday twenty hours ahead into Friday, and back",
+                              {{kThursday, true, 5}, {kThursday + 20 * kHour, false, 3}, {kThursday}},
+                              WeeklyMissionType::Type1,
+                              0,
+                              5},
+                    ClockPath{"the first mission opened nine days ahead, then back: the week's own",
+                              {{kTuesday + kNineDays, false, 3}, {kTuesday}},
+                              WeeklyMissionType::Type1,
+                              0,
+                              0},
+                    ClockPath{"a week back offline and right: the mission runs on",
+                              {{kFriday, true, 5}, {kFriday - 7 * kDay, false, 1}, {kFriday}},
+                              WeeklyMissionType::Type2,
+                              4 * kDay,
+                              6}));
+
 TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {
     At(kMonday + 4 * kDay + kHour);
     OpenWith(WeeklyMissionType::Type2, {});
