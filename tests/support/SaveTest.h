@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <set>
 
@@ -195,9 +197,12 @@ protected:
         /// 2025-06-02 12:00 UTC, a Monday.
         double Now = 1748865600;
         std::function<int(int64_t)> Zone = [](int64_t) { return 0; };
+        /// The time since boot, to which the servers' clock is carried forward: the device's own unless set, as if
+        /// the world's time moved with the device's clock.
+        std::optional<double> Boot;
 
         double UnixSeconds() const override { return Now; }
-        double BootSeconds() const override { return Now; }
+        double BootSeconds() const override { return Boot.value_or(Now); }
         int UtcOffsetAt(int64_t unixSeconds) const override { return Zone(unixSeconds); }
     };
 

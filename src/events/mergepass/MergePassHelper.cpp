@@ -17,6 +17,7 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/ZDDate.h"
+#include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -97,6 +98,10 @@ int64_t MergePassHelper::GetTaskEndTime(MergePassTaskType type) {
 
 int64_t MergePassHelper::TaskDayNow() {
     return std::max(TimeUtil::Now(), UtcTimeUtil::Now());
+}
+
+bool MergePassHelper::IsLaterDay(int64_t end) {
+    return ZDDateOnline::IsUpdated() && end - TaskDayNow() > TaskDayLength;
 }
 
 int64_t MergePassHelper::GetTaskShownSecondsLeft(int64_t end) {

@@ -59,6 +59,10 @@ public:
     static int64_t TaskDayEnd();
     /// The longest device day, the one on which clocks go back: a daily task's countdown never shows more.
     static constexpr int64_t TaskDayLength = 25 * 3600;
+    /// Whether a day that ends at `end` is a later one than today's, which only a clock run ahead can have drawn: it
+    /// ends more than a day after the present by the servers' clock. Without them a clock put right cannot be told
+    /// from one set back, under which the day drawn is the true one, so no day is a later one.
+    static bool IsLaterDay(int64_t end);
     /// What a daily task's countdown shows for a task that ends at `end`: at most a day, however far back the clock
     /// was set; 0 or less once it is over.
     static int64_t GetTaskShownSecondsLeft(int64_t end);

@@ -35,7 +35,8 @@ void MergePassTaskItemData::AddTaskProgress(int num) {
 }
 
 bool MergePassTaskItemData::IsOverTime() const {
-    return Type == MergePassTaskType::Daily && EndTime < MergePassHelper::TaskDayNow();
+    const int64_t now = MergePassHelper::TaskDayNow();
+    return Type == MergePassTaskType::Daily && (EndTime < now || MergePassHelper::IsLaterDay(EndTime));
 }
 
 void MergePassTaskItemData::EncodeWithCoder(ZDEncoder& coder) const {
@@ -70,8 +71,9 @@ void MergePassTaskData::PassStartInitTaskList() {
 bool MergePassTaskData::IsRefreshDue() const {
     // The day's tasks are drawn again once the midnight after the day they were drawn on has come. The day is the
     // servers' where they have told that the device's clock is behind: a set drawn under a clock set back keeps the
-    // true day, so putting the clock right draws nothing, and a clock set back never makes a day end early.
-    return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime;
+    // true day, so putting the clock right draws nothing, and a clock set back never makes a day end early. A refresh
+    // of a later day is one that a clock run ahead wrote: once the clock is back it is no wait, and today's tasks come.
+    return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime || MergePassHelper::IsLaterDay(SplashTime);
 }
 
 void MergePassTaskData::InitTaskList() {

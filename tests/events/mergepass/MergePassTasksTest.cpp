@@ -52,6 +52,7 @@ TEST_F(MergePassTasks, AClockSetBackDrawsNothingAndOneTrueDayHoldsOneSet) {
     TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
     const int64_t next = TaskRecord().SplashTime;
     const double now = clock.Now;
+    clock.Boot = now;
     for (const int64_t back : {kHour, 2 * kDay, 19 * kDay, kMonth}) {
         SCOPED_TRACE(back);
         clock.Now = now - double(back);
@@ -67,9 +68,51 @@ TEST_F(MergePassTasks, AClockSetBackDrawsNothingAndOneTrueDayHoldsOneSet) {
     }
     // The next true day brings the next set, with the loop task's progress.
     clock.Now = double(next);
+    clock.Boot = clock.Now;
     TaskRecord().InitTaskList();
     EXPECT_EQ(TaskRecord().SplashNum, 2);
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 1}));
+}
+
+TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
+    constexpr int64_t kHour = 3600;
+    struct Move {
+        int64_t device;  // the device's clock, from the true time
+        int64_t passed;  // the true time, from the start
+    };
+    struct Path {
+        const char* name;
+        std::vector<Move> moves;
+        int refreshes;  // of the day's tasks, the first one included
+    };
+    const std::vector<Path> paths = {
+        {"three days ahead and back", {{3 * kDay, 0}, {0, kHour}}, 3},
+        {"a day ahead and back", {{kDay, 0}, {0, kHour}}, 3},
+        {"three days ahead, back, and the next day", {{3 * kDay, 0}, {0, kHour}, {0, kDay}}, 4},
+        {"an hour ahead and back", {{kHour, 0}, {0, kHour}}, 1},
+        {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1},
+    };
+    const double start = clock.Now;
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        clock.Now = start;
+        clock.Boot = start;
+        TaskRecord().PassStartInitTaskList();
+        for (const Move& move : path.moves) {
+            clock.Boot = start + double(move.passed);
+            clock.Now = *clock.Boot + double(move.device);
+            TaskRecord().InitTaskList();
+        }
+        const auto at = static_cast<int64_t>(clock.Now);
+        EXPECT_EQ(TaskRecord().SplashNum, path.refreshes);
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
+        EXPECT_EQ(TaskRecord().SplashTime, TimeUtil::Tomorrow()) << "the next midnight of the day it ends on";
+        EXPECT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
+            EXPECT_FALSE(task.IsOverTime());
+            EXPECT_LE(task.EndTime - at, MergePassHelper::TaskDayLength);
+        }
+    }
 }
 
 TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
