@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
@@ -38,6 +40,9 @@ void WeeklyMissionController::Init() {
         _isInitedListener = true;
         ZDEventCenter::Instance().AddListener(DataConstant::MissionEvent_UpdateTaskProgress,
                                               Bind(this, &WeeklyMissionController::OnUpdateTaskProgress));
+    }
+    if (_data->IsOpen && _data->OpenTime == 0) {
+        RepairMovedWindow();
     }
     if (_data->IsOpen && LeaveLaterWindow()) {
         return;
@@ -106,6 +111,27 @@ bool WeeklyMissionController::LeaveLaterWindow() {
         return true;
     }
     return false;
+}
+
+void WeeklyMissionController::RepairMovedWindow() {
+    // Earlier versions moved a mission that had more than a week left, on a clock set back, into its form's window of
+    // that clock's week, so that once the clock was right it read as over though its own week ran on. The next daily
+    // reset is kept at the midnight after the last true day the game saw, whatever the clock did since, and no mission
+    // that the game keeps ends two days before it: one that did was moved, by whole weeks, since its form's windows
+    // are a week apart. It goes back to its form's window that ran on that last day.
+    constexpr int64_t kWeek = 7 * UtcTimeUtil::DaySecond;
+    constexpr int64_t kMovedBy = 2 * UtcTimeUtil::DaySecond;
+    const int64_t lastDay = DataManager::CurrentUser().NextTime() - UtcTimeUtil::DaySecond;
+    if (!_data->IsFinish() && lastDay + UtcTimeUtil::DaySecond - _data->EndTime > kMovedBy) {
+        const int64_t weeks = (lastDay - _data->EndTime) / kWeek + 1;
+        Log::Info("WeeklyMissionController a window moved by a clock set back: {0}..{1} goes {2} weeks on",
+                  _data->BeginTime, _data->EndTime, weeks);
+        _data->BeginTime += weeks * kWeek;
+        _data->EndTime += weeks * kWeek;
+    }
+    // Looked at once: from now on the record tells when its mission opened, as far as anything can.
+    _data->OpenTime = _data->BeginTime;
+    _data->Save();
 }
 
 void WeeklyMissionController::Reshown() {

@@ -67,6 +67,8 @@ private:
     bool IsAsideDue() const;
     /// Sets a mission of a later window aside, or drops it, and answers whether the present one now runs.
     bool LeaveLaterWindow();
+    /// Gives a mission that an earlier version moved back to its own window, in a record of that version.
+    void RepairMovedWindow();
     /// Saves the record, forgets the notices and shows the running mission's button.
     void Reshown();
 

@@ -329,6 +329,51 @@ TEST_F(WeeklyMissionTest, AClockSetBackKeepsTheMissionsOwnEndAndShowsNoMoreThanI
     }
 }
 
+TEST_F(WeeklyMissionTest, AWindowThatAnEarlierVersionMovedBackGoesBackToItsOwnWeek) {
+    const int64_t friday = kMonday + 4 * kDay + 11 * kHour;
+    struct Save {
+        const char* name;
+        int64_t movedBy;  // the window, moved this far back by an earlier version's clock set back
+        int64_t lastDay;  // the true day that the game last saw, from the Friday
+        int64_t readAt;   // by the new version, from the Friday
+        int64_t end;      // of the mission once read, from this week's Monday
+    };
+    const std::vector<Save> saves = {
+        {"a week back, read the same Friday", 7 * kDay, 0, 0, 7 * kDay},
+        {"56 weeks back, read the same Friday", 56 * 7 * kDay, 0, 0, 7 * kDay},
+        {"a week back, read on Sunday", 7 * kDay, 0, 2 * kDay, 7 * kDay},
+        {"last weekend's, over with a box waiting, not moved", 0, -6 * kDay, 0, 0},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.name);
+        Launch();
+        // The earlier version's record: the weekend's puzzle mission with a box to claim, and no time of opening.
+        At(friday + save.lastDay);
+        DataManager::CurrentUser().ResetData();
+        At(friday);
+        OpenWith(WeeklyMissionType::Type2, {TaskOf({6, 15, 25, 38, 55}, 5)});
+        Data().PuzzleData->Score = 600;
+        const int64_t shift = save.movedBy != 0 ? save.movedBy : 7 * kDay;
+        Data().BeginTime -= shift;
+        Data().EndTime -= shift;
+        Data().OpenTime = 0;
+        Data().Save();
+        WeeklyMissionData::Unload();
+        Global<WeeklyMissionController>() = WeeklyMissionController();
+
+        At(friday + save.readAt);
+        HearServers();
+        Controller().Init();
+        ASSERT_EQ(Data().MissionType, WeeklyMissionType::Type2);
+        EXPECT_EQ(Data().EndTime, kMonday + save.end);
+        EXPECT_EQ(Data().EndTime - Data().BeginTime, 3 * kDay);
+        EXPECT_EQ(Data().PuzzleData->Score, 600) << "the same mission, with its progress";
+        if (save.movedBy != 0 && save.readAt == 0) {
+            EXPECT_EQ(Data().ShownRemain(Data().GetRemainTime()), 2 * kDay + 13 * kHour) << "the button's 2d 13h";
+        }
+    }
+}
+
 TEST_F(WeeklyMissionTest, APuzzleMissionOpenedBeforeItsWindowCountsDownFromThen) {
     // Thursday 21:30: the gem mission's window has less than three hours left, so the puzzle mission opens now and its
     // countdown runs from now to Monday, past the 72 hours of its window.
