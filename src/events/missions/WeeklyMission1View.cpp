@@ -293,8 +293,10 @@ void WeeklyMission1View::OnTaskItemClicked(int taskIndex) {
     const bool stageEnded =
         _weeklyMissionGem->IsStageCompleted(stage) && _weeklyMissionGem->IsStageRewardClaimed(stage);
     if (stageEnded) {
-        // The cup's reward is granted with the claim and saved in the same frame.
-        if (const auto rewards = WeeklyMissionHelper::GetGemRewards(std::to_string(stage))) {
+        // The cup's reward is granted with the claim and saved in the same frame, once in the mission's window.
+        const auto rewards =
+            _controller->Data()->Pays(stage) ? WeeklyMissionHelper::GetGemRewards(std::to_string(stage)) : std::nullopt;
+        if (rewards) {
             result = ControllerManager::OpenClaimRewards(*rewards);
         }
         ReportCoins(result, true);
@@ -405,8 +407,10 @@ void WeeklyMission1View::ClaimFinalReward() {
         return;
     }
     _weeklyMissionGem->ClaimFinalReward();
-    // Granted before the save, in the same frame: a kill keeps both or neither.
-    const auto rewards = WeeklyMissionHelper::GetGemFinalRewards();
+    // Granted before the save, in the same frame: a kill keeps both or neither. Once in the mission's window.
+    const auto rewards = _controller->Data()->Pays(WeeklyMissionData::GemFinalReward)
+                             ? WeeklyMissionHelper::GetGemFinalRewards()
+                             : std::nullopt;
     const std::optional<RewardResult> result = rewards ? ControllerManager::OpenClaimRewards(*rewards) : std::nullopt;
     _controller->SaveData();
     TAManager::WeeklyMissionRewardClaim(WeeklyMissionType::Type1, WeeklyMissionGem::StageCount + 1);

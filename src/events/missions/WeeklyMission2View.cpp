@@ -363,7 +363,9 @@ void WeeklyMission2View::ClaimAllBoxRewards() {
         }
         _weeklyMissionPuzzle->SetBoxClaimed(box, true);
         TAManager::WeeklyMissionRewardClaim(WeeklyMissionType::Type2, box + 1);
-        PropFactory::MergeRewards(merged, *rewards);
+        if (_controller->Data()->Pays(WeeklyMissionData::PuzzleBoxReward + box)) {
+            PropFactory::MergeRewards(merged, *rewards);
+        }
     }
     _weeklyMissionPuzzle->SetAllClaimed();
     merged = PassHelper::SortPassRewardsList(merged);

@@ -7,11 +7,11 @@
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/views/AlertManager.h"
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "events/missions/WeeklyMissionHelper.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDateOnline.h"
 #include "home/guides/GuideMainData.h"
 #include "home/screen/HomeButtonType.h"
 #include "home/screen/HomeView.h"
@@ -56,7 +56,7 @@ void WeeklyMissionController::Init() {
             return;
         }
     }
-    if (IsAsideDue()) {
+    if (IsAsideDue(UtcTimeUtil::Now())) {
         Log::Info("WeeklyMissionController the mission kept aside runs again: {0}..{1}", _data->Aside->BeginTime,
                   _data->Aside->EndTime);
         _data->TakeAside();
@@ -66,12 +66,11 @@ void WeeklyMissionController::Init() {
     OpenActivity(WeeklyMissionHelper::GetCurrentMissionType());
 }
 
-bool WeeklyMissionController::IsAsideDue() const {
+bool WeeklyMissionController::IsAsideDue(int64_t now) const {
     const WeeklyMissionAside* aside = _data->Aside.get();
     if (!aside || aside->MissionType == WeeklyMissionType::None) {
         return false;
     }
-    const int64_t now = UtcTimeUtil::Now();
     const bool hasBegun = aside->BeginTime - now <= WeeklyMissionHelper::MIN_ACTIVITY_TIME;
     const bool isOver =
         now >= aside->EndTime || (aside->IsFinish() && WeeklyMissionHelper::IsRemainTimeLessThanMin(aside->EndTime));
@@ -84,10 +83,10 @@ bool WeeklyMissionController::LeaveLaterWindow() {
     // own mission, kept aside when that one took its place, runs on; a mission of a day or more ahead with none to
     // come back to gives way to the one that the rules open now. Without the servers a clock put right cannot be told
     // from one set back, under which the running mission is the true one, so it runs on.
-    if (!ZDDateOnline::IsUpdated()) {
+    if (!WorldClock::IsServers()) {
         return false;
     }
-    const int64_t now = UtcTimeUtil::Now();
+    const int64_t now = WorldClock::Now();
     const int64_t ahead = _data->BeginTime - now;
     // A record of an earlier version does not say when its mission opened: a window of a day or more ahead is one
     // that a clock run ahead opened, as nothing else opens one so early.
@@ -95,7 +94,7 @@ bool WeeklyMissionController::LeaveLaterWindow() {
     if (!openedAhead || ahead <= WeeklyMissionHelper::MIN_ACTIVITY_TIME) {
         return false;
     }
-    if (IsAsideDue()) {
+    if (IsAsideDue(now)) {
         Log::Info("WeeklyMissionController a later week's mission {0}..{1} waits for its window", _data->BeginTime,
                   _data->EndTime);
         _data->TakeAside();
@@ -103,10 +102,10 @@ bool WeeklyMissionController::LeaveLaterWindow() {
         return true;
     }
     if (ahead > UtcTimeUtil::DaySecond) {
+        // It waits aside for its window all the same, which has had its mission.
         Log::Info("WeeklyMissionController a later week's mission {0}..{1} gives way", _data->BeginTime,
                   _data->EndTime);
-        _data->Aside.reset();
-        _data->IsOpen = false;
+        _data->SetAside();
         OpenActivity(WeeklyMissionHelper::GetCurrentMissionType());
         return true;
     }
@@ -155,6 +154,11 @@ void WeeklyMissionController::OpenActivity(WeeklyMissionType missionType) {
         missionType = missionType == WeeklyMissionType::Type1 ? WeeklyMissionType::Type2 : WeeklyMissionType::Type1;
         begin = WeeklyMissionHelper::GetActivityStartTime(missionType);
         end = WeeklyMissionHelper::GetActivityEndTime(missionType);
+    }
+    if (!_data->Ledger.Run(begin)) {
+        // Whatever the clock did to bring it back, a window runs one mission.
+        Log::Info("WeeklyMissionController the window {0}..{1} has had its mission", begin, end);
+        return;
     }
     Log::Info("WeeklyMissionController OpenActivity! {0}, BeginTime={1}, EndTime={2}",
               missionType == WeeklyMissionType::Type1 ? "Type1" : "Type2", begin, end);
@@ -282,9 +286,11 @@ void WeeklyMissionController::ClaimPuzzleBoxReward(int boxIndex) {
     if (puzzle.IsBoxClaimed(boxIndex) || puzzle.Score < WeeklyMissionHelper::GetPuzzleBoxScore(boxIndex)) {
         return;
     }
-    // The grant and the mark are saved in the same frame, so that a kill keeps both or neither.
+    // The grant and the mark are saved in the same frame, so that a kill keeps both or neither; a box that the
+    // window has paid already is marked and pays nothing.
     const auto rewards = WeeklyMissionHelper::GetPuzzleBoxRewards(boxIndex);
-    _grantedBoxReward = rewards ? ControllerManager::OpenClaimRewards(*rewards) : std::nullopt;
+    const bool pays = _data->Pays(WeeklyMissionData::PuzzleBoxReward + boxIndex);
+    _grantedBoxReward = rewards && pays ? ControllerManager::OpenClaimRewards(*rewards) : std::nullopt;
     puzzle.SetBoxClaimed(boxIndex, true);
     _data->Save();
     TAManager::WeeklyMissionRewardClaim(WeeklyMissionType::Type2, boxIndex + 1);

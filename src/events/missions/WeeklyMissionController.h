@@ -62,9 +62,9 @@ public:
     void Run();
 
 private:
-    /// Whether the mission kept aside may run again now: its window has begun, or begins within the three hours that
-    /// a mission may open early, and it is not over.
-    bool IsAsideDue() const;
+    /// Whether the mission kept aside may run again at `now`: its window has begun, or begins within the three hours
+    /// that a mission may open early, and it is not over.
+    bool IsAsideDue(int64_t now) const;
     /// Sets a mission of a later window aside, or drops it, and answers whether the present one now runs.
     bool LeaveLaterWindow();
     /// Gives a mission that an earlier version moved back to its own window, in a record of that version.

@@ -525,6 +525,9 @@ void WeeklyMissionData::EncodeWithCoder(ZDEncoder& coder) const {
     }
     coder.Encode("8", Aside);
     coder.EncodeUnless("9", OpenTime, int64_t{0});
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("10", Ledger);
+    }
 }
 
 void WeeklyMissionData::InitWithCoder(const ZDDecoder& decoder) {
@@ -537,6 +540,44 @@ void WeeklyMissionData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("7", IsABTestConfig);
     decoder.Decode("8", Aside);
     decoder.Decode("9", OpenTime);
+    decoder.Decode("10", Ledger);
+    if (Ledger.IsEmpty()) {
+        SeedLedger();
+    }
+}
+
+void WeeklyMissionData::SeedLedger() {
+    // A record written before the ledger was kept: what its missions show run and paid, so that the first start of
+    // this version can pay none of it again.
+    const auto seed = [this](WeeklyMissionType type, int64_t begin, const WeeklyMissionGem* gem,
+                             const WeeklyMissionPuzzle* puzzle) {
+        if (type == WeeklyMissionType::None || begin == 0) {
+            return;
+        }
+        Ledger.Run(begin);
+        if (type == WeeklyMissionType::Type1 && gem) {
+            for (int stage = 1; stage <= WeeklyMissionGem::StageCount; ++stage) {
+                if (gem->IsStageCompleted(stage) && gem->IsStageRewardClaimed(stage)) {
+                    Ledger.Pay(begin, stage);
+                }
+            }
+            if (gem->FinalRewardClaimed) {
+                Ledger.Pay(begin, GemFinalReward);
+            }
+        } else if (type == WeeklyMissionType::Type2 && puzzle) {
+            for (int box = 0; box < WeeklyMissionPuzzle::BoxCount; ++box) {
+                if (puzzle->IsBoxClaimed(box)) {
+                    Ledger.Pay(begin, PuzzleBoxReward + box);
+                }
+            }
+        }
+    };
+    if (IsOpen) {
+        seed(MissionType, BeginTime, GemData.get(), PuzzleData.get());
+    }
+    if (Aside) {
+        seed(Aside->MissionType, Aside->BeginTime, Aside->GemData.get(), Aside->PuzzleData.get());
+    }
 }
 
 }  // namespace Game::WeeklyMission

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 #include "events/missions/WeeklyMissionTask.h"
 
 namespace Game::WeeklyMission {
@@ -132,6 +133,15 @@ public:
     std::unique_ptr<WeeklyMissionAside> Aside;
     /// When the running mission was opened, by the clock of the game then; 0 in a record written before it was kept.
     int64_t OpenTime = 0;
+    /// The missions' windows that have run, each named by its begin, and what each paid: the gem mission's cups 1 to 4
+    /// and its final reward (`GemFinalReward`), the puzzle mission's boxes from `PuzzleBoxReward`.
+    WindowLedger Ledger;
+    static constexpr int GemFinalReward = 5;
+    static constexpr int PuzzleBoxReward = 11;
+
+    /// Records that the running mission pays the reward, and answers whether it may: false when its window has paid
+    /// it already, and then nothing is granted.
+    bool Pays(int reward) { return Ledger.Pay(BeginTime, reward); }
 
     /// Sets the form and its window; the form's tasks are left to the caller. It does not save.
     void Open(WeeklyMissionType missionType, int64_t beginTime, int64_t endTime);
@@ -175,6 +185,7 @@ private:
         bool* FinishPlayGuide;
     };
     std::optional<Flags> LiveFlags() const;
+    void SeedLedger();
 };
 
 }  // namespace Game::WeeklyMission

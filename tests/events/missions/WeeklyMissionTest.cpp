@@ -493,6 +493,38 @@ TEST_F(WeeklyMissionTest, ABoxIsGrantedInItsClaimAndNeverTwice) {
     EXPECT_FALSE(Controller().TakeGrantedBoxReward());
 }
 
+TEST_F(WeeklyMissionTest, AWindowRunsOneMissionAndPaysEachBoxOnceEvenInARecordOfAnEarlierVersion) {
+    At(kMonday + 4 * kDay + kHour);
+    OpenWith(WeeklyMissionType::Type2, {});
+    Data().PuzzleData->Score = 600;
+    const auto coins = [] { return DataManager::CurrentUser().GetBagData().GetPropCount(PropID::Gold); };
+    const int before = coins();
+    Controller().ClaimPuzzleBoxReward(0);
+    ASSERT_EQ(coins(), before + 150);
+    const int joined = Data().PuzzleData->JoinNum;
+
+    // The same window once more, as a clock moved back and forth could bring it: no second mission opens in it.
+    Controller().OpenActivity(WeeklyMissionType::Type2);
+    EXPECT_EQ(Data().PuzzleData->JoinNum, joined);
+    EXPECT_TRUE(Data().PuzzleData->IsBoxClaimed(0));
+
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a record written before the windows were kept" : "the record read again");
+        if (earlier) {
+            Data().Ledger = WindowLedger();
+        }
+        Data().Save();
+        WeeklyMissionData::Unload();
+        Global<WeeklyMissionController>() = WeeklyMissionController();
+        Controller().Init();
+        // A box unclaimed again, as a second mission in the window would have it, pays nothing.
+        Data().PuzzleData->SetBoxClaimed(0, false);
+        Controller().ClaimPuzzleBoxReward(0);
+        EXPECT_TRUE(Data().PuzzleData->IsBoxClaimed(0));
+        EXPECT_EQ(coins(), before + 150);
+    }
+}
+
 TEST_F(WeeklyMissionTest, AFaultyRewardRowIsAContentError) {
     Launch(R"([{"Id": 1, "Str": "1,100,11"}])");
     WeeklyMissionHelper::GetGemRewards("1");
