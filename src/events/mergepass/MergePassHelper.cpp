@@ -8,6 +8,7 @@
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -17,7 +18,6 @@
 #include "framework/language/ZDLocalizedString.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/ZDDate.h"
-#include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
 
 namespace Game {
@@ -101,7 +101,7 @@ int64_t MergePassHelper::TaskDayNow() {
 }
 
 bool MergePassHelper::IsLaterDay(int64_t end) {
-    return ZDDateOnline::IsUpdated() && end - TaskDayNow() > TaskDayLength;
+    return WorldClock::IsServers() && end - std::max(TaskDayNow(), WorldClock::Now()) > TaskDayLength;
 }
 
 int64_t MergePassHelper::GetTaskShownSecondsLeft(int64_t end) {

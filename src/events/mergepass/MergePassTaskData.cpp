@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/data/DataConstant.h"
+#include "app/time/UtcTimeUtil.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -59,11 +60,23 @@ void MergePassTaskItemData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("7", EndTime);
 }
 
+namespace {
+
+/// The day that a daily task that ends at `end` belongs to, named by its first second.
+int64_t DayOf(int64_t end) {
+    return end - UtcTimeUtil::DaySecond;
+}
+
+}  // namespace
+
 void MergePassTaskData::PassStartInitTaskList() {
     CurPassTaskList.clear();
     FinishPassTaskList.clear();
     SplashTime = 0;
     SplashNum = 0;
+    // A new season's days are its own.
+    Ledger = WindowLedger();
+    AsideTaskList.clear();
     InitTaskList();
     Save();
 }
@@ -80,10 +93,39 @@ void MergePassTaskData::InitTaskList() {
     if (!IsRefreshDue()) {
         return;
     }
-    Log::Info("InitTaskList");
-    SplashTime = MergePassHelper::TaskDayEnd();
-    ++SplashNum;
+    const int64_t end = MergePassHelper::TaskDayEnd();
+    std::vector<MergePassTaskItemData> dailies;
+    std::ranges::copy_if(CurPassTaskList, std::back_inserter(dailies),
+                         [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
     const std::vector<MergePassTaskItemData> loops = GetLoopTask();
+    // The day's tasks go aside as another day's come, unless a later day's wait there for their own day.
+    const bool isAsideLater = !AsideTaskList.empty() && AsideTaskList.front().EndTime > end;
+    const bool isAsideToday = !AsideTaskList.empty() && AsideTaskList.front().EndTime == end;
+    std::vector<MergePassTaskItemData> kept =
+        isAsideToday ? std::move(AsideTaskList) : std::vector<MergePassTaskItemData>{};
+    if (!isAsideLater) {
+        AsideTaskList = dailies;
+    }
+    SplashTime = end;
+    if (!kept.empty()) {
+        Log::Info("InitTaskList: the day's tasks come back");
+        if (dailies.empty() || dailies.front().EndTime <= end) {
+            AsideTaskList.clear();
+        }
+        CurPassTaskList = std::move(kept);
+        CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
+        Save();
+        return;
+    }
+    if (!Ledger.Run(DayOf(end))) {
+        // The day has had its tasks, which a clock run ahead drew and took the place of: none are drawn again.
+        Log::Info("InitTaskList: the day has had its tasks");
+        CurPassTaskList = loops;
+        Save();
+        return;
+    }
+    Log::Info("InitTaskList");
+    ++SplashNum;
     CurPassTaskList.clear();
     const MergePassTaskConf& table = MergePassHelper::GetMergePassTaskConf(SplashNum);
     const auto add = [this](const std::vector<MergePassTaskItem>& rows) {
@@ -106,7 +148,9 @@ const MergePassTaskItemData* MergePassTaskData::AddTaskProgress(MergePassTaskTar
     }
     std::optional<MergePassTaskItemData> first;
     std::vector<MergePassTaskItemData> finished;
+    int daily = -1;
     for (MergePassTaskItemData& task : CurPassTaskList) {
+        daily += task.Type == MergePassTaskType::Daily ? 1 : 0;
         if (task.IsFinish() || task.IsOverTime() || task.Target != target) {
             continue;
         }
@@ -114,7 +158,8 @@ const MergePassTaskItemData* MergePassTaskData::AddTaskProgress(MergePassTaskTar
         if (!first) {
             first = task;
         }
-        if (task.IsFinish()) {
+        // A daily task pays once a day, whatever set of the day it is in.
+        if (task.IsFinish() && (task.Type != MergePassTaskType::Daily || Ledger.Pay(DayOf(task.EndTime), daily))) {
             finished.push_back(task);
         }
     }
@@ -173,11 +218,31 @@ int MergePassTaskData::GetDailyTaskNum() const {
         std::ranges::count(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type));
 }
 
+void MergePassTaskData::SeedLedger() {
+    int daily = -1;
+    for (const MergePassTaskItemData& task : CurPassTaskList) {
+        if (task.Type != MergePassTaskType::Daily) {
+            continue;
+        }
+        Ledger.Run(DayOf(task.EndTime));
+        ++daily;
+        if (task.IsFinish()) {
+            Ledger.Pay(DayOf(task.EndTime), daily);
+        }
+    }
+}
+
 void MergePassTaskData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("1", CurPassTaskList);
     coder.Encode("2", FinishPassTaskList);
     coder.EncodeUnless("3", SplashTime, int64_t{0});
     coder.EncodeUnless("4", SplashNum, 0);
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("5", Ledger);
+    }
+    if (!AsideTaskList.empty()) {
+        coder.Encode("6", AsideTaskList);
+    }
 }
 
 void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
@@ -185,6 +250,11 @@ void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("2", FinishPassTaskList);
     decoder.Decode("3", SplashTime);
     decoder.Decode("4", SplashNum);
+    decoder.Decode("5", Ledger);
+    decoder.Decode("6", AsideTaskList);
+    if (Ledger.IsEmpty()) {
+        SeedLedger();
+    }
 }
 
 }  // namespace Game

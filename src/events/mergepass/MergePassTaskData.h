@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 #include "events/mergepass/MergePassConf.h"
 
 namespace Game {
@@ -42,6 +43,13 @@ public:
     int64_t SplashTime = 0;
     /// Refreshes in this season; odd ones take table 1.
     int SplashNum = 0;
+    /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
+    /// day's: a set drawn again for a day, after a clock run ahead, pays nothing that the day has paid.
+    WindowLedger Ledger;
+    /// The daily tasks of a day that another day's took the place of while that day ran on: a clock run ahead draws a
+    /// later day's tasks over today's, and once it is back today's come back with their progress, while the later
+    /// day's wait here for their own day instead of being drawn a second time.
+    std::vector<MergePassTaskItemData> AsideTaskList;
 
     void PassStartInitTaskList();
     void InitTaskList();
@@ -65,6 +73,9 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
+    /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
+    void SeedLedger();
+
     /// The tip's copy of the task that the last progress answered.
     MergePassTaskItemData _shown;
 };

@@ -130,12 +130,21 @@ const std::vector<Thing>& AllThings() {
     static const std::vector<Thing> things = {
         {"album", "2027-03-10T10:00", "event album round 1\nevent album stars 40\n", {"album"}},
         {"homepass", "2027-03-12T10:00", "event pass seen 1\nevent pass medals 60\n", {"pass"}},
+        // Past the season's end the clock draws a later day's tasks; once it is back the day's own come back.
         {"mergepass",
          "2026-12-29T10:00",
          "event album round 1\nevent mergepass seen 1\nevent mergepass level 9\n",
          {"mergepass"},
          &StageDailyTasks,
-         &AddDailyTasks},
+         &AddDailyTasks,
+         "",
+         "",
+         {},
+         0,
+         false,
+         nullptr,
+         false,
+         {"mergepass daily tasks"}},
         // A race runs with three levels won. The popups before the race's own are closed after each start, so that
         // the race's popup task can open a race where a start may.
         {"race",

@@ -405,7 +405,15 @@ void ClockSweepRun::Play(const Options& options) const {
                         faults.push_back("the game logged: " + error);
                     }
                     // Held against the same starts without a move, or against what the thing held past its end.
-                    const Reading& against = pastEnd ? *pastEnd : reference(path.Moves.size() + 2);
+                    Reading against = pastEnd ? *pastEnd : reference(path.Moves.size() + 2);
+                    if (pastEnd) {
+                        const Reading& plain = reference(path.Moves.size() + 2);
+                        for (const std::string& fact : thing.OfThePresent) {
+                            if (const auto held = plain.Facts.find(fact); held != plain.Facts.end()) {
+                                against.Facts[fact] = held->second;
+                            }
+                        }
+                    }
                     // What the wallet gained or lost is the thing's own only where nothing else moved: another
                     // event that paid or lost under the moved clock is told in its own cases.
                     const std::vector<std::string> others = Changes(against.Others, end.Others);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct Thing {
     /// Its rules read the servers' clock, which a move of the device's does not move once the servers have told the
     /// time: what `Kept` and `ExpiresBehindItsOpening` allow holds only in the runs where they are held, not online.
     bool OnTheServersClock = false;
+    /// Facts of the present day or week, which a later one that the clock past the end drew takes the place of only
+    /// while the clock is ahead: once it is back they are held to the same starts without a move, not to what the
+    /// thing held past the end.
+    std::set<std::string> OfThePresent;
 };
 
 const std::vector<Thing>& AllThings();

@@ -79,18 +79,25 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
     struct Move {
         int64_t device;  // the device's clock, from the true time
         int64_t passed;  // the true time, from the start
+        int orders = 0;  // delivered after the start
     };
     struct Path {
         const char* name;
         std::vector<Move> moves;
         int refreshes;  // of the day's tasks, the first one included
+        int progress;   // of the daily order task at the end
     };
+    // The day's order task has one order of three when the clock moves.
     const std::vector<Path> paths = {
-        {"three days ahead and back", {{3 * kDay, 0}, {0, kHour}}, 3},
-        {"a day ahead and back", {{kDay, 0}, {0, kHour}}, 3},
-        {"three days ahead, back, and the next day", {{3 * kDay, 0}, {0, kHour}, {0, kDay}}, 4},
-        {"an hour ahead and back", {{kHour, 0}, {0, kHour}}, 1},
-        {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1},
+        {"three days ahead and back: the day's tasks with their progress", {{3 * kDay, 0, 1}, {0, kHour}}, 2, 1},
+        {"a day ahead and back", {{kDay, 0, 1}, {0, kHour}}, 2, 1},
+        {"three days ahead, back, and the next day", {{3 * kDay, 0, 1}, {0, kHour}, {0, kDay}}, 3, 0},
+        {"three days ahead, back, and on to that day: its tasks as they were played ahead",
+         {{3 * kDay, 0, 2}, {0, kHour}, {0, kDay}, {0, 2 * kDay}, {0, 3 * kDay}},
+         4,
+         2},
+        {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
+        {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
     const double start = clock.Now;
     for (const Path& path : paths) {
@@ -98,16 +105,22 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
         clock.Now = start;
         clock.Boot = start;
         TaskRecord().PassStartInitTaskList();
+        TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
         for (const Move& move : path.moves) {
             clock.Boot = start + double(move.passed);
             clock.Now = *clock.Boot + double(move.device);
+            MergePassTaskData::Unload();
             TaskRecord().InitTaskList();
+            for (int order = 0; order < move.orders; ++order) {
+                TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+            }
         }
         const auto at = static_cast<int64_t>(clock.Now);
         EXPECT_EQ(TaskRecord().SplashNum, path.refreshes);
         EXPECT_FALSE(TaskRecord().IsRefreshDue());
         EXPECT_EQ(TaskRecord().SplashTime, TimeUtil::Tomorrow()) << "the next midnight of the day it ends on";
-        EXPECT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, path.progress);
         for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
             EXPECT_FALSE(task.IsOverTime());
             EXPECT_LE(task.EndTime - at, MergePassHelper::TaskDayLength);
