@@ -92,8 +92,15 @@ void RaceModule::CheckOpen() {
     if (IsOpen() || !IsConfigEnable() || IsCooling()) {
         return;
     }
+    int64_t end = 0;
+    const RaceChallengeType type = CurPeriodsEndTime(end);
+    if (!Ledger.Run(WindowBegin(end))) {
+        // Whatever the clock did to bring the window back, it has had its race.
+        return;
+    }
     ++JoinNum;
-    OpenType = CurPeriodsEndTime(EndDate);
+    OpenType = type;
+    EndDate = end;
     if (OpenType == RaceChallengeType::AirShip) {
         AirShipLevelConfig = RaceAirShipLevelConfig::AirShipLevel_B;
     }
@@ -159,6 +166,17 @@ void RaceModule::RoundRewardClaimed() {
     if (RaceRound_) {
         RaceRound_->RewardClaimed();
     }
+}
+
+bool RaceModule::PaysRoundPrize() {
+    return IsOpen() && Ledger.Pay(WindowBegin(EndDate), Round);
+}
+
+int64_t RaceModule::WindowBegin(int64_t end) {
+    const bool endsOnThursday =
+        ZDDate::DateLocalFromTimestamp(static_cast<double>(end)).GetDayOfWeek() == DayOfWeek::Thursday;
+    // From the hand-over evening, three hours before the day after it.
+    return end + 1 - (endsOnThursday ? 4 : 3) * kDay - (kDay - kHandOver);
 }
 
 void RaceModule::Pay(const std::vector<int>& rewards) {
@@ -340,6 +358,9 @@ void RaceModule::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyAirShipLevelMinTime, AirShipLevelMinTime);
     coder.Encode(CoderKeyBalloonLevelMinTime, BalloonLevelMinTime);
     coder.Encode(CoderKeyAirShipLevelConfig, AirShipLevelConfig);
+    if (!Ledger.IsEmpty()) {
+        coder.Encode(CoderKeyLedger, Ledger);
+    }
 }
 
 void RaceModule::InitWithCoder(const ZDDecoder& decoder) {
@@ -356,6 +377,19 @@ void RaceModule::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyAirShipLevelMinTime, AirShipLevelMinTime);
     decoder.Decode(CoderKeyBalloonLevelMinTime, BalloonLevelMinTime);
     decoder.Decode(CoderKeyAirShipLevelConfig, AirShipLevelConfig);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    if (Ledger.IsEmpty() && EndDate != 0) {
+        // A record written before the ledger was kept: its window has had its race, and the rounds won in it have
+        // paid their prizes, the current one too once claimed.
+        const int64_t window = WindowBegin(EndDate);
+        Ledger.Run(window);
+        for (int round = 1; round <= WinNum; ++round) {
+            Ledger.Pay(window, round);
+        }
+        if (RoundRuns() && RaceRound_->ReturnIsClaimed()) {
+            Ledger.Pay(window, Round);
+        }
+    }
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/time/WindowLedger.h"
 #include "events/race/RaceRound.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ public:
     static constexpr const char* CoderKeyAirShipLevelMinTime = "11";
     static constexpr const char* CoderKeyBalloonLevelMinTime = "12";
     static constexpr const char* CoderKeyAirShipLevelConfig = "13";
+    static constexpr const char* CoderKeyLedger = "14";
     static constexpr int kLastRound = 5;
 
     RaceModule();
@@ -44,6 +46,12 @@ public:
     void RoundLevelEnded(bool isFailed, bool ignoreTimeCheck);
     void RoundCheckLevelProgress();
     void RoundRewardClaimed();
+    /// Records that the current round's prize is paid, and answers whether it may be: false when a race of the same
+    /// window has paid this round's prize already, and then nothing is paid.
+    bool PaysRoundPrize();
+    /// The first second of the window that ends at `end`: Sunday 21:00 for one that ends on Thursday, Thursday 21:00
+    /// for one that ends on Sunday, by the device's local week.
+    static int64_t WindowBegin(int64_t end);
     /// Puts a round's rewards in the bag, and notes them for `TakePaid`.
     static void Pay(const std::vector<int>& rewards);
     /// What rounds have paid since the last call, as (id, count) pairs.
@@ -123,6 +131,8 @@ private:
     int64_t AirShipLevelMinTime = 0;
     int64_t BalloonLevelMinTime = 0;
     RaceAirShipLevelConfig AirShipLevelConfig = RaceAirShipLevelConfig::None;
+    /// The windows that have had a race, and the rounds whose prize each paid.
+    WindowLedger Ledger;
 };
 
 }  // namespace Game

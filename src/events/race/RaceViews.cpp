@@ -186,12 +186,17 @@ void RaceTrackView::OpenGiftView() {
         return;
     }
     ShowAllRacers(false);
+    // A round's prize is paid once in its window, whatever race of the window won it.
+    const bool pays = Race().PaysRoundPrize();
     Race().RoundRewardClaimed();
     const RacePlayer& you = round->GetRacePlayerYou();
-    RaceModule::Pay(RaceAIHelp::GetCurRewards(you));
+    if (pays) {
+        RaceModule::Pay(RaceAIHelp::GetCurRewards(you));
+    }
     bool hasPacks = false;
-    if (const auto packs = RaceAIHelp::GetCardRewards(you);
-        packs && !packs->empty() && EventRewards::Instance().Packs.IsOpen && EventRewards::Instance().Packs.IsOpen()) {
+    if (const auto packs = RaceAIHelp::GetCardRewards(you); pays && packs && !packs->empty() &&
+                                                            EventRewards::Instance().Packs.IsOpen &&
+                                                            EventRewards::Instance().Packs.IsOpen()) {
         Log::Info("领取卡包奖励");
         RaceModule::Pay(*packs);
         hasPacks = true;

@@ -252,6 +252,42 @@ TEST_F(RaceTest, AClockSetBackAMonthAndPutRightOpensNoSecondRaceInTheWindow) {
     }
 }
 
+TEST_F(RaceTest, AWindowThatHadItsRaceOpensNoSecondOneAfterAClockRunAheadAndPaysARoundsPrizeOnce) {
+    const int64_t tuesday = kThursday - 2 * kDay + 10 * kHour;
+    At(tuesday, 0);
+    Race().OpenNewRace();
+    Race().JoinNextRace();
+    ASSERT_EQ(Race().GetJoinNum(), 1);
+    EXPECT_TRUE(Race().PaysRoundPrize());
+    EXPECT_FALSE(Race().PaysRoundPrize()) << "a round's prize, once";
+
+    // Nine days ahead, before the servers answer: the race is past its end, and the next week's opens.
+    clock.Now += 9 * kDay;
+    ASSERT_TRUE(Race().IsFinished());
+    Race().FinishThisRace();
+    Race().OpenNewRace();
+    ASSERT_TRUE(Race().IsOpen());
+    ASSERT_EQ(Race().GetJoinNum(), 2);
+
+    // Back, the servers telling the right time: the later race expires, as its rules ask, and the week's window,
+    // which has had its race, opens no second one to pay its rounds again.
+    clock.Now = static_cast<double>(tuesday + kHour);
+    ServersSay(tuesday + kHour);
+    ASSERT_TRUE(Race().IsFinished());
+    Race().FinishThisRace();
+    Race().OpenNewRace();
+    EXPECT_FALSE(Race().IsOpen());
+    EXPECT_EQ(Race().GetJoinNum(), 2);
+
+    // The record read again keeps what its windows have had.
+    DataManager::SaveUserData();
+    Launch();
+    clock.Now = static_cast<double>(tuesday + 2 * kHour);
+    ServersSay(tuesday + 2 * kHour);
+    Race().OpenNewRace();
+    EXPECT_FALSE(Race().IsOpen());
+}
+
 TEST_F(RaceTest, WinsLowerAndOddLossesRaiseTheMinimumLevelTime) {
     Launch(Table(62));
     At(kThursday + kHour, 0);
