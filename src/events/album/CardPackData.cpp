@@ -147,13 +147,17 @@ bool CardPackData::CouldOpenCardPack() const {
 
 void CardPackData::OpenCardPack() {
     const int64_t now = UtcTimeUtil::Now();
-    IsOpen = true;
     int64_t end = GetSeasonEnd(now);
-    BeginDate = now;
+    int64_t begin = now;
     if (end - now < kLateStart) {
-        BeginDate = now + kLateStart;
-        end = GetSeasonEnd(BeginDate);
+        begin = now + kLateStart;
+        end = GetSeasonEnd(begin);
     }
+    // A window that has had a season, and that the lists of windows played have lost, may run one again: it pays
+    // nothing that the window has paid.
+    Ledger.Run(WindowOf(begin, end));
+    IsOpen = true;
+    BeginDate = begin;
     EndDate = end;
     ++TriggerNum;
     CardType = GetCardType(TriggerNum, now);
@@ -575,7 +579,9 @@ void CardPackData::ClaimCardGroupReward(int groupId) {
         return;
     }
     group->ClaimReward();
-    const Pairs rewards = GetGroupRewards(groupId);
+    // A group's prize is paid once in its season's round, whatever brought it back.
+    const Pairs rewards =
+        Ledger.Pay(WindowOf(BeginDate, EndDate), RoundId * 100 + groupId) ? GetGroupRewards(groupId) : Pairs{};
     Log::Info("ClaimCardGroupReward: {}", rewards.size());
     PayRewards(rewards);
     TAManager::CardCollectionFinish(TriggerNum, RoundId, groupId, TAActivityStatus::Completed);
@@ -600,7 +606,8 @@ void CardPackData::ClaimFinalRewards() {
     if (IsClaimedFinalRewards) {
         return;
     }
-    const Pairs rewards = GetFinalRewards();
+    const Pairs rewards =
+        Ledger.Pay(WindowOf(BeginDate, EndDate), RoundId * 100 + FinalPrize) ? GetFinalRewards() : Pairs{};
     Log::Info("ClaimFinalRewards: {}", rewards.size());
     PayRewards(rewards);
     IsClaimedFinalRewards = true;
@@ -610,6 +617,34 @@ void CardPackData::ClaimFinalRewards() {
     TAManager::CardCollectionEnd(TriggerNum, RoundId, event);
     ReportCoins(rewards);
     Save();
+}
+
+int64_t CardPackData::WindowOf(int64_t begin, int64_t end) {
+    if (begin < CardHelper::CardPackLoopStartTime) {
+        const DateTime last = DateTime::FromSeconds(end);
+        return DateTime{last.Year, last.Month}.ToSeconds();
+    }
+    return end - CardHelper::CardPackDuration;
+}
+
+void CardPackData::SeedLedger() {
+    if (EndDate == 0) {
+        return;
+    }
+    const int64_t window = WindowOf(BeginDate, EndDate);
+    Ledger.Run(window);
+    // The rounds before this one were finished and paid whole.
+    for (int round = 1; round <= RoundId; ++round) {
+        for (int groupId = 1; groupId <= CardHelper::CardGroupNum; ++groupId) {
+            const CardGroupData* group = GetCardGroupData(groupId);
+            if (round < RoundId || (group && group->IsClaimedReward)) {
+                Ledger.Pay(window, round * 100 + groupId);
+            }
+        }
+        if (round < RoundId || IsClaimedFinalRewards) {
+            Ledger.Pay(window, round * 100 + FinalPrize);
+        }
+    }
 }
 
 // Saving.
@@ -641,6 +676,9 @@ void CardPackData::EncodeWithCoder(ZDEncoder& coder) const {
     if (IsCheckReopen) {
         coder.Encode("26", IsCheckReopen);
     }
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("28", Ledger);
+    }
 }
 
 void CardPackData::InitWithCoder(const ZDDecoder& decoder) {
@@ -665,6 +703,10 @@ void CardPackData::InitWithCoder(const ZDDecoder& decoder) {
     }
     decoder.Decode("26", IsCheckReopen);
     decoder.Decode("27", FinishCardEndTimeList);
+    decoder.Decode("28", Ledger);
+    if (Ledger.IsEmpty()) {
+        SeedLedger();
+    }
     // A list of another length would misplace the pity counters of the packs.
     CardPackOpenNum.resize(CardHelper::CardPackTypeNum);
     if (!IsCheckReopen) {

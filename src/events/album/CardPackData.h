@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/time/WindowLedger.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -79,6 +81,10 @@ public:
     std::vector<int> FinishCardList;
     int RoundId = 0;
     bool IsClaimedFinalRewards = false;
+    /// The seasons that have run, each named by its window's first second, and what each paid: a group's prize as
+    /// the round × 100 + the group, the final prize as the round × 100 + `FinalPrize`.
+    WindowLedger Ledger;
+    static constexpr int FinalPrize = 99;
     bool IsClaimedNewCardPack = false;
     /// Packs opened in this round, by grade, from the match side and from the merge board.
     PackCounters TAMatchCardPackStar{};
@@ -173,6 +179,11 @@ private:
     void InitCardPackData();
     static Game::CardType GetCardType(int triggerNum, int64_t now);
     static void PayRewards(const Pairs& rewards);
+    /// The first second of the window of a season from `begin` to `end`: the loop's 28 days, or the UTC month before
+    /// the loop.
+    static int64_t WindowOf(int64_t begin, int64_t end);
+    /// Records what a record written before the ledger was kept shows run and paid.
+    void SeedLedger();
     static void ReportCoins(const Pairs& rewards);
     static void RemovePacksFromMergeBoard();
     /// A uniform pick of the grade's cards, or null when it has none.

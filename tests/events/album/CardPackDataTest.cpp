@@ -217,6 +217,37 @@ TEST_F(Rewards, GroupsPayOnceAndTheAlbumOncePerRound) {
     EXPECT_EQ(Album().GetFinalRewards(), (std::vector<int>{1, 500}));
 }
 
+TEST_F(Rewards, AWindowPaysEachPrizeOnceEvenInARecordOfAnEarlierVersion) {
+    ServerAnswers();
+    Album().OpenCardPack();
+    for (int card = 1; card <= 9; ++card) {
+        Album().AddGroupCardData(card);
+    }
+    Album().ClaimCardGroupReward(1);
+    ASSERT_EQ(DataManager::GetBagData().GetPropCount(PropID::Hammer), 1);
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a record written before the windows were kept" : "the record read again");
+        if (earlier) {
+            Album().Ledger = WindowLedger();
+        }
+        Album().Save();
+        CardPackData::Unload();
+        Album().ClaimCardGroupReward(1);
+        EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Hammer), 1) << "the group's prize, once";
+    }
+    // The window's season opened once more, as a record whose list of windows played had lost it would allow: the
+    // group filled again pays nothing.
+    Album().IsOpen = false;
+    Album().FinishCardEndTimeList.clear();
+    ASSERT_TRUE(Album().CouldOpenCardPack());
+    Album().OpenCardPack();
+    for (int card = 1; card <= 9; ++card) {
+        Album().AddGroupCardData(card);
+    }
+    Album().ClaimCardGroupReward(1);
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Hammer), 1);
+}
+
 TEST(CardHelper, IdsAndPacks) {
     EXPECT_EQ(CardHelper::GetGroupByCardId(9), 1);
     EXPECT_EQ(CardHelper::GetGroupByCardId(10), 2);
