@@ -340,7 +340,7 @@ TEST_F(WeeklyMissionTest, AWindowThatAnEarlierVersionMovedBackGoesBackToItsOwnWe
     };
     const std::vector<Save> saves = {
         {"a week back, read the same Friday", 7 * kDay, 0, 0, 7 * kDay},
-        {"56 weeks back, read the same Friday", 56 * 7 * kDay, 0, 0, 7 * kDay},
+        {"56 weeks back, read the same Friday", 56 * (7 * kDay), 0, 0, 7 * kDay},
         {"a week back, read on Sunday", 7 * kDay, 0, 2 * kDay, 7 * kDay},
         {"last weekend's, over with a box waiting, not moved", 0, -6 * kDay, 0, 0},
     };
