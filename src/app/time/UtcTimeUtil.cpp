@@ -43,4 +43,17 @@ int64_t UtcTimeUtil::NextZero(DayOfWeek day, int zone) {
     return GetTodayZeroByZone(zone) + (kWeek - daysSince) * DaySecond;
 }
 
+int64_t UtcTimeUtil::DayZeroAt(int64_t time, int zone) {
+    const int64_t shift = (IsZone(zone) ? zone : 0) * HourSecond;
+    return DateTime::FromSeconds(time + shift).Date().ToSeconds() - shift;
+}
+
+int64_t UtcTimeUtil::WeekZeroAt(int64_t time, DayOfWeek day, int zone) {
+    constexpr int kWeek = 7;
+    const int64_t shift = (IsZone(zone) ? zone : 0) * HourSecond;
+    const int today = static_cast<int>(DateTime::FromSeconds(time + shift).GetDayOfWeek());
+    const int daysSince = (today - static_cast<int>(day) + kWeek) % kWeek;
+    return DayZeroAt(time, zone) - daysSince * DaySecond;
+}
+
 }  // namespace Game

@@ -29,6 +29,11 @@ public:
     static int64_t GetThursdayZeroByZone(int zone) { return NextZero(DayOfWeek::Thursday, zone); }
     static int64_t GetFridayZeroByZone(int zone) { return NextZero(DayOfWeek::Friday, zone); }
 
+    /// The midnight in the zone that begins the day of `time`.
+    static int64_t DayZeroAt(int64_t time, int zone);
+    /// The latest start of such a day in the zone at or before `time`: the begin of a week that turns on that day.
+    static int64_t WeekZeroAt(int64_t time, DayOfWeek day, int zone);
+
 private:
     static int64_t NextZero(DayOfWeek day, int zone);
 };

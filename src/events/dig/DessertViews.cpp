@@ -439,7 +439,11 @@ void DessertMainView::OnBiscuitClick(int index) {
     if (allCollected && !dig.IsLevelRewardsClaimed()) {
         rewards = dig.GetCurLevelRewards();
         Log::Info("rewards:{}", rewards.size());
-        // Paid once, at the tap: the presentation at the level's end only shows them.
+        // Paid once, at the tap, and once in the week whatever dig a clock may have opened again: the presentation at
+        // the level's end only shows them.
+        if (!dig.PayLevel()) {
+            rewards.clear();
+        }
         if (!rewards.empty()) {
             ClaimRewards(rewards);
         }

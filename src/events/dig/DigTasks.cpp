@@ -100,6 +100,7 @@ void StageWindow(bool inside) {
     dig.IsOpen = false;
     dig.EndDate = 0;
     dig.BeginDate = 0;
+    dig.Ledger = {};
     dig.DessertLevel = 1;
     dig.Save();
 }

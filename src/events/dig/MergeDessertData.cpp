@@ -10,12 +10,12 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertConf.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -95,14 +95,23 @@ bool MergeDessertData::IsInOpenTime() const {
 }
 
 bool MergeDessertData::ThisWeekJoined() const {
-    const int64_t now = UtcTimeUtil::Now();
-    if (EndDate == 0 || now >= EndDate) {
+    // Kept by the week on the world's clock: no clock, set back, ahead or put right, online or off, opens a second
+    // dig in one week. An end more than a week after the world's time was written by a clock ahead of the world: it
+    // holds no dig back once the clock is right.
+    return Ledger.HasRun(PresentWindow()) ||
+           (EndDate != 0 && UtcTimeUtil::Now() < EndDate && EndDate - WorldClock::Now() <= SeasonWindow::WeekLength);
+}
+
+int64_t MergeDessertData::PresentWindow() {
+    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Thursday, Zone());
+}
+
+bool MergeDessertData::PayLevel() {
+    if (!Ledger.Pay(Window, DessertLevel)) {
         return false;
     }
-    // The week holds on a clock set back too: a round opened then would end in the past, and once the clock is right
-    // a second would open in the week that the player has played already. Only a round that ends more than a week
-    // after the servers' clock holds none: a clock that ran ahead opened it, in a later week than the player's.
-    return !ZDDateOnline::IsUpdated() || EndDate - now <= SeasonWindow::WeekLength;
+    Save();
+    return true;
 }
 
 bool MergeDessertData::IsActivityTime() const {
@@ -117,6 +126,8 @@ bool MergeDessertData::CouldDessertOpen() const {
 void MergeDessertData::DessertOpen() {
     DessertLevel = 1;
     IsOpen = true;
+    Window = PresentWindow();
+    Ledger.Run(Window);
     BeginDate = UtcTimeUtil::Now();
     EndDate = UtcTimeUtil::GetThursdayZeroByZone(Zone());
     FinishLevelList.emplace();
@@ -134,7 +145,8 @@ void MergeDessertData::DessertOpen() {
 }
 
 bool MergeDessertData::CouldDessertEnd() const {
-    return IsOpen && (EndDate < UtcTimeUtil::Now() || IsFinishAllLevel());
+    // A dig of a later week than the world's was opened by a clock ahead of it, and ends once the clock is known.
+    return IsOpen && (EndDate < UtcTimeUtil::Now() || IsFinishAllLevel() || Window > PresentWindow());
 }
 
 bool MergeDessertData::IsFinishAllLevel() const {
@@ -283,6 +295,8 @@ void MergeDessertData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("8", BeginDate);
     coder.Encode("9", EndDate);
     coder.Encode("10", DessertGiftData);
+    coder.Encode("11", Ledger);
+    coder.Encode("12", Window);
 }
 
 void MergeDessertData::InitWithCoder(const ZDDecoder& decoder) {
@@ -296,6 +310,17 @@ void MergeDessertData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("8", BeginDate);
     decoder.Decode("9", EndDate);
     decoder.Decode("10", DessertGiftData);
+    decoder.Decode("11", Ledger);
+    decoder.Decode("12", Window);
+    if (Ledger.IsEmpty() && EndDate != 0) {
+        // A save of the builds that kept no ledger: its last week began seven days before its end, and had paid the
+        // levels that it lists as claimed.
+        Window = EndDate - SeasonWindow::WeekLength;
+        Ledger.Run(Window);
+        for (const int level : FinishLevelList.value_or(std::vector<int>{})) {
+            Ledger.Pay(Window, level);
+        }
+    }
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/data/DataBase.h"
+#include "app/time/WindowLedger.h"
 #include "events/dig/DessertBoard.h"
 #include "events/dig/gift/DessertGiftData.h"
 
@@ -32,6 +33,10 @@ public:
     int64_t EndDate = 0;
     /// The week's gift pack: a new one each week.
     ::Game::DessertGiftData DessertGiftData;
+    /// The weeks that have had a dig, and the levels paid in each.
+    WindowLedger Ledger;
+    /// The Thursday that begins the week of the current or last dig, on the world's clock in the player's zone.
+    int64_t Window = 0;
 
     static MergeDessertData& Current();
     /// A fresh record, replaced by the saved one (or its backup) when there is one.
@@ -50,7 +55,12 @@ public:
 
     bool IsInOpenTime_BTest() const;
     bool IsInOpenTime() const;
+    /// Whether the week of the world's clock has had its dig.
     bool ThisWeekJoined() const;
+    /// The week, on the world's clock, that a dig opened now would belong to.
+    static int64_t PresentWindow();
+    /// Records the payment of the current level; false when its week has paid it already, and then nothing is paid.
+    bool PayLevel();
     bool IsActivityTime() const;
     bool CouldDessertOpen() const;
     void DessertOpen();

@@ -99,6 +99,7 @@ void StageWindow() {
     HamburgerModule& duel = Duel();
     duel.IsOpen = false;
     duel.BeginDate = duel.EndDate = 0;
+    duel.Ledger = {};
     duel.Save();
 }
 

@@ -217,6 +217,10 @@ void HamburgerMainView::CheckProgress() {
     std::vector<int> rewards;
     if (duel.RoundIsWin() && !duel.IsRoundRewardClaimed()) {
         rewards = duel.GetThisRoundRewards().value_or(std::vector<int>{});
+        // A round is paid once in its week, whatever round of it a clock may have opened again.
+        if (!duel.PayOnce(false)) {
+            rewards.clear();
+        }
         // Marked and granted in one frame, which the saves commit together.
         duel.RoundRewardClaimed();
         ClaimRewards(rewards);
@@ -225,7 +229,7 @@ void HamburgerMainView::CheckProgress() {
         if (!gift) {
             return;
         }
-        rewards = *gift;
+        rewards = duel.PayOnce(true) ? *gift : std::vector<int>{};
         duel.CumRoundRewardClaimed();
         ClaimRewards(rewards);
         cumulative = true;
@@ -276,14 +280,20 @@ void HamburgerMainView::PlayRoundRewards(const std::vector<int>& rewards, bool f
             PostTopItem();
             return;
         }
+        const std::vector<int> paid = duel.PayOnce(true) ? *gift : std::vector<int>{};
         duel.CumRoundRewardClaimed();
-        ClaimRewards(*gift);
+        ClaimRewards(paid);
         const bool closing = duel.CouldHamburgerClose();
         if (closing) {
             duel.CloseHamburger();
         }
+        if (paid.empty()) {
+            EndSequence(finished || closing);
+            PostTopItem();
+            return;
+        }
         RewardsEffect::Instance().PlayMergeHamburgerRewards(
-            *gift, Bind(this, [this, finished, closing] { EndSequence(finished || closing); }));
+            paid, Bind(this, [this, finished, closing] { EndSequence(finished || closing); }));
         PostTopItem();
     });
     const auto toBar = Bind(this, [this, icon, afterBar] {
@@ -293,6 +303,12 @@ void HamburgerMainView::PlayRoundRewards(const std::vector<int>& rewards, bool f
                                                        UpdateGiftProgress(afterBar);
                                                    }));
     });
+    if (rewards.empty()) {
+        // Paid already in this week: the bar moves on without a reward to show.
+        const Action<> next = toBar;
+        next();
+        return;
+    }
     effect.FlyHamburgerIcon(PanelPoint("Container/Hamburger1/FlyRoot"), icon, Vec3(0.8F), Bind(this, [rewards, toBar] {
                                 RewardsEffect::Instance().PlayMergeHamburgerRewards(rewards, toBar);
                             }));
@@ -301,6 +317,11 @@ void HamburgerMainView::PlayRoundRewards(const std::vector<int>& rewards, bool f
 void HamburgerMainView::PlayCumRewards(const std::vector<int>& rewards, bool finished) {
     RewardsEffect& effect = RewardsEffect::Instance();
     effect.SetRoot(EffectMgr::GetTopTransform());
+    if (rewards.empty()) {
+        EndSequence(finished);
+        PostTopItem();
+        return;
+    }
     effect.PlayMergeHamburgerRewards(rewards, Bind(this, [this, finished] { EndSequence(finished); }));
     PostTopItem();
 }

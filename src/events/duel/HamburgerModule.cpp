@@ -8,12 +8,12 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/duel/HamburgerConf.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -62,14 +62,23 @@ bool HamburgerModule::IsInOpenTime() const {
 }
 
 bool HamburgerModule::ThisWeekJoined() const {
-    const int64_t now = UtcTimeUtil::Now();
-    if (EndDate == 0 || now >= EndDate) {
+    // Kept by the week on the world's clock: no clock, set back, ahead or put right, online or off, opens a second
+    // duel in one week. An end more than a week after the world's time was written by a clock ahead of the world: it
+    // holds no duel back once the clock is right.
+    return Ledger.HasRun(PresentWindow()) ||
+           (EndDate != 0 && UtcTimeUtil::Now() < EndDate && EndDate - WorldClock::Now() <= SeasonWindow::WeekLength);
+}
+
+int64_t HamburgerModule::PresentWindow() {
+    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Monday, Zone());
+}
+
+bool HamburgerModule::PayOnce(bool gift) {
+    if (!Ledger.Pay(Window, gift ? GiftReward + GetCurFinishRoundNum() : Round)) {
         return false;
     }
-    // The week holds on a clock set back too: a round opened then would end in the past, and once the clock is right
-    // a second would open in the week that the player has played already. Only a round that ends more than a week
-    // after the servers' clock holds none: a clock that ran ahead opened it, in a later week than the player's.
-    return !ZDDateOnline::IsUpdated() || EndDate - now <= SeasonWindow::WeekLength;
+    Save();
+    return true;
 }
 
 bool HamburgerModule::CouldHamburgerOpen() const {
@@ -79,6 +88,8 @@ bool HamburgerModule::CouldHamburgerOpen() const {
 void HamburgerModule::OpenHamburger() {
     ++JoinNum;
     IsOpen = true;
+    Window = PresentWindow();
+    Ledger.Run(Window);
     BeginDate = UtcTimeUtil::Now();
     EndDate = UtcTimeUtil::GetMondayZeroByZone(Zone());
     LoseNum = 0;
@@ -468,6 +479,8 @@ void HamburgerModule::EncodeWithCoder(ZDEncoder& coder) const {
         coder.Encode(CoderKeyHamburgerCumRoundReward, *HamburgerCumRoundReward);
     }
     coder.Encode(CoderKeyIsFinishGuid, IsFinishGuid);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.Encode(CoderKeyWindow, Window);
 }
 
 void HamburgerModule::InitWithCoder(const ZDDecoder& decoder) {
@@ -481,6 +494,20 @@ void HamburgerModule::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyIsOpen, IsOpen);
     decoder.Decode(CoderKeyHamburgerCumRoundReward, HamburgerCumRoundReward);
     decoder.Decode(CoderKeyIsFinishGuid, IsFinishGuid);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyWindow, Window);
+    if (Ledger.IsEmpty() && EndDate != 0) {
+        // A save of the builds that kept no ledger: its last week began seven days before its end, and had paid the
+        // rounds won and claimed and the gifts listed.
+        Window = EndDate - SeasonWindow::WeekLength;
+        Ledger.Run(Window);
+        for (int round = 1; round <= GetCurFinishRoundNum(); ++round) {
+            Ledger.Pay(Window, round);
+        }
+        for (const int won : HamburgerCumRoundReward.value_or(std::vector<int>{})) {
+            Ledger.Pay(Window, GiftReward + won);
+        }
+    }
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 #include "events/duel/HamburgerRound.h"
 
 namespace Game {
@@ -29,6 +30,10 @@ public:
     static constexpr const char* CoderKeyIsOpen = "8";
     static constexpr const char* CoderKeyHamburgerCumRoundReward = "9";
     static constexpr const char* CoderKeyIsFinishGuid = "10";
+    static constexpr const char* CoderKeyLedger = "11";
+    static constexpr const char* CoderKeyWindow = "12";
+    /// The ledger's number for the gift of so many rounds won: the rounds' own are 1 to 9.
+    static constexpr int GiftReward = 100;
     /// The week's last round, fixed by the save format.
     static constexpr int LastRound = 9;
 
@@ -42,6 +47,10 @@ public:
     bool IsOpen = false;
     std::optional<std::vector<int>> HamburgerCumRoundReward = std::vector<int>{};
     bool IsFinishGuid = false;
+    /// The weeks that have had a duel, and the rounds and gifts paid in each.
+    WindowLedger Ledger;
+    /// The Monday that begins the week of the current or last duel, on the world's clock in the player's zone.
+    int64_t Window = 0;
 
     /// Holds the weekly window open whatever the day, for a task's stage in the tests and the gallery, which run on
     /// a day of the dig's window; the game itself never sets it.
@@ -50,7 +59,13 @@ public:
     static int Zone();
 
     bool IsInOpenTime() const;
+    /// Whether the week of the world's clock has had its duel.
     bool ThisWeekJoined() const;
+    /// The week, on the world's clock, that a duel opened now would belong to.
+    static int64_t PresentWindow();
+    /// Records the payment of the current round's reward (or, with `gift`, of the gift for the rounds won); false when
+    /// the week has paid it already, and then nothing is paid.
+    bool PayOnce(bool gift);
     bool CouldHamburgerOpen() const;
     void OpenHamburger();
     bool IsExpired() const;

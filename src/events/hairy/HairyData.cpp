@@ -1,17 +1,17 @@
 #include "events/hairy/HairyData.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
-#include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/hairy/HairyHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
 namespace Game {
@@ -29,14 +29,21 @@ int Zone() {
 }  // namespace
 
 bool HairyData::ThisWeekJoined() const {
-    const int64_t now = UtcTimeUtil::Now();
-    if (EndDate == 0 || now >= EndDate) {
+    // An end further from the world's time than a round lasts was written by a clock ahead of the world: it holds no
+    // round back once the clock is right. Which Thursdays have had their round the ledger says.
+    return EndDate != 0 && UtcTimeUtil::Now() < EndDate && EndDate - WorldClock::Now() <= RoundLength;
+}
+
+int64_t HairyData::PresentWindow() {
+    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Thursday, Zone());
+}
+
+bool HairyData::PayLevel() {
+    if (!Ledger.Pay(Window, Level)) {
         return false;
     }
-    // The week holds on a clock set back too: a round opened then would end in the past, and once the clock is right
-    // a second would open in the week that the player has played already. Only a round that ends more than a week
-    // after the servers' clock holds none: a clock that ran ahead opened it, in a later week than the player's.
-    return !ZDDateOnline::IsUpdated() || EndDate - now <= SeasonWindow::WeekLength;
+    Save();
+    return true;
 }
 
 bool HairyData::IsInOpenTime() {
@@ -48,12 +55,17 @@ bool HairyData::IsInOpenTime() {
 }
 
 bool HairyData::CouldHairyOpen() const {
-    return HairyHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined() && IsInOpenTime();
+    // Kept by the Thursday on the world's clock, so that no clock, set back, ahead or put right, online or off, opens
+    // a second round on one Thursday.
+    return HairyHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined() && !Ledger.HasRun(PresentWindow()) &&
+           IsInOpenTime();
 }
 
 void HairyData::OpenHairy() {
     ++JoinNum;
     IsOpen = true;
+    Window = PresentWindow();
+    Ledger.Run(Window);
     BeginDate = UtcTimeUtil::Now();
     EndDate = UtcTimeUtil::GetFridayZeroByZone(Zone());
     Level = 1;
@@ -104,6 +116,8 @@ void HairyData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyLevel, Level);
     coder.Encode(CoderKeyIsOpen, IsOpen);
     coder.Encode(CoderKeyIsInHairyRound, IsInHairyRound);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.Encode(CoderKeyWindow, Window);
 }
 
 void HairyData::InitWithCoder(const ZDDecoder& decoder) {
@@ -113,6 +127,17 @@ void HairyData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyLevel, Level);
     decoder.Decode(CoderKeyIsOpen, IsOpen);
     decoder.Decode(CoderKeyIsInHairyRound, IsInHairyRound);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyWindow, Window);
+    if (Ledger.IsEmpty() && EndDate != 0) {
+        // A save of the builds that kept no ledger: its last round's Thursday ended at its end, and the levels below
+        // the current one were paid in it.
+        Window = EndDate - RoundLength;
+        Ledger.Run(Window);
+        for (int level = 1; level < std::min(Level, HairyHelper::MAX_LEVEL + 1); ++level) {
+            Ledger.Pay(Window, level);
+        }
+    }
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 
 namespace Game {
 
@@ -21,6 +22,10 @@ public:
     static constexpr const char* CoderKeyLevel = "4";
     static constexpr const char* CoderKeyIsOpen = "5";
     static constexpr const char* CoderKeyIsInHairyRound = "6";
+    static constexpr const char* CoderKeyLedger = "7";
+    static constexpr const char* CoderKeyWindow = "8";
+    /// A round runs within its Thursday.
+    static constexpr int64_t RoundLength = 86400;
 
     int JoinNum = 0;
     int64_t BeginDate = 0;
@@ -30,11 +35,20 @@ public:
     int Level = 0;
     bool IsOpen = false;
     bool IsInHairyRound = false;
+    /// The Thursdays that have had their round, and the levels paid in each.
+    WindowLedger Ledger;
+    /// The Thursday of the current or last round on the world's clock, in the player's zone: the name its payments
+    /// are kept by.
+    int64_t Window = 0;
 
     bool IsOpenHairy() const { return IsOpen; }
     int64_t GetEndDate() const { return EndDate; }
     bool IsStartHairyRound() const { return IsOpen && IsInHairyRound; }
     bool ThisWeekJoined() const;
+    /// The Thursday, on the world's clock, that a round opened now would belong to.
+    static int64_t PresentWindow();
+    /// Records the payment of the current level's order; false when its Thursday has paid it already.
+    bool PayLevel();
     static bool IsInOpenTime();
     bool CouldHairyOpen() const;
     void OpenHairy();

@@ -114,12 +114,20 @@ void FinishHairyOrderItem(OrderLayer& bar, const Ref<OrderItem>& card, const std
     if (rewards.empty()) {
         return;
     }
-    Pay(rewards);
+    // A level is paid once in its Thursday, whatever round of it the clock may have opened again.
+    const bool paid = Hairy().PayLevel();
+    if (paid) {
+        Pay(rewards);
+    }
     // The items leave before the event may clear the rest of its kind away.
     const auto after = std::make_shared<Afterwards>();
     const Ref<OrderLayer> layer = &bar;
-    bar.Serve(card, slots, Bind(layer, [layer, card, rewards, after] {
+    bar.Serve(card, slots, Bind(layer, [layer, card, rewards, after, paid] {
                   layer->Dismiss(card);
+                  if (!paid) {
+                      PresentNext(*layer, after->Next, after->Closed);
+                      return;
+                  }
                   const auto gift = AlertManager::Instance().PopView<HairyGiftView>(AlertType::HairyGiftView);
                   if (!gift) {
                       return;

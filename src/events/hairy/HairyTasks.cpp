@@ -65,6 +65,7 @@ void StageStart(TaskStage) {
     hairy.IsOpen = false;
     hairy.IsInHairyRound = false;
     hairy.EndDate = 0;
+    hairy.Ledger = {};
     hairy.Save();
 }
 

@@ -1,6 +1,7 @@
 #include "events/hairy/HairyViews.h"
 
 #include "app/data/DataConstant.h"
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
@@ -54,7 +55,9 @@ int64_t HairyClock::Update(int64_t endTime, bool saysFinished) const {
         Stagecraft::Show(*_time, "FinishedTxt");
         Reset();
     }
-    Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(remaining));
+    // A round lasts the Thursday at most, whatever a clock set back makes of its end.
+    const int64_t shown = std::max<int64_t>(SeasonWindow::Left(endTime, HairyData::RoundLength, UtcTimeUtil::Now()), 0);
+    Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(shown));
     return remaining;
 }
 

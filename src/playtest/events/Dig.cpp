@@ -216,6 +216,8 @@ EventPlugin DigPlugin() {
         }
         dig.BeginDate = UtcTimeUtil::Now();
         dig.EndDate = UtcTimeUtil::GetThursdayZeroByZone(MergeDessertData::Zone());
+        dig.Window = MergeDessertData::PresentWindow();
+        dig.Ledger.Run(dig.Window);
         dig.Save();
     };
     plugin.SettlesOnSkip = true;
@@ -226,6 +228,7 @@ EventPlugin DigPlugin() {
         dig.IsOpen = false;
         dig.IsFinishGuide = false;
         dig.BeginDate = dig.EndDate = 0;
+        dig.Ledger = {};
         dig.DessertLevel = 1;
         dig.Save();
     };

@@ -269,6 +269,7 @@ EventPlugin DuelPlugin() {
              duel.IsOpen = false;
              duel.IsFinishGuid = false;
              duel.BeginDate = duel.EndDate = 0;
+             duel.Ledger = {};
              duel.Save();
          }},
     };
@@ -297,6 +298,8 @@ EventPlugin DuelPlugin() {
         if (duel.CouldHamburgerOpen()) {
             duel.BeginDate = UtcTimeUtil::Now();
             duel.EndDate = UtcTimeUtil::GetMondayZeroByZone(HamburgerModule::Zone());
+            duel.Window = HamburgerModule::PresentWindow();
+            duel.Ledger.Run(duel.Window);
         }
         duel.Save();
     };

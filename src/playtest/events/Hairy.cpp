@@ -123,6 +123,13 @@ EventPlugin HairyPlugin() {
     plugin.Holdings = [](const std::function<void(std::string, std::string)>& add) {
         const HairyData& hairy = Hairy();
         add("hairy open", std::to_string(hairy.IsOpen));
+        std::string paid;
+        for (int level = 1; level <= HairyHelper::MAX_LEVEL; ++level) {
+            if (hairy.Ledger.HasPaid(hairy.Window, level)) {
+                paid += (paid.empty() ? "" : ",") + std::to_string(level);
+            }
+        }
+        add("hairy paid", fmt::format("{} in {}", paid.empty() ? "none" : paid, hairy.Window));
         add("hairy level", std::to_string(hairy.Level));
         add("hairy joins", std::to_string(hairy.JoinNum));
         const MergeData& merge = MergeData::Current();

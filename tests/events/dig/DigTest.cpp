@@ -4,6 +4,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/WorldClock.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/EventRewards.h"
 #include "engine/net/Http.h"
@@ -268,9 +269,11 @@ TEST_F(DigTest, AWeekStartsWithTwoShovelsAndTheGuidedBoardAndEndsOnThursday) {
 // week before, where a dig opened would end in the past, and once the clock is right this week has had its dig. Only a
 // week opened under a clock that ran further ahead of the servers' than a week holds none once they tell the time.
 TEST_F(DigTest, AClockSetBackOpensNoSecondDigInTheWeekUnlessAClockAheadOpenedIt) {
+    WorldClock::Raise();
     Dig().DessertOpen();
     Dig().DessertEnd();
     clock.Now = static_cast<double>(kMonday - 7 * kDay);
+    WorldClock::Raise();
     ASSERT_TRUE(Dig().IsInOpenTime_BTest()) << "the Monday before";
     EXPECT_FALSE(Dig().CouldDessertOpen()) << "a dig opened now would end in the past";
     clock.Now = static_cast<double>(kMonday + kHour);
@@ -279,10 +282,13 @@ TEST_F(DigTest, AClockSetBackOpensNoSecondDigInTheWeekUnlessAClockAheadOpenedIt)
     Host::ScriptedHttp network;
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "opened ahead, put right online" : "opened ahead, put right offline");
+        // A player who has not dug this week: the dig above was this week's.
+        files.Contents.clear();
         Restart();
         UseTables(Levels());
         DataManager::CurrentUser().LocalZone = 0;
         clock.Now = static_cast<double>(kMonday + 396 * kDay);
+        WorldClock::Raise();
         Dig().DessertOpen();
         Dig().DessertEnd();
         clock.Now = static_cast<double>(kMonday);

@@ -43,7 +43,11 @@ protected:
 
     static HamburgerModule& Duel() { return HamburgerModule::Current(); }
 
-    void SetLocal(int64_t unixSeconds) { clock.Now = static_cast<double>(unixSeconds); }
+    /// Sets the device's clock, and lets the game see it as its second's tick does.
+    void SetLocal(int64_t unixSeconds) {
+        clock.Now = static_cast<double>(unixSeconds);
+        WorldClock::Raise();
+    }
 
     /// Lets the stand-in time servers answer, so that the server-corrected clock is known.
     void HearServers() {
@@ -201,7 +205,8 @@ TEST_F(DuelTest, AClockSetBackOpensNoSecondDuelInTheWeekUnlessAClockAheadOpenedI
         SetLocal(kThursday + 7 * kDay + 21 * kHour);
         EXPECT_TRUE(Duel().CouldHamburgerOpen()) << "the next week's";
     }
-    // A week ahead is the next week's duel, not this one's: once the servers tell the time, this week's opens.
+    // A week ahead is the next week's duel, not this one's: once the servers tell the time, this week's opens. Until
+    // then, with no answer of theirs in this boot of the phone, the latest time seen is the world's.
     for (const bool online : {false, true}) {
         for (const int64_t ahead : {7 * kDay, 396 * kDay}) {
             SCOPED_TRACE(

@@ -89,6 +89,87 @@ TEST_F(HairyOrders, AClockSetBackAWeekOpensNoSecondRoundOnEitherThursday) {
     EXPECT_EQ(Hairy().JoinNum, 1);
 }
 
+/// A clock path over a Thursday whose first order has been served and paid, walked with the servers silent from the
+/// first move until the clock is right and the game has started again.
+struct ThursdayPath {
+    const char* Name;
+    /// How far the device's clock is moved, and whether the servers answer throughout.
+    double Move;
+    bool Online;
+    /// Whether the phone restarts before the move, so that the game knows only the latest time it has seen.
+    bool Reboot;
+    /// Whether next Thursday has its round: not where a clock ahead, with nothing to tell it from the world's, ran it.
+    bool NextOpens;
+};
+
+TEST_F(HairyOrders, AThursdayPaysEachOrderOnceWhateverPathTheClockTakes) {
+    constexpr double kWeek = 7.0 * 24 * kHour;
+    // The round that the merge board's tasks close and open at a visit.
+    const auto visit = [] {
+        if (Hairy().CouldHairyClose()) {
+            Hairy().CloseHairy();
+        }
+        if (Hairy().CouldHairyOpen()) {
+            Hairy().OpenHairy();
+        }
+    };
+    const auto start = [this] {
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+    };
+    // Each path takes two weeks: its Thursday and the next.
+    double thursday10 = Play.WorldSeconds() + 22 * kHour;
+    for (const ThursdayPath& path : {
+             ThursdayPath{"offline a week ahead and back, then the servers answer", kWeek, false, false, true},
+             ThursdayPath{"the same after the phone restarts", kWeek, false, true, false},
+             ThursdayPath{"offline a week back and right", -kWeek, false, false, true},
+             ThursdayPath{"offline a week back after the phone restarts", -kWeek, false, true, true},
+             ThursdayPath{"online a week ahead and back", kWeek, true, false, true},
+         }) {
+        SCOPED_TRACE(path.Name);
+        Play.DeviceClockBack();
+        Play.HoldServers(false);
+        start();
+        // A player who has not met the event yet.
+        Hairy().IsOpen = false;
+        Hairy().EndDate = 0;
+        Hairy().Ledger = {};
+        Hairy().Save();
+        Play.GetHost().Clock.Advance(thursday10 - Play.WorldSeconds());
+        thursday10 += 2 * kWeek;
+        visit();
+        ASSERT_TRUE(Hairy().IsOpenHairy());
+        const int64_t thursday = Hairy().Window;
+        ASSERT_TRUE(Hairy().PayLevel());
+        Hairy().FinishHairyOrder();
+
+        Play.HoldServers(!path.Online);
+        if (path.Reboot) {
+            Play.Reboot();
+        }
+        Play.MoveDeviceClock(path.Move);
+        start();
+        visit();
+        Play.DeviceClockBack();
+        start();
+        visit();
+        Play.HoldServers(false);
+        start();
+        ASSERT_TRUE(ZDDateOnline::IsUpdated());
+        visit();
+        EXPECT_TRUE(!Hairy().IsOpenHairy() || Hairy().Level > 1) << "no round of this Thursday starts over";
+        EXPECT_FALSE(Hairy().Ledger.Pay(thursday, 1)) << "its first order was paid";
+        EXPECT_FALSE(Hairy().CouldHairyOpen());
+
+        Play.GetHost().Clock.Advance(kWeek);
+        start();
+        if (Hairy().CouldHairyClose()) {
+            Hairy().CloseHairy();
+        }
+        EXPECT_EQ(Hairy().CouldHairyOpen(), path.NextOpens) << "next Thursday";
+    }
+}
+
 TEST_F(HairyOrders, FourDeliveriesCloseTheEvent) {
     Pass(22 * kHour);
     Hairy().OpenHairy();
