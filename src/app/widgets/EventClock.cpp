@@ -1,14 +1,18 @@
 #include "app/widgets/EventClock.h"
 
+#include <algorithm>
+
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/widgets/ClockController.h"
 
 namespace Game {
 
-void EventClock::Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate,
+void EventClock::Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate, int64_t length,
                       std::function<void()> onOver) {
     _endDate = std::move(endDate);
+    _length = length;
     _onOver = std::move(onOver);
     if (!clock) {
         return;
@@ -27,7 +31,8 @@ void EventClock::Update() const {
     if (!_timeText || !_endDate) {
         return;
     }
-    const int64_t left = _endDate() - UtcTimeUtil::Now();
+    const int64_t now = UtcTimeUtil::Now();
+    const int64_t left = _endDate() - now;
     if (left <= 0) {
         _timeTxtTF->SetActive(false);
         if (_finishedTF) {
@@ -40,7 +45,9 @@ void EventClock::Update() const {
             _onOver();
         }
     }
-    _timeText->SetText(TimeUtil::SecStringFormat_Activity(left));
+    // Never more than the round lasts, whatever a clock set back makes of its end, and never below zero.
+    _timeText->SetText(
+        TimeUtil::SecStringFormat_Activity(std::max<int64_t>(SeasonWindow::Left(_endDate(), _length, now), 0)));
 }
 
 }  // namespace Game

@@ -12,8 +12,9 @@ class ClockController;
 /// An event's countdown: the time left to its end on "Text", ticking each second, and "FinishedTxt" once it is over.
 class EventClock {
 public:
-    /// `endDate` in Unix seconds of the servers' clock; `onOver` runs at each tick once the time is up.
-    void Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate,
+    /// `endDate` in Unix seconds of the servers' clock, of a round that lasts `length` at most; `onOver` runs at each
+    /// tick once the time is up.
+    void Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate, int64_t length,
               std::function<void()> onOver = {});
     void Update() const;
 
@@ -23,6 +24,7 @@ private:
     Ref<GameObject> _finishedTF;
     Ref<ClockController> _clockController;
     std::function<int64_t()> _endDate;
+    int64_t _length = 0;
     std::function<void()> _onOver;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/airdrop/AirDropHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -39,16 +40,25 @@ bool AirDropData::TakeOwnEndBack() {
 }
 
 int64_t AirDropData::GetShownLeft() const {
-    return SeasonWindow::Left(EndDate, EndDate - BeginDate, UtcTimeUtil::Now());
+    return SeasonWindow::Left(EndDate, RunSeconds, UtcTimeUtil::Now());
+}
+
+int64_t AirDropData::PresentWindow() {
+    return UtcTimeUtil::DayZeroAt(WorldClock::Now(), UtcTimeUtil::LocalZone());
 }
 
 bool AirDropData::CouldOpenAirDrop() const {
-    return !IsOpen && AirDropHelper::IsOpenAirDrop() && AirDropHelper::IsConfigOpen() &&
-           LastDailyTriggerCheckDay < TodayStart() && AirDropHelper::CouldTriggerAirDrop();
+    // A day is a day of the world's clock, which has its one run whatever the device's clock says. A day marked
+    // later than the world's was marked by a clock ahead of it: no wait once the clock is right.
+    const bool dayWaits = LastDailyTriggerCheckDay >= TodayStart() && LastDailyTriggerCheckDay <= PresentWindow();
+    return !IsOpen && AirDropHelper::IsOpenAirDrop() && AirDropHelper::IsConfigOpen() && !dayWaits &&
+           !Ledger.HasRun(PresentWindow()) && AirDropHelper::CouldTriggerAirDrop();
 }
 
 void AirDropData::OpenAirDrop() {
     IsOpen = true;
+    Window = PresentWindow();
+    Ledger.Run(Window);
     BeginDate = UtcTimeUtil::Now();
     EndDate = BeginDate + RunSeconds;
     LastDailyTriggerCheckDay = TodayStart();
@@ -68,7 +78,8 @@ void AirDropData::InitAirDropData() {
 }
 
 bool AirDropData::CouldCloseAirDrop() const {
-    return IsOpen && (IsClaimAllRewards() || IsExpiredTime());
+    // A run of a later day than the world's was opened by a clock ahead of it, and ends once the clock is known.
+    return IsOpen && (IsClaimAllRewards() || IsExpiredTime() || Window > PresentWindow());
 }
 
 void AirDropData::CloseAirDrop() {
@@ -139,6 +150,17 @@ void AirDropData::CliamCompletedTier(const std::vector<int>& tierIndices) {
         }
     }
     Save();
+}
+
+std::vector<int> AirDropData::PayOnce(const std::vector<int>& tierIndices) {
+    std::vector<int> paid;
+    for (const int tier : tierIndices) {
+        if (Ledger.Pay(Window, tier)) {
+            paid.push_back(tier);
+        }
+    }
+    Save();
+    return paid;
 }
 
 bool AirDropData::IsTierClaimed(int tierIndex) const {
@@ -213,6 +235,8 @@ void AirDropData::EncodeWithCoder(ZDEncoder& coder) const {
         }
     }
     coder.Encode(CoderKeyIsFinishGuid, IsFinishGuid);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.Encode(CoderKeyWindow, Window);
 }
 
 void AirDropData::InitWithCoder(const ZDDecoder& decoder) {
@@ -228,6 +252,17 @@ void AirDropData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyGasolineTierThresholds, GasolineTierThresholds);
     decoder.Decode(CoderKeyRewardTierQuantities, RewardTierQuantities);
     decoder.Decode(CoderKeyIsFinishGuid, IsFinishGuid);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyWindow, Window);
+    if (Ledger.IsEmpty() && LastDailyTriggerCheckDay != 0) {
+        // A save of the builds that kept no ledger: its last run's day is the one it marked, and paid the tiers that
+        // it lists as claimed.
+        Window = LastDailyTriggerCheckDay;
+        Ledger.Run(Window);
+        for (const int tier : ClaimedRewardTierIndices) {
+            Ledger.Pay(Window, tier);
+        }
+    }
 }
 
 }  // namespace Game

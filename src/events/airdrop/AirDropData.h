@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 
 namespace Game {
 
@@ -25,6 +26,8 @@ public:
     static constexpr const char* CoderKeyGasolineTierThresholds = "10";
     static constexpr const char* CoderKeyRewardTierQuantities = "11";
     static constexpr const char* CoderKeyIsFinishGuid = "12";
+    static constexpr const char* CoderKeyLedger = "13";
+    static constexpr const char* CoderKeyWindow = "14";
 
     static constexpr int64_t RunSeconds = 21600;
 
@@ -43,6 +46,10 @@ public:
     std::vector<int> GasolineTierThresholds{250, 600, 1000};
     std::vector<int> RewardTierQuantities{3, 6, 9};
     bool IsFinishGuid = false;
+    /// The local days that have had a run, and the tiers paid in each.
+    WindowLedger Ledger;
+    /// The local day of the current or last run, on the world's clock.
+    int64_t Window = 0;
 
     bool AirDropIsOpen() const { return IsOpen; }
     bool IsExpiredTime() const;
@@ -53,6 +60,8 @@ public:
     /// clock was set back. The run keeps the end that it opened with.
     int64_t GetShownLeft() const;
     int64_t GetEndDate() const { return EndDate; }
+    /// The local day, on the world's clock, that a run opened now would belong to.
+    static int64_t PresentWindow();
     bool CouldOpenAirDrop() const;
     void OpenAirDrop();
     void InitAirDropData();
@@ -68,6 +77,8 @@ public:
     int GetRewardQuantityByTier(int tierIndex) const;
     int GetTotalRewardQuantityByTiers(const std::vector<int>& unclaimedTierIndices) const;
     void CliamCompletedTier(const std::vector<int>& tierIndices);
+    /// The tiers of these that the run's day has not paid yet, recorded as paid now: only those are paid.
+    std::vector<int> PayOnce(const std::vector<int>& tierIndices);
     bool IsTierClaimed(int tierIndex) const;
 
     int GetCurrentTier() const { return TierOf(CurrentGasoline); }

@@ -1,5 +1,7 @@
 #include "events/airdrop/AirDropFlow.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "app/data/DataConstant.h"
@@ -61,12 +63,20 @@ void FlyDrops(const std::vector<int>& rewards, const std::vector<int>& slots, Ve
 bool PayReachedTiers(int exceptSlotId) {
     AirDropData& drop = AirDropData::Current();
     const std::vector<int> unclaimed = drop.GetUnclaimedTiers();
-    const std::vector<int> rewards =
-        AirDropHelper::GetDropRewardChessList(drop.GetTotalRewardQuantityByTiers(unclaimed));
+    std::vector<int> unpaid;
+    std::ranges::copy_if(unclaimed, std::back_inserter(unpaid),
+                         [&drop](int tier) { return !drop.Ledger.HasPaid(drop.Window, tier); });
+    if (unpaid.empty()) {
+        // Its day has paid these tiers already, in a run that a clock opened again.
+        drop.CliamCompletedTier(unclaimed);
+        return false;
+    }
+    const std::vector<int> rewards = AirDropHelper::GetDropRewardChessList(drop.GetTotalRewardQuantityByTiers(unpaid));
     if (rewards.empty()) {
         Log::Warning("AirDrop: nothing to drop for the open orders, tiers kept");
         return false;
     }
+    drop.PayOnce(unpaid);
     MergeData& merge = MergeData::Current();
     const std::vector<int> slots = merge.AddAirDropReward(rewards, exceptSlotId);
     merge.Save();

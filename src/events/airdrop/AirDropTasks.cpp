@@ -82,6 +82,7 @@ void StageStart(TaskStage) {
     AirDropData& drop = Drop();
     drop.IsOpen = false;
     drop.LastDailyTriggerCheckDay = 0;
+    drop.Ledger = {};
     // The first run's guide is its own exhibit.
     drop.IsFinishGuid = true;
     drop.Save();

@@ -98,7 +98,7 @@ bool AirDropClock::Update() const {
         }
     }
     if (_timeText) {
-        _timeText->SetText(TimeUtil::SecStringFormat_Activity(remaining));
+        _timeText->SetText(TimeUtil::SecStringFormat_Activity(std::max<int64_t>(remaining, 0)));
     }
     return remaining <= 0;
 }

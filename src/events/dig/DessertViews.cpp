@@ -89,7 +89,7 @@ void DessertMainView::StartInit() {
     if (const Ref<GameObject> chest = Find("Container/ProgressRoot/Target")) {
         _giftList.push_back(chest);
     }
-    _clock.Bind(*this, Find("Container/Title/Time"), [] { return Dig().GetEndDate(); });
+    _clock.Bind(*this, Find("Container/Title/Time"), [] { return Dig().GetEndDate(); }, MergeDessertData::WeekLength);
     InitBoard();
     InitTarget();
     InitProgress();
@@ -724,7 +724,7 @@ void DessertRemainView::OnConfirmClicked() {
 
 void TopMergeDessertItem::Init() {
     if (!std::exchange(_listening, true)) {
-        _clock.Bind(*this, Find("Time"), [] { return Dig().GetEndDate(); });
+        _clock.Bind(*this, Find("Time"), [] { return Dig().GetEndDate(); }, MergeDessertData::WeekLength);
         if (const Ref<ZDButton> button = Node().Get<ZDButton>()) {
             button->OnClickedEvent += Bind(this, &TopMergeDessertItem::OnClickButton);
         }

@@ -29,7 +29,7 @@ constexpr int kGuideMain = 20016;
 
 void HamburgerMainView::StartInit() {
     BaseView::StartInit();
-    _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); });
+    _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength);
     InitAvatar();
     InitRewards();
     InitGiftProgress();

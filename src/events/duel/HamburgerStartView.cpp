@@ -26,7 +26,7 @@ std::vector<int> HamburgerStartView::GetFinalRewards() {
 
 void HamburgerStartView::StartInit() {
     BaseView::StartInit();
-    _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); });
+    _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength);
     InitRewards();
     ShowWhitchView();
     BindButton("Container/Title/Close", Bind(this, &HamburgerStartView::OnCloseClicked));

@@ -14,7 +14,7 @@ void TopHamburgerItem::Init() {
     if (!std::exchange(_listening, true)) {
         // The clock calls back only while this item lives.
         _clock.Bind(
-            *this, Find("Time"), [] { return Duel().GetEndDate(); },
+            *this, Find("Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength,
             [this] {
                 SplashRedTip();
                 ZDEventCenter::Instance().PostEvent(kMergeHamburgerSplashOrder);

@@ -145,6 +145,11 @@ EventPlugin AirDropPlugin() {
         add("airdrop gasoline", std::to_string(drop.CurrentGasoline));
         add("airdrop claims", std::to_string(drop.ClaimedRewardTierIndices.size()));
         add("airdrop joins", std::to_string(drop.JoinNum));
+        int paid = 0;
+        for (int tier = 0; tier < static_cast<int>(drop.GasolineTierThresholds.size()); ++tier) {
+            paid += drop.Ledger.HasPaid(drop.Window, tier) ? 1 : 0;
+        }
+        add("airdrop paid", fmt::format("{} in {}", paid, drop.Window));
     };
     // The order bar's item, while a run is open.
     plugin.Poke = [](Driver& driver) {

@@ -3,6 +3,7 @@
 #include "app/views/AlertManager.h"
 #include "events/airdrop/AirDropData.h"
 #include "events/airdrop/AirDropHelper.h"
+#include "framework/time/ZDDateOnline.h"
 #include "merge/config/ChessConf.h"
 #include "support/MergeTest.h"
 
@@ -35,6 +36,15 @@ protected:
         Drop().IsFinishGuid = true;
         Drop().Save();
         AskOnlyFor({kTag2});
+    }
+
+    /// The day's spending has reached the run's trigger.
+    static void SpendToTheTrigger() {
+        GameStats& stats = DataManager::Instance().GetGameStats();
+        stats.CheckTATodayStats();
+        if (const int short_ = AirDropHelper::GetCurDailyTriggerPower() - stats.GetCurMergeEnergyCost(); short_ > 0) {
+            stats.AddDailyMergeEnergyCost(short_);
+        }
     }
 
     static void AskOnlyFor(const std::vector<int>& requirements) {
@@ -132,6 +142,80 @@ TEST_F(AirDrop, ATierWithNothingToDropWaitsForAnOrder) {
     Use(kMiddle);
     EXPECT_EQ(Drop().ClaimedRewardTierIndices, (std::vector<int>{0}));
     EXPECT_EQ(Merge().GetAllChessNum(kTag2), 3);
+}
+
+/// A path of the device's clock after the day's run has paid a tier: moved, a start with the day's spending done,
+/// and right again.
+struct DayPath {
+    const char* Name;
+    double Move;
+    bool Online;
+    /// Whether the phone restarts before the move, so that the game knows only the latest time that it has seen.
+    bool Reboot;
+    /// The runs opened by the end of the path: a clock ahead that nothing tells from the world's opens the day it
+    /// reads.
+    int Joins;
+};
+
+// A day has one run and pays each tier once, whatever the clock; a day that a clock ahead marked holds no later day
+// back, and a run that it opened ends once the world's time is known.
+TEST_F(AirDrop, NoClockPathRunsADayTwiceOrHoldsTheNextBack) {
+    constexpr double kDay = 86400;
+    const auto start = [this] {
+        Play.Restart();
+        Play.UntilScene(SceneType::Room);
+    };
+    const auto visit = [] {
+        SpendToTheTrigger();
+        if (Drop().CouldCloseAirDrop()) {
+            Drop().CloseAirDrop();
+        }
+        if (Drop().CouldOpenAirDrop()) {
+            Drop().OpenAirDrop();
+        }
+    };
+    for (const DayPath& path : {
+             DayPath{"offline a day back and right", -kDay, false, false, 1},
+             DayPath{"offline three days ahead and back", 3 * kDay, false, false, 1},
+             DayPath{"the same after the phone restarts", 3 * kDay, false, true, 2},
+             DayPath{"online three days ahead and back", 3 * kDay, true, false, 1},
+         }) {
+        SCOPED_TRACE(path.Name);
+        Play.DeviceClockBack();
+        Play.HoldServers(false);
+        Play.GetHost().Clock.Advance(2 * kDay);
+        start();
+        Drop().IsOpen = false;
+        Drop().JoinNum = 0;
+        Drop().LastDailyTriggerCheckDay = 0;
+        Drop().Ledger = {};
+        visit();
+        ASSERT_TRUE(Drop().AirDropIsOpen());
+        ASSERT_EQ(Drop().PayOnce({0}), (std::vector<int>{0}));
+        Drop().CliamCompletedTier({0});
+
+        Play.HoldServers(!path.Online);
+        if (path.Reboot) {
+            Play.Reboot();
+        }
+        Play.MoveDeviceClock(path.Move);
+        start();
+        visit();
+        Play.DeviceClockBack();
+        start();
+        visit();
+        EXPECT_EQ(Drop().JoinNum, path.Joins);
+        Play.HoldServers(false);
+        start();
+        ASSERT_TRUE(ZDDateOnline::IsUpdated());
+        visit();
+        EXPECT_EQ(Drop().JoinNum, path.Joins) << "the day has had its run";
+
+        Play.GetHost().Clock.Advance(kDay);
+        start();
+        visit();
+        EXPECT_EQ(Drop().JoinNum, path.Joins + 1) << "the next day's";
+    }
 }
 
 // The spend that opens the run is the tap's own: it earns nothing, the next tap does.
