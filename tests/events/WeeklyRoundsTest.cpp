@@ -3,9 +3,15 @@
 #include <functional>
 
 #include "app/scenes/SceneType.h"
+#include "engine/core/JsonData.h"
+#include "events/airdrop/AirDropData.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/duel/HamburgerModule.h"
+#include "events/hairy/HairyData.h"
+#include "events/musichall/MusicTreasureData.h"
+#include "framework/coding/ZDDecoder.h"
+#include "framework/coding/ZDEncoder.h"
 #include "framework/time/ZDDateOnline.h"
 #include "support/MergeTest.h"
 
@@ -155,6 +161,80 @@ TEST_F(WeeklyRounds, NoClockPathOpensAWeekTwiceOrHoldsTheNextBack) {
             thing.Visit();
             EXPECT_TRUE(thing.RunsPresentWeek()) << "next week, once they have";
         }
+    }
+}
+
+/// A record as the builds before the ledger saved it: the same, without the ledger's keys.
+template <class Record>
+void ReadAsBefore(Record& record, std::initializer_list<const char*> ledgerKeys) {
+    ZDEncoder coder;
+    record.EncodeWithCoder(coder);
+    JsonData saved = *JsonData::Parse(coder.Text());
+    for (const char* key : ledgerKeys) {
+        ASSERT_TRUE(saved.Remove(key)) << key;
+    }
+    record = Record{};
+    record.InitWithCoder(ZDDecoder(saved));
+}
+
+// A save of the builds before knows nothing of the ledger: what it shows as run and paid is so from its first read, so
+// that the first start of this build neither opens its round again nor pays it twice.
+TEST_F(WeeklyRounds, ASaveOfTheBuildsBeforeKnowsWhatItRanAndPaid) {
+    Play.GetHost().Clock.Advance(22 * kHour);
+    {
+        HairyData hairy;
+        hairy.OpenHairy();
+        hairy.FinishHairyOrder();
+        const int64_t thursday = hairy.Window;
+        ReadAsBefore(hairy, {HairyData::CoderKeyLedger, HairyData::CoderKeyWindow});
+        EXPECT_EQ(hairy.Window, thursday);
+        EXPECT_TRUE(hairy.ThisWeekJoined() || hairy.Ledger.HasRun(HairyData::PresentWindow()));
+        EXPECT_FALSE(hairy.Ledger.Pay(thursday, 1)) << "the first order was paid";
+        EXPECT_TRUE(hairy.Ledger.Pay(thursday, 2));
+    }
+    Play.GetHost().Clock.Advance(24 * kHour);
+    {
+        HamburgerModule duel;
+        duel.OpenHamburger();
+        duel.JoinNextHamburgerRound();
+        duel.PlayerAddHamburgerNum(duel.GetThisRoundHamburgerGoalNum());
+        duel.RoundRewardClaimed();
+        duel.CumRoundRewardClaimed();
+        const int64_t week = duel.Window;
+        ReadAsBefore(duel, {HamburgerModule::CoderKeyLedger, HamburgerModule::CoderKeyWindow});
+        EXPECT_EQ(duel.Window, week);
+        EXPECT_FALSE(duel.CouldHamburgerOpen());
+        EXPECT_FALSE(duel.Ledger.Pay(week, 1)) << "round 1";
+        EXPECT_FALSE(duel.Ledger.Pay(week, HamburgerModule::GiftReward + 1)) << "the gift of one round won";
+        EXPECT_TRUE(duel.Ledger.Pay(week, 2));
+    }
+    Play.GetHost().Clock.Advance(3 * kDay);
+    {
+        MergeDessertData dig;
+        dig.DessertOpen();
+        dig.CliamLevelRewards();
+        const int64_t week = dig.Window;
+        ReadAsBefore(dig, {"11", "12"});
+        EXPECT_EQ(dig.Window, week);
+        EXPECT_FALSE(dig.CouldDessertOpen());
+        EXPECT_FALSE(dig.PayLevel()) << "level 1 was paid";
+    }
+    {
+        AirDropData drop;
+        drop.OpenAirDrop();
+        drop.CliamCompletedTier({0});
+        const int64_t day = drop.Window;
+        ReadAsBefore(drop, {AirDropData::CoderKeyLedger, AirDropData::CoderKeyWindow});
+        EXPECT_EQ(drop.Window, day);
+        EXPECT_EQ(drop.PayOnce({0, 1}), (std::vector<int>{1})) << "tier 0 was paid";
+    }
+    {
+        MusicTreasureData treasure;
+        treasure.OpenMusicTreasure();
+        treasure.GiftAwardLevel = 3;
+        ReadAsBefore(treasure, {"12"});
+        EXPECT_FALSE(treasure.Ledger.Pay(treasure.JoinNum, 2)) << "chest 2 was paid";
+        EXPECT_TRUE(treasure.PayChest()) << "chest 3";
     }
 }
 

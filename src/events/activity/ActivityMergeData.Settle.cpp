@@ -79,6 +79,11 @@ std::vector<int> ActivityMergeData::GetRemainGalleryFinishRewards() const {
 }
 
 void ActivityMergeData::ClaimAllRewards(const OrderedMap<int, int>& rewards, bool notify) {
+    // What the board owes at its end is paid once in its week, whatever event of it a clock opened again.
+    if (!PayOnce(EndReward)) {
+        IsGetRewards = true;
+        return;
+    }
     MergeData& merge = MergeData::Current();
     BagData& bag = DataManager::GetBagData();
     for (const auto& [id, count] : rewards) {

@@ -1,5 +1,7 @@
 #include "events/activity/ActivityMergeData.h"
 
+#include <algorithm>
+
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
@@ -7,6 +9,8 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
@@ -56,8 +60,18 @@ std::string ActivityMergeData::GetCurMergeActivityChessLockName() {
                                                   : "Merge/UIMerge/UIChess_Lock";
 }
 
+int64_t ActivityMergeData::PresentWindow() {
+    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Monday, UtcTimeUtil::LocalZone());
+}
+
+bool ActivityMergeData::PayOnce(int reward) {
+    return Ledger.Pay(Window, reward);
+}
+
 bool ActivityMergeData::IsAbleToOpen() const {
-    return CouldOpenCurActivityType() &&
+    // A week of the world's clock has one event, of either theme, whatever the device's clock says.
+    const int64_t week = PresentWindow();
+    return CouldOpenCurActivityType() && !Sailing().Ledger.HasRun(week) && !Mushroom().Ledger.HasRun(week) &&
            MergeData::Current().MergeLevel >=
                ConfigManager::GetGlobalConfigInt(GlobalConfig::MergeSailingAndMushroomOpenTownLv) &&
            !IsOpen;
@@ -79,6 +93,8 @@ void ActivityMergeData::OpenActivity() {
     ResetActivityMergeData();
     IsOpen = true;
     ++RoundId;
+    Window = PresentWindow();
+    Ledger.Run(Window);
     BeginTime = TimeUtil::Now();
     EndTime = WeekEnd(BeginTime);
     IsPopStartView = false;
@@ -114,11 +130,12 @@ bool ActivityMergeData::TakeOwnEndBack() {
 }
 
 int64_t ActivityMergeData::GetShownLeft() const {
-    return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
+    return std::max<int64_t>(SeasonWindow::Left(EndTime, WeekEnd(BeginTime) - BeginTime, TimeUtil::Now()), 0);
 }
 
 bool ActivityMergeData::IsAbleToClose() const {
-    return IsOpen && TimeUtil::Now() >= EndTime;
+    // An event of a later week than the world's was opened by a clock ahead of it, and ends once the clock is known.
+    return IsOpen && (TimeUtil::Now() >= EndTime || Window > PresentWindow());
 }
 
 bool ActivityMergeData::IsExpired() const {
@@ -265,6 +282,8 @@ void ActivityMergeData::EncodeWithCoder(Zendal3D::ZDEncoder& coder) const {
         coder.Encode(CoderKeyMergeMiniPackData, *MergeMiniPackData_);
     }
     coder.Encode(CoderKeyHideGallery, HideGallery);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.Encode(CoderKeyWindow, Window);
 }
 
 // The table numbers come before the board, whose items are rebuilt from the table.
@@ -294,6 +313,23 @@ void ActivityMergeData::InitWithCoder(const Zendal3D::ZDDecoder& decoder) {
     decoder.Decode(CoderKeyIsGetFinalGalleryRewards, IsGetFinalGalleryRewards);
     decoder.Decode(CoderKeyMergeMiniPackData, MergeMiniPackData_);
     decoder.Decode(CoderKeyHideGallery, HideGallery);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyWindow, Window);
+    if (Ledger.IsEmpty() && BeginTime != 0) {
+        // A save of the builds that kept no ledger: its last event's week is the one it opened in, and it paid the
+        // gallery rewards that it lists, its final one if marked, and what it owed at its end once closed and paid.
+        Window = UtcTimeUtil::WeekZeroAt(BeginTime, DayOfWeek::Monday, UtcTimeUtil::LocalZone());
+        Ledger.Run(Window);
+        for (const int chessType : CliamGalleryRewardChessList) {
+            Ledger.Pay(Window, chessType);
+        }
+        if (IsGetFinalGalleryRewards) {
+            Ledger.Pay(Window, FinalGalleryReward);
+        }
+        if (!IsOpen && IsGetRewards) {
+            Ledger.Pay(Window, EndReward);
+        }
+    }
 }
 
 }  // namespace Game

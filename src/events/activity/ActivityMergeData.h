@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "economy/wallet/PropID.h"
 #include "engine/core/OrderedMap.h"
 #include "events/activity/ActivityChessBaseData.h"
@@ -49,6 +50,12 @@ public:
     static constexpr const char* CoderKeyIsGetFinalGalleryRewards = "16";
     static constexpr const char* CoderKeyMergeMiniPackData = "17";
     static constexpr const char* CoderKeyHideGallery = "18";
+    static constexpr const char* CoderKeyLedger = "19";
+    static constexpr const char* CoderKeyWindow = "20";
+    /// The ledger's numbers for what a week pays once: what the board owes at its end, and the gallery's final
+    /// reward. A chain's own gallery reward is its chess type.
+    static constexpr int EndReward = 0;
+    static constexpr int FinalGalleryReward = 1;
 
     int64_t BeginTime = 0;
     int64_t EndTime = 0;
@@ -68,6 +75,10 @@ public:
     ConfigID InitMapConfId = ConfigID::InitActivityChessMap;
     /// Events of this theme opened so far.
     int RoundId = 0;
+    /// The local weeks that have had this theme's event, and what each paid once.
+    WindowLedger Ledger;
+    /// The local week of the current or last event, on the world's clock.
+    int64_t Window = 0;
     /// The gallery, by chain.
     OrderedMap<int, ChessTypeInfoData> ChessInfoDic;
     std::vector<int> CliamGalleryRewardChessList;
@@ -95,6 +106,10 @@ public:
 
     // ---- The event (ActivityMergeData.cpp)
 
+    /// The local week, on the world's clock, that an event opened now would belong to.
+    static int64_t PresentWindow();
+    /// Records a reward of the event's week as paid; false when it was already, and then nothing is paid.
+    bool PayOnce(int reward);
     bool IsAbleToOpen() const;
     /// Starts a new event of this theme: a fresh board from its layout, the main chain's first item in the queue and
     /// a new mini pack. Saves the merge state.

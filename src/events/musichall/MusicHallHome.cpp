@@ -462,7 +462,7 @@ void MusicBtnRoot::UpdataTimeTxt() {
         }
         return;
     }
-    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.EndTime - UtcTimeUtil::Now()));
+    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.ShownLeft(UtcTimeUtil::Now())));
 }
 
 void MusicBtnRoot::JudageShowBtn() {

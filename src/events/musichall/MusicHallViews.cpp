@@ -279,7 +279,8 @@ void MusicGift::OnCloseClicked() {
 void MusicGift::GetReward() {
     MusicTreasureData& treasure = Treasure();
     BagData& bag = DataManager::CurrentUser().GetBagData();
-    if (!_rewards.empty()) {
+    // A chest is paid once in its run, whatever a kill or a clock may have put back.
+    if (!_rewards.empty() && treasure.PayChest()) {
         bag.Add(_rewards, false);
         for (const Prop& prop : _rewards) {
             if (prop.Id == PropID::Gold && prop.Num > 0) {

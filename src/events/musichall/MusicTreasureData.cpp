@@ -1,5 +1,6 @@
 #include "events/musichall/MusicTreasureData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/config/ConfigManager.h"
@@ -30,6 +31,15 @@ MusicTreasureData& MusicTreasureData::Current() {
     return DataManager::CurrentUser().Get<MusicTreasureData>();
 }
 
+int64_t MusicTreasureData::ShownLeft(int64_t now) const {
+    const int64_t left = EndTime - now;
+    return std::max<int64_t>(IsOpenTreasure && !IsInfinityTime ? std::min(left, LastSeconds) : left, 0);
+}
+
+bool MusicTreasureData::PayChest() {
+    return Ledger.Pay(JoinNum, GiftAwardLevel);
+}
+
 bool MusicTreasureData::IsTreasureTimeEnd() const {
     return !IsInfinityTime && EndTime <= UtcTimeUtil::Now();
 }
@@ -57,6 +67,7 @@ void MusicTreasureData::OpenMusicTreasure() {
     SetTreasureState(TreasureState::InActivity);
     IsInfinityTime = true;
     ++JoinNum;
+    Ledger.Run(JoinNum);
     Save();
 }
 
@@ -203,6 +214,7 @@ void MusicTreasureData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("9", static_cast<int>(State));
     coder.Encode("10", JoinNum);
     coder.Encode("11", IsInfinityTime);
+    coder.Encode("12", Ledger);
 }
 
 void MusicTreasureData::InitWithCoder(const ZDDecoder& decoder) {
@@ -228,6 +240,14 @@ void MusicTreasureData::InitWithCoder(const ZDDecoder& decoder) {
                                                                              : TreasureState::Unlock;
     JoinNum = decoder.DecodeIntForKey("10", JoinNum);
     IsInfinityTime = decoder.DecodeBoolForKey("11", IsInfinityTime);
+    decoder.Decode("12", Ledger);
+    if (Ledger.IsEmpty() && IsOpenTreasure && JoinNum > 0) {
+        // A save of the builds that kept no ledger: the chests below the current one were paid in the open run.
+        Ledger.Run(JoinNum);
+        for (int chest = 1; chest < GiftAwardLevel; ++chest) {
+            Ledger.Pay(JoinNum, chest);
+        }
+    }
 }
 
 bool TreasureHelper::IsInTreasureRoom() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "framework/coding/IZDCoding.h"
 
 namespace Game {
@@ -39,10 +40,17 @@ public:
     int JoinNum = 0;
     /// The treasure runs without end until a newer version starts.
     bool IsInfinityTime = false;
+    /// The treasure's runs, each named by its number (`JoinNum` at its opening), and the chests paid in each.
+    WindowLedger Ledger;
 
     static MusicTreasureData& Current();
 
     bool IsTreasureTimeEnd() const;
+    /// What the countdowns show at `now`: the time to the end, never more than the two days that an open treasure
+    /// keeps once its end applies, and never below zero.
+    int64_t ShownLeft(int64_t now) const;
+    /// Records the payment of the current chest in this run; false when it was paid already, and then nothing is.
+    bool PayChest();
     /// Once the time is over the entry widgets show the treasure finished: marks it so, and answers whether it is over.
     bool MarkFinishedOnTimeEnd();
     void SetTreasureState(TreasureState state);

@@ -78,7 +78,7 @@ void MusicTreasureItem::UpdataTimeTxt() {
         ResetClock();
         return;
     }
-    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.EndTime - UtcTimeUtil::Now()));
+    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(treasure.ShownLeft(UtcTimeUtil::Now())));
 }
 
 void MusicTreasureItem::JudageShowBtn() {

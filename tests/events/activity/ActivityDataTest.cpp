@@ -21,7 +21,12 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kHalfHour = kHour / 2;
 
+// Each closes at the end of its week, and the next opens in the week after.
 TEST_F(ActivityTest, ThemesTakeTurnsAndOpenOnlyFromTheirMergeLevel) {
+    const auto nextWeek = [this] {
+        Play.GetHost().Clock.Advance(7.0 * kDay);
+        Play.Wait(2);
+    };
     EXPECT_TRUE(Sailing().IsAbleToOpen());
     EXPECT_FALSE(Mushroom().IsAbleToOpen());
 
@@ -30,11 +35,14 @@ TEST_F(ActivityTest, ThemesTakeTurnsAndOpenOnlyFromTheirMergeLevel) {
     EXPECT_FALSE(Mushroom().IsAbleToOpen());
     Sailing().CloseActivity();
     EXPECT_EQ(Merge().ActivityMergeJoinNum, 1);
+    EXPECT_FALSE(Mushroom().IsAbleToOpen()) << "this week has had its event";
+    nextWeek();
     EXPECT_TRUE(Mushroom().IsAbleToOpen());
     EXPECT_FALSE(Sailing().IsAbleToOpen());
 
     Mushroom().OpenActivity();
     Mushroom().CloseActivity();
+    nextWeek();
     EXPECT_TRUE(Sailing().IsAbleToOpen());
 
     --Merge().MergeLevel;

@@ -232,7 +232,9 @@ void GalleryChessList_Activity::ClaimRewards(const std::vector<int>& rewards) {
 
 void GalleryChessList_Activity::PayChain(bool unlockTouch) {
     const std::vector<int> rewards = MergeHelper::GetGalleryChessRewardsList(static_cast<EChessType>(_chessType));
-    ClaimRewards(rewards);
+    if (Record().PayOnce(_chessType)) {
+        ClaimRewards(rewards);
+    }
     Record().SaveCliamGalleryRewardChessList(_chessType);
     DataManager::SaveMergeData();
     if (unlockTouch) {
@@ -378,7 +380,9 @@ void MergeMiniGalleryView::CheckFinalRewards() {
         }
         pay.insert(pay.end(), {rewards[index], rewards[index + 1]});
     }
-    GalleryChessList_Activity::ClaimRewards(pay);
+    if (record.PayOnce(ActivityMergeData::FinalGalleryReward)) {
+        GalleryChessList_Activity::ClaimRewards(pay);
+    }
     record.SaveClaimFinalGalleryRewards();
     DataManager::SaveMergeData();
     PlayFinalRewardsAnimation(rewards, [] {});
