@@ -214,7 +214,10 @@ void MusicTreasureData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("9", static_cast<int>(State));
     coder.Encode("10", JoinNum);
     coder.Encode("11", IsInfinityTime);
-    coder.Encode("12", Ledger);
+    // A record that has run nothing writes what the builds before wrote.
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("12", Ledger);
+    }
 }
 
 void MusicTreasureData::InitWithCoder(const ZDDecoder& decoder) {
