@@ -60,8 +60,18 @@ std::string ActivityMergeData::GetCurMergeActivityChessLockName() {
                                                   : "Merge/UIMerge/UIChess_Lock";
 }
 
+namespace {
+
+/// The zone that names the weeks: the one the user record keeps, so that a flight across zones renames no week.
+int NamingZone() {
+    const int saved = DataManager::IsLoaded() ? DataManager::CurrentUser().LocalZone : UtcTimeUtil::LocalZone();
+    return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
+}
+
+}  // namespace
+
 int64_t ActivityMergeData::PresentWindow() {
-    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Monday, UtcTimeUtil::LocalZone());
+    return UtcTimeUtil::WeekZeroAt(WorldClock::Now(), DayOfWeek::Monday, NamingZone());
 }
 
 bool ActivityMergeData::PayOnce(int reward) {
@@ -318,7 +328,7 @@ void ActivityMergeData::InitWithCoder(const Zendal3D::ZDDecoder& decoder) {
     if (Ledger.IsEmpty() && BeginTime != 0) {
         // A save of the builds that kept no ledger: its last event's week is the one it opened in, and it paid the
         // gallery rewards that it lists, its final one if marked, and what it owed at its end once closed and paid.
-        Window = UtcTimeUtil::WeekZeroAt(BeginTime, DayOfWeek::Monday, UtcTimeUtil::LocalZone());
+        Window = UtcTimeUtil::WeekZeroAt(BeginTime, DayOfWeek::Monday, NamingZone());
         Ledger.Run(Window);
         for (const int chessType : CliamGalleryRewardChessList) {
             Ledger.Pay(Window, chessType);

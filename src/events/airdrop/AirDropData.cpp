@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/time/WorldClock.h"
@@ -16,6 +18,12 @@ namespace {
 
 int64_t TodayStart() {
     return UtcTimeUtil::GetTodayZeroByZone(UtcTimeUtil::LocalZone());
+}
+
+/// The zone that names the days: the one the user record keeps, so that a flight across zones renames no day.
+int NamingZone() {
+    const int saved = DataManager::IsLoaded() ? DataManager::CurrentUser().LocalZone : UtcTimeUtil::LocalZone();
+    return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
 }
 
 int At(const std::vector<int>& list, int index) {
@@ -44,13 +52,13 @@ int64_t AirDropData::GetShownLeft() const {
 }
 
 int64_t AirDropData::PresentWindow() {
-    return UtcTimeUtil::DayZeroAt(WorldClock::Now(), UtcTimeUtil::LocalZone());
+    return UtcTimeUtil::DayZeroAt(WorldClock::Now(), NamingZone());
 }
 
 bool AirDropData::CouldOpenAirDrop() const {
-    // A day is a day of the world's clock, which has its one run whatever the device's clock says. A day marked
-    // later than the world's was marked by a clock ahead of it: no wait once the clock is right.
-    const bool dayWaits = LastDailyTriggerCheckDay >= TodayStart() && LastDailyTriggerCheckDay <= PresentWindow();
+    // A day is a day of the world's clock, which has its one run whatever the device's clock says. A day that begins
+    // after the world's present was marked by a clock ahead of it: no wait once the clock is right.
+    const bool dayWaits = LastDailyTriggerCheckDay >= TodayStart() && LastDailyTriggerCheckDay <= WorldClock::Now();
     return !IsOpen && AirDropHelper::IsOpenAirDrop() && AirDropHelper::IsConfigOpen() && !dayWaits &&
            !Ledger.HasRun(PresentWindow()) && AirDropHelper::CouldTriggerAirDrop();
 }
@@ -257,7 +265,7 @@ void AirDropData::InitWithCoder(const ZDDecoder& decoder) {
     if (Ledger.IsEmpty() && LastDailyTriggerCheckDay != 0) {
         // A save of the builds that kept no ledger: its last run's day is the one it marked, and paid the tiers that
         // it lists as claimed.
-        Window = LastDailyTriggerCheckDay;
+        Window = UtcTimeUtil::DayZeroAt(BeginDate != 0 ? BeginDate : LastDailyTriggerCheckDay, NamingZone());
         Ledger.Run(Window);
         for (const int tier : ClaimedRewardTierIndices) {
             Ledger.Pay(Window, tier);

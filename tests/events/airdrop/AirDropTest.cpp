@@ -155,6 +155,10 @@ struct DayPath {
     /// The runs opened by the end of the path: a clock ahead that nothing tells from the world's opens the day it
     /// reads.
     int Joins;
+    /// The device's zone on the move, in seconds ahead of UTC, where the path flies instead.
+    int Zone = 0;
+    /// How much earlier in the day than noon the path begins.
+    double Earlier = 0;
 };
 
 // A day has one run and pays each tier once, whatever the clock; a day that a clock ahead marked holds no later day
@@ -179,11 +183,13 @@ TEST_F(AirDrop, NoClockPathRunsADayTwiceOrHoldsTheNextBack) {
              DayPath{"offline three days ahead and back", 3 * kDay, false, false, 1},
              DayPath{"the same after the phone restarts", 3 * kDay, false, true, 2},
              DayPath{"online three days ahead and back", 3 * kDay, true, false, 1},
+             // At 10:00 UTC, -11:00 is the evening before.
+             DayPath{"offline across the date line and home", 0, false, false, 1, -11 * 3600, 2 * 3600},
          }) {
         SCOPED_TRACE(path.Name);
         Play.DeviceClockBack();
         Play.HoldServers(false);
-        Play.GetHost().Clock.Advance(2 * kDay);
+        Play.GetHost().Clock.Advance(2 * kDay - path.Earlier);
         start();
         Drop().IsOpen = false;
         Drop().JoinNum = 0;
@@ -199,9 +205,11 @@ TEST_F(AirDrop, NoClockPathRunsADayTwiceOrHoldsTheNextBack) {
             Play.Reboot();
         }
         Play.MoveDeviceClock(path.Move);
+        Play.SetZone(path.Zone);
         start();
         visit();
         Play.DeviceClockBack();
+        Play.SetZone(0);
         start();
         visit();
         EXPECT_EQ(Drop().JoinNum, path.Joins);
@@ -211,7 +219,7 @@ TEST_F(AirDrop, NoClockPathRunsADayTwiceOrHoldsTheNextBack) {
         visit();
         EXPECT_EQ(Drop().JoinNum, path.Joins) << "the day has had its run";
 
-        Play.GetHost().Clock.Advance(kDay);
+        Play.GetHost().Clock.Advance(kDay + path.Earlier);
         start();
         visit();
         EXPECT_EQ(Drop().JoinNum, path.Joins + 1) << "the next day's";
