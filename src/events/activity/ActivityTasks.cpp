@@ -58,6 +58,8 @@ void StageOpenable(const ActivityTheme& theme) {
             record->IsOpen = false;
             record->IsGetRewards = true;
         }
+        // A player who has not met the event this week.
+        record->Ledger = {};
     }
     if ((merge.ActivityMergeJoinNum % 2 == 0) != theme.IsSailing) {
         ++merge.ActivityMergeJoinNum;
