@@ -34,7 +34,7 @@ public:
     /// The week's gift pack: a new one each week.
     ::Game::DessertGiftData DessertGiftData;
     /// The longest a week runs: from Sunday 21:00 to Thursday 00:00.
-    static constexpr int64_t WeekLength = 75 * 3600;
+    static constexpr int64_t WeekLength = int64_t{75} * 3600;
     /// The weeks that have had a dig, and the levels paid in each.
     WindowLedger Ledger;
     /// The Thursday that begins the week of the current or last dig, on the world's clock in the player's zone.

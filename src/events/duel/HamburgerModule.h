@@ -33,7 +33,7 @@ public:
     static constexpr const char* CoderKeyLedger = "11";
     static constexpr const char* CoderKeyWindow = "12";
     /// The longest a week runs: from Thursday 21:00 to Monday 00:00.
-    static constexpr int64_t WeekLength = 75 * 3600;
+    static constexpr int64_t WeekLength = int64_t{75} * 3600;
     /// The ledger's number for the gift of so many rounds won: the rounds' own are 1 to 9.
     static constexpr int GiftReward = 100;
     /// The week's last round, fixed by the save format.

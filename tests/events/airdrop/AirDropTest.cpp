@@ -147,14 +147,14 @@ TEST_F(AirDrop, ATierWithNothingToDropWaitsForAnOrder) {
 /// A path of the device's clock after the day's run has paid a tier: moved, a start with the day's spending done,
 /// and right again.
 struct DayPath {
-    const char* Name;
-    double Move;
-    bool Online;
+    const char* Name = nullptr;
+    double Move = 0;
+    bool Online = false;
     /// Whether the phone restarts before the move, so that the game knows only the latest time that it has seen.
-    bool Reboot;
+    bool Reboot = false;
     /// The runs opened by the end of the path: a clock ahead that nothing tells from the world's opens the day it
     /// reads.
-    int Joins;
+    int Joins = 0;
     /// The device's zone on the move, in seconds ahead of UTC, where the path flies instead.
     int Zone = 0;
     /// How much earlier in the day than noon the path begins.
