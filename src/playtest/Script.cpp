@@ -226,6 +226,40 @@ void PutInTheWay(Driver& driver, const Words& words) {
     }
 }
 
+/// What a player, or a tool of theirs, does to the data folder while the game runs: moves it away (to `<folder>.away`)
+/// and puts it back, removes it, puts a copy in its place (the folder itself kept as `<folder>.old`), or puts another
+/// player's folder there, a copy whose user record is another's; and puts the folder kept as `<folder>.old` back in the
+/// place of what stands there.
+void MoveFolder(Driver& driver, const Words& words) {
+    namespace fs = std::filesystem;
+    const fs::path folder = driver.DataDirectory();
+    const fs::path away = folder.string() + ".away";
+    const fs::path old = folder.string() + ".old";
+    const std::string& how = words.At(0);
+    if (how == "away") {
+        fs::rename(folder, away);
+    } else if (how == "back") {
+        if (fs::exists(folder)) {
+            throw std::runtime_error(folder.string() + " is there again already: the folder cannot be put back");
+        }
+        fs::rename(away, folder);
+    } else if (how == "gone") {
+        fs::remove_all(folder);
+    } else if (how == "copy" || how == "other") {
+        fs::remove_all(old);
+        fs::rename(folder, old);
+        fs::copy(old, folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        if (how == "other") {
+            std::ofstream(folder / "userdata.bin", std::ios::binary | std::ios::trunc) << "another player's progress\n";
+        }
+    } else if (how == "restore") {
+        fs::remove_all(folder);
+        fs::rename(old, folder);
+    } else {
+        throw std::runtime_error("cannot make sense of " + how);
+    }
+}
+
 void ExpectOutsideUntouched(Driver&, const Words&) {
     for (const auto& entry : std::filesystem::directory_iterator(Outside().Path())) {
         if (Host::ReadWholeFile(entry.path()) != kOutside) {
@@ -518,6 +552,7 @@ const Command kCommands[] = {
      "syncs COUNT [once]|interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
+    {"folder", "away|back|gone|copy|other|restore", MoveFolder},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect no errors", "", ExpectNoErrors},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},

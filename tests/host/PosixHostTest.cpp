@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/ports/Ports.h"
 #include "host/headless/FaultyDisk.h"
@@ -163,23 +164,129 @@ TEST(DataFolder, AFileFarPastAnySavesSizeIsNeverRead) {
     EXPECT_EQ(files.Read(record), "new");
 }
 
-// A folder moved away and a copy put in its place is free for a second game: the first one saves nothing more, so that
-// its quit cannot undo what the second saves.
-TEST(DataFolder, AFolderReplacedWhileTheGameRunsIsWrittenToNoMore) {
+// The lock holds the folder itself, not its name. A folder moved away and put back is the game's own again; one moved
+// away for good or removed is made again when the game asks; a copy of it put in its place (as a backup tool puts one
+// back) is taken for the game's own while no second game holds it; another's is never written over.
+TEST(DataFolder, MovedAwayRemovedOrReplacedWhileTheGameRuns) {
+    namespace fs = std::filesystem;
+    using Place = Engine::FileSystem::FolderPlace;
     const TemporaryDirectory scratch;
     const std::string folder = scratch.Path() + "/saves";
-    DiskFileSystem first(folder);
-    ASSERT_TRUE(first.Write(folder + "/userdata.bin", "level 90"));
-    std::filesystem::rename(folder, folder + ".old");
-    std::filesystem::copy(folder + ".old", folder);
+    const std::string record = folder + "/userdata.bin";
+    const auto read = [](const std::string& path) { return ReadWholeFile(path).value_or("(none)"); };
     Engine::Log::Force(false);
-    EXPECT_FALSE(first.Replace(folder + "/userdata.bin", "level 80"));
-    EXPECT_TRUE(first.IsFrozen());
-    DiskFileSystem second(folder);
-    EXPECT_TRUE(second.Replace(folder + "/userdata.bin", "level 91"));
-    EXPECT_FALSE(first.Write(folder + "/userdata.bin", "level 80"));
-    EXPECT_EQ(second.Read(folder + "/userdata.bin"), "level 91");
-    EXPECT_EQ(ReadWholeFile(folder + ".old/userdata.bin"), "level 90");
+    {
+        SCOPED_TRACE("moved away and put back");
+        DiskFileSystem game(folder);
+        ASSERT_TRUE(game.Replace(record, "level 90"));
+        fs::rename(folder, folder + ".away");
+        EXPECT_FALSE(game.Replace(record, "level 91"));
+        EXPECT_EQ(game.Place(), Place::Away);
+        fs::rename(folder + ".away", folder);
+        EXPECT_TRUE(game.Replace(record, "level 92"));
+        EXPECT_EQ(game.Place(), Place::Held);
+        EXPECT_FALSE(game.IsFrozen());
+        EXPECT_EQ(game.TimesEmptied(), 0);
+        EXPECT_EQ(read(record), "level 92");
+        EXPECT_THAT([&] { DiskFileSystem second(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    for (const bool isRemoved : {false, true}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "moved away for good");
+        fs::remove_all(folder);
+        DiskFileSystem game(folder);
+        ASSERT_TRUE(game.Replace(record, "level 90"));
+        isRemoved ? static_cast<void>(fs::remove_all(folder)) : fs::rename(folder, folder + ".gone");
+        EXPECT_FALSE(game.Replace(record, "level 91"));
+        EXPECT_EQ(game.Place(), Place::Away);
+        ASSERT_TRUE(game.MakeFolderAgain());
+        EXPECT_EQ(game.TimesEmptied(), 1);
+        EXPECT_TRUE(game.Replace(record, "level 91"));
+        EXPECT_TRUE(game.Sync());
+        EXPECT_EQ(read(record), "level 91");
+        EXPECT_THAT([&] { DiskFileSystem second(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+        fs::remove_all(folder + ".gone");
+    }
+    // A copy holding what the game last put there, with a second game on it or not; another player's folder.
+    enum class Put { Copy, CopyASecondGameHolds, Others };
+    for (const Put put : {Put::Copy, Put::CopyASecondGameHolds, Put::Others}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        fs::remove_all(folder);
+        fs::remove_all(folder + ".old");
+        DiskFileSystem game(folder);
+        ASSERT_TRUE(game.Replace(record, "level 90"));
+        ASSERT_TRUE(game.Replace(folder + "/mergedata.bin", "merge 7"));
+        fs::rename(folder, folder + ".old");
+        fs::copy(folder + ".old", folder);
+        if (put == Put::Others) {
+            std::ofstream(record, std::ios::trunc) << "another player";
+        }
+        std::optional<DiskFileSystem> second;
+        if (put == Put::CopyASecondGameHolds) {
+            second.emplace(folder);
+        }
+        const bool isOwn = put == Put::Copy;
+        EXPECT_EQ(game.Replace(record, "level 91"), isOwn);
+        EXPECT_EQ(game.Place(), isOwn ? Place::Held : Place::Taken);
+        EXPECT_EQ(read(record), isOwn ? "level 91" : put == Put::Others ? "another player" : "level 90");
+        EXPECT_EQ(read(folder + ".old/userdata.bin"), "level 90");
+        EXPECT_FALSE(game.IsFrozen());
+        if (isOwn) {
+            EXPECT_THAT([&] { DiskFileSystem other(folder); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+        } else {
+            // Its own folder back, the game goes on there.
+            second.reset();
+            fs::remove_all(folder);
+            fs::rename(folder + ".old", folder);
+            EXPECT_TRUE(game.Replace(record, "level 92"));
+            EXPECT_EQ(game.Place(), Place::Held);
+            EXPECT_EQ(read(record), "level 92");
+        }
+    }
+}
+
+// A full disk reported at the sync of one file is the fault, whatever the later paths of the same sync answer.
+TEST(DataFolder, ASyncSaysTheErrorOfTheCallThatFailed) {
+    const TemporaryDirectory scratch;
+    DiskFileSystem files(scratch.Path() + "/saves");
+    ASSERT_TRUE(files.Write(files.DataDirectory() + "/a.bin", "a"));
+    ASSERT_TRUE(files.Write(files.DataDirectory() + "/b.bin", "b"));
+    std::filesystem::remove(files.DataDirectory() + "/b.bin");
+    for (const int error : {ENOSPC, EDQUOT}) {
+        SCOPED_TRACE(std::strerror(error));
+        FolderCalls::Interrupt([error](FolderCalls::Call call) {
+            return call == FolderCalls::Call::Sync ? FolderCalls::Interruption{error} : FolderCalls::Interruption{};
+        });
+        errno = 0;
+        EXPECT_FALSE(files.Sync());
+        EXPECT_EQ(errno, error);
+        EXPECT_THAT(files.LastFailure(), HasSubstr(std::strerror(error)));
+        FolderCalls::Interrupt(nullptr);
+    }
+    EXPECT_TRUE(files.Sync());
+}
+
+// An I/O error on the folder's own open at the start may pass, as an interruption does.
+TEST(DataFolder, AnIOErrorThatPassesAtTheFoldersOpenIsNoRefusal) {
+    const TemporaryDirectory scratch;
+    const std::string folder = scratch.Path() + "/saves";
+    for (const int failing : {1, 2, 3}) {
+        SCOPED_TRACE(failing);
+        int opens = 0;
+        FolderCalls::Interrupt([&](FolderCalls::Call call) {
+            return call == FolderCalls::Call::Open && opens++ < failing ? FolderCalls::Interruption{EIO}
+                                                                        : FolderCalls::Interruption{};
+        });
+        if (failing < 3) {
+            EXPECT_NO_THROW(DiskFileSystem{folder});
+        } else {
+            EXPECT_THAT([&] { DiskFileSystem files(folder); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("Input/output error")));
+        }
+        FolderCalls::Interrupt(nullptr);
+    }
 }
 
 // A damaged file is set aside by its name: a link is renamed as a link, and what it leads to is neither read, which a

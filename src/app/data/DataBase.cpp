@@ -1,6 +1,7 @@
 #include "app/data/DataBase.h"
 
 #include <map>
+#include <set>
 
 #include "app/data/DataHooks.h"
 #include "app/data/FileConfig.h"
@@ -47,11 +48,18 @@ void DataBase::Backup() const {
     if (!bytes) {
         return;
     }
+    // Said once for each backup until it can be written again: a record read again and again would say it each time.
+    static std::set<std::string> unwritten;
     if (!files.Copy(DataFileName(), BackupFileName())) {
         const std::string failure = files.LastFailure();
-        Log::Warning("{} cannot be written ({}), and {} has no backup", BackupFileName(),
-                     failure.empty() ? "the disk does not say why" : failure, DataFileName());
+        if (unwritten.insert(BackupFileName()).second) {
+            Log::Warning("{} cannot be written ({}), and {} has no backup", BackupFileName(),
+                         failure.empty() ? "the disk does not say why" : failure, DataFileName());
+        }
         return;
+    }
+    if (unwritten.erase(BackupFileName()) > 0) {
+        Log::Info("{} is written again", BackupFileName());
     }
     // A file read before the game kept sums is known from now on.
     SaveSums::Note(DataFileName(), *bytes);

@@ -30,6 +30,12 @@ public:
     /// Keeps a save file that the disk refuses to read, and every other, as they are: nothing more is saved in this
     /// run, and the game plays on from memory.
     static void HoldSaves(const std::string& refused);
+    /// How each kind of record in a file of its own that has been read in this process is written, if read in this
+    /// run.
+    static std::vector<void (*)()>& HeldRecords() {
+        static std::vector<void (*)()> records;
+        return records;
+    }
     /// The first save file that the disk refused to read in this run; empty when there is none.
     static const std::string& RefusedFile();
 

@@ -15,6 +15,7 @@
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/ports/Ports.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/state/MergeData.h"
@@ -195,6 +196,26 @@ void DataManager::SaveDataManager() {
         Instance().Save();
         Ports::Files().Sync();
     }
+}
+
+void DataManager::SaveEverythingAgain() {
+    if (!IsLoaded()) {
+        return;
+    }
+    DataManager& manager = Instance();
+    manager.UserDataSave();
+    manager._appData->Save();
+    manager._mergeData->Save();
+    if (manager._gameStats) {
+        manager._gameStats->Save();
+    }
+    manager.SaveRoomsAgain();
+    DataHooks::Instance().Saved.Run(manager);
+    for (void (*save)() : DataBase::HeldRecords()) {
+        save();
+    }
+    PlayerPrefs::SaveAgain();
+    Log::Info("Everything that the game holds is written to the data folder again");
 }
 
 void DataManager::Save() {

@@ -59,6 +59,9 @@ public:
     static void SaveMergeData();
     /// Saves every main record, and waits until the disk has them.
     static void SaveDataManager();
+    /// Writes every record that this run holds, each room and each feature's record too, changed or not: for a data
+    /// folder that has come back without them.
+    static void SaveEverythingAgain();
     /// For a save folder that is about to be cleared or replaced: from now on the records in memory are saved no
     /// more, so that the save on the way out leaves the new files as they are.
     static void ForgetRecords() { Global<DataManager>()._isLoaded = false; }
@@ -86,6 +89,8 @@ private:
     void Load();
     void Migrate(const std::string& oldVersion);
     void UserDataSave() const;
+    /// Writes every room that this run has read.
+    void SaveRoomsAgain() const;
     void AppDataSave() const;
     bool ForgiveInterruptedVideo();
     bool SettleLastLevel();

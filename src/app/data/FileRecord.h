@@ -47,6 +47,9 @@ public:
         std::unique_ptr<Record>& record = Slot();
         if (!record) {
             record = LoadData<Record>();
+            // Once for each kind of record: it is written again with the others when the folder has lost it.
+            static const bool isListed = (DataBase::HeldRecords().push_back(&SaveIfLoaded), true);
+            static_cast<void>(isListed);
             if (RecordsLookedAt::IsOn()) {
                 RecordsLookedAt::ForgetAtEnd([] { Slot().reset(); });
             }

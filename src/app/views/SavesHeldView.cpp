@@ -11,7 +11,8 @@ void SavesHeldView::StartInit() {
     const FileSystem::WriteFault fault = Ports::Files().HeldWriteFault();
     Child("Container/NoRoom")->SetActive(fault == NoRoom);
     Child("Container/ReadOnly")->SetActive(fault == ReadOnly);
-    Child("Container/DiskError")->SetActive(fault != NoRoom && fault != ReadOnly);
+    Child("Container/Taken")->SetActive(fault == Taken);
+    Child("Container/DiskError")->SetActive(fault != NoRoom && fault != ReadOnly && fault != Taken);
     BindButton("Container/QuitBtn", Bind(this, [] { Application::Quit(); }));
     BindButton("Container/PlayBtn", Bind(this, &BaseView::OnCloseClicked));
 }

@@ -81,6 +81,11 @@ void PlayerPrefs::DeleteAll() {
     Edit().clear();
 }
 
+void PlayerPrefs::SaveAgain() {
+    Global<Store>().IsDirty = true;
+    Save();
+}
+
 void PlayerPrefs::Save() {
     auto& store = Global<Store>();
     if (store.IsDirty && (store.IsRefused || Ports::Files().IsRefused(FilePath()))) {

@@ -22,6 +22,8 @@ public:
 
     /// Writes now, if anything has changed.
     static void Save();
+    /// Writes now, changed or not: for a folder that lost the file.
+    static void SaveAgain();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,7 +93,31 @@ public:
         ReadOnly,
         /// Anything else the disk refuses with: an I/O error, a sync that fails.
         DiskError,
+        /// Another folder stands where the game's own did, and holds saves that are not the game's: it is not written
+        /// over.
+        Taken,
     };
+    /// Where the data folder stands, as the last look at it found.
+    enum class FolderPlace {
+        /// The folder that the game holds is at its path.
+        Held,
+        /// Nothing is at its path: it was moved away or removed.
+        Away,
+        /// Another folder stands at its path, with saves of its own.
+        Taken,
+    };
+    virtual FolderPlace Place() const { return FolderPlace::Held; }
+    /// Makes a data folder that is away again at its path, empty, and holds it: false, saying why, when it cannot.
+    virtual bool MakeFolderAgain() { return false; }
+    /// How often in this run the data folder came back without what the game had put in it (made again, or another
+    /// empty one put in its place): each time, everything that the game holds is to be written again.
+    virtual int TimesEmptied() const { return 0; }
+    /// Runs once the data folder has come back without the game's files, before anything more is written there: the
+    /// game writes again everything that it holds, so that it all goes in together.
+    static std::function<void()>& WhenEmptied() {
+        static std::function<void()> hook;
+        return hook;
+    }
     /// What has held the progress back from the disk at each of the last few tries, so that it lasts; None while it
     /// reaches the disk, and while a fault has not outlasted the tries yet. A disk that never holds anything back
     /// answers None.

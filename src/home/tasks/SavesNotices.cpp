@@ -4,6 +4,7 @@
 
 #include "app/data/DataBase.h"
 #include "app/data/DataHooks.h"
+#include "app/data/DataManager.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppLifeCycle.h"
 #include "app/views/EventSystemHelper.h"
@@ -113,6 +114,10 @@ void FollowTheDisk() {
         state.IsHeld = true;
         state.IsHeldDue = true;
         state.IsSavedDue = false;
+        // The good news is no longer true: it gives way to the notice at once.
+        if (state.UpType == AlertType::SavesSavedView && state.Up) {
+            state.Up->OnCloseClicked();
+        }
     } else if (files.HeldWriteFault() == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
         // A frozen disk takes nothing more in this run: its notice says so, and nothing is saved again.
         state.IsHeld = false;
@@ -168,6 +173,8 @@ void SavesNotices::Register() {
     DataHooks::Instance().SavesHeld.Add(0, TellUnreadableLater);
     AppLifeCycle::Instance().OnDataReady.Add(0, StartWatching);
     Application::HoldsOnAtLeaving() = &SavesNotices::TellAtLeaving;
+    // A data folder made again, or an empty one put in its place, gets everything that the game holds.
+    FileSystem::WhenEmptied() = &DataManager::SaveEverythingAgain;
 }
 
 bool SavesNotices::IsUnreadableDue() {

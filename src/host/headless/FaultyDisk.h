@@ -187,6 +187,9 @@ public:
     }
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
+    FolderPlace Place() const override { return _disk.Place(); }
+    bool MakeFolderAgain() override { return _disk.MakeFolderAgain(); }
+    int TimesEmptied() const override { return _disk.TimesEmptied(); }
     std::string LastFailure() const override {
         switch (Failure) {
             case Fault::Full: return "write: No space left on device (the test disk is full)";

@@ -22,6 +22,17 @@ namespace fs = std::filesystem;
 namespace calls = FolderCalls;
 namespace {
 
+/// How often the folder's own open is made at the start while the disk answers it with an I/O error, which may pass.
+constexpr int kOpenTries = 3;
+
+uint64_t SumOf(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    return hash;
+}
+
 /// How much of a file is read or copied at a time.
 constexpr size_t kPieceBytes = size_t{64} << 10;
 
@@ -268,13 +279,26 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
     std::error_code error;
     _dataDirectory =
         calls::RetriedWithCode(error, [&](std::error_code& failure) { return fs::canonical(dataDirectory, failure); });
-    _lock = calls::Open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _lockWith = lock ? lock : [](int folder) { return flock(folder, LOCK_EX | LOCK_NB); };
     struct stat status{};
-    if (_lock < 0 || calls::FileStatus(_lock, status) != 0) {
-        const int failure = errno == ENOENT && notMade != 0 ? notMade : errno;
+    // An I/O error may pass, as an interruption does: the start is refused only when it does not.
+    for (int tries = 0; tries < kOpenTries; ++tries) {
+        _lock = calls::Open(dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_lock >= 0 && calls::FileStatus(_lock, status) == 0) {
+            break;
+        }
+        const int failure = errno;
         if (_lock >= 0) {
             calls::Close(_lock);
+            _lock = -1;
         }
+        errno = failure;
+        if (failure != EIO) {
+            break;
+        }
+    }
+    if (_lock < 0) {
+        const int failure = errno == ENOENT && notMade != 0 ? notMade : errno;
         throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(failure));
     }
     _device = status.st_dev;
@@ -286,7 +310,7 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
     }
     // Two games never share a folder: the quit of one would put its older progress over the other's. A lock that
     // cannot be taken for any reason (a network disk without locks, ENOLCK) is refused as one that is held.
-    const int locked = calls::Lock(_lock, lock ? lock : [](int folder) { return flock(folder, LOCK_EX | LOCK_NB); });
+    const int locked = calls::Lock(_lock, _lockWith);
     if (locked != 0) {
         const int error = errno;
         calls::Close(_lock);
@@ -307,11 +331,15 @@ bool DiskFileSystem::Exists(const std::string& path) const {
 }
 
 std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
-    return ReadWholeFile(path);
+    return ReadOnce(path).Bytes;
 }
 
 Engine::FileSystem::ReadResult DiskFileSystem::ReadOnce(const std::string& path) const {
-    return ReadWholeFileOnce(path);
+    ReadResult read = ReadWholeFileOnce(path);
+    if (!read.IsRefused) {
+        NoteKnown(path, read.Bytes);
+    }
+    return read;
 }
 
 std::optional<std::uintmax_t> DiskFileSystem::Size(const std::string& path) const {
@@ -344,6 +372,7 @@ bool DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     }
     const bool isWritten = WriteNewFile(path, bytes);
     MarkUnsynced(path);
+    NoteKnown(path, isWritten ? std::optional<std::string>(bytes) : std::nullopt);
     return isWritten;
 }
 
@@ -356,6 +385,12 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     }
     _unsynced.erase(from);
     MarkUnsynced(to);
+    if (const auto known = _known.find(from); known != _known.end()) {
+        _known[to] = known->second;
+        _known.erase(from);
+    } else {
+        _known.erase(to);
+    }
     return true;
 }
 
@@ -375,6 +410,7 @@ bool DiskFileSystem::Remove(const std::string& path) {
     if (isThere && S_ISDIR(status.st_mode) && isOwnName) {
         return SetFolderAside(path);
     }
+    _known.erase(path);
     return calls::Remove(path.c_str()) == 0 || Failed("remove", path);
 }
 
@@ -387,7 +423,24 @@ bool DiskFileSystem::CreateDirectories(const std::string& path) {
 }
 
 bool DiskFileSystem::Sync() {
-    std::erase_if(_unsynced, SyncPath);
+    // The first refusal is the fault's: a later path that is gone, which is no failure, must not put its errno in the
+    // place of a full disk's.
+    int firstError = 0;
+    std::string firstFailure;
+    std::erase_if(_unsynced, [&](const std::string& path) {
+        if (SyncPath(path)) {
+            return true;
+        }
+        if (firstError == 0) {
+            firstError = errno;
+            firstFailure = LastFailureHere();
+        }
+        return false;
+    });
+    if (firstError != 0) {
+        LastFailureHere() = firstFailure;
+        errno = firstError;
+    }
     return _unsynced.empty();
 }
 
@@ -400,6 +453,11 @@ bool DiskFileSystem::Copy(const std::string& from, const std::string& to) {
     }
     if (CopyToNewFile(from, temporary) &&
         (calls::Rename(temporary.c_str(), to.c_str()) == 0 || Failed("rename", temporary))) {
+        if (const auto known = _known.find(from); known != _known.end()) {
+            _known[to] = known->second;
+        } else {
+            _known.erase(to);
+        }
         return true;
     }
     calls::Remove(temporary.c_str());
@@ -416,6 +474,12 @@ bool DiskFileSystem::SetAside(const std::string& from, const std::string& to) {
     }
     _unsynced.erase(from);
     MarkUnsynced(to);
+    if (const auto known = _known.find(from); known != _known.end()) {
+        _known[to] = known->second;
+        _known.erase(from);
+    } else {
+        _known.erase(to);
+    }
     return true;
 }
 
@@ -430,17 +494,7 @@ bool DiskFileSystem::MayChange(const std::string& path) {
         LastFailureHere() = "nothing more is saved in this run";
         return false;
     }
-    // The lock holds the folder itself, not its name: a folder moved away and another put in its place (a copy of it)
-    // is free for a second game, whose progress a change from here would undo.
-    struct stat status{};
-    const bool isLookedAt = calls::Status(_dataDirectory.c_str(), status) == 0;
-    if (!isLookedAt && errno != ENOENT && errno != ENOTDIR) {
-        // The disk did not answer (an I/O error, or an interruption at every try), which says nothing of the folder:
-        // this change fails as any that the disk refuses, and a later one may go in.
-        return Failed("stat", _dataDirectory);
-    }
-    if (!isLookedAt || status.st_dev != _device || status.st_ino != _inode) {
-        Freeze("it is no longer the folder that this game holds (it was moved or replaced while the game ran)");
+    if (!LooksHeld()) {
         return false;
     }
     const fs::path folder = fs::path(path).parent_path();
@@ -460,6 +514,127 @@ bool DiskFileSystem::MayChange(const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool DiskFileSystem::LooksHeld() {
+    // The lock holds the folder itself, not its name: a folder moved away and another put in its place (a copy of it)
+    // is free for a second game, whose progress a change from here would undo.
+    struct stat status{};
+    if (calls::Status(_dataDirectory.c_str(), status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            // The disk did not answer (an I/O error, or an interruption at every try), which says nothing of the
+            // folder: this change fails as any that the disk refuses, and a later one may go in.
+            return Failed("stat", _dataDirectory);
+        }
+        // Moved away, or removed: the change waits, and goes in once the folder is back or made again.
+        if (std::exchange(_place, FolderPlace::Away) != FolderPlace::Away) {
+            Engine::Log::Warning("{} is no longer there (moved away or removed): the progress is kept until it is back",
+                                 _dataDirectory);
+        }
+        return Failed("stat", _dataDirectory, ENOENT);
+    }
+    if (status.st_dev == _device && status.st_ino == _inode) {
+        if (std::exchange(_place, FolderPlace::Held) != FolderPlace::Held) {
+            Engine::Log::Info("{} is back, and the progress goes on being saved there", _dataDirectory);
+        }
+        return true;
+    }
+    if (TakeIfOwn()) {
+        return true;
+    }
+    if (std::exchange(_place, FolderPlace::Taken) != FolderPlace::Taken) {
+        Engine::Log::Warning(
+            "{} is another folder than the one that this game holds, and holds saves of its own (or "
+            "another copy of the game holds it): nothing is written over them",
+            _dataDirectory);
+    }
+    LastFailureHere() = _dataDirectory + " is another folder, whose saves are not this game's";
+    errno = EEXIST;
+    return false;
+}
+
+bool DiskFileSystem::TakeIfOwn() {
+    // A file that the game knows, and that the folder holds with other content, is another's progress (or an older
+    // one of this player's, put back on purpose); a file that the folder lacks is only written again.
+    bool isEmptied = false;
+    for (const auto& [path, sum] : _known) {
+        const ReadResult read = ReadWholeFileOnce(path);
+        if (read.IsRefused || (read.Bytes && SumOf(*read.Bytes) != sum)) {
+            return false;
+        }
+        isEmptied |= !read.Bytes;
+    }
+    if (!HoldAnew()) {
+        return false;
+    }
+    if (!_isMakingAgain) {
+        Engine::Log::Info(
+            "{} is another folder than the one that this game held, and holds only what the game put "
+            "there: it is taken for the game's own",
+            _dataDirectory);
+    }
+    _place = FolderPlace::Held;
+    if (isEmptied) {
+        // What is missing is written again.
+        _known.clear();
+        ++_timesEmptied;
+    }
+    return true;
+}
+
+bool DiskFileSystem::HoldAnew() {
+    const int folder = calls::Open(_dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status{};
+    if (folder < 0) {
+        return Failed("open", _dataDirectory);
+    }
+    if (calls::FileStatus(folder, status) != 0 || calls::Lock(folder, _lockWith) != 0) {
+        const int error = errno;
+        calls::Close(folder);
+        return Failed("lock", _dataDirectory, error);
+    }
+    calls::Close(_lock);
+    _lock = folder;
+    _device = status.st_dev;
+    _inode = status.st_ino;
+    return true;
+}
+
+bool DiskFileSystem::MakeFolderAgain() {
+    if (_isFrozen || _place != FolderPlace::Away) {
+        return false;
+    }
+    if (!calls::MakeFolders(_dataDirectory)) {
+        return Failed("mkdir", _dataDirectory);
+    }
+    // Another folder may have come in the meantime: it is looked at as any other.
+    const int emptied = _timesEmptied;
+    _isMakingAgain = true;
+    const bool isHeld = LooksHeld();
+    _isMakingAgain = false;
+    if (!isHeld) {
+        return false;
+    }
+    Engine::Log::Warning("{} was away, and is made again: everything that the game holds is written there",
+                         _dataDirectory);
+    if (_timesEmptied == emptied) {
+        _known.clear();
+        ++_timesEmptied;
+    }
+    // The folder's own entry is new in its parent.
+    _unsynced.insert(fs::path(_dataDirectory).parent_path());
+    return true;
+}
+
+void DiskFileSystem::NoteKnown(const std::string& path, const std::optional<std::string>& bytes) const {
+    if (fs::path(path).parent_path() != _dataDirectory) {
+        return;
+    }
+    if (bytes) {
+        _known[path] = SumOf(*bytes);
+    } else {
+        _known.erase(path);
+    }
 }
 
 std::string DiskFileSystem::LastFailure() const {

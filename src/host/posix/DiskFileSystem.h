@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/ports/FileSystem.h"
@@ -10,7 +12,10 @@
 namespace Host {
 
 /// Real files. Holds its data folder against every other copy of the game for as long as it lives, and changes nothing
-/// once that folder is no longer the one it holds, nor anything that a link leads to outside it.
+/// that a link leads to outside it. A folder moved away and put back is its own again; one that stays away is made
+/// again when asked; another folder put in its place is taken for its own only while it is free and holds nothing but
+/// what the game last read or wrote there (a copy of the folder, as a backup tool puts back), and is otherwise left
+/// alone.
 class DiskFileSystem final : public Engine::FileSystem {
 public:
     /// Takes the lock on the opened folder as flock(2) does: 0, or -1 with errno set.
@@ -38,6 +43,9 @@ public:
     bool Copy(const std::string& from, const std::string& to) override;
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override;
+    FolderPlace Place() const override { return _place; }
+    bool MakeFolderAgain() override;
+    int TimesEmptied() const override { return _timesEmptied; }
     bool IsFrozen() const override { return _isFrozen; }
     std::string LastFailure() const override;
 
@@ -57,6 +65,22 @@ private:
     bool _isFrozen = false;
     /// Files and folders changed since the last Sync.
     std::set<std::string> _unsynced;
+    Lock _lockWith;
+    FolderPlace _place = FolderPlace::Held;
+    int _timesEmptied = 0;
+    bool _isMakingAgain = false;
+    /// What each file of the folder held as the game last read or wrote it, by a sum: a folder put in the place of
+    /// the game's own is its own only where it holds the same.
+    mutable std::map<std::string, uint64_t> _known;
+
+    /// Looks at the folder at its path, and says whether a change may go in.
+    bool LooksHeld();
+    /// Takes the folder that stands at the path for the game's own, when it is free and holds nothing else than the
+    /// game's.
+    bool TakeIfOwn();
+    /// Holds the folder at the path with a new lock: false, errno set, when it cannot be held.
+    bool HoldAnew();
+    void NoteKnown(const std::string& path, const std::optional<std::string>& bytes) const;
 };
 
 /// The whole of a regular file; nothing when it cannot be read or is larger than `largest`, which is never read into

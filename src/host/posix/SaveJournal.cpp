@@ -208,6 +208,20 @@ bool SaveJournal::Commit(bool now) {
         return true;
     }
     BeforeCommit();
+    // A folder that has stayed away is made again, and what the game holds is written there; leaving waits no longer.
+    if (_disk.Place() == FolderPlace::Away && (now || _triesAway >= kTriesOfAFolderAway) && _disk.MakeFolderAgain()) {
+        // Its absence was the fault, and it is over: the next try is now.
+        _triesAway = 0;
+        _failedTries = 0;
+        _backoff = 0;
+        _isJournalLeft = false;
+    }
+    if (const int emptied = _disk.TimesEmptied(); emptied != _timesEmptied) {
+        _timesEmptied = emptied;
+        if (WhenEmptied()) {
+            WhenEmptied()();
+        }
+    }
     // While the disk refuses the journal, everything waits; while only some files refuse, the others go on.
     const bool isOnlyRefused =
         std::ranges::all_of(_changes, [this](const auto& change) { return _refused.contains(change.first); });
@@ -265,6 +279,7 @@ bool SaveJournal::Commit(bool now) {
                                      _disk.DataDirectory());
             }
             ++_failedTries;
+            _triesAway = _disk.Place() == FolderPlace::Away ? _triesAway + 1 : 0;
         }
         _backoff = kCommitsBetweenTries;
         return false;
@@ -315,14 +330,19 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
 }
 
 Engine::FileSystem::WriteFault SaveJournal::LastingWriteFault() const {
-    return _failedTries < kTriesOfALastingFault ? WriteFault::None : HeldWriteFault();
+    // Another folder in the game's place is told at once: no try will go in while it stands there. A folder away lasts
+    // only once it could not be made again.
+    const bool isLasting = _disk.Place() == FolderPlace::Taken ||
+                           (_failedTries >= kTriesOfALastingFault &&
+                            (_disk.Place() != FolderPlace::Away || _triesAway > kTriesOfAFolderAway));
+    return isLasting ? HeldWriteFault() : WriteFault::None;
 }
 
 Engine::FileSystem::WriteFault SaveJournal::HeldWriteFault() const {
     if (!_isFailing || _disk.IsFrozen()) {
         return WriteFault::None;
     }
-    return FaultOf(_lastError);
+    return _disk.Place() == FolderPlace::Taken ? WriteFault::Taken : FaultOf(_lastError);
 }
 
 std::set<std::string> SaveJournal::Apply(const Changes& changes) {

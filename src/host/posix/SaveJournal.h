@@ -57,10 +57,16 @@ public:
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
+    FolderPlace Place() const override { return _disk.Place(); }
+    bool MakeFolderAgain() override { return _disk.MakeFolderAgain(); }
+    int TimesEmptied() const override { return _disk.TimesEmptied(); }
     std::string LastFailure() const override { return _disk.LastFailure(); }
     /// So many tries in a row that the disk refuses make a fault that lasts: a first one may pass, as the disk's own
     /// calls try again. About a second lies between two tries.
     static constexpr int kTriesOfALastingFault = 3;
+    /// So many tries in a row find the data folder away before it is made again at its path: a folder moved away for a
+    /// moment and put back is the game's own again. A sync (leaving) makes it again at once.
+    static constexpr int kTriesOfAFolderAway = 6;
     /// The fault that refused the journal at each of the last `kTriesOfALastingFault` tries. A frozen disk has said why
     /// nothing more is saved already, and answers None.
     WriteFault LastingWriteFault() const override;
@@ -95,6 +101,10 @@ private:
     /// gave none).
     int _failedTries = 0;
     int _lastError = 0;
+    /// The tries in a row that found the data folder away.
+    int _triesAway = 0;
+    /// The times that the folder came back empty, as far as the game has written everything again.
+    int _timesEmptied = 0;
     /// The files that refused their content in the last commit, though the journal went in.
     std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.

@@ -31,6 +31,16 @@ RoomData& DataManager::GetHelpRoomData(StoryBuildingType type, int buildingId, i
     return LoadedOnce(Instance()._helpRooms[roomId], type, buildingId, roomId);
 }
 
+void DataManager::SaveRoomsAgain() const {
+    for (const auto* rooms : {&_rooms, &_helpRooms}) {
+        for (const auto& [id, room] : *rooms) {
+            if (room) {
+                room->Save();
+            }
+        }
+    }
+}
+
 RoomData& DataManager::GetCurRoom() {
     return Cache::IsHelpPage() ? GetHelpCurRoom() : GetMainCurRoom();
 }
