@@ -247,6 +247,56 @@ TEST(DataFolder, MovedAwayRemovedOrReplacedWhileTheGameRuns) {
     }
 }
 
+// A folder away is waited for a few tries without a word, as one moved away for a moment is put back; then it is made
+// again, and everything that the game holds goes there in one commit. Leaving waits no longer. Another's folder in its
+// place is told at once.
+TEST(DataFolder, AFolderAwayIsWaitedForAndThenMadeAgainWithEverythingTheGameHolds) {
+    namespace fs = std::filesystem;
+    using Fault = Engine::FileSystem::WriteFault;
+    const TemporaryDirectory scratch;
+    DiskFileSystem disk(scratch.Path() + "/saves");
+    SaveJournal files(disk);
+    const std::string folder = disk.DataDirectory();
+    const std::string user = folder + "/userdata.bin";
+    const std::string merge = folder + "/mergedata.bin";
+    ASSERT_TRUE(files.Replace(user, "level 90"));
+    ASSERT_TRUE(files.Commit(true));
+    int writtenAgain = 0;
+    Engine::FileSystem::WhenEmptied() = [&] {
+        ++writtenAgain;
+        files.Replace(merge, "merge 7");
+    };
+    Engine::Log::Force(false);
+    fs::remove_all(folder);
+    files.Replace(user, "level 91");
+    int frames = 0;
+    for (; !files.Commit() && frames < 60 * 20; ++frames) {
+        ASSERT_EQ(files.LastingWriteFault(), Fault::None) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 60 * (SaveJournal::kTriesOfAFolderAway - 1));
+    EXPECT_LT(frames, 60 * (SaveJournal::kTriesOfAFolderAway + 1) + 10);
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_EQ(ReadWholeFile(user), "level 91");
+    EXPECT_EQ(ReadWholeFile(merge), "merge 7");
+
+    fs::remove_all(folder);
+    files.Replace(user, "level 92");
+    EXPECT_FALSE(files.Commit());
+    EXPECT_TRUE(files.Sync());
+    EXPECT_EQ(writtenAgain, 2);
+    EXPECT_EQ(ReadWholeFile(user), "level 92");
+    EXPECT_EQ(ReadWholeFile(merge), "merge 7");
+
+    fs::rename(folder, folder + ".old");
+    fs::create_directory(folder);
+    std::ofstream(user) << "another player";
+    files.Replace(user, "level 93");
+    EXPECT_FALSE(files.Commit());
+    EXPECT_EQ(files.LastingWriteFault(), Fault::Taken);
+    EXPECT_EQ(ReadWholeFile(user), "another player");
+    Engine::FileSystem::WhenEmptied() = nullptr;
+}
+
 // A full disk reported at the sync of one file is the fault, whatever the later paths of the same sync answer.
 TEST(DataFolder, ASyncSaysTheErrorOfTheCallThatFailed) {
     const TemporaryDirectory scratch;

@@ -16,6 +16,7 @@
 #include "merge/state/MergeData.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
+#include "playtest/soak/Holdings.h"
 
 namespace Game {
 namespace {
@@ -136,6 +137,34 @@ TEST(DamagedSaves, ABackupThatCannotBeWrittenSaysWhatFailed) {
                                                      "has no backup",
                                                      backup, backup, (folder / "userdata.bin").string())));
     EXPECT_TRUE(fs::exists(folder / "userdatabk.bin" / "inside"));
+}
+
+// A backup that cannot be written is said once until it can be, however often its record is read again: here by a look
+// from outside at each try of a full disk.
+TEST(DamagedSaves, ABackupThatCannotBeWrittenIsSaidOnce) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    game.Quit();
+    const fs::path folder = game.DataDirectory();
+    const std::string backup = (folder / "mergehamburgerdatabk.bin").string();
+    std::vector<std::string> lines;
+    struct Listener : Trackable {
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) {
+        if (message.starts_with(backup + " cannot be written")) {
+            lines.emplace_back(message);
+        }
+    });
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    game.GetHost().Files.BeforeCommit = [] { static_cast<void>(Playtest::Holdings::Take()); };
+    game.SetDiskFault(Host::FaultyDisk::Fault::Full);
+    DataManager::GetBagData().Add(PropID::Gold, 5);
+    DataManager::SaveUserData();
+    game.Wait(5);
+    EXPECT_EQ(lines.size(), 1u);
+    game.GetHost().Files.BeforeCommit = [] {};
 }
 
 // A folder where the journal should be is moved aside whole, so that the session's saves go through the journal and a
