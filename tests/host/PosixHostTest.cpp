@@ -248,8 +248,8 @@ TEST(DataFolder, MovedAwayRemovedOrReplacedWhileTheGameRuns) {
 }
 
 // A folder away is waited for a few tries without a word, as one moved away for a moment is put back; then it is made
-// again, and everything that the game holds goes there in one commit. Leaving waits no longer. Another's folder in its
-// place is told at once.
+// again, and everything that the game holds goes there in one commit. Leaving makes it again at once; a sync alone (a
+// purchase's) waits. Another's folder in its place is told at once.
 TEST(DataFolder, AFolderAwayIsWaitedForAndThenMadeAgainWithEverythingTheGameHolds) {
     namespace fs = std::filesystem;
     using Fault = Engine::FileSystem::WriteFault;
@@ -282,6 +282,8 @@ TEST(DataFolder, AFolderAwayIsWaitedForAndThenMadeAgainWithEverythingTheGameHold
     fs::remove_all(folder);
     files.Replace(user, "level 92");
     EXPECT_FALSE(files.Commit());
+    EXPECT_FALSE(files.Sync()) << "a sync alone does not make the folder again";
+    EXPECT_TRUE(files.MakeFolderAgain());
     EXPECT_TRUE(files.Sync());
     EXPECT_EQ(writtenAgain, 2);
     EXPECT_EQ(ReadWholeFile(user), "level 92");

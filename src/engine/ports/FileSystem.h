@@ -107,7 +107,8 @@ public:
         Taken,
     };
     virtual FolderPlace Place() const { return FolderPlace::Held; }
-    /// Makes a data folder that is away again at its path, empty, and holds it: false, saying why, when it cannot.
+    /// Makes a data folder that is away again at its path, empty, and holds it: false, saying why, when it cannot. The
+    /// game waits a while for a folder moved away to come back, and leaving waits no longer.
     virtual bool MakeFolderAgain() { return false; }
     /// How often in this run the data folder came back without what the game had put in it (made again, or another
     /// empty one put in its place): each time, everything that the game holds is to be written again.

@@ -195,7 +195,11 @@ bool SavesNotices::TellAtLeaving() {
     // A fault too new to have outlasted the tries holds the progress back all the same: leaving tries the saves once
     // more, and one that the disk refuses is told as a fault that lasts, not lost without a word.
     if (FileSystem& files = Ports::Files(); !state.IsHeld) {
-        // What it answers is read from the fault that held the progress back, if any.
+        // What it answers is read from the fault that held the progress back, if any. A data folder away is waited for
+        // no longer.
+        if (files.Place() == FileSystem::FolderPlace::Away) {
+            files.MakeFolderAgain();
+        }
         static_cast<void>(files.Sync());
         if (files.HeldWriteFault() != WriteFault::None) {
             Log::Info("The progress is held back from the disk as the player leaves, and the player is told");

@@ -208,13 +208,9 @@ bool SaveJournal::Commit(bool now) {
         return true;
     }
     BeforeCommit();
-    // A folder that has stayed away is made again, and what the game holds is written there; leaving waits no longer.
-    if (_disk.Place() == FolderPlace::Away && (now || _triesAway >= kTriesOfAFolderAway) && _disk.MakeFolderAgain()) {
-        // Its absence was the fault, and it is over: the next try is now.
-        _triesAway = 0;
-        _failedTries = 0;
-        _backoff = 0;
-        _isJournalLeft = false;
+    // A folder that has stayed away is made again, and what the game holds is written there.
+    if (_disk.Place() == FolderPlace::Away && _triesAway >= kTriesOfAFolderAway) {
+        MakeFolderAgain();
     }
     if (const int emptied = _disk.TimesEmptied(); emptied != _timesEmptied) {
         _timesEmptied = emptied;
@@ -290,6 +286,18 @@ bool SaveJournal::Commit(bool now) {
     _failedTries = 0;
     NoteRefused({});
     _changes.clear();
+    return true;
+}
+
+bool SaveJournal::MakeFolderAgain() {
+    if (!_disk.MakeFolderAgain()) {
+        return false;
+    }
+    // Its absence was the fault, and it is over: the next try is now, and no journal is left in the new folder.
+    _triesAway = 0;
+    _failedTries = 0;
+    _backoff = 0;
+    _isJournalLeft = false;
     return true;
 }
 

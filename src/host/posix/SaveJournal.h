@@ -58,14 +58,14 @@ public:
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
     FolderPlace Place() const override { return _disk.Place(); }
-    bool MakeFolderAgain() override { return _disk.MakeFolderAgain(); }
+    bool MakeFolderAgain() override;
     int TimesEmptied() const override { return _disk.TimesEmptied(); }
     std::string LastFailure() const override { return _disk.LastFailure(); }
     /// So many tries in a row that the disk refuses make a fault that lasts: a first one may pass, as the disk's own
     /// calls try again. About a second lies between two tries.
     static constexpr int kTriesOfALastingFault = 3;
     /// So many tries in a row find the data folder away before it is made again at its path: a folder moved away for a
-    /// moment and put back is the game's own again. A sync (leaving) makes it again at once.
+    /// moment and put back is the game's own again. Leaving makes it again at once (`MakeFolderAgain`).
     static constexpr int kTriesOfAFolderAway = 6;
     /// The fault that refused the journal at each of the last `kTriesOfALastingFault` tries. A frozen disk has said why
     /// nothing more is saved already, and answers None.
