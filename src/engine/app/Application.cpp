@@ -59,7 +59,7 @@ void Application::Pause(bool paused) {
 
 void Application::Close() {
     // A data folder moved away or removed is waited for no longer: what the game holds goes to one made again.
-    if (FileSystem& files = Ports::Files(); files.Place() == FileSystem::FolderPlace::Away) {
+    if (FileSystem& files = Ports::Files(); files.LookAtFolder() == FileSystem::FolderPlace::Away) {
         files.MakeFolderAgain();
     }
     World::Quit();

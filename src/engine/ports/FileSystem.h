@@ -107,6 +107,8 @@ public:
         Taken,
     };
     virtual FolderPlace Place() const { return FolderPlace::Held; }
+    /// Looks at the data folder's path now, as a change does, and says what stands there.
+    virtual FolderPlace LookAtFolder() { return Place(); }
     /// Makes a data folder that is away again at its path, empty, and holds it: false, saying why, when it cannot. The
     /// game waits a while for a folder moved away to come back, and leaving waits no longer.
     virtual bool MakeFolderAgain() { return false; }

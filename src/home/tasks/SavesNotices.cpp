@@ -197,7 +197,7 @@ bool SavesNotices::TellAtLeaving() {
     if (FileSystem& files = Ports::Files(); !state.IsHeld) {
         // What it answers is read from the fault that held the progress back, if any. A data folder away is waited for
         // no longer.
-        if (files.Place() == FileSystem::FolderPlace::Away) {
+        if (files.LookAtFolder() == FileSystem::FolderPlace::Away) {
             files.MakeFolderAgain();
         }
         static_cast<void>(files.Sync());

@@ -553,6 +553,13 @@ bool DiskFileSystem::LooksHeld() {
     return false;
 }
 
+Engine::FileSystem::FolderPlace DiskFileSystem::LookAtFolder() {
+    if (!_isFrozen) {
+        LooksHeld();
+    }
+    return _place;
+}
+
 bool DiskFileSystem::TakeIfOwn() {
     // A file that the game knows, and that the folder holds with other content, is another's progress (or an older
     // one of this player's, put back on purpose); a file that the folder lacks is only written again.

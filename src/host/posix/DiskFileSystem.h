@@ -44,6 +44,7 @@ public:
     bool SetAside(const std::string& from, const std::string& to) override;
     void Freeze(const std::string& why) override;
     FolderPlace Place() const override { return _place; }
+    FolderPlace LookAtFolder() override;
     bool MakeFolderAgain() override;
     int TimesEmptied() const override { return _timesEmptied; }
     bool IsFrozen() const override { return _isFrozen; }

@@ -58,6 +58,7 @@ public:
     void Freeze(const std::string& why) override { _disk.Freeze(why); }
     bool IsFrozen() const override { return _disk.IsFrozen(); }
     FolderPlace Place() const override { return _disk.Place(); }
+    FolderPlace LookAtFolder() override { return _disk.LookAtFolder(); }
     bool MakeFolderAgain() override;
     int TimesEmptied() const override { return _disk.TimesEmptied(); }
     std::string LastFailure() const override { return _disk.LastFailure(); }
