@@ -289,6 +289,21 @@ TEST(DataFolder, AFolderAwayIsWaitedForAndThenMadeAgainWithEverythingTheGameHold
     EXPECT_EQ(ReadWholeFile(user), "level 92");
     EXPECT_EQ(ReadWholeFile(merge), "merge 7");
 
+    // A folder that cannot be made again is told with why.
+    fs::remove_all(folder);
+    files.Replace(user, "level 93");
+    FolderCalls::Interrupt([](FolderCalls::Call call) {
+        return call == FolderCalls::Call::MakeFolder ? FolderCalls::Interruption{EROFS} : FolderCalls::Interruption{};
+    });
+    for (int frame = 0; frame < 60 * 20 && files.LastingWriteFault() == Fault::None; ++frame) {
+        files.Commit();
+    }
+    FolderCalls::Interrupt(nullptr);
+    EXPECT_EQ(files.LastingWriteFault(), Fault::ReadOnly);
+    EXPECT_TRUE(files.MakeFolderAgain());
+    EXPECT_TRUE(files.Sync());
+    EXPECT_EQ(files.LastingWriteFault(), Fault::None);
+
     fs::rename(folder, folder + ".old");
     fs::create_directory(folder);
     std::ofstream(user) << "another player";

@@ -290,9 +290,13 @@ bool SaveJournal::Commit(bool now) {
 }
 
 bool SaveJournal::MakeFolderAgain() {
+    errno = 0;
     if (!_disk.MakeFolderAgain()) {
+        // Why it cannot be made is the fault's reason, not that it is missing.
+        _notMadeError = errno;
         return false;
     }
+    _notMadeError = 0;
     // Its absence was the fault, and it is over: the next try is now, and no journal is left in the new folder.
     _triesAway = 0;
     _failedTries = 0;
@@ -350,7 +354,10 @@ Engine::FileSystem::WriteFault SaveJournal::HeldWriteFault() const {
     if (!_isFailing || _disk.IsFrozen()) {
         return WriteFault::None;
     }
-    return _disk.Place() == FolderPlace::Taken ? WriteFault::Taken : FaultOf(_lastError);
+    if (_disk.Place() == FolderPlace::Taken) {
+        return WriteFault::Taken;
+    }
+    return FaultOf(_disk.Place() == FolderPlace::Away && _notMadeError != 0 ? _notMadeError : _lastError);
 }
 
 std::set<std::string> SaveJournal::Apply(const Changes& changes) {

@@ -106,6 +106,8 @@ private:
     int _triesAway = 0;
     /// The times that the folder came back empty, as far as the game has written everything again.
     int _timesEmptied = 0;
+    /// Why the folder away could not be made again (errno), while it is away.
+    int _notMadeError = 0;
     /// The files that refused their content in the last commit, though the journal went in.
     std::set<std::string> _refused;
     /// A journal is on the disk, so that the next commit must write one too, or it would undo that commit.
