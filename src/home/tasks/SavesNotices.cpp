@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "framework/runtime/ZDScheduler.h"
+#include "framework/scenes/ZDSceneManager.h"
 #include "home/scene/Popups.h"
 #include "match3/scene/GameScene.h"
 #include "match3/view/board/TilePageLayer.h"
@@ -199,6 +200,12 @@ bool SavesNotices::TellAtLeaving() {
         // no longer.
         if (files.LookAtFolder() == FileSystem::FolderPlace::Away) {
             files.MakeFolderAgain();
+        }
+        // What leaving saves is saved now, as a scene saves it when the game quits, so that a refusal of it is told
+        // before the game goes; the splash saves nothing.
+        const SceneType scene = AppLifeCycle::Instance().CurScene;
+        if (DataManager::IsLoaded() && scene != SceneType::None && scene != SceneType::Splash) {
+            ZDSceneManager::OnSuspend().Run();
         }
         static_cast<void>(files.Sync());
         if (files.HeldWriteFault() != WriteFault::None) {

@@ -174,11 +174,11 @@ void DesktopHost::TrimAfterSceneChange() {
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {
-    // SDL reports SIGINT and SIGTERM as SDL_QUIT too, and a closed window as a close alone. While the disk holds the
-    // progress back, a signal leaves as the window's close does: the saves are tried once more, and a refusal is told
-    // before a second signal leaves.
+    // SDL reports SIGINT and SIGTERM as SDL_QUIT too, and a closed window as a close alone. A signal leaves as the
+    // window's close does: the saves are tried once more, and one that the disk refuses is told before a second signal
+    // leaves.
     if (event.type == SDL_QUIT) {
-        _files.HeldWriteFault() == FileSystem::WriteFault::None ? Application::Quit() : Application::AskToQuit();
+        Application::AskToQuit();
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
         Application::AskToQuit();
     } else if (event.type != SDL_WINDOWEVENT) {
