@@ -16,6 +16,7 @@
 #include "playtest/merge/MergeRun.h"
 #include "playtest/soak/Bench.h"
 #include "playtest/soak/ClockSweep.h"
+#include "playtest/soak/ClockWalk.h"
 #include "playtest/soak/Damage.h"
 #include "playtest/soak/GuideSweep.h"
 #include "playtest/soak/Journey.h"
@@ -235,6 +236,19 @@ Job DeclareReadSweep(CLI::App& command) {
 
 Job DeclareClock(CLI::App& command) {
     const auto run = std::make_shared<ClockSweepRun>();
+    const auto walks = std::make_shared<ClockWalkRun>();
+    const auto walking = std::make_shared<bool>(false);
+    const auto rowFiles = std::make_shared<std::vector<std::string>>();
+    const auto leftOut = std::make_shared<std::vector<std::string>>();
+    command.add_flag("--walks", *walking,
+                     "Walks the clock at random instead of along the paths: a walk from each seed on, from the run's "
+                     "--seed");
+    command.add_option("--minutes", walks->Minutes, "Of the wall clock, for which walks are started");
+    command.add_option("--count", walks->Count, "Walks to draw (one where neither this nor --minutes is given)");
+    command.add_option("--jobs", walks->Jobs, "Processes that walk side by side")->check(CLI::PositiveNumber);
+    command.add_option("--row", walks->Rows, "Walks this row, \"THING: STEP, STEP, ...\", as a failing walk prints it");
+    command.add_option("--rows", *rowFiles, "Walks the rows of this file");
+    command.add_option("--left-out", *leftOut, "Tells the rows of this file as skipped: known failures");
     command.add_option("--thing", run->Things, "Only these timed things")
         ->check(CLI::IsMember(ClockSweepThings()))
         ->delimiter(',');
@@ -246,9 +260,29 @@ Job DeclareClock(CLI::App& command) {
         ->delimiter(',');
     command.add_option("--without", run->Without,
                        "Leaves out the cases \"THING PATH NETWORK\" (* for any), as skipped");
-    command.footer(fmt::format("Things: {}\nPaths: {}", Strings::Join(ClockSweepThings(), ", "),
-                               Strings::Join(ClockSweepPaths(), ", ")));
-    return [run](const Options& options) { run->Play(options); };
+    command.footer(fmt::format(
+        "Things: {}\nPaths: {}\nSteps of a walk: back SPAN, ahead SPAN (1h to 40d), right, halfway (right but half "
+        "the way), hold, answer, zone HOURS, pass SPAN, start, start returning, play N\n"
+        "The clock walks of an hour on eight cores: playtest --seed 1 clock --walks --minutes 60 --jobs 8",
+        Strings::Join(ClockSweepThings(), ", "), Strings::Join(ClockSweepPaths(), ", ")));
+    return [run, walks, walking, rowFiles, leftOut](const Options& options) {
+        for (const std::string& file : *rowFiles) {
+            for (const std::string& row : ReadWalkRows(file)) {
+                walks->Rows.push_back(row);
+            }
+        }
+        for (const std::string& file : *leftOut) {
+            for (const std::string& row : ReadWalkRows(file)) {
+                walks->Without.push_back(ClockWalk::FromRow(row).ToRow());
+            }
+        }
+        if (*walking || !walks->Rows.empty()) {
+            walks->Things = run->Things;
+            walks->Play(options);
+        } else {
+            run->Play(options);
+        }
+    };
 }
 
 Job DeclareMerge(CLI::App& command) {

@@ -5,6 +5,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
+#include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "engine/core/Strings.h"
@@ -99,6 +100,11 @@ void AddLives(std::map<std::string, std::string>& facts) {
 void AddEnergy(std::map<std::string, std::string>& facts) {
     const MergeEnergyData& energy = DataManager::CurrentUser().GetMergeEnergyData();
     facts["energy"] = fmt::format("{} from {}", energy.RealMergeEnergy(), energy.CoolBegin());
+}
+
+void AddEnergyGift(std::map<std::string, std::string>& facts) {
+    const EnergyGiftData& gift = EnergyGiftData::Current();
+    facts["energy gift"] = fmt::format("ends {}, shows again {}", gift.EndDate, gift.NextPopTime);
 }
 
 void AddDaily(std::map<std::string, std::string>& facts) {
@@ -271,6 +277,23 @@ const std::vector<Thing>& AllThings() {
          "",
          {{"lives", &Grows}}},
         {"energy", "2026-12-29T10:00", "merge spend energy\n", {}, nullptr, &AddEnergy},
+        // The energy gift, opened as the player runs out of energy: a tap on a producer with none left offers it, and
+        // the player closes it and the energy store after it. It runs an hour, and its button shows no more.
+        {"energygift",
+         "2026-12-29T10:00",
+         "merge clear\nmerge put 31 200104\nmerge spend energy\nmerge enter\nwait 2\nmerge use 31\n"
+         "until view SpecialEnergyView\nwait 2\nback\nwait 2\nback\nwait 2\n",
+         {},
+         nullptr,
+         &AddEnergyGift,
+         "",
+         "EnergyGiftBtn",
+         {},
+         0,
+         false,
+         nullptr,
+         false,
+         EnergyGiftData::kOfferSeconds},
         {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
     };
     return things;

@@ -21,6 +21,7 @@
 #include "playtest/Script.h"
 #include "playtest/events/EventPlugins.h"
 #include "playtest/soak/ClockSweepCases.h"
+#include "playtest/soak/ClockSweepChecks.h"
 #include "playtest/soak/Holdings.h"
 #include "playtest/soak/Year.h"
 
@@ -41,19 +42,6 @@ constexpr float kSecondWait = 3;
 constexpr const char* kCommon = "skip to 90\nmerge level 16\ngive Gold 20000\ngive Star 300\n";
 
 const char* const kNetworks[] = {"online", "offline", "returning"};
-
-/// What a start of the game holds of a thing: its facts and the wallet's, its events' rounds, and the clocks.
-struct Reading {
-    std::map<std::string, std::string> Facts;
-    /// The other things' facts, which tell where what the wallet gained came from.
-    std::map<std::string, std::string> Others;
-    std::map<std::string, std::optional<EventPlugin::Day::Round>> Rounds;
-    double World = 0;
-    double Device = 0;
-    /// What the events' buttons count down to, in seconds, by the button's place.
-    std::map<std::string, int64_t> Countdowns;
-    std::vector<std::string> Errors;
-};
 
 }  // namespace
 
@@ -106,7 +94,9 @@ void ReadCountdowns(const GameObject& object, std::map<std::string, int64_t>& co
     }
 }
 
-bool IsWallet(const std::string& name) {
+}  // namespace
+
+bool ClockSweepCases::IsWalletFact(const std::string& name) {
     for (const PropID prop : EnumValues<PropID>()) {
         if (name == EnumName(prop) || name == EnumName(prop) + "_until") {
             return true;
@@ -114,6 +104,8 @@ bool IsWallet(const std::string& name) {
     }
     return false;
 }
+
+namespace {
 
 Reading Read(Driver& driver, const Thing& thing) {
     Reading reading;
@@ -131,7 +123,7 @@ Reading Read(Driver& driver, const Thing& thing) {
         reading.Rounds[name] = event.TakeDay ? event.TakeDay().Running : std::nullopt;
     }
     for (const auto& [name, value] : Holdings::Take().Facts) {
-        (own.contains(name) || IsWallet(name) ? reading.Facts : reading.Others)[name] = value;
+        (own.contains(name) || IsWalletFact(name) ? reading.Facts : reading.Others)[name] = value;
     }
     if (thing.Facts) {
         thing.Facts(reading.Facts);
@@ -140,8 +132,9 @@ Reading Read(Driver& driver, const Thing& thing) {
     return reading;
 }
 
-/// Starts the game again and lets the home screen settle; in a run whose servers come back, they do here.
-void Play(Driver& driver, const std::string& lines, const std::string& name);
+}  // namespace
+
+namespace ClockSweepCases {
 
 Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
     driver.Restart();
@@ -152,7 +145,7 @@ Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
     }
     driver.Wait(kSecondWait);
     if (!thing.Visit.empty()) {
-        Play(driver, thing.Visit, thing.Name + "'s visit");
+        PlayLines(driver, thing.Visit, thing.Name + "'s visit");
     }
     if (thing.Answer) {
         thing.Answer(driver);
@@ -160,7 +153,7 @@ Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
     return Read(driver, thing);
 }
 
-void Play(Driver& driver, const std::string& lines, const std::string& name) {
+void PlayLines(Driver& driver, const std::string& lines, const std::string& name) {
     std::istringstream script(lines);
     RunLines(driver, script, name, {});
 }
@@ -169,6 +162,8 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
 }
+
+namespace {
 
 /// The facts in which two readings differ, as "name: before -> after".
 std::vector<std::string> Changes(const std::map<std::string, std::string>& before,
@@ -197,16 +192,33 @@ std::string Dated(double seconds) {
     return EventPlugin::Day::Round(DatedRound(0, static_cast<int64_t>(seconds))).Id.substr(6);
 }
 
-/// What is wrong with one start of a path, against the start before any move.
+}  // namespace
+
+void NoteExpiry(const Thing& thing, const Reading& staged, double device, bool movedRules, Watch& watch) {
+    for (const auto& [event, first] : staged.Rounds) {
+        // More than 10 s behind the opening, by its rules.
+        if (movedRules && thing.ExpiresBehindItsOpening && first && first->Begins > 0 &&
+            device < double(first->Begins) - 10) {
+            watch.Expired.insert(first->Id);
+        }
+    }
+}
+
 void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, bool pastEnd, bool movedRules,
-                std::map<std::string, RoundWatch>& watches, std::set<std::string>& expired,
-                std::vector<std::string>& faults) {
+                Watch& watch, std::vector<std::string>& faults) {
     for (const std::string& error : now.Errors) {
         faults.push_back("the game logged: " + error);
     }
     for (const auto& [button, seconds] : now.Countdowns) {
         if (seconds < 0) {
             faults.push_back(fmt::format("{} counts down from {} s", button, seconds));
+        }
+    }
+    for (const auto& [button, seconds] : now.Countdowns) {
+        if (thing.Longest > 0 && !thing.Button.empty() && button.find(thing.Button) != std::string::npos &&
+            seconds > thing.Longest + 60) {
+            faults.push_back(fmt::format("{} shows {:.1f} hours left of a run of {:.1f}", button,
+                                         double(seconds) / kHour, double(thing.Longest) / kHour));
         }
     }
     for (const auto& [event, running] : now.Rounds) {
@@ -236,7 +248,7 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
                 }
             }
         }
-        for (const std::string& fault : watches[event].Check(running)) {
+        for (const std::string& fault : watch.Rounds[event].Check(running)) {
             faults.push_back(event + ": " + fault);
         }
         const std::optional<EventPlugin::Day::Round>& first = staged.Rounds.at(event);
@@ -244,19 +256,47 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
             continue;
         }
         const bool ended = !running || running->Id != first->Id;
-        // More than 10 s behind the opening, by its rules.
-        if (movedRules && thing.ExpiresBehindItsOpening && first->Begins > 0 &&
-            now.Device < double(first->Begins) - 10) {
-            expired.insert(first->Id);
-        }
-        if (ended && !expired.contains(first->Id) && now.World + kSlackSeconds < double(first->Ends)) {
+        NoteExpiry(thing, staged, now.Device, movedRules, watch);
+        if (ended && !watch.Expired.contains(first->Id) && now.World + kSlackSeconds < double(first->Ends)) {
             faults.push_back(fmt::format("{}: round {} ended {:.1f} hours before its end ({})", event, first->Id,
                                          (double(first->Ends) - now.World) / kHour, Dated(double(first->Ends))));
         }
     }
 }
 
-/// The least time from the staged start to the end of one of the thing's rounds; a week where none tells its end.
+void HoldAgainst(const Thing& thing, const Reading& against, const Reading& now, bool movedRules,
+                 const std::string& label, std::vector<std::string>& faults, std::vector<std::string>& notes) {
+    // What the wallet gained or lost is the thing's own only where nothing else moved: another event that paid or
+    // lost under the moved clock is told in its own cases.
+    const std::vector<std::string> others = Changes(against.Others, now.Others);
+    std::vector<std::string> wallet;
+    for (const std::string& change : Changes(against.Facts, now.Facts)) {
+        const std::string fact = change.substr(0, change.find(':'));
+        const std::string told = fmt::format("{}, {}", label, change);
+        if (const auto kept = thing.Kept.find(fact); movedRules && kept != thing.Kept.end() &&
+                                                     against.Facts.contains(fact) && now.Facts.contains(fact) &&
+                                                     kept->second(against.Facts.at(fact), now.Facts.at(fact))) {
+            notes.push_back("as its rules ask, " + change);
+        } else {
+            (IsWalletFact(fact) && !others.empty() ? wallet : faults).push_back(told);
+        }
+    }
+    if (!wallet.empty()) {
+        notes.push_back(
+            fmt::format("{}, with other events moved: {}", Strings::Join(wallet, "; "), Strings::Join(others, "; ")));
+    }
+}
+
+void CheckEnds(const Reading& first, const Reading& now, std::vector<std::string>& faults) {
+    for (const auto& [event, running] : now.Rounds) {
+        const std::optional<EventPlugin::Day::Round>& was = first.Rounds.at(event);
+        if (was && running && was->Id == running->Id && was->Ends != running->Ends) {
+            faults.push_back(fmt::format("{}: round {} ends at {} where it ended at {}", event, was->Id,
+                                         Dated(double(running->Ends)), Dated(double(was->Ends))));
+        }
+    }
+}
+
 double UntilEnd(const Reading& staged) {
     double until = 7 * kDay;
     bool found = false;
@@ -269,6 +309,25 @@ double UntilEnd(const Reading& staged) {
     }
     return until;
 }
+
+void StageThing(const Options& options, const Thing& thing, const fs::path& folder, const std::string& lines,
+                const std::string& more) {
+    fs::create_directories(folder);
+    Options start = options;
+    start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
+    start.DataDirectory = folder.string();
+    Driver driver(start);
+    PlayLines(driver, std::string(kCommon) + lines, thing.Name);
+    if (thing.Stage) {
+        thing.Stage();
+    }
+    PlayLines(driver, "restart\nuntil scene Room\nwait 3\n" + more, thing.Name);
+    driver.Quit();
+}
+
+}  // namespace ClockSweepCases
+
+namespace {
 
 bool Matches(const std::string& pattern, const std::string& value) {
     return pattern == "*" || pattern == value;
@@ -319,17 +378,7 @@ void ClockSweepRun::Play(const Options& options) const {
         Options start = options;
         start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
         const fs::path staged = fs::path(scratch.Path()) / thing.Name;
-        fs::create_directories(staged);
-        {
-            start.DataDirectory = staged.string();
-            Driver driver(start);
-            Playtest::Play(driver, std::string(kCommon) + thing.Lines, thing.Name);
-            if (thing.Stage) {
-                thing.Stage();
-            }
-            Playtest::Play(driver, "restart\nuntil scene Room\nwait 3\n", thing.Name);
-            driver.Quit();
-        }
+        StageThing(options, thing, staged, thing.Lines, "");
         // The starts without a move, by their number, which the paths' last starts are held against; each from a copy.
         std::map<size_t, Reading> unmoved;
         const auto reference = [&](size_t starts) -> const Reading& {
@@ -373,12 +422,11 @@ void ClockSweepRun::Play(const Options& options) const {
                     CopyFolder(staged, folder);
                     start.DataDirectory = folder.string();
                     Driver driver(start);
-                    std::map<std::string, RoundWatch> watches;
+                    Watch watch;
                     // What its rules ask under a moved clock: of one on the servers' clock, only while they are held.
                     const bool movedRules = !thing.OnTheServersClock || network != std::string("online");
-                    std::set<std::string> expired;
                     Reading first = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, first, false, movedRules, watches, expired, faults);
+                    CheckStart(thing, first, first, false, movedRules, watch, faults);
                     const double untilEnd = UntilEnd(first);
                     if (network != std::string("online")) {
                         driver.HoldServers(true);
@@ -390,7 +438,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         // Offline, the servers answer only once the clock has been put right and the game started.
                         const Reading now =
                             StartAndRead(driver, thing, step == 0 && network == std::string("returning"));
-                        CheckStart(thing, first, now, path.GoesPastEnd, movedRules, watches, expired, faults);
+                        CheckStart(thing, first, now, path.GoesPastEnd, movedRules, watch, faults);
                         if (path.GoesPastEnd && step == 0) {
                             pastEnd = now;
                         }
@@ -399,7 +447,7 @@ void ClockSweepRun::Play(const Options& options) const {
                         }
                     }
                     const Reading end = StartAndRead(driver, thing, false);
-                    CheckStart(thing, first, end, path.GoesPastEnd, movedRules, watches, expired, faults);
+                    CheckStart(thing, first, end, path.GoesPastEnd, movedRules, watch, faults);
                     driver.Quit();
                     for (const std::string& error : driver.TakeErrors()) {
                         faults.push_back("the game logged: " + error);
@@ -414,32 +462,10 @@ void ClockSweepRun::Play(const Options& options) const {
                             }
                         }
                     }
-                    // What the wallet gained or lost is the thing's own only where nothing else moved: another
-                    // event that paid or lost under the moved clock is told in its own cases.
-                    const std::vector<std::string> others = Changes(against.Others, end.Others);
-                    std::vector<std::string> wallet;
-                    for (const std::string& change : Changes(against.Facts, end.Facts)) {
-                        const std::string fact = change.substr(0, change.find(':'));
-                        const std::string told =
-                            fmt::format("{} {}", pastEnd ? "once back from past the end," : "against no move,", change);
-                        if (const auto kept = thing.Kept.find(fact);
-                            movedRules && kept != thing.Kept.end() &&
-                            kept->second(against.Facts.at(fact), end.Facts.at(fact))) {
-                            notes.push_back("as its rules ask, " + change);
-                        } else {
-                            (IsWallet(fact) && !others.empty() ? wallet : faults).push_back(told);
-                        }
-                    }
-                    if (!wallet.empty()) {
-                        notes.push_back(fmt::format("{}, with other events moved: {}", Strings::Join(wallet, "; "),
-                                                    Strings::Join(others, "; ")));
-                    }
-                    for (const auto& [event, running] : end.Rounds) {
-                        const std::optional<EventPlugin::Day::Round>& was = first.Rounds.at(event);
-                        if (!pastEnd && was && running && was->Id == running->Id && was->Ends != running->Ends) {
-                            faults.push_back(fmt::format("{}: round {} ends at {} where it ended at {}", event, was->Id,
-                                                         Dated(double(running->Ends)), Dated(double(was->Ends))));
-                        }
+                    HoldAgainst(thing, against, end, movedRules,
+                                pastEnd ? "once back from past the end" : "against no move", faults, notes);
+                    if (!pastEnd) {
+                        CheckEnds(first, end, faults);
                     }
                 } catch (const std::exception& error) {
                     faults.push_back(fmt::format("the sweep could not go on: {}", error.what()));

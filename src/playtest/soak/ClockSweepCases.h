@@ -50,6 +50,8 @@ struct Thing {
     /// while the clock is ahead: once it is back they are held to the same starts without a move, not to what the
     /// thing held past the end.
     std::set<std::string> OfThePresent;
+    /// For a thing whose round no event tells, the most that its button's countdown may show.
+    int64_t Longest = 0;
 };
 
 const std::vector<Thing>& AllThings();

@@ -1,0 +1,620 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "engine/core/Strings.h"
+#include "host/headless/VirtualClock.h"
+#include "host/posix/StartTime.h"
+#include "host/posix/TemporaryDirectory.h"
+#include "playtest/soak/ClockSweepCases.h"
+#include "playtest/soak/ClockSweepChecks.h"
+#include "playtest/soak/ClockWalk.h"
+#include "playtest/soak/Holdings.h"
+
+namespace Playtest {
+using namespace ClockSweepCases;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Trimmed(std::string_view text) {
+    return std::string(Strings::Trim(text));
+}
+
+/// A level won by taps from the home screen, which feeds whatever counts the home side's levels.
+constexpr const char* kWinALevel =
+    "level enter\nlevel guide\nlevel meet goals\nlevel moves 4\nlevel move\nuntil node SkipBonusMoves\n"
+    "tap SkipBonusMoves\nuntil view GameSuccessView\ntap 540 200\nwait 3\n";
+
+/// The day's dungeon climbed from its button: the start popup, the search, the seven levels (by the quest's own
+/// level hooks) and the pot claimed from the prize popup at the next start.
+constexpr const char* kClimbTheDungeon =
+    "tap DungeonQuestButton\nuntil view DungeonQuestStartView\nwait 1\ntap DungeonQuestStartView/Container/PlayBtn\n"
+    "until view DungeonQuestMatchingView\nwait 4\ntap 540 1520\nuntil view DungeonQuestView\nwait 2\nback\nwait 1\n"
+    "event dungeon levels 7\nrestart\nuntil scene Room\nuntil view DungeonQuestGetRewardView\nwait 2\ntap 540 1580\n"
+    "wait 3\n";
+
+/// The hairy orders' order served on the board: its start view answered where it shows, two wool baskets merged
+/// into the kitten, the order finished and its gift view closed.
+constexpr const char* kServeTheHairyOrder =
+    "merge clear\nmerge put 30 102303\nmerge put 31 102303\nmerge enter\nwait 2\n"
+    "tap HairyStartView|OrderItem_Hairy/StartBtn\nwait 2\nmerge drag 30 31\nwait 2\n"
+    "tap OrderItem_Hairy/Finish\nuntil view HairyGiftView\nwait 3\ntap 540 400\nwait 2\n";
+
+/// What a walk of a thing starts from, and what its player does between the moves.
+struct WalkPlay {
+    /// In place of the thing's own lines, where the sweep's stage would stand in the way of its play.
+    std::optional<std::string> Lines;
+    /// Plays the thing's round to its pay after its save is made, so that the walk starts from a round already paid.
+    std::string Paid;
+    /// The thing's own plays, by their number in a row from 1. One that the game does not offer at that moment (its
+    /// button gone, its round closed) is passed over, as a player would.
+    std::vector<std::string> Plays;
+};
+
+const std::map<std::string, WalkPlay>& WalkPlays() {
+    static const std::map<std::string, WalkPlay> plays = {
+        {"dungeon",
+         {std::nullopt,
+          "event dungeon levels 5\nrestart\nuntil scene Room\nwait 4\nguide through\nwait 2\nrestart\nuntil scene "
+          "Room\n"
+          "until view DungeonQuestGetRewardView\nwait 2\ntap 540 1580\nwait 3\n",
+          {kClimbTheDungeon, kWinALevel}}},
+        // Thursday's first order, served from the start view that the board opens with.
+        {"hairy", {"", kServeTheHairyOrder, {kServeTheHairyOrder}}},
+    };
+    return plays;
+}
+
+const WalkPlay& PlayOf(const std::string& thing) {
+    static const WalkPlay none{std::nullopt, "", {kWinALevel}};
+    // Lives, energy and the day's figures are no round of their own to play: their walks move the clocks only.
+    static const WalkPlay still{std::nullopt, "", {}};
+    if (thing == "lives" || thing == "energy" || thing == "daily") {
+        return still;
+    }
+    const auto found = WalkPlays().find(thing);
+    return found == WalkPlays().end() ? none : found->second;
+}
+
+const Thing& ThingNamed(const std::string& name) {
+    for (const Thing& thing : AllThings()) {
+        if (thing.Name == name) {
+            return thing;
+        }
+    }
+    throw std::runtime_error("the clock sweep knows no thing " + name);
+}
+
+/// How far the clock moves or time passes: the spans that a walk draws from, shortest first.
+const double kMoves[] = {kHour, 5 * kHour, kDay, 2 * kDay, 7 * kDay, 19 * kDay, 30 * kDay, 40 * kDay};
+const double kPasses[] = {3 * kHour, 12 * kHour, kDay, 3 * kDay};
+const double kZones[] = {13, -11, 5, 0};
+
+/// A kind of step: its word, how often a walk draws it, the amounts it draws from, and whether it moves the clocks or
+/// the servers, which the same play without the moves leaves out.
+struct StepKind {
+    const char* Word;
+    int Weight;
+    std::vector<double> Amounts;
+    bool IsMove;
+};
+
+const std::vector<StepKind>& StepKinds() {
+    static const std::vector<StepKind> kinds = {
+        {"back", 3, {std::begin(kMoves), std::end(kMoves)}, true},
+        {"ahead", 2, {std::begin(kMoves), std::end(kMoves)}, true},
+        {"right", 2, {}, true},
+        // The first of two steps that put the clock right: half of the way.
+        {"halfway", 1, {}, true},
+        {"hold", 1, {}, true},
+        {"answer", 1, {}, true},
+        {"zone", 1, {std::begin(kZones), std::end(kZones)}, true},
+        {"pass", 1, {std::begin(kPasses), std::end(kPasses)}, false},
+        {"start", 3, {}, false},
+        // A start with the servers held, which answer two seconds into it.
+        {"start returning", 1, {}, true},
+        {"play", 2, {}, false},
+    };
+    return kinds;
+}
+
+const StepKind& KindOf(const std::string& word) {
+    for (const StepKind& kind : StepKinds()) {
+        if (word == kind.Word) {
+            return kind;
+        }
+    }
+    throw std::runtime_error("a walk knows no step " + word);
+}
+
+std::string Span(double seconds) {
+    return std::fmod(seconds, kDay) == 0 ? fmt::format("{}d", seconds / kDay) : fmt::format("{}h", seconds / kHour);
+}
+
+std::optional<double> ParseSpan(const std::string& text) {
+    if (text.size() < 2) {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> number = Strings::ParseInt64(text.substr(0, text.size() - 1));
+    if (!number || *number <= 0) {
+        return std::nullopt;
+    }
+    return text.back() == 'd' ? double(*number) * kDay : text.back() == 'h' ? double(*number) * kHour : -1;
+}
+
+/// The wallet in facts as the holdings tell it: each currency and prop by its name.
+std::map<std::string, int64_t> WalletIn(const std::map<std::string, std::string>& facts) {
+    std::map<std::string, int64_t> wallet;
+    for (const auto& [name, value] : facts) {
+        if (IsWalletFact(name)) {
+            wallet[name] = Strings::ParseInt64(value.substr(0, value.find(' '))).value_or(0);
+        }
+    }
+    return wallet;
+}
+
+std::map<std::string, int64_t> WalletOf(const Reading& reading) {
+    return WalletIn(reading.Facts);
+}
+
+/// The wallet of the game that runs.
+std::map<std::string, int64_t> ReadWallet() {
+    const Holdings holdings = Holdings::Take();
+    return WalletIn({holdings.Facts.begin(), holdings.Facts.end()});
+}
+
+/// What one walk read: its starts in order, the last of them with the clock put right, what its starts and plays
+/// gained while the clock was off, and whether the device's clock went past the end of one of the thing's rounds.
+struct Walked {
+    std::vector<Reading> Starts;
+    std::map<std::string, int64_t> GainedOff;
+    bool WentPastEnd = false;
+    /// Whether each play was offered.
+    std::vector<bool> Offered;
+    std::vector<std::string> Faults;
+    std::vector<std::string> Notes;
+};
+
+/// The thing's save, once it has been played and paid, made once in each process.
+fs::path StagedSave(const Options& options, const Thing& thing) {
+    static const Host::TemporaryDirectory scratch;
+    static std::map<std::string, fs::path> staged;
+    if (!staged.contains(thing.Name)) {
+        const fs::path folder = fs::path(scratch.Path()) / thing.Name;
+        const WalkPlay& play = PlayOf(thing.Name);
+        StageThing(options, thing, folder, play.Lines.value_or(thing.Lines), play.Paid);
+        staged[thing.Name] = folder;
+    }
+    return staged.at(thing.Name);
+}
+
+Walked Walk(const Options& options, const ClockWalk& walk) {
+    const Thing& thing = ThingNamed(walk.Thing);
+    const WalkPlay& plays = PlayOf(thing.Name);
+    Walked walked;
+    static const Host::TemporaryDirectory scratch;
+    const fs::path folder = fs::path(scratch.Path()) / "walk";
+    CopyFolder(StagedSave(options, thing), folder);
+    Options start = options;
+    start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
+    start.DataDirectory = folder.string();
+    // What its rules ask under a moved clock: of one on the servers' clock, only where they are held at some time.
+    const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
+        return step.Word == "hold" || step.Word == "start returning";
+    });
+    try {
+        Driver driver(start);
+        Watch watch;
+        const Reading first = StartAndRead(driver, thing, false);
+        CheckStart(thing, first, first, false, movedRules, watch, walked.Faults);
+        walked.Starts.push_back(first);
+        // The end of the thing's round that ends first (a week on, where none tells its end), which a clock ahead
+        // may go past: the thing may then end its round, as the path past the end does.
+        const double endsAt = first.World + UntilEnd(first);
+        const auto pastEnd = [&] {
+            if (driver.GetHost().Clock.UnixSeconds() >= endsAt && driver.WorldSeconds() < endsAt) {
+                walked.WentPastEnd = true;
+            }
+        };
+        const auto started = [&](const Reading& now) {
+            pastEnd();
+            CheckStart(thing, first, now, walked.WentPastEnd, movedRules, watch, walked.Faults);
+            walked.Starts.push_back(now);
+        };
+        for (const ClockWalkStep& step : walk.Steps) {
+            const bool off = std::abs(driver.GetHost().Clock.UnixSeconds() - driver.WorldSeconds()) > 1;
+            // What a start or a play brings while the clock is off is the moved clock's to pay.
+            const std::map<std::string, int64_t> before = off ? ReadWallet() : std::map<std::string, int64_t>{};
+            if (step.Word == "back" || step.Word == "ahead") {
+                driver.MoveDeviceClock(step.Word == "back" ? -step.Amount : step.Amount);
+            } else if (step.Word == "right") {
+                driver.DeviceClockBack();
+            } else if (step.Word == "halfway") {
+                const double ahead = driver.GetHost().Clock.UnixSeconds() - driver.WorldSeconds();
+                driver.MoveDeviceClock(-std::round(ahead / 2 / kHour) * kHour);
+            } else if (step.Word == "hold" || step.Word == "answer") {
+                driver.HoldServers(step.Word == "hold");
+            } else if (step.Word == "zone") {
+                driver.SetZone(static_cast<int>(step.Amount * kHour));
+            } else if (step.Word == "pass") {
+                driver.Rest(step.Amount);
+            } else if (step.Word == "start" || step.Word == "start returning") {
+                if (step.Word != "start") {
+                    driver.HoldServers(true);
+                }
+                started(StartAndRead(driver, thing, step.Word != "start"));
+            } else if (step.Word == "play") {
+                const auto number = static_cast<size_t>(step.Amount);
+                if (number >= 1 && number <= plays.Plays.size()) {
+                    pastEnd();
+                    NoteExpiry(thing, first, driver.GetHost().Clock.UnixSeconds(), movedRules, watch);
+                    bool offered = true;
+                    try {
+                        PlayLines(driver, plays.Plays[number - 1], thing.Name + "'s play");
+                    } catch (const std::exception&) {
+                        // Not offered now: the player leaves it.
+                        offered = false;
+                        walked.Notes.push_back(fmt::format("play {} not offered", number));
+                    }
+                    walked.Offered.push_back(offered);
+                    driver.Wait(2);
+                }
+            }
+            if (off && (step.Word == "play" || step.Word.starts_with("start"))) {
+                for (const auto& [name, count] : ReadWallet()) {
+                    walked.GainedOff[name] += count - (before.contains(name) ? before.at(name) : 0);
+                }
+            }
+        }
+        driver.DeviceClockBack();
+        driver.SetZone(0);
+        driver.HoldServers(false);
+        started(StartAndRead(driver, thing, false));
+        driver.Quit();
+        for (const std::string& error : driver.TakeErrors()) {
+            walked.Faults.push_back("the game logged: " + error);
+        }
+    } catch (const std::exception& error) {
+        walked.Faults.push_back(fmt::format("the walk could not go on: {}", error.what()));
+    }
+    return walked;
+}
+
+}  // namespace
+
+std::string ClockWalkStep::ToText() const {
+    if (Word == "back" || Word == "ahead" || Word == "pass") {
+        return Word + " " + Span(Amount);
+    }
+    if (Word == "zone") {
+        return fmt::format("zone {:+}", static_cast<int>(Amount));
+    }
+    if (Word == "play") {
+        return fmt::format("play {}", static_cast<int>(Amount));
+    }
+    return Word;
+}
+
+std::string ClockWalk::ToRow() const {
+    std::vector<std::string> steps;
+    for (const ClockWalkStep& step : Steps) {
+        steps.push_back(step.ToText());
+    }
+    return Thing + ": " + Strings::Join(steps, ", ");
+}
+
+ClockWalk ClockWalk::FromRow(const std::string& row) {
+    const size_t colon = row.find(':');
+    if (colon == std::string::npos) {
+        throw std::runtime_error("a walk's row wants \"THING: STEP, STEP, ...\": " + row);
+    }
+    ClockWalk walk{Trimmed(row.substr(0, colon)), {}};
+    ThingNamed(walk.Thing);
+    for (const std::string& text : Strings::SplitNonEmpty(row.substr(colon + 1), ',')) {
+        const std::string step = Trimmed(text);
+        const size_t space = step.find(' ');
+        const std::string word = step.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : step.substr(space + 1);
+        if (word == "start") {
+            if (!rest.empty() && rest != "returning") {
+                throw std::runtime_error("a walk knows no step " + step);
+            }
+            walk.Steps.push_back({rest.empty() ? "start" : "start returning"});
+            continue;
+        }
+        const StepKind& kind = KindOf(word);
+        ClockWalkStep parsed{word};
+        if (word == "zone" || word == "play") {
+            const std::optional<int64_t> number =
+                Strings::ParseInt64(!rest.empty() && rest.front() == '+' ? rest.substr(1) : rest);
+            if (!number) {
+                throw std::runtime_error("a walk's step wants a number: " + step);
+            }
+            parsed.Amount = double(*number);
+        } else if (!kind.Amounts.empty()) {
+            const std::optional<double> span = ParseSpan(rest);
+            if (!span || *span <= 0) {
+                throw std::runtime_error("a walk's step wants a span such as 5h or 3d: " + step);
+            }
+            parsed.Amount = *span;
+        } else if (!rest.empty()) {
+            throw std::runtime_error("a walk knows no step " + step);
+        }
+        walk.Steps.push_back(parsed);
+    }
+    return walk;
+}
+
+ClockWalk ClockWalk::Draw(uint64_t seed, const std::vector<std::string>& things) {
+    std::mt19937_64 random(seed);
+    std::vector<std::string> names = things;
+    if (names.empty()) {
+        for (const ClockSweepCases::Thing& thing : AllThings()) {
+            names.push_back(thing.Name);
+        }
+    }
+    ClockWalk walk{names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(random)], {}};
+    const size_t plays = PlayOf(walk.Thing).Plays.size();
+    std::vector<int> weights;
+    for (const StepKind& kind : StepKinds()) {
+        weights.push_back(std::string(kind.Word) == "play" && plays == 0 ? 0 : kind.Weight);
+    }
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    constexpr int kFewest = 3;
+    constexpr int kMost = 8;
+    const int count = std::uniform_int_distribution<int>(kFewest, kMost)(random);
+    for (int step = 0; step < count; ++step) {
+        const StepKind& kind = StepKinds()[pick(random)];
+        ClockWalkStep drawn{kind.Word};
+        if (!kind.Amounts.empty()) {
+            drawn.Amount = kind.Amounts[std::uniform_int_distribution<size_t>(0, kind.Amounts.size() - 1)(random)];
+        } else if (drawn.Word == "play") {
+            drawn.Amount = double(std::uniform_int_distribution<size_t>(1, plays)(random));
+        }
+        walk.Steps.push_back(drawn);
+    }
+    return walk;
+}
+
+ClockWalk ClockWalk::WithoutMoves() const {
+    ClockWalk without{Thing, {}};
+    for (const ClockWalkStep& step : Steps) {
+        if (step.Word == "start returning") {
+            without.Steps.push_back({"start"});
+        } else if (!KindOf(step.Word).IsMove) {
+            without.Steps.push_back(step);
+        }
+    }
+    return without;
+}
+
+std::vector<ClockWalk> ClockWalk::Shorter() const {
+    std::vector<ClockWalk> shorter;
+    for (size_t left = 0; left < Steps.size(); ++left) {
+        ClockWalk walk = *this;
+        walk.Steps.erase(walk.Steps.begin() + static_cast<std::ptrdiff_t>(left));
+        shorter.push_back(walk);
+    }
+    for (size_t made = 0; made < Steps.size(); ++made) {
+        const ClockWalkStep& step = Steps[made];
+        if (step.Word != "back" && step.Word != "ahead" && step.Word != "pass") {
+            continue;
+        }
+        for (const double amount : KindOf(step.Word).Amounts) {
+            if (amount < step.Amount) {
+                ClockWalk walk = *this;
+                walk.Steps[made].Amount = amount;
+                shorter.push_back(walk);
+                break;
+            }
+        }
+    }
+    return shorter;
+}
+
+std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& walk, std::vector<std::string>* told) {
+    const Thing& thing = ThingNamed(walk.Thing);
+    Walked moved = Walk(options, walk);
+    // The same play without the moves, once for each that walks need.
+    static std::map<std::string, Walked> unmoved;
+    const ClockWalk plain = walk.WithoutMoves();
+    if (!unmoved.contains(plain.ToRow())) {
+        unmoved[plain.ToRow()] = Walk(options, plain);
+    }
+    const Walked& against = unmoved.at(plain.ToRow());
+    std::vector<std::string> faults = moved.Faults;
+    for (const std::string& fault : against.Faults) {
+        faults.push_back("without the moves: " + fault);
+    }
+    if (moved.Starts.empty() || against.Starts.empty()) {
+        return faults;
+    }
+    const Reading& end = moved.Starts.back();
+    const Reading& plainEnd = against.Starts.back();
+    const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
+        return step.Word == "hold" || step.Word == "start returning";
+    });
+    std::vector<std::string> notes = moved.Notes;
+    if (moved.Offered != against.Offered) {
+        // A play that the game offered in only one of the two: what it paid and the time it took are not the
+        // moves', so only the thing's own records are held.
+        notes.push_back(
+            "a play was offered without the moves and not with them, or the other way: the wallet is not "
+            "held");
+        Reading own = end;
+        Reading plainOwn = plainEnd;
+        for (Reading* reading : {&own, &plainOwn}) {
+            std::erase_if(reading->Facts, [](const auto& fact) { return IsWalletFact(fact.first); });
+            reading->Others.clear();
+        }
+        if (!moved.WentPastEnd) {
+            HoldAgainst(thing, plainOwn, own, movedRules, "against the same play without the moves", faults, notes);
+        }
+    } else if (!moved.WentPastEnd) {
+        HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
+        CheckEnds(moved.Starts.front(), end, faults);
+    } else {
+        // Past a round's end the thing may hold less, as the clock ended the round; it may never have been paid more
+        // than the same play without the moves, beyond what its play while the clock was off brought.
+        const std::map<std::string, int64_t> plainWallet = WalletOf(plainEnd);
+        for (const auto& [name, count] : WalletOf(end)) {
+            const int64_t was = plainWallet.contains(name) ? plainWallet.at(name) : 0;
+            const int64_t off = moved.GainedOff.contains(name) ? moved.GainedOff.at(name) : 0;
+            if (count != was) {
+                notes.push_back(fmt::format("past the end, {} {} where the same play without the moves holds {}{}",
+                                            name, count, was,
+                                            off != 0 ? fmt::format(", {} gained while the clock was off", off) : ""));
+            }
+            if (!thing.Kept.contains(name) && count - was - std::max<int64_t>(off, 0) > 0) {
+                faults.push_back(fmt::format(
+                    "paid more than the same play without the moves: {} {} where it holds {}"
+                    "{}",
+                    name, count, was, off > 0 ? fmt::format(", {} of them gained while the clock was off", off) : ""));
+            }
+        }
+    }
+    if (told) {
+        *told = notes;
+    }
+    return faults;
+}
+
+std::vector<std::string> ReadWalkRows(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("cannot read the rows of " + file);
+    }
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) {
+        line = Trimmed(line);
+        if (!line.empty() && line.front() != '#') {
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+/// The shortest walk that still fails, from one that fails: steps left out and moves made shorter while it fails.
+ClockWalk Shrink(const Options& options, ClockWalk walk) {
+    for (bool shrunk = true; shrunk;) {
+        shrunk = false;
+        for (const ClockWalk& shorter : walk.Shorter()) {
+            if (!WalkFaults(options, shorter).empty()) {
+                walk = shorter;
+                shrunk = true;
+                break;
+            }
+        }
+    }
+    return walk;
+}
+
+struct Tally {
+    int Passed = 0;
+    int Failed = 0;
+    int Skipped = 0;
+};
+
+/// Walks one, prints its line and, where it fails, its shortest failing row.
+void WalkAndTell(const Options& options, const std::string& label, const ClockWalk& walk, bool shrinks, Tally& tally) {
+    std::vector<std::string> notes;
+    const std::vector<std::string> faults = WalkFaults(options, walk, &notes);
+    const std::string noted = notes.empty() ? "" : " (" + Strings::Join(notes, "; ") + ")";
+    if (faults.empty()) {
+        ++tally.Passed;
+        fmt::print("{}{}: holds{}\n", label, walk.ToRow(), noted);
+    } else {
+        ++tally.Failed;
+        fmt::print("{}{}: {}{}\n", label, walk.ToRow(), Strings::Join(faults, "; "), noted);
+        if (shrinks) {
+            const ClockWalk shortest = Shrink(options, walk);
+            fmt::print("  shortest: {}: {}\n", shortest.ToRow(), Strings::Join(WalkFaults(options, shortest), "; "));
+        }
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void ClockWalkRun::Play(const Options& options) const {
+    Tally tally;
+    if (!Rows.empty()) {
+        for (const std::string& row : Rows) {
+            const ClockWalk walk = ClockWalk::FromRow(row);
+            if (std::ranges::find(Without, walk.ToRow()) != Without.end()) {
+                ++tally.Skipped;
+                fmt::print("{}: skipped, a known failure\n", walk.ToRow());
+                continue;
+            }
+            WalkAndTell(options, "", walk, false, tally);
+        }
+    } else {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(Minutes > 0 ? Minutes * 60 : 1e9));
+        const int jobs = std::max(1, Jobs);
+        const int count = Count > 0 ? Count : (Minutes > 0 ? 1 << 30 : 1);
+        std::vector<std::pair<pid_t, int>> children;
+        for (int job = 0; job < jobs; ++job) {
+            int tell[2];
+            if (jobs > 1 && pipe(tell) != 0) {
+                throw std::runtime_error("cannot make a pipe for the walks' processes");
+            }
+            const pid_t child = jobs > 1 ? fork() : 0;
+            if (child < 0) {
+                throw std::runtime_error("cannot start a process for the walks");
+            }
+            if (child > 0) {
+                close(tell[1]);
+                children.emplace_back(child, tell[0]);
+                continue;
+            }
+            Tally mine;
+            for (int walked = job; walked < count && std::chrono::steady_clock::now() < until; walked += jobs) {
+                const uint64_t seed = options.Seed + static_cast<uint64_t>(walked);
+                WalkAndTell(options, fmt::format("seed {} ", seed), ClockWalk::Draw(seed, Things), true, mine);
+            }
+            if (jobs == 1) {
+                tally = mine;
+                break;
+            }
+            close(tell[0]);
+            const std::string told = fmt::format("{} {}\n", mine.Passed, mine.Failed);
+            [[maybe_unused]] const ssize_t written = write(tell[1], told.data(), told.size());
+            std::fflush(stdout);
+            _exit(0);
+        }
+        for (const auto& [child, from] : children) {
+            char text[64] = {};
+            [[maybe_unused]] const ssize_t read = ::read(from, text, sizeof(text) - 1);
+            close(from);
+            int status = 0;
+            waitpid(child, &status, 0);
+            const std::vector<std::string> counts = Strings::SplitNonEmpty(text, ' ');
+            if (counts.size() != 2 || !WIFEXITED(status)) {
+                ++tally.Failed;
+                fmt::print("a process of the walks ended without its count\n");
+                continue;
+            }
+            tally.Passed += static_cast<int>(Strings::ParseInt64(counts[0]).value_or(0));
+            tally.Failed += static_cast<int>(Strings::ParseInt64(Trimmed(counts[1])).value_or(0));
+        }
+    }
+    fmt::print("{} walks held, {} failed{}\n", tally.Passed, tally.Failed,
+               tally.Skipped > 0 ? fmt::format(", {} skipped", tally.Skipped) : "");
+    if (tally.Failed > 0) {
+        throw std::runtime_error(fmt::format("{} walks of the clock failed", tally.Failed));
+    }
+}
+
+}  // namespace Playtest
