@@ -248,6 +248,7 @@ Job DeclareClock(CLI::App& command) {
     command.add_option("--jobs", walks->Jobs, "Processes that walk side by side")->check(CLI::PositiveNumber);
     command.add_option("--row", walks->Rows, "Walks this row, \"THING: STEP, STEP, ...\", as a failing walk prints it");
     command.add_option("--rows", *rowFiles, "Walks the rows of this file");
+    command.add_flag("--shrink", walks->Shrinks, "Shrinks a failing row to its shortest, as a drawn walk is");
     command.add_option("--left-out", *leftOut, "Tells the rows of this file as skipped: known failures");
     command.add_option("--thing", run->Things, "Only these timed things")
         ->check(CLI::IsMember(ClockSweepThings()))

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <ranges>
 
+#include "economy/offers/special/SpecialOfferData.h"
+#include "economy/offers/weekend/WeekendGiftData.h"
 #include "engine/core/Strings.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
@@ -48,6 +51,9 @@ constexpr const char* kServeTheHairyOrder =
     "tap HairyStartView|OrderItem_Hairy/StartBtn\nwait 2\nmerge drag 30 31\nwait 2\n"
     "tap OrderItem_Hairy/Finish\nuntil view HairyGiftView\nwait 3\ntap 540 400\nwait 2\n";
 
+/// A popup's closing, before the next is closed.
+constexpr float kClosing = 1.5f;
+
 /// What a walk of a thing starts from, and what its player does between the moves.
 struct WalkPlay {
     /// In place of the thing's own lines, where the sweep's stage would stand in the way of its play.
@@ -57,7 +63,23 @@ struct WalkPlay {
     /// The thing's own plays, by their number in a row from 1. One that the game does not offer at that moment (its
     /// button gone, its round closed) is passed over, as a player would.
     std::vector<std::string> Plays;
+    /// The end of the thing's first run to end, where no round of its events tells it: past it, as past the end of a
+    /// round, the thing may end its run. None where its events' rounds tell all.
+    std::function<std::optional<double>()> Ends;
 };
+
+/// The weekend deal and the special pack, whichever runs out first.
+std::optional<double> OffersEnd() {
+    std::optional<double> end;
+    const auto earlier = [&end](bool open, int64_t at) {
+        if (open && at > 0) {
+            end = std::min(end.value_or(double(at)), double(at));
+        }
+    };
+    earlier(Game::SpecialOfferData::Current().IsOpenCakePack, Game::SpecialOfferData::Current().CakeFinishTime);
+    earlier(Game::WeekendGiftData::Current().IsOpen, Game::WeekendGiftData::Current().EndTime);
+    return end;
+}
 
 const std::map<std::string, WalkPlay>& WalkPlays() {
     static const std::map<std::string, WalkPlay> plays = {
@@ -69,6 +91,7 @@ const std::map<std::string, WalkPlay>& WalkPlays() {
           {kClimbTheDungeon, kWinALevel}}},
         // Thursday's first order, served from the start view that the board opens with.
         {"hairy", {"", kServeTheHairyOrder, {kServeTheHairyOrder}}},
+        {"offers", {std::nullopt, "", {kWinALevel}, &OffersEnd}},
     };
     return plays;
 }
@@ -218,7 +241,8 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         walked.Starts.push_back(first);
         // The end of the thing's round that ends first (a week on, where none tells its end), which a clock ahead
         // may go past: the thing may then end its round, as the path past the end does.
-        const double endsAt = first.World + UntilEnd(first);
+        const std::optional<double> runEnds = plays.Ends ? plays.Ends() : std::nullopt;
+        const double endsAt = std::min(first.World + UntilEnd(first), runEnds.value_or(first.World + UntilEnd(first)));
         const auto pastEnd = [&] {
             if (driver.GetHost().Clock.UnixSeconds() >= endsAt && driver.WorldSeconds() < endsAt) {
                 walked.WentPastEnd = true;
@@ -258,6 +282,12 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
                     NoteExpiry(thing, first, driver.GetHost().Clock.UnixSeconds(), movedRules, watch);
                     bool offered = true;
                     try {
+                        // The player closes what the start put up before playing, as one who goes on does.
+                        constexpr int kMostPopups = 4;
+                        for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
+                            driver.Back();
+                            driver.Wait(kClosing);
+                        }
                         PlayLines(driver, plays.Plays[number - 1], thing.Name + "'s play");
                     } catch (const std::exception&) {
                         // Not offered now: the player leaves it.
@@ -286,6 +316,25 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         walked.Faults.push_back(fmt::format("the walk could not go on: {}", error.what()));
     }
     return walked;
+}
+
+/// A walk's end paid no more than the same play without the moves, beyond what its starts and plays brought while the
+/// clock was off.
+void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std::vector<std::string>& faults,
+             std::vector<std::string>& notes) {
+    const std::map<std::string, int64_t> plainWallet = WalletOf(against.Starts.back());
+    for (const auto& [name, count] : WalletOf(moved.Starts.back())) {
+        const int64_t was = plainWallet.contains(name) ? plainWallet.at(name) : 0;
+        const int64_t off = moved.GainedOff.contains(name) ? moved.GainedOff.at(name) : 0;
+        if (count != was) {
+            notes.push_back(fmt::format("{} {} where the same play without the moves holds {}{}", name, count, was,
+                                        off != 0 ? fmt::format(", {} gained while the clock was off", off) : ""));
+        }
+        if (!thing.Kept.contains(name) && count - was - std::max<int64_t>(off, 0) > 0) {
+            faults.push_back(fmt::format("paid more than the same play without the moves: {} {} where it holds {}",
+                                         name, count, was));
+        }
+    }
 }
 
 }  // namespace
@@ -408,7 +457,8 @@ std::vector<ClockWalk> ClockWalk::Shorter() const {
         if (step.Word != "back" && step.Word != "ahead" && step.Word != "pass") {
             continue;
         }
-        for (const double amount : KindOf(step.Word).Amounts) {
+        // One span shorter: the longest of those below it.
+        for (const double amount : KindOf(step.Word).Amounts | std::views::reverse) {
             if (amount < step.Amount) {
                 ClockWalk walk = *this;
                 walk.Steps[made].Amount = amount;
@@ -430,9 +480,17 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         unmoved[plain.ToRow()] = Walk(options, plain);
     }
     const Walked& against = unmoved.at(plain.ToRow());
-    std::vector<std::string> faults = moved.Faults;
+    // What the same play meets without the moves is no fault of the moves: a round that its play finishes ends early
+    // in both. It is told beside the walk.
+    std::vector<std::string> faults;
+    for (const std::string& fault : moved.Faults) {
+        if (std::ranges::find(against.Faults, fault) == against.Faults.end()) {
+            faults.push_back(fault);
+        }
+    }
+    std::vector<std::string> notes = moved.Notes;
     for (const std::string& fault : against.Faults) {
-        faults.push_back("without the moves: " + fault);
+        notes.push_back("without the moves too: " + fault);
     }
     if (moved.Starts.empty() || against.Starts.empty()) {
         return faults;
@@ -442,44 +500,26 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
     const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
         return step.Word == "hold" || step.Word == "start returning";
     });
-    std::vector<std::string> notes = moved.Notes;
-    if (moved.Offered != against.Offered) {
-        // A play that the game offered in only one of the two: what it paid and the time it took are not the
-        // moves', so only the thing's own records are held.
-        notes.push_back(
-            "a play was offered without the moves and not with them, or the other way: the wallet is not "
-            "held");
-        Reading own = end;
-        Reading plainOwn = plainEnd;
-        for (Reading* reading : {&own, &plainOwn}) {
-            std::erase_if(reading->Facts, [](const auto& fact) { return IsWalletFact(fact.first); });
-            reading->Others.clear();
-        }
-        if (!moved.WentPastEnd) {
-            HoldAgainst(thing, plainOwn, own, movedRules, "against the same play without the moves", faults, notes);
-        }
+    // Whether the game offered the walk a play that it did not offer without the moves (a round run again), or left
+    // out one that it offered there.
+    bool offeredMore = false;
+    bool offeredLess = false;
+    for (size_t play = 0; play < std::min(moved.Offered.size(), against.Offered.size()); ++play) {
+        offeredMore = offeredMore || (moved.Offered[play] && !against.Offered[play]);
+        offeredLess = offeredLess || (!moved.Offered[play] && against.Offered[play]);
+    }
+    if (offeredLess && !offeredMore) {
+        // The progress that the play left out made, and the time it took, are not the moves' to hold: only that it
+        // was paid no more than the same play without the moves.
+        notes.push_back("a play that the same play without the moves made was not offered: only the pay is held");
+        HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd) {
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
         CheckEnds(moved.Starts.front(), end, faults);
     } else {
         // Past a round's end the thing may hold less, as the clock ended the round; it may never have been paid more
         // than the same play without the moves, beyond what its play while the clock was off brought.
-        const std::map<std::string, int64_t> plainWallet = WalletOf(plainEnd);
-        for (const auto& [name, count] : WalletOf(end)) {
-            const int64_t was = plainWallet.contains(name) ? plainWallet.at(name) : 0;
-            const int64_t off = moved.GainedOff.contains(name) ? moved.GainedOff.at(name) : 0;
-            if (count != was) {
-                notes.push_back(fmt::format("past the end, {} {} where the same play without the moves holds {}{}",
-                                            name, count, was,
-                                            off != 0 ? fmt::format(", {} gained while the clock was off", off) : ""));
-            }
-            if (!thing.Kept.contains(name) && count - was - std::max<int64_t>(off, 0) > 0) {
-                faults.push_back(fmt::format(
-                    "paid more than the same play without the moves: {} {} where it holds {}"
-                    "{}",
-                    name, count, was, off > 0 ? fmt::format(", {} of them gained while the clock was off", off) : ""));
-            }
-        }
+        HoldPay(thing, moved, against, faults, notes);
     }
     if (told) {
         *told = notes;
@@ -556,7 +596,7 @@ void ClockWalkRun::Play(const Options& options) const {
                 fmt::print("{}: skipped, a known failure\n", walk.ToRow());
                 continue;
             }
-            WalkAndTell(options, "", walk, false, tally);
+            WalkAndTell(options, "", walk, Shrinks, tally);
         }
     } else {
         const auto until =

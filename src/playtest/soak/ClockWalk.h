@@ -54,6 +54,8 @@ struct ClockWalkRun {
     int Jobs = 1;
     /// Rows to walk instead of drawing, each as `ClockWalk::ToRow` prints it.
     std::vector<std::string> Rows;
+    /// Whether a failing row is shrunk too, as a drawn walk always is.
+    bool Shrinks = false;
     /// Rows told as skipped, from a list of known failures (lines that begin with "#" are comments).
     std::vector<std::string> Without;
 

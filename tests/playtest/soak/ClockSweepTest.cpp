@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "playtest/soak/ClockWalk.h"
 #include "playtest/soak/Year.h"
 
 namespace Playtest {
@@ -19,6 +20,47 @@ TEST(ClockSweep, ReadsEachLookOfAButtonsCountdown) {
     for (const auto& [text, seconds] : cases) {
         EXPECT_EQ(ParseCountdown(text), seconds) << text;
     }
+}
+
+// A walk's row reads back as the walk it was printed from, whatever the seed drew; a row that names no thing, no step
+// or a step without its amount is refused.
+TEST(ClockWalk, ARowReadsBackAsTheWalkItWasPrintedFrom) {
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const ClockWalk walk = ClockWalk::Draw(seed, {});
+        ASSERT_GE(walk.Steps.size(), 3u) << seed;
+        ASSERT_LE(walk.Steps.size(), 8u) << seed;
+        const ClockWalk read = ClockWalk::FromRow(walk.ToRow());
+        EXPECT_EQ(read.Thing, walk.Thing) << walk.ToRow();
+        EXPECT_EQ(read.Steps, walk.Steps) << walk.ToRow();
+    }
+    EXPECT_EQ(ClockWalk::FromRow("dungeon: back 1d, start, halfway, start returning, zone -11, play 1").ToRow(),
+              "dungeon: back 1d, start, halfway, start returning, zone -11, play 1");
+    for (const char* row : {"nothing: start", "dungeon start", "dungeon: back", "dungeon: back 3x", "dungeon: fly",
+                            "dungeon: start twice", "dungeon: right now"}) {
+        EXPECT_THROW(ClockWalk::FromRow(row), std::runtime_error) << row;
+    }
+}
+
+// The same play without the moves keeps the starts, the plays and the time that passes; a start with the servers
+// coming back is a plain start there.
+TEST(ClockWalk, WithoutItsMovesAWalkKeepsItsPlay) {
+    const ClockWalk walk = ClockWalk::FromRow("hairy: hold, ahead 7d, start returning, right, pass 3h, play 1, answer");
+    EXPECT_EQ(walk.WithoutMoves().ToRow(), "hairy: start, pass 3h, play 1");
+}
+
+// A failing walk is shrunk by leaving out one step at a time, then by making one move shorter: each shorter walk is
+// one step or one span less.
+TEST(ClockWalk, ShorterWalksLeaveOutAStepOrShortenAMove) {
+    const ClockWalk walk = ClockWalk::FromRow("dungeon: back 19d, start, pass 1d, right");
+    std::vector<std::string> rows;
+    for (const ClockWalk& shorter : walk.Shorter()) {
+        rows.push_back(shorter.ToRow());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"dungeon: start, pass 1d, right", "dungeon: back 19d, pass 1d, right",
+                                              "dungeon: back 19d, start, right", "dungeon: back 19d, start, pass 1d",
+                                              "dungeon: back 7d, start, pass 1d, right",
+                                              "dungeon: back 19d, start, pass 12h, right"}));
+    EXPECT_TRUE(ClockWalk::FromRow("dungeon: back 1h, start").Shorter().size() == 2);
 }
 
 // Each clock set back is put right by the last day, in one step or two, and never on the first day, nor on the days
