@@ -44,11 +44,12 @@ constexpr const char* kClimbTheDungeon =
     "event dungeon levels 7\nrestart\nuntil scene Room\nuntil view DungeonQuestGetRewardView\nwait 2\ntap 540 1580\n"
     "wait 3\n";
 
-/// The hairy orders' order served on the board: its start view answered where it shows, two wool baskets merged
-/// into the kitten, the order finished and its gift view closed.
+/// The hairy orders' order served on the board, where one is on the bar: its round started from the start view or the
+/// order's card, two wool baskets (which the orders pay while the round runs) merged into the kitten, the order
+/// finished and its gift view closed.
 constexpr const char* kServeTheHairyOrder =
-    "merge clear\nmerge put 30 102303\nmerge put 31 102303\nmerge enter\nwait 2\n"
-    "tap HairyStartView|OrderItem_Hairy/StartBtn\nwait 2\nmerge drag 30 31\nwait 2\n"
+    "merge enter\nwait 2\ntap HairyStartView|OrderItem_Hairy/StartBtn\nwait 2\ntap ReturnHome\nuntil scene Room\n"
+    "wait 2\nmerge put 30 102303\nmerge put 31 102303\nmerge enter\nwait 2\nmerge drag 30 31\nwait 2\n"
     "tap OrderItem_Hairy/Finish\nuntil view HairyGiftView\nwait 3\ntap 540 400\nwait 2\n";
 
 /// A popup's closing, before the next is closed.
