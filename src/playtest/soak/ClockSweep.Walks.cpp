@@ -117,48 +117,6 @@ const Thing& ThingNamed(const std::string& name) {
     throw std::runtime_error("the clock sweep knows no thing " + name);
 }
 
-/// How far the clock moves or time passes: the spans that a walk draws from, shortest first.
-const double kMoves[] = {kHour, 5 * kHour, kDay, 2 * kDay, 7 * kDay, 19 * kDay, 30 * kDay, 40 * kDay};
-const double kPasses[] = {3 * kHour, 12 * kHour, kDay, 3 * kDay};
-const double kZones[] = {13, -11, 5, 0};
-
-/// A kind of step: its word, how often a walk draws it, the amounts it draws from, and whether it moves the clocks or
-/// the servers, which the same play without the moves leaves out.
-struct StepKind {
-    const char* Word;
-    int Weight;
-    std::vector<double> Amounts;
-    bool IsMove;
-};
-
-const std::vector<StepKind>& StepKinds() {
-    static const std::vector<StepKind> kinds = {
-        {"back", 3, {std::begin(kMoves), std::end(kMoves)}, true},
-        {"ahead", 2, {std::begin(kMoves), std::end(kMoves)}, true},
-        {"right", 2, {}, true},
-        // The first of two steps that put the clock right: half of the way.
-        {"halfway", 1, {}, true},
-        {"hold", 1, {}, true},
-        {"answer", 1, {}, true},
-        {"zone", 1, {std::begin(kZones), std::end(kZones)}, true},
-        {"pass", 1, {std::begin(kPasses), std::end(kPasses)}, false},
-        {"start", 3, {}, false},
-        // A start with the servers held, which answer two seconds into it.
-        {"start returning", 1, {}, true},
-        {"play", 2, {}, false},
-    };
-    return kinds;
-}
-
-const StepKind& KindOf(const std::string& word) {
-    for (const StepKind& kind : StepKinds()) {
-        if (word == kind.Word) {
-            return kind;
-        }
-    }
-    throw std::runtime_error("a walk knows no step " + word);
-}
-
 std::string Span(double seconds) {
     return std::fmod(seconds, kDay) == 0 ? fmt::format("{}d", seconds / kDay) : fmt::format("{}h", seconds / kHour);
 }
@@ -220,6 +178,133 @@ fs::path StagedSave(const Options& options, const Thing& thing) {
     return staged.at(thing.Name);
 }
 
+/// One walk as it goes: the game, what its first start read, and what its steps have found.
+struct Walker {
+    Driver& Game;
+    const Thing& Of;
+    const WalkPlay& Plays;
+    const Reading& First;
+    /// What its rules ask under a moved clock: of one on the servers' clock, only where they are held at some time.
+    bool MovedRules;
+    /// The end of the thing's round that ends first (a week on, where none tells its end), which a clock ahead may go
+    /// past: the thing may then end its round, as on the path past the end.
+    double EndsAt;
+    Watch Rounds;
+    Walked& Out;
+
+    double Ahead() const { return Game.GetHost().Clock.UnixSeconds() - Game.WorldSeconds(); }
+
+    void NotePastEnd() {
+        if (Game.GetHost().Clock.UnixSeconds() >= EndsAt && Game.WorldSeconds() < EndsAt) {
+            Out.WentPastEnd = true;
+        }
+    }
+
+    void Start(bool serversComeBack) {
+        if (serversComeBack) {
+            Game.HoldServers(true);
+        }
+        const Reading now = StartAndRead(Game, Of, serversComeBack);
+        NotePastEnd();
+        CheckStart(Of, First, now, Out.WentPastEnd, MovedRules, Rounds, Out.Faults);
+        Out.Starts.push_back(now);
+    }
+
+    void Play(size_t number) {
+        if (number < 1 || number > Plays.Plays.size()) {
+            return;
+        }
+        NotePastEnd();
+        NoteExpiry(Of, First, Game.GetHost().Clock.UnixSeconds(), MovedRules, Rounds);
+        bool offered = true;
+        try {
+            // The player closes what the start put up before playing, as one who goes on does.
+            constexpr int kMostPopups = 4;
+            for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
+                Game.Back();
+                Game.Wait(kClosing);
+            }
+            PlayLines(Game, Plays.Plays[number - 1], Of.Name + "'s play");
+        } catch (const std::exception&) {
+            // Not offered now: the player leaves it.
+            offered = false;
+            Out.Notes.push_back(fmt::format("play {} not offered", number));
+        }
+        Out.Offered.push_back(offered);
+        Game.Wait(kClosing);
+    }
+};
+
+/// How far the clock moves or time passes: the spans that a walk draws from, shortest first.
+const double kMoves[] = {kHour, 5 * kHour, kDay, 2 * kDay, 7 * kDay, 19 * kDay, 30 * kDay, 40 * kDay};
+const double kPasses[] = {3 * kHour, 12 * kHour, kDay, 3 * kDay};
+const double kZones[] = {13, -11, 5, 0};
+
+/// A kind of step: its word, how often a walk draws it, the amounts it draws from, whether it moves the clocks or the
+/// servers (which the same play without the moves leaves out), whether it may pay (a start or a play, whose gains
+/// while the clock is off are the moved clock's), and what it does.
+struct StepKind {
+    const char* Word;
+    int Weight;
+    std::vector<double> Amounts;
+    bool IsMove;
+    bool MayPay;
+    void (*Make)(Walker& walker, double amount);
+};
+
+const std::vector<StepKind>& StepKinds() {
+    static const std::vector<StepKind> kinds = {
+        {"back",
+         3,
+         {std::begin(kMoves), std::end(kMoves)},
+         true,
+         false,
+         [](Walker& walker, double amount) { walker.Game.MoveDeviceClock(-amount); }},
+        {"ahead",
+         2,
+         {std::begin(kMoves), std::end(kMoves)},
+         true,
+         false,
+         [](Walker& walker, double amount) { walker.Game.MoveDeviceClock(amount); }},
+        {"right", 2, {}, true, false, [](Walker& walker, double) { walker.Game.DeviceClockBack(); }},
+        // The first of two steps that put the clock right: half of the way, in whole hours.
+        {"halfway",
+         1,
+         {},
+         true,
+         false,
+         [](Walker& walker, double) { walker.Game.MoveDeviceClock(-std::round(walker.Ahead() / 2 / kHour) * kHour); }},
+        {"hold", 1, {}, true, false, [](Walker& walker, double) { walker.Game.HoldServers(true); }},
+        {"answer", 1, {}, true, false, [](Walker& walker, double) { walker.Game.HoldServers(false); }},
+        {"zone",
+         1,
+         {std::begin(kZones), std::end(kZones)},
+         true,
+         false,
+         [](Walker& walker, double hours) { walker.Game.SetZone(static_cast<int>(hours * kHour)); }},
+        {"pass",
+         1,
+         {std::begin(kPasses), std::end(kPasses)},
+         false,
+         false,
+         [](Walker& walker, double amount) { walker.Game.Rest(amount); }},
+        {"start", 3, {}, false, true, [](Walker& walker, double) { walker.Start(false); }},
+        // A start with the servers held, which answer two seconds into it.
+        {"start returning", 1, {}, true, true, [](Walker& walker, double) { walker.Start(true); }},
+        {"play", 2, {}, false, true, [](Walker& walker, double number) { walker.Play(static_cast<size_t>(number)); }},
+    };
+    return kinds;
+}
+
+const StepKind& KindOf(const std::string& word) {
+    for (const StepKind& kind : StepKinds()) {
+        if (word == kind.Word) {
+            return kind;
+        }
+    }
+    throw std::runtime_error("a walk knows no step " + word);
+}
+
 Walked Walk(const Options& options, const ClockWalk& walk) {
     const Thing& thing = ThingNamed(walk.Thing);
     const WalkPlay& plays = PlayOf(thing.Name);
@@ -230,85 +315,35 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
     Options start = options;
     start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
     start.DataDirectory = folder.string();
-    // What its rules ask under a moved clock: of one on the servers' clock, only where they are held at some time.
     const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
         return step.Word == "hold" || step.Word == "start returning";
     });
     try {
         Driver driver(start);
-        Watch watch;
         const Reading first = StartAndRead(driver, thing, false);
-        CheckStart(thing, first, first, false, movedRules, watch, walked.Faults);
-        walked.Starts.push_back(first);
-        // The end of the thing's round that ends first (a week on, where none tells its end), which a clock ahead
-        // may go past: the thing may then end its round, as the path past the end does.
+        const double untilEnd = first.World + UntilEnd(first);
         const std::optional<double> runEnds = plays.Ends ? plays.Ends() : std::nullopt;
-        const double endsAt = std::min(first.World + UntilEnd(first), runEnds.value_or(first.World + UntilEnd(first)));
-        const auto pastEnd = [&] {
-            if (driver.GetHost().Clock.UnixSeconds() >= endsAt && driver.WorldSeconds() < endsAt) {
-                walked.WentPastEnd = true;
-            }
-        };
-        const auto started = [&](const Reading& now) {
-            pastEnd();
-            CheckStart(thing, first, now, walked.WentPastEnd, movedRules, watch, walked.Faults);
-            walked.Starts.push_back(now);
-        };
+        Walker walker{driver, thing, plays, first, movedRules, std::min(untilEnd, runEnds.value_or(untilEnd)),
+                      {},     walked};
+        CheckStart(thing, first, first, false, movedRules, walker.Rounds, walked.Faults);
+        walked.Starts.push_back(first);
         for (const ClockWalkStep& step : walk.Steps) {
-            const bool off = std::abs(driver.GetHost().Clock.UnixSeconds() - driver.WorldSeconds()) > 1;
-            // What a start or a play brings while the clock is off is the moved clock's to pay.
-            const std::map<std::string, int64_t> before = off ? ReadWallet() : std::map<std::string, int64_t>{};
-            if (step.Word == "back" || step.Word == "ahead") {
-                driver.MoveDeviceClock(step.Word == "back" ? -step.Amount : step.Amount);
-            } else if (step.Word == "right") {
-                driver.DeviceClockBack();
-            } else if (step.Word == "halfway") {
-                const double ahead = driver.GetHost().Clock.UnixSeconds() - driver.WorldSeconds();
-                driver.MoveDeviceClock(-std::round(ahead / 2 / kHour) * kHour);
-            } else if (step.Word == "hold" || step.Word == "answer") {
-                driver.HoldServers(step.Word == "hold");
-            } else if (step.Word == "zone") {
-                driver.SetZone(static_cast<int>(step.Amount * kHour));
-            } else if (step.Word == "pass") {
-                driver.Rest(step.Amount);
-            } else if (step.Word == "start" || step.Word == "start returning") {
-                if (step.Word != "start") {
-                    driver.HoldServers(true);
-                }
-                started(StartAndRead(driver, thing, step.Word != "start"));
-            } else if (step.Word == "play") {
-                const auto number = static_cast<size_t>(step.Amount);
-                if (number >= 1 && number <= plays.Plays.size()) {
-                    pastEnd();
-                    NoteExpiry(thing, first, driver.GetHost().Clock.UnixSeconds(), movedRules, watch);
-                    bool offered = true;
-                    try {
-                        // The player closes what the start put up before playing, as one who goes on does.
-                        constexpr int kMostPopups = 4;
-                        for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
-                            driver.Back();
-                            driver.Wait(kClosing);
-                        }
-                        PlayLines(driver, plays.Plays[number - 1], thing.Name + "'s play");
-                    } catch (const std::exception&) {
-                        // Not offered now: the player leaves it.
-                        offered = false;
-                        walked.Notes.push_back(fmt::format("play {} not offered", number));
-                    }
-                    walked.Offered.push_back(offered);
-                    driver.Wait(2);
-                }
-            }
-            if (off && (step.Word == "play" || step.Word.starts_with("start"))) {
+            const StepKind& kind = KindOf(step.Word);
+            const bool off = std::abs(walker.Ahead()) > 1;
+            const std::map<std::string, int64_t> before =
+                off && kind.MayPay ? ReadWallet() : std::map<std::string, int64_t>{};
+            kind.Make(walker, step.Amount);
+            if (off && kind.MayPay) {
                 for (const auto& [name, count] : ReadWallet()) {
                     walked.GainedOff[name] += count - (before.contains(name) ? before.at(name) : 0);
                 }
             }
         }
+        // Put right, in the zone it was set in, with the servers answering.
         driver.DeviceClockBack();
         driver.SetZone(0);
         driver.HoldServers(false);
-        started(StartAndRead(driver, thing, false));
+        walker.Start(false);
         driver.Quit();
         for (const std::string& error : driver.TakeErrors()) {
             walked.Faults.push_back("the game logged: " + error);
