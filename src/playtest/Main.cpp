@@ -263,7 +263,7 @@ Job DeclareClock(CLI::App& command) {
                        "Leaves out the cases \"THING PATH NETWORK\" (* for any), as skipped");
     command.footer(fmt::format(
         "Things: {}\nPaths: {}\nSteps of a walk: back SPAN, ahead SPAN (1h to 40d), right, halfway (right but half "
-        "the way), hold, answer, zone HOURS, pass SPAN, start, start returning, play N\n"
+        "the way), hold, answer, zone HOURS, pass SPAN, start, start returning, reboot, play N\n"
         "The clock walks of an hour on eight cores: playtest --seed 1 clock --walks --minutes 60 --jobs 8",
         Strings::Join(ClockSweepThings(), ", "), Strings::Join(ClockSweepPaths(), ", ")));
     return [run, walks, walking, rowFiles, leftOut](const Options& options) {

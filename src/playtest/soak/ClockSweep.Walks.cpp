@@ -10,6 +10,7 @@
 #include <random>
 #include <ranges>
 
+#include "economy/offers/coupon/CouponData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "engine/core/Strings.h"
@@ -82,6 +83,11 @@ std::optional<double> OffersEnd() {
     return end;
 }
 
+std::optional<double> CouponEnd() {
+    const Game::CouponData& coupon = Game::CouponData::Current();
+    return coupon.IsOpen && coupon.EndTime > 0 ? std::optional<double>(double(coupon.EndTime)) : std::nullopt;
+}
+
 const std::map<std::string, WalkPlay>& WalkPlays() {
     static const std::map<std::string, WalkPlay> plays = {
         {"dungeon",
@@ -93,6 +99,7 @@ const std::map<std::string, WalkPlay>& WalkPlays() {
         // Thursday's first order, served from the start view that the board opens with.
         {"hairy", {"", kServeTheHairyOrder, {kServeTheHairyOrder}}},
         {"offers", {std::nullopt, "", {kWinALevel}, &OffersEnd}},
+        {"coupon", {std::nullopt, "", {kWinALevel}, &CouponEnd}},
     };
     return plays;
 }
@@ -200,11 +207,11 @@ struct Walker {
         }
     }
 
-    void Start(bool serversComeBack) {
+    void Start(bool serversComeBack, bool reboots = false) {
         if (serversComeBack) {
             Game.HoldServers(true);
         }
-        const Reading now = StartAndRead(Game, Of, serversComeBack);
+        const Reading now = StartAndRead(Game, Of, serversComeBack, reboots);
         NotePastEnd();
         CheckStart(Of, First, now, Out.WentPastEnd, MovedRules, Rounds, Out.Faults);
         Out.Starts.push_back(now);
@@ -289,6 +296,8 @@ const std::vector<StepKind>& StepKinds() {
          false,
          [](Walker& walker, double amount) { walker.Game.Rest(amount); }},
         {"start", 3, {}, false, true, [](Walker& walker, double) { walker.Start(false); }},
+        // A start after a restart of the device, which forgets what the servers told in its boot before.
+        {"reboot", 1, {}, false, true, [](Walker& walker, double) { walker.Start(false, true); }},
         // A start with the servers held, which answer two seconds into it.
         {"start returning", 1, {}, true, true, [](Walker& walker, double) { walker.Start(true); }},
         {"play", 2, {}, false, true, [](Walker& walker, double number) { walker.Play(static_cast<size_t>(number)); }},

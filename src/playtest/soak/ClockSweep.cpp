@@ -136,8 +136,8 @@ Reading Read(Driver& driver, const Thing& thing) {
 
 namespace ClockSweepCases {
 
-Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack) {
-    driver.Restart();
+Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack, bool reboots) {
+    reboots ? driver.Reboot() : driver.Restart();
     driver.UntilScene(SceneType::Room);
     driver.Wait(kFirstWait);
     if (serversComeBack) {

@@ -49,9 +49,9 @@ void StageThing(const Options& options, const Thing& thing, const std::filesyste
 
 void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
-/// Starts the game again and lets the home screen settle; in a run whose servers come back, they do two seconds in.
-/// Then the thing's visit and answer, and the records are read.
-Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack);
+/// Starts the game again (after a restart of the device, where it `reboots`) and lets the home screen settle; in a run
+/// whose servers come back, they do two seconds in. Then the thing's visit and answer, and the records are read.
+Reading StartAndRead(Driver& driver, const Thing& thing, bool serversComeBack, bool reboots = false);
 
 /// Marks the rounds of the first start that the device's clock has gone behind the opening of, where the thing's rules
 /// expire them then: their end is not one ended early.

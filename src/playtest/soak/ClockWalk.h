@@ -10,7 +10,7 @@
 namespace Playtest {
 
 /// One step of a walk, as a row prints it: "back 3d", "ahead 6h", "right", "halfway", "hold", "answer",
-/// "zone +13", "pass 2d", "start", "start returning", "play 1".
+/// "zone +13", "pass 2d", "start", "start returning", "reboot", "play 1".
 struct ClockWalkStep {
     std::string Word;
     /// Seconds for a move or a wait, the zone's hours, or the play's number; 0 where the word takes none.
@@ -22,10 +22,10 @@ struct ClockWalkStep {
 
 /// A walk of the clock over one timed thing, from its save once it has been played and paid: the device's clock moved
 /// back or ahead and put right in one step or two, the servers held, answering or coming back during a start, the zone
-/// moved, real time passing, the game started again and the thing's own play between. After each start every record is
-/// read; at the end the clock is put right, the servers answer and the game starts once more, and what it holds is held
-/// to the same play without the moves: no more paid, no progress lost, no window run or paid twice, no later window's
-/// round running, no countdown past its round or below zero.
+/// moved, real time passing, the game started again (or the device) and the thing's own play between. After each start
+/// every record is read; at the end the clock is put right, the servers answer and the game starts once more, and what
+/// it holds is held to the same play without the moves: no more paid, no progress lost, no window run or paid twice, no
+/// later window's round running, no countdown past its round or below zero.
 struct ClockWalk {
     std::string Thing;
     std::vector<ClockWalkStep> Steps;
