@@ -293,6 +293,7 @@ const std::vector<Thing>& AllThings() {
          false,
          nullptr,
          false,
+         {},
          EnergyGiftData::kOfferSeconds},
         {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
     };
