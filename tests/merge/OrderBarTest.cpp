@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/album/CardPackData.h"
 #include "merge/board/BoardSlotPage.h"
 #include "merge/items/ChessFactory.h"
@@ -172,6 +173,18 @@ TEST_F(OrderBar, LimitOrdersOpenOnWednesdaysAndSaturdaysAndDailyOnesAfterMidnigh
     ComeBackAfter(2 * kDay);
     EXPECT_EQ(Count(Limit), 1);
     EXPECT_EQ(Count(Daily), 2);
+}
+
+// Set back a month, the limit order stays with its end and its countdown shows no more than its three hours.
+TEST_F(OrderBar, ALimitOrdersCountdownShowsAtMostItsHoursAfterAClockSetBack) {
+    Merge().LastProductList = {200404, 200204, 200104};
+    Merge().LastLimitOrderOpenTime = 0;
+    Enter();
+    ASSERT_EQ(Count(Limit), 1);
+    ComeBackAfter(-31 * kDay);
+    ASSERT_EQ(Count(Limit), 1);
+    Play.Wait(4);
+    EXPECT_EQ(Driver::Find("OrderLayer/Time/Text")->Get<Text>()->GetText(), "03:00:00");
 }
 
 TEST_F(OrderBar, TheRewardBoxHandsOutItemsWhileThereIsRoom) {

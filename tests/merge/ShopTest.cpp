@@ -37,6 +37,20 @@ TEST_F(MergeShopping, ASlotSellsItsStockUntilItIsRestocked) {
     EXPECT_EQ(Held(PropID::Gold), 5000 - ChessConf::Get().GetShopPrice(tool) - 300);
 }
 
+// A clock set back a month leaves the restock where it was, and its countdown shows no more than the wait to the next
+// noon or midnight.
+TEST_F(MergeShopping, TheRestockCountdownShowsAtMostItsWaitAfterAClockSetBack) {
+    Enter();
+    Press("MergeTopNode/Shop");
+    const int64_t restock = Merge().SplashSellTime;
+    Crash();
+    Play.GetHost().Clock.Advance(-31 * kDay);
+    Enter();
+    Press("MergeTopNode/Shop");
+    EXPECT_EQ(Merge().SplashSellTime, restock);
+    EXPECT_EQ(Playtest::Driver::Find("SplashShop/TimeTxt")->Get<Text>()->GetText(), "13:00:00");
+}
+
 TEST_F(MergeShopping, TheShopAndTheEnergyStoreShareOneHalfPriceADay) {
     Give(PropID::Gold, 2000);
     Enter();

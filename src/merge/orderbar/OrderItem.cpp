@@ -139,9 +139,9 @@ void OrderItem::ShowExtras() {
 }
 
 void OrderItem::UpdataTimeTxt() {
-    const int64_t remaining = _orderData->LimitEndTime - TimeUtil::Now();
-    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(remaining));
-    if (remaining < 0) {
+    const int64_t now = TimeUtil::Now();
+    Write(Node(), "Time/Text", TimeUtil::SecStringFormat_Activity(_orderData->LimitShownLeft(now)));
+    if (_orderData->LimitEndTime - now < 0) {
         Child<ClockController>("Time")->ResetClock();
         Show(Node(), "Time", false);
         HideFinishBtn();

@@ -1,5 +1,6 @@
 #include "merge/orders/OrderData.h"
 
+#include "app/time/SeasonWindow.h"
 #include "framework/Prelude.h"
 #include "framework/coding/Coding.h"
 #include "merge/config/ChessIds.h"
@@ -49,6 +50,10 @@ void OrderData::InitHairyOrderData(std::vector<int> rewards, int64_t limitEndTim
 
 bool OrderData::IsFinish() const {
     return MergeData::Current().IsAllFinishThisOrder(*this);
+}
+
+int64_t OrderData::LimitShownLeft(int64_t now) const {
+    return SeasonWindow::Left(LimitEndTime, LimitOpenSeconds, now);
 }
 
 bool OrderData::Requires(int chessId) const {

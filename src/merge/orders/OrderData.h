@@ -31,6 +31,9 @@ public:
     std::vector<int> LimitRewards;
     int64_t LimitEndTime = 0;
 
+    /// How long a limit order stays on the bar.
+    static constexpr int64_t LimitOpenSeconds = int64_t{3} * 60 * 60;
+
     // Extras that live events attach.
     /// 0 while undecided, -1 for none.
     int CardPackRewardChessId = 0;
@@ -43,6 +46,9 @@ public:
     /// Whether the board and the storehouse hold a separate item for each requirement.
     bool IsFinish() const;
     bool Requires(int chessId) const;
+    /// What a limit order's countdown shows at `now`: never more than its three hours, however far back the clock
+    /// was set; below zero once it is over. The order keeps its end.
+    int64_t LimitShownLeft(int64_t now) const;
 
     bool CouldAddHairyReward() const;
     bool CouldAddActivityReward() const;

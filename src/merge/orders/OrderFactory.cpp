@@ -165,7 +165,6 @@ OrderPtr OrderFactory::CreateDailyOrderData() {
 }
 
 OrderPtr OrderFactory::CreateLimitOrderData() {
-    constexpr int64_t kOpenSeconds = int64_t{3} * 60 * 60;
     const std::vector<int> items = PickLimitItems();
     if (items.empty()) {
         Log::Info("Limit Order Create Failed!!!!");
@@ -173,7 +172,7 @@ OrderPtr OrderFactory::CreateLimitOrderData() {
     }
     const OrderPtr order = PricedOrder(OrderType::Limit, items, OrderDifficulty::Limit, OrderRewardType::BuildGold);
     order->LimitRewards = GetLimitRewards(PowerOf(items));
-    order->LimitEndTime = TimeUtil::Now() + kOpenSeconds;
+    order->LimitEndTime = TimeUtil::Now() + OrderData::LimitOpenSeconds;
     return order;
 }
 

@@ -78,7 +78,7 @@ void MergeSellItems::SplashAdsBtn() const {
 
 void MergeSellItems::UpdataTimeTxt() const {
     Child<Text>("SplashShop/TimeTxt")
-        ->SetText(TimeUtil::SecStringFormat_Activity(MergeData::Current().SplashSellTime - TimeUtil::Now()));
+        ->SetText(TimeUtil::SecStringFormat_Activity(MergeData::Current().SplashSellShownLeft(TimeUtil::Now())));
 }
 
 void MergeSellItems::OnClickSplshShop() {

@@ -1,5 +1,6 @@
 #include "merge/state/MergeData.h"
 
+#include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "framework/runtime/ZDEventCenter.h"
 #include "merge/config/ChessConf.h"
@@ -77,6 +78,10 @@ void MergeData::SplashSellItemData() {
 
 void MergeData::SetSplashSellTime() {
     SplashSellTime = TimeUtil::Now() < TimeUtil::Today12th() ? TimeUtil::Today12th() : TimeUtil::Tomorrow();
+}
+
+int64_t MergeData::SplashSellShownLeft(int64_t now) const {
+    return SeasonWindow::Left(SplashSellTime, SplashSellLength, now);
 }
 
 int MergeData::GetChessItemInMergeShop(int index) const {

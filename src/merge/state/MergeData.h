@@ -258,6 +258,11 @@ public:
     void SplashSellItemData();
     /// The next noon or midnight.
     void SetSplashSellTime();
+    /// The longest wait for the next restock: half a day, and the hour that a change to summer time adds.
+    static constexpr int64_t SplashSellLength = int64_t{13} * 60 * 60;
+    /// What the restock countdown shows at `now`: never more than that wait, however far back the clock was set;
+    /// below zero once due. The restock keeps its time.
+    int64_t SplashSellShownLeft(int64_t now) const;
     int GetChessItemInMergeShop(int index) const;
     int GetChessIndexInMergeShop(int chessId) const;
     void BuyChessInMergeShop(int index);
