@@ -1,6 +1,7 @@
 // The infinite gift: its rules, a film week and a donut played by taps from the home queue and bought through the
 // store's stand-in, and its countdowns at the end of a run.
 #include <set>
+#include <utility>
 
 #include "app/data/DataConstant.h"
 #include "app/time/TimeUtil.h"
@@ -195,6 +196,51 @@ TEST_F(InfiniteGiftRules, AFreeLevelPaysOnceAPurchasePaysItsOwnLevelAndTheRestCo
 
     EXPECT_EQ(InfiniteGiftHelper::SortInfiteRewardsList({5, 1, 1, 100, 5, 2}), (std::vector<int>{5, 3, 1, 100}));
     EXPECT_TRUE(InfiniteGiftHelper::SortInfiteRewardsList({}).empty());
+}
+
+// A week runs once and pays each of its free levels once, whatever the record's own end and list say (a run opened
+// again in the week, a record of the builds before read afresh); a purchase is always paid.
+TEST_F(InfiniteGiftRules, AWeekRunsOnceAndPaysEachFreeLevelOnceWhateverItsRecordSays) {
+    OpenRun(InfiniteGiftType::Donut);
+    const int gold = Bag(PropID::Gold);
+    Record().ClaimReward(1, true);
+    EXPECT_EQ(Bag(PropID::Gold) - gold, 150);
+
+    Record().IsOpen = false;
+    const int64_t end = std::exchange(Record().EndDate, 0);
+    EXPECT_FALSE(Record().CouldInfiniteGiftOpen()) << "the week has run, though the record forgot its end";
+    Record().JoinNum = 1;
+    Record().OpenInfiniteGift();
+    EXPECT_EQ(Record().EndDate, end);
+    Record().ClaimReward(1, true);
+    EXPECT_EQ(Bag(PropID::Gold) - gold, 150) << "the week's first level again";
+    EXPECT_TRUE(Record().IsClaimReward(1)) << "taken, so that the chain moves on";
+    Record().NextLevel();
+    const std::vector<int> second = InfiniteGiftHelper::GetInfiniteGiftConfig(InfiniteGiftType::Donut).GetRewards(2);
+    const int held = Bag(static_cast<PropID>(second[0]));
+    Record().ClaimReward(2, true);
+    EXPECT_EQ(Bag(static_cast<PropID>(second[0])) - held, second[1]) << "the second, never paid";
+    Record().NextLevel();
+    const int paid = Bag(PropID::Gold);
+    Record().Ledger.Pay(InfiniteGiftData::WeekOf(end), 3);
+    Record().BuySuccess(IAPProductID::InfiniteGift_7);
+    EXPECT_EQ(Bag(PropID::Gold) - paid, 2400) << "a purchase is never refused";
+
+    // A record without a ledger enters what its list holds when it is read.
+    Record().Ledger = WindowLedger();
+    Record().ClaimRewardLevelList = {1, 2, 3, 4};
+    Record().Save();
+    InfiniteGiftData::Unload();
+    EXPECT_TRUE(Record().Ledger.HasRun(InfiniteGiftData::WeekOf(end)));
+    Record().ClaimRewardLevelList = {1, 2, 3};
+    const int before = Bag(PropID::Gold);
+    Record().ClaimReward(4, true);
+    EXPECT_EQ(Bag(PropID::Gold), before) << "level 4, paid by the record before";
+
+    // The next week opens anew.
+    game.MoveTo(end + 1);
+    Record().CloseInfiniteGift();
+    EXPECT_TRUE(Record().CouldInfiniteGiftOpen());
 }
 
 TEST_F(InfiniteGiftRules, EachPaidLevelSellsItsOwnProductDearerAlongTheChainAndPaysItsRowsCoinsAsGold) {

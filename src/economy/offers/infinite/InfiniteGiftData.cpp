@@ -84,8 +84,18 @@ bool InfiniteGiftData::ThisWeekJoined() const {
     return EndDate != 0 && UtcTimeUtil::Now() < EndDate;
 }
 
+int64_t InfiniteGiftData::WeekOf(int64_t end) {
+    return end - kWeek;
+}
+
+int64_t InfiniteGiftData::EndFor(int64_t now) {
+    const int64_t end = UtcTimeUtil::GetMondayZeroByZone(PlayerZone());
+    return end - now < kShortestRun ? end + kWeek : end;
+}
+
 bool InfiniteGiftData::CouldInfiniteGiftOpen() const {
-    return InfiniteGiftHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined();
+    return InfiniteGiftHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined() &&
+           !Ledger.HasRun(WeekOf(EndFor(UtcTimeUtil::Now())));
 }
 
 void InfiniteGiftData::OpenInfiniteGift() {
@@ -94,11 +104,8 @@ void InfiniteGiftData::OpenInfiniteGift() {
     ++JoinNum;
     CurType = JoinNum % 2 == 1 ? InfiniteGiftType::FilmWeek : InfiniteGiftType::Donut;
     BeginDate = UtcTimeUtil::Now();
-    int64_t end = UtcTimeUtil::GetMondayZeroByZone(PlayerZone());
-    if (end - BeginDate < kShortestRun) {
-        end += kWeek;
-    }
-    EndDate = end;
+    EndDate = EndFor(BeginDate);
+    Ledger.Run(WeekOf(EndDate));
     CurLevel = 1;
     ClaimRewardLevelList.clear();
     InitUIType();
@@ -155,10 +162,17 @@ bool InfiniteGiftData::PayLevel(int level, bool notify) const {
 }
 
 void InfiniteGiftData::ClaimReward(int level, bool notify) {
-    if (PayLevel(level, notify)) {
-        AddClaimRewardLevelList(level);
-        Save();
+    if (IsClaimReward(level) || Table(CurType).GetRewards(level).empty()) {
+        return;
     }
+    // A free level that the week has paid already, in a run that a clock opened again, is taken but pays nothing.
+    if (Ledger.Pay(WeekOf(EndDate), level)) {
+        PayLevel(level, notify);
+    } else {
+        Log::Info("InfiniteGiftData level {0} of the week {1} was paid", level, WeekOf(EndDate));
+    }
+    AddClaimRewardLevelList(level);
+    Save();
 }
 
 void InfiniteGiftData::NextLevel() {
@@ -170,6 +184,8 @@ void InfiniteGiftData::NextLevel() {
 // paid and unmarked, or marked without the player's having paid.
 void InfiniteGiftData::BuySuccess(IAPProductID productID) {
     if (productID == GetCurIAPProductID()) {
+        // What was bought is paid whatever the ledger says; the ledger only keeps it.
+        Ledger.Pay(WeekOf(EndDate), CurLevel);
         if (PayLevel(CurLevel, true)) {
             AddClaimRewardLevelList(CurLevel);
         }
@@ -247,6 +263,7 @@ void InfiniteGiftData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.EncodeBoolForKey(IsPaid, CoderKeyIsPaid);
     coder.EncodeBoolForKey(IsPopView, CoderKeyIsPopView);
     coder.EncodeIntForKey(static_cast<int>(UIType), CoderKeyUIType);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void InfiniteGiftData::InitWithCoder(const ZDDecoder& decoder) {
@@ -262,8 +279,17 @@ void InfiniteGiftData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyIsPaid, IsPaid);
     decoder.Decode(CoderKeyIsPopView, IsPopView);
     decoder.Decode(CoderKeyUIType, look);
+    decoder.Decode(CoderKeyLedger, Ledger);
     CurType = static_cast<InfiniteGiftType>(type);
     UIType = static_cast<InfiniteGiftUIType>(look);
+    // A record of the builds before keeps no ledger: its run's week, and the levels that it paid, are entered so that
+    // the first start of this build neither opens that week again nor pays those levels again.
+    if (EndDate != 0) {
+        Ledger.Run(WeekOf(EndDate));
+        for (const int level : ClaimRewardLevelList) {
+            Ledger.Pay(WeekOf(EndDate), level);
+        }
+    }
 }
 
 // ---- The rules

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 #include "app/views/AlertType.h"
 #include "economy/presentation/layer/EventLooks.h"
 #include "economy/purchases/IAPProductID.h"
@@ -71,6 +72,7 @@ public:
     static constexpr const char* CoderKeyIsPaid = "8";
     static constexpr const char* CoderKeyIsPopView = "9";
     static constexpr const char* CoderKeyUIType = "10";
+    static constexpr const char* CoderKeyLedger = "11";
 
     /// The first level of the run not yet taken.
     int CurLevel = 1;
@@ -86,6 +88,14 @@ public:
     /// This run's popup has been shown.
     bool IsPopView = false;
     InfiniteGiftUIType UIType = InfiniteGiftUIType::Normal;
+    /// The weeks that have run and the free levels paid in each: no clock opens a week's run twice or pays one of
+    /// its free levels twice. A bought level is entered, never refused.
+    WindowLedger Ledger;
+
+    /// The week of a run that ends at `end`, named by its Monday.
+    static int64_t WeekOf(int64_t end);
+    /// The end of a run that would open at `now`.
+    static int64_t EndFor(int64_t now);
 
     bool CouldInfiniteGiftOpen() const;
     bool ThisWeekJoined() const;
