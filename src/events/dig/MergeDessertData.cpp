@@ -1,6 +1,7 @@
 #include "events/dig/MergeDessertData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
@@ -135,11 +136,14 @@ void MergeDessertData::DessertOpen() {
     ShovelNum = kStartShovels;
     ++TriggerNum;
     // A free pack that last week's purchase earned is the player's: it is paid before the new week forgets it.
-    if (DessertGiftData.HaveRemainFreeRewards()) {
+    if (DessertGiftData.HaveRemainFreeRewards() && DessertGiftData.PayFreePack()) {
         Log::Info("DessertOpen pays the free pack left from last week");
         DessertHelper::ClaimRewards(DessertGiftData.GetRemainFreeRewards());
     }
+    // The week's gift starts afresh; what the gifts before paid is still known.
+    WindowLedger ledger = std::move(DessertGiftData.Ledger);
     DessertGiftData = {};
+    DessertGiftData.Ledger = std::move(ledger);
     TAManager::MergeDessertStart(TriggerNum);
     Save();
 }

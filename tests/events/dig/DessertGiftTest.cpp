@@ -6,9 +6,11 @@
 #include "economy/purchases/OfferRegistry.h"
 #include "economy/purchases/PayData.h"
 #include "economy/wallet/BagData.h"
+#include "engine/core/JsonData.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/dig/gift/DessertGiftConf.h"
 #include "events/dig/gift/DessertGiftData.h"
+#include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
@@ -202,6 +204,37 @@ TEST_F(DessertGiftTest, ANewWeekPaysTheFreePackThatLastWeeksPurchaseLeftBeforeIt
     Restart();
     UseTables();
     EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), gold + 10) << "paid once, and saved";
+}
+
+// A gift pays its free pack once, whatever its flags say: a week that starts again over a gift whose pack it paid (its
+// record read afresh), or a record of the builds before, pays nothing more; the purchase itself is entered.
+TEST_F(DessertGiftTest, AGiftPaysItsFreePackOnceWhateverItsFlagsSay) {
+    Dig().DessertOpen();
+    Dig().OpenDessertGift();
+    Purchase();
+    const DessertGiftData bought = Gift();
+    EXPECT_TRUE(bought.Ledger.HasPaid(bought.BeginDate, DessertGiftData::kBoughtPack));
+    const int gold = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    Dig().DessertEnd();
+    MoveTo(Dig().EndDate + 4 * kDay);
+    Dig().DessertOpen();
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), gold + 10);
+
+    WindowLedger ledger = Gift().Ledger;
+    Gift() = bought;
+    Gift().Ledger = ledger;
+    Dig().DessertEnd();
+    Dig().DessertOpen();
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), gold + 10) << "the same gift's pack again";
+
+    // A record without a ledger enters the pack that its flags say was taken.
+    Gift() = bought;
+    Gift().Ledger = WindowLedger();
+    Gift().IsGetGift = true;
+    const JsonData saved = JsonData::Parse(ZDEncoder::ToJson(Gift())).value();
+    DessertGiftData read;
+    read.InitWithCoder(ZDDecoder(saved));
+    EXPECT_FALSE(read.PayFreePack());
 }
 
 TEST_F(DessertGiftTest, TheGiftIsSavedUnderKey10OfTheDigsRecordAndALeftoverPackKeepsTheViewAsking) {

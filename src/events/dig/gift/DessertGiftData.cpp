@@ -32,6 +32,7 @@ void DessertGiftData::OpenFestivalGift() {
     IsInGiftTime = true;
     IsBuyGift = false;
     IsGetGift = false;
+    Ledger.Run(BeginDate);
     InitNextPopTime();
     ZDEventCenter& bus = ZDEventCenter::Instance();
     bus.PostEvent(DataConstant::MergeDessertJudgeShowButton);
@@ -89,10 +90,19 @@ void DessertGiftData::BuyGift1() {
     // Once this gift has closed, the next may open at once.
     NextPopTime = 0;
     IsBuyGift = true;
+    Ledger.Pay(BeginDate, kBoughtPack);
     if (IsGetGift) {
         FinishFestivalGift();
     }
     ZDEventCenter::Instance().PostEvent(DataConstant::MergeDessertGiftBuy);
+}
+
+bool DessertGiftData::PayFreePack() {
+    if (Ledger.Pay(BeginDate, kFreePack)) {
+        return true;
+    }
+    Log::Info("DessertGiftData the free pack of the gift {0} was paid", BeginDate);
+    return false;
 }
 
 void DessertGiftData::GetGift2() {
@@ -129,6 +139,7 @@ void DessertGiftData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("5", EndDate);
     coder.Encode("6", NextPopTime);
     coder.Encode("7", IsInGiftTime);
+    coder.Encode("8", Ledger);
 }
 
 void DessertGiftData::InitWithCoder(const ZDDecoder& decoder) {
@@ -139,6 +150,18 @@ void DessertGiftData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", EndDate);
     decoder.Decode("6", NextPopTime);
     decoder.Decode("7", IsInGiftTime);
+    decoder.Decode("8", Ledger);
+    // A record of the builds before keeps no ledger: its gift, and the packs that it paid, are entered so that the
+    // first start of this build pays neither again.
+    if (BeginDate != 0) {
+        Ledger.Run(BeginDate);
+        if (IsBuyGift) {
+            Ledger.Pay(BeginDate, kBoughtPack);
+        }
+        if (IsGetGift) {
+            Ledger.Pay(BeginDate, kFreePack);
+        }
+    }
 }
 
 }  // namespace Game

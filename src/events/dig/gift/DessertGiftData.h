@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "economy/purchases/IAPProductID.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
@@ -30,6 +31,12 @@ public:
     /// The earliest moment at which a new gift may open.
     int64_t NextPopTime = 0;
     bool IsInGiftTime = false;
+    /// The gifts opened, each named by its begin, and the packs paid in each: no clock pays a gift's free pack twice.
+    /// A purchase is entered, never refused. It outlives the week's gift.
+    WindowLedger Ledger;
+    /// The ledger's numbers for the two packs.
+    static constexpr int kBoughtPack = 1;
+    static constexpr int kFreePack = 2;
 
     /// Purchases are open, no gift runs, its rest is over, and no free pack of a bought gift is waiting.
     bool CouldPopGift() const;
@@ -45,6 +52,9 @@ public:
     void JudgeFinish();
     void BuyGift1();
     void GetGift2();
+    /// Enters the free pack of the gift as paid, and answers whether it is due: false when the gift has paid it
+    /// already, and then the caller pays nothing.
+    bool PayFreePack();
     bool IsOverTime() const;
     IAPProductID GetBuyProductId() const;
     /// The packs of the gift's tier as (prop id, count) pairs; empty before a tier is chosen. The free pack is

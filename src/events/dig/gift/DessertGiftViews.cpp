@@ -113,7 +113,12 @@ void DessertGiftView::OnBuyGift1Click() {
 }
 
 void DessertGiftView::GrantFreeRewards() {
-    DessertHelper::ClaimRewards(_freeRewards);
+    if (Dig().DessertGiftData.PayFreePack()) {
+        DessertHelper::ClaimRewards(_freeRewards);
+    } else {
+        // Paid already: nothing flies.
+        _freeRewards.clear();
+    }
     Dig().GetDessertFreeGift();
 }
 
