@@ -24,6 +24,7 @@
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
 #include "economy/shop/BuyFlows.h"
+#include "engine/core/JsonData.h"
 #include "engine/ui/Text.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/dig/gift/DessertGiftViews.h"
@@ -77,6 +78,7 @@ public:
         Game.FirstStart("offers");
         // Skipping to the level put the deal behind the player, as for the flows written before it.
         Deal().BeginTime = 0;
+        Deal().Ledger = WindowLedger();
         DataManager::SaveUserData();
         Game.Start();
     }
@@ -203,6 +205,7 @@ TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
         at = seconds;
     };
     Deal().BeginTime = 0;
+    Deal().Ledger = WindowLedger();
     EXPECT_TRUE(WeekendGiftData::IsInWeekend());
     std::vector<int> themes;
     for (int64_t weekend = 0; weekend < 5; ++weekend) {
@@ -231,6 +234,33 @@ TEST_F(OfferRules, ADealOpensOnceAWeekendAndEndsAtTheLastSecondOfSunday) {
     }
     moveTo(week + 6 * kDay);
     EXPECT_FALSE(WeekendGiftData::IsInWeekend()) << "Thursday";
+}
+
+// A weekend has one deal, whatever the record's own begin says (a deal opened again in the weekend, a record of the
+// builds before read afresh); the next weekend has its own.
+TEST_F(OfferRules, AWeekendHasOneDealWhateverItsRecordSays) {
+    Deal() = WeekendGiftData();
+    ASSERT_TRUE(Deal().IsAbleToOpen());
+    Deal().OpenWeekendGift();
+    Deal().BuyWeekendGift();
+    EXPECT_TRUE(Deal().Ledger.HasPaid(kFridayMidnight, WeekendGiftData::kPack));
+    game.Play().GetHost().Clock.Advance(double(2 * kDay));
+    Deal().BeginTime = 0;
+    EXPECT_FALSE(Deal().IsAbleToOpen()) << "Sunday, though the record forgot its deal";
+
+    const int64_t friday = UtcTimeUtil::Now() - 2 * kDay;
+    Deal() = WeekendGiftData();
+    Deal().BeginTime = friday;
+    const JsonData saved = JsonData::Parse(ZDEncoder::ToJson(Deal())).value();
+    WeekendGiftData read;
+    read.InitWithCoder(ZDDecoder(saved));
+    EXPECT_TRUE(read.Ledger.HasRun(kFridayMidnight)) << "a record without a ledger enters its deal's weekend";
+    EXPECT_EQ(WeekendGiftData::WeekendOf(kFridayMidnight + 3 * kDay - 1), kFridayMidnight) << "Sunday's last second";
+    EXPECT_EQ(WeekendGiftData::WeekendOf(kFridayMidnight - 1), kFridayMidnight - kWeek) << "Thursday's";
+
+    game.Play().GetHost().Clock.Advance(double(5 * kDay));
+    Deal().BeginTime = 0;
+    EXPECT_TRUE(Deal().IsAbleToOpen()) << "the next Friday";
 }
 
 TEST_F(OfferRules, AClockSetBackNeitherHoldsAnOffersPopupNorShortensItsTime) {

@@ -55,13 +55,23 @@ bool WeekendGiftData::IsInWeekend() {
     return ((kWeekendMask >> static_cast<unsigned>(LocalDayOfWeek())) & 1U) != 0;
 }
 
+int64_t WeekendGiftData::WeekendOf(int64_t at) {
+    const DateTime local = ZDDate::DateLocalFromTimestamp(static_cast<double>(at));
+    // Days back to the Friday, counting Sunday 0 to Saturday 6; by the calendar, so that a change of summer time
+    // within the weekend keeps its name.
+    const int sinceFriday = (static_cast<int>(local.GetDayOfWeek()) + 2) % 7;
+    return ZDDate::TimestampFromLocal(local.Date().AddDays(-sinceFriday));
+}
+
 bool WeekendGiftData::IsAbleToOpen() const {
-    return !IsOpen && IsInWeekend() && TimeUtil::Now() - BeginTime >= kReopenGap;
+    const int64_t now = TimeUtil::Now();
+    return !IsOpen && IsInWeekend() && now - BeginTime >= kReopenGap && !Ledger.HasRun(WeekendOf(now));
 }
 
 void WeekendGiftData::OpenWeekendGift() {
     CanOpenLowPriceWeekEndGift() ? OpenLowPriceWeekEndGift() : OpenNormalWeekEndGift();
     IsOpen = true;
+    Ledger.Run(WeekendOf(BeginTime));
     const int next = static_cast<int>(WeekendGiftUIType) + 1;
     WeekendGiftUIType = static_cast<Game::WeekendGiftUIType>(
         WeekendGiftUIType == WeekendGiftUIType::None || next > static_cast<int>(WeekendGiftUIType::Party) ? 1 : next);
@@ -117,6 +127,8 @@ bool WeekendGiftData::CheckClose() {
 }
 
 void WeekendGiftData::BuyWeekendGift() {
+    // What was bought is never refused: the ledger only keeps it.
+    Ledger.Pay(WeekendOf(BeginTime), kPack);
     if (WeekendGiftType == WeekendGiftType::Normal) {
         IsBuyNormalGift = true;
         Log::Info("BuyWeekendGift");
@@ -216,6 +228,7 @@ void WeekendGiftData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyNextPopTime, NextPopTime);
     coder.Encode(CoderKeyIsOpen, IsOpen);
     coder.Encode(CoderKeyWeekendGiftUIType, static_cast<int>(WeekendGiftUIType));
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void WeekendGiftData::InitWithCoder(const ZDDecoder& decoder) {
@@ -231,6 +244,12 @@ void WeekendGiftData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyNextPopTime, NextPopTime);
     decoder.Decode(CoderKeyIsOpen, IsOpen);
     DecodeEnum(decoder, CoderKeyWeekendGiftUIType, WeekendGiftUIType);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger: the weekend of its last deal is entered, so that the first start
+    // of this build opens no second deal in it.
+    if (BeginTime != 0) {
+        Ledger.Run(WeekendOf(BeginTime));
+    }
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/time/WindowLedger.h"
 #include "economy/purchases/IAPProductID.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -29,6 +30,9 @@ public:
     static constexpr const char* CoderKeyNextPopTime = "10";
     static constexpr const char* CoderKeyIsOpen = "11";
     static constexpr const char* CoderKeyWeekendGiftUIType = "12";
+    static constexpr const char* CoderKeyLedger = "13";
+    /// The ledger's number for the deal's pack.
+    static constexpr int kPack = 1;
 
     Game::WeekendGiftType WeekendGiftType = Game::WeekendGiftType::Normal;
     /// Which normal set the last normal deal used: 1 or 2, 0 before the first.
@@ -47,10 +51,15 @@ public:
     int64_t NextPopTime = 0;
     bool IsOpen = false;
     Game::WeekendGiftUIType WeekendGiftUIType = Game::WeekendGiftUIType::None;
+    /// The weekends that have had a deal, each named by its Friday's local midnight, and the packs bought in each: no
+    /// clock opens a second deal in a weekend. A purchase is entered, never refused.
+    WindowLedger Ledger;
 
     static WeekendGiftData& Current();
 
     static bool IsInWeekend();
+    /// The local midnight of the Friday of the weekend that holds `at` (or of the Friday before it, in the week).
+    static int64_t WeekendOf(int64_t at);
     bool IsAbleToOpen() const;
     void OpenWeekendGift();
     bool CanOpenLowPriceWeekEndGift() const;
