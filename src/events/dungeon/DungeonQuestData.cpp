@@ -18,7 +18,7 @@ namespace {
 
 using H = DungeonQuestHelp;
 
-constexpr int64_t kTwoDays = 2 * 86400;
+constexpr int64_t kPopWait = 86400 + 3600;
 
 /// Whether two moments fall on the same day of the device's own calendar.
 bool IsSameLocalDate(double a, double b) {
@@ -158,6 +158,7 @@ void DungeonQuestData::UpdateStatus() {
     if (!Isopen) {
         return;
     }
+    EndRoundOfLaterWindow();
     if (DisplayNumToClose >= 2) {
         CheckClose();
         if (!Isopen) {
@@ -189,6 +190,8 @@ void DungeonQuestData::CheckCoolTimeFinish() {
 }
 
 void DungeonQuestData::CheckResetQuest() {
+    // The servers may have answered since the start.
+    EndRoundOfLaterWindow();
     if (!Isopen || IsReadyToClose() || !IsExpired()) {
         return;
     }
@@ -317,11 +320,25 @@ int64_t DungeonQuestData::ShownSecondsLeft() {
     return std::min(left, static_cast<int64_t>(std::trunc(EndDate - BeginDate)));
 }
 
+bool DungeonQuestData::EndRoundOfLaterWindow() {
+    if (!QuestRound || QuestRound->IsWin() || QuestRound->IsFailed() || !WorldClock::IsServers()) {
+        return false;
+    }
+    // Begun by a clock that ran ahead of the servers into a later day, and the clock is back before its start: the
+    // round is not today's, and today's opens by its own rule.
+    const double begin = QuestRound->GetBeginDate();
+    if (begin <= ZDDate::Timestamp() || DayWindow(static_cast<int64_t>(begin)) <= PresentWindow()) {
+        return false;
+    }
+    QuestRound->EndNow();
+    return true;
+}
+
 bool DungeonQuestData::AbsorbClockSetBack() {
-    bool changed = false;
-    // The start popup waits until the next midnight at most; a wait for a midnight months ahead is one the clock was
-    // set back across. A zone moved east can stretch a day, so two are allowed.
-    if (const int64_t now = TimeUtil::Now(); NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kTwoDays, now)) {
+    bool changed = EndRoundOfLaterWindow();
+    // The start popup waits until the next midnight at most, which is never more than a day and the hour that a
+    // change of summer time adds: a longer wait is one that a clock ahead wrote, or one the clock was set back across.
+    if (const int64_t now = TimeUtil::Now(); NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kPopWait, now)) {
         NextPopTime = now;
         changed = true;
     }

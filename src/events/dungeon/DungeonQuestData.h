@@ -96,6 +96,10 @@ public:
     /// Whether a won round's pot is still to pay: its window has not had it.
     bool IsPotDue() const;
     const WindowLedger& GetLedger() const { return Ledger; }
+    /// Ends a round that is still running though a clock ahead of the servers began it in a later day than theirs and
+    /// is now back before its start; answers whether it did. Offline, or while the clock is still past the start, the
+    /// device's time rules and the round runs on.
+    bool EndRoundOfLaterWindow();
     /// Makes the start popup due again when its wait runs past a day, as one that the clock was set back across;
     /// answers whether anything changed. The window keeps the dates it opened with: a start on a clock set back writes
     /// no window from it, which the clock put right would find past.

@@ -42,6 +42,10 @@ void DungeonQuestRound::SettleBeginDate() {
     BeginDate = std::min(BeginDate, static_cast<double>(WorldClock::Now()));
 }
 
+void DungeonQuestRound::EndNow() {
+    BeginDate = std::min(BeginDate, ZDDate::Timestamp()) - H::ChallengeDuration - 1;
+}
+
 int64_t DungeonQuestRound::GetWindow() const {
     return Window != 0 ? Window : DungeonQuestData::DayWindow(static_cast<int64_t>(BeginDate));
 }

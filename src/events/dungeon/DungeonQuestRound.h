@@ -85,6 +85,8 @@ public:
     /// A round that is over counts for the day it was played on: a start after the world's present, from a clock that
     /// ran ahead when it began, becomes the present. A start after the present of a device's clock set back is kept.
     void SettleBeginDate();
+    /// Runs the round out of time now: it is over, and stays over whatever the clock does next.
+    void EndNow();
     int GetLevelPassed() const { return LevelPassed; }
     bool GetIsLevelFailed() const { return IsLevelFailed; }
     bool GetIsSyneded() const { return IsSyneded; }

@@ -663,7 +663,13 @@ TEST_F(DungeonClockTest, ARoundBegunAheadAndWonOnceBackPaysOnceAndCountsOnce) {
             Pass(kMinute);
             Start();
         }
-        PlayOn(4);
+        if (online) {
+            // Begun in the servers' next day: over once the clock is back, and the day's own round pays instead.
+            EXPECT_TRUE(Quest().GetQuestRound()->IsFailed());
+            ASSERT_TRUE(PlayRound());
+        } else {
+            PlayOn(4);
+        }
         ASSERT_GT(coins, 0);
         const int pot = coins;
         for (int start = 0; start < 2; ++start) {
@@ -673,6 +679,65 @@ TEST_F(DungeonClockTest, ARoundBegunAheadAndWonOnceBackPaysOnceAndCountsOnce) {
         }
         EXPECT_EQ(coins, pot);
         EXPECT_EQ(Quest().GetWinNum(), 1);
+        Pass(30 * kDay);
+    }
+}
+
+// A round begun by a clock ahead runs on once the clock is back only where it is the present day's: online, one begun
+// in a later day than the servers' is over, and the day's own round opens at once; offline, what the clock ahead began
+// stands as the present. Either way no wait that the clock ahead wrote holds for more than it lasts, and no countdown
+// shows more than its round or less than nothing.
+TEST_F(DungeonClockTest, ARoundOfALaterDayDoesNotRunOnOnceTheClockIsBack) {
+    struct Case {
+        const char* what;
+        int64_t ahead;
+        bool isOnline;
+        bool answersOnceBack;
+        bool runsOn;
+    };
+    const Case cases[] = {
+        {"an hour ahead, the same day, online", kHour, true, true, true},
+        {"a day ahead, online", kDay, true, true, false},
+        {"a week ahead, online", 7 * kDay, true, true, false},
+        {"a day ahead, offline", kDay, false, false, true},
+        {"a day ahead offline, the servers answering once it is back", kDay, false, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        coins = 0;
+        isOnline = each.isOnline;
+        Off(each.ahead);
+        Start(true);
+        ASSERT_TRUE(Quest().StartChallenge(60));
+        Play({true, true, true});
+        Quest().SetNextPopTime();
+        DataManager::SaveUserData();
+
+        isOnline = each.answersOnceBack;
+        Off(0);
+        Pass(kMinute);
+        Start();
+        Quest().CheckResetQuest();
+        DungeonQuestRound* round = Quest().GetQuestRound();
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(!round->IsFailed(), each.runsOn);
+        EXPECT_LE(Quest().GetNextPopTime() - TimeUtil::Now(), kDay + kHour) << "the start popup's wait";
+        const int64_t left = Quest().ShownSecondsLeft();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left, kDay);
+        EXPECT_GE(round->GetLeftTime(), 0);
+        EXPECT_LE(round->GetLeftTime(), kDay);
+        if (each.runsOn) {
+            EXPECT_EQ(round->GetLevelPassed(), 3) << "its floors still count";
+            PlayOn(4);
+        } else {
+            EXPECT_TRUE(PlayRound()) << "the day's own round";
+        }
+        EXPECT_GT(coins, 0);
+        EXPECT_EQ(Quest().GetWinNum(), 1);
+        Pass(kMinute);
+        Start();
+        EXPECT_FALSE(PlayRound()) << "one pot for the day";
         Pass(30 * kDay);
     }
 }
