@@ -61,7 +61,14 @@ int64_t WorldClock::Now() {
         return Whole(ZDDateOnline::ServerDate());
     }
     const Record* record = Kept();
-    return record ? NowBy(*record, TimeUtil::Now(), ZDDateBoot::Timestamp(), Ports::Clock().BootId()) : TimeUtil::Now();
+    return record ? NowOf(*record) : TimeUtil::Now();
+}
+
+int64_t WorldClock::NowOf(const Record& record) {
+    if (ZDDateOnline::IsUpdated()) {
+        return Whole(ZDDateOnline::ServerDate());
+    }
+    return NowBy(record, TimeUtil::Now(), ZDDateBoot::Timestamp(), Ports::Clock().BootId());
 }
 
 bool WorldClock::IsServers() {

@@ -47,6 +47,8 @@ public:
 
     /// The world's time by a record, the device's clock, the boot clock and the device's boot; for the tests.
     static int64_t NowBy(const Record& record, int64_t device, double boot, const std::string& bootId);
+    /// `Now` by a record that is not yet the current player's: the one being read at the start.
+    static int64_t NowOf(const Record& record);
     static bool IsServersBy(const Record& record, double boot, const std::string& bootId);
 
     /// How long the latest time may run ahead of what is saved: it is saved again once it is so much later.

@@ -9,6 +9,7 @@
 #include "app/data/SaveSums.h"
 #include "app/data/UserData.h"
 #include "app/time/SecClock.h"
+#include "app/time/TimeUtil.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
@@ -700,6 +701,33 @@ TEST_F(SavedProgress, ANewPlayerIsResetOnceOnADayOf25Hours) {
     for (int minute = 0; minute < 13 * 60; ++minute, clock.Now += 60) {
         Step();
         ASSERT_EQ(resets, minute >= 12 * 60 ? 1 : 0) << minute;
+    }
+}
+
+TEST_F(SavedProgress, AResetThatAClockAheadSetIsNoWaitOnceTheClockIsBack) {
+    const int64_t tomorrow = TimeUtil::Tomorrow();
+    constexpr int64_t kDay = 86400;
+    struct Case {
+        const char* Name;
+        int64_t Stored;
+        int64_t Next;
+    };
+    const Case cases[] = {
+        // Set at the start a day ahead, and read once the clock is back: the world's next midnight.
+        {"set a day ahead", tomorrow + kDay, tomorrow},
+        {"set a month ahead", tomorrow + 30 * kDay, tomorrow},
+        {"set today", tomorrow, tomorrow},
+    };
+    for (const Case& c : cases) {
+        // Each from its own file alone: a file written over outside the game would give way to the backup.
+        files.Contents.clear();
+        Store(kUser, fmt::format(R"({{"1":90,"25":{}}})", c.Stored));
+        Restart();
+        int resets = 0;
+        DataHooks::Instance().DailyReset.Add(0, [&](UserData&) { ++resets; });
+        DataManager::Instance().InitFinished();
+        EXPECT_EQ(DataManager::CurrentUser().NextTime(), c.Next) << c.Name;
+        EXPECT_EQ(resets, 0) << c.Name;
     }
 }
 
