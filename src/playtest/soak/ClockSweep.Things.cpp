@@ -295,7 +295,22 @@ const std::vector<Thing>& AllThings() {
          false,
          {},
          EnergyGiftData::kOfferSeconds},
-        {"daily", "2026-12-29T10:00", "", {}, &StageDaily, &AddDaily},
+        // The next reset that the clock past the end set is no wait once the clock is back: the world's next
+        // midnight resets, as without the move.
+        {"daily",
+         "2026-12-29T10:00",
+         "",
+         {},
+         &StageDaily,
+         &AddDaily,
+         "",
+         "",
+         {},
+         0,
+         false,
+         nullptr,
+         false,
+         {"daily next reset"}},
     };
     return things;
 }
