@@ -6,6 +6,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/util/RandomHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -69,8 +70,7 @@ void LuckySpinData::AddTurnNum() {
 }
 
 int64_t LuckySpinData::SpinDay() {
-    constexpr int64_t kDay = 86400;
-    return DataManager::CurrentUser().NextTime() - kDay;
+    return WorldClock::Today();
 }
 
 bool LuckySpinData::Spin() {
@@ -83,11 +83,30 @@ bool LuckySpinData::Spin() {
 }
 
 bool LuckySpinData::EnterCountedSpins() {
+    // Only a record of the builds before keeps no ledger; otherwise the ledger says what each day paid, and the count
+    // may be of a day that the world has left.
+    if (!Ledger.IsEmpty()) {
+        return false;
+    }
     bool isEntered = false;
     for (int spin = 1; spin <= TurnTableNum; ++spin) {
         isEntered = Ledger.Pay(SpinDay(), spin) || isEntered;
     }
     return isEntered;
+}
+
+bool LuckySpinData::TakeDayCount() {
+    const int64_t day = SpinDay();
+    int paid = 0;
+    while (paid < GetMaxTurnTableNum() && Ledger.HasPaid(day, paid + 1)) {
+        ++paid;
+    }
+    if (paid == TurnTableNum) {
+        return false;
+    }
+    Log::Info("LuckySpinData the day {0} has paid {1} spins, not {2}", day, paid, TurnTableNum);
+    TurnTableNum = paid;
+    return true;
 }
 
 void LuckySpinData::SetTurnTime() {

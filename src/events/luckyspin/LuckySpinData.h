@@ -37,7 +37,7 @@ public:
     bool IsGetTurnGift = false;
     /// The booster of the next gift box: a rocket, bomb or rainbow.
     int RandLastReward = 0;
-    /// The spins that each day has paid, by their number in the day: no clock pays a day's spin twice.
+    /// The spins that each of the world's days has paid, by their number in the day: no clock pays a day's spin twice.
     WindowLedger Ledger;
 
     static LuckySpinData& Current();
@@ -49,14 +49,18 @@ public:
     static int CoolDownSeconds();
 
     void AddTurnNum();
-    /// The day that the spins count for: the one before the next daily reset.
+    /// The day that the spins count for: the world's day, whatever the device's clock says.
     static int64_t SpinDay();
     /// Records a spin as `AddTurnNum` does, and answers whether its prize is due: false when the day has paid a spin
     /// of this number already, and then the caller pays nothing.
     bool Spin();
-    /// Enters the day's spins that a record of the builds before counted, so that none of them is paid again;
-    /// answers whether it entered any.
+    /// Enters the day's spins that a record of the builds before (one without a ledger) counted, so that none of them
+    /// is paid again; answers whether it entered any.
     bool EnterCountedSpins();
+    /// Sets the day's count to the spins that the world's day has paid: a daily reset that a clock ahead of the world
+    /// made gives none of them again, and the world's next day starts at none though the reset time that such a clock
+    /// wrote is still ahead. Answers whether the count changed.
+    bool TakeDayCount();
     void SetTurnTime();
     /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it;
     /// answers whether it did.

@@ -35,11 +35,18 @@ void RegisterLuckySpin() {
     DataHooks::Instance().Settled.Add(kResetOrder, [](bool& save) {
         auto& spin = DataManager::CurrentUser().Get<LuckySpinData>();
         save = spin.EnterCountedSpins() || save;
+        save = spin.TakeDayCount() || save;
         save = spin.EndOverlongRest() || save;
     });
-    // Only the day's count starts anew: the lights and the rest after the last spin carry over.
-    DataHooks::Instance().DailyReset.Add(kResetOrder,
-                                         [](UserData& user) { user.Get<LuckySpinData>().ResetLuckySpin(); });
+    // Only the day's count starts anew: the lights and the rest after the last spin carry over. The count is the
+    // world's day's, so a reset that the device's clock makes ahead of the world gives back no spin.
+    DataHooks::Instance().DailyReset.Add(kResetOrder, [](UserData& user) {
+        auto& spin = user.Get<LuckySpinData>();
+        spin.ResetLuckySpin();
+        if (DataManager::IsLoaded()) {
+            spin.TakeDayCount();
+        }
+    });
     HotButtonController::Registry().Add(kButtonOrder,
                                         {.Type = HomeButtonType::Turntable,
                                          .Side = HotButton::Column::Left,

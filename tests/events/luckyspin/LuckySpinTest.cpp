@@ -6,11 +6,14 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/views/AlertManager.h"
+#include "engine/net/Http.h"
 #include "engine/render/Camera.h"
 #include "events/luckyspin/LuckySpinData.h"
 #include "events/luckyspin/LuckySpinViews.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
 #include "playtest/events/EventPlugins.h"
 #include "support/HomeTest.h"
@@ -110,6 +113,51 @@ TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
     clock.Now += 86400;
     DataManager::CurrentUser().CheckReset();
     EXPECT_TRUE(Spin().Spin()) << "a new day's first";
+}
+
+// The day's count is the world's day's: a clock a day ahead of the servers runs the daily reset, which gives back no
+// spin, and once the clock is back the count stands; the world's next day starts at none, though the reset time that
+// the clock ahead wrote has not come.
+class LuckySpinOnline : public LuckySpinTest {
+protected:
+    LuckySpinOnline() {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [this](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", int64_t(clock.Now) * 1000), ""};
+        };
+    }
+
+    Host::ScriptedHttp network;
+};
+
+TEST_F(LuckySpinOnline, AClockADayAheadGivesNoSpinOfTheDayAgain) {
+    UseWheel(Wheel(1, 1));
+    const double now = clock.Now;
+    clock.Boot = now;
+    ZDDateOnline::UpdateServerTime();
+    Http::Deliver();
+    EXPECT_TRUE(Spin().Spin());
+    EXPECT_TRUE(Spin().Spin());
+    bool save = false;
+    clock.Now = now + 86400;
+    DataManager::CurrentUser().CheckReset();
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().TurnTableNum, 2) << "the reset of a day that the world has not reached";
+    EXPECT_TRUE(Spin().Spin()) << "the third";
+
+    clock.Now = now + 3600;
+    clock.Boot = clock.Now;
+    DataManager::CurrentUser().CheckReset();
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().TurnTableNum, 3) << "back";
+
+    clock.Now = now + 86400;
+    clock.Boot = clock.Now;
+    DataManager::CurrentUser().CheckReset();
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().TurnTableNum, 0) << "the world's next day";
+    EXPECT_TRUE(Spin().Spin());
 }
 
 TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
