@@ -104,6 +104,14 @@ bool MergePassHelper::IsLaterDay(int64_t end) {
     return WorldClock::IsServers() && end - std::max(TaskDayNow(), WorldClock::Now()) > TaskDayLength;
 }
 
+bool MergePassHelper::IsAheadOfWorld(int64_t end) {
+    if (!WorldClock::IsServers()) {
+        return false;
+    }
+    const auto world = static_cast<double>(WorldClock::Now());
+    return end > ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(world).Date().AddDays(1));
+}
+
 int64_t MergePassHelper::GetTaskShownSecondsLeft(int64_t end) {
     return SeasonWindow::Left(end, TaskDayLength, TaskDayNow());
 }

@@ -63,6 +63,9 @@ public:
     /// ends more than a day after the present by the servers' clock. Without them a clock put right cannot be told
     /// from one set back, under which the day drawn is the true one, so no day is a later one.
     static bool IsLaterDay(int64_t end);
+    /// Whether a day that ends at `end` is later than the world's present day, on the device's calendar: a set drawn
+    /// for it was drawn by a clock ahead of the servers' time. Without them no day is.
+    static bool IsAheadOfWorld(int64_t end);
     /// What a daily task's countdown shows for a task that ends at `end`: at most a day, however far back the clock
     /// was set; 0 or less once it is over.
     static int64_t GetTaskShownSecondsLeft(int64_t end);

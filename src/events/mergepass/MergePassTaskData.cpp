@@ -73,6 +73,7 @@ void MergePassTaskData::PassStartInitTaskList() {
     CurPassTaskList.clear();
     FinishPassTaskList.clear();
     SplashTime = 0;
+    IsSplashAhead = false;
     SplashNum = 0;
     // A new season's days are its own.
     Ledger = WindowLedger();
@@ -86,7 +87,10 @@ bool MergePassTaskData::IsRefreshDue() const {
     // servers' where they have told that the device's clock is behind: a set drawn under a clock set back keeps the
     // true day, so putting the clock right draws nothing, and a clock set back never makes a day end early. A refresh
     // of a later day is one that a clock run ahead wrote: once the clock is back it is no wait, and today's tasks come.
-    return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime || MergePassHelper::IsLaterDay(SplashTime);
+    // A refresh that a clock ahead of the servers wrote is no wait once the device's day is an earlier one again,
+    // however near its midnight the clock was moved.
+    return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime || MergePassHelper::IsLaterDay(SplashTime) ||
+           (IsSplashAhead && SplashTime > MergePassHelper::TaskDayEnd());
 }
 
 void MergePassTaskData::InitTaskList() {
@@ -107,6 +111,7 @@ void MergePassTaskData::InitTaskList() {
         AsideTaskList = dailies;
     }
     SplashTime = end;
+    IsSplashAhead = MergePassHelper::IsAheadOfWorld(end);
     if (!kept.empty()) {
         Log::Info("InitTaskList: the day's tasks come back");
         if (dailies.empty() || dailies.front().EndTime <= end) {
@@ -243,6 +248,7 @@ void MergePassTaskData::EncodeWithCoder(ZDEncoder& coder) const {
     if (!AsideTaskList.empty()) {
         coder.Encode("6", AsideTaskList);
     }
+    coder.EncodeUnless("7", IsSplashAhead, false);
 }
 
 void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
@@ -252,6 +258,7 @@ void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("4", SplashNum);
     decoder.Decode("5", Ledger);
     decoder.Decode("6", AsideTaskList);
+    decoder.Decode("7", IsSplashAhead);
     if (Ledger.IsEmpty()) {
         SeedLedger();
     }

@@ -41,6 +41,9 @@ public:
     std::vector<MergePassTaskItemData> FinishPassTaskList;
     /// The device time from which the next refresh is due; 0 before the first.
     int64_t SplashTime = 0;
+    /// The refresh at `SplashTime` was written by a clock ahead of the world: its set is of a later day than the
+    /// world's, and once the device's day is before that day again the refresh is no wait.
+    bool IsSplashAhead = false;
     /// Refreshes in this season; odd ones take table 1.
     int SplashNum = 0;
     /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
