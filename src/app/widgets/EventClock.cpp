@@ -1,7 +1,5 @@
 #include "app/widgets/EventClock.h"
 
-#include <algorithm>
-
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
@@ -45,9 +43,9 @@ void EventClock::Update() const {
             _onOver();
         }
     }
-    // Never more than the round lasts, whatever a clock set back makes of its end, and never below zero.
-    _timeText->SetText(
-        TimeUtil::SecStringFormat_Activity(std::max<int64_t>(SeasonWindow::Left(_endDate(), _length, now), 0)));
+    // Never more than the round lasts, whatever a clock set back makes of its end. A round that is over has no
+    // text, so that nothing shows under its finished sign.
+    _timeText->SetText(TimeUtil::SecStringFormat_Activity(SeasonWindow::Left(_endDate(), _length, now)));
 }
 
 }  // namespace Game

@@ -55,8 +55,10 @@ int64_t HairyClock::Update(int64_t endTime, bool saysFinished) const {
         Stagecraft::Show(*_time, "FinishedTxt");
         Reset();
     }
-    // A round lasts the Thursday at most, whatever a clock set back makes of its end.
-    const int64_t shown = std::max<int64_t>(SeasonWindow::Left(endTime, HairyData::RoundLength, UtcTimeUtil::Now()), 0);
+    // A round lasts the Thursday at most, whatever a clock set back makes of its end. A card counts down to 00:00
+    // and goes; a clock that says finished shows no time under it.
+    const int64_t left = SeasonWindow::Left(endTime, HairyData::RoundLength, UtcTimeUtil::Now());
+    const int64_t shown = saysFinished ? left : std::max<int64_t>(left, 0);
     Stagecraft::Write(*_time, "Text", TimeUtil::SecStringFormat_Activity(shown));
     return remaining;
 }
