@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "app/scenes/SceneType.h"
+#include "app/time/TimeUtil.h"
+#include "app/util/GameConstant.h"
+#include "app/views/AlertManager.h"
 #include "engine/core/JsonData.h"
+#include "engine/ui/Text.h"
 #include "events/airdrop/AirDropData.h"
 #include "events/dig/DessertHelper.h"
 #include "events/dig/MergeDessertData.h"
@@ -13,6 +17,9 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/time/ZDDateOnline.h"
+#include "match3/model/LevelConstant.h"
+#include "playtest/Driver.h"
+#include "playtest/soak/ClockSweep.h"
 #include "support/MergeTest.h"
 
 namespace Game {
@@ -160,6 +167,132 @@ TEST_F(WeeklyRounds, NoClockPathOpensAWeekTwiceOrHoldsTheNextBack) {
             Start();
             thing.Visit();
             EXPECT_TRUE(thing.RunsPresentWeek()) << "next week, once they have";
+        }
+    }
+}
+
+// Offline, with the clock set back while the round runs, the dig's, the music hall's and the hairy orders' countdowns
+// show no more than their round lasts: in the view that a tap opens then, and on the buttons after a start under that
+// clock where the round runs on over it. The dig and the music hall keep their round a month or a few hours back, and
+// each opens within an hour of its window's start, so that a few hours back already reads past it. The hairy orders'
+// round expires once the clock is more than 10 s before its opening, as its rules ask: a round opened at midnight and
+// the clock 9 s before that reads past its day by those seconds. (The duel expires likewise, and its countdown in days
+// and hours cannot show 10 s more than its 75 hours.)
+TEST_F(WeeklyRounds, CountdownsShowAtMostTheirRoundOnAClockSetBackOffline) {
+    constexpr double kInSlack = 9;
+    const struct {
+        const char* what;
+        /// From the fixture's Wednesday noon to the round's opening.
+        double opening;
+        std::function<void()> open;
+        /// How far back the clock goes: from the present, or, for the hairy orders, from the round's opening.
+        std::vector<double> backs;
+        std::function<double()> from;
+        /// The button's countdown, the button to tap and the countdown of the view it opens (none for the music hall's
+        /// bar), and whether the round runs on over a start.
+        const char* button;
+        const char* tap;
+        const char* view;
+        bool isKept;
+        int64_t length;
+    } rows[] = {
+        {"hairy orders",
+         12 * kHour,
+         [this] {
+             Player.Enter();
+             Playtest::EventPlugins::Named("hairy").Counters.at("open")(1);
+             // Opened at the stroke of midnight.
+             HairyData::Current().BeginDate = HairyData::Current().EndDate - HairyData::RoundLength;
+             HairyData::Current().Save();
+         },
+         {kInSlack},
+         [] { return double(TimeUtil::Now() - HairyData::Current().BeginDate); },
+         "OrderItem_Hairy/Time/Text",
+         "OrderItem_Hairy/Roleroot/Role",
+         "HairyStartView/Container/Time/Text",
+         false,
+         HairyData::RoundLength},
+        {"dig",
+         4 * kDay + 10 * kHour,
+         [this] {
+             Dig().IsOpen = false;
+             Dig().DessertOpen();
+             Dig().Save();
+             Player.Enter();
+         },
+         {30 * kDay, 5 * kHour},
+         [] { return 0.0; },
+         "TopMergeDessertItem/Time/Text",
+         "TopMergeDessertItem",
+         "DessertMainView/Container/Title/Time/Text",
+         true,
+         MergeDessertData::WeekLength},
+        {"music hall",
+         0,
+         [this] {
+             Playtest::Progress::SkipTo(LevelConstant::MaxLevelCount + 1);
+             MusicTreasureData& treasure = MusicTreasureData::Current();
+             treasure.OpenMusicTreasure();
+             // A newer version gives the treasure its end.
+             treasure.UpdateSetEndTime();
+             treasure.IsInTreasureRoom = true;
+             DataManager::CurrentUser().SetPageIndex(GameConstant::HomeViewIndex);
+             DataManager::SaveUserData();
+             Start();
+         },
+         {30 * kDay, 5 * kHour},
+         [] { return 0.0; },
+         "MusicBtnRoot/Time/Text",
+         nullptr,
+         nullptr,
+         true,
+         MusicTreasureData::LastSeconds},
+    };
+    const auto within = [](const char* path, int64_t length) {
+        const Ref<GameObject> text = Playtest::Driver::Find(path);
+        ASSERT_TRUE(text && text->IsActive()) << path << " is not shown";
+        const std::optional<int64_t> left = Playtest::ParseCountdown(text->Get<Text>()->GetText());
+        ASSERT_TRUE(left) << path << " reads " << text->Get<Text>()->GetText();
+        EXPECT_LE(*left, length) << path;
+        EXPECT_GT(*left, 0) << path;
+    };
+    // What the other weekly things show at a start or a visit, as a player closes it.
+    const auto closePopups = [this] {
+        for (int tries = 0; tries < 5 && AlertManager::Instance().IsHavePopView(); ++tries) {
+            Play.Back();
+            Play.Wait(1);
+        }
+    };
+    const double wednesday = Play.WorldSeconds();
+    int weeks = 0;
+    for (const auto& row : rows) {
+        for (const double back : row.backs) {
+            SCOPED_TRACE(fmt::format("{}, {} s back", row.what, back));
+            Play.DeviceClockBack();
+            Play.HoldServers(true);
+            Play.GetHost().Clock.Advance(wednesday + ++weeks * kWeek + row.opening - Play.WorldSeconds());
+            Start();
+            row.open();
+            Play.Wait(1);
+            closePopups();
+            within(row.button, row.length);
+
+            Play.MoveDeviceClock(-(row.from() + back));
+            if (row.tap) {
+                closePopups();
+                Play.Tap(row.tap);
+                Play.Wait(1);
+                within(row.view, row.length);
+            }
+            if (row.isKept) {
+                Start();
+                if (row.tap) {
+                    Player.Enter();
+                }
+                Play.Wait(2);
+                closePopups();
+                within(row.button, row.length);
+            }
         }
     }
 }
