@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "economy/wallet/BagData.h"
 #include "events/race/RaceAIHelp.h"
 #include "framework/coding/ZDDecoder.h"
@@ -94,9 +95,15 @@ void RaceModule::CheckOpen() {
     }
     int64_t end = 0;
     const RaceChallengeType type = CurPeriodsEndTime(end);
-    if (!Ledger.Run(WindowBegin(end))) {
+    const int64_t window = WindowBegin(end);
+    // The window that a race raced ahead of its time had: its race goes on from the rounds that it has paid.
+    const bool isRacedAhead = window == AheadWindow && !Ledger.HasPaid(window, kLastRound);
+    if (!Ledger.Run(window) && !isRacedAhead) {
         // Whatever the clock did to bring the window back, it has had its race.
         return;
+    }
+    if (window == AheadWindow) {
+        AheadWindow = 0;
     }
     ++JoinNum;
     OpenType = type;
@@ -106,6 +113,9 @@ void RaceModule::CheckOpen() {
     }
     BeginDate = TimeUtil::Now();
     WinNum = LoseNum = Round = DisplayNumToClose = 0;
+    while (isRacedAhead && Ledger.HasPaid(window, WinNum + 1)) {
+        ++WinNum;
+    }
     NewEmptyRound();
     Log::Info("CheckOpen!!!!");
 }
@@ -118,7 +128,8 @@ void RaceModule::JoinNextRace() {
         return;
     }
     if (!RoundRuns()) {
-        Round = 1;
+        // Round 1, or in a window raced ahead of its time, the one after those won then.
+        Round = WinNum + 1;
         RaceRound_ = std::make_unique<RaceRound>(OpenType, Round, WinNum, LoseNum);
         InitLevelMinTime();
     } else if (RaceRound_->IsWin()) {
@@ -203,6 +214,13 @@ void RaceModule::FinishThisRace() {
         TARaceRoundEnd();
     }
     Log::Info("FinishThisRace!!!");
+    // A race that the clock going back before its opening expired, as the rules ask, in a window that the world, by
+    // the servers' time, has not reached: a clock ahead of the world opened it, and the player races that window once
+    // its time comes. Without the servers' time a clock set back cannot be told from one that was ahead.
+    if (IsOpen() && TimeUtil::Now() < BeginDate - kClockSlack && WorldClock::IsServers() &&
+        WorldClock::Now() < WindowBegin(EndDate)) {
+        AheadWindow = WindowBegin(EndDate);
+    }
     NewEmptyRound();
     WinNum = LoseNum = Round = DisplayNumToClose = 0;
     OpenType = RaceChallengeType::None;
@@ -276,7 +294,7 @@ int64_t RaceModule::GetLeftTime() const {
 }
 
 bool RaceModule::IsCooling() const {
-    if (EndDate == 0 || TimeUtil::Now() >= EndDate) {
+    if (EndDate == 0 || TimeUtil::Now() >= EndDate || WindowBegin(EndDate) == AheadWindow) {
         return false;
     }
     // The old window bounds the cool time, on a clock set back too: a race opened then would end in the past, and
@@ -361,6 +379,9 @@ void RaceModule::EncodeWithCoder(ZDEncoder& coder) const {
     if (!Ledger.IsEmpty()) {
         coder.Encode(CoderKeyLedger, Ledger);
     }
+    if (AheadWindow != 0) {
+        coder.Encode(CoderKeyAheadWindow, AheadWindow);
+    }
 }
 
 void RaceModule::InitWithCoder(const ZDDecoder& decoder) {
@@ -378,6 +399,7 @@ void RaceModule::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyBalloonLevelMinTime, BalloonLevelMinTime);
     decoder.Decode(CoderKeyAirShipLevelConfig, AirShipLevelConfig);
     decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyAheadWindow, AheadWindow);
     if (Ledger.IsEmpty() && EndDate != 0) {
         // A record written before the ledger was kept: its window has had its race, and the rounds won in it have
         // paid their prizes, the current one too once claimed.

@@ -26,6 +26,7 @@ public:
     static constexpr const char* CoderKeyBalloonLevelMinTime = "12";
     static constexpr const char* CoderKeyAirShipLevelConfig = "13";
     static constexpr const char* CoderKeyLedger = "14";
+    static constexpr const char* CoderKeyAheadWindow = "15";
     static constexpr int kLastRound = 5;
 
     RaceModule();
@@ -133,6 +134,10 @@ private:
     RaceAirShipLevelConfig AirShipLevelConfig = RaceAirShipLevelConfig::None;
     /// The windows that have had a race, and the rounds whose prize each paid.
     WindowLedger Ledger;
+    /// The window of a race that a clock run ahead of the world opened and that expired once the clock went back
+    /// before its opening; 0 when there is none. It bounds no cool time, and once its time comes the player races it:
+    /// one more race opens in it, from the round after those whose prize it has paid.
+    int64_t AheadWindow = 0;
 };
 
 }  // namespace Game

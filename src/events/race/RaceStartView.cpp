@@ -82,7 +82,9 @@ void RaceStartView::ShowWhitchTitle() {
     SetKey(*this, "Container/TitleTxt",
            type == RaceChallengeType::Balloon ? "Breakout.TitleBalloon" : "Breakout.TitleSpace");
     Tween::Sequence(this).AppendInterval(kOneFrame).OnComplete(Bind(this, [this] {
-        const std::string suffix = StartNumeral(Race().GetCurRoundId());
+        // Before its first round, the round that the button joins: past those won in a window raced ahead.
+        const std::string suffix =
+            StartNumeral(Race().IsFirstPopStartView() ? Race().GetWinNum() + 1 : Race().GetCurRoundId());
         Log::Info("roundStr:{}", suffix);
         if (const Ref<Text> title = Find<Text>("Container/TitleTxt")) {
             title->SetText(title->GetText() + suffix);

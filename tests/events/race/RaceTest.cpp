@@ -288,6 +288,56 @@ TEST_F(RaceTest, AWindowThatHadItsRaceOpensNoSecondOneAfterAClockRunAheadAndPays
     EXPECT_FALSE(Race().IsOpen());
 }
 
+// A week ahead, the player races next week's window and is paid its first round; back, that race expires, as the
+// rules ask, and once next week comes the player races that window on from its second round, paid nothing twice.
+TEST_F(RaceTest, AWindowRacedAWeekAheadIsRacedOnWhenItComesAndPaysNoRoundTwice) {
+    const int64_t tuesday = kThursday - 2 * kDay + 10 * kHour;
+    At(tuesday, 0);
+    ServersSay(tuesday);
+    Race().OpenNewRace();
+    Race().FinishThisRace();
+    ASSERT_EQ(Race().GetJoinNum(), 1) << "this week's race, run";
+
+    clock.Now += 7 * kDay;
+    ServersSay(tuesday);
+    Race().OpenNewRace();
+    Race().JoinNextRace();
+    ASSERT_EQ(Race().GetJoinNum(), 2) << "next week's, opened ahead of its time";
+    Finish(*Race().GetRaceRound(), 0);
+    ASSERT_TRUE(Race().HasRewardToClaim());
+    ASSERT_TRUE(Race().PaysRoundPrize());
+    Race().RoundRewardClaimed();
+    Race().JoinNextRace();
+    ASSERT_EQ(Race().GetRound(), 2);
+
+    clock.Now = static_cast<double>(tuesday + kHour);
+    ServersSay(tuesday + kHour);
+    ASSERT_TRUE(Race().IsFinished()) << "the clock back before its opening";
+    Race().FinishThisRace();
+    Race().OpenNewRace();
+    EXPECT_FALSE(Race().IsOpen()) << "this week has had its race";
+
+    DataManager::SaveUserData();
+    Launch();
+    const int64_t nextTuesday = tuesday + 7 * kDay + 2 * kHour;
+    clock.Now = static_cast<double>(nextTuesday);
+    ServersSay(nextTuesday);
+    Race().OpenNewRace();
+    ASSERT_TRUE(Race().IsOpen()) << "next week's window, raced ahead, comes";
+    EXPECT_EQ(Race().GetJoinNum(), 3);
+    Race().JoinNextRace();
+    EXPECT_EQ(Race().GetRound(), 2) << "on from the round won ahead";
+    EXPECT_EQ(Race().GetWinNum(), 1);
+    Finish(*Race().GetRaceRound(), 0);
+    EXPECT_TRUE(Race().PaysRoundPrize()) << "round 2";
+    EXPECT_FALSE(Race().PaysRoundPrize()) << "once";
+    Race().RoundRewardClaimed();
+
+    Race().FinishThisRace();
+    Race().OpenNewRace();
+    EXPECT_FALSE(Race().IsOpen()) << "the window has had its race now";
+}
+
 TEST_F(RaceTest, WinsLowerAndOddLossesRaiseTheMinimumLevelTime) {
     Launch(Table(62));
     At(kThursday + kHour, 0);
