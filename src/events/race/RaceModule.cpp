@@ -294,7 +294,12 @@ int64_t RaceModule::GetLeftTime() const {
 }
 
 bool RaceModule::IsCooling() const {
-    if (EndDate == 0 || TimeUtil::Now() >= EndDate || WindowBegin(EndDate) == AheadWindow) {
+    const int64_t now = TimeUtil::Now();
+    if (EndDate == 0 || now >= EndDate) {
+        return false;
+    }
+    // A race raced ahead of its window bounds no wait once that window has come: the player races it then.
+    if (WindowBegin(EndDate) == AheadWindow && now >= AheadWindow) {
         return false;
     }
     // The old window bounds the cool time, on a clock set back too: a race opened then would end in the past, and
