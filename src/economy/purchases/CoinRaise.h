@@ -12,7 +12,8 @@ namespace Game {
 struct CoinRaise {
     /// The extra coins, in percent, that a purchase of `id` would get now; 0 for none.
     std::function<int(IAPProductID)> Percent;
-    /// The product to grant in place of `product`, carrying the bonus; asked only while `Percent` is above 0.
+    /// The product to grant in place of `product`, carrying the bonus; asked only while `Percent` is above 0. It gives
+    /// `product` itself when the feature refuses the bonus at the grant, and the purchase is granted as bought.
     std::function<IAPProductPtr(const IAPProductPtr& product)> Raise;
 
     /// Whether the coin bar's red point calls the player to the shop for the raise, until the shop has shown it.

@@ -95,8 +95,10 @@ IAPTransactionPtr IAPObserver::GrantTransaction(const ZDIAPTransaction& order, c
     UserData& user = DataManager::CurrentUser();
     // A running coin raise pays its bonus on this purchase, and its own product records that it was used.
     const CoinRaise& raise = CoinRaise::Instance();
-    const int percent = raise.PercentOf(bought->ID);
-    const IAPProductPtr product = percent > 0 && raise.Raise ? raise.Raise(bought) : bought;
+    const int offered = raise.PercentOf(bought->ID);
+    const IAPProductPtr product = offered > 0 && raise.Raise ? raise.Raise(bought) : bought;
+    // A raise that its feature refused at the grant pays no bonus.
+    const int percent = product != bought ? offered : 0;
     auto grant =
         std::make_shared<IAPTransaction>(order.TransactionID, product->ID, product->ProductIdentifier, order.Quantity);
     grant->SetProduct(product);

@@ -86,6 +86,13 @@ void PiggyBankData::PiggyBankUpLevel() {
     PiggyLevel = std::min(PiggyLevel + 1, PiggyBankConfig::MaxLevel);
 }
 
+void PiggyBankData::Break() {
+    Ledger.Pay(Fill, kBreak);
+    ++Fill;
+    Ledger.Run(Fill);
+    PiggyBankUpLevel();
+}
+
 void PiggyBankData::ClearCoinInBank() {
     PopPiggyTime = 0;
     PiggyGoldTime = 0;
@@ -162,6 +169,8 @@ void PiggyBankData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyIsMax, IsMax);
     coder.Encode(CoderKeyPiggyGoldTime, PiggyGoldTime);
     coder.EncodeUnless(CoderKeyOrderCoin, OrderCoin, 0);
+    coder.Encode(CoderKeyFill, Fill);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void PiggyBankData::InitWithCoder(const ZDDecoder& decoder) {
@@ -176,6 +185,17 @@ void PiggyBankData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyIsMax, IsMax);
     decoder.Decode(CoderKeyPiggyGoldTime, PiggyGoldTime);
     decoder.Decode(CoderKeyOrderCoin, OrderCoin);
+    decoder.Decode(CoderKeyFill, Fill);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before counts no fills: each level above the first was reached by a break, so those are
+    // entered, and the bank is in the fill after them.
+    if (Ledger.IsEmpty()) {
+        Fill = std::max(Fill, PiggyLevel - 1);
+        for (int fill = 0; fill < Fill; ++fill) {
+            Ledger.Pay(fill, kBreak);
+        }
+        Ledger.Run(Fill);
+    }
 }
 
 }  // namespace Game

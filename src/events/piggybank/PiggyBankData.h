@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/time/WindowLedger.h"
 #include "economy/purchases/IAPProductID.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
@@ -27,6 +28,10 @@ public:
     static constexpr const char* CoderKeyIsBuyPiggySuceess = "h";
     static constexpr const char* CoderKeyPiggyGoldTime = "i";
     static constexpr const char* CoderKeyOrderCoin = "j";
+    static constexpr const char* CoderKeyFill = "k";
+    static constexpr const char* CoderKeyLedger = "l";
+    /// The ledger's number for a fill's break.
+    static constexpr int kBreak = 1;
 
     /// 1 plain, 2 silver, 3 gold, 4 diamond.
     int PiggyLevel = 1;
@@ -45,6 +50,12 @@ public:
     /// What the purchase in progress pays: the bank as it stood when the player pressed buy, so that the order pays
     /// that however late, or however often, the store delivers it. 0 while no purchase is in progress.
     int OrderCoin = 0;
+    /// Which fill the bank is in: the number of breaks so far.
+    int Fill = 0;
+    /// The fills of the bank, each named by its number, and the break that paid each out. A break is bought, so it is
+    /// entered and never refused: the ledger keeps what each fill paid, and a delivery that comes again for a fill
+    /// already broken pays what the next fill holds.
+    WindowLedger Ledger;
 
     static PiggyBankData& Current();
     static const PiggyBankConfig& PiggyBankConfig();
@@ -64,6 +75,8 @@ public:
     void SaveCoinInBank(int coinNum, int curLevel);
     /// After a purchase: the next level (4 at most), empty, both times cleared.
     void PiggyBankUpLevel();
+    /// A purchase broke the bank: the fill's break is entered, and the next fill begins at the next level.
+    void Break();
     void ClearCoinInBank();
     void SplashIsMax();
     /// Whether the daily popup of a full bank may show again: its wait until tomorrow is over.

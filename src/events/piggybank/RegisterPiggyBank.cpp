@@ -55,7 +55,7 @@ public:
 
     void OnCliamReward() override {
         _showCoins = Bank().OrderCoins();
-        Bank().PiggyBankUpLevel();
+        Bank().Break();
         ZDEventCenter::Instance().PostEvent(DataConstant::PiggyBankLevelUp);
     }
 

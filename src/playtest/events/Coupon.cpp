@@ -23,10 +23,11 @@ void CloseCoupon() {
     DataManager::SaveUserData();
 }
 
-/// A coupon of `level` (1 to 4) running now, as its task opens it.
+/// A coupon of `level` (1 to 4) running now, as its task opens it, whatever this week has had.
 void OpenCoupon(int level) {
     CouponData& coupon = CouponData::Current();
     coupon.CloseCoupon();
+    coupon.Ledger = WindowLedger();
     coupon.OpenCoupon();
     coupon.Level = level;
     DataManager::SaveUserData();

@@ -106,7 +106,8 @@ EventPlugin OffersPlugin() {
             OpenSpecialPack();
         } else {
             CloseAll();
-            SpecialOfferData::Current().CanOpenActivity = true;
+            SpecialOfferData& pack = SpecialOfferData::Current();
+            pack.AskFor(pack.StagedRequest());
             DataManager::SaveUserData();
         }
     };

@@ -294,7 +294,7 @@ TEST_F(OfferRules, AClockSetBackNeitherHoldsAnOffersPopupNorShortensItsTime) {
     Pack().OpenSpecialPack();
     const int64_t packEnd = Pack().CakeFinishTime;
     play.MoveDeviceClock(double(-2 * kDay));
-    Pack().SetCanShowInPlayOn(true);
+    Pack().AskFor(49);
     EXPECT_TRUE(ask(EMainTaskType::SpecialPack));
     EXPECT_EQ(Pack().CakeFinishTime, packEnd);
     play.DeviceClockBack();
@@ -302,7 +302,7 @@ TEST_F(OfferRules, AClockSetBackNeitherHoldsAnOffersPopupNorShortensItsTime) {
     EXPECT_EQ(Pack().CakeFinishTime, packEnd);
     // On a clock that is right, a request later on gives it 48 hours from then.
     play.GetHost().Clock.Advance(double(kDay));
-    Pack().SetCanShowInPlayOn(true);
+    Pack().AskFor(50);
     EXPECT_TRUE(ask(EMainTaskType::SpecialPack));
     EXPECT_NEAR(double(Pack().CakeFinishTime), double(TimeUtil::Now() + 2 * kDay), 1);
 

@@ -31,6 +31,10 @@ int64_t CouponData::Now() {
     return UtcTimeUtil::Now();
 }
 
+int64_t CouponData::RoundOf(int64_t at) {
+    return UtcTimeUtil::WeekZeroAt(at, DayOfWeek::Monday, UtcTimeUtil::LocalZone());
+}
+
 bool CouponData::IsOpenConfig() {
     return FirebaseHelper::Instance().GetBooleanValue(FirebaseConstant::kConfigKeyIsOpenCoupon);
 }
@@ -53,15 +57,18 @@ bool CouponData::CouldOpenCoupon() const {
     if (DataManager::CurrentUser().CurrentLevelID() < openLevel) {
         return false;
     }
-    return (EndTime <= 0 || Now() - EndTime >= GetCdTime()) && IsInOpenDayOfWeek();
+    const int64_t now = Now();
+    return (EndTime <= 0 || now - EndTime >= GetCdTime()) && IsInOpenDayOfWeek() && !Ledger.HasRun(RoundOf(now));
 }
 
 void CouponData::OpenCoupon() {
-    if (IsOpen) {
+    const int64_t now = Now();
+    if (IsOpen || !Ledger.Run(RoundOf(now))) {
         return;
     }
+    Round = RoundOf(now);
     IsOpen = true;
-    BeginTime = Now();
+    BeginTime = now;
     EndTime = BeginTime + kDurationSeconds;
     UpdateLevel();
     IsUseCoupon = false;
@@ -88,7 +95,13 @@ void CouponData::CloseCoupon() {
     ZDEventCenter::Instance().PostEvent(DataConstant::CouponFinish);
 }
 
+bool CouponData::PayBonus() {
+    return IsOpen && !IsUseCoupon && Ledger.Pay(Round, kBonus);
+}
+
 void CouponData::UseCoupon() {
+    // The purchase has been granted: whatever raise it had, the round's bonus is spent.
+    Ledger.Pay(Round, kBonus);
     IsUseCoupon = true;
     CloseCoupon();
     EndTime = std::min(EndTime, Now());
@@ -110,6 +123,8 @@ void CouponData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyTriggerNum, TriggerNum);
     coder.Encode(CoderKeyIsUseCoupon, IsUseCoupon);
     coder.Encode(CoderKeyIsShowShopTip, IsShowShopTip);
+    coder.Encode(CoderKeyLedger, Ledger);
+    coder.EncodeIfPositive(CoderKeyRound, Round);
 }
 
 void CouponData::InitWithCoder(const ZDDecoder& decoder) {
@@ -120,6 +135,17 @@ void CouponData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyTriggerNum, TriggerNum);
     decoder.Decode(CoderKeyIsUseCoupon, IsUseCoupon);
     decoder.Decode(CoderKeyIsShowShopTip, IsShowShopTip);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    decoder.Decode(CoderKeyRound, Round);
+    // A record of the builds before keeps no ledger: its last coupon's round is entered, with its bonus if a purchase
+    // took it, so that the first start of this build opens and pays nothing again in it.
+    if (Ledger.IsEmpty() && TriggerNum > 0 && BeginTime > 0) {
+        Round = RoundOf(BeginTime);
+        Ledger.Run(Round);
+        if (IsUseCoupon) {
+            Ledger.Pay(Round, kBonus);
+        }
+    }
 }
 
 void CouponIAPProduct::OnCliamReward() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/time/WindowLedger.h"
 #include "economy/purchases/IAPProduct.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -15,9 +16,12 @@ public:
     /// Its key in the user record.
     static constexpr auto CoderKeyCouponData = "39";
     static constexpr auto CoderKeyIsOpen = "1", CoderKeyLevel = "2", CoderKeyBeginTime = "3", CoderKeyEndTime = "4",
-                          CoderKeyTriggerNum = "5", CoderKeyIsUseCoupon = "6", CoderKeyIsShowShopTip = "7";
+                          CoderKeyTriggerNum = "5", CoderKeyIsUseCoupon = "6", CoderKeyIsShowShopTip = "7",
+                          CoderKeyLedger = "8", CoderKeyRound = "9";
     static constexpr int64_t kDurationSeconds = 172800;
     static constexpr int kTopLevel = 4;
+    /// The ledger's number for the bonus that a purchase takes.
+    static constexpr int kBonus = 1;
 
     bool IsOpen = false;
     /// The level of the current or last coupon, 1 to 4; 0 before the first.
@@ -31,10 +35,17 @@ public:
     bool IsUseCoupon = false;
     /// The coin bar's red point is due: from the opening until the shop has been shown or the coupon ends.
     bool IsShowShopTip = false;
+    /// The coupons' rounds, each named by the week that it opened in, and the bonus paid in each: no clock opens a
+    /// second coupon in a week or raises a second purchase in a round.
+    WindowLedger Ledger;
+    /// The round of the current or last coupon, named as it opened, whatever zone the device is in since.
+    int64_t Round = 0;
 
     static CouponData& Current();
     /// The coupon's clock: the servers' time once it is known, the device's until then.
     static int64_t Now();
+    /// The round of a coupon opened at `at`: the Monday midnight of its week, in the device's zone.
+    static int64_t RoundOf(int64_t at);
 
     bool CouldOpenCoupon() const;
     static bool IsOpenConfig();
@@ -46,9 +57,12 @@ public:
     bool CouldCloseCoupon() const { return IsOpen && Now() >= EndTime; }
     void CloseCoupon();
     /// A purchase now would be raised.
-    bool CouldUseCoupon() const { return IsOpen && !IsUseCoupon; }
+    bool CouldUseCoupon() const { return IsOpen && !IsUseCoupon && !Ledger.HasPaid(Round, kBonus); }
     /// A purchase spent the coupon: it ends, and the cooldown counts from now.
     void UseCoupon();
+    /// Enters the bonus of the running round as paid, as the purchase that takes it is granted; false when the round
+    /// has paid it already, and then the purchase is granted without it.
+    bool PayBonus();
     /// The bonus of the current level, in percent: 50 to 200, or 0.
     int GetCurrentDiscount() const;
     /// `price` coins with the bonus of the current level.

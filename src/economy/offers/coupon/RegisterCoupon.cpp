@@ -105,7 +105,12 @@ void RegisterCoupon() {
     };
     raise.IsTipDue = [] { return CouponData::Current().CouldUseCoupon() && CouponData::Current().IsShowShopTip; };
     raise.Raise = [](const IAPProductPtr& product) -> IAPProductPtr {
-        return std::make_shared<CouponIAPProduct>(*product, CouponData::Current().GetCurrentDiscount());
+        CouponData& coupon = CouponData::Current();
+        // The round's bonus is entered before it is paid: a round that has paid it grants the purchase as bought.
+        if (!coupon.PayBonus()) {
+            return product;
+        }
+        return std::make_shared<CouponIAPProduct>(*product, coupon.GetCurrentDiscount());
     };
     MainTaskFactory::Register({.TaskType = EMainTaskType::CouponStart,
                                .IsEnable = &IsStartDue,

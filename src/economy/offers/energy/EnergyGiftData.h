@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/time/WindowLedger.h"
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -11,9 +12,22 @@ class EnergyGiftData final : public IZDCoding {
 public:
     /// How long an offer runs.
     static constexpr int64_t kOfferSeconds = 3600;
+    /// The ledger's number for a pack bought in an offer.
+    static constexpr int kPack = 1;
 
     int64_t EndDate = 0;
     int64_t NextPopTime = 0;
+    /// The window of the running or last offer.
+    int64_t Window = 0;
+    /// The offers, each named by the hour of the world's time that it opened in, and the packs bought in each: no
+    /// clock opens a second offer in an hour (the rule's own offers open more than an hour apart). A purchase is
+    /// entered, never refused.
+    WindowLedger Ledger;
+
+    /// The window of an offer opened at `at`: the start of its hour.
+    static int64_t HourOf(int64_t at);
+    /// The window that an offer opened now would have.
+    static int64_t PresentWindow();
 
     static EnergyGiftData& Current();
 
@@ -24,7 +38,10 @@ public:
     bool IsCanPopEnergyGiftView() const;
     /// The popup is about to show, which opens an offer if none runs.
     void PopEnergyGiftView();
+    /// Opens an offer for an hour, unless one has opened in this hour already.
     void OpenEnergyGift();
+    /// A pack of the running offer was bought: entered in its window, and the offer ends.
+    void OnPurchased();
     void FinishEnergyGift();
     void SetNextPopTime();
 

@@ -26,7 +26,7 @@ public:
     using IAPProduct::IAPProduct;
 
     void OnCliamReward() override {
-        EnergyGiftData::Current().FinishEnergyGift();
+        EnergyGiftData::Current().OnPurchased();
         ZDEventCenter::Instance().PostEvent(DataConstant::EnergyGiftFinish);
         DataManager::SaveUserData();
     }

@@ -37,9 +37,7 @@ public:
     using IAPProduct::IAPProduct;
 
     void OnCliamReward() override {
-        SpecialOfferData& pack = SpecialOfferData::Current();
-        pack.OnPurchased();
-        pack.CloseSpecialPack();
+        SpecialOfferData::Current().OnBought();
         ZDEventCenter::Instance().PostEvent(DataConstant::SpecialOfferFinish);
         DataManager::SaveUserData();
     }
@@ -68,9 +66,9 @@ bool IsTaskDue() {
         DataManager::SaveUserData();
         return false;
     }
-    pack.IsOpenCakePack ? pack.ContinueSpecialPack() : pack.OpenSpecialPack();
+    const bool started = pack.StartRound();
     DataManager::SaveUserData();
-    return true;
+    return started;
 }
 
 void RunTask(Action<> complete) {
@@ -88,7 +86,7 @@ void StageTask(TaskStage /*stage*/) {
     WeekendGiftData::Current().IsOpen = false;
     SpecialOfferData& pack = SpecialOfferData::Current();
     pack.IsOpenCakePack = false;
-    pack.CanOpenActivity = true;
+    pack.AskFor(pack.StagedRequest());
     DataManager::SaveUserData();
 }
 
@@ -107,7 +105,7 @@ void RegisterSpecialPack() {
     constexpr int kLevelOrder = 0;
     LevelHooks::Instance().OnWon.Add(kLevelOrder, [](GameData& level) {
         if (level.IsMainLevel() && SpecialPackHelper::IsSpecialPackOpenByLevel(level.LevelID())) {
-            SpecialOfferData::Current().SetCanShowInPlayOn(true);
+            SpecialOfferData::Current().AskFor(level.LevelID());
         }
     });
     MainTaskFactory::Register({.TaskType = EMainTaskType::SpecialPack,

@@ -40,6 +40,29 @@ int SpecialOfferData::ReturnCakeLevelByPurchase() const {
     return level == 1 && SpecialPackHelper::IsPurchaseArea() ? 2 : level;
 }
 
+void SpecialOfferData::AskFor(int level) {
+    SetCanShowInPlayOn(true);
+    AskedLevel = level;
+}
+
+bool SpecialOfferData::StartRound() {
+    if (!Ledger.Run(AskedLevel)) {
+        Log::Info("SpecialPack: the request of level {} has had its round", AskedLevel);
+        CanOpenActivity = false;
+        return false;
+    }
+    Round = AskedLevel;
+    IsOpenCakePack ? ContinueSpecialPack() : OpenSpecialPack();
+    return true;
+}
+
+void SpecialOfferData::OnBought() {
+    // What was bought is never refused: the ledger only keeps it.
+    Ledger.Pay(Round, kPack);
+    OnPurchased();
+    CloseSpecialPack();
+}
+
 void SpecialOfferData::OpenSpecialPack() {
     Log::Info("OpenSpecialPack");
     IsOpenCakePack = true;
@@ -81,6 +104,9 @@ void SpecialOfferData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyFinishTime, CakeFinishTime);
     coder.Encode(CoderKeyLevel499Num, Level499Num);
     coder.Encode(CoderKeyIsPurchased, IsPurchased);
+    coder.EncodeUnless(CoderKeyAskedLevel, AskedLevel, 0);
+    coder.EncodeUnless(CoderKeyRound, Round, 0);
+    coder.Encode(CoderKeyLedger, Ledger);
 }
 
 void SpecialOfferData::InitWithCoder(const ZDDecoder& decoder) {
@@ -90,6 +116,14 @@ void SpecialOfferData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyFinishTime, CakeFinishTime);
     decoder.Decode(CoderKeyLevel499Num, Level499Num);
     decoder.Decode(CoderKeyIsPurchased, IsPurchased);
+    decoder.Decode(CoderKeyAskedLevel, AskedLevel);
+    decoder.Decode(CoderKeyRound, Round);
+    decoder.Decode(CoderKeyLedger, Ledger);
+    // A record of the builds before keeps no ledger and names no request: a pack that it has run is entered as the
+    // round of request 0, unless a request is still waiting, which is that request and opens as it would have.
+    if (Ledger.IsEmpty() && CakeFinishTime > 0 && !CanOpenActivity) {
+        Ledger.Run(0);
+    }
 }
 
 IAPProductID SpecialPackHelper::GetSpecialPackProductID(int cakeLevel) {

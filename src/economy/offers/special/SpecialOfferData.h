@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "app/time/WindowLedger.h"
 #include "economy/purchases/IAPProductID.h"
 #include "framework/coding/IZDCoding.h"
 
@@ -17,6 +20,11 @@ public:
     static constexpr const char* CoderKeyFinishTime = "d";
     static constexpr const char* CoderKeyLevel499Num = "e";
     static constexpr const char* CoderKeyIsPurchased = "f";
+    static constexpr const char* CoderKeyAskedLevel = "g";
+    static constexpr const char* CoderKeyRound = "h";
+    static constexpr const char* CoderKeyLedger = "i";
+    /// The ledger's number for a pack bought in a round.
+    static constexpr int kPack = 1;
     /// How long the pack runs from its opening.
     static constexpr int64_t kPackSeconds = 172800;
 
@@ -28,10 +36,26 @@ public:
     /// How often a purchase-area player who never bought the pack was offered cake level 2.
     int Level499Num = 0;
     bool IsPurchased = false;
+    /// The won level whose win asked for the pack last; 0 for a request of the builds before, which kept none.
+    int AskedLevel = 0;
+    /// The request that opened or continued the running pack, or the last one.
+    int Round = 0;
+    /// The rounds of the pack, each named by the won level that asked for it, and the packs bought in each: no
+    /// request opens or continues the pack twice, whatever the clock. A purchase is entered, never refused.
+    WindowLedger Ledger;
 
     static SpecialOfferData& Current();
 
     void SetCanShowInPlayOn(bool able) { CanOpenActivity = able; }
+    /// Winning `level` asked for the pack at the next home visit.
+    void AskFor(int level);
+    /// A request that no won level makes, for a staged or driven one: below every level, and new each time.
+    int StagedRequest() const { return std::min(AskedLevel, Round) < 0 ? std::min(AskedLevel, Round) - 1 : -1; }
+    /// Turns the request into a round: opens the pack, or continues the running one. False, and the request dropped,
+    /// when the request has had its round already.
+    bool StartRound();
+    /// A pack was bought: entered in its round, and the pack closes.
+    void OnBought();
     void OpenSpecialPack();
     void ContinueSpecialPack();
     void CloseSpecialPack();
