@@ -126,6 +126,8 @@ UserData& DataManager::GetUserData() {
     if (!_userData) {
         // The star pays for the first decoration.
         MadeOnce(_userData).GetBagData().Add(PropID::Star, 1);
+        // The zone that names the player's days is the one they began in, not the one of the start after.
+        _userData->InitZone();
     }
     return *_userData;
 }

@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/UtcTimeUtil.h"
 #include "app/time/WorldClock.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
@@ -25,6 +26,13 @@ bool IsSameLocalDate(double a, double b) {
     const DateTime first = ZDDate::DateLocalFromTimestamp(a);
     const DateTime second = ZDDate::DateLocalFromTimestamp(b);
     return first.Year == second.Year && first.Month == second.Month && first.Day == second.Day;
+}
+
+/// The zone that names the quest's days: the one the user record keeps, so that a phone moved to another zone finds
+/// the day it has played still played, and no day that the move seems to begin.
+int NamingZone() {
+    const int saved = DataManager::IsLoaded() ? DataManager::CurrentUser().LocalZone : UtcTimeUtil::LocalZone();
+    return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
 }
 
 }  // namespace
@@ -284,11 +292,11 @@ double DungeonQuestData::CheckEndDate() {
 }
 
 int64_t DungeonQuestData::DayWindow(int64_t at) {
-    return WorldClock::LocalDay(at);
+    return UtcTimeUtil::DayZeroAt(at, NamingZone());
 }
 
 int64_t DungeonQuestData::PresentWindow() {
-    return WorldClock::Today();
+    return DayWindow(WorldClock::Now());
 }
 
 int64_t DungeonQuestData::PotWindow() const {

@@ -85,7 +85,8 @@ public:
     void ClearQuestRound() { QuestRound.reset(); }
     double CheckEndDate();
 
-    /// The day window, on the device's calendar, that holds the moment.
+    /// The day window that holds the moment: the day that begins at midnight in the zone that the user record keeps,
+    /// whatever zone the device is in now.
     static int64_t DayWindow(int64_t at);
     /// The day window of the world's time now (`WorldClock`), which names what the quest has run and paid.
     static int64_t PresentWindow();

@@ -599,29 +599,42 @@ protected:
 
 constexpr int64_t kDay = 24 * kHour;
 
-// However the clock goes back and forward, online or off, with two starts on each side, a day's pot is paid once and
-// its win counted once; the next day's round pays the next day's.
+// However the clock goes back and forward, online or off, with two starts on each side, and wherever the phone's zone
+// is moved, a day's pot is paid once and its win counted once; the next day's round pays the next day's.
 TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock) {
     struct Case {
         const char* what;
         int64_t back;
         bool isOnline;
+        int zoneHours = 0;
+        int64_t later = 0;
     };
     const Case cases[] = {
         {"a day back, online", kDay, true},
         {"a day back, offline", kDay, false},
         {"a week back, online", 7 * kDay, true},
         {"a week back, offline", 7 * kDay, false},
+        // Won at 10:00 UTC; at 13:00 it is the next day at +13.
+        {"three hours on, moved to +13", 0, true, 13, 3 * kHour},
+        {"three hours on, moved to +13, offline", 0, false, 13, 3 * kHour},
+        {"moved to +5 and a day back, online", kDay, true, 5},
+        {"moved to +5 and a day back, offline", kDay, false, 5},
+        {"moved to -11 and a day back", kDay, true, -11},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        const int64_t begun = world;
         coins = 0;
         isOnline = true;
+        device.Zone = nullptr;
         Off(0);
         Start(true);
         ASSERT_TRUE(PlayRound());
         const int pot = coins;
         ASSERT_GT(pot, 0);
+        const int windows = Quest().GetJoinNum();
+        Pass(each.later);
+        device.Zone = [offset = each.zoneHours * static_cast<int>(kHour)](int64_t) { return offset; };
         for (int cycle = 0; cycle < 2; ++cycle) {
             isOnline = each.isOnline;
             Pass(kMinute);
@@ -639,13 +652,15 @@ TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock)
         }
         EXPECT_EQ(coins, pot) << "one pot for the day";
         EXPECT_EQ(Quest().GetWinNum(), 1);
+        EXPECT_EQ(Quest().GetJoinNum(), windows) << "no second window in the day";
         isOnline = true;
         Pass(kDay);
         Start();
         EXPECT_TRUE(PlayRound()) << "the next day's round";
         EXPECT_GT(coins, pot);
         EXPECT_EQ(Quest().GetWinNum(), 2);
-        Pass(13 * kDay);
+        // The next case two weeks on, at the same time of day.
+        Pass(14 * kDay - (world - begun));
     }
 }
 
