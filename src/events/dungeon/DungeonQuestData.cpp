@@ -95,8 +95,9 @@ bool DungeonQuestData::IsReadyToOpen() const {
 
 bool DungeonQuestData::IsReadyToClose() const {
     // A window or a round that a clock run ahead began has not begun yet once the clock is back: each counts from the
-    // present, so that a round won today closes the quest today and pays no second pot.
-    const double now = ZDDate::Timestamp();
+    // present, so that a round won today closes the quest today and pays no second pot. The present is the world's
+    // where the device's clock is set back behind it: a later day's window is not the won round's day there.
+    const double now = std::max(ZDDate::Timestamp(), static_cast<double>(WorldClock::Now()));
     return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() &&
            IsSameLocalDate(std::min(BeginDate, now), std::min(QuestRound->GetBeginDate(), now));
 }
@@ -129,9 +130,19 @@ bool DungeonQuestData::CheckDisplay() const {
 void DungeonQuestData::ResetQuestRound() {
     CoolBeginDate = 0;
     DisplayNumToClose = 0;
-    BeginDate = ZDDate::Timestamp();
     LastAutoPopupDate = 0;
-    EndDate = static_cast<double>(TimeUtil::Tomorrow());
+    // A window begun under a clock set back is dated by the world's time: the clock put right would find the dates of
+    // its own past, and begin a second window on the same day.
+    const double now = ZDDate::Timestamp();
+    const double world = static_cast<double>(WorldClock::Now());
+    if (world > now) {
+        BeginDate = world;
+        EndDate =
+            static_cast<double>(ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(world).Date().AddDays(1)));
+    } else {
+        BeginDate = now;
+        EndDate = static_cast<double>(TimeUtil::Tomorrow());
+    }
     JoinNum = SaturatingAdd(JoinNum, 1);
 }
 

@@ -664,6 +664,47 @@ TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock)
     }
 }
 
+// The next day's quest opened under a clock set back behind it, or found open there, is that day's one window once the
+// clock is right: neither dated by the clock set back, which the clock put right finds past, nor closed as the won
+// round's day.
+TEST_F(DungeonClockTest, ADayFoundUnderAClockSetBackHasOneWindowOnceTheClockIsRight) {
+    struct Case {
+        const char* what;
+        int64_t back;
+        bool startsBeforeTheMove;
+        bool isOnline;
+    };
+    const Case cases[] = {
+        {"a day on, two days back", 2 * kDay, false, true},
+        {"a day on, two days back, offline", 2 * kDay, false, false},
+        {"a day on and started, then a day back", kDay, true, true},
+        {"a day on and started, then a day back, offline", kDay, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int64_t begun = world;
+        isOnline = true;
+        Off(0);
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        const int windows = Quest().GetJoinNum();
+        Pass(kDay);
+        if (each.startsBeforeTheMove) {
+            Start();
+        }
+        isOnline = each.isOnline;
+        Off(-each.back);
+        Start();
+        Off(0);
+        Pass(kMinute);
+        Start();
+        EXPECT_TRUE(Quest().IsOpen()) << "the day's quest";
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 1) << "one window for the day";
+        EXPECT_EQ(Quest().GetWinNum(), 1);
+        Pass(14 * kDay - (world - begun));
+    }
+}
+
 // A round begun under a clock a day ahead and won once it is back pays one pot and counts one win, online or off.
 TEST_F(DungeonClockTest, ARoundBegunAheadAndWonOnceBackPaysOnceAndCountsOnce) {
     for (const bool online : {true, false}) {
