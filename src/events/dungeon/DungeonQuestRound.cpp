@@ -22,7 +22,9 @@ constexpr int kRivals = H::TotalPlayerNum - 1;
 
 DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
     : BeginUserLevel(userLevel),
-      BeginDate(ZDDate::Timestamp()),
+      // Begun while the device's clock is behind the world's time, the round is dated by the world's, as its window
+      // is: it counts from the present while the clock is behind, and once it is right it ends when it would have.
+      BeginDate(std::max(ZDDate::Timestamp(), static_cast<double>(WorldClock::Now()))),
       RoundProgress(std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum)),
       Window(DungeonQuestData::PresentWindow()) {
     for (int i = 0; i < H::SearchOtherPlayerAvatarNum; ++i) {

@@ -705,6 +705,37 @@ TEST_F(DungeonClockTest, ADayFoundUnderAClockSetBackHasOneWindowOnceTheClockIsRi
     }
 }
 
+// The next day's round played and won under a clock set back two days closes the quest for that day and counts its
+// win, then and once the clock is right, online or off.
+TEST_F(DungeonClockTest, ADaysRoundWonUnderAClockSetBackClosesThatDay) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        const int64_t begun = world;
+        coins = 0;
+        isOnline = true;
+        Off(0);
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        const int windows = Quest().GetJoinNum();
+        Pass(kDay);
+        isOnline = online;
+        Off(-2 * kDay);
+        Start();
+        ASSERT_TRUE(PlayRound()) << "the day's quest";
+        EXPECT_FALSE(Quest().IsOpen()) << "closed for the day";
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        const int pots = coins;
+        Off(0);
+        Pass(kMinute);
+        Start();
+        EXPECT_FALSE(PlayRound()) << "one quest for the day";
+        EXPECT_EQ(coins, pots);
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "the day's window, and the one its close begins";
+        Pass(14 * kDay - (world - begun));
+    }
+}
+
 // A round begun under a clock a day ahead and won once it is back pays one pot and counts one win, online or off.
 TEST_F(DungeonClockTest, ARoundBegunAheadAndWonOnceBackPaysOnceAndCountsOnce) {
     for (const bool online : {true, false}) {
