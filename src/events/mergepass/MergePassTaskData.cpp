@@ -78,6 +78,7 @@ void MergePassTaskData::PassStartInitTaskList() {
     // A new season's days are its own.
     Ledger = WindowLedger();
     AsideTaskList.clear();
+    UncountedDays.clear();
     InitTaskList();
     Save();
 }
@@ -97,6 +98,7 @@ void MergePassTaskData::InitTaskList() {
     if (!IsRefreshDue()) {
         return;
     }
+    CountReachedDays();
     const int64_t end = MergePassHelper::TaskDayEnd();
     std::vector<MergePassTaskItemData> dailies;
     std::ranges::copy_if(CurPassTaskList, std::back_inserter(dailies),
@@ -130,9 +132,16 @@ void MergePassTaskData::InitTaskList() {
         return;
     }
     Log::Info("InitTaskList");
-    ++SplashNum;
+    int number = 0;
+    if (IsSplashAhead) {
+        // Of a day that the world has not reached: counted when it has.
+        UncountedDays.push_back(DayOf(end));
+        number = SplashNum + static_cast<int>(UncountedDays.size());
+    } else {
+        number = ++SplashNum;
+    }
     CurPassTaskList.clear();
-    const MergePassTaskConf& table = MergePassHelper::GetMergePassTaskConf(SplashNum);
+    const MergePassTaskConf& table = MergePassHelper::GetMergePassTaskConf(number);
     const auto add = [this](const std::vector<MergePassTaskItem>& rows) {
         for (const MergePassTaskItem& row : rows) {
             CurPassTaskList.emplace_back().InitTask(row);
@@ -223,6 +232,15 @@ int MergePassTaskData::GetDailyTaskNum() const {
         std::ranges::count(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type));
 }
 
+void MergePassTaskData::CountReachedDays() {
+    const int64_t today = MergePassHelper::TaskDayEnd();
+    const auto count = std::erase_if(UncountedDays, [today](int64_t day) {
+        const int64_t end = day + UtcTimeUtil::DaySecond;
+        return end <= today && !MergePassHelper::IsAheadOfWorld(end);
+    });
+    SplashNum += static_cast<int>(count);
+}
+
 void MergePassTaskData::SeedLedger() {
     int daily = -1;
     for (const MergePassTaskItemData& task : CurPassTaskList) {
@@ -249,6 +267,9 @@ void MergePassTaskData::EncodeWithCoder(ZDEncoder& coder) const {
         coder.Encode("6", AsideTaskList);
     }
     coder.EncodeUnless("7", IsSplashAhead, false);
+    if (!UncountedDays.empty()) {
+        coder.Encode("8", UncountedDays);
+    }
 }
 
 void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
@@ -259,6 +280,7 @@ void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", Ledger);
     decoder.Decode("6", AsideTaskList);
     decoder.Decode("7", IsSplashAhead);
+    decoder.Decode("8", UncountedDays);
     if (Ledger.IsEmpty()) {
         SeedLedger();
     }

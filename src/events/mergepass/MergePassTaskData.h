@@ -44,8 +44,13 @@ public:
     /// The refresh at `SplashTime` was written by a clock ahead of the world: its set is of a later day than the
     /// world's, and once the device's day is before that day again the refresh is no wait.
     bool IsSplashAhead = false;
-    /// Refreshes in this season; odd ones take table 1.
+    /// Refreshes in this season; odd ones take table 1. A set that a clock ahead of the world drew is of a day that
+    /// the world has not reached: it is counted once the world has, not before, so that coming back counts nothing
+    /// that the player was never due and the count never falls.
     int SplashNum = 0;
+    /// The days (each named by its first second) whose sets a clock ahead of the world drew and that are not counted
+    /// yet.
+    std::vector<int64_t> UncountedDays;
     /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
     /// day's: a set drawn again for a day, after a clock run ahead, pays nothing that the day has paid.
     WindowLedger Ledger;
@@ -78,6 +83,8 @@ public:
 private:
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
+    /// Counts the sets drawn ahead whose day the device's clock and the world's have both reached.
+    void CountReachedDays();
 
     /// The tip's copy of the task that the last progress answered.
     MergePassTaskItemData _shown;

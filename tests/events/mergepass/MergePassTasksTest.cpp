@@ -84,18 +84,18 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
     struct Path {
         const char* name;
         std::vector<Move> moves;
-        int refreshes;  // of the day's tasks, the first one included
+        int refreshes;  // of the day's tasks, the first one included: as without the move
         int progress;   // of the daily order task at the end
     };
     // The day's order task has one order of three when the clock moves; the day starts at 08:00 UTC.
     const std::vector<Path> paths = {
-        {"three days ahead and back: the day's tasks with their progress", {{3 * kDay, 0, 1}, {0, kHour}}, 2, 1},
-        {"a day ahead and back", {{kDay, 0, 1}, {0, kHour}}, 2, 1},
+        {"three days ahead and back: the day's tasks with their progress", {{3 * kDay, 0, 1}, {0, kHour}}, 1, 1},
+        {"a day ahead and back", {{kDay, 0, 1}, {0, kHour}}, 1, 1},
         {"a day ahead at eleven at night and back: the day's tasks, though the later refresh is under a day away",
          {{kDay, 15 * kHour, 1}, {0, 15 * kHour + kHour / 2}},
-         2,
+         1,
          1},
-        {"three days ahead, back, and the next day", {{3 * kDay, 0, 1}, {0, kHour}, {0, kDay}}, 3, 0},
+        {"three days ahead, back, and the next day", {{3 * kDay, 0, 1}, {0, kHour}, {0, kDay}}, 2, 0},
         {"three days ahead, back, and on to that day: its tasks as they were played ahead",
          {{3 * kDay, 0, 2}, {0, kHour}, {0, kDay}, {0, 2 * kDay}, {0, 3 * kDay}},
          4,
