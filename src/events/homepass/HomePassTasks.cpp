@@ -97,9 +97,10 @@ public:
         Cache::Instance().ShowPassRewardsList = pass.GetAllRemainFreeRewards();
 
         // Everything is paid and saved before the first popup, so that a kill loses only the presentation.
+        pass.SettleWithLedger();
         const std::vector<int> allRemain = pass.GetAllRemainRewards();
         const std::vector<int> paidAtEnd = pass.GetAllRemainPaidRewardsInEndTime();
-        const int bankCoins = pass.GetFinalBonusBankCoinNum();
+        const int bankCoins = pass.CouldGetBonusBankCoin() ? pass.GetFinalBonusBankCoinNum() : 0;
         pass.GetAllRewards();
         pass.ClaimAllRewards();
         DataManager::SaveUserData();
@@ -151,6 +152,7 @@ void StageStart(TaskStage) {
     pass.IsOpen = false;
     pass.FinishPassEndTimeList.clear();
     pass.FinishPassList.clear();
+    pass.Ledger = WindowLedger();
     DataManager::SaveUserData();
 }
 

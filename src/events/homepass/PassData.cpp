@@ -16,6 +16,7 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/DateTime.h"
 #include "framework/time/ZDDateOnline.h"
 
 namespace Game {
@@ -39,6 +40,14 @@ int64_t PassData::SeasonEnd(int64_t now) {
                                                : PassHelper::GetCurPassEndTime(now);
 }
 
+int64_t PassData::SeasonWindowOf(int64_t time) {
+    if (time < PassHelper::PassLoopStartTime) {
+        const auto [year, month] = PassHelper::GetYearMonthFromTimestamp(time);
+        return DateTime{year, month}.ToSeconds();
+    }
+    return PassHelper::GetCurPassEndTime(time) - PassHelper::PassDuration;
+}
+
 bool PassData::CouldPassOpen() const {
     if (IAPManager::IsLimitedPurchase() || IsOpen || !ZDDateOnline::IsUpdated() || !PassHelper::IsOpenPass()) {
         return false;
@@ -51,6 +60,9 @@ bool PassData::CouldPassOpen() const {
     } else if (Holds(FinishPassEndTimeList, PassHelper::GetCurPassEndTime(now))) {
         return false;
     }
+    if (Ledger.HasRun(SeasonWindowOf(now))) {
+        return false;
+    }
     return SeasonEnd(now) - UtcTimeUtil::Now() > kLastWholeDay;
 }
 
@@ -59,6 +71,7 @@ void PassData::PassOpen() {
     const int64_t now = UtcTimeUtil::Now();
     Round.emplace(now, SeasonEnd(now));
     IsOpen = true;
+    Ledger.Run(SeasonWindowOf(now));
 }
 
 bool PassData::CouldPassEnd() const {
@@ -153,10 +166,32 @@ std::vector<int> PassData::GetDisplaySpecialRewardsList() const {
     return pairs;
 }
 
+void PassData::SettleWithLedger() {
+    if (!Round) {
+        return;
+    }
+    PassRound& round = *Round;
+    const int64_t window = GetWindow();
+    for (int level = 0; level <= std::min(HomePassHelper::BonusBankUnlockLevel, round.PassLevel); ++level) {
+        if (!round.IsFreeRewardClaimed(level) && !Ledger.Pay(window, level)) {
+            round.ClaimFreeReward(level);
+        }
+        if (round.IsBuyPass && !round.IsPaidRewardClaimed(level) && !Ledger.Pay(window, PaidReward + level)) {
+            round.ClaimPaidReward(level);
+        }
+    }
+    if (CouldGetBonusBankCoin() && !Ledger.Pay(window, BankReward)) {
+        round.IsClaimBonusBank = true;
+    }
+}
+
 void PassData::GetAllRewards() const {
     if (Round) {
+        const bool bank = CouldGetBonusBankCoin();
         Round->GetAllPassRewards();
-        Round->GetPassBonusBankRewards();
+        if (bank) {
+            Round->GetPassBonusBankRewards();
+        }
     }
 }
 
@@ -167,14 +202,14 @@ void PassData::ClaimAllRewards() {
     }
 }
 
-void PassData::CliamSpecialPaidReward() {
-    if (Round) {
-        Round->ClaimPaidReward(0);
-    }
+bool PassData::CliamSpecialPaidReward() {
+    return ClaimPaidReward(0);
 }
 
 bool PassData::CouldGetBonusBankCoin() const {
-    return Round && Round->IsUnlockBonusBank() && Round->IsBuyPass && Round->GetFinalBonusBankCoinNum() > 0;
+    // A bank once paid is not paid again.
+    return Round && Round->IsUnlockBonusBank() && Round->IsBuyPass && Round->GetFinalBonusBankCoinNum() > 0 &&
+           !Round->IsClaimBonusBank;
 }
 
 bool PassData::IsPassLevelUpInButton() const {
@@ -196,16 +231,20 @@ void PassData::BuyPass() {
     }
 }
 
-void PassData::ClaimFreeReward(int level) {
-    if (Round) {
-        Round->ClaimFreeReward(level);
+bool PassData::ClaimFreeReward(int level) {
+    if (!Round || Round->IsFreeRewardClaimed(level)) {
+        return false;
     }
+    Round->ClaimFreeReward(level);
+    return Ledger.Pay(GetWindow(), level);
 }
 
-void PassData::ClaimPaidReward(int level) {
-    if (Round) {
-        Round->ClaimPaidReward(level);
+bool PassData::ClaimPaidReward(int level) {
+    if (!Round || !Round->IsBuyPass || Round->IsPaidRewardClaimed(level)) {
+        return false;
     }
+    Round->ClaimPaidReward(level);
+    return Ledger.Pay(GetWindow(), PaidReward + level);
 }
 
 void PassData::AddPassMedalNum(int num) {
@@ -256,6 +295,9 @@ void PassData::EncodeWithCoder(ZDEncoder& coder) const {
     if (!FinishPassEndTimeList.empty()) {
         coder.Encode("7", FinishPassEndTimeList);
     }
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("8", Ledger);
+    }
 }
 
 void PassData::InitWithCoder(const ZDDecoder& decoder) {
@@ -266,6 +308,37 @@ void PassData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", IsGetPassMaxLives);
     decoder.Decode("6", IsFinishGuide);
     decoder.Decode("7", FinishPassEndTimeList);
+    decoder.Decode("8", Ledger);
+    if (Ledger.IsEmpty()) {
+        SeedLedger();
+    }
+}
+
+void PassData::SeedLedger() {
+    for (const int key : FinishPassList) {
+        Ledger.Run(DateTime{key / 100, key % 100}.ToSeconds());
+    }
+    for (const int64_t end : FinishPassEndTimeList) {
+        // The loop's seasons end on its boundaries; a month's season ends elsewhere.
+        if (end > PassHelper::PassLoopStartTime &&
+            (end - PassHelper::PassLoopStartTime) % PassHelper::PassDuration == 0) {
+            Ledger.Run(SeasonWindowOf(end - 1));
+        }
+    }
+    if (!Round) {
+        return;
+    }
+    const int64_t window = GetWindow();
+    Ledger.Run(window);
+    for (const int level : Round->ClaimedFreeRewards) {
+        Ledger.Pay(window, level);
+    }
+    for (const int level : Round->ClaimedPaidRewards) {
+        Ledger.Pay(window, PaidReward + level);
+    }
+    if (Round->IsClaimBonusBank) {
+        Ledger.Pay(window, BankReward);
+    }
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/time/WindowLedger.h"
 #include "economy/presentation/layer/EventLooks.h"
 #include "events/homepass/PassRound.h"
 #include "framework/coding/IZDCoding.h"
@@ -28,8 +29,23 @@ public:
     bool IsFinishGuide = false;
     /// End times of finished seasons: seasons of the 28-day loop.
     std::vector<int64_t> FinishPassEndTimeList;
+    /// The seasons that have run, each named by its begin on the pass's calendar, and what each has paid: a level's
+    /// free reward by the level, its gold reward by `PaidReward` + the level, the bank by `BankReward`. Whatever the
+    /// clock does, no season opens twice and nothing is paid twice in one.
+    WindowLedger Ledger;
+    static constexpr int PaidReward = 100;
+    static constexpr int BankReward = 200;
 
     static PassData& Current();
+
+    /// The begin, on the pass's calendar, of the season that holds `time`: the UTC month before the 28-day loop.
+    static int64_t SeasonWindowOf(int64_t time);
+    /// The round's season; 0 without a round.
+    int64_t GetWindow() const { return Round ? SeasonWindowOf(Round->BeginDate) : 0; }
+    /// Asks the ledger for everything that the round still owes (the free rewards reached, with the gold track its
+    /// rewards and the bank): what the season has already paid is marked claimed and is not paid again. Callers that
+    /// pay what is left call it first.
+    void SettleWithLedger();
 
     bool CouldPassOpen() const;
     void PassOpen();
@@ -56,7 +72,8 @@ public:
     std::vector<int> GetDisplaySpecialRewardsList() const;
     void GetAllRewards() const;
     void ClaimAllRewards();
-    void CliamSpecialPaidReward();
+    /// Claims level 0's gold reward; answers whether to pay it, false when the season has paid it already.
+    bool CliamSpecialPaidReward();
     bool CouldGetBonusBankCoin() const;
     bool IsPassLevelUpInButton() const;
     bool HaveMedalNumUp() const;
@@ -82,8 +99,10 @@ public:
     int GetRealRewardNum() const { return Round ? Round->GetRealRewardNum() : 0; }
     bool IsFreeRewardClaimed(int level) const { return Round && Round->IsFreeRewardClaimed(level); }
     bool IsPaidRewardClaimed(int level) const { return Round && Round->IsPaidRewardClaimed(level); }
-    void ClaimFreeReward(int level);
-    void ClaimPaidReward(int level);
+    /// Claim the level's reward; answer whether to pay it: false when the season has paid it already (or, for the
+    /// gold reward, without the gold track).
+    bool ClaimFreeReward(int level);
+    bool ClaimPaidReward(int level);
     void AddPassMedalNum(int num);
     std::vector<int> GetAllRemainRewards() const;
     std::vector<int> GetAllRemainFreeRewards() const;
@@ -114,6 +133,8 @@ private:
     static int64_t SeasonEnd(int64_t now);
     /// The longest that a season begun at `begin` lasts.
     static int64_t SeasonLength(int64_t begin);
+    /// Records what a record of the builds before, without a ledger, shows as run and paid.
+    void SeedLedger();
 };
 
 }  // namespace Game

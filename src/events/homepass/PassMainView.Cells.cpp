@@ -192,8 +192,11 @@ void PassLevelRewardItem::OnClaimFreeReward() {
     if (HomePassHelper::Table()) {
         Log::Info("ClaimFreeReward");
         const std::vector<int> rewards = Rewards();
-        Pass().ClaimFreeReward(_passLevel);
-        Claim(rewards);
+        if (Pass().ClaimFreeReward(_passLevel)) {
+            Claim(rewards);
+        } else {
+            DataManager::SaveUserData();
+        }
     }
 }
 
@@ -201,8 +204,11 @@ void PassLevelRewardItem::OnClaimPaidReward() {
     if (Pass().IsBuyPass() && !Pass().IsPaidRewardClaimed(_passLevel) && HomePassHelper::Table()) {
         Log::Info("ClaimPaidReward");
         const std::vector<int> rewards = Rewards();
-        Pass().ClaimPaidReward(_passLevel);
-        Claim(rewards);
+        if (Pass().ClaimPaidReward(_passLevel)) {
+            Claim(rewards);
+        } else {
+            DataManager::SaveUserData();
+        }
     }
 }
 

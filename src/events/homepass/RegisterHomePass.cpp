@@ -75,11 +75,13 @@ protected:
         if (pass.PassIsOpenAndActive()) {
             const std::vector<int> special = pass.GetSpecialRewardsList();
             Cache::Instance().IsShowFrameRewards = PassHelper::IsHaveFrameInRewards(special, PassHelper::PassFrameType);
-            bag.Add(special, 1, false);
-            PassPaid::Note(PassPaid::Pass::Home, special);
-            pass.CliamSpecialPaidReward();
+            if (pass.CliamSpecialPaidReward()) {
+                bag.Add(special, 1, false);
+                PassPaid::Note(PassPaid::Pass::Home, special);
+            }
             ZDEventCenter::Instance().PostEvent("Event_SplashPassSpecialRewardBtn");
         } else {
+            pass.SettleWithLedger();
             const std::vector<int> remain = pass.GetAllRemainRewards();
             Cache::Instance().IsShowFrameRewards = PassHelper::IsHaveFrameInRewards(remain, PassHelper::PassFrameType);
             bag.Add(remain, 1, false);

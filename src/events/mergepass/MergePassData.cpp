@@ -7,6 +7,7 @@
 #include "economy/purchases/IAPManager.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/time/DateTime.h"
 #include "framework/time/ZDDateOnline.h"
 #include "services/analytics/TAManager.h"
 
@@ -28,6 +29,15 @@ int64_t MergePassData::SeasonEnd(int64_t now) {
                                                          : MergePassHelper::GetCurMergePassEndTime(now);
 }
 
+int64_t MergePassData::SeasonWindowOf(int64_t time) {
+    if (time < MergePassHelper::MergePassLoopStartTime) {
+        constexpr int kBeginDay = 15;
+        const auto [year, month] = MergePassHelper::GetMergePassYearMonthFromTimestampUtc(time);
+        return DateTime{year, month, kBeginDay}.ToSeconds();
+    }
+    return MergePassHelper::GetCurMergePassEndTime(time) - MergePassHelper::MergePassDuration;
+}
+
 bool MergePassData::CouldPassOpen() const {
     if (IAPManager::IsLimitedPurchase() || IsOpen || !ZDDateOnline::IsUpdated()) {
         return false;
@@ -41,6 +51,9 @@ bool MergePassData::CouldPassOpen() const {
     } else if (Contains(FinishPassEndTimeList, end)) {
         return false;
     }
+    if (Ledger.HasRun(SeasonWindowOf(now))) {
+        return false;
+    }
     return end - now > kLastDay;
 }
 
@@ -48,6 +61,7 @@ void MergePassData::PassOpen() {
     IsOpen = true;
     const int64_t now = UtcTimeUtil::Now();
     Round.emplace(now, SeasonEnd(now));
+    Ledger.Run(SeasonWindowOf(now));
     ++TriggerNum;
     SetPassUIType();
     Save();
@@ -153,18 +167,41 @@ void MergePassData::BuyUpgradePass() {
     BuyDeluxeTrack();
 }
 
-void MergePassData::ClaimFreeReward(int level) {
-    if (Round) {
-        Round->ClaimFreeReward(level);
-        Save();
+bool MergePassData::ClaimFreeReward(int level) {
+    if (!Round || Round->IsFreeRewardClaimed(level)) {
+        return false;
     }
+    Round->ClaimFreeReward(level);
+    const bool pay = Ledger.Pay(GetWindow(), level);
+    Save();
+    return pay;
 }
 
-void MergePassData::ClaimPaidReward(int level) {
-    if (Round) {
-        Round->ClaimPaidReward(level);
-        Save();
+bool MergePassData::ClaimPaidReward(int level) {
+    if (!Round || !Round->IsBuyPass || Round->IsPaidRewardClaimed(level)) {
+        return false;
     }
+    Round->ClaimPaidReward(level);
+    const bool pay = Ledger.Pay(GetWindow(), PaidReward + level);
+    Save();
+    return pay;
+}
+
+void MergePassData::SettleWithLedger() {
+    if (!Round) {
+        return;
+    }
+    MergePassRound& round = *Round;
+    const int64_t window = GetWindow();
+    for (int level = 1; level <= std::min(MergePassHelper::BoxUnlockLevel, round.PassLevel); ++level) {
+        if (!round.IsFreeRewardClaimed(level) && !Ledger.Pay(window, level)) {
+            round.ClaimFreeReward(level);
+        }
+        if (round.IsBuyPass && !round.IsPaidRewardClaimed(level) && !Ledger.Pay(window, PaidReward + level)) {
+            round.ClaimPaidReward(level);
+        }
+    }
+    Save();
 }
 
 void MergePassData::ClaimBoxReward() {
@@ -202,6 +239,9 @@ void MergePassData::EncodeWithCoder(ZDEncoder& coder) const {
     if (!FinishPassEndTimeList.empty()) {
         coder.Encode("7", FinishPassEndTimeList);
     }
+    if (!Ledger.IsEmpty()) {
+        coder.Encode("8", Ledger);
+    }
 }
 
 void MergePassData::InitWithCoder(const ZDDecoder& decoder) {
@@ -212,6 +252,34 @@ void MergePassData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", IsFinishGuide);
     decoder.Decode("6", TriggerNum);
     decoder.Decode("7", FinishPassEndTimeList);
+    decoder.Decode("8", Ledger);
+    if (Ledger.IsEmpty()) {
+        SeedLedger();
+    }
+}
+
+void MergePassData::SeedLedger() {
+    for (const int key : FinishPassList) {
+        Ledger.Run(DateTime{key / 100, key % 100, 15}.ToSeconds());
+    }
+    for (const int64_t end : FinishPassEndTimeList) {
+        // The loop's seasons end on its boundaries; a season of the month before it ends on the 15th.
+        const int64_t since = end - MergePassHelper::MergePassLoopStartTime;
+        if (since > 0 && since % MergePassHelper::MergePassDuration == 0) {
+            Ledger.Run(SeasonWindowOf(end - 1));
+        }
+    }
+    if (!Round) {
+        return;
+    }
+    const int64_t window = GetWindow();
+    Ledger.Run(window);
+    for (const int level : Round->ClaimedFreeRewards) {
+        Ledger.Pay(window, level);
+    }
+    for (const int level : Round->ClaimedPaidRewards) {
+        Ledger.Pay(window, PaidReward + level);
+    }
 }
 
 }  // namespace Game

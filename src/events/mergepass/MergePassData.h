@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/WindowLedger.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "events/mergepass/MergePassRound.h"
 
@@ -26,6 +27,19 @@ public:
     int TriggerNum = 0;
     /// End times of ended seasons.
     std::vector<int64_t> FinishPassEndTimeList;
+    /// The seasons that have run, each named by its begin on the pass's calendar, and what each has paid: a level's
+    /// free reward by the level, its paid reward by `PaidReward` + the level. Whatever the clock does, no season opens
+    /// twice and nothing is paid twice in one.
+    WindowLedger Ledger;
+    static constexpr int PaidReward = 100;
+
+    /// The begin, on the pass's calendar, of the season that holds `time`: the 15th of its month before the loop.
+    static int64_t SeasonWindowOf(int64_t time);
+    /// The round's season; 0 without a round.
+    int64_t GetWindow() const { return Round ? SeasonWindowOf(Round->BeginDate) : 0; }
+    /// Asks the ledger for every level reward that the round still owes: what the season has already paid is marked
+    /// claimed and is not paid again. Callers that pay what is left call it first.
+    void SettleWithLedger();
 
     bool PassIsOpenAndActive() const { return IsOpen && Round.has_value(); }
     bool IsNoPass() const { return !IsOpen && !Round.has_value(); }
@@ -63,8 +77,10 @@ public:
     void BuyVipPass();
     void BuyDeluxePass();
     void BuyUpgradePass();
-    void ClaimFreeReward(int level);
-    void ClaimPaidReward(int level);
+    /// Claim the level's reward and save; answer whether to pay it: false when the season has paid it already (or,
+    /// for the paid reward, without the paid track).
+    bool ClaimFreeReward(int level);
+    bool ClaimPaidReward(int level);
     void ClaimBoxReward();
     /// Marks everything claimable as claimed, paying nothing.
     void ClaimAllRewards();
@@ -87,6 +103,8 @@ private:
     /// The longest that a season begun at `begin` lasts.
     static int64_t SeasonLength(int64_t begin);
     void BuyDeluxeTrack();
+    /// Records what a record of the builds before, without a ledger, shows as run and paid.
+    void SeedLedger();
 };
 
 }  // namespace Game

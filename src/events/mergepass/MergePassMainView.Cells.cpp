@@ -184,8 +184,9 @@ void MergePassLevelRewardItem::OnClaimFreeReward() {
     }
     const std::vector<int> rewards = Rewards();
     Log::Info("ClaimFreeReward");
-    Pass().ClaimFreeReward(_passLevel);
-    Claim(rewards, CardPackData::Current().IsOpen);
+    if (Pass().ClaimFreeReward(_passLevel)) {
+        Claim(rewards, CardPackData::Current().IsOpen);
+    }
 }
 
 void MergePassLevelRewardItem::OnClaimPaidReward() {
@@ -194,8 +195,9 @@ void MergePassLevelRewardItem::OnClaimPaidReward() {
     }
     const std::vector<int> rewards = Rewards();
     Log::Info("ClaimPaidReward");
-    Pass().ClaimPaidReward(_passLevel);
-    Claim(rewards, true);
+    if (Pass().ClaimPaidReward(_passLevel)) {
+        Claim(rewards, true);
+    }
 }
 
 void MergePassLevelRewardItem::Claim(const std::vector<int>& rewards, bool closeWhenAlbumDone) {

@@ -171,6 +171,7 @@ public:
         pass.PassEnd();
         ZDEventCenter::Instance().PostEvent(DataConstant::Event_MergePassEnd);
         // Everything is paid and saved before the first popup, so that a kill loses only the presentation.
+        pass.SettleWithLedger();
         const std::vector<int> remain = pass.GetAllRemainRewards();
         Cache::Instance().ShowMergePassRewardsList = remain;
         pass.GetAllRewards();
@@ -221,6 +222,7 @@ void StageSeason() {
     pass.Round.reset();
     pass.FinishPassList.clear();
     pass.FinishPassEndTimeList.clear();
+    pass.Ledger = WindowLedger();
     pass.Save();
 }
 

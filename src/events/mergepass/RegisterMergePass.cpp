@@ -139,6 +139,7 @@ protected:
         }
         pass.BuyVipPass();
         if (!pass.PassIsOpenAndActive()) {
+            pass.SettleWithLedger();
             const std::vector<int> remain = pass.GetAllRemainRewards();
             std::vector<int>& shown = Cache::Instance().ShowMergePassRewardsList;
             shown.insert(shown.end(), remain.begin(), remain.end());

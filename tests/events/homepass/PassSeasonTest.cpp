@@ -270,5 +270,60 @@ TEST_F(PassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServerAnswe
     }
 }
 
+TEST_F(PassSeason, AWindowPaysEachRewardOnceWhateverTheClockAndTheRecordTell) {
+    // A season at level 45 with the gold track, level 3's free reward claimed, then ended and paid with its bank: at
+    // its own end, or, in a record of an earlier version, at an end that a clock set back had moved before its begin,
+    // which is then the end kept among those played. That record has no ledger; reading it seeds one.
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "an earlier version's record with a moved end" : "ended at its own end");
+        Pass() = PassData();
+        clock.Now = double(kToday);
+        OpenAt(45);
+        Round().BuyPass();
+        EXPECT_TRUE(Pass().ClaimFreeReward(3));
+        EXPECT_FALSE(Pass().ClaimFreeReward(3)) << "a claim pays once";
+        if (moved) {
+            Round().EndDate = Round().BeginDate - 1;
+        } else {
+            clock.Now = double(kWindowEnd + 1);
+        }
+        const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
+        Pass().PassEnd();
+        Pass().SettleWithLedger();
+        Pass().GetAllRewards();
+        Pass().ClaimAllRewards();
+        EXPECT_GE(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, 1500) << "the bank is paid";
+        if (moved) {
+            Pass().Ledger = WindowLedger();
+            ZDEncoder coder;
+            Pass().EncodeWithCoder(coder);
+            const JsonData saved = JsonData::Parse(coder.Text()).value();
+            Pass() = PassData();
+            Pass().InitWithCoder(ZDDecoder(saved));
+        }
+        const int paid = DataManager::GetBagData().GetPropCount(PropID::Gold);
+
+        // The clock back in the season's window, the servers telling that time.
+        clock.Now = double(kToday + kDay);
+        ServerAnswers();
+        EXPECT_FALSE(Pass().CouldPassOpen()) << "no second season in the window";
+        // Were one opened all the same, it pays nothing that the window has paid: no claim, no end, no bank.
+        Pass().PassOpen();
+        Round().PassLevel = 45;
+        Round().PassMedalNum = 450;
+        Round().BuyPass();
+        EXPECT_FALSE(Pass().ClaimFreeReward(3));
+        EXPECT_FALSE(Pass().ClaimPaidReward(7));
+        EXPECT_FALSE(Pass().CliamSpecialPaidReward());
+        Pass().PassEnd();
+        Pass().SettleWithLedger();
+        EXPECT_TRUE(Pass().GetAllRemainRewards().empty());
+        EXPECT_FALSE(Pass().CouldGetBonusBankCoin());
+        Pass().GetAllRewards();
+        EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), paid);
+        Pass().FinishPassEndTimeList.clear();
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -100,5 +100,53 @@ TEST_F(MergePassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServer
     }
 }
 
+TEST_F(MergePassSeason, AWindowPaysEachRewardOnceWhateverTheClockAndTheRecordTell) {
+    // A season at level 12 with the paid track, level 3's free reward claimed, then ended and paid: at its own end,
+    // or, in a record of an earlier version, at an end that a clock set back had moved before its begin, which is then
+    // the end kept among those played. That record has no ledger; reading it seeds one.
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "an earlier version's record with a moved end" : "ended at its own end");
+        MergePassData::Unload();
+        Pass() = MergePassData();
+        clock.Now = double(kToday);
+        OpenAt(12);
+        Pass().BuyVipPass();
+        EXPECT_TRUE(Pass().ClaimFreeReward(3));
+        EXPECT_FALSE(Pass().ClaimFreeReward(3)) << "a claim pays once";
+        if (moved) {
+            Round().EndDate = Round().BeginDate - 1;
+        } else {
+            clock.Now = double(kWindowEnd + 1);
+        }
+        Pass().PassEnd();
+        Pass().SettleWithLedger();
+        Pass().GetAllRewards();
+        Pass().ClaimAllRewards();
+        if (moved) {
+            Pass().Ledger = WindowLedger();
+            Pass().Save();
+            MergePassData::Unload();
+        }
+        const int paid = Gold();
+
+        // The clock back in the season's window, the servers telling that time.
+        clock.Now = double(kToday + kDay);
+        ServerAnswers();
+        EXPECT_FALSE(Pass().CouldPassOpen()) << "no second season in the window";
+        // Were one opened all the same, it pays nothing that the window has paid.
+        Pass().PassOpen();
+        Round().PassLevel = 12;
+        Round().PassPointsNum = 110;
+        Pass().BuyVipPass();
+        EXPECT_FALSE(Pass().ClaimFreeReward(3));
+        EXPECT_FALSE(Pass().ClaimPaidReward(7));
+        Pass().PassEnd();
+        Pass().SettleWithLedger();
+        EXPECT_TRUE(Pass().GetAllRemainRewards().empty());
+        Pass().GetAllRewards();
+        EXPECT_EQ(Gold(), paid);
+    }
+}
+
 }  // namespace
 }  // namespace Game
