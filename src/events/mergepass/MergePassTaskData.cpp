@@ -5,6 +5,7 @@
 
 #include "app/data/DataConstant.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -104,21 +105,31 @@ void MergePassTaskData::InitTaskList() {
     std::ranges::copy_if(CurPassTaskList, std::back_inserter(dailies),
                          [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
     const std::vector<MergePassTaskItemData> loops = GetLoopTask();
-    // The day's tasks go aside as another day's come, unless a later day's wait there for their own day.
-    const bool isAsideLater = !AsideTaskList.empty() && AsideTaskList.front().EndTime > end;
-    const bool isAsideToday = !AsideTaskList.empty() && AsideTaskList.front().EndTime == end;
-    std::vector<MergePassTaskItemData> kept =
-        isAsideToday ? std::move(AsideTaskList) : std::vector<MergePassTaskItemData>{};
-    if (!isAsideLater) {
-        AsideTaskList = dailies;
+    // The day's own set, where a clock that moved put it aside, comes back with its progress; the set that was shown
+    // goes aside under its own day, so that it comes back on that day as it was played, until the servers tell that
+    // the day is over by the device's clock and by the world's alike. Offline a clock ahead cannot be told from one
+    // that is right, and the sets wait.
+    std::vector<MergePassTaskItemData> kept;
+    std::erase_if(AsideTaskList, [end, &kept](const MergePassTaskItemData& task) {
+        if (task.EndTime != end) {
+            return false;
+        }
+        kept.push_back(task);
+        return true;
+    });
+    if (!dailies.empty() && dailies.front().EndTime == end) {
+        kept = dailies;
+    } else {
+        AsideTaskList.insert(AsideTaskList.end(), dailies.begin(), dailies.end());
+    }
+    if (WorldClock::IsServers()) {
+        const int64_t over = std::min(WorldClock::LocalDay(MergePassHelper::TaskDayNow()), WorldClock::Today());
+        std::erase_if(AsideTaskList, [over](const MergePassTaskItemData& task) { return task.EndTime <= over; });
     }
     SplashTime = end;
     IsSplashAhead = MergePassHelper::IsAheadOfWorld(end);
     if (!kept.empty()) {
         Log::Info("InitTaskList: the day's tasks come back");
-        if (dailies.empty() || dailies.front().EndTime <= end) {
-            AsideTaskList.clear();
-        }
         CurPassTaskList = std::move(kept);
         CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
         Save();
@@ -234,11 +245,19 @@ int MergePassTaskData::GetDailyTaskNum() const {
 
 void MergePassTaskData::CountReachedDays() {
     const int64_t today = MergePassHelper::TaskDayEnd();
+    // Only the servers tell that the world has reached a day: offline, a clock still ahead cannot be told from one
+    // that is right.
+    if (UncountedDays.empty() || !WorldClock::IsServers()) {
+        return;
+    }
     const auto count = std::erase_if(UncountedDays, [today](int64_t day) {
         const int64_t end = day + UtcTimeUtil::DaySecond;
         return end <= today && !MergePassHelper::IsAheadOfWorld(end);
     });
-    SplashNum += static_cast<int>(count);
+    if (count > 0) {
+        SplashNum += static_cast<int>(count);
+        Save();
+    }
 }
 
 void MergePassTaskData::SeedLedger() {

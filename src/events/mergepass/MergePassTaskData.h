@@ -54,9 +54,10 @@ public:
     /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
     /// day's: a set drawn again for a day, after a clock run ahead, pays nothing that the day has paid.
     WindowLedger Ledger;
-    /// The daily tasks of a day that another day's took the place of while that day ran on: a clock run ahead draws a
-    /// later day's tasks over today's, and once it is back today's come back with their progress, while the later
-    /// day's wait here for their own day instead of being drawn a second time.
+    /// The daily tasks of days that another day's took the place of while those days ran on, each set by its end: a
+    /// clock run ahead draws a later day's tasks over today's, and once it is back today's come back with their
+    /// progress, while the later day's wait here for their own day instead of being drawn a second time. A set leaves
+    /// once the servers tell that its day is over by the device's clock and the world's.
     std::vector<MergePassTaskItemData> AsideTaskList;
 
     void PassStartInitTaskList();
@@ -73,6 +74,9 @@ public:
     int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
     int GetDailyTaskNum() const;
     bool IsRefreshDue() const;
+    /// Counts among the refreshes the sets drawn ahead whose day the device's clock and the world's have both reached,
+    /// and saves when it counted one. At each home entry, whether or not a refresh is due.
+    void CountReachedDays();
 
     void GMResetTaskList() {}
     void GMSetSplashTime(int64_t /*time*/) {}
@@ -83,8 +87,6 @@ public:
 private:
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
-    /// Counts the sets drawn ahead whose day the device's clock and the world's have both reached.
-    void CountReachedDays();
 
     /// The tip's copy of the task that the last progress answered.
     MergePassTaskItemData _shown;

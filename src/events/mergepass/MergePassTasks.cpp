@@ -108,7 +108,11 @@ public:
 class MainTaskMergePassTaskStart {
 public:
     static bool IsEnable() {
-        if (!Pass().PassIsOpenAndActive() || Pass().CouldPassEnd() || !Tasks().IsRefreshDue()) {
+        if (!Pass().PassIsOpenAndActive() || Pass().CouldPassEnd()) {
+            return false;
+        }
+        Tasks().CountReachedDays();
+        if (!Tasks().IsRefreshDue()) {
             return false;
         }
         Tasks().InitTaskList();

@@ -100,6 +100,14 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{3 * kDay, 0, 2}, {0, kHour}, {0, kDay}, {0, 2 * kDay}, {0, 3 * kDay}},
          4,
          2},
+        {"a day ahead, and on to that day: its set, drawn ahead, counts once its day has come",
+         {{kDay, 0, 1}, {0, kDay}},
+         2,
+         1},
+        {"a day and five hours ahead late in the day, back to the next day, and right: the day's own set",
+         {{29 * kHour, 12 * kHour}, {kDay, 12 * kHour}, {0, 12 * kHour + kHour / 2}},
+         1,
+         1},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
@@ -114,6 +122,8 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
             clock.Boot = start + double(move.passed);
             clock.Now = *clock.Boot + double(move.device);
             MergePassTaskData::Unload();
+            // As a home entry does: the count first, then the refresh if one is due.
+            TaskRecord().CountReachedDays();
             TaskRecord().InitTaskList();
             for (int order = 0; order < move.orders; ++order) {
                 TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
