@@ -132,6 +132,7 @@ void MergePassTaskData::InitTaskList() {
         Log::Info("InitTaskList: the day's tasks come back");
         CurPassTaskList = std::move(kept);
         CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
+        CountReachedDays();
         Save();
         return;
     }
@@ -244,18 +245,31 @@ int MergePassTaskData::GetDailyTaskNum() const {
 }
 
 void MergePassTaskData::CountReachedDays() {
-    const int64_t today = MergePassHelper::TaskDayEnd();
     // Only the servers tell that the world has reached a day: offline, a clock still ahead cannot be told from one
     // that is right.
     if (UncountedDays.empty() || !WorldClock::IsServers()) {
         return;
     }
-    const auto count = std::erase_if(UncountedDays, [today](int64_t day) {
+    const int64_t today = MergePassHelper::TaskDayEnd();
+    const int64_t over = std::min(WorldClock::LocalDay(MergePassHelper::TaskDayNow()), WorldClock::Today());
+    const auto shown = std::ranges::find(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type);
+    const int64_t shownEnd = shown == CurPassTaskList.end() ? 0 : shown->EndTime;
+    const size_t before = UncountedDays.size();
+    int counted = 0;
+    std::erase_if(UncountedDays, [&](int64_t day) {
         const int64_t end = day + UtcTimeUtil::DaySecond;
-        return end <= today && !MergePassHelper::IsAheadOfWorld(end);
+        // A set whose day went by without it being the day's is never counted; one that is the day's, on its day, is.
+        if (end <= over) {
+            return true;
+        }
+        if (end == today && end == shownEnd && !MergePassHelper::IsAheadOfWorld(end)) {
+            ++counted;
+            return true;
+        }
+        return false;
     });
-    if (count > 0) {
-        SplashNum += static_cast<int>(count);
+    if (UncountedDays.size() != before) {
+        SplashNum += counted;
         Save();
     }
 }

@@ -45,8 +45,8 @@ public:
     /// world's, and once the device's day is before that day again the refresh is no wait.
     bool IsSplashAhead = false;
     /// Refreshes in this season; odd ones take table 1. A set that a clock ahead of the world drew is of a day that
-    /// the world has not reached: it is counted once the world has, not before, so that coming back counts nothing
-    /// that the player was never due and the count never falls.
+    /// the world has not reached: it is counted once it is the day's on its own day, not before, so that coming back
+    /// counts nothing that the player was never due and the count never falls.
     int SplashNum = 0;
     /// The days (each named by its first second) whose sets a clock ahead of the world drew and that are not counted
     /// yet.
@@ -74,8 +74,9 @@ public:
     int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
     int GetDailyTaskNum() const;
     bool IsRefreshDue() const;
-    /// Counts among the refreshes the sets drawn ahead whose day the device's clock and the world's have both reached,
-    /// and saves when it counted one. At each home entry, whether or not a refresh is due.
+    /// Counts among the refreshes a set drawn ahead once it is the day's on its own day, by the device's clock and the
+    /// world's; one whose day went by without it is never counted. Saves when it changed. At each home entry, whether
+    /// or not a refresh is due.
     void CountReachedDays();
 
     void GMResetTaskList() {}
