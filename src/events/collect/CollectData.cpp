@@ -26,6 +26,8 @@ namespace {
 
 constexpr int64_t kDaySeconds = 86400;
 constexpr const char* kCollectOpenLevelKey = "51";
+/// Spreads the day windows over the seeds of the loop's generator.
+constexpr uint64_t kLoopSeedStep = 0x9E3779B97F4A7C15ULL;
 
 /// What the event has paid in this run, for the driver's account of a day.
 struct PaidJournal {
@@ -107,9 +109,12 @@ void CollectData::InitLoopCollectActivityList() {
     Log::Info("InitLoopCollectActivityList");
     LoopCollectActivityList.clear();
     NextLoopCollectActivityIndex = 0;
-    // The loop is drawn once a day, by the rules' generator so that a replayed run draws the same day.
+    // The loop is drawn once a day, by a generator of its own seeded by the day window, so that the day draws the same
+    // loop whenever its event opens: on a clock set back or ahead, before or after other draws of the start, and in a
+    // replayed run.
+    Engine::Random random(static_cast<uint64_t>(Window) * kLoopSeedStep);
     for (const CollectTargetTypeAndType& kind :
-         CollectHelper::RandomCollectTargetTypeAndCollectType(Engine::Random::Rules(), IsFinishGuide)) {
+         CollectHelper::RandomCollectTargetTypeAndCollectType(random, IsFinishGuide)) {
         LoopCollectActivityList.push_back(CollectHelper::GetCollectNameIndex(kind.Type, kind.TargetType));
         Log::Info("item: {} {}", ToInt(kind.Type), ToInt(kind.TargetType));
     }
