@@ -79,9 +79,51 @@ void CollectData::OpenCollect() {
     ++TriggerNum;
 }
 
+int64_t CollectData::WindowEnd() const {
+    // The hour of the day at which it opened, on its window's day.
+    return RoundEnd(Window + (BeginTime - WorldClock::LocalDay(BeginTime)));
+}
+
+bool CollectData::KeepToWindow() {
+    if (!IsOpen || Window == 0) {
+        return false;
+    }
+    const int64_t now = TimeUtil::Now();
+    if (WorldClock::IsServers() && Window > WorldClock::Today() && now < BeginTime) {
+        // Opened by a clock ahead of the world for a later day, and the clock is back before its opening: it is not
+        // the present day's round. What it holds to claim is still offered; the present day's opens by its own rule.
+        Log::Info("CollectData round from {0} of the day {1} ends: the world's day is {2}", BeginTime, Window,
+                  WorldClock::Today());
+        if (HaveRemainReward()) {
+            EndTime = now;
+        } else {
+            CloseCollect();
+        }
+        return true;
+    }
+    // Opened on another day of the device's clock than its own: once the device's day and the world's are its own
+    // again, it ends with that day. A clock that stays off keeps the end that it opened with.
+    const int64_t end = WindowEnd();
+    if (WorldClock::LocalDay(BeginTime) == Window || WorldClock::LocalDay(now) != Window ||
+        WorldClock::Today() != Window || end == EndTime) {
+        return false;
+    }
+    Log::Info("CollectData round from {0} of the day {1}: its end {2} is its day's {3}", BeginTime, Window, EndTime,
+              end);
+    EndTime = end;
+    return true;
+}
+
 bool CollectData::TakeOwnEndBack() {
+    if (KeepToWindow()) {
+        return true;
+    }
+    // Only a round of the day of its opening, as every round of the builds before was, can have had its end moved.
+    if (!IsOpen || WorldClock::LocalDay(BeginTime) != Window || Window > WorldClock::Today()) {
+        return false;
+    }
     const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, RoundEnd(BeginTime));
-    if (!IsOpen || end == EndTime) {
+    if (end == EndTime) {
         return false;
     }
     Log::Info("CollectData round from {0}: its end {1} is its own {2} again", BeginTime, EndTime, end);
@@ -90,7 +132,9 @@ bool CollectData::TakeOwnEndBack() {
 }
 
 int64_t CollectData::GetShownLeft() const {
-    return SeasonWindow::Left(EndTime, EndTime - BeginTime, TimeUtil::Now());
+    // A round that ends with its day before the hour at which the clock ahead opened it lasts at most that day.
+    const int64_t length = EndTime >= BeginTime ? EndTime - BeginTime : EndTime - Window;
+    return SeasonWindow::Left(EndTime, length, TimeUtil::Now());
 }
 
 bool CollectData::CouldCloseCollect() const {

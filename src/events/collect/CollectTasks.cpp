@@ -84,6 +84,10 @@ class MainTaskCollectStart {
 public:
     static bool IsEnable() {
         CollectData& collect = Collect();
+        // The servers may have answered since the start: a round opened ahead of their day keeps to its own.
+        if (collect.KeepToWindow()) {
+            DataManager::SaveUserData();
+        }
         if (collect.CouldCloseCollect()) {
             collect.CloseCollect();
             DataManager::SaveUserData();

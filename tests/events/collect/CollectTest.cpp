@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/data/DataConstant.h"
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/WorldClock.h"
 #include "app/util/Cache.h"
 #include "economy/wallet/PlayData.h"
 #include "engine/core/Random.h"
+#include "engine/net/Http.h"
 #include "events/collect/CollectData.h"
 #include "events/collect/CollectHelper.h"
 #include "events/collect/MatchCollectData.h"
@@ -13,6 +16,9 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
+#include "home/tasks/MainTaskFactory.h"
+#include "host/headless/ScriptedHttp.h"
 #include "match3/model/board/GameData.h"
 #include "support/MissionReports.h"
 #include "support/SaveTest.h"
@@ -128,6 +134,129 @@ TEST_F(CollectTest, AnExpiredEventStaysOpenUntilItsReachedRewardsAreClaimed) {
     LevelCounts().AddRedCount(5);
     Collect().AddLevelCollect(&LevelCounts());
     EXPECT_EQ(activity.CurrentCollectNum, 15);
+}
+
+/// The event under a device clock moved from the world's, whose time the servers tell.
+class CollectClockTest : public CollectTest {
+protected:
+    static constexpr int64_t kDay = 24 * kHour;
+
+    /// A start of the game: the device's clock `device` seconds from the world's, `passed` seconds after the first
+    /// start, the servers held or answering, and the home screen's start task.
+    struct Move {
+        int64_t passed = 0;
+        int64_t device = 0;
+        bool isAnswered = true;
+    };
+
+    /// What the day's event is: its window, whether it runs, its end, its loop and its activities with their targets.
+    struct Day {
+        int64_t Window = 0;
+        bool IsOpen = false;
+        int64_t End = 0;
+        std::vector<int> Loop;
+        std::vector<std::pair<int, int>> Activities;
+        bool operator==(const Day&) const = default;
+    };
+
+    CollectClockTest() {
+        ports.Provide<HttpPort>(network);
+        settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+        network.Server = [this](const HttpRequest&) {
+            return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", int64_t(World()) * 1000), ""};
+        };
+    }
+
+    /// The boot clock runs with the world's time.
+    double World() const { return clock.Boot.value_or(clock.Now); }
+
+    void Start(const Move& move, double first) {
+        clock.Boot = first + double(move.passed);
+        clock.Now = *clock.Boot + double(move.device);
+        if (move.isAnswered) {
+            ZDDateOnline::UpdateServerTime();
+            Http::Deliver();
+        }
+        WorldClock::Raise();
+        bool save = false;
+        DataHooks::Instance().Settled.Run(save);
+        for (const MainTask& task : MainTaskFactory::Registered()) {
+            if (task.TaskType == EMainTaskType::CollectStart) {
+                task.IsEnable();
+            }
+        }
+    }
+
+    static Day Read() {
+        Day day{Collect().Window, Collect().IsOpen, Collect().EndTime, Collect().LoopCollectActivityList, {}};
+        for (const CollectActivityData& activity : Collect().CollectActivityList) {
+            day.Activities.emplace_back(
+                CollectHelper::GetCollectNameIndex(activity.collectType, activity.collectTargetType),
+                activity.GetCollectTarget());
+        }
+        return day;
+    }
+
+    Host::ScriptedHttp network;
+};
+
+// Each path ends with the device's clock right, and the event is then what the same starts without the moves have:
+// the day window's own round, with its own end and loop, whatever the clock did on the way.
+TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
+    struct Path {
+        const char* what;
+        std::vector<Move> moves;
+    };
+    const Path paths[] = {
+        {"a day ahead, a day on, and right: the day's round opened on the later day ends with its own",
+         {{kDay, kDay}, {kDay, 0}}},
+        {"a month ahead, three days on, and right", {{3 * kDay, 30 * kDay}, {3 * kDay, 0}}},
+        {"three days on with the clock a day back, then right: the round opened behind ends with its own day",
+         {{3 * kDay, -kDay}, {3 * kDay, 0}}},
+        {"a day on with the clock a day back, then right", {{kDay, -kDay}, {kDay, 0}}},
+        {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
+        {"offline two days ahead opens a later day's round; the servers answer with the clock right, and the next day "
+         "opens its own",
+         {{0, 2 * kDay, false}, {kHour, 0}, {kDay, 0}}},
+    };
+    const double first = clock.Now;
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        std::vector<Move> still = path.moves;
+        for (Move& move : still) {
+            move.device = 0;
+            move.isAnswered = true;
+        }
+        Day days[2];
+        for (const bool isMoved : {false, true}) {
+            files.Contents.clear();
+            Restart();
+            UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 28, "Num": 10}, {"Id": 51, "Num": 20}])"},
+                          {"Configs/Game/BuildUnlockConf.json", "[]"},
+                          {"Configs/Game/CollectRewardConf.json", kTable}});
+            RegisterCollect();
+            DataManager::Instance().InitFinished();
+            DataManager::CurrentUser().UnlockedLevelID = 30;
+            clock.Boot.reset();
+            clock.Now = first;
+            Start({.isAnswered = isMoved ? path.moves.front().isAnswered : true}, first);
+            ASSERT_TRUE(Collect().IsOpen);
+            for (const Move& move : isMoved ? path.moves : still) {
+                Start(move, first);
+                const int64_t left = Collect().GetShownLeft();
+                if (Collect().IsActive()) {
+                    EXPECT_GT(left, 0) << "at " << move.passed << ", " << move.device;
+                    EXPECT_LE(left, 2 * kDay) << "at " << move.passed << ", " << move.device;
+                }
+            }
+            days[isMoved] = Read();
+        }
+        EXPECT_EQ(days[1].Window, days[0].Window);
+        EXPECT_EQ(days[1].IsOpen, days[0].IsOpen);
+        EXPECT_EQ(days[1].End, days[0].End);
+        EXPECT_EQ(days[1].Loop, days[0].Loop);
+        EXPECT_EQ(days[1].Activities, days[0].Activities);
+    }
 }
 
 TEST_F(CollectTest, FinishingAnActivityStartsTheNextKindRoundTheLoop) {
