@@ -26,7 +26,7 @@ namespace {
 
 constexpr int64_t kDaySeconds = 86400;
 constexpr const char* kCollectOpenLevelKey = "51";
-/// Spreads the day windows over the seeds of the loop's generator.
+/// Spreads the dates over the seeds of the loop's generator.
 constexpr uint64_t kLoopSeedStep = 0x9E3779B97F4A7C15ULL;
 
 /// What the event has paid in this run, for the driver's account of a day.
@@ -79,9 +79,15 @@ void CollectData::OpenCollect() {
     ++TriggerNum;
 }
 
+bool CollectData::IsOffItsDay() const {
+    // Both named in the same zone at the same instant, so no move of the zone since tells them apart.
+    return BeginTime < Window || BeginTime - Window >= kDaySeconds;
+}
+
 int64_t CollectData::WindowEnd() const {
     // The hour of the day at which it opened, on its window's day.
-    return RoundEnd(Window + (BeginTime - WorldClock::LocalDay(BeginTime)));
+    const int64_t hour = ((BeginTime - Window) % kDaySeconds + kDaySeconds) % kDaySeconds;
+    return RoundEnd(Window + hour);
 }
 
 bool CollectData::KeepToWindow() {
@@ -89,7 +95,7 @@ bool CollectData::KeepToWindow() {
         return false;
     }
     const int64_t now = TimeUtil::Now();
-    if (WorldClock::IsServers() && Window > WorldClock::Today() && now < BeginTime) {
+    if (WorldClock::IsServers() && Window > WorldClock::Now() && now < BeginTime) {
         // Opened by a clock ahead of the world for a later day, and the clock is back before its opening: it is not
         // the present day's round. What it holds to claim is still offered; the present day's opens by its own rule.
         Log::Info("CollectData round from {0} of the day {1} ends: the world's day is {2}", BeginTime, Window,
@@ -101,11 +107,14 @@ bool CollectData::KeepToWindow() {
         }
         return true;
     }
-    // Opened on another day of the device's clock than its own: once the device's day and the world's are its own
-    // again, it ends with that day. A clock that stays off keeps the end that it opened with.
+    // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends
+    // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with.
+    const int64_t today = WorldClock::Today();
+    if (!IsOffItsDay() || Window > today || WorldClock::LocalDay(now) != today) {
+        return false;
+    }
     const int64_t end = WindowEnd();
-    if (WorldClock::LocalDay(BeginTime) == Window || WorldClock::LocalDay(now) != Window ||
-        WorldClock::Today() != Window || end == EndTime) {
+    if (end == EndTime || (Window < today && EndTime <= now)) {
         return false;
     }
     Log::Info("CollectData round from {0} of the day {1}: its end {2} is its day's {3}", BeginTime, Window, EndTime,
@@ -118,8 +127,8 @@ bool CollectData::TakeOwnEndBack() {
     if (KeepToWindow()) {
         return true;
     }
-    // Only a round of the day of its opening, as every round of the builds before was, can have had its end moved.
-    if (!IsOpen || WorldClock::LocalDay(BeginTime) != Window || Window > WorldClock::Today()) {
+    // Only a round opened on its own day, as every round of the builds before was, can have had its end moved.
+    if (!IsOpen || IsOffItsDay()) {
         return false;
     }
     const int64_t end = SeasonWindow::OwnEnd(BeginTime, EndTime, RoundEnd(BeginTime));
@@ -153,10 +162,11 @@ void CollectData::InitLoopCollectActivityList() {
     Log::Info("InitLoopCollectActivityList");
     LoopCollectActivityList.clear();
     NextLoopCollectActivityIndex = 0;
-    // The loop is drawn once a day, by a generator of its own seeded by the day window, so that the day draws the same
-    // loop whenever its event opens: on a clock set back or ahead, before or after other draws of the start, and in a
-    // replayed run.
-    Engine::Random random(static_cast<uint64_t>(Window) * kLoopSeedStep);
+    // The loop is drawn once a day, by a generator of its own seeded by the window's date, so that the day draws the
+    // same loop whenever its event opens: on a clock set back or ahead, in any zone, before or after other draws of the
+    // start, and in a replayed run.
+    const int64_t date = ZDDate::DateLocalFromTimestamp(double(Window)).Date().ToSeconds();
+    Engine::Random random(static_cast<uint64_t>(date) * kLoopSeedStep);
     for (const CollectTargetTypeAndType& kind :
          CollectHelper::RandomCollectTargetTypeAndCollectType(random, IsFinishGuide)) {
         LoopCollectActivityList.push_back(CollectHelper::GetCollectNameIndex(kind.Type, kind.TargetType));

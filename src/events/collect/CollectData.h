@@ -61,11 +61,13 @@ public:
     /// begin, on a clock set back, takes its own end back; answers whether either moved it. Nothing else moves an end.
     bool TakeOwnEndBack();
     /// A round that a clock ahead of the world opened for a later day ends once the clock is back before its opening;
-    /// one opened on another day of the device's clock than its window's (the clock ahead or back) ends, on its
-    /// window's day, with that day. Answers whether it moved.
+    /// one opened on another day of the device's clock than its window's (the clock ahead or back) ends with its
+    /// window's day once the device's day is the world's. Answers whether it moved.
     bool KeepToWindow();
     /// The end that the round would have had, opened at the same hour on its window's day.
     int64_t WindowEnd() const;
+    /// Whether the round opened on another day of the device's clock than its window's: a clock ahead or back.
+    bool IsOffItsDay() const;
     /// What the countdowns show: the time to its end, but never more than the round lasts, however far the device's
     /// clock was set back. The round keeps the end that it opened with.
     int64_t GetShownLeft() const;

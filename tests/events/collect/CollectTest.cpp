@@ -147,6 +147,8 @@ protected:
         int64_t passed = 0;
         int64_t device = 0;
         bool isAnswered = true;
+        /// The device's zone, in hours from UTC.
+        int zone = 0;
     };
 
     /// What the day's event is: its window, whether it runs, its end, its loop and its activities with their targets.
@@ -173,6 +175,7 @@ protected:
     void Start(const Move& move, double first) {
         clock.Boot = first + double(move.passed);
         clock.Now = *clock.Boot + double(move.device);
+        clock.Zone = [hours = move.zone](int64_t) { return hours * 3600; };
         if (move.isAnswered) {
             ZDDateOnline::UpdateServerTime();
             Http::Deliver();
@@ -201,7 +204,8 @@ protected:
 };
 
 // Each path ends with the device's clock right, and the event is then what the same starts without the moves have:
-// the day window's own round, with its own end and loop, whatever the clock did on the way.
+// the day window's own round, with its own end and loop, whatever the clock did on the way. A zone moves the day's
+// midnight, and so its window and end, but not its round and loop.
 TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
     struct Path {
         const char* what;
@@ -214,18 +218,26 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"three days on with the clock a day back, then right: the round opened behind ends with its own day",
          {{3 * kDay, -kDay}, {3 * kDay, 0}}},
         {"a day on with the clock a day back, then right", {{kDay, -kDay}, {kDay, 0}}},
+        {"a day on with the clock a day ahead, then a day later right: the round of the day gone by runs no more",
+         {{kDay, kDay}, {2 * kDay, 0}}},
         {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
         {"offline two days ahead opens a later day's round; the servers answer with the clock right, and the next day "
          "opens its own",
          {{0, 2 * kDay, false}, {kHour, 0}, {kDay, 0}}},
+        {"an hour back in the zone 11 hours behind, where the world's day began later",
+         {{0, -kHour, true, -11}, {kHour, 0, true, -11}}},
+        {"a day on in the zone 5 hours ahead: the next day's event draws the day's loop", {{kDay, 0, true, 5}}},
     };
     const double first = clock.Now;
     for (const Path& path : paths) {
         SCOPED_TRACE(path.what);
         std::vector<Move> still = path.moves;
+        bool isZoned = false;
         for (Move& move : still) {
+            isZoned = isZoned || move.zone != 0;
             move.device = 0;
             move.isAnswered = true;
+            move.zone = 0;
         }
         Day days[2];
         for (const bool isMoved : {false, true}) {
@@ -251,9 +263,11 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
             }
             days[isMoved] = Read();
         }
-        EXPECT_EQ(days[1].Window, days[0].Window);
         EXPECT_EQ(days[1].IsOpen, days[0].IsOpen);
-        EXPECT_EQ(days[1].End, days[0].End);
+        if (!isZoned) {
+            EXPECT_EQ(days[1].Window, days[0].Window);
+            EXPECT_EQ(days[1].End, days[0].End);
+        }
         EXPECT_EQ(days[1].Loop, days[0].Loop);
         EXPECT_EQ(days[1].Activities, days[0].Activities);
     }
