@@ -108,9 +108,11 @@ bool CollectData::KeepToWindow() {
         return true;
     }
     // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends
-    // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with.
+    // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with, and so does
+    // a round of another zone, whose day is none of this zone's.
     const int64_t today = WorldClock::Today();
-    if (!IsOffItsDay() || Window > today || WorldClock::LocalDay(now) != today) {
+    if (!IsOffItsDay() || Window > today || WorldClock::LocalDay(now) != today ||
+        WorldClock::LocalDay(Window) != Window) {
         return false;
     }
     const int64_t end = WindowEnd();
