@@ -95,6 +95,11 @@ void RaceModule::CheckOpen() {
     }
     int64_t end = 0;
     const RaceChallengeType type = CurPeriodsEndTime(end);
+    if (end < WorldClock::Now()) {
+        // The device's clock is set back into a window that the world has left: a race opened there would end in the
+        // past and stand in the way of the present window's.
+        return;
+    }
     const int64_t window = WindowBegin(end);
     // The window that a race raced ahead of its time had: its race goes on from the rounds that it has paid.
     const bool isRacedAhead = window == AheadWindow && !Ledger.HasPaid(window, kLastRound);
