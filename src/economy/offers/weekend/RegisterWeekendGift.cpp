@@ -196,8 +196,12 @@ void RegisterWeekendGift() {
     RegisterComponents<WeekendGiftView, ShopWeekendGiftItem, PlayOnWeekendGiftIUp, WeekendGiftButton>();
     PayData::Records().Add<WeekendGiftData>("l");
     constexpr int kSettleOrder = 0;
-    DataHooks::Instance().Settled.Add(kSettleOrder,
-                                      [](bool& save) { save = WeekendGiftData::Current().TakeOwnEndBack() || save; });
+    DataHooks::Instance().Settled.Add(kSettleOrder, [](bool& save) {
+        WeekendGiftData& deal = WeekendGiftData::Current();
+        save = deal.TakeOwnEndBack() || save;
+        // Before the home screen builds its button for it.
+        save = (deal.IsOfALaterWeekend() && deal.CheckClose()) || save;
+    });
     RegisterTask();
     RegisterProducts();
     RegisterButton();

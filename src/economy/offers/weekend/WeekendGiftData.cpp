@@ -4,6 +4,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "economy/purchases/IAPHelper.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/purchases/PayData.h"
@@ -118,8 +119,17 @@ bool WeekendGiftData::IsPopDue() const {
     return now >= NextPopTime || !SeasonWindow::Waits(NextPopTime, kLongestWait, now);
 }
 
+bool WeekendGiftData::IsOfALaterWeekend() const {
+    // Opened by a clock ahead of the world, in a weekend that the world has not reached, and the clock is back before
+    // its opening. Only the servers can tell: offline the world's clock is the latest that the game has seen, which
+    // no opening passes.
+    return IsOpen && BeginTime > TimeUtil::Now() && WorldClock::IsServers() &&
+           WeekendOf(BeginTime) > WeekendOf(WorldClock::Now());
+}
+
 bool WeekendGiftData::CheckClose() {
-    if (IsOpen && TimeUtil::Now() >= EndTime) {
+    // A deal of a later weekend does not run on once the clock is back; that weekend has had its deal.
+    if (IsOpen && (TimeUtil::Now() >= EndTime || IsOfALaterWeekend())) {
         IsOpen = false;
         return true;
     }

@@ -65,7 +65,10 @@ public:
     bool CanOpenLowPriceWeekEndGift() const;
     void OpenLowPriceWeekEndGift();
     void OpenNormalWeekEndGift();
-    /// Ends a running deal whose time is up; true when it did.
+    /// Whether the running deal was opened by a clock ahead of the world in a later weekend than the world's, and
+    /// the clock is back before its opening, as the servers tell.
+    bool IsOfALaterWeekend() const;
+    /// Ends a running deal whose time is up, or one of a later weekend; true when it did.
     bool CheckClose();
     /// A deal whose end an earlier version moved before its begin, on a clock set back, takes its own end back;
     /// answers whether it did. Nothing else moves an end but a purchase.
