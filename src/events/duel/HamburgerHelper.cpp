@@ -110,7 +110,17 @@ int HamburgerHelper::GetGiftNeedRoundNum(int index) {
 // ---- The opponent.
 
 bool HamburgerAIHelp::Draw(int rate) {
-    return Random::Rules().Range(0, 1000) < rate;
+    return Levels().Range(0, 1000) < rate;
+}
+
+namespace {
+struct OpponentLevels {
+    Random Generator;
+};
+}  // namespace
+
+Random& HamburgerAIHelp::Levels() {
+    return Global<OpponentLevels>().Generator;
 }
 
 HamburgerPlayerAbility HamburgerAIHelp::CreatePlayerAbility(int roundId, int loseNum) {
@@ -192,10 +202,17 @@ int HamburgerAIHelp::GetHamburgerNumByLevelNum(int levelNum, HamburgerPlayerAbil
     }
     int sum = 0;
     for (int level = 0; level < levelNum; ++level) {
-        const int index = RandomHelper::RandomByArray(*weights);
-        if (index >= 0 && index < static_cast<int>(amounts->size())) {
-            sum += (*amounts)[index];
+        int total = 0;
+        for (const int weight : *weights) {
+            total += weight;
         }
+        // The first amount whose running weight passes the draw, as the rules' weighted draws choose.
+        int rest = Levels().Range(0, total);
+        size_t index = 0;
+        for (; index + 1 < weights->size() && rest >= (*weights)[index]; ++index) {
+            rest -= (*weights)[index];
+        }
+        sum += (*amounts)[index];
     }
     return sum;
 }

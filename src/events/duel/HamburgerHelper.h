@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "framework/Prelude.h"
 
 namespace Game {
@@ -44,7 +45,8 @@ public:
 };
 
 /// How the simulated opponent plays: its class for a round, the levels it has played in a span of time, how often
-/// they fail, are missed and made up, and what a level pays. Draws come from the rules' generator.
+/// they fail, are missed and made up, and what a level pays. Its class is drawn from the rules' generator, its levels
+/// from `Levels`.
 class HamburgerAIHelp {
 public:
     static HamburgerPlayerAbility CreatePlayerAbility(int roundId, int loseNum);
@@ -66,6 +68,11 @@ public:
     static int GetPlayLevelMinTime() { return 0; }
     /// A uniform draw below `rate` per mille.
     static bool Draw(int rate);
+    /// The generator of the opponent's levels: whether each fails, is missed or made up, and what it pays. It is its
+    /// own, and each catch-up or turn seeds it from the opponent's state, so that what other things drew before
+    /// leaves the opponent's levels as they were: the same play gives the same opponent, whatever the clocks did to
+    /// the rest.
+    static Engine::Random& Levels();
 };
 
 }  // namespace Game

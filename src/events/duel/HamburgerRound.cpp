@@ -74,10 +74,23 @@ bool HamburgerPlayer::AddHamburgerNum(int hamburgerNum, int goalHamburgerNum) {
     return true;
 }
 
+void HamburgerPlayer::SeedLevels(int64_t device) const {
+    // By what the opponent holds and the servers' time of its last turn, which no move of the device's clock changes;
+    // the device's time of its last timed turn only where the turn reads it.
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+    auto seed = static_cast<uint64_t>(RoundId);
+    for (const int64_t part :
+         {static_cast<int64_t>(HamburgerNum), static_cast<int64_t>(MissLevelNum), LevelEndedTime, device}) {
+        seed = (seed ^ static_cast<uint64_t>(part)) * kSpread;
+    }
+    HamburgerAIHelp::Levels().Seed(seed);
+}
+
 bool HamburgerPlayer::CheckLevelProgress(int goalHamburgerNum) {
     if (IsFinished || Type == PlayerType::You) {
         return false;
     }
+    SeedLevels(0);
     const int due = HamburgerAIHelp::GetLevelNumFromEndedTime(LevelEndedTime, Ability, IsEarly(goalHamburgerNum));
     Log::Info("CheckLevelProgress autoLevelNum: {}", due);
     if (due < 1) {
@@ -106,6 +119,7 @@ bool HamburgerPlayer::LevelEnded(bool /*isFailed*/, int goalHamburgerNum, bool i
     if (IsFinished || Type == PlayerType::You) {
         return false;
     }
+    SeedLevels(LevelEndedTimeLocal);
     const int due = HamburgerAIHelp::GetLevelNumFromEndedTime(LevelEndedTime, Ability, IsEarly(goalHamburgerNum));
     if (ZDDateOnline::IsUpdated()) {
         LevelEndedTime = UtcTimeUtil::Now();

@@ -54,6 +54,9 @@ public:
     bool doLevelEnded(bool isFailed, int goalHamburgerNum);
     /// Starts the opponent's clock.
     void SplashEndTime();
+    /// Seeds the generator of the opponent's levels from its state, and `device`, the device's time that the draws
+    /// may read (0 for none).
+    void SeedLevels(int64_t device) const;
 
     /// Developer operations: the game's flow never calls them.
     void GmSetLevelEndTime(int64_t time);
