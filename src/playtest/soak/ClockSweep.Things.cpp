@@ -33,6 +33,12 @@ bool RaceExpired(const std::string&, const std::string& to) {
     return to == "0" || to.starts_with("0 levels");
 }
 
+/// One race fewer opened: the device's clock, set back, kept a race's window running past the world's end of it, as
+/// the race's rules read that clock, so that the next window's race opens a visit later than without the move.
+bool OneRaceLater(const std::string& from, const std::string& to) {
+    return LeadingNumber(to) == LeadingNumber(from) - 1;
+}
+
 /// The same run, closed.
 bool Closes(const std::string& from, const std::string& to) {
     return from.starts_with("open true") && Strings::Replace(from, "open true", "open false") == to;
@@ -46,6 +52,31 @@ bool FallsOpen(const std::string& from, const std::string& to) {
 /// A count emptied, as a closing event empties what it left on the board.
 bool Emptied(const std::string&, const std::string& to) {
     return to == "0";
+}
+
+/// The weekend deal's fact, "open false kind 0 set 1 ...", word by word.
+std::map<std::string, std::string> DealWords(const std::string& fact) {
+    std::map<std::string, std::string> words;
+    const std::vector<std::string> parts = Strings::SplitNonEmpty(fact, ' ');
+    for (size_t at = 0; at + 1 < parts.size(); at += 2) {
+        words[parts[at]] = parts[at + 1];
+    }
+    return words;
+}
+
+/// One more normal deal than the same play without the moves, opened by a clock ahead in a later weekend and closed
+/// once the clock was back: its opening moved the set and the theme on by one and counted the deal before it unbought,
+/// as every opening does, and it is over.
+bool DealOpenedAhead(const std::string& from, const std::string& to) {
+    std::map<std::string, std::string> was = DealWords(from);
+    std::map<std::string, std::string> now = DealWords(to);
+    const int64_t theme = Strings::ParseInt64(was["theme"]).value_or(0);
+    const int64_t unbought = Strings::ParseInt64(was["unbought"]).value_or(0);
+    constexpr int64_t kThemes = 4;
+    return now["open"] == "false" && was["kind"] == "0" && now["kind"] == "0" && now["low"] == was["low"] &&
+           now["bought"] == "false" && now["set"] == (was["set"] == "1" ? "2" : "1") &&
+           now["theme"] == std::to_string(theme >= 1 && theme < kThemes ? theme + 1 : 1) &&
+           (now["unbought"] == std::to_string(unbought + 1) || (was["bought"] == "true" && now["unbought"] == "0"));
 }
 
 /// An ended week of the activity board opens its board, whose close asks whether to leave the finds still waiting for
@@ -167,7 +198,8 @@ const std::vector<Thing>& AllThings() {
           {"race lane 2", &RaceExpired},
           {"race lane 3", &RaceExpired},
           {"race lane 4", &RaceExpired},
-          {"race lane 5", &RaceExpired}},
+          {"race lane 5", &RaceExpired},
+          {"race joined", &OneRaceLater}},
          0,
          true},
         // A round runs with two floors climbed.
@@ -192,7 +224,17 @@ const std::vector<Thing>& AllThings() {
         {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
         {"returnrewards", "2026-12-29T10:00", "event returnrewards away 10\n", {"returnrewards"}},
-        {"offers", "2026-12-26T10:00", "event offers weekend 1\nevent offers special 1\n", {"offers"}},
+        // A weekend deal that a clock ahead opened in a later weekend ends once the clock is back; that weekend has
+        // had its deal, and what its opening moved on stays.
+        {"offers",
+         "2026-12-26T10:00",
+         "event offers weekend 1\nevent offers special 1\n",
+         {"offers"},
+         nullptr,
+         nullptr,
+         "",
+         "",
+         {{"weekend deal", &DealOpenedAhead}}},
         {"coupon", "2027-01-06T10:00", "event coupon open 1\n", {"coupon"}},
         // A run whose servers' clock, offline the device's, goes back before its opening has expired.
         {"infinite",
