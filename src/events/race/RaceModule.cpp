@@ -102,7 +102,8 @@ void RaceModule::CheckOpen() {
     }
     const int64_t window = WindowBegin(end);
     // The window that a race raced ahead of its time had: its race goes on from the rounds that it has paid.
-    const bool isRacedAhead = window == AheadWindow && !Ledger.HasPaid(window, kLastRound);
+    const bool isRacedAhead =
+        window == AheadWindow && WorldClock::Now() >= AheadWindow && !Ledger.HasPaid(window, kLastRound);
     if (!Ledger.Run(window) && !isRacedAhead) {
         // Whatever the clock did to bring the window back, it has had its race.
         return;
@@ -303,8 +304,9 @@ bool RaceModule::IsCooling() const {
     if (EndDate == 0 || now >= EndDate) {
         return false;
     }
-    // A race raced ahead of its window bounds no wait once that window has come: the player races it then.
-    if (WindowBegin(EndDate) == AheadWindow && now >= AheadWindow) {
+    // A race raced ahead of its window bounds no wait once that window has come by the world's time, not by a clock
+    // still ahead of it: the player races it then.
+    if (WindowBegin(EndDate) == AheadWindow && now >= AheadWindow && WorldClock::Now() >= AheadWindow) {
         return false;
     }
     // The old window bounds the cool time, on a clock set back too: a race opened then would end in the past, and

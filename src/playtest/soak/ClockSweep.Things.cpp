@@ -278,7 +278,8 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          "merge enter\nwait 2\n"},
         // The duel and the hairy orders end on the merge board, where their tasks run; a clock more than 10 s behind
-        // their opening expires them by their rules, while the servers have not told the time. The duel opens on a
+        // their opening expires them by their rules, while the servers have not told the time, and a duel closed so
+        // shows no rival. The duel opens on a
         // Friday, so that a week back lands in a duel's window.
         {"duel",
          "2027-01-01T10:00",
@@ -288,7 +289,7 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          "merge enter\nwait 2\nback\nwait 2\nback\nwait 2\n",
          "",
-         {{"duel open", &FallsOpen}},
+         {{"duel open", &FallsOpen}, {"duel rival", &Emptied}},
          0,
          true,
          nullptr,
