@@ -79,6 +79,12 @@ bool DealOpenedAhead(const std::string& from, const std::string& to) {
            (now["unbought"] == std::to_string(unbought + 1) || (was["bought"] == "true" && now["unbought"] == "0"));
 }
 
+/// The weekend deal of a later weekend than the world's, once the clock is back: opened since, or the one that the
+/// clock past the end opened, closed.
+bool DealOfALaterWeekend(const std::string& from, const std::string& to) {
+    return DealOpenedAhead(from, to) || Closes(from, to);
+}
+
 /// An ended week of the activity board opens its board, whose close asks whether to leave the finds still waiting for
 /// it: the player closes what opened and leaves them, as one who goes on does.
 void LeaveTheFinds(Driver& driver) {
@@ -234,7 +240,7 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          "",
          "",
-         {{"weekend deal", &DealOpenedAhead}}},
+         {{"weekend deal", &DealOfALaterWeekend}}},
         {"coupon", "2027-01-06T10:00", "event coupon open 1\n", {"coupon"}},
         // A run whose servers' clock, offline the device's, goes back before its opening has expired.
         {"infinite",
