@@ -242,7 +242,7 @@ Job DeclareClock(CLI::App& command) {
     const auto leftOut = std::make_shared<std::vector<std::string>>();
     command.add_flag("--walks", *walking,
                      "Walks the clock at random instead of along the paths: a walk from each seed on, from the run's "
-                     "--seed");
+                     "--seed, which draws its steps only (every walk's game is seeded alike)");
     command.add_option("--minutes", walks->Minutes, "Of the wall clock, for which walks are started");
     command.add_option("--count", walks->Count, "Walks to draw (one where neither this nor --minutes is given)");
     command.add_option("--jobs", walks->Jobs, "Processes that walk side by side")->check(CLI::PositiveNumber);

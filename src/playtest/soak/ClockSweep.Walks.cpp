@@ -13,6 +13,7 @@
 #include "economy/offers/coupon/CouponData.h"
 #include "economy/offers/special/SpecialOfferData.h"
 #include "economy/offers/weekend/WeekendGiftData.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
@@ -172,6 +173,11 @@ struct Walked {
     std::vector<std::string> Notes;
 };
 
+/// What every walk's game is seeded with, and each thing's save made with, whatever the run's seed (which draws only
+/// the steps): so that a row plays alone as it did among the walks of a run, in whichever process and after whichever
+/// walks, and as `Clock.walks` plays it.
+constexpr uint64_t kGameSeed = 1;
+
 /// The thing's save, once it has been played and paid, made once in each process.
 fs::path StagedSave(const Options& options, const Thing& thing) {
     static const Host::TemporaryDirectory scratch;
@@ -179,10 +185,18 @@ fs::path StagedSave(const Options& options, const Thing& thing) {
     if (!staged.contains(thing.Name)) {
         const fs::path folder = fs::path(scratch.Path()) / thing.Name;
         const WalkPlay& play = PlayOf(thing.Name);
-        StageThing(options, thing, folder, play.Lines.value_or(thing.Lines), play.Paid);
+        Options staging = options;
+        staging.Seed = kGameSeed;
+        StageThing(staging, thing, folder, play.Lines.value_or(thing.Lines), play.Paid);
         staged[thing.Name] = folder;
     }
     return staged.at(thing.Name);
+}
+
+/// What the `play`th play of a walk, from 0, draws from in a game of `seed`.
+uint64_t PlaySeed(uint64_t seed, uint64_t play) {
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+    return seed ^ ((play + 1) * kSpread);
 }
 
 /// One walk as it goes: the game, what its first start read, and what its steps have found.
@@ -198,6 +212,10 @@ struct Walker {
     double EndsAt;
     Watch Rounds;
     Walked& Out;
+    /// Each play draws afresh, from its place among the plays, so that what a start before it drew (another popup
+    /// under the moved clock, another event's round) deals no other board or rivals' luck than the same play without
+    /// the moves.
+    uint64_t Played = 0;
 
     double Ahead() const { return Game.GetHost().Clock.UnixSeconds() - Game.WorldSeconds(); }
 
@@ -223,6 +241,7 @@ struct Walker {
         }
         NotePastEnd();
         NoteExpiry(Of, First, Game.GetHost().Clock.UnixSeconds(), MovedRules, Rounds);
+        const uint64_t drawsFrom = PlaySeed(kGameSeed, Played++);
         bool offered = true;
         try {
             // The player closes what the start put up before playing, as one who goes on does.
@@ -231,6 +250,7 @@ struct Walker {
                 Game.Back();
                 Game.Wait(kClosing);
             }
+            Engine::Random::SeedAll(drawsFrom);
             PlayLines(Game, Plays.Plays[number - 1], Of.Name + "'s play");
         } catch (const std::exception&) {
             // Not offered now: the player leaves it.
@@ -324,6 +344,7 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
     Options start = options;
     start.UnixSeconds = *Host::ParseStartTime(thing.Moment, Host::VirtualClock(0));
     start.DataDirectory = folder.string();
+    start.Seed = kGameSeed;
     const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
         return step.Word == "hold" || step.Word == "start returning";
     });
