@@ -18,6 +18,7 @@
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
+#include "playtest/GuideAnswer.h"
 #include "playtest/soak/ClockSweepCases.h"
 #include "playtest/soak/ClockSweepChecks.h"
 #include "playtest/soak/ClockWalk.h"
@@ -244,11 +245,18 @@ struct Walker {
         const uint64_t drawsFrom = PlaySeed(kGameSeed, Played++);
         bool offered = true;
         try {
-            // The player closes what the start put up before playing, as one who goes on does.
-            constexpr int kMostPopups = 4;
-            for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
-                Game.Back();
-                Game.Wait(kClosing);
+            // The player closes what the start put up before playing, as one who goes on does, and follows a guide
+            // that it began, as the game asks before anything else is tapped, and closes what the guide opened.
+            const auto closePopups = [this] {
+                constexpr int kMostPopups = 4;
+                for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
+                    Game.Back();
+                    Game.Wait(kClosing);
+                }
+            };
+            closePopups();
+            if (AnswerGuidesThrough(Game) > 0) {
+                closePopups();
             }
             Engine::Random::SeedAll(drawsFrom);
             PlayLines(Game, Plays.Plays[number - 1], Of.Name + "'s play");
