@@ -207,10 +207,10 @@ struct Walker {
     const WalkPlay& Plays;
     const Reading& First;
     /// What its rules ask under a moved clock: of one on the servers' clock, only where they are held at some time.
-    bool MovedRules;
+    bool MovedRules = false;
     /// The end of the thing's round that ends first (a week on, where none tells its end), which a clock ahead may go
     /// past: the thing may then end its round, as on the path past the end.
-    double EndsAt;
+    double EndsAt = 0;
     Watch Rounds;
     Walked& Out;
     /// Each play draws afresh, from its place among the plays, so that what a start before it drew (another popup
@@ -428,6 +428,7 @@ std::string ClockWalkStep::ToText() const {
 
 std::string ClockWalk::ToRow() const {
     std::vector<std::string> steps;
+    steps.reserve(Steps.size());
     for (const ClockWalkStep& step : Steps) {
         steps.push_back(step.ToText());
     }
@@ -585,7 +586,7 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
     if (offeredLess && !offeredMore) {
         // The progress that the play left out made, and the time it took, are not the moves' to hold: only that it
         // was paid no more than the same play without the moves.
-        notes.push_back("a play that the same play without the moves made was not offered: only the pay is held");
+        notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd) {
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);

@@ -64,9 +64,9 @@ struct ClockWalkRun {
     void Play(const Options& options) const;
 };
 
-/// What a walk found wrong: empty where it held. What it met that its rules allow goes into `notes`.
+/// What a walk found wrong: empty where it held. What it met that its rules allow goes into `told`.
 std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& walk,
-                                    std::vector<std::string>* notes = nullptr);
+                                    std::vector<std::string>* told = nullptr);
 
 /// The lines of a file of rows, without comments and blank lines.
 std::vector<std::string> ReadWalkRows(const std::string& file);
