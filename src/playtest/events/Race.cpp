@@ -270,7 +270,8 @@ EventPlugin RacePlugin() {
             add("race claimed", std::to_string(round->ReturnIsClaimed()));
             for (const RacePlayer& racer : round->GetRacePlayers()) {
                 add(fmt::format("race lane {}", racer.GetRaceTrackID()),
-                    fmt::format("{} levels, place {}", racer.GetLevels(), racer.GetRanking()));
+                    fmt::format("{} levels, place {}{}", racer.GetLevels(), racer.GetRanking(),
+                                racer.GetPlayerType() == PlayerType::You ? ", the player's" : ""));
             }
         }
     };

@@ -33,6 +33,21 @@ bool RaceExpired(const std::string&, const std::string& to) {
     return to == "0" || to.starts_with("0 levels");
 }
 
+/// A rival's lane further on, or the lanes emptied as an expired race leaves them: a rival plays a level of its own at
+/// the player's level's end once the least time between two of its levels has passed on the device's clock, as the
+/// race's rules read it, so that a clock run ahead lets the rivals play on sooner. The player's own lane holds the
+/// levels that the player played, in the place that the rivals leave it.
+bool RivalFurtherOrRaceExpired(const std::string& from, const std::string& to) {
+    if (RaceExpired(from, to)) {
+        return true;
+    }
+    constexpr std::string_view players = ", the player's";
+    if (from.ends_with(players) || to.ends_with(players)) {
+        return from.ends_with(players) && to.ends_with(players) && LeadingNumber(to) == LeadingNumber(from);
+    }
+    return LeadingNumber(to) > LeadingNumber(from);
+}
+
 /// One race fewer opened: the device's clock, set back, kept a race's window running past the world's end of it, as
 /// the race's rules read that clock, so that the next window's race opens a visit later than without the move.
 bool OneRaceLater(const std::string& from, const std::string& to) {
@@ -200,11 +215,11 @@ const std::vector<Thing>& AllThings() {
          "",
          {{"race theme", &RaceExpired},
           {"race round", &RaceExpired},
-          {"race lane 1", &RaceExpired},
-          {"race lane 2", &RaceExpired},
-          {"race lane 3", &RaceExpired},
-          {"race lane 4", &RaceExpired},
-          {"race lane 5", &RaceExpired},
+          {"race lane 1", &RivalFurtherOrRaceExpired},
+          {"race lane 2", &RivalFurtherOrRaceExpired},
+          {"race lane 3", &RivalFurtherOrRaceExpired},
+          {"race lane 4", &RivalFurtherOrRaceExpired},
+          {"race lane 5", &RivalFurtherOrRaceExpired},
           {"race joined", &OneRaceLater}},
          0,
          true},
