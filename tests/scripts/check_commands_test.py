@@ -26,6 +26,7 @@ SHELL = [
     ("[[ -n $a && -z $b ]] && wc -l", {"wc"}),
     ('for f in a {b,c}/$d; do [[ -f $f ]] && sort "$f"; done', {"sort"}),
     ("shoot() {\n    tac \"$1\"\n}\nshoot a b", {"tac"}),
+    ("q() {\n    printf '%q ' \"$@\"\n}\necho \"$(q a b)\" $(q c | tac)\ntrap 'q x' EXIT", {"tac"}),
     ("command -v npm >/dev/null || missing+=(npm)", set()),
     ("packages=(\n    # the $(bc) of it\n    cmake ninja\n)", set()),
     ('echo "$(stdbuf -oL cat)" 2>&1 >"$(mktemp)"', {"stdbuf", "cat", "mktemp"}),
