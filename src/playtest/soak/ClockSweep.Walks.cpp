@@ -15,6 +15,8 @@
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "events/race/RaceHome.h"
+#include "events/race/RaceModule.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
@@ -70,6 +72,9 @@ struct WalkPlay {
     /// The end of the thing's first run to end, where no round of its events tells it: past it, as past the end of a
     /// round, the thing may end its run. None where its events' rounds tell all.
     std::function<std::optional<double>()> Ends;
+    /// The opening of the thing's run, where its rules end the run once the device's clock is set back before it:
+    /// before it, as past an end, the thing may end its run. None where its rules keep a run on a clock set back.
+    std::function<std::optional<double>()> Begins = {};
 };
 
 /// The weekend deal and the special pack, whichever runs out first.
@@ -83,6 +88,13 @@ std::optional<double> OffersEnd() {
     earlier(Game::SpecialOfferData::Current().IsOpenCakePack, Game::SpecialOfferData::Current().CakeFinishTime);
     earlier(Game::WeekendGiftData::Current().IsOpen, Game::WeekendGiftData::Current().EndTime);
     return end;
+}
+
+/// The race ends its run once the device's clock is more than ten seconds before the race's opening, as its rules ask.
+std::optional<double> RaceBegins() {
+    const Game::RaceModule& race = Game::RaceHome::Race();
+    return race.IsOpen() && race.GetBeginDate() > 0 ? std::optional<double>(double(race.GetBeginDate() - 10))
+                                                    : std::nullopt;
 }
 
 std::optional<double> CouponEnd() {
@@ -102,6 +114,7 @@ const std::map<std::string, WalkPlay>& WalkPlays() {
         {"hairy", {"", kServeTheHairyOrder, {kServeTheHairyOrder}}},
         {"offers", {std::nullopt, "", {kWinALevel}, &OffersEnd}},
         {"coupon", {std::nullopt, "", {kWinALevel}, &CouponEnd}},
+        {"race", {std::nullopt, "", {kWinALevel}, nullptr, &RaceBegins}},
     };
     return plays;
 }
@@ -163,7 +176,8 @@ std::map<std::string, int64_t> ReadWallet() {
 }
 
 /// What one walk read: its starts in order, the last of them with the clock put right, what its starts and plays
-/// gained while the clock was off, and whether the device's clock went past the end of one of the thing's rounds.
+/// gained while the clock was off, and whether the device's clock went past the end of one of the thing's rounds (or
+/// before the opening of a run that its rules end there).
 struct Walked {
     std::vector<Reading> Starts;
     std::map<std::string, int64_t> GainedOff;
@@ -217,11 +231,16 @@ struct Walker {
     /// under the moved clock, another event's round) deals no other board or rivals' luck than the same play without
     /// the moves.
     uint64_t Played = 0;
+    /// The opening of the thing's run, which a clock set back may go before (0 for none): the thing may then end its
+    /// run, as past an end.
+    double BeginsAt = 0;
 
     double Ahead() const { return Game.GetHost().Clock.UnixSeconds() - Game.WorldSeconds(); }
 
     void NotePastEnd() {
-        if (Game.GetHost().Clock.UnixSeconds() >= EndsAt && Game.WorldSeconds() < EndsAt) {
+        const double device = Game.GetHost().Clock.UnixSeconds();
+        const double world = Game.WorldSeconds();
+        if ((device >= EndsAt && world < EndsAt) || (BeginsAt > 0 && device < BeginsAt && world >= BeginsAt)) {
             Out.WentPastEnd = true;
         }
     }
@@ -363,6 +382,8 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         const std::optional<double> runEnds = plays.Ends ? plays.Ends() : std::nullopt;
         Walker walker{driver, thing, plays, first, movedRules, std::min(untilEnd, runEnds.value_or(untilEnd)),
                       {},     walked};
+        const std::optional<double> runBegins = plays.Begins ? plays.Begins() : std::nullopt;
+        walker.BeginsAt = runBegins.value_or(0);
         CheckStart(thing, first, first, false, movedRules, walker.Rounds, walked.Faults);
         walked.Starts.push_back(first);
         for (const ClockWalkStep& step : walk.Steps) {
