@@ -35,6 +35,25 @@ int NamingZone() {
     return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
 }
 
+/// The present that the day windows are read at: the device's time, but the world's where the servers have told it and
+/// the device's clock is in a later day than theirs, so that a clock run ahead neither begins the next day's window
+/// before its day nor takes the day's own window for it.
+double WindowPresent() {
+    const double device = ZDDate::Timestamp();
+    if (!WorldClock::IsServers()) {
+        return device;
+    }
+    const int64_t world = WorldClock::Now();
+    return DungeonQuestData::DayWindow(static_cast<int64_t>(device)) > DungeonQuestData::DayWindow(world)
+               ? static_cast<double>(world)
+               : device;
+}
+
+/// The next local midnight after a moment.
+double MidnightAfter(double at) {
+    return static_cast<double>(ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(at).Date().AddDays(1)));
+}
+
 }  // namespace
 
 DungeonQuestData& DungeonQuestData::Current() {
@@ -59,8 +78,11 @@ bool DungeonQuestData::IsOpenQuestRoundAndLevelPlaying() const {
 
 bool DungeonQuestData::IsExpired() {
     const double now = ZDDate::Timestamp();
-    if (IsOpenAndInCoolTime() || !IsOpenAndActive()) {
+    if (IsOpenAndInCoolTime()) {
         return now >= GetEndDate();
+    }
+    if (!IsOpenAndActive()) {
+        return WindowPresent() >= GetEndDate();
     }
     return QuestRound->IsWin() || now > QuestRound->GetEndDate();
 }
@@ -89,15 +111,14 @@ bool DungeonQuestData::IsReadyToOpen() const {
     }
     // After a won round, not again on the local day on which it began, nor in a day window whose pot was paid,
     // whatever the device's clock says.
-    return !IsSameLocalDate(ZDDate::Timestamp(), QuestRound->GetBeginDate()) &&
-           !Ledger.HasPaid(PresentWindow(), PotReward);
+    return !IsSameLocalDate(WindowPresent(), QuestRound->GetBeginDate()) && !Ledger.HasPaid(PresentWindow(), PotReward);
 }
 
 bool DungeonQuestData::IsReadyToClose() const {
     // A window or a round that a clock run ahead began has not begun yet once the clock is back: each counts from the
     // present, so that a round won today closes the quest today and pays no second pot. The present is the world's
     // where the device's clock is set back behind it: a later day's window is not the won round's day there.
-    const double now = std::max(ZDDate::Timestamp(), static_cast<double>(WorldClock::Now()));
+    const double now = std::max(WindowPresent(), static_cast<double>(WorldClock::Now()));
     return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() &&
            IsSameLocalDate(std::min(BeginDate, now), std::min(QuestRound->GetBeginDate(), now));
 }
@@ -133,12 +154,15 @@ void DungeonQuestData::ResetQuestRound() {
     LastAutoPopupDate = 0;
     // A window begun under a clock set back is dated by the world's time: the clock put right would find the dates of
     // its own past, and begin a second window on the same day.
-    const double now = ZDDate::Timestamp();
+    // One begun under a clock run ahead of the servers into a later day is that day's window only once it has come.
+    const double now = WindowPresent();
     const double world = static_cast<double>(WorldClock::Now());
     if (world > now) {
         BeginDate = world;
-        EndDate =
-            static_cast<double>(ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(world).Date().AddDays(1)));
+        EndDate = MidnightAfter(world);
+    } else if (now < ZDDate::Timestamp()) {
+        BeginDate = now;
+        EndDate = MidnightAfter(now);
     } else {
         BeginDate = now;
         EndDate = static_cast<double>(TimeUtil::Tomorrow());
@@ -333,10 +357,15 @@ int64_t DungeonQuestData::ShownSecondsLeft() {
         return -1;
     }
     const int64_t left = static_cast<int64_t>(std::trunc(GetEndDate())) - TimeUtil::Now();
-    if (IsInCoolTime() || IsOpenAndActive() || EndDate <= BeginDate) {
+    if (IsInCoolTime() || IsOpenAndActive()) {
         return left;
     }
-    return std::min(left, static_cast<int64_t>(std::trunc(EndDate - BeginDate)));
+    // The day's window counts down by the present it is read at.
+    const int64_t windowLeft = static_cast<int64_t>(std::trunc(EndDate)) - static_cast<int64_t>(WindowPresent());
+    if (EndDate <= BeginDate) {
+        return windowLeft;
+    }
+    return std::min(windowLeft, static_cast<int64_t>(std::trunc(EndDate - BeginDate)));
 }
 
 bool DungeonQuestData::EndRoundOfLaterWindow() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/time/WorldClock.h"
+#include "engine/core/Random.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
@@ -18,6 +19,17 @@ namespace {
 using H = DungeonQuestHelp;
 constexpr int kRivals = H::TotalPlayerNum - 1;
 
+/// The field's own generator: the same round, begun in the same day window at the same level after as many wins,
+/// draws the same rivals, whatever else a moved clock made the game draw before it.
+Engine::Random FieldDraws(int64_t window, int userLevel, int winNum) {
+    uint64_t seed = static_cast<uint64_t>(window);
+    for (const uint64_t part : {static_cast<uint64_t>(userLevel), static_cast<uint64_t>(winNum)}) {
+        seed = (seed ^ part) * 0x9E3779B97F4A7C15ULL;
+        seed ^= seed >> 31;
+    }
+    return Engine::Random(seed);
+}
+
 }  // namespace
 
 DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
@@ -25,8 +37,9 @@ DungeonQuestRound::DungeonQuestRound(int userLevel, int joinNum, int winNum)
       // Begun while the device's clock is behind the world's time, the round is dated by the world's, as its window
       // is: it counts from the present while the clock is behind, and once it is right it ends when it would have.
       BeginDate(std::max(ZDDate::Timestamp(), static_cast<double>(WorldClock::Now()))),
-      RoundProgress(std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum)),
       Window(DungeonQuestData::PresentWindow()) {
+    Engine::Random draws = FieldDraws(Window, userLevel, winNum);
+    RoundProgress = std::make_unique<DungeonRoundProgress>(userLevel, joinNum, winNum, draws);
     for (int i = 0; i < H::SearchOtherPlayerAvatarNum; ++i) {
         OtherPlayersAvatarPools.push_back(DungeonQuestAvatar::Random());
     }

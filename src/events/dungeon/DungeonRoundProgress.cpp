@@ -6,6 +6,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "events/dungeon/DungeonQuestHelp.h"
 #include "framework/coding/ZDDecoder.h"
@@ -21,23 +22,35 @@ using H = DungeonQuestHelp;
 constexpr int kRivals = H::TotalPlayerNum - 1;
 constexpr char kSeparator = '|';
 
+/// A whole number between two bounds, both included, in either order.
+int Between(Engine::Random& draws, int begin, int end) {
+    return begin == end ? begin : draws.Between(std::min(begin, end), std::max(begin, end));
+}
+
+/// A number between two bounds, in either order.
+float Between(Engine::Random& draws, float begin, float end) {
+    return begin == end ? begin : draws.Range(std::min(begin, end), std::max(begin, end));
+}
+
 /// A share of a count, cut toward zero.
-int Share(float from, float to, int count) {
-    return static_cast<int>(ZDRandom::RandomFloatBetween(from, to) * static_cast<float>(count));
+int Share(Engine::Random& draws, float from, float to, int count) {
+    return static_cast<int>(Between(draws, from, to) * static_cast<float>(count));
 }
 
 }  // namespace
 
-DungeonRoundProgress::DungeonRoundProgress(int userLevel, int /*joinNum*/, int winNum) {
-    DrawFinalOtherPlayers(userLevel, winNum);
-    DrawFailSchedule();
-    MoveFailsOffGoldLevel(userLevel);
+DungeonRoundProgress::DungeonRoundProgress(int userLevel, int joinNum, int winNum)
+    : DungeonRoundProgress(userLevel, joinNum, winNum, Engine::Random::Rules()) {}
+
+DungeonRoundProgress::DungeonRoundProgress(int userLevel, int /*joinNum*/, int winNum, Engine::Random& draws) {
+    DrawFinalOtherPlayers(userLevel, winNum, draws);
+    DrawFailSchedule(draws);
+    MoveFailsOffGoldLevel(userLevel, draws);
 }
 
-void DungeonRoundProgress::DrawFinalOtherPlayers(int userLevel, int winNum) {
+void DungeonRoundProgress::DrawFinalOtherPlayers(int userLevel, int winNum, Engine::Random& draws) {
     if (winNum <= 0) {
-        FinalOtherPlayers =
-            ZDRandom::RandomIntBetween(H::FirstWinMinFinalOtherPlayers, H::FirstWinMaxFinalOtherPlayers);
+        FinalOtherPlayers = Between(draws, H::FirstWinMinFinalOtherPlayers, H::FirstWinMaxFinalOtherPlayers);
     } else {
         const float slope = H::LowPrizeMaxLevel_New > static_cast<float>(H::UnlockLevelID)
                                 ? std::max(0.0f, (H::DefalutLowPrizeMaxRate_New - H::DefalutLowPrizeMinRate_New) /
@@ -47,45 +60,44 @@ void DungeonRoundProgress::DrawFinalOtherPlayers(int userLevel, int winNum) {
             H::DefalutLowPrizeMinRate_New,
             H::DefalutLowPrizeMaxRate_New - slope * static_cast<float>(std::max(0, userLevel - H::UnlockLevelID)));
         const auto level = static_cast<float>(userLevel);
-        const float highRate = level < H::LowPrizeMaxLevel    ? H::DefaultHighPrizeMinRate
-                               : level < H::HighPrizeMinLevel ? ZDRandom::RandomFloatBetween(H::DefaultHighPrizeMinRate,
-                                                                                             H::DefaultHighPrizeMaxRate)
-                                                              : H::DefaultHighPrizeMaxRate;
-        const float r = ZDRandom::Random0_1();
+        const float highRate = level < H::LowPrizeMaxLevel ? H::DefaultHighPrizeMinRate
+                               : level < H::HighPrizeMinLevel
+                                   ? Between(draws, H::DefaultHighPrizeMinRate, H::DefaultHighPrizeMaxRate)
+                                   : H::DefaultHighPrizeMaxRate;
+        const float r = draws.Value();
         if (r <= H::DefaultUltimatePrizeRate) {
-            FinalOtherPlayers = ZDRandom::RandomIntBetween(0, H::MinFinalOtherPlayers - 1);
+            FinalOtherPlayers = Between(draws, 0, H::MinFinalOtherPlayers - 1);
             Log::Info("最终：稀有奖励区!");
         } else if (r <= lowRate + H::DefaultUltimatePrizeRate) {
-            FinalOtherPlayers = ZDRandom::RandomIntBetween(H::LowPrizeFinalOtherPlayers, H::MaxFinalOtherPlayers);
+            FinalOtherPlayers = Between(draws, H::LowPrizeFinalOtherPlayers, H::MaxFinalOtherPlayers);
             Log::Info("最终：低奖励区!");
         } else if (r <= highRate + lowRate + H::DefaultUltimatePrizeRate) {
-            FinalOtherPlayers = ZDRandom::RandomIntBetween(H::MinFinalOtherPlayers, H::HighPrizeFinalOtherPlayers - 1);
+            FinalOtherPlayers = Between(draws, H::MinFinalOtherPlayers, H::HighPrizeFinalOtherPlayers - 1);
             Log::Info("最终：高奖励区!");
         } else {
-            FinalOtherPlayers =
-                ZDRandom::RandomIntBetween(H::HighPrizeFinalOtherPlayers, H::LowPrizeFinalOtherPlayers - 1);
+            FinalOtherPlayers = Between(draws, H::HighPrizeFinalOtherPlayers, H::LowPrizeFinalOtherPlayers - 1);
             Log::Info("最终：普通奖励区!");
         }
     }
     InitFinalOtherPlayers = FinalOtherPlayers;
 }
 
-void DungeonRoundProgress::DrawFailSchedule() {
+void DungeonRoundProgress::DrawFailSchedule(Engine::Random& draws) {
     const int fall = kRivals - FinalOtherPlayers;
-    const int early = Share(H::FailMinPercentInRange1, H::FailMaxPercentInRange1, fall);
-    const int l1 = Share(H::FailMinPercentInLevel1, H::FailMaxPercentInLevel1, early);
-    const int l2 = Share(H::FailMinPercentInLevel2, H::FailMaxPercentInLevel2, early - l1);
+    const int early = Share(draws, H::FailMinPercentInRange1, H::FailMaxPercentInRange1, fall);
+    const int l1 = Share(draws, H::FailMinPercentInLevel1, H::FailMaxPercentInLevel1, early);
+    const int l2 = Share(draws, H::FailMinPercentInLevel2, H::FailMaxPercentInLevel2, early - l1);
     const int l3 = early - l1 - l2;
-    const int middle = Share(H::FailMinPercentInRange2, H::FailMaxPercentInRange2, fall - early);
-    const int l4 = Share(H::FailMinPercentInLevel4, H::FailMaxPercentInLevel4, middle);
+    const int middle = Share(draws, H::FailMinPercentInRange2, H::FailMaxPercentInRange2, fall - early);
+    const int l4 = Share(draws, H::FailMinPercentInLevel4, H::FailMaxPercentInLevel4, middle);
     const int l5 = middle - l4;
     const int late = fall - early - middle;
-    const int l6 = Share(H::FailMinPercentInLevel6, H::FailMaxPercentInLevel6, late);
+    const int l6 = Share(draws, H::FailMinPercentInLevel6, H::FailMaxPercentInLevel6, late);
     const int l7 = late - l6;
     FailPlayersWithLevels = {l1, l2, l3, l4, l5, l6, l7};
 }
 
-void DungeonRoundProgress::MoveFailsOffGoldLevel(int userLevel) {
+void DungeonRoundProgress::MoveFailsOffGoldLevel(int userLevel, Engine::Random& draws) {
     if (DataManager::CurrentUser().IsPassedAllLevels()) {
         return;
     }
@@ -112,9 +124,9 @@ void DungeonRoundProgress::MoveFailsOffGoldLevel(int userLevel) {
     const std::vector<int> early = without({0, 1, 2});
     const std::vector<int> middle = without({3, 4});
     const std::vector<int> late = without({5, 6});
-    const auto spread = [this](const std::vector<int>& group, int count) {
+    const auto spread = [this, &draws](const std::vector<int>& group, int count) {
         for (int k = 0; k < count; ++k) {
-            const int pick = ZDRandom::RandomIntBetween(0, static_cast<int>(group.size()) - 1);
+            const int pick = Between(draws, 0, static_cast<int>(group.size()) - 1);
             ++FailPlayersWithLevels[static_cast<size_t>(group[static_cast<size_t>(pick)])];
         }
     };

@@ -4,6 +4,10 @@
 
 #include "framework/coding/IZDCoding.h"
 
+namespace Engine {
+class Random;
+}
+
 namespace Game {
 
 /// The rivals' side of a dungeon round, drawn once when it starts: how many reach the end, how many fall at each of
@@ -24,6 +28,8 @@ public:
     DungeonRoundProgress() = default;
     /// Draws the field of a round that starts at the player's level `userLevel` after `winNum` won rounds.
     DungeonRoundProgress(int userLevel, int joinNum, int winNum);
+    /// The same, drawn from a generator of the round's own.
+    DungeonRoundProgress(int userLevel, int joinNum, int winNum, Engine::Random& draws);
 
     /// The coins each finisher takes when so many players, the player included, reach the end.
     static int GetRewardCoinsWithPlayers(int players);
@@ -55,10 +61,10 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
-    void DrawFinalOtherPlayers(int userLevel, int winNum);
-    void DrawFailSchedule();
+    void DrawFinalOtherPlayers(int userLevel, int winNum, Engine::Random& draws);
+    void DrawFailSchedule(Engine::Random& draws);
     /// No rival falls at the round's first gold level: its share goes to the other levels.
-    void MoveFailsOffGoldLevel(int userLevel);
+    void MoveFailsOffGoldLevel(int userLevel, Engine::Random& draws);
     void CheckExtraRewards(int passedLevels, bool isPurchase, int coins);
     /// The round level at which a rival pushed out by spending falls.
     static int ExtraFailLevel(int passedLevels);

@@ -829,5 +829,94 @@ TEST_F(DungeonClockTest, ARoundOfALaterDayDoesNotRunOnOnceTheClockIsBack) {
     }
 }
 
+// A clock run ahead of the servers into a later day begins no window of that day before the day has come: the day's
+// own window runs on, its countdown by the world's time, and the later day has its window when it comes.
+TEST_F(DungeonClockTest, AClockAheadOfTheServersBeginsNoWindowOfALaterDay) {
+    struct Case {
+        const char* what;
+        bool startsFirst;
+        int64_t late;
+        int64_t ahead;
+        int64_t after;
+        bool isOnline;
+        int windows;
+    };
+    const Case cases[] = {
+        {"a day ahead the next day, then a day on", false, 0, kDay, kDay, true, 2},
+        {"a day ahead the next day, then a day on, the servers silent since", false, 0, kDay, kDay, false, 2},
+        {"five hours ahead at ten at night", true, 12 * kHour, 5 * kHour, kMinute, true, 1},
+        {"five hours ahead at ten at night, the servers silent since", true, 12 * kHour, 5 * kHour, kMinute, false, 1},
+        {"an hour ahead, the same day", true, 0, kHour, kMinute, true, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int64_t begun = world;
+        isOnline = true;
+        Off(0);
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        const int windows = Quest().GetJoinNum();
+        Pass(kDay);
+        if (each.startsFirst) {
+            Start();
+        }
+        Pass(each.late);
+        isOnline = each.isOnline;
+        Off(each.ahead);
+        Start();
+        Quest().CheckResetQuest();
+        const int64_t left = Quest().ShownSecondsLeft();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left, kDay);
+        Pass(each.after);
+        Off(0);
+        isOnline = true;
+        Start();
+        EXPECT_EQ(Quest().GetJoinNum(), windows + each.windows) << "a window for each day";
+        EXPECT_TRUE(PlayRound()) << "the day's round";
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        Pass(14 * kDay - (world - begun));
+    }
+}
+
+// The day's round draws the same rivals, however the clock was moved before it and whatever else the game drew
+// meanwhile: a moved clock neither thins the field nor crowds it, so it changes no pot.
+TEST_F(DungeonClockTest, ADaysRoundDrawsTheSameFieldWhateverTheClock) {
+    struct Case {
+        const char* what;
+        int64_t off;
+        bool isOnline;
+        uint64_t seed;
+        int drawsBefore;
+    };
+    const Case cases[] = {
+        {"two days back, online", -2 * kDay, true, 7, 13},
+        {"two days back, offline", -2 * kDay, false, 8, 2},
+        {"five hours back, offline", -5 * kHour, false, 9, 40},
+        {"an hour ahead, the same day", kHour, true, 10, 1},
+    };
+    Start(true);
+    Quest().ClearQuestRound();
+    ASSERT_TRUE(Quest().StartChallenge(60));
+    const int finishers = Quest().GetQuestRound()->GetRoundProgress()->GetFinalOtherPlayers();
+    const std::vector<int> falls = Quest().GetQuestRound()->GetRoundProgress()->GetFailPlayersWithLevels();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        isOnline = each.isOnline;
+        Off(each.off);
+        Start();
+        Engine::Random::SeedAll(each.seed);
+        for (int draw = 0; draw < each.drawsBefore; ++draw) {
+            Engine::Random::Rules().Next();
+        }
+        Quest().ClearQuestRound();
+        ASSERT_TRUE(Quest().StartChallenge(60));
+        const DungeonRoundProgress& drawn = *Quest().GetQuestRound()->GetRoundProgress();
+        EXPECT_EQ(drawn.GetFinalOtherPlayers(), finishers);
+        EXPECT_EQ(drawn.GetFailPlayersWithLevels(), falls);
+        Off(0);
+    }
+}
+
 }  // namespace
 }  // namespace Game
