@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <ranges>
 
@@ -432,6 +433,53 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
     }
 }
 
+/// The reboots that a walk makes with the servers held and the device's clock ahead of the world's.
+int RebootsOfflineAhead(const ClockWalk& walk) {
+    bool held = false;
+    double ahead = 0;
+    int reboots = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer" || step.Word == "start returning") {
+            held = false;
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "reboot" && held && ahead > 0) {
+            ++reboots;
+        }
+    }
+    return reboots;
+}
+
+/// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
+/// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
+/// same play's. What was paid and won is held as ever.
+void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                              std::vector<std::string>& notes) {
+    const int reboots = RebootsOfflineAhead(walk);
+    for (const std::string& fact : thing.BegunOfflineAhead) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (reboots == 0 || was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+        const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+        if (from && to && *to > *from && *to - *from <= 2 * static_cast<int64_t>(reboots)) {
+            notes.push_back(fmt::format("as its rules ask offline after a reboot with the clock ahead, {}: {} -> {}",
+                                        fact, was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
 }  // namespace
 
 std::string ClockWalkStep::ToText() const {
@@ -591,7 +639,7 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
     if (moved.Starts.empty() || against.Starts.empty()) {
         return faults;
     }
-    const Reading& end = moved.Starts.back();
+    Reading end = moved.Starts.back();
     const Reading& plainEnd = against.Starts.back();
     const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
         return step.Word == "hold" || step.Word == "start returning";
@@ -610,6 +658,7 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd) {
+        AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
         CheckEnds(moved.Starts.front(), end, faults);
     } else {

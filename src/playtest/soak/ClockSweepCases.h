@@ -52,6 +52,10 @@ struct Thing {
     std::set<std::string> OfThePresent;
     /// For a thing whose round no event tells, the most that its button's countdown may show.
     int64_t Longest = 0;
+    /// Facts that count the windows begun: offline after a reboot the latest time seen stands as the world's, so a
+    /// clock ahead may begin a later window there, and once the servers answer the thing closes it with a window of its
+    /// own. Each such reboot may raise them by those two, and no more.
+    std::set<std::string> BegunOfflineAhead;
 };
 
 const std::vector<Thing>& AllThings();
