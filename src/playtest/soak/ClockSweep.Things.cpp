@@ -370,7 +370,8 @@ const std::vector<Thing>& AllThings() {
          {},
          EnergyGiftData::kOfferSeconds},
         // The next reset that the clock past the end set is no wait once the clock is back: the world's next
-        // midnight resets, as without the move.
+        // midnight resets, as without the move. It is a midnight of the device's zone, as its rules ask, so a zone
+        // moved meanwhile may leave it at that zone's midnight.
         {"daily",
          "2026-12-29T10:00",
          "",
@@ -384,6 +385,9 @@ const std::vector<Thing>& AllThings() {
          false,
          nullptr,
          false,
+         {"daily next reset"},
+         0,
+         {},
          {"daily next reset"}},
     };
     return things;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <ranges>
+#include <set>
 
 #include "economy/offers/coupon/CouponData.h"
 #include "economy/offers/special/SpecialOfferData.h"
@@ -480,6 +481,49 @@ void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const R
     }
 }
 
+/// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
+/// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
+/// apart from it by that zone's hours, and the midnight after the day that the device's clock showed when it was set
+/// (no more than a day after the first start that read it). Such a fact is told and then held as the same play's; any
+/// other change of it is held as a change of any fact.
+void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                     const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    std::set<int> zones;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "zone" && step.Amount != 0) {
+            zones.insert(static_cast<int>(step.Amount));
+        }
+    }
+    const auto day = static_cast<int64_t>(kDay);
+    for (const std::string& fact : thing.OfTheZone) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+        const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+        if (!from || !to || *from == *to || std::abs(*to - *from) >= day) {
+            continue;
+        }
+        const auto set = std::ranges::find_if(starts, [&](const Reading& start) {
+            const auto held = start.Facts.find(fact);
+            return held != start.Facts.end() && held->second == is->second;
+        });
+        if (set == starts.end() || double(*to) - set->Device > double(day)) {
+            continue;
+        }
+        for (const int zone : zones) {
+            if ((*to - *from + zone * static_cast<int64_t>(kHour)) % day == 0) {
+                notes.push_back(fmt::format("as its rules ask, {} at the midnight of the zone {:+}: {} -> {}", fact,
+                                            zone, was->second, is->second));
+                is->second = was->second;
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string ClockWalkStep::ToText() const {
@@ -659,6 +703,7 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
+        AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
         CheckEnds(moved.Starts.front(), end, faults);
     } else {

@@ -56,6 +56,9 @@ struct Thing {
     /// clock ahead may begin a later window there, and once the servers answer the thing closes it with a window of its
     /// own. Each such reboot may raise them by those two, and no more.
     std::set<std::string> BegunOfflineAhead;
+    /// Facts that hold a midnight of the device's zone, in Unix seconds: a walk that moves the zone may find one at the
+    /// midnight of a zone that it was in, less than a day from the same play's without the moves.
+    std::set<std::string> OfTheZone;
 };
 
 const std::vector<Thing>& AllThings();
