@@ -18,6 +18,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/ports/Ports.h"
 #include "framework/runtime/ZDEventCenter.h"
+#include "framework/time/ZDDateOnline.h"
 #include "merge/state/MergeData.h"
 #include "services/analytics/TAManager.h"
 
@@ -115,11 +116,20 @@ void DataManager::Load() {
     UserDataSave();
     AppDataSave();
     ZDEventCenter::Instance().AddListener(DataConstant::ANewDay, Bind(this, &DataManager::OnNewDay));
+    ZDDateOnline::AddSuccessListener(Bind(this, &DataManager::OnServersAnswered));
     _isLoaded = true;
 }
 
 void DataManager::OnNewDay() {
     GetUserData().ResetData();
+}
+
+void DataManager::OnServersAnswered(double /*serverDate*/) {
+    // Offline after a reboot, the record was read with the latest time seen for the world's, which a clock run ahead
+    // may have set: the servers' time tells whether the next reset is a later day's, and so no wait.
+    if (_userData && _userData->ReleaseResetAhead()) {
+        SaveUserData();
+    }
 }
 
 UserData& DataManager::GetUserData() {

@@ -95,6 +95,8 @@ private:
     bool ForgiveInterruptedVideo();
     bool SettleLastLevel();
     void OnNewDay();
+    /// Checks the daily reset again by the world's time, which the servers have just told.
+    void OnServersAnswered(double serverDate);
 
     std::unique_ptr<AppData> _appData;
     std::unique_ptr<UserData> _userData;

@@ -205,7 +205,7 @@ int64_t UserData::NextTime() const {
     return _nextTime;
 }
 
-void UserData::CheckReset() {
+bool UserData::ReleaseResetAhead() {
     // A reset that a clock run ahead set lies more than a day past both the device's present and the world's: once the
     // clock is back it is no wait, and the next reset is the world's next midnight. A reset set under a clock behind
     // the world is at most a day past the world's present, and one set under a clock still ahead at most a day past
@@ -214,7 +214,13 @@ void UserData::CheckReset() {
     const int64_t world = WorldClock::NowOf(GetWorldClock());
     if (NextTime() > TimeUtil::Now() + day && NextTime() > world + day) {
         _nextTime = WorldClock::LocalDay(world) + day;
+        return true;
     }
+    return false;
+}
+
+void UserData::CheckReset() {
+    ReleaseResetAhead();
     if (TimeUtil::Now() >= NextTime()) {
         ResetData();
     }

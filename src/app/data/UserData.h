@@ -90,6 +90,9 @@ public:
     bool InitZone();
     /// When the next daily reset is due.
     int64_t NextTime() const;
+    /// Lets go of a next reset that a clock run ahead of the world set: the world's next midnight resets instead.
+    /// Answers whether it did. Saves nothing.
+    bool ReleaseResetAhead();
     void CheckReset();
     /// The daily reset. Saves.
     void ResetData();

@@ -13,9 +13,12 @@
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
+#include "engine/net/Http.h"
 #include "events/mergepass/MergePassData.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/coding/ZDEncryptRC4.h"
+#include "framework/time/ZDDateOnline.h"
+#include "host/headless/ScriptedHttp.h"
 #include "host/posix/SaveJournal.h"
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
@@ -729,6 +732,30 @@ TEST_F(SavedProgress, AResetThatAClockAheadSetIsNoWaitOnceTheClockIsBack) {
         EXPECT_EQ(DataManager::CurrentUser().NextTime(), c.Next) << c.Name;
         EXPECT_EQ(resets, 0) << c.Name;
     }
+}
+
+TEST_F(SavedProgress, AResetThatAClockAheadSetOfflineIsNoWaitOnceTheServersAnswer) {
+    // A day ahead and offline after a reboot, the start reset and saw that day: the latest time seen is a day on.
+    const int64_t tomorrow = TimeUtil::Tomorrow();
+    constexpr int64_t kDay = 86400;
+    const auto now = static_cast<int64_t>(clock.Now);
+    Store(kUser, fmt::format(R"({{"1":90,"25":{},"wc":{{"l":{}}}}})", tomorrow + kDay, now + kDay));
+    Host::ScriptedHttp network;
+    ports.Provide<HttpPort>(network);
+    settings.Set("kZDDateServerTimeUrl1", "https://time.test");
+    network.Server = [&](const HttpRequest&) {
+        return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", now * 1000), ""};
+    };
+    int resets = 0;
+    DataHooks::Instance().DailyReset.Add(0, [&](UserData&) { ++resets; });
+    // The clock is back, and the servers silent: the game cannot tell the day seen from time passed.
+    EXPECT_EQ(Launch().NextTime(), tomorrow + kDay);
+    ZDDateOnline::UpdateServerTime();
+    Http::Deliver();
+    EXPECT_EQ(DataManager::CurrentUser().NextTime(), tomorrow);
+    EXPECT_EQ(resets, 0);
+    // Kept: the next start, offline again, waits for the same midnight.
+    EXPECT_EQ(Launch().NextTime(), tomorrow);
 }
 
 }  // namespace
