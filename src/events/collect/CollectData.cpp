@@ -107,6 +107,19 @@ bool CollectData::KeepToWindow() {
         }
         return true;
     }
+    const int64_t world = WorldClock::Now();
+    if (WorldClock::IsServers() && Window < WorldClock::Today() && EndTime <= world && now < EndTime) {
+        // A day gone by in the servers' time, whose end only a clock set back has not reached: the present day's round
+        // opens in its place, so that a level won now counts there. What it holds to claim is still offered.
+        Log::Info("CollectData round from {0} of the day {1} ends: its end {2} has passed at {3}", BeginTime, Window,
+                  EndTime, world);
+        if (HaveRemainReward()) {
+            EndTime = now;
+        } else {
+            CloseCollect();
+        }
+        return true;
+    }
     // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends
     // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with, and so does
     // a round of another zone, whose day is none of this zone's.

@@ -60,7 +60,8 @@ public:
     /// Holds the round to its day window (`KeepToWindow`), and a round whose end an earlier version moved before its
     /// begin, on a clock set back, takes its own end back; answers whether either moved it. Nothing else moves an end.
     bool TakeOwnEndBack();
-    /// A round that a clock ahead of the world opened for a later day ends once the clock is back before its opening;
+    /// A round that a clock ahead of the world opened for a later day ends once the clock is back before its opening,
+    /// and one of a day gone by whose end a clock set back has not reached ends once the servers' time is past it;
     /// one opened on another day of the device's clock than its window's (the clock ahead or back) ends with its
     /// window's day once the device's day is the world's. Answers whether it moved.
     bool KeepToWindow();

@@ -59,6 +59,11 @@ void AddToLevel(MatchCollectType type, int count) {
 void RegisterLevels() {
     CollectCounting& counting = CollectCounting::Instance();
     counting.Starting = [] {
+        // The clock may have been put right since the home screen was entered: a round opened under it keeps to its
+        // day before the level asks whether it runs.
+        if (Collect().KeepToWindow()) {
+            DataManager::SaveUserData();
+        }
         Cache::Instance().IsCollect = Collect().IsActive();
         LevelCounts().ResetMatchCollectData();
     };

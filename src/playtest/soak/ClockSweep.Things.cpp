@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
@@ -52,6 +55,62 @@ bool RivalFurtherOrRaceExpired(const std::string& from, const std::string& to) {
 /// the race's rules read that clock, so that the next window's race opens a visit later than without the move.
 bool OneRaceLater(const std::string& from, const std::string& to) {
     return LeadingNumber(to) == LeadingNumber(from) - 1;
+}
+
+/// The end of the collect event's round that runs, from its "true until N".
+std::optional<int64_t> CollectEnd(const std::map<std::string, std::string>& facts) {
+    constexpr std::string_view kOpen = "true until ";
+    const auto open = facts.find("collect open");
+    if (open == facts.end() || !open->second.starts_with(kOpen)) {
+        return std::nullopt;
+    }
+    return Strings::ParseInt64(open->second.substr(kOpen.size()));
+}
+
+/// What the collect event's activities gathered and claimed, by their kinds; of another kind, with another target, only
+/// whether it gathered and what it claimed, as a level gathers other counts of other kinds.
+std::vector<std::string> CollectGathered(const std::map<std::string, std::string>& facts, bool byKind) {
+    std::vector<std::string> gathered;
+    for (const auto& [name, value] : facts) {
+        const size_t of = value.find(" of ");
+        const size_t claimed = value.find(", claimed ");
+        if (name.starts_with("collect ") && of != std::string::npos && claimed != std::string::npos) {
+            gathered.push_back(byKind ? name + "=" + value
+                                      : std::string(value.starts_with("0 ") ? "none" : "some") + value.substr(claimed));
+        }
+    }
+    return gathered;
+}
+
+/// The collect event's day is the device's, in its zone: a walk through another zone may end with the day of that
+/// zone running, which ends at the zone's midnight (the one after, when it opened in the last hour of the zone's day),
+/// less than a day from the same play's end, and whose loop, and so its activity's kind and target, are that day's.
+/// What its activities gathered and claimed is held as the same play's: of the same loop, to the count; of another,
+/// whether they gathered, and their claims.
+void CollectOfTheZone(const std::set<int>& zones, const std::map<std::string, std::string>& against,
+                      std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+    const std::optional<int64_t> was = CollectEnd(against);
+    const std::optional<int64_t> is = CollectEnd(now);
+    const auto day = static_cast<int64_t>(kDay);
+    const bool sameLoop = against.contains("collect loop") && now.contains("collect loop") &&
+                          against.at("collect loop") == now.at("collect loop");
+    if (!was || !is || *was == *is || std::abs(*is - *was) >= day ||
+        CollectGathered(against, sameLoop) != CollectGathered(now, sameLoop)) {
+        return;
+    }
+    const auto zone = std::ranges::find_if(
+        zones, [&](int hours) { return ((*is + hours * static_cast<int64_t>(kHour)) % day + day) % day == 0; });
+    if (zone == zones.end()) {
+        return;
+    }
+    notes.push_back(fmt::format("as its rules ask, the collect event's day of the zone {:+}: {} -> {}", *zone,
+                                against.at("collect open"), now.at("collect open")));
+    std::erase_if(now, [](const auto& fact) { return fact.first.starts_with("collect "); });
+    for (const auto& [name, value] : against) {
+        if (name.starts_with("collect ")) {
+            now[name] = value;
+        }
+    }
 }
 
 /// The same run, closed.
@@ -240,7 +299,11 @@ const std::vector<Thing>& AllThings() {
          {},
          0,
          {"dungeon windows"}},
-        {"collect", "2026-12-29T10:00", "event collect seen 1\nevent collect gathered 40\n", {"collect"}},
+        {.Name = "collect",
+         .Moment = "2026-12-29T10:00",
+         .Lines = "event collect seen 1\nevent collect gathered 40\n",
+         .Events = {"collect"},
+         .ZoneRules = &CollectOfTheZone},
         {"missions",
          "2027-03-12T10:00",
          "event missions seen 1\nevent missions stage 2\nevent missions score 40\n",

@@ -245,6 +245,16 @@ struct Walker {
         if ((device >= EndsAt && world < EndsAt) || (BeginsAt > 0 && device < BeginsAt && world >= BeginsAt)) {
             Out.WentPastEnd = true;
         }
+        // So may a round that the walk's last start found running, once the device's clock is past its end: a day's
+        // round opened on the way ends with the device's day, as the first one does. Not a round on the servers' clock
+        // while they answer, which a move of the device's does not end.
+        if (MovedRules && !Out.Starts.empty()) {
+            for (const auto& [event, running] : Out.Starts.back().Rounds) {
+                if (running && running->Ends > 0 && device >= double(running->Ends) && world < double(running->Ends)) {
+                    Out.WentPastEnd = true;
+                }
+            }
+        }
     }
 
     void Start(bool serversComeBack, bool reboots = false) {
@@ -413,6 +423,23 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         walked.Faults.push_back(fmt::format("the walk could not go on: {}", error.what()));
     }
     return walked;
+}
+
+/// Whether a start of the walk found the device's clock past the end of a round that the same start without the moves
+/// ran, while the world's clock was before it: a day's round that a play opened on the way, which the clock ahead ends.
+bool WentPastPlainEnd(const Walked& moved, const Walked& against) {
+    for (size_t at = 1; at < std::min(moved.Starts.size(), against.Starts.size()); ++at) {
+        const Reading& start = moved.Starts[at];
+        for (const Reading* plain : {&against.Starts[at - 1], &against.Starts[at]}) {
+            for (const auto& [event, running] : plain->Rounds) {
+                if (running && running->Ends > 0 && start.Device >= double(running->Ends) &&
+                    start.World < double(running->Ends)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 /// A walk's end paid no more than the same play without the moves, beyond what its starts and plays brought while the
@@ -701,9 +728,18 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         // was paid no more than the same play without the moves.
         notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
         HoldPay(thing, moved, against, faults, notes);
-    } else if (!moved.WentPastEnd) {
+    } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
+        std::set<int> zones;
+        for (const ClockWalkStep& step : walk.Steps) {
+            if (step.Word == "zone" && step.Amount != 0) {
+                zones.insert(static_cast<int>(step.Amount));
+            }
+        }
+        if (thing.ZoneRules && !zones.empty()) {
+            thing.ZoneRules(zones, plainEnd.Facts, end.Facts, notes);
+        }
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
         CheckEnds(moved.Starts.front(), end, faults);
     } else {

@@ -59,6 +59,11 @@ struct Thing {
     /// Facts that hold a midnight of the device's zone, in Unix seconds: a walk that moves the zone may find one at the
     /// midnight of a zone that it was in, less than a day from the same play's without the moves.
     std::set<std::string> OfTheZone;
+    /// Where a walk moved the device's zone (to these zones), what the thing's rules let the zone change in its facts
+    /// at the walk's end against the same play without the moves: told in `notes`, and then made the same play's.
+    std::function<void(const std::set<int>& zones, const std::map<std::string, std::string>& against,
+                       std::map<std::string, std::string>& now, std::vector<std::string>& notes)>
+        ZoneRules;
 };
 
 const std::vector<Thing>& AllThings();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/data/DataConstant.h"
 #include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
@@ -149,15 +151,18 @@ protected:
         bool isAnswered = true;
         /// The device's zone, in hours from UTC.
         int zone = 0;
+        /// Strawberries that a level won after the start gathers, where the event runs.
+        int gathered = 0;
     };
 
-    /// What the day's event is: its window, whether it runs, its end, its loop and its activities with their targets.
+    /// What the day's event is: its window, whether it runs, its end, its loop and its activities with their targets
+    /// and what they gathered.
     struct Day {
         int64_t Window = 0;
         bool IsOpen = false;
         int64_t End = 0;
         std::vector<int> Loop;
-        std::vector<std::pair<int, int>> Activities;
+        std::vector<std::tuple<int, int, int>> Activities;
         bool operator==(const Day&) const = default;
     };
 
@@ -188,6 +193,11 @@ protected:
                 task.IsEnable();
             }
         }
+        if (move.gathered > 0 && Collect().IsActive()) {
+            LevelCounts().ResetMatchCollectData();
+            LevelCounts().AddRedCount(move.gathered);
+            Collect().AddLevelCollect(&LevelCounts());
+        }
     }
 
     static Day Read() {
@@ -195,7 +205,7 @@ protected:
         for (const CollectActivityData& activity : Collect().CollectActivityList) {
             day.Activities.emplace_back(
                 CollectHelper::GetCollectNameIndex(activity.collectType, activity.collectTargetType),
-                activity.GetCollectTarget());
+                activity.GetCollectTarget(), activity.CurrentCollectNum);
         }
         return day;
     }
@@ -218,6 +228,8 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"three days on with the clock a day back, then right: the round opened behind ends with its own day",
          {{3 * kDay, -kDay}, {3 * kDay, 0}}},
         {"a day on with the clock a day back, then right", {{kDay, -kDay}, {kDay, 0}}},
+        {"a day on with the clock a day back, a level won, then right: the level counts in the day's own round",
+         {{kDay, -kDay, true, 0, 6}, {kDay, 0}}},
         {"a day on with the clock a day ahead, then a day later right: the round of the day gone by runs no more",
          {{kDay, kDay}, {2 * kDay, 0}}},
         {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
