@@ -200,8 +200,11 @@ protected:
         /// The time since boot, to which the servers' clock is carried forward: the device's own unless set, as if
         /// the world's time moved with the device's clock.
         std::optional<double> Boot;
+        /// The device's name for its boot: none unless set, as on a device that names none.
+        std::string BootName;
 
         double UnixSeconds() const override { return Now; }
+        std::string BootId() const override { return BootName; }
         double BootSeconds() const override { return Boot.value_or(Now); }
         int UtcOffsetAt(int64_t unixSeconds) const override { return Zone(unixSeconds); }
     };

@@ -97,7 +97,10 @@ int64_t MergePassHelper::GetTaskEndTime(MergePassTaskType type) {
 }
 
 int64_t MergePassHelper::TaskDayNow() {
-    return std::max(TimeUtil::Now(), UtcTimeUtil::Now());
+    const int64_t told = std::max(TimeUtil::Now(), UtcTimeUtil::Now());
+    // Offline, the servers' answer earlier in this boot of the device still tells the world's time: a clock set back
+    // then dates no set to a day already past, however far ahead the last refresh was written.
+    return WorldClock::IsServers() ? std::max(told, WorldClock::Now()) : told;
 }
 
 bool MergePassHelper::IsLaterDay(int64_t end) {

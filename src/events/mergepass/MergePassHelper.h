@@ -53,7 +53,8 @@ public:
     static const MergePassTaskConf& GetMergePassTaskConf(int splashNum);
     static int64_t GetTaskEndTime(MergePassTaskType type);
     /// The time that the daily tasks' day is read at: the device's, or the servers' once they have told that the
-    /// device's clock is behind, so that a clock set back never dates a day's tasks to a day already past.
+    /// device's clock is behind (in this run, or earlier in the same boot of the device), so that a clock set back
+    /// never dates a day's tasks to a day already past.
     static int64_t TaskDayNow();
     /// The midnight, on the device's calendar, after the day that `TaskDayNow()` falls in.
     static int64_t TaskDayEnd();

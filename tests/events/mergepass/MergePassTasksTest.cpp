@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "events/mergepass/MergePassTest.h"
 
 namespace Game {
@@ -144,6 +145,53 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
             EXPECT_LE(task.EndTime - at, MergePassHelper::TaskDayLength);
         }
     }
+}
+
+// The servers answered earlier in this boot of the device: a start without them still knows the world's day. A set
+// drawn a day ahead, then the clock set two days back offline: the day's own set comes back with its progress, no set
+// is drawn for the day before, and nothing counts among the refreshes, then or once the clock is right.
+TEST_F(MergePassTasks, OfflineInTheBootOfAnAnswerAClockSetBackAfterOneAheadDrawsNoDayOfItsOwn) {
+    constexpr double kBootSeconds = 5000;
+    clock.BootName = "boot-1";
+    clock.Boot = kBootSeconds;
+    ServerAnswers();
+    // The game keeps the answer's boot in the player's record.
+    DataManager::Instance();
+    WorldClock::Raise();
+    TaskRecord().PassStartInitTaskList();
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    const auto at = [this](double passed, double device) {
+        clock.Boot = kBootSeconds + passed;
+        clock.Now = double(kToday) + passed + device;
+    };
+    const auto homeEntry = [] {
+        TaskRecord().CountReachedDays();
+        TaskRecord().InitTaskList();
+    };
+
+    at(60, double(kDay));
+    homeEntry();
+    ASSERT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 0) << "the next day's set, drawn ahead";
+
+    Restart();
+    UseTables(Rows());
+    at(120, -2.0 * double(kDay));
+    DataManager::Instance();
+    ASSERT_FALSE(ZDDateOnline::IsUpdated());
+    ASSERT_TRUE(WorldClock::IsServers());
+    homeEntry();
+    EXPECT_EQ(TaskRecord().SplashNum, 1);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
+    EXPECT_FALSE(TaskRecord().CurPassTaskList[0].IsOverTime());
+
+    Restart();
+    UseTables(Rows());
+    at(180, 0);
+    ServerAnswers();
+    homeEntry();
+    EXPECT_EQ(TaskRecord().SplashNum, 1);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
+    EXPECT_FALSE(TaskRecord().IsRefreshDue());
 }
 
 TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
