@@ -15,6 +15,8 @@
 #include "events/dungeon/DungeonQuestData.h"
 #include "events/mergepass/MergePassConf.h"
 #include "events/mergepass/MergePassTaskData.h"
+#include "events/piggybank/PiggyBankConf.h"
+#include "events/piggybank/PiggyBankData.h"
 #include "playtest/Inspector.h"
 
 namespace Playtest::ClockSweepCases {
@@ -234,6 +236,22 @@ void AddDungeonRound(std::map<std::string, std::string>& facts) {
     facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
 }
 
+/// The factor by which the bank takes a won ordinary level's coins, at its level, as the game's table tells it.
+void AddPiggyFactor(std::map<std::string, std::string>& facts) {
+    facts["piggy factor"] =
+        std::to_string(PiggyBankData::PiggyBankConfig().GetMultiplier(PiggyBankData::Current().PiggyLevel));
+}
+
+/// That factor; none once the bank is full, where saving stops.
+int64_t PiggyFactor(const std::map<std::string, std::string>& facts) {
+    const auto factor = facts.find("piggy factor");
+    const auto full = facts.find("piggy full");
+    if (factor == facts.end() || full == facts.end() || full->second != "0") {
+        return 0;
+    }
+    return LeadingNumber(factor->second);
+}
+
 void StageDaily() {
     GameStats& stats = DataManager::Instance().GetGameStats();
     stats.AddDailyMergeEnergyCost(120);
@@ -314,7 +332,27 @@ const std::vector<Thing>& AllThings() {
          "WeeklyMission",
          {},
          3 * static_cast<int64_t>(kHour)},
-        {"piggybank", "2026-12-29T10:00", "event piggy coins 3500\n", {"piggy"}},
+        // The bank takes its factor times a won level's coins; a level that pays other coins, where other events
+        // moved, pays the bank its share of them.
+        {"piggybank",
+         "2026-12-29T10:00",
+         "event piggy coins 3500\n",
+         {"piggy"},
+         nullptr,
+         &AddPiggyFactor,
+         "",
+         "",
+         {},
+         0,
+         false,
+         nullptr,
+         false,
+         {},
+         0,
+         {},
+         {},
+         nullptr,
+         CoinShare{"piggy coins", &PiggyFactor}},
         {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
         {"returnrewards", "2026-12-29T10:00", "event returnrewards away 10\n", {"returnrewards"}},

@@ -264,6 +264,31 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
     }
 }
 
+namespace {
+
+std::optional<int64_t> NumberOf(const std::map<std::string, std::string>& facts, const std::string& name) {
+    const auto found = facts.find(name);
+    return found == facts.end() ? std::nullopt : Strings::ParseInt64(found->second);
+}
+
+/// Whether the change of the thing's `fact` is its share of the wallet's change of coins, by the same factor at both.
+bool IsShareOfTheCoins(const Thing& thing, const std::string& fact, const std::map<std::string, std::string>& against,
+                       const std::map<std::string, std::string>& now) {
+    if (!thing.ShareOfCoins || thing.ShareOfCoins->Fact != fact) {
+        return false;
+    }
+    const std::string coins = EnumName(PropID::Gold);
+    const std::optional<int64_t> shareWas = NumberOf(against, fact);
+    const std::optional<int64_t> shareIs = NumberOf(now, fact);
+    const std::optional<int64_t> coinsWas = NumberOf(against, coins);
+    const std::optional<int64_t> coinsAre = NumberOf(now, coins);
+    const int64_t factor = thing.ShareOfCoins->Factor(against);
+    return shareWas && shareIs && coinsWas && coinsAre && factor > 0 && factor == thing.ShareOfCoins->Factor(now) &&
+           *coinsAre != *coinsWas && *shareIs - *shareWas == factor * (*coinsAre - *coinsWas);
+}
+
+}  // namespace
+
 void HoldAgainst(const Thing& thing, const Reading& against, const Reading& now, bool movedRules,
                  const std::string& label, std::vector<std::string>& faults, std::vector<std::string>& notes) {
     // What the wallet gained or lost is the thing's own only where nothing else moved: another event that paid or
@@ -277,6 +302,8 @@ void HoldAgainst(const Thing& thing, const Reading& against, const Reading& now,
                                                      against.Facts.contains(fact) && now.Facts.contains(fact) &&
                                                      kept->second(against.Facts.at(fact), now.Facts.at(fact))) {
             notes.push_back("as its rules ask, " + change);
+        } else if (!others.empty() && IsShareOfTheCoins(thing, fact, against.Facts, now.Facts)) {
+            wallet.push_back(told);
         } else {
             (IsWalletFact(fact) && !others.empty() ? wallet : faults).push_back(told);
         }

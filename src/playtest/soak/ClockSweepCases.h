@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ constexpr double kDay = 24 * kHour;
 
 /// A timed thing: the moment its save is made at, and the lines that put progress in it, the events whose records and
 /// rounds are its own, and what else it keeps that the events' holdings do not tell.
+/// A fact of a thing that is a share of the coins that a won level pays into the wallet, such as the piggy bank's.
+struct CoinShare {
+    std::string Fact;
+    /// The share's factor, read from the thing's facts; 0 where they tell none that holds.
+    std::function<int64_t(const std::map<std::string, std::string>& facts)> Factor;
+};
+
 struct Thing {
     std::string Name;
     std::string Moment;
@@ -64,6 +72,10 @@ struct Thing {
     std::function<void(const std::set<int>& zones, const std::map<std::string, std::string>& against,
                        std::map<std::string, std::string>& now, std::vector<std::string>& notes)>
         ZoneRules;
+    /// Its share of a won level's coins: a level won where other events moved under the clock may end with other
+    /// pieces on its board and pay other coins, and the share moves with them. Where other events moved, its change is
+    /// told beside the wallet's, as long as it is the factor times the wallet's change of coins; any other fails.
+    std::optional<CoinShare> ShareOfCoins;
 };
 
 const std::vector<Thing>& AllThings();
