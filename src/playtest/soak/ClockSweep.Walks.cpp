@@ -685,7 +685,73 @@ std::vector<ClockWalk> ClockWalk::Shorter() const {
     return shorter;
 }
 
+namespace {
+
+/// How far ahead of the world the device's clock stood, at most, at a reboot with the servers held, and the plays made
+/// from the first such reboot on: what a walk walks on to, and plays again there (see `WalkOnToTheDayPaid`).
+struct OfflineAhead {
+    double Ahead = 0;
+    std::vector<ClockWalkStep> Plays;
+};
+
+OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
+    OfflineAhead found;
+    bool held = false;
+    bool rebooted = false;
+    double ahead = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer" || step.Word == "start returning") {
+            held = false;
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "reboot" && held && ahead > 0) {
+            rebooted = true;
+            found.Ahead = std::max(found.Ahead, ahead);
+        } else if (step.Word == "play" && rebooted) {
+            found.Plays.push_back(step);
+        }
+    }
+    return found;
+}
+
+/// The walk walked on past its end to the day that a clock ahead showed offline after a reboot: the clock right, the
+/// servers answering, a start, and then day by day to that day real time passing, a start and the plays made while the
+/// clock was ahead made again, so that no day on the way is lost; and one more start.
+ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead) {
+    ClockWalk on = walk;
+    on.Steps.push_back({"right"});
+    on.Steps.push_back({"answer"});
+    on.Steps.push_back({"start"});
+    for (double left = ahead.Ahead; left > 0; left -= kDay) {
+        on.Steps.push_back({"pass", std::min(left, kDay)});
+        on.Steps.push_back({"start"});
+        on.Steps.insert(on.Steps.end(), ahead.Plays.begin(), ahead.Plays.end());
+    }
+    on.Steps.push_back({"start"});
+    return on;
+}
+
+std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk, std::vector<std::string>* told,
+                                  bool walksOn);
+
+}  // namespace
+
 std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& walk, std::vector<std::string>* told) {
+    return FaultsOf(options, walk, told, true);
+}
+
+namespace {
+
+std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk, std::vector<std::string>* told,
+                                  bool walksOn) {
     const Thing& thing = ThingNamed(walk.Thing);
     Walked moved = Walk(options, walk);
     // The same play without the moves, once for each that walks need.
@@ -710,6 +776,7 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
     if (moved.Starts.empty() || against.Starts.empty()) {
         return faults;
     }
+    const size_t ofTheStarts = faults.size();
     Reading end = moved.Starts.back();
     const Reading& plainEnd = against.Starts.back();
     const bool movedRules = !thing.OnTheServersClock || std::ranges::any_of(walk.Steps, [](const ClockWalkStep& step) {
@@ -723,7 +790,9 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         offeredMore = offeredMore || (moved.Offered[play] && !against.Offered[play]);
         offeredLess = offeredLess || (!moved.Offered[play] && against.Offered[play]);
     }
-    if (offeredLess && !offeredMore) {
+    // Walked on to the day that it paid early, the play there that the walk has made already is held in full: what it
+    // paid early stands for what the same play is paid on that day, and nothing may be lost.
+    if (offeredLess && !offeredMore && walksOn) {
         // The progress that the play left out made, and the time it took, are not the moves' to hold: only that it
         // was paid no more than the same play without the moves.
         notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
@@ -747,11 +816,33 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
         // than the same play without the moves, beyond what its play while the clock was off brought.
         HoldPay(thing, moved, against, faults, notes);
     }
+    // Offline after a reboot, a clock ahead stands as the world's: a later day's window may open, and pay, a day early.
+    // That is the trade-off offline, and no fault as long as nothing is paid again, nor lost, once that day has come:
+    // the walk walked on to it, with the clock right and the servers answering, holds all against the same play
+    // walked on alike. A fault of a start is held as ever.
+    const OfflineAhead ahead = OfflineAheadOf(walk);
+    if (walksOn && faults.size() > ofTheStarts && ofTheStarts == 0 && ahead.Ahead > 0) {
+        std::vector<std::string> onNotes;
+        const ClockWalk on = WalkOnToTheDayPaid(walk, ahead);
+        const std::vector<std::string> onFaults = FaultsOf(options, on, &onNotes, false);
+        if (onFaults.empty()) {
+            notes.push_back(
+                fmt::format("early offline after a reboot with the clock ahead, as that costs: {}; held on to "
+                            "its day ({})",
+                            Strings::Join(faults, "; "), on.ToRow()));
+            faults.clear();
+        } else {
+            faults.push_back(
+                fmt::format("walked on to the day it paid early ({}): {}", on.ToRow(), Strings::Join(onFaults, "; ")));
+        }
+    }
     if (told) {
         *told = notes;
     }
     return faults;
 }
+
+}  // namespace
 
 std::vector<std::string> ReadWalkRows(const std::string& file) {
     std::ifstream in(file);
