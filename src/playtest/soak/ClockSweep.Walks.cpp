@@ -687,8 +687,10 @@ std::vector<ClockWalk> ClockWalk::Shorter() const {
 
 namespace {
 
-/// How far ahead of the world the device's clock stood, at most, at a reboot with the servers held, and the plays made
-/// from the first such reboot on: what a walk walks on to, and plays again there (see `WalkOnToTheDayPaid`).
+/// How far the device's clock stood ahead of the world at a reboot with the servers held, less the time that passed in
+/// the walk after it (the most of that, over such reboots), and the plays made from the first such reboot on: how far
+/// a walk is walked on to reach the day that the clock showed, and what is played again on the way (see
+/// `WalkOnToTheDayPaid`). None where the walk has reached that day itself.
 struct OfflineAhead {
     double Ahead = 0;
     std::vector<ClockWalkStep> Plays;
@@ -715,6 +717,8 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
         } else if (step.Word == "reboot" && held && ahead > 0) {
             rebooted = true;
             found.Ahead = std::max(found.Ahead, ahead);
+        } else if (step.Word == "pass") {
+            found.Ahead -= step.Amount;
         } else if (step.Word == "play" && rebooted) {
             found.Plays.push_back(step);
         }
@@ -723,13 +727,14 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
 }
 
 /// The walk walked on past its end to the day that a clock ahead showed offline after a reboot: the clock right, the
-/// servers answering, a start, and then day by day to that day real time passing, a start and the plays made while the
-/// clock was ahead made again, so that no day on the way is lost; and one more start.
+/// servers answering, a start and the plays made while the clock was ahead made again, and then day by day to that day
+/// real time passing, a start and those plays, so that no day on the way is lost; and one more start.
 ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead) {
     ClockWalk on = walk;
     on.Steps.push_back({"right"});
     on.Steps.push_back({"answer"});
     on.Steps.push_back({"start"});
+    on.Steps.insert(on.Steps.end(), ahead.Plays.begin(), ahead.Plays.end());
     for (double left = ahead.Ahead; left > 0; left -= kDay) {
         on.Steps.push_back({"pass", std::min(left, kDay)});
         on.Steps.push_back({"start"});
