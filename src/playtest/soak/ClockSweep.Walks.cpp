@@ -687,9 +687,9 @@ std::vector<ClockWalk> ClockWalk::Shorter() const {
 
 namespace {
 
-/// How far the device's clock stood ahead of the world at a reboot with the servers held, less the time that passed in
-/// the walk after it (the most of that, over such reboots), and the plays made from the first such reboot on: how far
-/// a walk is walked on to reach the day that the clock showed, and what is played again on the way (see
+/// How far the device's clock stood ahead of the world at a start with the servers held since a reboot, less the time
+/// that passed in the walk after it (the most of that, over such starts), and the plays made from the first such reboot
+/// on: how far a walk is walked on to reach the day that the clock showed, and what is played again on the way (see
 /// `WalkOnToTheDayPaid`). None where the walk has reached that day itself.
 struct OfflineAhead {
     double Ahead = 0;
@@ -700,12 +700,15 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
     OfflineAhead found;
     bool held = false;
     bool rebooted = false;
+    // Whether the servers have answered in the device's boot: the walk's first start is online.
+    bool bootKnows = true;
     double ahead = 0;
     for (const ClockWalkStep& step : walk.Steps) {
         if (step.Word == "hold") {
             held = true;
         } else if (step.Word == "answer" || step.Word == "start returning") {
             held = false;
+            bootKnows = bootKnows || step.Word == "start returning";
         } else if (step.Word == "ahead") {
             ahead += step.Amount;
         } else if (step.Word == "back") {
@@ -714,9 +717,12 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
             ahead = 0;
         } else if (step.Word == "halfway") {
             ahead -= std::round(ahead / 2 / kHour) * kHour;
-        } else if (step.Word == "reboot" && held && ahead > 0) {
-            rebooted = true;
-            found.Ahead = std::max(found.Ahead, ahead);
+        } else if (step.Word == "reboot" || step.Word == "start") {
+            bootKnows = !held || (bootKnows && step.Word == "start");
+            if (!bootKnows && ahead > 0) {
+                rebooted = true;
+                found.Ahead = std::max(found.Ahead, ahead);
+            }
         } else if (step.Word == "pass") {
             found.Ahead -= step.Amount;
         } else if (step.Word == "play" && rebooted) {
@@ -726,12 +732,14 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
     return found;
 }
 
-/// The walk walked on past its end to the day that a clock ahead showed offline after a reboot: the clock right, the
-/// servers answering, a start and the plays made while the clock was ahead made again, and then day by day to that day
-/// real time passing, a start and those plays, so that no day on the way is lost; and one more start.
+/// The walk walked on past its end to the day that a clock ahead showed offline after a reboot: the clock right, in the
+/// zone it was set in, the servers answering, a start and the plays made while the clock was ahead made again, and then
+/// day by day to that day real time passing, a start and those plays, so that no day on the way is lost; and one more
+/// start.
 ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead) {
     ClockWalk on = walk;
     on.Steps.push_back({"right"});
+    on.Steps.push_back({"zone", 0});
     on.Steps.push_back({"answer"});
     on.Steps.push_back({"start"});
     on.Steps.insert(on.Steps.end(), ahead.Plays.begin(), ahead.Plays.end());
