@@ -5,6 +5,7 @@
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/PassTrackLedger.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "app/util/Cache.h"
@@ -170,18 +171,11 @@ void PassData::SettleWithLedger() {
     if (!Round) {
         return;
     }
-    PassRound& round = *Round;
     const int64_t window = GetWindow();
-    for (int level = 0; level <= std::min(HomePassHelper::BonusBankUnlockLevel, round.PassLevel); ++level) {
-        if (!round.IsFreeRewardClaimed(level) && !Ledger.Pay(window, level)) {
-            round.ClaimFreeReward(level);
-        }
-        if (round.IsBuyPass && !round.IsPaidRewardClaimed(level) && !Ledger.Pay(window, PaidReward + level)) {
-            round.ClaimPaidReward(level);
-        }
-    }
+    PassTrackLedger::Settle(Ledger, window, *Round, 0,
+                            std::min(HomePassHelper::BonusBankUnlockLevel, Round->PassLevel));
     if (CouldGetBonusBankCoin() && !Ledger.Pay(window, BankReward)) {
-        round.IsClaimBonusBank = true;
+        Round->IsClaimBonusBank = true;
     }
 }
 
@@ -232,19 +226,11 @@ void PassData::BuyPass() {
 }
 
 bool PassData::ClaimFreeReward(int level) {
-    if (!Round || Round->IsFreeRewardClaimed(level)) {
-        return false;
-    }
-    Round->ClaimFreeReward(level);
-    return Ledger.Pay(GetWindow(), level);
+    return PassTrackLedger::ClaimFree(Ledger, GetWindow(), Round, level) == PassTrackLedger::Claim::Paid;
 }
 
 bool PassData::ClaimPaidReward(int level) {
-    if (!Round || !Round->IsBuyPass || Round->IsPaidRewardClaimed(level)) {
-        return false;
-    }
-    Round->ClaimPaidReward(level);
-    return Ledger.Pay(GetWindow(), PaidReward + level);
+    return PassTrackLedger::ClaimPaid(Ledger, GetWindow(), Round, level) == PassTrackLedger::Claim::Paid;
 }
 
 void PassData::AddPassMedalNum(int num) {
@@ -315,29 +301,16 @@ void PassData::InitWithCoder(const ZDDecoder& decoder) {
 }
 
 void PassData::SeedLedger() {
-    for (const int key : FinishPassList) {
-        Ledger.Run(DateTime{key / 100, key % 100}.ToSeconds());
-    }
-    for (const int64_t end : FinishPassEndTimeList) {
-        // The loop's seasons end on its boundaries; a month's season ends elsewhere.
-        if (end > PassHelper::PassLoopStartTime &&
-            (end - PassHelper::PassLoopStartTime) % PassHelper::PassDuration == 0) {
-            Ledger.Run(SeasonWindowOf(end - 1));
-        }
-    }
+    // Before the loop a season is a calendar month, begun on its first.
+    const PassTrackLedger::Calendar calendar{1, PassHelper::PassLoopStartTime, PassHelper::PassDuration,
+                                             SeasonWindowOf};
+    PassTrackLedger::SeedFinished(Ledger, calendar, FinishPassList, FinishPassEndTimeList);
     if (!Round) {
         return;
     }
-    const int64_t window = GetWindow();
-    Ledger.Run(window);
-    for (const int level : Round->ClaimedFreeRewards) {
-        Ledger.Pay(window, level);
-    }
-    for (const int level : Round->ClaimedPaidRewards) {
-        Ledger.Pay(window, PaidReward + level);
-    }
+    PassTrackLedger::SeedRound(Ledger, GetWindow(), *Round);
     if (Round->IsClaimBonusBank) {
-        Ledger.Pay(window, BankReward);
+        Ledger.Pay(GetWindow(), BankReward);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/time/PassTrackLedger.h"
 #include "app/time/WindowLedger.h"
 #include "economy/presentation/layer/EventLooks.h"
 #include "events/homepass/PassRound.h"
@@ -33,7 +34,7 @@ public:
     /// free reward by the level, its gold reward by `PaidReward` + the level, the bank by `BankReward`. Whatever the
     /// clock does, no season opens twice and nothing is paid twice in one.
     WindowLedger Ledger;
-    static constexpr int PaidReward = 100;
+    static constexpr int PaidReward = PassTrackLedger::PaidReward;
     static constexpr int BankReward = 200;
 
     static PassData& Current();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/time/PassTrackLedger.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/UtcTimeUtil.h"
 #include "economy/purchases/IAPManager.h"
@@ -168,39 +169,26 @@ void MergePassData::BuyUpgradePass() {
 }
 
 bool MergePassData::ClaimFreeReward(int level) {
-    if (!Round || Round->IsFreeRewardClaimed(level)) {
-        return false;
-    }
-    Round->ClaimFreeReward(level);
-    const bool pay = Ledger.Pay(GetWindow(), level);
-    Save();
-    return pay;
+    return Saved(PassTrackLedger::ClaimFree(Ledger, GetWindow(), Round, level));
 }
 
 bool MergePassData::ClaimPaidReward(int level) {
-    if (!Round || !Round->IsBuyPass || Round->IsPaidRewardClaimed(level)) {
-        return false;
+    return Saved(PassTrackLedger::ClaimPaid(Ledger, GetWindow(), Round, level));
+}
+
+bool MergePassData::Saved(PassTrackLedger::Claim claim) {
+    if (claim != PassTrackLedger::Claim::Refused) {
+        Save();
     }
-    Round->ClaimPaidReward(level);
-    const bool pay = Ledger.Pay(GetWindow(), PaidReward + level);
-    Save();
-    return pay;
+    return claim == PassTrackLedger::Claim::Paid;
 }
 
 void MergePassData::SettleWithLedger() {
     if (!Round) {
         return;
     }
-    MergePassRound& round = *Round;
-    const int64_t window = GetWindow();
-    for (int level = 1; level <= std::min(MergePassHelper::BoxUnlockLevel, round.PassLevel); ++level) {
-        if (!round.IsFreeRewardClaimed(level) && !Ledger.Pay(window, level)) {
-            round.ClaimFreeReward(level);
-        }
-        if (round.IsBuyPass && !round.IsPaidRewardClaimed(level) && !Ledger.Pay(window, PaidReward + level)) {
-            round.ClaimPaidReward(level);
-        }
-    }
+    PassTrackLedger::Settle(Ledger, GetWindow(), *Round, 1,
+                            std::min(MergePassHelper::BoxUnlockLevel, Round->PassLevel));
     Save();
 }
 
@@ -259,26 +247,12 @@ void MergePassData::InitWithCoder(const ZDDecoder& decoder) {
 }
 
 void MergePassData::SeedLedger() {
-    for (const int key : FinishPassList) {
-        Ledger.Run(DateTime{key / 100, key % 100, 15}.ToSeconds());
-    }
-    for (const int64_t end : FinishPassEndTimeList) {
-        // The loop's seasons end on its boundaries; a season of the month before it ends on the 15th.
-        const int64_t since = end - MergePassHelper::MergePassLoopStartTime;
-        if (since > 0 && since % MergePassHelper::MergePassDuration == 0) {
-            Ledger.Run(SeasonWindowOf(end - 1));
-        }
-    }
-    if (!Round) {
-        return;
-    }
-    const int64_t window = GetWindow();
-    Ledger.Run(window);
-    for (const int level : Round->ClaimedFreeRewards) {
-        Ledger.Pay(window, level);
-    }
-    for (const int level : Round->ClaimedPaidRewards) {
-        Ledger.Pay(window, PaidReward + level);
+    // Before the loop a season runs from the 15th of a month to the 15th of the next.
+    const PassTrackLedger::Calendar calendar{15, MergePassHelper::MergePassLoopStartTime,
+                                             MergePassHelper::MergePassDuration, SeasonWindowOf};
+    PassTrackLedger::SeedFinished(Ledger, calendar, FinishPassList, FinishPassEndTimeList);
+    if (Round) {
+        PassTrackLedger::SeedRound(Ledger, GetWindow(), *Round);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/data/FileRecord.h"
+#include "app/time/PassTrackLedger.h"
 #include "app/time/WindowLedger.h"
 #include "events/mergepass/MergePassHelper.h"
 #include "events/mergepass/MergePassRound.h"
@@ -31,7 +32,7 @@ public:
     /// free reward by the level, its paid reward by `PaidReward` + the level. Whatever the clock does, no season opens
     /// twice and nothing is paid twice in one.
     WindowLedger Ledger;
-    static constexpr int PaidReward = 100;
+    static constexpr int PaidReward = PassTrackLedger::PaidReward;
 
     /// The begin, on the pass's calendar, of the season that holds `time`: the 15th of its month before the loop.
     static int64_t SeasonWindowOf(int64_t time);
@@ -105,6 +106,8 @@ private:
     void BuyDeluxeTrack();
     /// Records what a record of the builds before, without a ledger, shows as run and paid.
     void SeedLedger();
+    /// Saves the record after a claim that marked something; answers whether the claim is to be paid.
+    bool Saved(PassTrackLedger::Claim claim);
 };
 
 }  // namespace Game
