@@ -9,6 +9,7 @@
 #include "events/homepass/HomePassMedals.h"
 #include "events/homepass/HomePassTest.h"
 #include "events/pass/PassHelper.h"
+#include "events/pass/PassSeasonCases.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "home/avatars/AvatarData.h"
@@ -17,7 +18,25 @@
 namespace Game {
 namespace {
 
-class PassSeason : public HomePassTest {};
+class PassSeason : public PassSeasonCases<HomePassTest> {
+protected:
+    void NewRecord() override { Pass() = PassData(); }
+    void BuyTrack() override { Round().BuyPass(); }
+    void Reach(int level) override {
+        Round().PassLevel = level;
+        Round().PassMedalNum = level > 30 ? 300 + (level - 30) * 10 : level * 10;
+    }
+    void ReadAgain() override {
+        ZDEncoder coder;
+        Pass().EncodeWithCoder(coder);
+        const JsonData saved = JsonData::Parse(coder.Text()).value();
+        Pass() = PassData();
+        Pass().InitWithCoder(ZDDecoder(saved));
+    }
+    void ExpectTheRestPaid(int gold) override { EXPECT_GE(gold, 1500) << "the bank is paid"; }
+    void ExpectNoOtherClaimPays() override { EXPECT_FALSE(Pass().CliamSpecialPaidReward()); }
+    void ExpectNothingElseOwed() override { EXPECT_FALSE(Pass().CouldGetBonusBankCoin()); }
+};
 
 TEST_F(PassSeason, OpensOnlyOnServerTimeWithAWholeDayLeft) {
     EXPECT_FALSE(ZDDateOnline::IsUpdated());
@@ -238,91 +257,12 @@ TEST_F(PassSeason, AnEndThatAnEarlierVersionMovedBeforeTheBeginIsTheSeasonsOwnAg
 }
 
 TEST_F(PassSeason, AStartWithTheClockSetBackNeverEndsTheSeasonOnceTheServerAnswers) {
-    // A start settles the season on the device's clock before the server has answered; the server then tells the
-    // right time, or the clock is put right, within the same run.
-    const struct {
-        const char* what;
-        int64_t back;
-    } shifts[] = {{"a month back", 30 * kDay}, {"a week back", 7 * kDay}, {"a day back", kDay}};
-    for (const auto& [what, back] : shifts) {
-        SCOPED_TRACE(what);
-        clock.Now = double(kToday);
-        OpenAt(12);
-        Round().ClaimFreeReward(3);
-
-        clock.Now = double(kToday - back);
-        Pass().TakeBackItsOwnEnd();
-        EXPECT_FALSE(Pass().CouldPassEnd());
-
-        clock.Now = double(kToday + kDay);
-        EXPECT_FALSE(Pass().CouldPassEnd());
-        EXPECT_EQ(Pass().GetEndDate(), kWindowEnd);
-        EXPECT_EQ(Round().PassLevel, 12);
-        EXPECT_EQ(Round().ClaimedFreeRewards, std::vector<int>{3});
-        EXPECT_FALSE(Pass().CouldPassOpen()) << "no second season opens in this window";
-
-        // It still ends at its own end, and that window counts as played.
-        clock.Now = double(kWindowEnd + 1);
-        EXPECT_TRUE(Pass().CouldPassEnd());
-        Pass().PassEnd();
-        EXPECT_EQ(Pass().FinishPassEndTimeList, std::vector<int64_t>{kWindowEnd});
-        Pass().FinishPassEndTimeList.clear();
-    }
+    ExpectAStartWithTheClockSetBackNeverEndsTheSeason(
+        {{"a month back", 30 * kDay}, {"a week back", 7 * kDay}, {"a day back", kDay}});
 }
 
 TEST_F(PassSeason, AWindowPaysEachRewardOnceWhateverTheClockAndTheRecordTell) {
-    // A season at level 45 with the gold track, level 3's free reward claimed, then ended and paid with its bank: at
-    // its own end, or, in a record of an earlier version, at an end that a clock set back had moved before its begin,
-    // which is then the end kept among those played. That record has no ledger; reading it seeds one.
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "an earlier version's record with a moved end" : "ended at its own end");
-        Pass() = PassData();
-        clock.Now = double(kToday);
-        OpenAt(45);
-        Round().BuyPass();
-        EXPECT_TRUE(Pass().ClaimFreeReward(3));
-        EXPECT_FALSE(Pass().ClaimFreeReward(3)) << "a claim pays once";
-        if (moved) {
-            Round().EndDate = Round().BeginDate - 1;
-        } else {
-            clock.Now = double(kWindowEnd + 1);
-        }
-        const int before = DataManager::GetBagData().GetPropCount(PropID::Gold);
-        Pass().PassEnd();
-        Pass().SettleWithLedger();
-        Pass().GetAllRewards();
-        Pass().ClaimAllRewards();
-        EXPECT_GE(DataManager::GetBagData().GetPropCount(PropID::Gold) - before, 1500) << "the bank is paid";
-        if (moved) {
-            Pass().Ledger = WindowLedger();
-            ZDEncoder coder;
-            Pass().EncodeWithCoder(coder);
-            const JsonData saved = JsonData::Parse(coder.Text()).value();
-            Pass() = PassData();
-            Pass().InitWithCoder(ZDDecoder(saved));
-        }
-        const int paid = DataManager::GetBagData().GetPropCount(PropID::Gold);
-
-        // The clock back in the season's window, the servers telling that time.
-        clock.Now = double(kToday + kDay);
-        ServerAnswers();
-        EXPECT_FALSE(Pass().CouldPassOpen()) << "no second season in the window";
-        // Were one opened all the same, it pays nothing that the window has paid: no claim, no end, no bank.
-        Pass().PassOpen();
-        Round().PassLevel = 45;
-        Round().PassMedalNum = 450;
-        Round().BuyPass();
-        EXPECT_FALSE(Pass().ClaimFreeReward(3));
-        EXPECT_FALSE(Pass().ClaimPaidReward(7));
-        EXPECT_FALSE(Pass().CliamSpecialPaidReward());
-        Pass().PassEnd();
-        Pass().SettleWithLedger();
-        EXPECT_TRUE(Pass().GetAllRemainRewards().empty());
-        EXPECT_FALSE(Pass().CouldGetBonusBankCoin());
-        Pass().GetAllRewards();
-        EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), paid);
-        Pass().FinishPassEndTimeList.clear();
-    }
+    ExpectAWindowPaysEachRewardOnce(45);
 }
 
 }  // namespace
