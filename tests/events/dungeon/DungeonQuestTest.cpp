@@ -507,6 +507,8 @@ TEST_F(DungeonTest, TheSameSeedAndTimesGiveTheSameDungeonTwice) {
 namespace Game {
 namespace {
 
+constexpr int64_t kDay = 24 * kHour;
+
 /// The quest played through starts of the game on a device whose clock the player moves, with the time servers
 /// answering each start or silent: a boot clock that the moves leave alone, as a phone's.
 class DungeonClockTest : public DungeonTest {
@@ -589,15 +591,29 @@ protected:
         }
     }
 
+    /// Begins a case: a new player, the servers answering and the clock right, plays the day's round through.
+    /// Answers the windows the quest has run, or -1 where no round started.
+    int BeginCase() {
+        caseBegun = world;
+        coins = 0;
+        isOnline = true;
+        device.Zone = nullptr;
+        Off(0);
+        Start(true);
+        return PlayRound() ? Quest().GetJoinNum() : -1;
+    }
+
+    /// The next case two weeks after the one before began, at the same time of day.
+    void NextCase() { Pass(14 * kDay - (world - caseBegun)); }
+
     /// 2026-12-29 10:00 UTC, a Tuesday.
     int64_t world = 1798538400;
+    int64_t caseBegun = 0;
     bool isOnline = true;
     int coins = 0;
     Host::VirtualClock device{0};
     Host::ScriptedHttp network;
 };
-
-constexpr int64_t kDay = 24 * kHour;
 
 // However the clock goes back and forward, online or off, with two starts on each side, and wherever the phone's zone
 // is moved, a day's pot is paid once and its win counted once; the next day's round pays the next day's.
@@ -623,16 +639,10 @@ TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const int64_t begun = world;
-        coins = 0;
-        isOnline = true;
-        device.Zone = nullptr;
-        Off(0);
-        Start(true);
-        ASSERT_TRUE(PlayRound());
+        const int windows = BeginCase();
+        ASSERT_GE(windows, 0);
         const int pot = coins;
         ASSERT_GT(pot, 0);
-        const int windows = Quest().GetJoinNum();
         Pass(each.later);
         device.Zone = [offset = each.zoneHours * static_cast<int>(kHour)](int64_t) { return offset; };
         for (int cycle = 0; cycle < 2; ++cycle) {
@@ -659,8 +669,7 @@ TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock)
         EXPECT_TRUE(PlayRound()) << "the next day's round";
         EXPECT_GT(coins, pot);
         EXPECT_EQ(Quest().GetWinNum(), 2);
-        // The next case two weeks on, at the same time of day.
-        Pass(14 * kDay - (world - begun));
+        NextCase();
     }
 }
 
@@ -682,12 +691,8 @@ TEST_F(DungeonClockTest, ADayFoundUnderAClockSetBackHasOneWindowOnceTheClockIsRi
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const int64_t begun = world;
-        isOnline = true;
-        Off(0);
-        Start(true);
-        ASSERT_TRUE(PlayRound());
-        const int windows = Quest().GetJoinNum();
+        const int windows = BeginCase();
+        ASSERT_GE(windows, 0);
         Pass(kDay);
         if (each.startsBeforeTheMove) {
             Start();
@@ -701,7 +706,7 @@ TEST_F(DungeonClockTest, ADayFoundUnderAClockSetBackHasOneWindowOnceTheClockIsRi
         EXPECT_TRUE(Quest().IsOpen()) << "the day's quest";
         EXPECT_EQ(Quest().GetJoinNum(), windows + 1) << "one window for the day";
         EXPECT_EQ(Quest().GetWinNum(), 1);
-        Pass(14 * kDay - (world - begun));
+        NextCase();
     }
 }
 
@@ -710,13 +715,8 @@ TEST_F(DungeonClockTest, ADayFoundUnderAClockSetBackHasOneWindowOnceTheClockIsRi
 TEST_F(DungeonClockTest, ADaysRoundWonUnderAClockSetBackClosesThatDay) {
     for (const bool online : {true, false}) {
         SCOPED_TRACE(online ? "online" : "offline");
-        const int64_t begun = world;
-        coins = 0;
-        isOnline = true;
-        Off(0);
-        Start(true);
-        ASSERT_TRUE(PlayRound());
-        const int windows = Quest().GetJoinNum();
+        const int windows = BeginCase();
+        ASSERT_GE(windows, 0);
         Pass(kDay);
         isOnline = online;
         Off(-2 * kDay);
@@ -732,7 +732,7 @@ TEST_F(DungeonClockTest, ADaysRoundWonUnderAClockSetBackClosesThatDay) {
         EXPECT_EQ(coins, pots);
         EXPECT_EQ(Quest().GetWinNum(), 2);
         EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "the day's window, and the one its close begins";
-        Pass(14 * kDay - (world - begun));
+        NextCase();
     }
 }
 
@@ -850,12 +850,8 @@ TEST_F(DungeonClockTest, AClockAheadOfTheServersBeginsNoWindowOfALaterDay) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const int64_t begun = world;
-        isOnline = true;
-        Off(0);
-        Start(true);
-        ASSERT_TRUE(PlayRound());
-        const int windows = Quest().GetJoinNum();
+        const int windows = BeginCase();
+        ASSERT_GE(windows, 0);
         Pass(kDay);
         if (each.startsFirst) {
             Start();
@@ -875,7 +871,7 @@ TEST_F(DungeonClockTest, AClockAheadOfTheServersBeginsNoWindowOfALaterDay) {
         EXPECT_EQ(Quest().GetJoinNum(), windows + each.windows) << "a window for each day";
         EXPECT_TRUE(PlayRound()) << "the day's round";
         EXPECT_EQ(Quest().GetWinNum(), 2);
-        Pass(14 * kDay - (world - begun));
+        NextCase();
     }
 }
 
