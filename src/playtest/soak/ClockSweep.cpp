@@ -248,6 +248,19 @@ void CheckStart(const Thing& thing, const Reading& staged, const Reading& now, b
                 }
             }
         }
+        // A round that the device's clock is now more than 10 s behind the opening of has expired, as its rules ask,
+        // whatever round opens in its place: it ended before this start. A second round in its window still fails
+        // where the thing's records are held to the same play without the moves.
+        if (const auto last = watch.Last.find(event);
+            movedRules && thing.ExpiresBehindItsOpening && last != watch.Last.end() && last->second.Begins > 0 &&
+            now.Device < double(last->second.Begins) - 10 && (!running || running->Id != last->second.Id)) {
+            watch.Rounds[event].Check(std::nullopt);
+        }
+        if (running) {
+            watch.Last[event] = *running;
+        } else {
+            watch.Last.erase(event);
+        }
         for (const std::string& fault : watch.Rounds[event].Check(running)) {
             faults.push_back(event + ": " + fault);
         }

@@ -34,6 +34,8 @@ struct Watch {
     std::map<std::string, RoundWatch> Rounds;
     /// The rounds that the device's clock went back before the opening of, which their rules expire.
     std::set<std::string> Expired;
+    /// The round that the last start found running, of each event.
+    std::map<std::string, EventPlugin::Day::Round> Last;
 };
 
 /// Whether a fact of the holdings is the wallet's: a currency or a prop, or the time a prop is unlimited until.

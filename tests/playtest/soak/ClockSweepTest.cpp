@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "playtest/soak/ClockSweepChecks.h"
 #include "playtest/soak/ClockWalk.h"
 #include "playtest/soak/Year.h"
 
@@ -19,6 +20,53 @@ TEST(ClockSweep, ReadsEachLookOfAButtonsCountdown) {
     };
     for (const auto& [text, seconds] : cases) {
         EXPECT_EQ(ParseCountdown(text), seconds) << text;
+    }
+}
+
+// A race that a clock a week ahead opened, while the servers told the time, and the start after the clock went back:
+// more than ten seconds behind its opening the race has expired, as its rules ask, so the present window's race that
+// opens in its place has reset nothing; within the ten seconds, past the opening, or on the moved rules' absence, the
+// race that replaces it has reset it.
+TEST(ClockSweep, ARaceExpiredBehindItsOpeningIsNoResetByTheRaceAfterIt) {
+    using namespace ClockSweepCases;
+    using Round = EventPlugin::Day::Round;
+    const auto& things = AllThings();
+    const auto race = std::ranges::find(things, std::string("race"), &Thing::Name);
+    ASSERT_NE(race, things.end());
+    constexpr int64_t kDay = 86400;
+    constexpr int64_t kWorld = 1'798'797'600;
+    constexpr int64_t kOpened = kWorld + 7 * kDay;
+    struct Case {
+        const char* what;
+        int64_t device;
+        bool movedRules;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"back a week, behind its opening", kWorld, true, false},
+        {"back 11 s before its opening", kOpened - 11, true, false},
+        {"back 5 s before its opening, within its slack", kOpened - 5, true, true},
+        {"an hour past its opening", kOpened + 3600, true, true},
+        {"back a week, on the servers' clock", kWorld, false, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Reading ahead;
+        ahead.Device = double(kOpened);
+        ahead.World = double(kWorld);
+        ahead.Rounds["race"] = Round{.Id = "race 2", .Begins = kOpened, .Ends = kOpened + 3 * kDay};
+        Reading next = ahead;
+        next.Device = double(each.device);
+        next.World = double(kWorld + 60);
+        next.Rounds["race"] = Round{.Id = "race 3", .Begins = each.device, .Ends = kWorld + 2 * kDay};
+        Watch watch;
+        std::vector<std::string> faults;
+        CheckStart(*race, ahead, ahead, true, each.movedRules, watch, faults);
+        ASSERT_TRUE(faults.empty());
+        CheckStart(*race, ahead, next, true, each.movedRules, watch, faults);
+        const bool reset = std::ranges::any_of(
+            faults, [](const std::string& fault) { return fault.find("race 2 was reset") != std::string::npos; });
+        EXPECT_EQ(reset, each.reset) << (faults.empty() ? "" : faults.front());
     }
 }
 
