@@ -90,6 +90,11 @@ int64_t CollectData::WindowEnd() const {
     return RoundEnd(Window + hour);
 }
 
+int64_t CollectData::WindowEndInItsZone() const {
+    const int64_t hour = ((BeginTime - Window) % kDaySeconds + kDaySeconds) % kDaySeconds;
+    return kDaySeconds - hour > kLastHour ? Window + kDaySeconds : Window + 2 * kDaySeconds;
+}
+
 bool CollectData::KeepToWindow() {
     if (!IsOpen || Window == 0) {
         return false;
@@ -121,15 +126,16 @@ bool CollectData::KeepToWindow() {
         return true;
     }
     // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends
-    // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with, and so does
-    // a round of another zone, whose day is none of this zone's.
+    // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with. A round of
+    // another zone's day ends with that day in its own zone, whose midnight began its window: a level won in it under
+    // the clock set back counts on while that day runs.
     const int64_t today = WorldClock::Today();
-    if (!IsOffItsDay() || Window > today || WorldClock::LocalDay(now) != today ||
-        WorldClock::LocalDay(Window) != Window) {
+    const bool isOtherZone = WorldClock::LocalDay(Window) != Window;
+    if (!IsOffItsDay() || (isOtherZone ? Window > now : Window > today) || WorldClock::LocalDay(now) != today) {
         return false;
     }
-    const int64_t end = WindowEnd();
-    if (end == EndTime || (Window < today && EndTime <= now)) {
+    const int64_t end = isOtherZone ? WindowEndInItsZone() : WindowEnd();
+    if (end == EndTime || ((isOtherZone ? end <= now : Window < today) && EndTime <= now)) {
         return false;
     }
     Log::Info("CollectData round from {0} of the day {1}: its end {2} is its day's {3}", BeginTime, Window, EndTime,

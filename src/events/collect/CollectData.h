@@ -67,6 +67,8 @@ public:
     bool KeepToWindow();
     /// The end that the round would have had, opened at the same hour on its window's day.
     int64_t WindowEnd() const;
+    /// The same, on the calendar of the zone that named the window, whose midnight it begins at.
+    int64_t WindowEndInItsZone() const;
     /// Whether the round opened on another day of the device's clock than its window's: a clock ahead or back.
     bool IsOffItsDay() const;
     /// What the countdowns show: the time to its end, but never more than the round lasts, however far the device's

@@ -239,6 +239,9 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"an hour back in the zone 11 hours behind, where the world's day began later",
          {{0, -kHour, true, -11}, {kHour, 0, true, -11}}},
         {"a day on in the zone 5 hours ahead: the next day's event draws the day's loop", {{kDay, 0, true, 5}}},
+        {"a day on with the clock a day back in the zone 5 hours ahead, a level won, then right at home: the round of "
+         "that zone's day runs on with the level",
+         {{kDay, -kDay, true, 5, 6}, {kDay + kHour, 0}}},
     };
     const double first = clock.Now;
     for (const Path& path : paths) {
