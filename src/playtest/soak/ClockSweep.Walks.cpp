@@ -279,7 +279,9 @@ struct Walker {
             // The player closes what the start put up before playing, as one who goes on does, and follows a guide
             // that it began, as the game asks before anything else is tapped, and closes what the guide opened.
             const auto closePopups = [this] {
-                constexpr int kMostPopups = 4;
+                // A start days on may put up more than four, a new week's race among them: all of them are closed,
+                // or the one left would stand in the way of the play that the walk with the clock moved made.
+                constexpr int kMostPopups = 10;
                 for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
                     Game.Back();
                     Game.Wait(kClosing);
