@@ -125,6 +125,15 @@ bool CollectData::KeepToWindow() {
         }
         return true;
     }
+    if (WorldClock::IsServers() && IsOffItsDay() && Window == WorldClock::Today() && EndTime <= now && now < world &&
+        WindowEnd() > now) {
+        // Opened by a clock set back, whose earlier midnight it has passed while the clock is still behind: the
+        // world's day that it belongs to runs on, and so does it, to that day's end. No other round opens in the day.
+        Log::Info("CollectData round from {0} of the day {1}: its end {2} has passed on a clock behind, it runs to {3}",
+                  BeginTime, Window, EndTime, WindowEnd());
+        EndTime = WindowEnd();
+        return true;
+    }
     // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends
     // with its own day, today's or one gone by. A clock that stays off keeps the end that it opened with. A round of
     // another zone's day ends with that day in its own zone, whose midnight began its window: a level won in it under

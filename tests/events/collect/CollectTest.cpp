@@ -233,6 +233,9 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"a day on with the clock a day ahead, then a day later right: the round of the day gone by runs no more",
          {{kDay, kDay}, {2 * kDay, 0}}},
         {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
+        {"a day on with the clock two days back, then half the way right: the round keeps its day past the earlier "
+         "midnight",
+         {{kDay, -2 * kDay}, {kDay + kHour, -kDay}, {kDay + 2 * kHour, 0}}},
         {"offline two days ahead opens a later day's round; the servers answer with the clock right, and the next day "
          "opens its own",
          {{0, 2 * kDay, false}, {kHour, 0}, {kDay, 0}}},
