@@ -488,6 +488,59 @@ int RebootsOfflineAhead(const ClockWalk& walk) {
     return reboots;
 }
 
+/// Whether the walk played offline after a reboot with the device's clock behind the world's.
+bool PlayedOfflineBehind(const ClockWalk& walk) {
+    bool held = false;
+    bool rebootedBehind = false;
+    double ahead = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer") {
+            // The game running hears them at its next start.
+            held = false;
+        } else if (step.Word == "start returning" || (step.Word == "start" && !held)) {
+            held = false;
+            rebootedBehind = false;
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "reboot") {
+            rebootedBehind = held && ahead < 0;
+        } else if (step.Word == "play" && rebootedBehind && ahead < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a round gathered may stand at nothing where the walk played offline after a reboot with the clock behind (see
+/// `Thing::GatheredOfflineBehind`): told, and then held as the same play's. What was paid is held as ever.
+void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                                std::vector<std::string>& notes) {
+    if (thing.GatheredOfflineBehind.empty() || !PlayedOfflineBehind(walk)) {
+        return;
+    }
+    for (const std::string& fact : thing.GatheredOfflineBehind) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || !is->second.starts_with("0 of ")) {
+            continue;
+        }
+        const size_t of = was->second.find(" of ");
+        if (of != std::string::npos && was->second.substr(of) == is->second.substr(1)) {
+            notes.push_back(fmt::format("as its rules ask offline after a reboot with the clock behind, {}: {} -> {}",
+                                        fact, was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
 /// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
 /// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
 /// same play's. What was paid and won is held as ever.
@@ -814,6 +867,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
+        AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {

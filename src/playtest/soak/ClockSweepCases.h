@@ -76,6 +76,11 @@ struct Thing {
     /// pieces on its board and pay other coins, and the share moves with them. Where other events moved, its change is
     /// told beside the wallet's, as long as it is the factor times the wallet's change of coins; any other fails.
     std::optional<CoinShare> ShareOfCoins;
+    /// Facts of what a round gathered, "N of TARGET, claimed ...": a play made offline after a reboot with the clock
+    /// behind the world's counts in the round of the device's day, which the game cannot tell from the world's, and
+    /// that day, gone by, ends once the servers answer. Such a fact may then stand at nothing gathered where the same
+    /// play without the moves gathered, with the same target and claims.
+    std::set<std::string> GatheredOfflineBehind;
 };
 
 const std::vector<Thing>& AllThings();
