@@ -17,6 +17,7 @@
 #include "economy/offers/weekend/WeekendGiftData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "events/activity/ActivityMergeData.h"
 #include "events/race/RaceHome.h"
 #include "events/race/RaceModule.h"
 #include "host/headless/VirtualClock.h"
@@ -99,6 +100,13 @@ std::optional<double> RaceBegins() {
                                                     : std::nullopt;
 }
 
+/// The activity board's week ends at its end on the device's clock, as its rules read its expiry: a clock ahead past
+/// it ends the week, and pays what the board still owes, though the servers' week runs on.
+std::optional<double> ActivityEnd() {
+    const Game::ActivityMergeData* open = Game::ActivityMergeData::Open();
+    return open && open->EndTime > 0 ? std::optional<double>(double(open->EndTime)) : std::nullopt;
+}
+
 std::optional<double> CouponEnd() {
     const Game::CouponData& coupon = Game::CouponData::Current();
     return coupon.IsOpen && coupon.EndTime > 0 ? std::optional<double>(double(coupon.EndTime)) : std::nullopt;
@@ -116,6 +124,7 @@ const std::map<std::string, WalkPlay>& WalkPlays() {
         {"hairy", {"", kServeTheHairyOrder, {kServeTheHairyOrder}}},
         {"offers", {std::nullopt, "", {kWinALevel}, &OffersEnd}},
         {"coupon", {std::nullopt, "", {kWinALevel}, &CouponEnd}},
+        {"activity", {std::nullopt, "", {kWinALevel}, &ActivityEnd}},
         {"race", {std::nullopt, "", {kWinALevel}, nullptr, &RaceBegins}},
     };
     return plays;
