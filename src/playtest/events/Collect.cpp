@@ -183,6 +183,11 @@ EventPlugin CollectPlugin() {
         EventPlugin::Day day{.Ran = Collect().IsOpen, .Paid = CollectData::TakePaid()};
         if (Collect().IsOpen) {
             day.Running = DatedRound(0, Collect().EndTime);
+            // A round of each day window: on a clock set back, another day's round may end at the same moment of the
+            // device's clock as the one before it did.
+            if (Collect().Window > 0) {
+                day.Running->Id += " of the day from " + DatedRound(0, Collect().Window).Id.substr(6);
+            }
         }
         return day;
     };
