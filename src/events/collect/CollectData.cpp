@@ -125,13 +125,14 @@ bool CollectData::KeepToWindow() {
         }
         return true;
     }
-    if (WorldClock::IsServers() && IsOffItsDay() && Window == WorldClock::Today() && EndTime <= now && now < world &&
-        WindowEnd() > now) {
-        // Opened by a clock set back, whose earlier midnight it has passed while the clock is still behind: the
-        // world's day that it belongs to runs on, and so does it, to that day's end. No other round opens in the day.
-        Log::Info("CollectData round from {0} of the day {1}: its end {2} has passed on a clock behind, it runs to {3}",
-                  BeginTime, Window, EndTime, WindowEnd());
-        EndTime = WindowEnd();
+    const int64_t dayEnd = WindowEndInItsZone();
+    if (BeginTime < Window && Window <= world && world < dayEnd && now < world && EndTime <= now) {
+        // Opened under a clock set back further than it is now: the device's clock has passed the midnight that the
+        // round opened with while the world's time is still in its day, in which no other round opens. It ends when
+        // its day does, at that moment of the device's clock.
+        Log::Info("CollectData round from {0} of the day {1}: its end {2} is its day's end {3} on this clock",
+                  BeginTime, Window, EndTime, now + (dayEnd - world));
+        EndTime = now + (dayEnd - world);
         return true;
     }
     // Opened on another day of the device's clock than its own: once the device's day is the world's again, it ends

@@ -63,7 +63,8 @@ public:
     /// A round that a clock ahead of the world opened for a later day ends once the clock is back before its opening,
     /// and one of a day gone by whose end a clock set back has not reached ends once the servers' time is past it;
     /// one opened on another day of the device's clock than its window's (the clock ahead or back) ends with its
-    /// window's day once the device's day is the world's. Answers whether it moved.
+    /// window's day once the device's day is the world's, and one that a clock set back further opened runs on past
+    /// the midnight it opened with to that day's end while the world's time is in it. Answers whether it moved.
     bool KeepToWindow();
     /// The end that the round would have had, opened at the same hour on its window's day.
     int64_t WindowEnd() const;

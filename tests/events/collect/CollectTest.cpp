@@ -230,6 +230,9 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"a day on with the clock a day back, then right", {{kDay, -kDay}, {kDay, 0}}},
         {"a day on with the clock a day back, a level won, then right: the level counts in the day's own round",
          {{kDay, -kDay, true, 0, 6}, {kDay, 0}}},
+        {"a day on with the clock two days back, then one day back and a level won, then right: the day's round "
+         "opened further back runs on with the level to its own day's end",
+         {{kDay, -2 * kDay}, {kDay, -kDay, true, 0, 6}, {kDay + kHour, 0}}},
         {"a day on with the clock a day ahead, then a day later right: the round of the day gone by runs no more",
          {{kDay, kDay}, {2 * kDay, 0}}},
         {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
