@@ -49,9 +49,11 @@ double WindowPresent() {
                : device;
 }
 
-/// The next local midnight after a moment.
+/// The midnight that ends the day of a moment, in the zone that names the quest's days: a window begun while the phone
+/// is in another zone ends with the day it was begun in, and the next day's window begins at that day's midnight.
 double MidnightAfter(double at) {
-    return static_cast<double>(ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(at).Date().AddDays(1)));
+    constexpr int64_t kDay = 86400;
+    return static_cast<double>(DungeonQuestData::DayWindow(static_cast<int64_t>(std::floor(at))) + kDay);
 }
 
 }  // namespace
@@ -157,16 +159,8 @@ void DungeonQuestData::ResetQuestRound() {
     // One begun under a clock run ahead of the servers into a later day is that day's window only once it has come.
     const double now = WindowPresent();
     const double world = static_cast<double>(WorldClock::Now());
-    if (world > now) {
-        BeginDate = world;
-        EndDate = MidnightAfter(world);
-    } else if (now < ZDDate::Timestamp()) {
-        BeginDate = now;
-        EndDate = MidnightAfter(now);
-    } else {
-        BeginDate = now;
-        EndDate = static_cast<double>(TimeUtil::Tomorrow());
-    }
+    BeginDate = std::max(world, now);
+    EndDate = MidnightAfter(BeginDate);
     JoinNum = SaturatingAdd(JoinNum, 1);
 }
 
@@ -321,7 +315,7 @@ double DungeonQuestData::CheckEndDate() {
     const double now = ZDDate::Timestamp();
     if (BeginDate > now) {
         BeginDate = now;
-        EndDate = static_cast<double>(TimeUtil::Tomorrow());
+        EndDate = MidnightAfter(now);
     }
     return EndDate;
 }

@@ -875,6 +875,49 @@ TEST_F(DungeonClockTest, AClockAheadOfTheServersBeginsNoWindowOfALaterDay) {
     }
 }
 
+// A window begun while the phone is in another zone ends at the midnight of the player's own zone, with the day that
+// names it: the next day's window begins on that day, and its round pays that day's pot.
+TEST_F(DungeonClockTest, AWindowBegunInAnotherZoneEndsWithThePlayersOwnDay) {
+    struct Case {
+        const char* what;
+        int zoneHours;
+        int64_t ahead;
+    };
+    const Case cases[] = {
+        // 11:00 UTC is the next midnight at +13: a window begun then would run until 11:00 UTC the day after.
+        {"moved to +13, an hour ahead just past its midnight", 13, kHour},
+        {"moved to +13", 13, 0},
+        {"moved to -11", -11, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int64_t begun = world;
+        coins = 0;
+        isOnline = true;
+        device.Zone = nullptr;
+        Off(0);
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        const int windows = Quest().GetJoinNum();
+        device.Zone = [offset = each.zoneHours * static_cast<int>(kHour)](int64_t) { return offset; };
+        Pass(kDay);
+        Off(each.ahead);
+        Start();
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 1) << "the next day's window";
+        EXPECT_LE(Quest().ShownSecondsLeft(), kDay);
+        Pass(kDay);
+        Off(0);
+        device.Zone = nullptr;
+        Start();
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "the day after's window, at its own midnight";
+        const int paid = coins;
+        EXPECT_TRUE(PlayRound()) << "the day after's round";
+        EXPECT_GT(coins, paid);
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        Pass(14 * kDay - (world - begun));
+    }
+}
+
 // The day's round draws the same rivals, however the clock was moved before it and whatever else the game drew
 // meanwhile: a moved clock neither thins the field nor crowds it, so it changes no pot.
 TEST_F(DungeonClockTest, ADaysRoundDrawsTheSameFieldWhateverTheClock) {
