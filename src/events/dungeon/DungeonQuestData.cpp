@@ -112,8 +112,10 @@ bool DungeonQuestData::IsReadyToOpen() const {
         return true;
     }
     // After a won round, not again on the local day on which it began, nor in a day window whose pot was paid,
-    // whatever the device's clock says.
-    return !IsSameLocalDate(WindowPresent(), QuestRound->GetBeginDate()) && !Ledger.HasPaid(PresentWindow(), PotReward);
+    // whatever the device's clock says. The present is the world's where the device's clock is set back behind it: a
+    // clock set back into the won round's day does not hold the next day's window back.
+    const double now = std::max(WindowPresent(), static_cast<double>(WorldClock::Now()));
+    return !IsSameLocalDate(now, QuestRound->GetBeginDate()) && !Ledger.HasPaid(PresentWindow(), PotReward);
 }
 
 bool DungeonQuestData::IsReadyToClose() const {

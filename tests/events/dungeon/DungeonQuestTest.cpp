@@ -918,6 +918,27 @@ TEST_F(DungeonClockTest, AWindowBegunInAnotherZoneEndsWithThePlayersOwnDay) {
     }
 }
 
+// The next day's quest opens while the clock is set back into the day of the won round: that day has had its pot, but
+// the world's day has not, and the clock put right the day after finds its own window to begin and its round to win.
+TEST_F(DungeonClockTest, AClockSetBackIntoTheWonDayLetsTheNextDayOpen) {
+    Start(true);
+    ASSERT_TRUE(PlayRound());
+    const int pot = coins;
+    const int windows = Quest().GetJoinNum();
+    Pass(kDay);
+    Off(-kDay);
+    Start();
+    EXPECT_TRUE(Quest().IsOpen()) << "the world's next day";
+    EXPECT_EQ(Quest().GetJoinNum(), windows + 1);
+    Pass(kDay);
+    Off(0);
+    Start();
+    EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "a window for each day";
+    EXPECT_TRUE(PlayRound()) << "the day's round";
+    EXPECT_GT(coins, pot);
+    EXPECT_EQ(Quest().GetWinNum(), 2);
+}
+
 // The day's round draws the same rivals, however the clock was moved before it and whatever else the game drew
 // meanwhile: a moved clock neither thins the field nor crowds it, so it changes no pot.
 TEST_F(DungeonClockTest, ADaysRoundDrawsTheSameFieldWhateverTheClock) {
