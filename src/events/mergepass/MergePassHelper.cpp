@@ -108,11 +108,12 @@ bool MergePassHelper::IsLaterDay(int64_t end) {
 }
 
 bool MergePassHelper::IsAheadOfWorld(int64_t end) {
-    if (!WorldClock::IsServers()) {
-        return false;
-    }
+    return WorldClock::IsServers() && end > WorldDayEnd();
+}
+
+int64_t MergePassHelper::WorldDayEnd() {
     const auto world = static_cast<double>(WorldClock::Now());
-    return end > ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(world).Date().AddDays(1));
+    return ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(world).Date().AddDays(1));
 }
 
 int64_t MergePassHelper::GetTaskShownSecondsLeft(int64_t end) {

@@ -67,6 +67,8 @@ public:
     /// Whether a day that ends at `end` is later than the world's present day, on the device's calendar: a set drawn
     /// for it was drawn by a clock ahead of the servers' time. Without them no day is.
     static bool IsAheadOfWorld(int64_t end);
+    /// The midnight, on the device's calendar, after the world's present day.
+    static int64_t WorldDayEnd();
     /// What a daily task's countdown shows for a task that ends at `end`: at most a day, however far back the clock
     /// was set; 0 or less once it is over.
     static int64_t GetTaskShownSecondsLeft(int64_t end);

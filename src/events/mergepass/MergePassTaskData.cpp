@@ -104,7 +104,7 @@ void MergePassTaskData::InitTaskList() {
     std::vector<MergePassTaskItemData> dailies;
     std::ranges::copy_if(CurPassTaskList, std::back_inserter(dailies),
                          [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
-    const std::vector<MergePassTaskItemData> loops = GetLoopTask();
+    std::vector<MergePassTaskItemData> loops = GetLoopTask();
     // The day's own set, where a clock that moved put it aside, comes back with its progress; the set that was shown
     // goes aside under its own day, so that it comes back on that day as it was played, until the servers tell that
     // the day is over by the device's clock and by the world's alike. Offline a clock ahead cannot be told from one
@@ -128,6 +128,9 @@ void MergePassTaskData::InitTaskList() {
     }
     SplashTime = end;
     IsSplashAhead = MergePassHelper::IsAheadOfWorld(end);
+    if (IsSplashAhead) {
+        DrawWorldsDay(loops);
+    }
     if (!kept.empty()) {
         Log::Info("InitTaskList: the day's tasks come back");
         CurPassTaskList = std::move(kept);
@@ -146,26 +149,48 @@ void MergePassTaskData::InitTaskList() {
     Log::Info("InitTaskList");
     int number = 0;
     if (IsSplashAhead) {
-        // Of a day that the world has not reached: counted when it has.
-        UncountedDays.push_back(DayOf(end));
-        number = SplashNum + static_cast<int>(UncountedDays.size());
+        // Of a day that the world has not reached: counted when it has. Its table is the one of its place after the
+        // counted sets and the sets drawn ahead for the days before it.
+        const int64_t day = DayOf(end);
+        number = SplashNum + 1 +
+                 static_cast<int>(std::ranges::count_if(UncountedDays, [day](int64_t other) { return other < day; }));
+        UncountedDays.push_back(day);
     } else {
         number = ++SplashNum;
     }
-    CurPassTaskList.clear();
-    const MergePassTaskConf& table = MergePassHelper::GetMergePassTaskConf(number);
-    const auto add = [this](const std::vector<MergePassTaskItem>& rows) {
-        for (const MergePassTaskItem& row : rows) {
-            CurPassTaskList.emplace_back().InitTask(row);
-        }
-    };
-    if (loops.empty()) {
-        add(table.GetAllTask());
-    } else {
-        add(table.GetDailyTask());
-        CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
-    }
+    CurPassTaskList = Draw(number, loops.empty());
+    CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
     Save();
+}
+
+std::vector<MergePassTaskItemData> MergePassTaskData::Draw(int number, bool first) {
+    const MergePassTaskConf& table = MergePassHelper::GetMergePassTaskConf(number);
+    std::vector<MergePassTaskItemData> tasks;
+    for (const MergePassTaskItem& row : first ? table.GetAllTask() : table.GetDailyTask()) {
+        tasks.emplace_back().InitTask(row);
+    }
+    return tasks;
+}
+
+void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops) {
+    // The start has reached the world's day with a refresh due, so the day counts among the refreshes, as it does
+    // when the clock is right, and the later day's set takes its place after it. The world's day keeps its own set
+    // aside, for a clock put right on that day to bring back.
+    const int64_t end = MergePassHelper::WorldDayEnd();
+    if (!Ledger.Run(DayOf(end))) {
+        return;
+    }
+    Log::Info("InitTaskList: the world's day");
+    const bool first = loops.empty();
+    for (MergePassTaskItemData& task : Draw(++SplashNum, first)) {
+        if (task.Type == MergePassTaskType::Loop) {
+            // A season's first set brings the loop tasks, which the set shown takes on.
+            loops.push_back(task);
+            continue;
+        }
+        task.EndTime = end;
+        AsideTaskList.push_back(task);
+    }
 }
 
 const MergePassTaskItemData* MergePassTaskData::AddTaskProgress(MergePassTaskTarget target, int num) {

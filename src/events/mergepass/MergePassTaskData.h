@@ -86,6 +86,12 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
+    /// The tasks of the set numbered `number` among the season's refreshes: every row of its table for the season's
+    /// first set, its daily rows otherwise.
+    static std::vector<MergePassTaskItemData> Draw(int number, bool first);
+    /// Where the set drawn is of a day ahead of the world's: the world's own day, which has had no set, is counted
+    /// among the refreshes and its set put aside. A season's first set hands its loop tasks to `loops`.
+    void DrawWorldsDay(std::vector<MergePassTaskItemData>& loops);
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
 

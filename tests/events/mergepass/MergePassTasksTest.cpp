@@ -113,6 +113,18 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{29 * kHour, 12 * kHour}, {kDay, 12 * kHour}, {0, 12 * kHour + kHour / 2}},
          1,
          1},
+        {"a day on, a day ahead, and on to that day: the world's day, reached ahead, counts before the set drawn",
+         {{kDay, kDay, 1}, {0, 2 * kDay}},
+         3,
+         1},
+        {"a day on, a day ahead, and right: the world's own set, with the next day's as it was played ahead",
+         {{kDay, kDay, 1}, {0, kDay + kHour}, {0, 2 * kDay}},
+         3,
+         1},
+        {"a day on, two days ahead, a day back, and on to that day: its set follows the world's, not the later one",
+         {{2 * kDay, kDay}, {kDay, kDay + kHour, 1}, {0, 2 * kDay}},
+         3,
+         1},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
@@ -140,6 +152,8 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
         EXPECT_EQ(TaskRecord().SplashTime, TimeUtil::Tomorrow()) << "the next midnight of the day it ends on";
         ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
         EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, path.progress);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, path.refreshes % 2 != 0 ? 3 : 4)
+            << "the table that the count picks";
         for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
             EXPECT_FALSE(task.IsOverTime());
             EXPECT_LE(task.EndTime - at, MergePassHelper::TaskDayLength);
