@@ -37,6 +37,18 @@ bool WindowLedger::HasRun(int64_t window) const {
     return IsForgotten(window) || (found != _windows.end() && found->second.IsRun);
 }
 
+bool WindowLedger::HasRunBetween(int64_t from, int64_t to) const {
+    if (IsForgotten(from)) {
+        return true;
+    }
+    for (auto window = _windows.lower_bound(from); window != _windows.end() && window->first <= to; ++window) {
+        if (window->second.IsRun) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool WindowLedger::Run(int64_t window) {
     if (HasRun(window)) {
         return false;

@@ -18,6 +18,9 @@ namespace Game {
 class WindowLedger final : public IZDCoding {
 public:
     bool HasRun(int64_t window) const;
+    /// Whether a window that begins from `from` to `to`, both included, has run: one named on another calendar (a day
+    /// of another zone) that covers a moment.
+    bool HasRunBetween(int64_t from, int64_t to) const;
     /// Records that a round of the window opened; false when one already had, and then none may open.
     bool Run(int64_t window);
     bool HasPaid(int64_t window, int reward) const;

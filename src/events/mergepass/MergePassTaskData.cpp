@@ -175,9 +175,11 @@ std::vector<MergePassTaskItemData> MergePassTaskData::Draw(int number, bool firs
 void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops) {
     // The start has reached the world's day with a refresh due, so the day counts among the refreshes, as it does
     // when the clock is right, and the later day's set takes its place after it. The world's day keeps its own set
-    // aside, for a clock put right on that day to bring back.
+    // aside, for a clock put right on that day to bring back. A set drawn for a day that holds the world's present,
+    // in whatever zone it was drawn, is the world's day's: a move of the zone brings no other day.
+    const int64_t now = WorldClock::Now();
     const int64_t end = MergePassHelper::WorldDayEnd();
-    if (!Ledger.Run(DayOf(end))) {
+    if (Ledger.HasRunBetween(now - UtcTimeUtil::DaySecond + 1, now) || !Ledger.Run(DayOf(end))) {
         return;
     }
     Log::Info("InitTaskList: the world's day");

@@ -35,6 +35,12 @@ TEST(WindowLedger, AWindowRunsOnceAndEachRewardIsPaidOnceInIt) {
     EXPECT_TRUE(ledger.Pay(kMidnight - kDay, kPot));
     EXPECT_FALSE(ledger.HasRun(kMidnight - kDay));
     EXPECT_EQ(ledger.Newest(), kMidnight + kDay);
+    // A day of another zone, which begins hours from these, holds a moment that one of them has run.
+    constexpr int64_t kHour = 3600;
+    EXPECT_TRUE(ledger.HasRunBetween(kMidnight - 11 * kHour, kMidnight + 13 * kHour));
+    EXPECT_TRUE(ledger.HasRunBetween(kMidnight + kDay, kMidnight + kDay));
+    EXPECT_FALSE(ledger.HasRunBetween(kMidnight - kDay, kMidnight - 1)) << "paid in, not run";
+    EXPECT_FALSE(ledger.HasRunBetween(kMidnight + kDay + 1, kMidnight + 3 * kDay));
 }
 
 TEST(WindowLedger, WhatWasRunAndPaidIsReadBackAndAnOldRecordHasNone) {

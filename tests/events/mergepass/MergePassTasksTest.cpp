@@ -81,6 +81,7 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
         int64_t device;  // the device's clock, from the true time
         int64_t passed;  // the true time, from the start
         int orders = 0;  // delivered after the start
+        int zone = 0;    // the device's zone, in hours
     };
     struct Path {
         const char* name;
@@ -125,6 +126,10 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{2 * kDay, kDay}, {kDay, kDay + kHour, 1}, {0, 2 * kDay}},
          3,
          1},
+        {"a day ahead in the zone +13 and back: the world's day is the one whose set holds its present",
+         {{kDay, 0, 1, 13}, {0, kHour}},
+         1,
+         1},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
@@ -133,11 +138,13 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
         SCOPED_TRACE(path.name);
         clock.Now = start;
         clock.Boot = start;
+        clock.Zone = [](int64_t) { return 0; };
         TaskRecord().PassStartInitTaskList();
         TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
         for (const Move& move : path.moves) {
             clock.Boot = start + double(move.passed);
             clock.Now = *clock.Boot + double(move.device);
+            clock.Zone = [zone = move.zone * kHour](int64_t) { return static_cast<int>(zone); };
             MergePassTaskData::Unload();
             // As a home entry does: the count first, then the refresh if one is due.
             TaskRecord().CountReachedDays();
