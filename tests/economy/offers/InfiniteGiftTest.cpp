@@ -481,6 +481,40 @@ TEST(InfiniteGift, ItsCountdownReadsTheServersClockThatItsRulesRead) {
               TimeUtil::SecStringFormat_Activity(kNextMonday - UtcTimeUtil::Now()));
 }
 
+// The servers answered earlier in this boot of the device: a start before they answer again still knows the world's
+// time. The clock an hour back, then a week ahead, and a start in which the servers answer two seconds in: the run
+// keeps its taken levels and stays open, and no run of a later week opens, then or once they have answered.
+TEST(InfiniteGift, InTheBootOfAnAnswerAClockAheadEndsNoRunAndOpensNoLaterWeek) {
+    InfiniteGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    UntilPopup(play, "FilmWeekView");
+    Close(play, "FilmWeekView");
+    Record().ClaimReward(1, false);
+    Record().NextLevel();
+    Record().Save();
+    const int64_t end = Record().EndDate;
+    play.MoveDeviceClock(-double(kHour));
+    game.Restart();
+    play.Wait(2);
+    play.MoveDeviceClock(double(7 * kDay));
+    game.Restart();
+    play.Wait(2);
+    play.HoldServers(true);
+    game.Restart();
+    ASSERT_GT(TimeUtil::Now(), end) << "the device's clock is past the run's end";
+    for (const char* when : {"before the servers answer", "once they have"}) {
+        SCOPED_TRACE(when);
+        play.Wait(2);
+        EXPECT_TRUE(Record().IsOpen);
+        EXPECT_EQ(Record().JoinNum, 1);
+        EXPECT_EQ(Record().CurType, InfiniteGiftType::FilmWeek);
+        EXPECT_EQ(Record().CurLevel, 2);
+        EXPECT_EQ(Record().EndDate, end);
+        play.HoldServers(false);
+    }
+}
+
 TEST(InfiniteGift, TheDonutHoldsTheTouchThroughAFreeClaimAndClosesWhileItClimbsTheFilmWeekWaits) {
     InfiniteGame game;
     Driver& play = game.Play();

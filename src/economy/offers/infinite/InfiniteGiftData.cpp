@@ -9,6 +9,7 @@
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "economy/wallet/BagData.h"
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
@@ -80,8 +81,12 @@ void InfiniteGiftConf::Init() {
 
 // ---- The record
 
+int64_t InfiniteGiftData::Now() {
+    return WorldClock::IsServers() ? WorldClock::Now() : UtcTimeUtil::Now();
+}
+
 bool InfiniteGiftData::ThisWeekJoined() const {
-    return EndDate != 0 && UtcTimeUtil::Now() < EndDate;
+    return EndDate != 0 && Now() < EndDate;
 }
 
 int64_t InfiniteGiftData::WeekOf(int64_t end) {
@@ -89,13 +94,14 @@ int64_t InfiniteGiftData::WeekOf(int64_t end) {
 }
 
 int64_t InfiniteGiftData::EndFor(int64_t now) {
-    const int64_t end = UtcTimeUtil::GetMondayZeroByZone(PlayerZone());
+    // Until the servers' time is known the device's own calendar names the week.
+    const int64_t end = WorldClock::IsServers() ? UtcTimeUtil::WeekZeroAt(now, DayOfWeek::Monday, PlayerZone()) + kWeek
+                                                : UtcTimeUtil::GetMondayZeroByZone(PlayerZone());
     return end - now < kShortestRun ? end + kWeek : end;
 }
 
 bool InfiniteGiftData::CouldInfiniteGiftOpen() const {
-    return InfiniteGiftHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined() &&
-           !Ledger.HasRun(WeekOf(EndFor(UtcTimeUtil::Now())));
+    return InfiniteGiftHelper::IsConfigOpen() && !IsOpen && !ThisWeekJoined() && !Ledger.HasRun(WeekOf(EndFor(Now())));
 }
 
 void InfiniteGiftData::OpenInfiniteGift() {
@@ -103,7 +109,7 @@ void InfiniteGiftData::OpenInfiniteGift() {
     IsOpen = true;
     ++JoinNum;
     CurType = JoinNum % 2 == 1 ? InfiniteGiftType::FilmWeek : InfiniteGiftType::Donut;
-    BeginDate = UtcTimeUtil::Now();
+    BeginDate = Now();
     EndDate = EndFor(BeginDate);
     Ledger.Run(WeekOf(EndDate));
     CurLevel = 1;
@@ -226,7 +232,7 @@ std::vector<int> InfiniteGiftData::ClaimRemainReward() {
 }
 
 bool InfiniteGiftData::IsExpired() const {
-    const int64_t now = UtcTimeUtil::Now();
+    const int64_t now = Now();
     return now > EndDate || now < BeginDate - kClockSlack;
 }
 

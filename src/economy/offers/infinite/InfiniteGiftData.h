@@ -92,6 +92,9 @@ public:
     /// its free levels twice. A bought level is entered, never refused.
     WindowLedger Ledger;
 
+    /// The present that the gift's rules read: the servers' time once it is known, from their answer in this run or
+    /// earlier in the same boot of the device, and the device's clock until then.
+    static int64_t Now();
     /// The week of a run that ends at `end`, named by its Monday.
     static int64_t WeekOf(int64_t end);
     /// The end of a run that would open at `now`.

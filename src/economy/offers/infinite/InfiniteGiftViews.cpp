@@ -69,7 +69,7 @@ const InfiniteGiftLook& InfiniteGiftLook::Of(InfiniteGiftType type) {
 // player who has paid the free levels that are due.
 OfferEnd InfiniteGiftEnd() {
     return {.EndTime = [] { return Record().EndDate; },
-            .Now = &UtcTimeUtil::Now,
+            .Now = &InfiniteGiftData::Now,
             .Length =
                 [] {
                     const InfiniteGiftData& record = Record();
