@@ -38,19 +38,80 @@ bool RaceExpired(const std::string&, const std::string& to) {
     return to == "0" || to.starts_with("0 levels");
 }
 
+constexpr std::string_view kPlayersLane = ", the player's";
+
 /// A rival's lane further on, or the lanes emptied as an expired race leaves them: a rival plays a level of its own at
 /// the player's level's end once the least time between two of its levels has passed on the device's clock, as the
-/// race's rules read it, so that a clock run ahead lets the rivals play on sooner. The player's own lane holds the
-/// levels that the player played, in the place that the rivals leave it.
+/// race's rules read it, so that a clock run ahead lets the rivals play on sooner. The lanes that such a rival passes
+/// are `PassedByARival`'s.
 bool RivalFurtherOrRaceExpired(const std::string& from, const std::string& to) {
     if (RaceExpired(from, to)) {
         return true;
     }
-    constexpr std::string_view players = ", the player's";
-    if (from.ends_with(players) || to.ends_with(players)) {
-        return from.ends_with(players) && to.ends_with(players) && LeadingNumber(to) == LeadingNumber(from);
+    return !from.ends_with(kPlayersLane) && !to.ends_with(kPlayersLane) && LeadingNumber(to) > LeadingNumber(from);
+}
+
+/// A lane of the race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.
+struct Lane {
+    int64_t Levels = 0;
+    int64_t Place = 0;
+    bool Players = false;
+};
+
+std::optional<Lane> ReadLane(const std::string& fact) {
+    constexpr std::string_view kPlace = ", place ";
+    const size_t place = fact.find(kPlace);
+    if (place == std::string::npos) {
+        return std::nullopt;
     }
-    return LeadingNumber(to) > LeadingNumber(from);
+    const std::string rest = fact.substr(place + kPlace.size());
+    const std::optional<int64_t> number = Strings::ParseInt64(rest.substr(0, rest.find(',')));
+    if (!number) {
+        return std::nullopt;
+    }
+    return Lane{LeadingNumber(fact), *number, fact.ends_with(kPlayersLane)};
+}
+
+/// A lane that holds its levels, the player's too, in a place further back only by the rivals that passed it: a lane
+/// behind it in the same play without the moves that is now ahead of it, with more levels, as `Kept` lets a rival
+/// have under a clock run ahead. The race's rules place the lanes by their levels, a tie by the places before, so no
+/// lane that was ahead of it falls behind it, and the place moves back by one for each rival that passed it.
+bool PassedByARival(const std::string& fact, const std::map<std::string, std::string>& against,
+                    const std::map<std::string, std::string>& now) {
+    constexpr std::string_view kLane = "race lane ";
+    const auto laneOf = [](const std::map<std::string, std::string>& facts, const std::string& name) {
+        const auto found = facts.find(name);
+        return found == facts.end() ? std::nullopt : ReadLane(found->second);
+    };
+    const std::optional<Lane> was = laneOf(against, fact);
+    const std::optional<Lane> is = laneOf(now, fact);
+    if (!fact.starts_with(kLane) || !was || !is || was->Levels != is->Levels || was->Players != is->Players ||
+        is->Place <= was->Place) {
+        return false;
+    }
+    int64_t passed = 0;
+    for (const auto& [name, value] : against) {
+        if (name == fact || !name.starts_with(kLane)) {
+            continue;
+        }
+        const std::optional<Lane> otherWas = ReadLane(value);
+        const std::optional<Lane> otherIs = laneOf(now, name);
+        if (!otherWas || !otherIs) {
+            return false;
+        }
+        const bool wasBehind = otherWas->Place > was->Place;
+        const bool isAhead = otherIs->Place < is->Place;
+        if (!wasBehind && !isAhead) {
+            return false;
+        }
+        if (wasBehind && isAhead) {
+            if (otherIs->Players || otherWas->Players || otherIs->Levels <= otherWas->Levels) {
+                return false;
+            }
+            ++passed;
+        }
+    }
+    return passed > 0 && is->Place - was->Place == passed;
 }
 
 /// One race fewer opened: the device's clock, set back, kept a race's window running past the world's end of it, as
@@ -299,7 +360,17 @@ const std::vector<Thing>& AllThings() {
           {"race lane 5", &RivalFurtherOrRaceExpired},
           {"race joined", &OneRaceLater}},
          0,
-         true},
+         true,
+         nullptr,
+         false,
+         {},
+         0,
+         {},
+         {},
+         nullptr,
+         std::nullopt,
+         {},
+         &PassedByARival},
         // A round runs with two floors climbed.
         {"dungeon",
          "2026-12-29T10:00",

@@ -315,6 +315,8 @@ void HoldAgainst(const Thing& thing, const Reading& against, const Reading& now,
                                                      against.Facts.contains(fact) && now.Facts.contains(fact) &&
                                                      kept->second(against.Facts.at(fact), now.Facts.at(fact))) {
             notes.push_back("as its rules ask, " + change);
+        } else if (movedRules && thing.KeptBeside && thing.KeptBeside(fact, against.Facts, now.Facts)) {
+            notes.push_back("as its rules ask, " + change);
         } else if (!others.empty() && IsShareOfTheCoins(thing, fact, against.Facts, now.Facts)) {
             wallet.push_back(told);
         } else {

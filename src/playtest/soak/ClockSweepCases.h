@@ -81,6 +81,11 @@ struct Thing {
     /// that day, gone by, ends once the servers answer. Such a fact may then stand at nothing gathered where the same
     /// play without the moves gathered, with the same target and claims.
     std::set<std::string> GatheredOfflineBehind;
+    /// Changes of a fact that its rules ask for because other facts changed as `Kept` allows, read from the whole
+    /// record against the same play without the moves: told, and not taken for a fault.
+    std::function<bool(const std::string& fact, const std::map<std::string, std::string>& against,
+                       const std::map<std::string, std::string>& now)>
+        KeptBeside;
 };
 
 const std::vector<Thing>& AllThings();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "playtest/soak/ClockSweepChecks.h"
 #include "playtest/soak/ClockWalk.h"
 #include "playtest/soak/Year.h"
@@ -67,6 +69,67 @@ TEST(ClockSweep, ARaceExpiredBehindItsOpeningIsNoResetByTheRaceAfterIt) {
         const bool reset = std::ranges::any_of(
             faults, [](const std::string& fault) { return fault.find("race 2 was reset") != std::string::npos; });
         EXPECT_EQ(reset, each.reset) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+// A clock run ahead lets the race's rivals play on sooner: a rival further on may pass other lanes, the player's too,
+// whose places move back by one for each rival that passed them while their levels hold. A place moved otherwise, or
+// a lane's levels changed but a rival's grown, fails.
+TEST(ClockSweep, ALanePassedByARivalFurtherOnIsAsTheRaceRulesAsk) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto race = std::ranges::find(things, std::string("race"), &Thing::Name);
+    ASSERT_NE(race, things.end());
+    Reading against;
+    against.Facts = {{"race lane 1", "2 levels, place 1, the player's"},
+                     {"race lane 2", "0 levels, place 5"},
+                     {"race lane 3", "1 levels, place 2"},
+                     {"race lane 4", "1 levels, place 3"},
+                     {"race lane 5", "1 levels, place 4"}};
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+        std::set<std::string> faulty;
+    };
+    const Case cases[] = {
+        {"a rival passes one lane", {{"race lane 4", "2 levels, place 2"}, {"race lane 3", "1 levels, place 3"}}, {}},
+        {"a rival passes two lanes, the player's among them",
+         {{"race lane 4", "3 levels, place 1"},
+          {"race lane 1", "2 levels, place 2, the player's"},
+          {"race lane 3", "1 levels, place 3"}},
+         {}},
+        {"two lanes change places without a level",
+         {{"race lane 3", "1 levels, place 3"}, {"race lane 4", "1 levels, place 2"}},
+         {"race lane 3", "race lane 4"}},
+        {"a lane moved back by two, passed by one",
+         {{"race lane 4", "2 levels, place 2"}, {"race lane 3", "1 levels, place 4"}},
+         {"race lane 3"}},
+        {"the player's lane moved back, passed by none",
+         {{"race lane 1", "2 levels, place 2, the player's"}},
+         {"race lane 1"}},
+        {"the player's lane with a level more, passing nobody",
+         {{"race lane 1", "3 levels, place 1, the player's"}},
+         {"race lane 1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Reading now = against;
+        for (const auto& [fact, value] : each.changes) {
+            now.Facts[fact] = value;
+        }
+        std::vector<std::string> faults;
+        std::vector<std::string> notes;
+        HoldAgainst(*race, against, now, true, "against", faults, notes);
+        std::set<std::string> faulty;
+        for (const std::string& fault : faults) {
+            for (const auto& [fact, value] : now.Facts) {
+                if (fault.find(fact + ":") != std::string::npos) {
+                    faulty.insert(fact);
+                }
+            }
+        }
+        EXPECT_EQ(faulty, each.faulty) << (faults.empty() ? "" : faults.front());
+        EXPECT_EQ(faults.size() + notes.size(), each.changes.size());
     }
 }
 
