@@ -121,6 +121,8 @@ private:
     void ResetQuestRound();
     /// The window whose pot a won round pays: its own, or the present one for a round of a later window.
     int64_t PotWindow() const;
+    /// Whether the won round closed the quest in another window than the present one's, which the quest opened since.
+    bool HasClosedBefore() const;
 
     bool Isopen = false;
     int DisplayNumToClose = 0;

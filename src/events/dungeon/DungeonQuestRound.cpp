@@ -19,11 +19,13 @@ namespace {
 using H = DungeonQuestHelp;
 constexpr int kRivals = H::TotalPlayerNum - 1;
 
-/// The field's own generator: the same round, begun in the same day window at the same level after as many wins,
-/// draws the same rivals, whatever else a moved clock made the game draw before it.
+/// The field's own generator: the same round, begun in the same day window at the same level, before the first win or
+/// after one, draws the same rivals, whatever else a moved clock made the game draw before it. How many wins came
+/// before is left out, as the field's bands only ask whether one did: a clock ahead offline may have a later day's
+/// round won before the day between, and each day's pot stays that day's.
 Engine::Random FieldDraws(int64_t window, int userLevel, int winNum) {
     uint64_t seed = static_cast<uint64_t>(window);
-    for (const uint64_t part : {static_cast<uint64_t>(userLevel), static_cast<uint64_t>(winNum)}) {
+    for (const uint64_t part : {static_cast<uint64_t>(userLevel), static_cast<uint64_t>(winNum > 0 ? 1 : 0)}) {
         seed = (seed ^ part) * 0x9E3779B97F4A7C15ULL;
         seed ^= seed >> 31;
     }

@@ -978,5 +978,56 @@ TEST_F(DungeonClockTest, ADaysRoundDrawsTheSameFieldWhateverTheClock) {
     }
 }
 
+// Offline after a reboot, a clock two days ahead pays the pot of the day after next early, as it stands for the
+// present until the servers answer. Once they do and the clock is right, each day that the world reaches on the way
+// opens its quest once and pays its pot once, the same pot as without the move; the day paid early pays nothing again.
+TEST_F(DungeonClockTest, ADayPaidEarlyOfflineLosesNoDayBetween) {
+    const int64_t begun = world;
+    // After a first win the day before: today, the day between and the day after next, each day's round played as it
+    // comes.
+    const auto wonTheDayBefore = [this] {
+        Start(true);
+        ASSERT_TRUE(PlayRound());
+        coins = 0;
+        Pass(kDay);
+        Start();
+    };
+    wonTheDayBefore();
+    std::vector<int> pots;
+    for (int day = 0; day < 3; ++day) {
+        const int before = coins;
+        ASSERT_TRUE(PlayRound());
+        pots.push_back(coins - before);
+        Pass(kDay);
+        Start();
+    }
+
+    world = begun;
+    Off(0);
+    wonTheDayBefore();
+    isOnline = false;
+    Off(2 * kDay);
+    device.ContinueBoot(Host::VirtualClock::kUptimeAtStart, "2");
+    Start();
+    ASSERT_TRUE(PlayRound()) << "the day after next, early";
+    EXPECT_EQ(coins, pots[2]) << "that day's pot";
+    Off(0);
+    isOnline = true;
+    for (int day = 0; day < 2; ++day) {
+        SCOPED_TRACE(day);
+        Start();
+        EXPECT_TRUE(Quest().IsOpen());
+        const int before = coins;
+        EXPECT_TRUE(PlayRound());
+        EXPECT_EQ(coins - before, pots[day]) << "the day's own pot";
+        EXPECT_EQ(Quest().GetWinNum(), day + 3);
+        Pass(kDay);
+    }
+    Start();
+    EXPECT_FALSE(PlayRound()) << "the day paid early";
+    EXPECT_EQ(coins, pots[0] + pots[1] + pots[2]);
+    EXPECT_EQ(Quest().GetWinNum(), 4);
+}
+
 }  // namespace
 }  // namespace Game
