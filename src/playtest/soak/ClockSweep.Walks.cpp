@@ -572,6 +572,27 @@ void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const R
     }
 }
 
+/// Once the day that a clock ahead paid early offline after a reboot has come, the round paid early stands for that
+/// day's, though the record keeps a round of a day between played after it: such a fact is held as the same play's
+/// where the walk read the same play's very round at one of its starts.
+void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+                    std::vector<std::string>& notes) {
+    for (const std::string& fact : thing.PaidEarly) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second ||
+            std::ranges::none_of(starts, [&](const Reading& start) {
+                const auto read = start.Facts.find(fact);
+                return read != start.Facts.end() && read->second == was->second;
+            })) {
+            continue;
+        }
+        notes.push_back(
+            fmt::format("the round paid early stands for its day's, {}: {} -> {}", fact, was->second, is->second));
+        is->second = was->second;
+    }
+}
+
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
 /// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
 /// apart from it by that zone's hours, and the midnight after the day that the device's clock showed when it was set
@@ -877,6 +898,9 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
+        if (!walksOn || RebootsOfflineAhead(walk) > 0) {
+            AllowPaidEarly(thing, moved.Starts, plainEnd, end, notes);
+        }
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {

@@ -86,6 +86,10 @@ struct Thing {
     std::function<bool(const std::string& fact, const std::map<std::string, std::string>& against,
                        const std::map<std::string, std::string>& now)>
         KeptBeside;
+    /// Facts of the round kept on its record after it was paid: walked on to the day that a clock ahead paid early
+    /// offline, the round of that day was played before the days between, and the record keeps the last of those. The
+    /// fact is held as the same play's where the walk read that very round at one of its starts.
+    std::set<std::string> PaidEarly;
 };
 
 const std::vector<Thing>& AllThings();
