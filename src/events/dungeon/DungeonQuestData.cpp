@@ -122,9 +122,9 @@ bool DungeonQuestData::IsReadyToClose() const {
     // A window or a round that a clock run ahead began has not begun yet once the clock is back: each counts from the
     // present, so that a round won today closes the quest today and pays no second pot. The present is the world's
     // where the device's clock is set back behind it: a later day's window is not the won round's day there.
-    // A round that has closed the quest once, its win counted, closes no window opened after it: begun by a clock
-    // ahead into a later day than the one the world then reached, it would read as the present's and take that day's
-    // window with it.
+    // A round that has closed the quest once, its win counted, closes it again only on the day that it counted for:
+    // begun by a clock ahead offline in a later day than the world's, it would read as the present's and take each day
+    // between with it.
     const double now = std::max(WindowPresent(), static_cast<double>(WorldClock::Now()));
     return Isopen && QuestRound && QuestRound->IsWin() && QuestRound->IsClaimedRewards() && !HasClosedBefore() &&
            IsSameLocalDate(std::min(BeginDate, now), std::min(QuestRound->GetBeginDate(), now));
@@ -132,7 +132,7 @@ bool DungeonQuestData::IsReadyToClose() const {
 
 bool DungeonQuestData::HasClosedBefore() const {
     const int64_t paid = QuestRound ? QuestRound->GetPaidWindow() : 0;
-    return paid != 0 && Ledger.HasPaid(paid, WinReward) && paid != DayWindow(static_cast<int64_t>(BeginDate));
+    return paid != 0 && Ledger.HasPaid(paid, WinReward) && paid != PresentWindow();
 }
 
 bool DungeonQuestData::ShouldAutoPopup() {

@@ -121,7 +121,7 @@ private:
     void ResetQuestRound();
     /// The window whose pot a won round pays: its own, or the present one for a round of a later window.
     int64_t PotWindow() const;
-    /// Whether the won round closed the quest in another window than the present one's, which the quest opened since.
+    /// Whether the won round has closed the quest already, for another day window than the present one.
     bool HasClosedBefore() const;
 
     bool Isopen = false;

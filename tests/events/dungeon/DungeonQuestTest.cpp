@@ -1029,5 +1029,28 @@ TEST_F(DungeonClockTest, ADayPaidEarlyOfflineLosesNoDayBetween) {
     EXPECT_EQ(Quest().GetWinNum(), 4);
 }
 
+// The window that the clock ahead opened offline, with nothing played in it, closes again once the servers answer
+// on a day whose round was won: no second round that day.
+TEST_F(DungeonClockTest, AWindowOpenedAheadOfflineClosesOnADayWon) {
+    Start(true);
+    ASSERT_TRUE(PlayRound());
+    const int pot = coins;
+    isOnline = false;
+    Off(2 * kDay);
+    device.ContinueBoot(Host::VirtualClock::kUptimeAtStart, "2");
+    Start();
+    EXPECT_TRUE(Quest().IsOpen()) << "the day after next, early";
+    Off(0);
+    isOnline = true;
+    for (int start = 0; start < 2; ++start) {
+        Pass(kMinute);
+        Start();
+        EXPECT_FALSE(PlayRound()) << "the day's round was won";
+    }
+    EXPECT_FALSE(Quest().IsOpen());
+    EXPECT_EQ(coins, pot);
+    EXPECT_EQ(Quest().GetWinNum(), 1);
+}
+
 }  // namespace
 }  // namespace Game
