@@ -472,9 +472,19 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
     }
 }
 
-/// The reboots that a walk makes with the servers held and the device's clock ahead of the world's.
+/// The boots in which a walk, with the servers held since a reboot, shows the game a day that it cannot tell from the
+/// world's: each reboot with the device's clock ahead of the world's; a later start in such a boot with the clock
+/// ahead, on a day no reboot counted; and a reboot with the clock behind the world's but past the latest time the game
+/// has seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
 int RebootsOfflineAhead(const ClockWalk& walk) {
+    const auto day = static_cast<int64_t>(kDay);
+    const auto dayOf = [&](double unix) { return static_cast<int64_t>(std::floor(unix / static_cast<double>(day))); };
+    double world = static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
+    double latest = world;
+    std::set<int64_t> counted;
     bool held = false;
+    // Whether the servers have answered in the device's boot: the walk's first start is online.
+    bool bootKnows = true;
     double ahead = 0;
     int reboots = 0;
     for (const ClockWalkStep& step : walk.Steps) {
@@ -482,6 +492,8 @@ int RebootsOfflineAhead(const ClockWalk& walk) {
             held = true;
         } else if (step.Word == "answer" || step.Word == "start returning") {
             held = false;
+            bootKnows = bootKnows || step.Word == "start returning";
+            latest = std::max(latest, world);
         } else if (step.Word == "ahead") {
             ahead += step.Amount;
         } else if (step.Word == "back") {
@@ -490,8 +502,22 @@ int RebootsOfflineAhead(const ClockWalk& walk) {
             ahead = 0;
         } else if (step.Word == "halfway") {
             ahead -= std::round(ahead / 2 / kHour) * kHour;
-        } else if (step.Word == "reboot" && held && ahead > 0) {
-            ++reboots;
+        } else if (step.Word == "pass") {
+            world += step.Amount;
+        } else if (step.Word == "reboot" || step.Word == "start") {
+            const bool reboot = step.Word == "reboot";
+            bootKnows = !held || (bootKnows && !reboot);
+            const double device = world + ahead;
+            const int64_t shown = dayOf(device);
+            if (!bootKnows && ahead > 0 && (reboot || !counted.contains(shown))) {
+                ++reboots;
+                counted.insert(shown);
+            } else if (!bootKnows && reboot && ahead < 0 && device > latest && shown > dayOf(latest) &&
+                       shown != dayOf(world) && !counted.contains(shown)) {
+                ++reboots;
+                counted.insert(shown);
+            }
+            latest = std::max(latest, bootKnows ? std::max(world, device) : device);
         }
     }
     return reboots;
@@ -550,6 +576,63 @@ void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const
     }
 }
 
+/// The tasks "KIND:DONE/TARGET" of a set.
+struct SetTask {
+    std::string Kind;
+    int64_t Done = 0;
+    int64_t Target = 0;
+};
+
+std::optional<std::vector<SetTask>> SetTasksOf(const std::string& text) {
+    std::vector<SetTask> tasks;
+    for (const std::string& item : Strings::Split(text, ',')) {
+        const size_t colon = item.find(':');
+        const size_t slash = item.find('/');
+        if (colon == std::string::npos || slash == std::string::npos || slash < colon) {
+            return std::nullopt;
+        }
+        const std::optional<int64_t> done = Strings::ParseInt64(item.substr(colon + 1, slash - colon - 1));
+        const std::optional<int64_t> target = Strings::ParseInt64(item.substr(slash + 1));
+        if (!done || !target) {
+            return std::nullopt;
+        }
+        tasks.push_back({item.substr(0, colon), *done, *target});
+    }
+    return tasks;
+}
+
+/// Where a count of sets drawn stands higher by an odd number, a set drawn since may be of the other table (see
+/// `Thing::OfTheRefreshTable`): told, and then held as the same play's, where each task is of the same kind as the
+/// same play's and holds its progress, capped at the task's own target.
+void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    for (const std::string& fact : thing.OfTheRefreshTable) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+            continue;
+        }
+        const std::optional<std::vector<SetTask>> from = SetTasksOf(was->second);
+        const std::optional<std::vector<SetTask>> to = SetTasksOf(is->second);
+        if (!from || !to || from->size() != to->size()) {
+            continue;
+        }
+        bool held = true;
+        for (size_t task = 0; task < from->size(); ++task) {
+            const SetTask& a = (*from)[task];
+            const SetTask& b = (*to)[task];
+            // The same play's progress, which its own target may have capped.
+            const int64_t done = a.Done < a.Target ? std::min(a.Done, b.Target) : std::min(a.Target, b.Target);
+            held = held && a.Kind == b.Kind && (a.Done < a.Target ? b.Done == done : b.Done >= done);
+        }
+        if (held) {
+            notes.push_back(
+                fmt::format("the set of the other table, drawn after a day the game had not seen, {}: {} -> {}", fact,
+                            was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
 /// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
 /// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
 /// same play's. What was paid and won is held as ever.
@@ -565,9 +648,14 @@ void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const R
         const std::optional<int64_t> from = Strings::ParseInt64(was->second);
         const std::optional<int64_t> to = Strings::ParseInt64(is->second);
         if (from && to && *to > *from && *to - *from <= 2 * static_cast<int64_t>(reboots)) {
-            notes.push_back(fmt::format("as its rules ask offline after a reboot with the clock ahead, {}: {} -> {}",
-                                        fact, was->second, is->second));
+            notes.push_back(
+                fmt::format("as its rules ask offline after a reboot on a day the game had not seen, {}: "
+                            "{} -> {}",
+                            fact, was->second, is->second));
             is->second = was->second;
+            if ((*to - *from) % 2 == 1) {
+                AllowTheOtherTable(thing, against, now, notes);
+            }
         }
     }
 }

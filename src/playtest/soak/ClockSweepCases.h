@@ -90,6 +90,10 @@ struct Thing {
     /// offline, the round of that day was played before the days between, and the record keeps the last of those. The
     /// fact is held as the same play's where the walk read that very round at one of its starts.
     std::set<std::string> PaidEarly;
+    /// Facts of a set of tasks, "KIND:DONE/TARGET,...", drawn from the table that the parity of a count of
+    /// `BegunOfflineAhead` picks: where that count stands higher by an odd number, the set may be the other table's, as
+    /// long as each task is of the same kind and holds the progress that the same play made, up to its own target.
+    std::set<std::string> OfTheRefreshTable;
 };
 
 const std::vector<Thing>& AllThings();
