@@ -125,6 +125,10 @@ int64_t MergePassHelper::TaskDayEnd() {
     return ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(now).Date().AddDays(1));
 }
 
+int64_t MergePassHelper::DateAt(int64_t at) {
+    return ZDDate::DateLocalFromTimestamp(static_cast<double>(at)).Date().ToSeconds() / UtcTimeUtil::DaySecond;
+}
+
 int MergePassHelper::GetNeedPointsNumByPassLevel(int level) {
     // Without its table a level's points are not known, which is not the same as needing none.
     if (!MergePassData::Current().PassIsOpenAndActive() || Table().ListItems().empty()) {

@@ -58,6 +58,9 @@ public:
     static int64_t TaskDayNow();
     /// The midnight, on the device's calendar, after the day that `TaskDayNow()` falls in.
     static int64_t TaskDayEnd();
+    /// The date that the device's calendar reads at `at`, as days since 1970-01-01: the day of a daily set, in the
+    /// zone it was drawn in.
+    static int64_t DateAt(int64_t at);
     /// The longest device day, the one on which clocks go back: a daily task's countdown never shows more.
     static constexpr int64_t TaskDayLength = 25 * 3600;
     /// Whether a day that ends at `end` is a later one than today's, which only a clock run ahead can have drawn: it

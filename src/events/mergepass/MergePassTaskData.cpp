@@ -20,6 +20,7 @@ void MergePassTaskItemData::InitTask(const MergePassTaskItem& row) {
     CurNum = 0;
     IsClaimedReward = false;
     EndTime = MergePassHelper::GetTaskEndTime(Type);
+    Date = Type == MergePassTaskType::Daily ? MergePassHelper::DateAt(MergePassHelper::TaskDayNow()) : 0;
 }
 
 void MergePassTaskItemData::CopyLoopTask(const MergePassTaskItemData& task) {
@@ -30,6 +31,7 @@ void MergePassTaskItemData::CopyLoopTask(const MergePassTaskItemData& task) {
     CurNum = 0;
     IsClaimedReward = false;
     EndTime = MergePassHelper::GetTaskEndTime(Type);
+    Date = Type == MergePassTaskType::Daily ? MergePassHelper::DateAt(MergePassHelper::TaskDayNow()) : 0;
 }
 
 void MergePassTaskItemData::AddTaskProgress(int num) {
@@ -49,6 +51,7 @@ void MergePassTaskItemData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode("5", RewardNum);
     coder.Encode("6", IsClaimedReward);
     coder.Encode("7", EndTime);
+    coder.EncodeUnless("8", Date, int64_t{0});
 }
 
 void MergePassTaskItemData::InitWithCoder(const ZDDecoder& decoder) {
@@ -59,6 +62,11 @@ void MergePassTaskItemData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("5", RewardNum);
     decoder.Decode("6", IsClaimedReward);
     decoder.Decode("7", EndTime);
+    decoder.Decode("8", Date);
+    if (Date == 0 && Type == MergePassTaskType::Daily && EndTime > 0) {
+        // Written before the date was kept: the day that ends at its end.
+        Date = MergePassHelper::DateAt(EndTime - 1);
+    }
 }
 
 namespace {
@@ -66,6 +74,12 @@ namespace {
 /// The day that a daily task that ends at `end` belongs to, named by its first second.
 int64_t DayOf(int64_t end) {
     return end - UtcTimeUtil::DaySecond;
+}
+
+/// The date of the daily set in `tasks`; 0 where it holds none.
+int64_t DailyDate(const std::vector<MergePassTaskItemData>& tasks) {
+    const auto daily = std::ranges::find(tasks, MergePassTaskType::Daily, &MergePassTaskItemData::Type);
+    return daily == tasks.end() ? 0 : daily->Date;
 }
 
 }  // namespace
@@ -92,7 +106,17 @@ bool MergePassTaskData::IsRefreshDue() const {
     // A refresh that a clock ahead of the servers wrote is no wait once the device's day is an earlier one again,
     // however near its midnight the clock was moved.
     return SplashTime == 0 || MergePassHelper::TaskDayNow() >= SplashTime || MergePassHelper::IsLaterDay(SplashTime) ||
-           (IsSplashAhead && SplashTime > MergePassHelper::TaskDayEnd());
+           (IsSplashAhead && SplashTime > MergePassHelper::TaskDayEnd()) || IsShownOfAnotherDate();
+}
+
+bool MergePassTaskData::IsShownOfAnotherDate() const {
+    // A move of the zone into a later date of the device's calendar, or back to a date that has its set aside: the
+    // day's set is that date's. A zone behind that reads the day before keeps the set shown, which no day before had.
+    const int64_t shown = DailyDate(CurPassTaskList);
+    const int64_t date = MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
+    return shown != 0 && (date > shown ||
+                          (date < shown &&
+                           std::ranges::any_of(AsideTaskList, [date](const auto& task) { return task.Date == date; })));
 }
 
 void MergePassTaskData::InitTaskList() {
@@ -109,18 +133,39 @@ void MergePassTaskData::InitTaskList() {
     // goes aside under its own day, so that it comes back on that day as it was played, until the servers tell that
     // the day is over by the device's clock and by the world's alike. Offline a clock ahead cannot be told from one
     // that is right, and the sets wait.
+    // A set is of its date in the zone it was drawn in: the device's date that a move of the zone puts back brings
+    // back its set, which ends then at that date's midnight in the zone the device is in.
+    const int64_t date = MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
     std::vector<MergePassTaskItemData> kept;
-    std::erase_if(AsideTaskList, [end, &kept](const MergePassTaskItemData& task) {
-        if (task.EndTime != end) {
+    std::erase_if(AsideTaskList, [date, &kept](const MergePassTaskItemData& task) {
+        if (task.Date != date) {
             return false;
         }
         kept.push_back(task);
         return true;
     });
-    if (!dailies.empty() && dailies.front().EndTime == end) {
+    if (DailyDate(dailies) == date) {
         kept = dailies;
     } else {
         AsideTaskList.insert(AsideTaskList.end(), dailies.begin(), dailies.end());
+    }
+    if (kept.empty()) {
+        // A zone behind reads the day before on the date whose set holds the present: no day before had a set then,
+        // and the set of the date that holds it stays the day's.
+        const int64_t now = MergePassHelper::TaskDayNow();
+        const auto holds = std::ranges::find_if(AsideTaskList, [now, date](const MergePassTaskItemData& task) {
+            return task.Date > date && task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
+        });
+        if (holds != AsideTaskList.end()) {
+            const int64_t held = holds->Date;
+            std::erase_if(AsideTaskList, [held, &kept](const MergePassTaskItemData& task) {
+                if (task.Date != held) {
+                    return false;
+                }
+                kept.push_back(task);
+                return true;
+            });
+        }
     }
     if (WorldClock::IsServers()) {
         const int64_t over = std::min(WorldClock::LocalDay(MergePassHelper::TaskDayNow()), WorldClock::Today());
@@ -133,9 +178,18 @@ void MergePassTaskData::InitTaskList() {
     }
     if (!kept.empty()) {
         Log::Info("InitTaskList: the day's tasks come back");
+        for (MergePassTaskItemData& task : kept) {
+            task.EndTime = end;
+        }
+        const bool unplayed =
+            std::ranges::all_of(kept, [](const MergePassTaskItemData& task) { return task.CurNum == 0; });
+        const bool returned = kept.front().Date != DailyDate(dailies);
         CurPassTaskList = std::move(kept);
         CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
         CountReachedDays();
+        if (returned && unplayed) {
+            RetableOnItsDay();
+        }
         Save();
         return;
     }
@@ -172,6 +226,30 @@ std::vector<MergePassTaskItemData> MergePassTaskData::Draw(int number, bool firs
     return tasks;
 }
 
+void MergePassTaskData::RetableOnItsDay() {
+    // A set drawn before the days between it and the world's were drawn took its table from a count that those days
+    // moved on: offline, a clock ahead stands as the world's. Back on its own day, counted and not yet played, it takes
+    // the table of its place, the latest of the count, as the set drawn that day would.
+    const int64_t end = MergePassHelper::TaskDayEnd();
+    const int64_t day = DayOf(end);
+    if (!WorldClock::IsServers() || MergePassHelper::IsAheadOfWorld(end) ||
+        std::ranges::find(UncountedDays, day) != UncountedDays.end() || SplashNum <= 0) {
+        return;
+    }
+    const int64_t date = DailyDate(CurPassTaskList);
+    std::vector<MergePassTaskItemData> drawn = Draw(SplashNum, false);
+    if (drawn.empty()) {
+        return;
+    }
+    for (MergePassTaskItemData& task : drawn) {
+        task.EndTime = end;
+        task.Date = date;
+    }
+    std::erase_if(CurPassTaskList,
+                  [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
+    CurPassTaskList.insert(CurPassTaskList.begin(), drawn.begin(), drawn.end());
+}
+
 void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops) {
     // The start has reached the world's day with a refresh due, so the day counts among the refreshes, as it does
     // when the clock is right, and the later day's set takes its place after it. The world's day keeps its own set
@@ -191,6 +269,7 @@ void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops)
             continue;
         }
         task.EndTime = end;
+        task.Date = MergePassHelper::DateAt(now);
         AsideTaskList.push_back(task);
     }
 }

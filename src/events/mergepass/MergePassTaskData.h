@@ -20,6 +20,9 @@ struct MergePassTaskItemData final : public IZDCoding {
     bool IsClaimedReward = false;
     /// The device time after which a daily task is over; 0 for a loop task.
     int64_t EndTime = 0;
+    /// The device's date of a daily task's day, as days since 1970-01-01, in the zone that it was drawn in; 0 for a
+    /// loop task. A move of the zone changes the midnights, not the day that a set is of.
+    int64_t Date = 0;
 
     void InitTask(const MergePassTaskItem& row);
     void CopyLoopTask(const MergePassTaskItemData& task);
@@ -74,6 +77,8 @@ public:
     int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
     int GetDailyTaskNum() const;
     bool IsRefreshDue() const;
+    /// The device's day now is of a later date than the daily set shown, or of an earlier one whose set is aside.
+    bool IsShownOfAnotherDate() const;
     /// Counts among the refreshes a set drawn ahead once it is the day's on its own day, by the device's clock and the
     /// world's; one whose day went by without it is never counted. Saves when it changed. At each home entry, whether
     /// or not a refresh is due.
@@ -92,6 +97,9 @@ private:
     /// Where the set drawn is of a day ahead of the world's: the world's own day, which has had no set, is counted
     /// among the refreshes and its set put aside. A season's first set hands its loop tasks to `loops`.
     void DrawWorldsDay(std::vector<MergePassTaskItemData>& loops);
+    /// A set put aside that comes back on its own day, counted and not played: its daily tasks are drawn again from the
+    /// table that the count picks for it.
+    void RetableOnItsDay();
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
 

@@ -130,6 +130,19 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{kDay, 0, 1, 13}, {0, kHour}},
          1,
          1},
+        {"a day ahead, and right in the zone +5: the day's set comes back with its progress, though its midnight moved",
+         {{kDay, 0, 1}, {0, kHour, 1, 5}},
+         1,
+         2},
+        {"a day ahead, and right in the zone -11, where it is the day before: the set of the date that holds the "
+         "present",
+         {{kDay, 0, 1}, {0, kHour, 1, -11}},
+         1,
+         2},
+        {"a day on in the zone -11, where it is still the day before: its set stays, and the next date brings one",
+         {{0, kDay, 0, -11}, {0, kDay + 3 * kHour}},
+         2,
+         0},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
@@ -165,6 +178,45 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
             EXPECT_FALSE(task.IsOverTime());
             EXPECT_LE(task.EndTime - at, MergePassHelper::TaskDayLength);
         }
+    }
+}
+
+// A zone ahead reaches the next date, whose set is drawn and counted there, as every device day's is. Back in the
+// player's zone, the day's own set comes back with its progress, and once the world reaches that date its set is the
+// one drawn there, with what it was played, and no other is drawn or counted.
+TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
+    constexpr int64_t kHour = 3600;
+    const double start = clock.Now;
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    const auto at = [&](int64_t passed, int zone) {
+        clock.Boot = start + double(passed);
+        clock.Now = *clock.Boot;
+        clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
+        MergePassTaskData::Unload();
+        TaskRecord().CountReachedDays();
+        TaskRecord().InitTaskList();
+    };
+    // 21:00 in the player's zone, 10:00 of the next date in the zone +13.
+    at(13 * kHour, 13);
+    EXPECT_EQ(TaskRecord().SplashNum, 2);
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+
+    at(13 * kHour + kHour / 2, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2) << "counted once, and never falling";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1) << "the day's own set, with its progress";
+    EXPECT_EQ(TaskRecord().SplashTime, TimeUtil::Tomorrow());
+
+    at(kDay, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2);
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1) << "the date's set as it was played in the zone +13";
+    for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
+        EXPECT_FALSE(task.IsOverTime()) << "it ends at the date's midnight in the zone the device is in";
     }
 }
 
@@ -213,6 +265,51 @@ TEST_F(MergePassTasks, OfflineInTheBootOfAnAnswerAClockSetBackAfterOneAheadDraws
     EXPECT_EQ(TaskRecord().SplashNum, 1);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
     EXPECT_FALSE(TaskRecord().IsRefreshDue());
+}
+
+// Offline after a reboot a clock two days ahead stands as the world's: that day's set is drawn and counted early, from
+// the count of then. Once the clock is right and the servers answer, the day between is drawn, and on its own day the
+// set drawn early comes back. Unplayed, it takes the table that the count picks, as the set drawn that day would;
+// played, it keeps its tasks and their progress.
+TEST_F(MergePassTasks, ASetDrawnEarlyOfflineTakesTheTableOfItsPlaceOnItsDayUnlessPlayed) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played ahead" : "not played");
+        Restart();
+        UseTables(Rows());
+        clock.BootName = "boot-1";
+        clock.Boot = 1000;
+        clock.Now = kToday;
+        OpenAt(1);
+        TaskRecord().PassStartInitTaskList();
+        const auto start = [this](const char* boot, double passed, double device, bool answer) {
+            Restart();
+            UseTables(Rows());
+            clock.BootName = boot;
+            clock.Boot = 1000 + passed;
+            clock.Now = double(kToday) + passed + device;
+            DataManager::Instance();
+            if (answer) {
+                ServerAnswers();
+            }
+            TaskRecord().CountReachedDays();
+            TaskRecord().InitTaskList();
+        };
+        start("boot-2", 60, 2.0 * double(kDay), false);
+        ASSERT_FALSE(WorldClock::IsServers());
+        EXPECT_EQ(TaskRecord().SplashNum, 2) << "early offline, as that costs";
+        if (played) {
+            TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+        }
+        start("boot-2", 120, 0, true);
+        start("boot-2", double(kDay), 0, true);
+        EXPECT_EQ(TaskRecord().SplashNum, 3);
+        start("boot-2", 2.0 * double(kDay), 0, true);
+        EXPECT_EQ(TaskRecord().SplashNum, 3);
+        ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, played ? 4 : 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, played ? 1 : 0);
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
+    }
 }
 
 TEST_F(MergePassTasks, ProgressCapsFinishesOnceAndRenewsLoopTasks) {
