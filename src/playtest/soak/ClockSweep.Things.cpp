@@ -255,6 +255,32 @@ void AddDailyTasks(std::map<std::string, std::string>& facts) {
     facts["mergepass refreshes"] = std::to_string(tasks.SplashNum);
 }
 
+/// The merge pass's daily tasks are drawn every device day: a walk through a zone ahead of the player's may reach a
+/// later date there, whose set counts among the refreshes, and it is that date's set once the world's day reaches the
+/// date. So the count may stand higher than the same play's, by one for each such zone at most, while the day's tasks,
+/// their progress and the loop tasks are held as the same play's.
+void MergePassRefreshesOfTheZone(const std::set<int>& zones, const std::map<std::string, std::string>& against,
+                                 std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+    constexpr const char* kRefreshes = "mergepass refreshes";
+    const auto ahead = std::ranges::count_if(zones, [](int hours) { return hours > 0; });
+    if (!against.contains(kRefreshes) || !now.contains(kRefreshes)) {
+        return;
+    }
+    const int64_t was = Strings::ParseInt64(against.at(kRefreshes)).value_or(0);
+    const int64_t is = Strings::ParseInt64(now.at(kRefreshes)).value_or(0);
+    for (const char* held : {"mergepass daily tasks", "mergepass loop tasks"}) {
+        if (against.contains(held) != now.contains(held) || (now.contains(held) && now.at(held) != against.at(held))) {
+            return;
+        }
+    }
+    if (is <= was || is - was > ahead) {
+        return;
+    }
+    notes.push_back(fmt::format("as its rules ask, mergepass refreshes of a later date in a zone ahead: {} -> {}",
+                                against.at(kRefreshes), now.at(kRefreshes)));
+    now[kRefreshes] = against.at(kRefreshes);
+}
+
 /// Two of each of the day's open tasks done, so that a draw anew shows.
 void StageDailyTasks() {
     MergePassTaskData& tasks = MergePassTaskData::Current();
@@ -335,6 +361,7 @@ const std::vector<Thing>& AllThings() {
          .Facts = &AddDailyTasks,
          .OfThePresent = {"mergepass daily tasks"},
          .BegunOfflineAhead = {"mergepass refreshes"},
+         .ZoneRules = &MergePassRefreshesOfTheZone,
          .OfTheRefreshTable = {"mergepass daily tasks"}},
         // A race runs with three levels won. The popups before the race's own are closed after each start, so that
         // the race's popup task can open a race where a start may.
