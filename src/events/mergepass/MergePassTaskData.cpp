@@ -110,13 +110,11 @@ bool MergePassTaskData::IsRefreshDue() const {
 }
 
 bool MergePassTaskData::IsShownOfAnotherDate() const {
-    // A move of the zone into a later date of the device's calendar, or back to a date that has its set aside: the
-    // day's set is that date's. A zone behind that reads the day before keeps the set shown, which no day before had.
+    // A move of the zone to a date whose set is aside, back from another date: the day's set is that date's.
     const int64_t shown = DailyDate(CurPassTaskList);
     const int64_t date = MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
-    return shown != 0 && (date > shown ||
-                          (date < shown &&
-                           std::ranges::any_of(AsideTaskList, [date](const auto& task) { return task.Date == date; })));
+    return shown != 0 && date != shown &&
+           std::ranges::any_of(AsideTaskList, [date](const MergePassTaskItemData& task) { return task.Date == date; });
 }
 
 void MergePassTaskData::InitTaskList() {
@@ -150,11 +148,11 @@ void MergePassTaskData::InitTaskList() {
         AsideTaskList.insert(AsideTaskList.end(), dailies.begin(), dailies.end());
     }
     if (kept.empty()) {
-        // A zone behind reads the day before on the date whose set holds the present: no day before had a set then,
-        // and the set of the date that holds it stays the day's.
+        // A zone that reads another date than the one whose set holds the present had no set of its own then: the set
+        // that holds it stays the day's.
         const int64_t now = MergePassHelper::TaskDayNow();
-        const auto holds = std::ranges::find_if(AsideTaskList, [now, date](const MergePassTaskItemData& task) {
-            return task.Date > date && task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
+        const auto holds = std::ranges::find_if(AsideTaskList, [now](const MergePassTaskItemData& task) {
+            return task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
         });
         if (holds != AsideTaskList.end()) {
             const int64_t held = holds->Date;

@@ -77,7 +77,7 @@ public:
     int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
     int GetDailyTaskNum() const;
     bool IsRefreshDue() const;
-    /// The device's day now is of a later date than the daily set shown, or of an earlier one whose set is aside.
+    /// The device's day now is of another date than the daily set shown, one whose set is aside.
     bool IsShownOfAnotherDate() const;
     /// Counts among the refreshes a set drawn ahead once it is the day's on its own day, by the device's clock and the
     /// world's; one whose day went by without it is never counted. Saves when it changed. At each home entry, whether

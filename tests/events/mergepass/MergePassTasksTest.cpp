@@ -181,36 +181,37 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
     }
 }
 
-// A zone ahead reaches the next date, whose set is drawn and counted there, as every device day's is. Back in the
+// A zone ahead reaches the next date past the day's midnight, and its set is drawn and counted there, as every device
+// day's is. Back in the
 // player's zone, the day's own set comes back with its progress, and once the world reaches that date its set is the
 // one drawn there, with what it was played, and no other is drawn or counted.
 TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
     constexpr int64_t kHour = 3600;
     const double start = clock.Now;
     TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
-    const auto at = [&](int64_t passed, int zone) {
+    const auto at = [&](int64_t passed, int64_t device, int zone) {
         clock.Boot = start + double(passed);
-        clock.Now = *clock.Boot;
+        clock.Now = *clock.Boot + double(device);
         clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
         MergePassTaskData::Unload();
         TaskRecord().CountReachedDays();
         TaskRecord().InitTaskList();
     };
-    // 21:00 in the player's zone, 10:00 of the next date in the zone +13.
-    at(13 * kHour, 13);
+    // 21:00 in the player's zone, with the clock five hours ahead in the zone +13: 15:00 of the next date there.
+    at(13 * kHour, 5 * kHour, 13);
     EXPECT_EQ(TaskRecord().SplashNum, 2);
     ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
     TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
 
-    at(13 * kHour + kHour / 2, 0);
+    at(13 * kHour + kHour / 2, 0, 0);
     EXPECT_EQ(TaskRecord().SplashNum, 2) << "counted once, and never falling";
     ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1) << "the day's own set, with its progress";
     EXPECT_EQ(TaskRecord().SplashTime, TimeUtil::Tomorrow());
 
-    at(kDay, 0);
+    at(kDay, 0, 0);
     EXPECT_EQ(TaskRecord().SplashNum, 2);
     ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
