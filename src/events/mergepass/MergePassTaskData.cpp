@@ -87,6 +87,7 @@ int64_t DailyDate(const std::vector<MergePassTaskItemData>& tasks) {
 void MergePassTaskData::PassStartInitTaskList() {
     CurPassTaskList.clear();
     FinishPassTaskList.clear();
+    ShownDrawnAt = 0;
     SplashTime = 0;
     IsSplashAhead = false;
     SplashNum = 0;
@@ -113,7 +114,13 @@ bool MergePassTaskData::IsShownOfAnotherDate() const {
     // A move of the zone to a date whose set is aside, back from another date: the day's set is that date's.
     const int64_t shown = DailyDate(CurPassTaskList);
     const int64_t date = MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
-    return shown != 0 && date != shown &&
+    if (shown == 0 || date == shown) {
+        return false;
+    }
+    // Back in a zone whose date is a later one than a set that was drawn before that date began there: a zone behind
+    // kept the set past its own midnight, and this date has had none.
+    const int64_t begin = MergePassHelper::TaskDayEnd() - UtcTimeUtil::DaySecond;
+    return (date > shown && ShownDrawnAt != 0 && ShownDrawnAt < begin) ||
            std::ranges::any_of(AsideTaskList, [date](const MergePassTaskItemData& task) { return task.Date == date; });
 }
 
@@ -148,11 +155,11 @@ void MergePassTaskData::InitTaskList() {
         AsideTaskList.insert(AsideTaskList.end(), dailies.begin(), dailies.end());
     }
     if (kept.empty()) {
-        // A zone that reads another date than the one whose set holds the present had no set of its own then: the set
-        // that holds it stays the day's.
+        // A zone behind that reads the day before, on the date whose set holds the present, had no set of its own
+        // then: the set that holds it stays the day's.
         const int64_t now = MergePassHelper::TaskDayNow();
-        const auto holds = std::ranges::find_if(AsideTaskList, [now](const MergePassTaskItemData& task) {
-            return task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
+        const auto holds = std::ranges::find_if(AsideTaskList, [now, date](const MergePassTaskItemData& task) {
+            return task.Date > date && task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
         });
         if (holds != AsideTaskList.end()) {
             const int64_t held = holds->Date;
@@ -182,6 +189,9 @@ void MergePassTaskData::InitTaskList() {
         const bool unplayed =
             std::ranges::all_of(kept, [](const MergePassTaskItemData& task) { return task.CurNum == 0; });
         const bool returned = kept.front().Date != DailyDate(dailies);
+        if (returned) {
+            ShownDrawnAt = 0;
+        }
         CurPassTaskList = std::move(kept);
         CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
         CountReachedDays();
@@ -211,6 +221,7 @@ void MergePassTaskData::InitTaskList() {
         number = ++SplashNum;
     }
     CurPassTaskList = Draw(number, loops.empty());
+    ShownDrawnAt = MergePassHelper::TaskDayNow();
     CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
     Save();
 }
@@ -407,6 +418,7 @@ void MergePassTaskData::EncodeWithCoder(ZDEncoder& coder) const {
     if (!UncountedDays.empty()) {
         coder.Encode("8", UncountedDays);
     }
+    coder.EncodeUnless("9", ShownDrawnAt, int64_t{0});
 }
 
 void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
@@ -418,6 +430,7 @@ void MergePassTaskData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode("6", AsideTaskList);
     decoder.Decode("7", IsSplashAhead);
     decoder.Decode("8", UncountedDays);
+    decoder.Decode("9", ShownDrawnAt);
     if (Ledger.IsEmpty()) {
         SeedLedger();
     }

@@ -54,6 +54,9 @@ public:
     /// The days (each named by its first second) whose sets a clock ahead of the world drew and that are not counted
     /// yet.
     std::vector<int64_t> UncountedDays;
+    /// When the daily set shown was drawn (the task day's time then); 0 where it came back from the aside or the
+    /// record is older.
+    int64_t ShownDrawnAt = 0;
     /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
     /// day's: a set drawn again for a day, after a clock run ahead, pays nothing that the day has paid.
     WindowLedger Ledger;
@@ -77,7 +80,8 @@ public:
     int GetCurTaskNum() const { return static_cast<int>(CurPassTaskList.size()); }
     int GetDailyTaskNum() const;
     bool IsRefreshDue() const;
-    /// The device's day now is of another date than the daily set shown, one whose set is aside.
+    /// The device's day now is of another date than the daily set shown: one whose set is aside, or a later one that
+    /// began after the set was drawn.
     bool IsShownOfAnotherDate() const;
     /// Counts among the refreshes a set drawn ahead once it is the day's on its own day, by the device's clock and the
     /// world's; one whose day went by without it is never counted. Saves when it changed. At each home entry, whether

@@ -143,6 +143,10 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{0, kDay, 0, -11}, {0, kDay + 3 * kHour}},
          2,
          0},
+        {"a day on in the zone -11, and back an hour later: the date there has had no set, and draws its own",
+         {{0, kDay, 0, -11}, {0, kDay + kHour}},
+         2,
+         0},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
