@@ -364,14 +364,16 @@ const std::vector<Thing>& AllThings() {
          .ZoneRules = &MergePassRefreshesOfTheZone,
          .OfTheRefreshTable = {"mergepass daily tasks"}},
         // A race runs with three levels won. The popups before the race's own are closed after each start, so that
-        // the race's popup task can open a race where a start may.
+        // the race's popup task can open a race where a start may: a start days on may put up four before it (the
+        // merge pass's tasks, the pool party, the dungeon, the collect event), and the next window's race then opens
+        // at that start, with the clock moved or not.
         {"race",
          "2026-12-29T10:00",
          "event race fresh 1\nevent race open 1\nevent race levels 3\n",
          {"race"},
          nullptr,
          nullptr,
-         "back\nwait 3\nback\nwait 3\nback\nwait 3\n",
+         "back\nwait 3\nback\nwait 3\nback\nwait 3\nback\nwait 3\nback\nwait 3\nback\nwait 3\n",
          "",
          {{"race theme", &RaceExpired},
           {"race round", &RaceExpired},
