@@ -32,6 +32,11 @@ bool IsStartEnable() {
         quest.CheckClose();
     } else {
         quest.CheckOpen();
+        // The home screen's buttons were laid out before the quest opened: it takes its button now, as its start
+        // popup may never come (a guide that empties the queue drops it) and the quest is played from the button.
+        if (quest.IsOpen()) {
+            EventPopups::ShowButton(HomeButtonType::DungeonQuest);
+        }
     }
     DataManager::SaveUserData();
     if (quest.IsOpenAndInCoolTime() || quest.IsOpenAndActive()) {

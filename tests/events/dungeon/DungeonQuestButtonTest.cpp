@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/data/DataManager.h"
+#include "app/data/UserData.h"
 #include "app/scenes/SceneParam.h"
 #include "events/dungeon/DungeonQuestData.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/screen/HomeView.h"
+#include "home/tasks/MainTaskFactory.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -51,6 +53,28 @@ TEST(DungeonQuestButton, TheFlameIsTheMaskedOneWhileTheLeftColumnScrolls) {
     play.Step();
     EXPECT_TRUE(button->Child("Fire")->IsActiveSelf()) << "the buttons fit again";
     EXPECT_FALSE(button->Child("FireMask")->IsActiveSelf());
+}
+
+// A start whose queue opens the quest but never runs its start popup (a guide ahead of it empties the queue) leaves the
+// quest open: its button is on the home screen all the same, so that the day's quest can be played.
+TEST(DungeonQuestButton, AQuestOpenedAtAStartHasItsButtonThoughItsPopupNeverCame) {
+    Driver play;
+    Playtest::Progress::SkipTo(50);
+    play.Restart();
+    play.UntilScene(SceneType::Room);
+    play.Wait(2);
+    ASSERT_FALSE(DungeonQuestData::Current().IsOpen());
+    ASSERT_FALSE(Driver::Find("DungeonQuestButton")) << "below the quest's level";
+
+    DataManager::CurrentUser().UnlockedLevelID = 60;
+    for (const MainTask& task : MainTaskFactory::Registered()) {
+        if (task.TaskType == EMainTaskType::DungeonQuestStart) {
+            task.IsEnable();
+        }
+    }
+    play.Step();
+    ASSERT_TRUE(DungeonQuestData::Current().IsOpen());
+    EXPECT_TRUE(Driver::Find("DungeonQuestButton")) << "the open quest's button";
 }
 
 }  // namespace
