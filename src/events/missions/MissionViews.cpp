@@ -168,6 +168,11 @@ void MissionViewBase::UpdataTimeTxt(int64_t remain) const {
 void MissionViewBase::StartGuide(const std::function<MergeGuideCfgPtr()>& steps) {
     WeeklyMissionData* data = _controller ? _controller->Data() : nullptr;
     if (!data || data->IsFinishPlayGuide()) {
+        // A hot-button guide leaves the flag for this guide to clear; when this one has played already (the guide
+        // was the other form's, or its view never opened), nothing guides here and the view must still close.
+        if (_controller && !_mergeGuideLayer) {
+            _controller->SetIsInGuide(false);
+        }
         return;
     }
     _controller->SetIsInGuide(true);

@@ -187,6 +187,21 @@ TEST_F(MissionViews, AFormsOwnGuideTaskIsDueOnItsDaysAndPointsAtItsButton) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
+// A hot-button guide leaves the guide flag for the view's own guide to clear; a view whose guide has played already
+// (the week's is the other form, or the player opened the view by another way) closes all the same by its button,
+// instead of holding the player for good.
+TEST_F(MissionViews, AViewWhoseGuideHasPlayedClosesAfterAButtonGuide) {
+    ASSERT_TRUE(Data().IsFinishPlayGuide());
+    WeeklyMissionController::Instance().SetIsInGuide(true);
+    ASSERT_TRUE(Open(AlertType::WeeklyMission1View));
+    game.Wait(1);
+    game.Tap("WeeklyMission1View/Container/Close");
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Find("WeeklyMission1View"));
+    EXPECT_FALSE(WeeklyMissionController::Instance().IsInGuide());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 // A row's count rolls as long as its bar fills, the last step too: the notice of a task one short of its target still
 // reads one short halfway through.
 TEST_F(MissionViews, ARowCountsAsLongAsItsBarFills) {
