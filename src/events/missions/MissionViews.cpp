@@ -84,10 +84,6 @@ void MissionViewBase::Spark(const Ref<GameObject>& at) {
     PaticleHelper::DelayDestroy(spark, kSparkSeconds, _weeklyMissionDoTweenId);
 }
 
-bool MissionViewBase::IsNeedEscClick() const {
-    return !IsAnimating() && !(_controller && _controller->IsInGuide()) && !_isPlayingAnimation;
-}
-
 void MissionViewBase::WriteStageTexts() const {
     if (!_stagesRoot) {
         return;

@@ -33,8 +33,10 @@ protected:
     static constexpr std::string_view _weeklyMissionDoTweenId = "WeeklyMissionDoTweenId";
 
     bool IsNeedRecycle() const override { return true; }
-    bool IsNeedEscClick() const override;
-    /// A mission that is over is left through `Leave`, once its remaining-time warning allows.
+    /// A mission that is over is left through `Leave`, once its remaining-time warning allows. The back key comes
+    /// here too: the view listens for it whenever it is up, and this refuses it, as it refuses the close button,
+    /// while a guide runs or a stage ends. Asked only when the view comes up, a refusal there would keep the key away
+    /// from the whole showing.
     void OnCloseClicked() override;
     /// Claims what a mission that is over still holds, and closes.
     virtual void Leave() = 0;

@@ -202,6 +202,31 @@ TEST_F(MissionViews, AViewWhoseGuideHasPlayedClosesAfterAButtonGuide) {
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
+// The back key closes a view as its close button does, whatever the guide flag said when the view came up: a kept
+// view opened again after a button guide whose own guide has played closes by the key; during its own guide the key
+// does nothing.
+TEST_F(MissionViews, TheBackKeyClosesTheViewUnlessItsOwnGuideRuns) {
+    ASSERT_TRUE(Data().IsFinishPlayGuide());
+    ASSERT_TRUE(Open(AlertType::WeeklyMission1View));
+    game.Back();
+    game.Wait(1);
+    ASSERT_FALSE(Driver::Find("WeeklyMission1View"));
+    WeeklyMissionController::Instance().SetIsInGuide(true);
+    ASSERT_TRUE(Open(AlertType::WeeklyMission1View));
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Find("WeeklyMission1View"));
+
+    Data().GemData->IsFinishPlayGuide = false;
+    ASSERT_TRUE(Open(AlertType::WeeklyMission1View));
+    ASSERT_TRUE(WeeklyMissionController::Instance().IsInGuide());
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(Driver::Find("WeeklyMission1View"));
+    EXPECT_TRUE(WeeklyMissionController::Instance().IsInGuide());
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
 // A row's count rolls as long as its bar fills, the last step too: the notice of a task one short of its target still
 // reads one short halfway through.
 TEST_F(MissionViews, ARowCountsAsLongAsItsBarFills) {
