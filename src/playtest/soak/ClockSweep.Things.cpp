@@ -13,6 +13,7 @@
 #include "economy/wallet/MergeEnergyData.h"
 #include "engine/core/Strings.h"
 #include "events/dungeon/DungeonQuestData.h"
+#include "events/dungeon/DungeonRoundProgress.h"
 #include "events/mergepass/MergePassConf.h"
 #include "events/mergepass/MergePassTaskData.h"
 #include "events/piggybank/PiggyBankConf.h"
@@ -323,6 +324,21 @@ void AddDungeonRound(std::map<std::string, std::string>& facts) {
     facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
 }
 
+/// The pot that a dungeon round read as "7 levels, lost false, paid true, N finishers" was paid: its share for the
+/// finishers and the player.
+std::optional<int64_t> DungeonPotPaid(const std::string& round) {
+    const size_t paid = round.find("paid true, ");
+    if (paid == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string rest = round.substr(paid + 11);
+    const std::optional<int64_t> finishers = Strings::ParseInt64(rest.substr(0, rest.find(' ')));
+    if (!finishers) {
+        return std::nullopt;
+    }
+    return DungeonRoundProgress::GetRewardCoinsWithPlayers(static_cast<int>(*finishers) + 1);
+}
+
 /// The factor by which the bank takes a won ordinary level's coins, at its level, as the game's table tells it.
 void AddPiggyFactor(std::map<std::string, std::string>& facts) {
     facts["piggy factor"] =
@@ -417,7 +433,9 @@ const std::vector<Thing>& AllThings() {
          std::nullopt,
          {},
          nullptr,
-         {"dungeon round"}},
+         {"dungeon round"},
+         {},
+         UnseenDayPot{"Gold", "dungeon wins", "dungeon round", &DungeonPotPaid, {"dungeon round", "dungeon open"}}},
         {.Name = "collect",
          .Moment = "2026-12-29T10:00",
          .Lines = "event collect seen 1\nevent collect gathered 40\n",

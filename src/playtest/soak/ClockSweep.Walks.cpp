@@ -476,7 +476,7 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
 /// world's: each reboot with the device's clock ahead of the world's; a later start in such a boot with the clock
 /// ahead, on a day no reboot counted; and a reboot with the clock behind the world's but past the latest time the game
 /// has seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
-int RebootsOfflineAhead(const ClockWalk& walk) {
+int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind = nullptr) {
     const auto day = static_cast<int64_t>(kDay);
     const auto dayOf = [&](double unix) { return static_cast<int64_t>(std::floor(unix / static_cast<double>(day))); };
     double world = static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
@@ -516,6 +516,9 @@ int RebootsOfflineAhead(const ClockWalk& walk) {
                        shown != dayOf(world) && !counted.contains(shown)) {
                 ++reboots;
                 counted.insert(shown);
+                if (unseenBehind) {
+                    ++*unseenBehind;
+                }
             }
             latest = std::max(latest, bootKnows ? std::max(world, device) : device);
         }
@@ -657,6 +660,59 @@ void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const R
                 AllowTheOtherTable(thing, against, now, notes);
             }
         }
+    }
+}
+
+/// Offline after a reboot with the clock behind the world's but past the latest time seen, the game begins the window
+/// of a day that it has not seen run (see `RebootsOfflineAhead`), and a play there wins that day's round and is paid
+/// its pot, once (see `Thing::PaidOnAnUnseenDay`): the wallet may stand higher than the same play's by at most that pot
+/// for each such day, read from the largest that a round paid at the walk's starts, and the wins higher by at most one
+/// for each. Told, and then held as the same play's, with the facts of the round kept, which may be that day's.
+void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                            const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    if (!thing.PaidOnAnUnseenDay) {
+        return;
+    }
+    const UnseenDayPot& paid = *thing.PaidOnAnUnseenDay;
+    int days = 0;
+    RebootsOfflineAhead(walk, &days);
+    if (days == 0) {
+        return;
+    }
+    const auto count = [](const Reading& reading, const std::string& fact) -> std::optional<int64_t> {
+        const auto found = reading.Facts.find(fact);
+        return found == reading.Facts.end() ? std::nullopt : Strings::ParseInt64(found->second);
+    };
+    int64_t pot = 0;
+    for (const Reading& start : starts) {
+        if (const auto round = start.Facts.find(paid.Round); round != start.Facts.end()) {
+            pot = std::max(pot, paid.Pot(round->second).value_or(0));
+        }
+    }
+    const std::optional<int64_t> goldWas = count(against, paid.Wallet);
+    const std::optional<int64_t> goldIs = count(now, paid.Wallet);
+    const std::optional<int64_t> winsWas = count(against, paid.Wins);
+    const std::optional<int64_t> winsIs = count(now, paid.Wins);
+    if (!goldWas || !goldIs || !winsWas || !winsIs || *goldIs < *goldWas || *goldIs - *goldWas > pot * days ||
+        *winsIs < *winsWas || *winsIs - *winsWas > days) {
+        return;
+    }
+    const std::vector<std::string> facts = [&] {
+        std::vector<std::string> all{paid.Wallet, paid.Wins};
+        all.insert(all.end(), paid.OfTheRound.begin(), paid.OfTheRound.end());
+        return all;
+    }();
+    for (const std::string& fact : facts) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+            continue;
+        }
+        notes.push_back(
+            fmt::format("as its rules ask offline after a reboot on a day the game had not seen, that "
+                        "day's pot of {} paid once, {}: {} -> {}",
+                        pot, fact, was->second, is->second));
+        is->second = was->second;
     }
 }
 
@@ -985,6 +1041,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
+        AllowPaidOnAnUnseenDay(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
         if (!walksOn || RebootsOfflineAhead(walk) > 0) {
             AllowPaidEarly(thing, moved.Starts, plainEnd, end, notes);

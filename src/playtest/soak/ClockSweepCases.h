@@ -17,6 +17,18 @@ namespace Playtest::ClockSweepCases {
 constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 
+/// What a play pays offline after a reboot on a day the game had not seen: that day's round is won and its pot paid.
+struct UnseenDayPot {
+    /// The wallet's fact that the pot is paid into, and the fact that counts the wins.
+    std::string Wallet;
+    std::string Wins;
+    /// The fact of the round, and the pot that a round paid, read from it; none where it tells no round paid.
+    std::string Round;
+    std::function<std::optional<int64_t>(const std::string& round)> Pot;
+    /// Facts of the round kept on the record, which may be that day's round rather than the same play's.
+    std::set<std::string> OfTheRound;
+};
+
 /// A timed thing: the moment its save is made at, and the lines that put progress in it, the events whose records and
 /// rounds are its own, and what else it keeps that the events' holdings do not tell.
 /// A fact of a thing that is a share of the coins that a won level pays into the wallet, such as the piggy bank's.
@@ -94,6 +106,9 @@ struct Thing {
     /// `BegunOfflineAhead` picks: where that count stands higher by an odd number, the set may be the other table's, as
     /// long as each task is of the same kind and holds the progress that the same play made, up to its own target.
     std::set<std::string> OfTheRefreshTable;
+    /// Offline after a reboot on a day the game had not seen, a play there is paid that day's pot once, and wins: the
+    /// wallet may stand higher by at most that pot, and the wins by one, for each such day.
+    std::optional<UnseenDayPot> PaidOnAnUnseenDay;
 };
 
 const std::vector<Thing>& AllThings();
