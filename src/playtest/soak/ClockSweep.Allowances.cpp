@@ -1,0 +1,306 @@
+// What the things' rules allow the end of a clock walk against the same play without the moves: windows begun offline
+// after a reboot, a round gathered offline behind, a round paid early, a midnight of a zone the walk was in.
+#include "playtest/soak/ClockSweepWalks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Strings.h"
+#include "host/headless/VirtualClock.h"
+#include "host/posix/StartTime.h"
+
+namespace Playtest::ClockWalks {
+namespace {
+
+/// Whether the walk played offline after a reboot with the device's clock behind the world's.
+bool PlayedOfflineBehind(const ClockWalk& walk) {
+    bool held = false;
+    bool rebootedBehind = false;
+    double ahead = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer") {
+            // The game running hears them at its next start.
+            held = false;
+        } else if (step.Word == "start returning" || (step.Word == "start" && !held)) {
+            held = false;
+            rebootedBehind = false;
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "reboot") {
+            rebootedBehind = held && ahead < 0;
+        } else if (step.Word == "play" && rebootedBehind && ahead < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The tasks "KIND:DONE/TARGET" of a set.
+struct SetTask {
+    std::string Kind;
+    int64_t Done = 0;
+    int64_t Target = 0;
+};
+
+std::optional<std::vector<SetTask>> SetTasksOf(const std::string& text) {
+    std::vector<SetTask> tasks;
+    for (const std::string& item : Strings::Split(text, ',')) {
+        const size_t colon = item.find(':');
+        const size_t slash = item.find('/');
+        if (colon == std::string::npos || slash == std::string::npos || slash < colon) {
+            return std::nullopt;
+        }
+        const std::optional<int64_t> done = Strings::ParseInt64(item.substr(colon + 1, slash - colon - 1));
+        const std::optional<int64_t> target = Strings::ParseInt64(item.substr(slash + 1));
+        if (!done || !target) {
+            return std::nullopt;
+        }
+        tasks.push_back({item.substr(0, colon), *done, *target});
+    }
+    return tasks;
+}
+
+/// Where a count of sets drawn stands higher by an odd number, a set drawn since may be of the other table (see
+/// `Thing::OfTheRefreshTable`): told, and then held as the same play's, where each task is of the same kind as the
+/// same play's and holds its progress, capped at the task's own target.
+void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    for (const std::string& fact : thing.OfTheRefreshTable) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+            continue;
+        }
+        const std::optional<std::vector<SetTask>> from = SetTasksOf(was->second);
+        const std::optional<std::vector<SetTask>> to = SetTasksOf(is->second);
+        if (!from || !to || from->size() != to->size()) {
+            continue;
+        }
+        bool held = true;
+        for (size_t task = 0; task < from->size(); ++task) {
+            const SetTask& a = (*from)[task];
+            const SetTask& b = (*to)[task];
+            // The same play's progress, which its own target may have capped.
+            const int64_t done = a.Done < a.Target ? std::min(a.Done, b.Target) : std::min(a.Target, b.Target);
+            held = held && a.Kind == b.Kind && (a.Done < a.Target ? b.Done == done : b.Done >= done);
+        }
+        if (held) {
+            notes.push_back(
+                fmt::format("the set of the other table, drawn after a day the game had not seen, {}: {} -> {}", fact,
+                            was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
+}  // namespace
+
+int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind) {
+    const auto day = static_cast<int64_t>(kDay);
+    const auto dayOf = [&](double unix) { return static_cast<int64_t>(std::floor(unix / static_cast<double>(day))); };
+    double world = static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
+    double latest = world;
+    std::set<int64_t> counted;
+    bool held = false;
+    // Whether the servers have answered in the device's boot: the walk's first start is online.
+    bool bootKnows = true;
+    double ahead = 0;
+    int reboots = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer" || step.Word == "start returning") {
+            held = false;
+            bootKnows = bootKnows || step.Word == "start returning";
+            latest = std::max(latest, world);
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "pass") {
+            world += step.Amount;
+        } else if (step.Word == "reboot" || step.Word == "start") {
+            const bool reboot = step.Word == "reboot";
+            bootKnows = !held || (bootKnows && !reboot);
+            const double device = world + ahead;
+            const int64_t shown = dayOf(device);
+            if (!bootKnows && ahead > 0 && (reboot || !counted.contains(shown))) {
+                ++reboots;
+                counted.insert(shown);
+            } else if (!bootKnows && reboot && ahead < 0 && device > latest && shown > dayOf(latest) &&
+                       shown != dayOf(world) && !counted.contains(shown)) {
+                ++reboots;
+                counted.insert(shown);
+                if (unseenBehind) {
+                    ++*unseenBehind;
+                }
+            }
+            latest = std::max(latest, bootKnows ? std::max(world, device) : device);
+        }
+    }
+    return reboots;
+}
+
+void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                                std::vector<std::string>& notes) {
+    if (thing.GatheredOfflineBehind.empty() || !PlayedOfflineBehind(walk)) {
+        return;
+    }
+    for (const std::string& fact : thing.GatheredOfflineBehind) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || !is->second.starts_with("0 of ")) {
+            continue;
+        }
+        const size_t of = was->second.find(" of ");
+        if (of != std::string::npos && was->second.substr(of) == is->second.substr(1)) {
+            notes.push_back(fmt::format("as its rules ask offline after a reboot with the clock behind, {}: {} -> {}",
+                                        fact, was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
+void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                              std::vector<std::string>& notes) {
+    const int reboots = RebootsOfflineAhead(walk);
+    for (const std::string& fact : thing.BegunOfflineAhead) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (reboots == 0 || was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+        const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+        if (from && to && *to > *from && *to - *from <= 2 * static_cast<int64_t>(reboots)) {
+            notes.push_back(
+                fmt::format("as its rules ask offline after a reboot on a day the game had not seen, {}: "
+                            "{} -> {}",
+                            fact, was->second, is->second));
+            is->second = was->second;
+            if ((*to - *from) % 2 == 1) {
+                AllowTheOtherTable(thing, against, now, notes);
+            }
+        }
+    }
+}
+
+void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                            const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    if (!thing.PaidOnAnUnseenDay) {
+        return;
+    }
+    const UnseenDayPot& paid = *thing.PaidOnAnUnseenDay;
+    int days = 0;
+    RebootsOfflineAhead(walk, &days);
+    if (days == 0) {
+        return;
+    }
+    const auto count = [](const Reading& reading, const std::string& fact) -> std::optional<int64_t> {
+        const auto found = reading.Facts.find(fact);
+        return found == reading.Facts.end() ? std::nullopt : Strings::ParseInt64(found->second);
+    };
+    int64_t pot = 0;
+    for (const Reading& start : starts) {
+        if (const auto round = start.Facts.find(paid.Round); round != start.Facts.end()) {
+            pot = std::max(pot, paid.Pot(round->second).value_or(0));
+        }
+    }
+    const std::optional<int64_t> goldWas = count(against, paid.Wallet);
+    const std::optional<int64_t> goldIs = count(now, paid.Wallet);
+    const std::optional<int64_t> winsWas = count(against, paid.Wins);
+    const std::optional<int64_t> winsIs = count(now, paid.Wins);
+    if (!goldWas || !goldIs || !winsWas || !winsIs || *goldIs < *goldWas || *goldIs - *goldWas > pot * days ||
+        *winsIs < *winsWas || *winsIs - *winsWas > days) {
+        return;
+    }
+    const std::vector<std::string> facts = [&] {
+        std::vector<std::string> all{paid.Wallet, paid.Wins};
+        all.insert(all.end(), paid.OfTheRound.begin(), paid.OfTheRound.end());
+        return all;
+    }();
+    for (const std::string& fact : facts) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+            continue;
+        }
+        notes.push_back(
+            fmt::format("as its rules ask offline after a reboot on a day the game had not seen, that "
+                        "day's pot of {} paid once, {}: {} -> {}",
+                        pot, fact, was->second, is->second));
+        is->second = was->second;
+    }
+}
+
+void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+                    std::vector<std::string>& notes) {
+    for (const std::string& fact : thing.PaidEarly) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second ||
+            std::ranges::none_of(starts, [&](const Reading& start) {
+                const auto read = start.Facts.find(fact);
+                return read != start.Facts.end() && read->second == was->second;
+            })) {
+            continue;
+        }
+        notes.push_back(
+            fmt::format("the round paid early stands for its day's, {}: {} -> {}", fact, was->second, is->second));
+        is->second = was->second;
+    }
+}
+
+void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                     const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    std::set<int> zones;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "zone" && step.Amount != 0) {
+            zones.insert(static_cast<int>(step.Amount));
+        }
+    }
+    const auto day = static_cast<int64_t>(kDay);
+    for (const std::string& fact : thing.OfTheZone) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+        const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+        if (!from || !to || *from == *to || std::abs(*to - *from) >= day) {
+            continue;
+        }
+        const auto set = std::ranges::find_if(starts, [&](const Reading& start) {
+            const auto held = start.Facts.find(fact);
+            return held != start.Facts.end() && held->second == is->second;
+        });
+        if (set == starts.end() || double(*to) - set->Device > double(day)) {
+            continue;
+        }
+        for (const int zone : zones) {
+            if ((*to - *from + zone * static_cast<int64_t>(kHour)) % day == 0) {
+                notes.push_back(fmt::format("as its rules ask, {} at the midnight of the zone {:+}: {} -> {}", fact,
+                                            zone, was->second, is->second));
+                is->second = was->second;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace Playtest::ClockWalks

@@ -1,0 +1,62 @@
+// A clock walk walked on past its end to the day that a clock ahead showed offline after a reboot, where what it paid
+// early is held again.
+#include "playtest/soak/ClockSweepWalks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Playtest::ClockWalks {
+
+OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
+    OfflineAhead found;
+    bool held = false;
+    bool rebooted = false;
+    // Whether the servers have answered in the device's boot: the walk's first start is online.
+    bool bootKnows = true;
+    double ahead = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "hold") {
+            held = true;
+        } else if (step.Word == "answer" || step.Word == "start returning") {
+            held = false;
+            bootKnows = bootKnows || step.Word == "start returning";
+        } else if (step.Word == "ahead") {
+            ahead += step.Amount;
+        } else if (step.Word == "back") {
+            ahead -= step.Amount;
+        } else if (step.Word == "right") {
+            ahead = 0;
+        } else if (step.Word == "halfway") {
+            ahead -= std::round(ahead / 2 / kHour) * kHour;
+        } else if (step.Word == "reboot" || step.Word == "start") {
+            bootKnows = !held || (bootKnows && step.Word == "start");
+            if (!bootKnows && ahead > 0) {
+                rebooted = true;
+                found.Ahead = std::max(found.Ahead, ahead);
+            }
+        } else if (step.Word == "pass") {
+            found.Ahead -= step.Amount;
+        } else if (step.Word == "play" && rebooted) {
+            found.Plays.push_back(step);
+        }
+    }
+    return found;
+}
+
+ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead) {
+    ClockWalk on = walk;
+    on.Steps.push_back({"right"});
+    on.Steps.push_back({"zone", 0});
+    on.Steps.push_back({"answer"});
+    on.Steps.push_back({"start"});
+    on.Steps.insert(on.Steps.end(), ahead.Plays.begin(), ahead.Plays.end());
+    for (double left = ahead.Ahead; left > 0; left -= kDay) {
+        on.Steps.push_back({"pass", std::min(left, kDay)});
+        on.Steps.push_back({"start"});
+        on.Steps.insert(on.Steps.end(), ahead.Plays.begin(), ahead.Plays.end());
+    }
+    on.Steps.push_back({"start"});
+    return on;
+}
+
+}  // namespace Playtest::ClockWalks

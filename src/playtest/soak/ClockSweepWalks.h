@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/Driver.h"
+#include "playtest/soak/ClockSweepCases.h"
+#include "playtest/soak/ClockSweepChecks.h"
+#include "playtest/soak/ClockWalk.h"
+
+/// What the files of the clock walks share: the things' own plays (ClockSweep.Plays.cpp), the walker that plays a
+/// walk's steps (ClockSweep.Walker.cpp), what the things' rules allow a walk against the same play without the moves
+/// (ClockSweep.Allowances.cpp) and the walk walked on to the day that a clock ahead paid early (ClockSweep.WalkOn.cpp).
+namespace Playtest::ClockWalks {
+using namespace ClockSweepCases;
+
+/// A step's or a row's text without the spaces around it.
+std::string Trimmed(std::string_view text);
+
+/// What a walk of a thing starts from, and what its player does between the moves.
+struct WalkPlay {
+    /// In place of the thing's own lines, where the sweep's stage would stand in the way of its play.
+    std::optional<std::string> Lines;
+    /// Plays the thing's round to its pay after its save is made, so that the walk starts from a round already paid.
+    std::string Paid;
+    /// The thing's own plays, by their number in a row from 1. One that the game does not offer at that moment (its
+    /// button gone, its round closed) is passed over, as a player would.
+    std::vector<std::string> Plays;
+    /// The end of the thing's first run to end, where no round of its events tells it: past it, as past the end of a
+    /// round, the thing may end its run. None where its events' rounds tell all.
+    std::function<std::optional<double>()> Ends;
+    /// The opening of the thing's run, where its rules end the run once the device's clock is set back before it:
+    /// before it, as past an end, the thing may end its run. None where its rules keep a run on a clock set back.
+    std::function<std::optional<double>()> Begins = {};
+};
+
+/// What the player plays of the thing: a level won where it has no plays of its own, nothing where it is no round.
+const WalkPlay& PlayOf(const std::string& thing);
+
+/// The thing of the sweep by its name; throws std::runtime_error for one it does not know.
+const Thing& ThingNamed(const std::string& name);
+
+/// What one walk read: its starts in order, the last of them with the clock put right, what its starts and plays
+/// gained while the clock was off, and whether the device's clock went past the end of one of the thing's rounds (or
+/// before the opening of a run that its rules end there).
+struct Walked {
+    std::vector<Reading> Starts;
+    std::map<std::string, int64_t> GainedOff;
+    bool WentPastEnd = false;
+    /// Whether each play was offered.
+    std::vector<bool> Offered;
+    std::vector<std::string> Faults;
+    std::vector<std::string> Notes;
+};
+
+/// One walk as it goes (ClockSweep.Walker.cpp), which a step's kind makes its move on.
+struct Walker;
+
+/// A kind of step: its word, how often a walk draws it, the amounts it draws from, whether it moves the clocks or the
+/// servers (which the same play without the moves leaves out), whether it may pay (a start or a play, whose gains
+/// while the clock is off are the moved clock's), and what it does.
+struct StepKind {
+    const char* Word;
+    int Weight;
+    std::vector<double> Amounts;
+    bool IsMove;
+    bool MayPay;
+    void (*Make)(Walker& walker, double amount);
+};
+
+/// The kinds of step, in the order that a walk draws them by.
+const std::vector<StepKind>& StepKinds();
+
+/// The kind of a step's word; throws std::runtime_error for a word that no step has.
+const StepKind& KindOf(const std::string& word);
+
+/// Plays the walk from the thing's staged save and reads every start, the last with the clock put right.
+Walked Walk(const Options& options, const ClockWalk& walk);
+
+/// Whether a start of the walk found the device's clock past the end of a round that the same start without the moves
+/// ran, while the world's clock was before it: a day's round that a play opened on the way, which the clock ahead ends.
+bool WentPastPlainEnd(const Walked& moved, const Walked& against);
+
+/// A walk's end paid no more than the same play without the moves, beyond what its starts and plays brought while the
+/// clock was off.
+void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std::vector<std::string>& faults,
+             std::vector<std::string>& notes);
+
+/// The boots in which a walk, with the servers held since a reboot, shows the game a day that it cannot tell from the
+/// world's: each reboot with the device's clock ahead of the world's; a later start in such a boot with the clock
+/// ahead, on a day no reboot counted; and a reboot with the clock behind the world's but past the latest time the game
+/// has seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
+int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind = nullptr);
+
+/// What a round gathered may stand at nothing where the walk played offline after a reboot with the clock behind (see
+/// `Thing::GatheredOfflineBehind`): told, and then held as the same play's. What was paid is held as ever.
+void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                                std::vector<std::string>& notes);
+
+/// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
+/// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
+/// same play's. What was paid and won is held as ever.
+void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                              std::vector<std::string>& notes);
+
+/// Offline after a reboot with the clock behind the world's but past the latest time seen, the game begins the window
+/// of a day that it has not seen run (see `RebootsOfflineAhead`), and a play there wins that day's round and is paid
+/// its pot, once (see `Thing::PaidOnAnUnseenDay`): the wallet may stand higher than the same play's by at most that pot
+/// for each such day, read from the largest that a round paid at the walk's starts, and the wins higher by at most one
+/// for each. Told, and then held as the same play's, with the facts of the round kept, which may be that day's.
+void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                            const Reading& against, Reading& now, std::vector<std::string>& notes);
+
+/// Once the day that a clock ahead paid early offline after a reboot has come, the round paid early stands for that
+/// day's, though the record keeps a round of a day between played after it: such a fact is held as the same play's
+/// where the walk read the same play's very round at one of its starts.
+void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+                    std::vector<std::string>& notes);
+
+/// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
+/// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
+/// apart from it by that zone's hours, and the midnight after the day that the device's clock showed when it was set
+/// (no more than a day after the first start that read it). Such a fact is told and then held as the same play's; any
+/// other change of it is held as a change of any fact.
+void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                     const Reading& against, Reading& now, std::vector<std::string>& notes);
+
+/// How far the device's clock stood ahead of the world at a start with the servers held since a reboot, less the time
+/// that passed in the walk after it (the most of that, over such starts), and the plays made from the first such reboot
+/// on: how far a walk is walked on to reach the day that the clock showed, and what is played again on the way (see
+/// `WalkOnToTheDayPaid`). None where the walk has reached that day itself.
+struct OfflineAhead {
+    double Ahead = 0;
+    std::vector<ClockWalkStep> Plays;
+};
+
+OfflineAhead OfflineAheadOf(const ClockWalk& walk);
+
+/// The walk walked on past its end to the day that a clock ahead showed offline after a reboot: the clock right, in the
+/// zone it was set in, the servers answering, a start and the plays made while the clock was ahead made again, and then
+/// day by day to that day real time passing, a start and those plays, so that no day on the way is lost; and one more
+/// start.
+ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead);
+
+}  // namespace Playtest::ClockWalks
