@@ -17,29 +17,15 @@ namespace {
 
 /// Whether the walk played offline after a reboot with the device's clock behind the world's.
 bool PlayedOfflineBehind(const ClockWalk& walk) {
-    bool held = false;
+    WalkClock clock;
     bool rebootedBehind = false;
-    double ahead = 0;
     for (const ClockWalkStep& step : walk.Steps) {
-        if (step.Word == "hold") {
-            held = true;
-        } else if (step.Word == "answer") {
-            // The game running hears them at its next start.
-            held = false;
-        } else if (step.Word == "start returning" || (step.Word == "start" && !held)) {
-            held = false;
+        clock.Apply(step);
+        if (step.Word == "start returning" || (step.Word == "start" && !clock.Held())) {
             rebootedBehind = false;
-        } else if (step.Word == "ahead") {
-            ahead += step.Amount;
-        } else if (step.Word == "back") {
-            ahead -= step.Amount;
-        } else if (step.Word == "right") {
-            ahead = 0;
-        } else if (step.Word == "halfway") {
-            ahead -= std::round(ahead / 2 / kHour) * kHour;
         } else if (step.Word == "reboot") {
-            rebootedBehind = held && ahead < 0;
-        } else if (step.Word == "play" && rebootedBehind && ahead < 0) {
+            rebootedBehind = clock.Held() && clock.Ahead() < 0;
+        } else if (step.Word == "play" && rebootedBehind && clock.Ahead() < 0) {
             return true;
         }
     }
@@ -108,35 +94,20 @@ void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now
 int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind) {
     const auto day = static_cast<int64_t>(kDay);
     const auto dayOf = [&](double unix) { return static_cast<int64_t>(std::floor(unix / static_cast<double>(day))); };
-    double world = static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
-    double latest = world;
+    WalkClock clock(static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0))));
+    double latest = clock.World();
     std::set<int64_t> counted;
-    bool held = false;
-    // Whether the servers have answered in the device's boot: the walk's first start is online.
-    bool bootKnows = true;
-    double ahead = 0;
     int reboots = 0;
     for (const ClockWalkStep& step : walk.Steps) {
-        if (step.Word == "hold") {
-            held = true;
-        } else if (step.Word == "answer" || step.Word == "start returning") {
-            held = false;
-            bootKnows = bootKnows || step.Word == "start returning";
+        clock.Apply(step);
+        const double world = clock.World();
+        const double ahead = clock.Ahead();
+        const bool bootKnows = clock.BootKnows();
+        if (step.Word == "answer" || step.Word == "start returning") {
             latest = std::max(latest, world);
-        } else if (step.Word == "ahead") {
-            ahead += step.Amount;
-        } else if (step.Word == "back") {
-            ahead -= step.Amount;
-        } else if (step.Word == "right") {
-            ahead = 0;
-        } else if (step.Word == "halfway") {
-            ahead -= std::round(ahead / 2 / kHour) * kHour;
-        } else if (step.Word == "pass") {
-            world += step.Amount;
         } else if (step.Word == "reboot" || step.Word == "start") {
             const bool reboot = step.Word == "reboot";
-            bootKnows = !held || (bootKnows && !reboot);
-            const double device = world + ahead;
+            const double device = clock.Device();
             const int64_t shown = dayOf(device);
             if (!bootKnows && ahead > 0 && (reboot || !counted.contains(shown))) {
                 ++reboots;

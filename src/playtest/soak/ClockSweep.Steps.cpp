@@ -32,6 +32,29 @@ std::optional<double> ParseSpan(const std::string& text) {
 
 }  // namespace
 
+void ClockWalks::WalkClock::Apply(const ClockWalkStep& step) {
+    if (step.Word == "hold") {
+        _held = true;
+    } else if (step.Word == "answer" || step.Word == "start returning") {
+        // The game running hears an answer at its next start.
+        _held = false;
+        _bootKnows = _bootKnows || step.Word == "start returning";
+    } else if (step.Word == "ahead") {
+        _ahead += step.Amount;
+    } else if (step.Word == "back") {
+        _ahead -= step.Amount;
+    } else if (step.Word == "right") {
+        _ahead = 0;
+    } else if (step.Word == "halfway") {
+        _ahead -= std::round(_ahead / 2 / kHour) * kHour;
+    } else if (step.Word == "pass") {
+        _world += step.Amount;
+    } else if (step.Word == "reboot" || step.Word == "start") {
+        // A reboot forgets what the servers told in the boot before.
+        _bootKnows = !_held || (_bootKnows && step.Word == "start");
+    }
+}
+
 std::string ClockWalkStep::ToText() const {
     if (Word == "back" || Word == "ahead" || Word == "pass") {
         return Word + " " + Span(Amount);

@@ -9,30 +9,14 @@ namespace Playtest::ClockWalks {
 
 OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
     OfflineAhead found;
-    bool held = false;
+    WalkClock clock;
     bool rebooted = false;
-    // Whether the servers have answered in the device's boot: the walk's first start is online.
-    bool bootKnows = true;
-    double ahead = 0;
     for (const ClockWalkStep& step : walk.Steps) {
-        if (step.Word == "hold") {
-            held = true;
-        } else if (step.Word == "answer" || step.Word == "start returning") {
-            held = false;
-            bootKnows = bootKnows || step.Word == "start returning";
-        } else if (step.Word == "ahead") {
-            ahead += step.Amount;
-        } else if (step.Word == "back") {
-            ahead -= step.Amount;
-        } else if (step.Word == "right") {
-            ahead = 0;
-        } else if (step.Word == "halfway") {
-            ahead -= std::round(ahead / 2 / kHour) * kHour;
-        } else if (step.Word == "reboot" || step.Word == "start") {
-            bootKnows = !held || (bootKnows && step.Word == "start");
-            if (!bootKnows && ahead > 0) {
+        clock.Apply(step);
+        if (step.Word == "reboot" || step.Word == "start") {
+            if (!clock.BootKnows() && clock.Ahead() > 0) {
                 rebooted = true;
-                found.Ahead = std::max(found.Ahead, ahead);
+                found.Ahead = std::max(found.Ahead, clock.Ahead());
             }
         } else if (step.Word == "pass") {
             found.Ahead -= step.Amount;

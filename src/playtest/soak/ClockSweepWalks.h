@@ -13,9 +13,10 @@
 #include "playtest/soak/ClockSweepChecks.h"
 #include "playtest/soak/ClockWalk.h"
 
-/// What the files of the clock walks share: the things' own plays (ClockSweep.Plays.cpp), the walker that plays a
-/// walk's steps (ClockSweep.Walker.cpp), what the things' rules allow a walk against the same play without the moves
-/// (ClockSweep.Allowances.cpp) and the walk walked on to the day that a clock ahead paid early (ClockSweep.WalkOn.cpp).
+/// What the files of the clock walks share: the things' own plays (ClockSweep.Plays.cpp), the walk's clocks read from
+/// its row (ClockSweep.Steps.cpp, beside the rows), the walker that plays a walk's steps (ClockSweep.Walker.cpp), what
+/// the things' rules allow a walk against the same play without the moves (ClockSweep.Allowances.cpp) and the walk
+/// walked on to the day that a clock ahead paid early (ClockSweep.WalkOn.cpp); the walks' run is ClockSweep.Walks.cpp.
 namespace Playtest::ClockWalks {
 using namespace ClockSweepCases;
 
@@ -44,6 +45,30 @@ const WalkPlay& PlayOf(const std::string& thing);
 
 /// The thing of the sweep by its name; throws std::runtime_error for one it does not know.
 const Thing& ThingNamed(const std::string& name);
+
+/// A walk's clocks as its row moves them, read from the row alone: the world's time as it passes, how far the device's
+/// clock stands ahead of it, whether the servers are held, and whether they have answered in the device's boot (the
+/// walk's first start is online). What each reader makes of a step besides is its own.
+class WalkClock {
+public:
+    explicit WalkClock(double world = 0) : _world(world) {}
+
+    /// Moves the clocks as the step does: `ahead`, `back`, `right` and `halfway` the device's, `pass` the world's,
+    /// `hold`, `answer` and `start returning` the servers; a start or a reboot tells whether its boot has heard them.
+    void Apply(const ClockWalkStep& step);
+
+    double World() const { return _world; }
+    double Device() const { return _world + _ahead; }
+    double Ahead() const { return _ahead; }
+    bool Held() const { return _held; }
+    bool BootKnows() const { return _bootKnows; }
+
+private:
+    double _world = 0;
+    double _ahead = 0;
+    bool _held = false;
+    bool _bootKnows = true;
+};
 
 /// What one walk read: its starts in order, the last of them with the clock put right, what its starts and plays
 /// gained while the clock was off, and whether the device's clock went past the end of one of the thing's rounds (or
