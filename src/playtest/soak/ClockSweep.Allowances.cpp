@@ -236,6 +236,48 @@ void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, cons
     }
 }
 
+void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+                         std::vector<std::string>& notes) {
+    if (!thing.PaidOnAnUnseenDay) {
+        return;
+    }
+    const UnseenDayPot& paid = *thing.PaidOnAnUnseenDay;
+    const auto was = against.Facts.find(paid.Round);
+    const auto is = now.Facts.find(paid.Round);
+    if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+        return;
+    }
+    const std::optional<int64_t> potWas = paid.Pot(was->second);
+    const std::optional<int64_t> potIs = paid.Pot(is->second);
+    const auto field = [](const std::string& round) { return round.substr(0, round.find(" paid true, ")); };
+    if (!potWas || !potIs || field(was->second) != field(is->second) ||
+        std::ranges::none_of(starts, [&](const Reading& start) {
+            const auto read = start.Facts.find(paid.Round);
+            return read != start.Facts.end() && read->second == is->second;
+        })) {
+        return;
+    }
+    const auto winsWas = against.Facts.find(paid.Wins);
+    const auto winsIs = now.Facts.find(paid.Wins);
+    const auto walletWas = against.Facts.find(paid.Wallet);
+    const auto walletIs = now.Facts.find(paid.Wallet);
+    if (winsWas == against.Facts.end() || winsIs == now.Facts.end() || winsWas->second != winsIs->second ||
+        walletWas == against.Facts.end() || walletIs == now.Facts.end()) {
+        return;
+    }
+    const std::optional<int64_t> goldWas = Strings::ParseInt64(walletWas->second);
+    const std::optional<int64_t> goldIs = Strings::ParseInt64(walletIs->second);
+    if (!goldWas || !goldIs) {
+        return;
+    }
+    notes.push_back(
+        fmt::format("the round paid early drew its field at its own level, {}: {} -> {}, so {} stands {:+} "
+                    "for its pot",
+                    paid.Round, was->second, is->second, paid.Wallet, *potIs - *potWas));
+    is->second = was->second;
+    walletIs->second = std::to_string(*goldIs - (*potIs - *potWas));
+}
+
 void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                      const Reading& against, Reading& now, std::vector<std::string>& notes) {
     std::set<int> zones;

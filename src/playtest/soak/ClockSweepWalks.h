@@ -147,6 +147,14 @@ void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std
 void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
                     std::vector<std::string>& notes);
 
+/// The round paid early drew its field at the level the player stood at when it began, as every round does, and the
+/// same play begins that day's round at the level it has reached by then: once that day has come, the round kept may be
+/// the one the walk paid early (read at one of its starts) where the same play's is that day's, paid alike with the
+/// same levels and another count of finishers. The wallet may then stand apart from the same play's by exactly the
+/// difference of the two pots, and by nothing more, where the wins stand as the same play's.
+void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+                         std::vector<std::string>& notes);
+
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
 /// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
 /// apart from it by that zone's hours, and the midnight after the day that the device's clock showed when it was set
