@@ -183,6 +183,14 @@ void MergePassTaskData::InitTaskList() {
     }
     if (!kept.empty()) {
         Log::Info("InitTaskList: the day's tasks come back");
+        // A set drawn ahead waits to be counted on its day, which ends now at its date's midnight in this zone.
+        const int64_t drawnFor = DayOf(kept.front().EndTime);
+        if (drawnFor != DayOf(end) && std::ranges::find(UncountedDays, drawnFor) != UncountedDays.end()) {
+            std::erase(UncountedDays, drawnFor);
+            if (std::ranges::find(UncountedDays, DayOf(end)) == UncountedDays.end()) {
+                UncountedDays.push_back(DayOf(end));
+            }
+        }
         for (MergePassTaskItemData& task : kept) {
             task.EndTime = end;
         }
@@ -263,10 +271,17 @@ void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops)
     // The start has reached the world's day with a refresh due, so the day counts among the refreshes, as it does
     // when the clock is right, and the later day's set takes its place after it. The world's day keeps its own set
     // aside, for a clock put right on that day to bring back. A set drawn for a day that holds the world's present,
-    // in whatever zone it was drawn, is the world's day's: a move of the zone brings no other day.
+    // in whatever zone it was drawn, is the world's day's: a move of the zone brings no other day. So is a set of the
+    // world's date, drawn in another zone: a zone behind that the clock ahead took past its midnight reads the date
+    // again on the world's clock, and that date has had its set.
     const int64_t now = WorldClock::Now();
     const int64_t end = MergePassHelper::WorldDayEnd();
-    if (Ledger.HasRunBetween(now - UtcTimeUtil::DaySecond + 1, now) || !Ledger.Run(DayOf(end))) {
+    const int64_t date = MergePassHelper::DateAt(now);
+    const auto ofTheDate = [date](const MergePassTaskItemData& task) {
+        return task.Type == MergePassTaskType::Daily && task.Date == date;
+    };
+    if (std::ranges::any_of(CurPassTaskList, ofTheDate) || std::ranges::any_of(AsideTaskList, ofTheDate) ||
+        Ledger.HasRunBetween(now - UtcTimeUtil::DaySecond + 1, now) || !Ledger.Run(DayOf(end))) {
         return;
     }
     Log::Info("InitTaskList: the world's day");
@@ -278,7 +293,7 @@ void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops)
             continue;
         }
         task.EndTime = end;
-        task.Date = MergePassHelper::DateAt(now);
+        task.Date = date;
         AsideTaskList.push_back(task);
     }
 }

@@ -147,6 +147,11 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{0, kDay, 0, -11}, {0, kDay + kHour}},
          2,
          0},
+        {"a day on in the zone -11, with the clock ahead past its midnight there, and right: the world's date there "
+         "had its set, drawn in the player's zone, and the next date's set comes back with its progress",
+         {{4 * kHour, kDay, 1, -11}, {0, kDay + kHour}},
+         2,
+         1},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
