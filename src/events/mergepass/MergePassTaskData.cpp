@@ -161,7 +161,19 @@ void MergePassTaskData::InitTaskList() {
         const auto holds = std::ranges::find_if(AsideTaskList, [now, date](const MergePassTaskItemData& task) {
             return task.Date > date && task.EndTime - UtcTimeUtil::DaySecond <= now && now < task.EndTime;
         });
-        if (holds != AsideTaskList.end()) {
+        // So does the set shown, drawn at or before the present for the next date, though a clock ahead in this zone
+        // moved its end to that date's midnight here.
+        const int64_t shown = DailyDate(dailies);
+        const bool shownHolds = shown == date + 1 && ShownDrawnAt != 0 && ShownDrawnAt <= now;
+        if (shownHolds) {
+            std::erase_if(AsideTaskList, [shown, &kept](const MergePassTaskItemData& task) {
+                if (task.Date != shown) {
+                    return false;
+                }
+                kept.push_back(task);
+                return true;
+            });
+        } else if (holds != AsideTaskList.end()) {
             const int64_t held = holds->Date;
             std::erase_if(AsideTaskList, [held, &kept](const MergePassTaskItemData& task) {
                 if (task.Date != held) {

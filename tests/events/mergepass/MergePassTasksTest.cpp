@@ -152,6 +152,11 @@ TEST_F(MergePassTasks, ARefreshThatAClockAheadWroteIsNoWaitOnceItIsBack) {
          {{4 * kHour, kDay, 1, -11}, {0, kDay + kHour}},
          2,
          1},
+        {"a day ahead in the zone -11, and right there, where it is the day before: the day's set, drawn before the "
+         "present, stays, though the clock ahead moved its end to the next midnight there",
+         {{kDay, 0, 1, -11}, {0, kHour, 0, -11}},
+         1,
+         2},
         {"an hour ahead and back", {{kHour, 0, 1}, {0, kHour}}, 1, 2},
         {"a week back and right", {{-7 * kDay, 0}, {0, kHour}}, 1, 1},
     };
