@@ -71,7 +71,8 @@ void CollectData::OpenCollect() {
     const int64_t now = TimeUtil::Now();
     IsOpen = true;
     BeginTime = now;
-    Window = WorldClock::Today();
+    WorldBeginTime = WorldClock::Now();
+    Window = WorldClock::LocalDay(WorldBeginTime);
     Ledger.Run(Window);
     EndTime = RoundEnd(now);
     InitLoopCollectActivityList();
@@ -84,14 +85,20 @@ bool CollectData::IsOffItsDay() const {
     return BeginTime < Window || BeginTime - Window >= kDaySeconds;
 }
 
+int64_t CollectData::HourOfItsDay() const {
+    // The world's hour, not the device's: a round that a clock set back opened in the last hour of the device's day,
+    // while the world's day had hours to run, ends with its day and does not take the next day's as well.
+    const int64_t began = WorldBeginTime > 0 ? WorldBeginTime : BeginTime;
+    return ((began - Window) % kDaySeconds + kDaySeconds) % kDaySeconds;
+}
+
 int64_t CollectData::WindowEnd() const {
     // The hour of the day at which it opened, on its window's day.
-    const int64_t hour = ((BeginTime - Window) % kDaySeconds + kDaySeconds) % kDaySeconds;
-    return RoundEnd(Window + hour);
+    return RoundEnd(Window + HourOfItsDay());
 }
 
 int64_t CollectData::WindowEndInItsZone() const {
-    const int64_t hour = ((BeginTime - Window) % kDaySeconds + kDaySeconds) % kDaySeconds;
+    const int64_t hour = HourOfItsDay();
     return kDaySeconds - hour > kLastHour ? Window + kDaySeconds : Window + 2 * kDaySeconds;
 }
 
@@ -388,6 +395,7 @@ void CollectData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyIsFinishGuide, IsFinishGuide);
     coder.Encode(CoderKeyLedger, Ledger);
     coder.EncodeIfPositive(CoderKeyWindow, Window);
+    coder.EncodeIfPositive(CoderKeyWorldBeginTime, WorldBeginTime);
 }
 
 void CollectData::InitWithCoder(const ZDDecoder& decoder) {
@@ -401,6 +409,7 @@ void CollectData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyIsFinishGuide, IsFinishGuide);
     decoder.Decode(CoderKeyLedger, Ledger);
     decoder.Decode(CoderKeyWindow, Window);
+    decoder.Decode(CoderKeyWorldBeginTime, WorldBeginTime);
     // An event of the builds before ran the day it opened on.
     if (Window == 0 && BeginTime > 0) {
         Window = WorldClock::LocalDay(BeginTime);

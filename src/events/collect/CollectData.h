@@ -25,6 +25,7 @@ public:
     static constexpr const char* CoderKeyIsFinishGuide = "8";
     static constexpr const char* CoderKeyLedger = "9";
     static constexpr const char* CoderKeyWindow = "10";
+    static constexpr const char* CoderKeyWorldBeginTime = "11";
     /// An event opened with less than this left of the day runs through the next day as well.
     static constexpr int64_t kLastHour = 3599;
 
@@ -45,6 +46,9 @@ public:
     /// The day window of the world's time in which the event opened; for an event of the builds before, that of its
     /// begin on the device's calendar.
     int64_t Window = 0;
+    /// When the event opened by the world's time, which names the hour of its window's day that it opened at; 0 for an
+    /// event of the builds before, whose hour is that of its begin.
+    int64_t WorldBeginTime = 0;
 
     static CollectData& Current();
 
@@ -66,6 +70,8 @@ public:
     /// window's day once the device's day is the world's, and one that a clock set back further opened runs on past
     /// the midnight it opened with to that day's end while the world's time is in it. Answers whether it moved.
     bool KeepToWindow();
+    /// The time of day at which the round opened, by the world's time, on its window's day.
+    int64_t HourOfItsDay() const;
     /// The end that the round would have had, opened at the same hour on its window's day.
     int64_t WindowEnd() const;
     /// The same, on the calendar of the zone that named the window, whose midnight it begins at.

@@ -236,6 +236,9 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"a day on with the clock a day ahead, then a day later right: the round of the day gone by runs no more",
          {{kDay, kDay}, {2 * kDay, 0}}},
         {"a day back and right, the same day", {{0, -kDay}, {kHour, 0}}},
+        {"a day on with the clock three and a half days back, in the last hour of the device's day while the world's "
+         "has hours to run, then right: the round ends with the world's day, and the next day opens its own",
+         {{kDay, -85 * kHour + kHour / 2}, {kDay + kHour, 0}, {2 * kDay, 0}}},
         {"a day on with the clock two days back, then half the way right: the round keeps its day past the earlier "
          "midnight",
          {{kDay, -2 * kDay}, {kDay + kHour, -kDay}, {kDay + 2 * kHour, 0}}},
