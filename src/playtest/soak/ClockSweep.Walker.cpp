@@ -105,12 +105,31 @@ struct Walker {
         // So may a round that the walk's last start found running, once the device's clock is past its end: a day's
         // round opened on the way ends with the device's day, as the first one does. Not a round on the servers' clock
         // while they answer, which a move of the device's does not end.
-        if (MovedRules && !Out.Starts.empty()) {
-            for (const auto& [event, running] : Out.Starts.back().Rounds) {
-                if (running && running->Ends > 0 && device >= double(running->Ends) && world < double(running->Ends)) {
-                    Out.WentPastEnd = true;
+        // So, too, may one that the last return home from a level opened, or found running.
+        if (MovedRules) {
+            const auto pastItsEnd = [&](const std::map<std::string, std::optional<EventPlugin::Day::Round>>& rounds) {
+                for (const auto& [event, running] : rounds) {
+                    if (running && running->Ends > 0 && device >= double(running->Ends) &&
+                        world < double(running->Ends)) {
+                        Out.WentPastEnd = true;
+                    }
                 }
+            };
+            if (!Out.Starts.empty()) {
+                pastItsEnd(Out.Starts.back().Rounds);
             }
+            pastItsEnd(Home);
+        }
+    }
+
+    /// The thing's rounds running at the last return home from a level, read as a start reads them.
+    std::map<std::string, std::optional<EventPlugin::Day::Round>> Home;
+
+    void ReadHome() {
+        Home.clear();
+        for (const std::string& name : Of.Events) {
+            const EventPlugin& event = EventPlugins::Named(name);
+            Home[name] = event.TakeDay ? event.TakeDay().Running : std::nullopt;
         }
     }
 
@@ -122,6 +141,7 @@ struct Walker {
         NotePastEnd();
         CheckStart(Of, First, now, Out.WentPastEnd, MovedRules, Rounds, Out.Faults);
         Out.Starts.push_back(now);
+        Home.clear();
     }
 
     void Play(size_t number) {
@@ -157,6 +177,7 @@ struct Walker {
         }
         Out.Offered.push_back(offered);
         Game.Wait(kClosing);
+        ReadHome();
     }
 };
 
