@@ -107,26 +107,32 @@ struct Walker {
         // while they answer, which a move of the device's does not end.
         // So, too, may one that the last return home from a level opened, or found running.
         if (MovedRules) {
-            const auto pastItsEnd = [&](const std::map<std::string, std::optional<EventPlugin::Day::Round>>& rounds) {
+            // `behind` is how far the device's clock stood behind the world's when the round was found: an end that
+            // the round keeps on the device's clock then comes that much later by the world's.
+            const auto pastItsEnd = [&](const std::map<std::string, std::optional<EventPlugin::Day::Round>>& rounds,
+                                        double behind) {
                 for (const auto& [event, running] : rounds) {
                     if (running && running->Ends > 0 && device >= double(running->Ends) &&
-                        world < double(running->Ends)) {
+                        world < double(running->Ends) + behind) {
                         Out.WentPastEnd = true;
                     }
                 }
             };
             if (!Out.Starts.empty()) {
-                pastItsEnd(Out.Starts.back().Rounds);
+                pastItsEnd(Out.Starts.back().Rounds, 0);
             }
-            pastItsEnd(Home);
+            pastItsEnd(Home, HomeBehind);
         }
     }
 
     /// The thing's rounds running at the last return home from a level, read as a start reads them.
     std::map<std::string, std::optional<EventPlugin::Day::Round>> Home;
+    /// How far the device's clock stood behind the world's at that return home (0 where it stood ahead or right).
+    double HomeBehind = 0;
 
     void ReadHome() {
         Home.clear();
+        HomeBehind = std::max(0.0, -Ahead());
         for (const std::string& name : Of.Events) {
             const EventPlugin& event = EventPlugins::Named(name);
             Home[name] = event.TakeDay ? event.TakeDay().Running : std::nullopt;
