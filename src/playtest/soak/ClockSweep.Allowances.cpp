@@ -146,6 +146,36 @@ void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const
     }
 }
 
+void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& against, Reading& now,
+                      std::vector<std::string>& notes) {
+    if (!thing.OpenedAhead || moved.WindowsAhead.empty()) {
+        return;
+    }
+    // The round running at the end is the present window's, as in the same play: none of a window ahead runs on.
+    for (const auto& [event, running] : now.Rounds) {
+        const auto plain = against.Rounds.find(event);
+        if (plain == against.Rounds.end() || running.has_value() != plain->second.has_value() ||
+            (running && running->Ends != plain->second->Ends)) {
+            return;
+        }
+    }
+    const std::string& fact = thing.OpenedAhead->Count;
+    const auto was = against.Facts.find(fact);
+    const auto is = now.Facts.find(fact);
+    if (was == against.Facts.end() || is == now.Facts.end()) {
+        return;
+    }
+    const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+    const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+    if (from && to && *to > *from && *to - *from <= static_cast<int64_t>(moved.WindowsAhead.size())) {
+        notes.push_back(
+            fmt::format("as its rules ask, a round opened in a window that the world had not reached, left "
+                        "to be run when it comes, {}: {} -> {}",
+                        fact, was->second, is->second));
+        is->second = was->second;
+    }
+}
+
 void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                               std::vector<std::string>& notes) {
     const int reboots = RebootsOfflineAhead(walk);

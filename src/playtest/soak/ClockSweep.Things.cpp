@@ -410,7 +410,12 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          std::nullopt,
          {},
-         &PassedByARival},
+         &PassedByARival,
+         {},
+         {},
+         std::nullopt,
+         // The race's longest window runs from Sunday 21:00 to Thursday's end.
+         LeftToItsWindow{"race joined", 4 * kDay + 3 * kHour}},
         // A round runs with two floors climbed.
         {"dungeon",
          "2026-12-29T10:00",

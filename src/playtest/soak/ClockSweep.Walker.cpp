@@ -137,6 +137,19 @@ struct Walker {
             const EventPlugin& event = EventPlugins::Named(name);
             Home[name] = event.TakeDay ? event.TakeDay().Running : std::nullopt;
         }
+        NoteWindowsAhead(Home);
+    }
+
+    /// The rounds running in a window that the world has not reached, which a clock far ahead opened.
+    void NoteWindowsAhead(const std::map<std::string, std::optional<EventPlugin::Day::Round>>& rounds) {
+        if (!Of.OpenedAhead || Ahead() <= Of.OpenedAhead->Longest) {
+            return;
+        }
+        for (const auto& [event, running] : rounds) {
+            if (running && running->Ends > 0 && double(running->Ends) - Of.OpenedAhead->Longest > Game.WorldSeconds()) {
+                Out.WindowsAhead.insert(running->Ends);
+            }
+        }
     }
 
     void Start(bool serversComeBack, bool reboots = false) {
@@ -147,6 +160,7 @@ struct Walker {
         NotePastEnd();
         CheckStart(Of, First, now, Out.WentPastEnd, MovedRules, Rounds, Out.Faults);
         Out.Starts.push_back(now);
+        NoteWindowsAhead(now.Rounds);
         Home.clear();
     }
 

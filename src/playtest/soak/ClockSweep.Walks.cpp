@@ -77,6 +77,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
+        AllowOpenedAhead(thing, moved, plainEnd, end, notes);
         AllowPaidOnAnUnseenDay(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
         if (!walksOn || RebootsOfflineAhead(walk) > 0) {

@@ -38,6 +38,14 @@ struct CoinShare {
     std::function<int64_t(const std::map<std::string, std::string>& facts)> Factor;
 };
 
+/// The rounds that a clock far ahead opens in windows that the world has not reached (see `Thing::OpenedAhead`).
+struct LeftToItsWindow {
+    /// The fact that counts the rounds opened.
+    std::string Count;
+    /// The thing's longest window, in seconds: a clock ahead by more opens a window that the world has not reached.
+    double Longest = 0;
+};
+
 struct Thing {
     std::string Name;
     std::string Moment;
@@ -109,6 +117,12 @@ struct Thing {
     /// Offline after a reboot on a day the game had not seen, a play there is paid that day's pot once, and wins: the
     /// wallet may stand higher by at most that pot, and the wins by one, for each such day.
     std::optional<UnseenDayPot> PaidOnAnUnseenDay;
+    /// A clock ahead of the world's by more than the thing's longest window opens its round in a window that the world
+    /// has not reached: that window is left to be run when it comes, and once the clock is back the present window, if
+    /// it had none, opens its own. So the fact that counts the rounds opened may stand higher than the same play's by
+    /// one for each such window that the walk found a round running in, each counted once, where the round running at
+    /// the walk's end is the same play's.
+    std::optional<LeftToItsWindow> OpenedAhead;
 };
 
 const std::vector<Thing>& AllThings();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ struct Walked {
     std::vector<bool> Offered;
     std::vector<std::string> Faults;
     std::vector<std::string> Notes;
+    /// The ends of the rounds that the walk found running in windows that the world had not reached, opened by a clock
+    /// ahead of it by more than the thing's longest window (see `Thing::OpenedAhead`).
+    std::set<int64_t> WindowsAhead;
 };
 
 /// One walk as it goes (ClockSweep.Walker.cpp), which a step's kind makes its move on.
@@ -130,6 +134,12 @@ void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const
 /// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
 /// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
 /// same play's. What was paid and won is held as ever.
+/// A count of rounds opened may stand higher than the same play's without the moves by the windows ahead of the
+/// world's that the walk found a round running in, one for each (see `Thing::OpenedAhead`), where the round running at
+/// the end is the same play's: told, and then held as the same play's.
+void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& against, Reading& now,
+                      std::vector<std::string>& notes);
+
 void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                               std::vector<std::string>& notes);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "playtest/soak/ClockSweepChecks.h"
+#include "playtest/soak/ClockSweepWalks.h"
 #include "playtest/soak/ClockWalk.h"
 #include "playtest/soak/Year.h"
 
@@ -130,6 +131,48 @@ TEST(ClockSweep, ALanePassedByARivalFurtherOnIsAsTheRaceRulesAsk) {
         }
         EXPECT_EQ(faulty, each.faulty) << (faults.empty() ? "" : faults.front());
         EXPECT_EQ(faults.size() + notes.size(), each.changes.size());
+    }
+}
+
+// A race opened by a clock far ahead in a window that the world has not reached is left to that window, and the present
+// window opens its own once the clock is back: one race more for each such window, never two in one, and only where
+// the race running at the end is the same play's.
+TEST(ClockSweep, ARaceOpenedInAWindowAheadCountsOnceForThatWindow) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto race = std::ranges::find(things, std::string("race"), &Thing::Name);
+    ASSERT_NE(race, things.end());
+    constexpr int64_t kPresentEnd = 1799020799;
+    constexpr int64_t kAheadEnd = 1800575999;
+    Reading against;
+    against.Facts = {{"race joined", "2"}};
+    against.Rounds["race"] = EventPlugin::Day::Round{.Id = "1", .Ends = kPresentEnd};
+    struct Case {
+        const char* what;
+        std::set<int64_t> windowsAhead;
+        const char* joined;
+        int64_t endsAtTheEnd;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"one window ahead, one race more", {kAheadEnd}, "3", kPresentEnd, true},
+        {"two windows ahead, two races more", {kAheadEnd, kAheadEnd + 7 * 86400}, "4", kPresentEnd, true},
+        {"a second race in the one window ahead", {kAheadEnd}, "4", kPresentEnd, false},
+        {"no window ahead", {}, "3", kPresentEnd, false},
+        {"the race of the window ahead runs at the end", {kAheadEnd}, "3", kAheadEnd, false},
+        {"one race fewer", {kAheadEnd}, "1", kPresentEnd, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ClockWalks::Walked moved;
+        moved.WindowsAhead = each.windowsAhead;
+        Reading now = against;
+        now.Facts["race joined"] = each.joined;
+        now.Rounds["race"]->Ends = each.endsAtTheEnd;
+        std::vector<std::string> notes;
+        ClockWalks::AllowOpenedAhead(*race, moved, against, now, notes);
+        EXPECT_EQ(now.Facts["race joined"] == "2", each.allowed);
+        EXPECT_EQ(notes.size(), each.allowed ? 1U : 0U);
     }
 }
 
