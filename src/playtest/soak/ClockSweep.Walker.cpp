@@ -14,6 +14,7 @@
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "playtest/GuideAnswer.h"
+#include "playtest/Inspector.h"
 #include "playtest/soak/Holdings.h"
 
 namespace Playtest::ClockWalks {
@@ -178,9 +179,24 @@ struct Walker {
             const auto closePopups = [this] {
                 // A start days on may put up more than four, a new week's race among them: all of them are closed,
                 // or the one left would stand in the way of the play that the walk with the clock moved made.
+                // An event that still holds something asks at its close whether to leave it (the week's missions,
+                // ended with rewards unclaimed, ask "Leave now?"): the player who closed it means it and leaves.
+                // Going back only returns to the event, which asks again, and the question would stand over the
+                // play.
                 constexpr int kMostPopups = 10;
-                for (int popup = 0; popup < kMostPopups && Driver::TopPopup(); ++popup) {
-                    Game.Back();
+                for (int popup = 0; popup < kMostPopups; ++popup) {
+                    const Ref<GameObject> top = Driver::TopPopup();
+                    if (!top) {
+                        break;
+                    }
+                    const Ref<GameObject> leave =
+                        top->Name().ends_with("RemainView") ? top->Find("Container/ConfirmBtn") : nullptr;
+                    const std::optional<Vec2> point = leave ? Inspector::TapPoint(*leave) : std::nullopt;
+                    if (point) {
+                        Game.Tap(*point);
+                    } else {
+                        Game.Back();
+                    }
                     Game.Wait(kClosing);
                 }
             };
