@@ -250,23 +250,38 @@ void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std
 
 void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
                     std::vector<std::string>& notes) {
+    // The round's day goes with it: the walk must have read that very round, of the same play's day.
+    const std::string day = thing.PaidOnAnUnseenDay && against.Facts.contains(thing.PaidOnAnUnseenDay->Day)
+                                ? thing.PaidOnAnUnseenDay->Day
+                                : "";
+    const auto sameDay = [&](const std::string& fact, const Reading& reading) {
+        if (day.empty() || fact != thing.PaidOnAnUnseenDay->Round) {
+            return true;
+        }
+        const auto read = reading.Facts.find(day);
+        return read != reading.Facts.end() && read->second == against.Facts.at(day);
+    };
     for (const std::string& fact : thing.PaidEarly) {
         const auto was = against.Facts.find(fact);
         const auto is = now.Facts.find(fact);
         if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second ||
             std::ranges::none_of(starts, [&](const Reading& start) {
                 const auto read = start.Facts.find(fact);
-                return read != start.Facts.end() && read->second == was->second;
+                return read != start.Facts.end() && read->second == was->second && sameDay(fact, start);
             })) {
             continue;
         }
         notes.push_back(
             fmt::format("the round paid early stands for its day's, {}: {} -> {}", fact, was->second, is->second));
         is->second = was->second;
+        if (!day.empty() && fact == thing.PaidOnAnUnseenDay->Round && now.Facts.contains(day)) {
+            now.Facts[day] = against.Facts.at(day);
+        }
     }
 }
 
-void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
+                         const std::vector<Reading>& againstStarts, const Reading& against, Reading& now,
                          std::vector<std::string>& notes) {
     if (!thing.PaidOnAnUnseenDay) {
         return;
@@ -277,14 +292,37 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
     if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
         return;
     }
+    const auto dayOf = [&paid](const Reading& reading) {
+        const auto day = reading.Facts.find(paid.Day);
+        return paid.Day.empty() || day == reading.Facts.end() ? std::string() : day->second;
+    };
+    const auto roundOf = [&paid](const Reading& reading) {
+        const auto round = reading.Facts.find(paid.Round);
+        return round == reading.Facts.end() ? std::string() : round->second;
+    };
+    // The round paid early is held against the same play's round of its own day, never of another: a round of
+    // another day drew its own field and paid its own pot. Where the walk played the days between after it, the
+    // record keeps the last of those, which stands only as the same play's round of that day, read at one of the
+    // same play's starts; the round paid early is then the one of the same play's day that the walk read at one of
+    // its starts.
+    std::string early = is->second;
+    if (dayOf(now) != dayOf(against)) {
+        const bool asTheSamePlays = std::ranges::any_of(againstStarts, [&](const Reading& start) {
+            return roundOf(start) == is->second && dayOf(start) == dayOf(now);
+        });
+        const auto read = std::ranges::find_if(
+            starts, [&](const Reading& start) { return dayOf(start) == dayOf(against) && paid.Pot(roundOf(start)); });
+        if (!asTheSamePlays || read == starts.end()) {
+            return;
+        }
+        early = roundOf(*read);
+    } else if (std::ranges::none_of(starts, [&](const Reading& start) { return roundOf(start) == is->second; })) {
+        return;
+    }
     const std::optional<int64_t> potWas = paid.Pot(was->second);
-    const std::optional<int64_t> potIs = paid.Pot(is->second);
+    const std::optional<int64_t> potIs = paid.Pot(early);
     const auto field = [](const std::string& round) { return round.substr(0, round.find(" paid true, ")); };
-    if (!potWas || !potIs || field(was->second) != field(is->second) ||
-        std::ranges::none_of(starts, [&](const Reading& start) {
-            const auto read = start.Facts.find(paid.Round);
-            return read != start.Facts.end() && read->second == is->second;
-        })) {
+    if (!potWas || !potIs || field(was->second) != field(early)) {
         return;
     }
     const auto winsWas = against.Facts.find(paid.Wins);
@@ -301,10 +339,15 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
         return;
     }
     notes.push_back(
-        fmt::format("the round paid early drew its field at its own level, {}: {} -> {}, so {} stands {:+} "
+        fmt::format("the round paid early drew its field at its own level, {}: {} -> {}{}, so {} stands {:+} "
                     "for its pot",
-                    paid.Round, was->second, is->second, paid.Wallet, *potIs - *potWas));
+                    paid.Round, was->second, early,
+                    early == is->second ? "" : fmt::format(" (kept: {}, the same play's of its day)", is->second),
+                    paid.Wallet, *potIs - *potWas));
     is->second = was->second;
+    if (const auto day = now.Facts.find(paid.Day); day != now.Facts.end() && against.Facts.contains(paid.Day)) {
+        day->second = against.Facts.at(paid.Day);
+    }
     walletIs->second = std::to_string(*goldIs - (*potIs - *potWas));
 }
 

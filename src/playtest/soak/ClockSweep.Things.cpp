@@ -318,10 +318,12 @@ void AddDaily(std::map<std::string, std::string>& facts) {
     facts["daily days kept"] = std::to_string(stats.DailyStatsLast7Days.size());
 }
 
-/// The end of the dungeon's round, which its floors climbed are lost with.
+/// The end of the dungeon's round, which its floors climbed are lost with, and its day.
 void AddDungeonRound(std::map<std::string, std::string>& facts) {
     const DungeonQuestRound* round = DungeonQuestData::Current().GetQuestRound();
     facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
+    // The day it ran for, which its end no longer tells once it is paid.
+    facts["dungeon round day"] = round ? std::to_string(round->GetWindow()) : "-";
 }
 
 /// The pot that a dungeon round read as "7 levels, lost false, paid true, N finishers" was paid: its share for the
@@ -440,7 +442,12 @@ const std::vector<Thing>& AllThings() {
          nullptr,
          {"dungeon round"},
          {},
-         UnseenDayPot{"Gold", "dungeon wins", "dungeon round", &DungeonPotPaid, {"dungeon round", "dungeon open"}}},
+         UnseenDayPot{"Gold",
+                      "dungeon wins",
+                      "dungeon round",
+                      &DungeonPotPaid,
+                      {"dungeon round", "dungeon round day", "dungeon open"},
+                      "dungeon round day"}},
         {.Name = "collect",
          .Moment = "2026-12-29T10:00",
          .Lines = "event collect seen 1\nevent collect gathered 40\n",

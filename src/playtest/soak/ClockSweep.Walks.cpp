@@ -82,7 +82,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
         if (!walksOn || RebootsOfflineAhead(walk) > 0) {
             AllowPaidEarly(thing, moved.Starts, plainEnd, end, notes);
-            AllowFieldPaidEarly(thing, moved.Starts, plainEnd, end, notes);
+            AllowFieldPaidEarly(thing, moved.Starts, against.Starts, plainEnd, end, notes);
         }
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         std::set<int> zones;

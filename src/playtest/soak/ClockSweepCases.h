@@ -27,6 +27,9 @@ struct UnseenDayPot {
     std::function<std::optional<int64_t>(const std::string& round)> Pot;
     /// Facts of the round kept on the record, which may be that day's round rather than the same play's.
     std::set<std::string> OfTheRound;
+    /// The fact that names the day of the round kept: a round paid early stands only for the same play's round of
+    /// that day, never for one of another day, which drew another field. None where the record tells no day.
+    std::string Day;
 };
 
 /// A timed thing: the moment its save is made at, and the lines that put progress in it, the events whose records and

@@ -161,8 +161,12 @@ void AllowPaidEarly(const Thing& thing, const std::vector<Reading>& starts, cons
 /// same play begins that day's round at the level it has reached by then: once that day has come, the round kept may be
 /// the one the walk paid early (read at one of its starts) where the same play's is that day's, paid alike with the
 /// same levels and another count of finishers. The wallet may then stand apart from the same play's by exactly the
-/// difference of the two pots, and by nothing more, where the wins stand as the same play's.
-void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts, const Reading& against, Reading& now,
+/// difference of the two pots, and by nothing more, where the wins stand as the same play's. Only a round of the same
+/// day is weighed: where the walk played the days between after the day it paid early, the round it keeps must be the
+/// same play's of that day (read at one of the same play's starts, `againstStarts`), and the round paid early is the
+/// one of the same play's day that the walk read at one of its starts.
+void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
+                         const std::vector<Reading>& againstStarts, const Reading& against, Reading& now,
                          std::vector<std::string>& notes);
 
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the

@@ -176,6 +176,83 @@ TEST(ClockSweep, ARaceOpenedInAWindowAheadCountsOnceForThatWindow) {
     }
 }
 
+// Walked on to the day that a clock ahead paid early, the dungeon's round paid early is weighed against the same
+// play's round of that day only: never against a round of another day, which drew another field and paid another pot.
+TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto dungeon = std::ranges::find(things, std::string("dungeon"), &Thing::Name);
+    ASSERT_NE(dungeon, things.end());
+    ASSERT_TRUE(dungeon->PaidOnAnUnseenDay);
+    const UnseenDayPot& paid = *dungeon->PaidOnAnUnseenDay;
+    const auto round = [](int finishers) {
+        return "7 levels, lost false, paid true, " + std::to_string(finishers) + " finishers";
+    };
+    const auto reading = [&](const std::string& kept, const std::string& day) {
+        Reading read;
+        read.Facts = {{paid.Round, kept}, {paid.Day, day}, {paid.Wins, "4"}, {paid.Wallet, "5000"}};
+        return read;
+    };
+    const std::string day1 = "1798588800";
+    const std::string day2 = "1798675200";
+    const std::string day3 = "1798761600";
+    ASSERT_TRUE(paid.Pot(round(21)) && paid.Pot(round(20)) && paid.Pot(round(10)));
+    const int64_t apart = *paid.Pot(round(21)) - *paid.Pot(round(20));
+    struct Case {
+        const char* what;
+        Reading against;
+        std::vector<Reading> againstStarts;
+        Reading now;
+        std::vector<Reading> starts;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"kept as paid early, against the same play's round of that day",
+         reading(round(20), day3),
+         {},
+         reading(round(21), day3),
+         {reading(round(21), day3)},
+         true},
+        {"the days between played after it, the last of them as the same play's",
+         reading(round(20), day3),
+         {reading(round(21), day2)},
+         reading(round(21), day2),
+         {reading(round(21), day3)},
+         true},
+        {"against the same play's round of another day",
+         reading(round(10), day1),
+         {},
+         reading(round(21), day3),
+         {reading(round(21), day3)},
+         false},
+        {"the round kept of a day between, not the same play's of that day",
+         reading(round(20), day3),
+         {reading(round(10), day2)},
+         reading(round(21), day2),
+         {reading(round(21), day3)},
+         false},
+        {"the round paid early never read at a start",
+         reading(round(20), day3),
+         {},
+         reading(round(21), day3),
+         {},
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Reading now = each.now;
+        std::vector<std::string> notes;
+        const int64_t expected = 5000 - (each.allowed ? apart : 0);
+        now.Facts[paid.Wallet] = "5000";
+        ClockWalks::AllowFieldPaidEarly(*dungeon, each.starts, each.againstStarts, each.against, now, notes);
+        EXPECT_EQ(now.Facts[paid.Round] == each.against.Facts.at(paid.Round), each.allowed);
+        EXPECT_EQ(now.Facts[paid.Day] == each.against.Facts.at(paid.Day),
+                  each.allowed || each.now.Facts.at(paid.Day) == each.against.Facts.at(paid.Day));
+        EXPECT_EQ(now.Facts[paid.Wallet], std::to_string(expected));
+        EXPECT_EQ(notes.size(), each.allowed ? 1U : 0U);
+    }
+}
+
 // A walk's row reads back as the walk it was printed from, whatever the seed drew; a row that names no thing, no step
 // or a step without its amount is refused.
 TEST(ClockWalk, ARowReadsBackAsTheWalkItWasPrintedFrom) {
