@@ -375,7 +375,9 @@ void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vecto
             const auto held = start.Facts.find(fact);
             return held != start.Facts.end() && held->second == is->second;
         });
-        if (set == starts.end() || double(*to) - set->Device > double(day)) {
+        // Set on the day that the device's clock showed, or, where a reset that a clock ahead set was let go, on the
+        // world's: no more than a day after the later of the two at the first start that read it.
+        if (set == starts.end() || double(*to) - std::max(set->Device, set->World) > double(day)) {
             continue;
         }
         for (const int zone : zones) {

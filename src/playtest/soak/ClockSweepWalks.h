@@ -171,9 +171,10 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
 
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
 /// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
-/// apart from it by that zone's hours, and the midnight after the day that the device's clock showed when it was set
-/// (no more than a day after the first start that read it). Such a fact is told and then held as the same play's; any
-/// other change of it is held as a change of any fact.
+/// apart from it by that zone's hours, and the midnight after the day that the device's clock, or the world's where
+/// the thing let go of a wait that a clock ahead set, showed when it was set (no more than a day after the later of
+/// the two at the first start that read it). Such a fact is told and then held as the same play's; any other change of
+/// it is held as a change of any fact.
 void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                      const Reading& against, Reading& now, std::vector<std::string>& notes);
 
