@@ -403,9 +403,14 @@ void MergeBot::PressOnOrderBar(const std::string& path) {
     // middle does, scrolls nothing.
     const Ref<GameObject> viewport = Driver::Find("OrderLayer/Viewport");
     const float most = viewport ? RectUtility::ScreenBounds(*viewport).Width() / 3 : Screen::Size().x / 6;
+    // Each swipe stops before the finger lifts, so the bar moves by the swipe and no further: flung, it runs on to
+    // its end, and a card in the middle of a bar longer than two screens of it is never shown.
+    constexpr float kHoldSeconds = 0.5f;
     for (int swipe = 0; swipe < 2 * kSwipesEachWay && !PressAnyOf(paths); ++swipe) {
         const Vec2 reach(std::min(Screen::Size().x / 6, most) * (swipe < kSwipesEachWay ? 1 : -1), 0);
-        _driver.Drag(middle - reach, middle + reach);
+        _driver.Drag(middle - reach, middle + reach, false);
+        _driver.Wait(kHoldSeconds);
+        _driver.Lift(middle + reach);
         _driver.Wait(kSwipeSeconds);
     }
 }
