@@ -91,13 +91,15 @@ void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now
 
 }  // namespace
 
-int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind) {
+DaysOffline DaysOfflineOf(const ClockWalk& walk) {
     const auto day = static_cast<int64_t>(kDay);
     const auto dayOf = [&](double unix) { return static_cast<int64_t>(std::floor(unix / static_cast<double>(day))); };
     WalkClock clock(static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0))));
     double latest = clock.World();
     std::set<int64_t> counted;
-    int reboots = 0;
+    std::set<int64_t> stood{dayOf(clock.World())};
+    std::set<int64_t> passed;
+    DaysOffline days;
     for (const ClockWalkStep& step : walk.Steps) {
         clock.Apply(step);
         const double world = clock.World();
@@ -105,25 +107,37 @@ int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind) {
         const bool bootKnows = clock.BootKnows();
         if (step.Word == "answer" || step.Word == "start returning") {
             latest = std::max(latest, world);
+            if (step.Word == "start returning") {
+                stood.insert(dayOf(world));
+            }
         } else if (step.Word == "reboot" || step.Word == "start") {
             const bool reboot = step.Word == "reboot";
             const double device = clock.Device();
             const int64_t shown = dayOf(device);
             if (!bootKnows && ahead > 0 && (reboot || !counted.contains(shown))) {
-                ++reboots;
+                ++days.Reboots;
                 counted.insert(shown);
             } else if (!bootKnows && reboot && ahead < 0 && device > latest && shown > dayOf(latest) &&
                        shown != dayOf(world) && !counted.contains(shown)) {
-                ++reboots;
+                ++days.Reboots;
+                ++days.UnseenBehind;
                 counted.insert(shown);
-                if (unseenBehind) {
-                    ++*unseenBehind;
-                }
+            }
+            // Offline since a reboot the game stands at the latest time it has seen, or at the device's clock past it.
+            const double stands = bootKnows ? world : std::max(latest, device);
+            stood.insert(dayOf(stands));
+            if (!bootKnows && dayOf(stands) < dayOf(world)) {
+                passed.insert(dayOf(world));
             }
             latest = std::max(latest, bootKnows ? std::max(world, device) : device);
         }
     }
-    return reboots;
+    // The walk's last start, with the clock right and the servers answering, stands on the world's day.
+    stood.insert(dayOf(clock.World()));
+    days.PassedOver = static_cast<int>(std::ranges::count_if(passed, [&](int64_t world) {
+        return !stood.contains(world);
+    }));
+    return days;
 }
 
 void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
@@ -176,24 +190,30 @@ void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& ag
     }
 }
 
-void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
-                              std::vector<std::string>& notes) {
-    const int reboots = RebootsOfflineAhead(walk);
+void AllowDaysOffline(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                      std::vector<std::string>& notes) {
+    const DaysOffline days = DaysOfflineOf(walk);
     for (const std::string& fact : thing.BegunOfflineAhead) {
         const auto was = against.Facts.find(fact);
         const auto is = now.Facts.find(fact);
-        if (reboots == 0 || was == against.Facts.end() || is == now.Facts.end()) {
+        if (was == against.Facts.end() || is == now.Facts.end()) {
             continue;
         }
         const std::optional<int64_t> from = Strings::ParseInt64(was->second);
         const std::optional<int64_t> to = Strings::ParseInt64(is->second);
-        if (from && to && *to > *from && *to - *from <= 2 * static_cast<int64_t>(reboots)) {
-            notes.push_back(
-                fmt::format("as its rules ask offline after a reboot on a day the game had not seen, {}: "
-                            "{} -> {}",
-                            fact, was->second, is->second));
+        if (!from || !to || *to == *from) {
+            continue;
+        }
+        const bool higher = *to > *from && *to - *from <= 2 * static_cast<int64_t>(days.Reboots);
+        const bool lower = *to < *from && *from - *to <= static_cast<int64_t>(days.PassedOver);
+        if (higher || lower) {
+            const std::string_view why = higher ? "on a day the game had not seen"
+                                                : "with the clock behind, a day the game could not tell had come "
+                                                  "never begun";
+            notes.push_back(fmt::format("as its rules ask offline after a reboot {}, {}: {} -> {}", why, fact,
+                                        was->second, is->second));
             is->second = was->second;
-            if ((*to - *from) % 2 == 1) {
+            if ((*to - *from) % 2 != 0) {
                 AllowTheOtherTable(thing, against, now, notes);
             }
         }
@@ -206,8 +226,7 @@ void AllowPaidOnAnUnseenDay(const Thing& thing, const ClockWalk& walk, const std
         return;
     }
     const UnseenDayPot& paid = *thing.PaidOnAnUnseenDay;
-    int days = 0;
-    RebootsOfflineAhead(walk, &days);
+    const int days = DaysOfflineOf(walk).UnseenBehind;
     if (days == 0) {
         return;
     }

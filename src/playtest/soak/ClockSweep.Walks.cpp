@@ -76,11 +76,11 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
         HoldPay(thing, moved, against, faults, notes);
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
-        AllowRebootsOfflineAhead(thing, walk, plainEnd, end, notes);
+        AllowDaysOffline(thing, walk, plainEnd, end, notes);
         AllowOpenedAhead(thing, moved, plainEnd, end, notes);
         AllowPaidOnAnUnseenDay(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
-        if (!walksOn || RebootsOfflineAhead(walk) > 0) {
+        if (!walksOn || DaysOfflineOf(walk).Reboots > 0) {
             AllowPaidEarly(thing, moved.Starts, plainEnd, end, notes);
             AllowFieldPaidEarly(thing, moved.Starts, against.Starts, plainEnd, end, notes);
         }

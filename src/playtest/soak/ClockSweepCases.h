@@ -85,7 +85,9 @@ struct Thing {
     int64_t Longest = 0;
     /// Facts that count the windows begun: offline after a reboot the latest time seen stands as the world's, so a
     /// clock ahead may begin a later window there, and once the servers answer the thing closes it with a window of its
-    /// own. Each such reboot may raise them by those two, and no more.
+    /// own. Each such reboot may raise them by those two, and no more. A clock behind offline after a reboot, no later
+    /// than the latest time seen, keeps the game on that day while the world's goes on: each world's day that it so
+    /// passes over, and that no later start reaches, may lower them by one.
     std::set<std::string> BegunOfflineAhead;
     /// Facts that hold a midnight of the device's zone, in Unix seconds: a walk that moves the zone may find one at the
     /// midnight of a zone that it was in, less than a day from the same play's without the moves.

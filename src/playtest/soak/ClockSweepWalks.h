@@ -120,31 +120,44 @@ bool WentPastPlainEnd(const Walked& moved, const Walked& against);
 void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std::vector<std::string>& faults,
              std::vector<std::string>& notes);
 
-/// The boots in which a walk, with the servers held since a reboot, shows the game a day that it cannot tell from the
-/// world's: each reboot with the device's clock ahead of the world's; a later start in such a boot with the clock
-/// ahead, on a day no reboot counted; and a reboot with the clock behind the world's but past the latest time the game
-/// has seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
-int RebootsOfflineAhead(const ClockWalk& walk, int* unseenBehind = nullptr);
+/// The days that a walk, with the servers held since a reboot, shows the game in place of the world's, which it
+/// cannot tell from them.
+struct DaysOffline {
+    /// The boots that show it a day of their own: each reboot with the device's clock ahead of the world's; a later
+    /// start in such a boot with the clock ahead, on a day no reboot counted; and a reboot with the clock behind the
+    /// world's but past the latest time the game has seen, on a day that it has not seen. Each may begin a window of
+    /// that day, and the servers' answer one more.
+    int Reboots = 0;
+    /// Of those, the reboots with the clock behind the world's.
+    int UnseenBehind = 0;
+    /// The world's days that a start found while the game, offline since a reboot with the clock behind, stood on an
+    /// earlier day (the latest time it had seen, or the device's clock past it), and that no later start stood on,
+    /// the walk's last with the clock right included: the game never begins a window of such a day.
+    int PassedOver = 0;
+};
+
+DaysOffline DaysOfflineOf(const ClockWalk& walk);
 
 /// What a round gathered may stand at nothing where the walk played offline after a reboot with the clock behind (see
 /// `Thing::GatheredOfflineBehind`): told, and then held as the same play's. What was paid is held as ever.
 void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                                 std::vector<std::string>& notes);
 
-/// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
-/// began offline after a reboot, two for each such reboot (see `Thing::BegunOfflineAhead`): told, and then held as the
-/// same play's. What was paid and won is held as ever.
 /// A count of rounds opened may stand higher than the same play's without the moves by the windows ahead of the
 /// world's that the walk found a round running in, one for each (see `Thing::OpenedAhead`), where the round running at
 /// the end is the same play's: told, and then held as the same play's.
 void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& against, Reading& now,
                       std::vector<std::string>& notes);
 
-void AllowRebootsOfflineAhead(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
-                              std::vector<std::string>& notes);
+/// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
+/// began offline after a reboot, two for each such reboot, and lower by one for each world's day that the game passed
+/// over offline behind (see `Thing::BegunOfflineAhead`, `DaysOffline`): told, and then held as the same play's. What
+/// was paid and won is held as ever.
+void AllowDaysOffline(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                      std::vector<std::string>& notes);
 
 /// Offline after a reboot with the clock behind the world's but past the latest time seen, the game begins the window
-/// of a day that it has not seen run (see `RebootsOfflineAhead`), and a play there wins that day's round and is paid
+/// of a day that it has not seen run (see `DaysOffline`), and a play there wins that day's round and is paid
 /// its pot, once (see `Thing::PaidOnAnUnseenDay`): the wallet may stand higher than the same play's by at most that pot
 /// for each such day, read from the largest that a round paid at the walk's starts, and the wins higher by at most one
 /// for each. Told, and then held as the same play's, with the facts of the round kept, which may be that day's.

@@ -176,6 +176,45 @@ TEST(ClockSweep, ARaceOpenedInAWindowAheadCountsOnceForThatWindow) {
     }
 }
 
+// Offline after a reboot with the clock a day behind, no later than the latest time seen, the game stands on the day
+// before the world's: a world's day that it so passes over, and that no later start reaches, is never begun, and the
+// windows counted may stand one lower for each such day, and no more.
+TEST(ClockSweep, ADayPassedOverOfflineBehindMayLowerTheWindowsCountedByOne) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto dungeon = std::ranges::find(things, std::string("dungeon"), &Thing::Name);
+    ASSERT_NE(dungeon, things.end());
+    struct Case {
+        const char* row;
+        int passedOver;
+    };
+    const Case cases[] = {
+        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d", 1},
+        {"dungeon: back 2d, hold, pass 1d, reboot, pass 1d, reboot, pass 1d", 2},
+        // The walk's last start, the clock right, reaches the day passed over.
+        {"dungeon: back 1d, hold, pass 1d, reboot", 0},
+        // A later start, the device's clock past the latest seen, begins the day it shows.
+        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d, start", 0},
+        {"dungeon: back 1d, pass 1d, reboot, pass 1d", 0},
+        {"dungeon: back 1d, hold, pass 1d, start, pass 1d", 0},
+        {"dungeon: ahead 1d, hold, pass 1d, reboot, pass 1d", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const ClockWalk walk = ClockWalk::FromRow(each.row);
+        EXPECT_EQ(ClockWalks::DaysOfflineOf(walk).PassedOver, each.passedOver);
+        Reading against;
+        against.Facts = {{"dungeon windows", "5"}};
+        for (int lower = 1; lower <= 3; ++lower) {
+            Reading now = against;
+            now.Facts["dungeon windows"] = std::to_string(5 - lower);
+            std::vector<std::string> notes;
+            ClockWalks::AllowDaysOffline(*dungeon, walk, against, now, notes);
+            EXPECT_EQ(now.Facts["dungeon windows"] == "5", lower <= each.passedOver) << lower;
+        }
+    }
+}
+
 // Walked on to the day that a clock ahead paid early, the dungeon's round paid early is weighed against the same
 // play's round of that day only: never against a round of another day, which drew another field and paid another pot.
 TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
