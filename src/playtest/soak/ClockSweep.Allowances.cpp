@@ -134,9 +134,8 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk) {
     }
     // The walk's last start, with the clock right and the servers answering, stands on the world's day.
     stood.insert(dayOf(clock.World()));
-    days.PassedOver = static_cast<int>(std::ranges::count_if(passed, [&](int64_t world) {
-        return !stood.contains(world);
-    }));
+    days.PassedOver =
+        static_cast<int>(std::ranges::count_if(passed, [&](int64_t world) { return !stood.contains(world); }));
     return days;
 }
 
