@@ -105,11 +105,10 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk) {
         const double world = clock.World();
         const double ahead = clock.Ahead();
         const bool bootKnows = clock.BootKnows();
-        if (step.Word == "answer" || step.Word == "start returning") {
+        if (step.Word == "start returning") {
+            // An answer is heard at a start: one that no start heard before a reboot tells the game nothing.
             latest = std::max(latest, world);
-            if (step.Word == "start returning") {
-                stood.insert(dayOf(world));
-            }
+            stood.insert(dayOf(world));
         } else if (step.Word == "reboot" || step.Word == "start") {
             const bool reboot = step.Word == "reboot";
             const double device = clock.Device();

@@ -191,6 +191,8 @@ TEST(ClockSweep, ADayPassedOverOfflineBehindMayLowerTheWindowsCountedByOne) {
     const Case cases[] = {
         {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d", 1},
         {"dungeon: back 2d, hold, pass 1d, reboot, pass 1d, reboot, pass 1d", 2},
+        // An answer that no start heard tells the game nothing.
+        {"dungeon: back 1d, hold, pass 1d, answer, hold, reboot, pass 1d", 1},
         // The walk's last start, the clock right, reaches the day passed over.
         {"dungeon: back 1d, hold, pass 1d, reboot", 0},
         // A later start, the device's clock past the latest seen, begins the day it shows.
