@@ -129,6 +129,9 @@ void MergePassTaskData::InitTaskList() {
         return;
     }
     CountReachedDays();
+    if (KeepTheDaySeen()) {
+        return;
+    }
     const int64_t end = MergePassHelper::TaskDayEnd();
     std::vector<MergePassTaskItemData> dailies;
     std::ranges::copy_if(CurPassTaskList, std::back_inserter(dailies),
@@ -277,6 +280,41 @@ void MergePassTaskData::RetableOnItsDay() {
     std::erase_if(CurPassTaskList,
                   [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
     CurPassTaskList.insert(CurPassTaskList.begin(), drawn.begin(), drawn.end());
+}
+
+bool MergePassTaskData::KeepTheDaySeen() {
+    // Without the servers the game stands on the later of the device's clock and the latest time it has seen. A clock
+    // behind that time shows a day that the game has left: a refresh that a clock ahead wrote is no wait then, and the
+    // set of the day seen comes back with its progress, as the set shown stays there under a clock set back alone. No
+    // set is drawn for the day the device shows, which would count among the refreshes a day the world has left.
+    if (WorldClock::IsServers()) {
+        return false;
+    }
+    const int64_t seen = MergePassHelper::DateAt(WorldClock::Now());
+    if (seen <= MergePassHelper::DateAt(MergePassHelper::TaskDayNow())) {
+        return false;
+    }
+    const auto ofTheDay = [seen](const MergePassTaskItemData& task) {
+        return task.Type == MergePassTaskType::Daily && task.Date == seen;
+    };
+    const auto first = std::ranges::find_if(AsideTaskList, ofTheDay);
+    if (first == AsideTaskList.end()) {
+        return false;
+    }
+    Log::Info("InitTaskList: the set of the day seen comes back");
+    std::vector<MergePassTaskItemData> kept;
+    std::ranges::copy_if(AsideTaskList, std::back_inserter(kept), ofTheDay);
+    std::erase_if(AsideTaskList, ofTheDay);
+    std::vector<MergePassTaskItemData> loops = GetLoopTask();
+    std::ranges::copy_if(CurPassTaskList, std::back_inserter(AsideTaskList),
+                         [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
+    SplashTime = kept.front().EndTime;
+    IsSplashAhead = false;
+    ShownDrawnAt = 0;
+    CurPassTaskList = std::move(kept);
+    CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());
+    Save();
+    return true;
 }
 
 void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops) {

@@ -104,6 +104,9 @@ private:
     /// A set put aside that comes back on its own day, counted and not played: its daily tasks are drawn again from the
     /// table that the count picks for it.
     void RetableOnItsDay();
+    /// Offline after a reboot, with the device's day behind the day of the latest time seen: that day's set, where
+    /// one waits aside, is the day's again, as the game stands on that day. True where it came back.
+    bool KeepTheDaySeen();
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
 

@@ -235,51 +235,64 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
     }
 }
 
-// The servers answered earlier in this boot of the device: a start without them still knows the world's day. A set
-// drawn a day ahead, then the clock set two days back offline: the day's own set comes back with its progress, no set
-// is drawn for the day before, and nothing counts among the refreshes, then or once the clock is right.
-TEST_F(MergePassTasks, OfflineInTheBootOfAnAnswerAClockSetBackAfterOneAheadDrawsNoDayOfItsOwn) {
-    constexpr double kBootSeconds = 5000;
-    clock.BootName = "boot-1";
-    clock.Boot = kBootSeconds;
-    ServerAnswers();
-    // The game keeps the answer's boot in the player's record.
-    DataManager::Instance();
-    WorldClock::Raise();
-    TaskRecord().PassStartInitTaskList();
-    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
-    const auto at = [this](double passed, double device) {
-        clock.Boot = kBootSeconds + passed;
-        clock.Now = double(kToday) + passed + device;
-    };
-    const auto homeEntry = [] {
-        TaskRecord().CountReachedDays();
-        TaskRecord().InitTaskList();
-    };
+// A set drawn a day ahead while the servers told the time, then the clock set two days back offline: in the same boot
+// of the device the servers' answer still tells the world's day, and after a reboot the latest time seen does, which
+// the device's clock is behind. Either way the day's own set comes back with its progress, no set is drawn for the day
+// the device shows, and nothing counts among the refreshes, then or once the clock is right.
+TEST_F(MergePassTasks, OfflineAClockSetBackAfterOneAheadDrawsNoDayOfItsOwn) {
+    for (const bool reboot : {false, true}) {
+        SCOPED_TRACE(reboot ? "after a reboot" : "in the boot of the answer");
+        constexpr double kBootSeconds = 5000;
+        Restart();
+        UseTables(Rows());
+        clock.BootName = "boot-1";
+        clock.Boot = kBootSeconds;
+        clock.Now = kToday;
+        ServerAnswers();
+        // The game keeps the answer's boot in the player's record.
+        DataManager::Instance();
+        WorldClock::Raise();
+        OpenAt(1);
+        TaskRecord().PassStartInitTaskList();
+        TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+        const auto at = [this](double passed, double device) {
+            clock.Boot = kBootSeconds + passed;
+            clock.Now = double(kToday) + passed + device;
+        };
+        const auto homeEntry = [] {
+            TaskRecord().CountReachedDays();
+            TaskRecord().InitTaskList();
+        };
 
-    at(60, double(kDay));
-    homeEntry();
-    ASSERT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 0) << "the next day's set, drawn ahead";
+        at(60, double(kDay));
+        homeEntry();
+        ASSERT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 0) << "the next day's set, drawn ahead";
 
-    Restart();
-    UseTables(Rows());
-    at(120, -2.0 * double(kDay));
-    DataManager::Instance();
-    ASSERT_FALSE(ZDDateOnline::IsUpdated());
-    ASSERT_TRUE(WorldClock::IsServers());
-    homeEntry();
-    EXPECT_EQ(TaskRecord().SplashNum, 1);
-    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
-    EXPECT_FALSE(TaskRecord().CurPassTaskList[0].IsOverTime());
+        Restart();
+        UseTables(Rows());
+        if (reboot) {
+            clock.BootName = "boot-2";
+        }
+        at(120, -2.0 * double(kDay));
+        DataManager::Instance();
+        WorldClock::Raise();
+        ASSERT_FALSE(ZDDateOnline::IsUpdated());
+        ASSERT_EQ(WorldClock::IsServers(), !reboot);
+        homeEntry();
+        EXPECT_EQ(TaskRecord().SplashNum, 1);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
+        EXPECT_FALSE(TaskRecord().CurPassTaskList[0].IsOverTime());
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
 
-    Restart();
-    UseTables(Rows());
-    at(180, 0);
-    ServerAnswers();
-    homeEntry();
-    EXPECT_EQ(TaskRecord().SplashNum, 1);
-    EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
-    EXPECT_FALSE(TaskRecord().IsRefreshDue());
+        Restart();
+        UseTables(Rows());
+        at(180, 0);
+        ServerAnswers();
+        homeEntry();
+        EXPECT_EQ(TaskRecord().SplashNum, 1);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, 1);
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
+    }
 }
 
 // Offline after a reboot a clock two days ahead stands as the world's: that day's set is drawn and counted early, from
