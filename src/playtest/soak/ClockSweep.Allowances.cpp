@@ -57,14 +57,18 @@ std::optional<std::vector<SetTask>> SetTasksOf(const std::string& text) {
     return tasks;
 }
 
-/// Where a count of sets drawn stands higher by an odd number, a set drawn since may be of the other table (see
-/// `Thing::OfTheRefreshTable`): told, and then held as the same play's, where each task is of the same kind as the
-/// same play's and holds its progress, capped at the task's own target.
 void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now, std::vector<std::string>& notes) {
-    for (const std::string& fact : thing.OfTheRefreshTable) {
-        const auto was = against.Facts.find(fact);
-        const auto is = now.Facts.find(fact);
-        if (was == against.Facts.end() || is == now.Facts.end() || was->second == is->second) {
+    AllowTheOtherTableOf(thing.OfTheRefreshTable, against.Facts, now.Facts, notes);
+}
+
+}  // namespace
+
+void AllowTheOtherTableOf(const std::set<std::string>& facts, const std::map<std::string, std::string>& against,
+                          std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+    for (const std::string& fact : facts) {
+        const auto was = against.find(fact);
+        const auto is = now.find(fact);
+        if (was == against.end() || is == now.end() || was->second == is->second) {
             continue;
         }
         const std::optional<std::vector<SetTask>> from = SetTasksOf(was->second);
@@ -89,7 +93,53 @@ void AllowTheOtherTable(const Thing& thing, const Reading& against, Reading& now
     }
 }
 
-}  // namespace
+int NewDatesBehind(const ClockWalk& walk) {
+    const auto dateOf = [](double unix, int zone) {
+        return static_cast<int64_t>(std::floor((unix + zone * kHour) / kDay));
+    };
+    const auto reads = [](const std::string& word) {
+        return word == "start" || word == "reboot" || word == "start returning" || word == "play";
+    };
+    const double moment =
+        static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
+    // The dates that the same play without the moves stood on: its starts and plays on the world's clock, in the
+    // player's zone, and the walk's last start.
+    WalkClock plain(moment);
+    std::set<int64_t> drawn{dateOf(plain.World(), 0)};
+    for (const ClockWalkStep& step : walk.WithoutMoves().Steps) {
+        plain.Apply(step);
+        if (reads(step.Word)) {
+            drawn.insert(dateOf(plain.World(), 0));
+        }
+    }
+    drawn.insert(dateOf(plain.World(), 0));
+    // The walk's: each start and play on the date of the time that the game stands at (the world's where its boot
+    // has heard the servers, or offline the later of the device's clock and the latest time seen) in the zone the
+    // device is in.
+    WalkClock clock(moment);
+    int zone = 0;
+    double latest = clock.World();
+    int64_t stood = dateOf(clock.World(), 0);
+    int dates = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        clock.Apply(step);
+        if (step.Word == "zone") {
+            zone = static_cast<int>(step.Amount);
+            continue;
+        }
+        if (!reads(step.Word)) {
+            continue;
+        }
+        const double stands = clock.BootKnows() ? clock.World() : std::max(latest, clock.Device());
+        latest = std::max(latest, stands);
+        const int64_t date = dateOf(stands, zone);
+        if (zone < 0 && date > stood && !drawn.contains(date)) {
+            ++dates;
+        }
+        stood = std::max(stood, date);
+    }
+    return dates;
+}
 
 DaysOffline DaysOfflineOf(const ClockWalk& walk) {
     const auto day = static_cast<int64_t>(kDay);

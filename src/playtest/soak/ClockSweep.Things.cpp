@@ -19,6 +19,7 @@
 #include "events/piggybank/PiggyBankConf.h"
 #include "events/piggybank/PiggyBankData.h"
 #include "playtest/Inspector.h"
+#include "playtest/soak/ClockSweepWalks.h"
 
 namespace Playtest::ClockSweepCases {
 using namespace Game;
@@ -151,8 +152,9 @@ std::vector<std::string> CollectGathered(const std::map<std::string, std::string
 /// less than a day from the same play's end, and whose loop, and so its activity's kind and target, are that day's.
 /// What its activities gathered and claimed is held as the same play's: of the same loop, to the count; of another,
 /// whether they gathered, and their claims.
-void CollectOfTheZone(const std::set<int>& zones, const std::map<std::string, std::string>& against,
-                      std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+void CollectOfTheZone(const ClockWalk& /*walk*/, const std::set<int>& zones,
+                      const std::map<std::string, std::string>& against, std::map<std::string, std::string>& now,
+                      std::vector<std::string>& notes) {
     const std::optional<int64_t> was = CollectEnd(against);
     const std::optional<int64_t> is = CollectEnd(now);
     const auto day = static_cast<int64_t>(kDay);
@@ -256,29 +258,61 @@ void AddDailyTasks(std::map<std::string, std::string>& facts) {
     facts["mergepass refreshes"] = std::to_string(tasks.SplashNum);
 }
 
-/// The merge pass's daily tasks are drawn every device day: a walk through a zone ahead of the player's may reach a
+/// The merge pass's daily tasks are drawn every device day. A walk through a zone ahead of the player's may reach a
 /// later date there, whose set counts among the refreshes, and it is that date's set once the world's day reaches the
-/// date. So the count may stand higher than the same play's, by one for each such zone at most, while the day's tasks,
-/// their progress and the loop tasks are held as the same play's.
-void MergePassRefreshesOfTheZone(const std::set<int>& zones, const std::map<std::string, std::string>& against,
+/// date: by one for each such zone at most, with the day's tasks, their progress and the loop tasks held as the same
+/// play's. A zone behind draws the set of its date where that date is a later one than the game had stood on and the
+/// same play never stood on it (days on, the day before the player's), and back in the player's zone the player's
+/// date draws its own: by one for each start or play on such a date, and where the count stands higher by an odd
+/// number the day's set may be of the other table. A zone behind on a date that the game or the same play has stood on
+/// allows nothing.
+void MergePassRefreshesOfTheZone(const ClockWalk& walk, const std::set<int>& zones,
+                                 const std::map<std::string, std::string>& against,
                                  std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
     constexpr const char* kRefreshes = "mergepass refreshes";
-    const auto ahead = std::ranges::count_if(zones, [](int hours) { return hours > 0; });
+    constexpr const char* kDaily = "mergepass daily tasks";
     if (!against.contains(kRefreshes) || !now.contains(kRefreshes)) {
         return;
     }
     const int64_t was = Strings::ParseInt64(against.at(kRefreshes)).value_or(0);
     const int64_t is = Strings::ParseInt64(now.at(kRefreshes)).value_or(0);
-    for (const char* held : {"mergepass daily tasks", "mergepass loop tasks"}) {
-        if (against.contains(held) != now.contains(held) || (now.contains(held) && now.at(held) != against.at(held))) {
-            return;
-        }
-    }
-    if (is <= was || is - was > ahead) {
+    if (is <= was) {
         return;
     }
-    notes.push_back(fmt::format("as its rules ask, mergepass refreshes of a later date in a zone ahead: {} -> {}",
-                                against.at(kRefreshes), now.at(kRefreshes)));
+    if (against.contains("mergepass loop tasks") != now.contains("mergepass loop tasks") ||
+        (now.contains("mergepass loop tasks") &&
+         now.at("mergepass loop tasks") != against.at("mergepass loop tasks"))) {
+        return;
+    }
+    const auto ahead = std::ranges::count_if(zones, [](int hours) { return hours > 0; });
+    const int behind = ClockWalks::NewDatesBehind(walk);
+    const bool sameDaily = against.contains(kDaily) == now.contains(kDaily) &&
+                           (!now.contains(kDaily) || now.at(kDaily) == against.at(kDaily));
+    if (sameDaily && is - was <= ahead) {
+        notes.push_back(fmt::format("as its rules ask, mergepass refreshes of a later date in a zone ahead: {} -> {}",
+                                    against.at(kRefreshes), now.at(kRefreshes)));
+        now[kRefreshes] = against.at(kRefreshes);
+        return;
+    }
+    if (behind == 0 || is - was > ahead + behind) {
+        return;
+    }
+    std::map<std::string, std::string> held = now;
+    if (!sameDaily) {
+        if (!against.contains(kDaily) || !now.contains(kDaily) || (is - was) % 2 == 0) {
+            return;
+        }
+        std::vector<std::string> told;
+        ClockWalks::AllowTheOtherTableOf({kDaily}, against, held, told);
+        if (held.at(kDaily) != against.at(kDaily)) {
+            return;
+        }
+        notes.insert(notes.end(), told.begin(), told.end());
+    }
+    notes.push_back(fmt::format(
+        "as its rules ask, mergepass refreshes of a date in a zone behind that the game had not stood on: {} -> {}",
+        against.at(kRefreshes), now.at(kRefreshes)));
+    now = held;
     now[kRefreshes] = against.at(kRefreshes);
 }
 

@@ -92,7 +92,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
             }
         }
         if (thing.ZoneRules && !zones.empty()) {
-            thing.ZoneRules(zones, plainEnd.Facts, end.Facts, notes);
+            thing.ZoneRules(walk, zones, plainEnd.Facts, end.Facts, notes);
         }
         HoldAgainst(thing, plainEnd, end, movedRules, "against the same play without the moves", faults, notes);
         CheckEnds(moved.Starts.front(), end, faults);

@@ -10,6 +10,10 @@
 
 #include "playtest/Driver.h"
 
+namespace Playtest {
+struct ClockWalk;
+}  // namespace Playtest
+
 /// What the clock sweep plays: the timed things that it moves the clock over (ClockSweep.Things.cpp), and the paths
 /// that the clock takes (ClockSweep.Paths.cpp). A namespace of their own keeps them apart from the level bot's moves.
 namespace Playtest::ClockSweepCases {
@@ -94,8 +98,9 @@ struct Thing {
     std::set<std::string> OfTheZone;
     /// Where a walk moved the device's zone (to these zones), what the thing's rules let the zone change in its facts
     /// at the walk's end against the same play without the moves: told in `notes`, and then made the same play's.
-    std::function<void(const std::set<int>& zones, const std::map<std::string, std::string>& against,
-                       std::map<std::string, std::string>& now, std::vector<std::string>& notes)>
+    std::function<void(const ClockWalk& walk, const std::set<int>& zones,
+                       const std::map<std::string, std::string>& against, std::map<std::string, std::string>& now,
+                       std::vector<std::string>& notes)>
         ZoneRules;
     /// Its share of a won level's coins: a level won where other events moved under the clock may end with other
     /// pieces on its board and pay other coins, and the share moves with them. Where other events moved, its change is

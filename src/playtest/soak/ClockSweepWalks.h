@@ -182,6 +182,17 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
                          const std::vector<Reading>& againstStarts, const Reading& against, Reading& now,
                          std::vector<std::string>& notes);
 
+/// Where a count of sets drawn stands higher by an odd number, a set drawn since may be of the other table (see
+/// `Thing::OfTheRefreshTable`): each of these facts is told, and then held as the same play's, where each task is of
+/// the same kind as the same play's and holds its progress, capped at the task's own target.
+void AllowTheOtherTableOf(const std::set<std::string>& facts, const std::map<std::string, std::string>& against,
+                          std::map<std::string, std::string>& now, std::vector<std::string>& notes);
+
+/// The starts and plays of a walk in a zone behind the player's that stood there on a later date than any the game had
+/// stood on before, and on one that the same play without the moves never stood on: a thing whose day is the device's
+/// begins that date's day there, which the same play never begins.
+int NewDatesBehind(const ClockWalk& walk);
+
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
 /// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,
 /// apart from it by that zone's hours, and the midnight after the day that the device's clock, or the world's where

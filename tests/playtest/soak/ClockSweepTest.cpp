@@ -1,5 +1,6 @@
 #include "playtest/soak/ClockSweep.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -213,6 +214,76 @@ TEST(ClockSweep, ADayPassedOverOfflineBehindMayLowerTheWindowsCountedByOne) {
             std::vector<std::string> notes;
             ClockWalks::AllowDaysOffline(*dungeon, walk, against, now, notes);
             EXPECT_EQ(now.Facts["dungeon windows"] == "5", lower <= each.passedOver) << lower;
+        }
+    }
+}
+
+// Days on, a zone behind the player's reads the date before the player's, which the game has not stood on: its set is
+// drawn there and counted, and the player's date draws its own back home. A zone behind on a date that the game has
+// stood on, or that the same play stands on, draws nothing, and allows nothing.
+TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto pass = std::ranges::find(things, std::string("mergepass"), &Thing::Name);
+    ASSERT_NE(pass, things.end());
+    struct Case {
+        const char* row;
+        int dates;
+        int ahead;
+    };
+    const Case cases[] = {
+        {"mergepass: pass 3d, zone -11, start, pass 3h", 1, 0},
+        {"mergepass: pass 3d, zone -11, ahead 1h, play 1", 1, 0},
+        {"mergepass: pass 3d, ahead 1h, zone -11, reboot", 1, 0},
+        // Two such dates, days apart.
+        {"mergepass: pass 3d, zone -11, start, pass 3d, start", 2, 0},
+        // The date before the one the game stood on, and the date the game stands on.
+        {"mergepass: zone -11, start, pass 3h", 0, 0},
+        {"mergepass: pass 3d, start, zone -11, start, pass 3h", 0, 0},
+        // A second date behind, which the same play stands on, counts nothing.
+        {"mergepass: pass 3d, zone -11, start, pass 1d, play 1", 1, 0},
+        // A zone ahead is not behind: it allows its own.
+        {"mergepass: pass 3d, zone 5, start, pass 3h", 0, 1},
+    };
+    const std::string set = "1:0/4,2:0/500,3:0/25";
+    const std::string otherTable = "1:0/3,2:0/300,3:0/30";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const ClockWalk walk = ClockWalk::FromRow(each.row);
+        EXPECT_EQ(ClockWalks::NewDatesBehind(walk), each.dates);
+        std::set<int> zones;
+        for (const ClockWalkStep& step : walk.Steps) {
+            if (step.Word == "zone") {
+                zones.insert(static_cast<int>(step.Amount));
+            }
+        }
+        const std::map<std::string, std::string> against = {
+            {"mergepass refreshes", "2"}, {"mergepass daily tasks", set}, {"mergepass loop tasks", "3:5/40"}};
+        struct End {
+            int higher;
+            std::string daily;
+            std::string loop;
+            bool mayHold;
+        };
+        const End ends[] = {
+            {1, otherTable, "3:5/40", true},
+            {1, set, "3:5/40", true},
+            {2, set, "3:5/40", true},
+            // An even count is of the same table; the other table's set of other kinds, or the loop tasks moved, is
+            // no refresh.
+            {2, otherTable, "3:5/40", false},
+            {1, "1:0/3,3:0/300,2:0/30", "3:5/40", false},
+            {1, otherTable, "3:0/40", false},
+        };
+        for (const End& end : ends) {
+            SCOPED_TRACE(fmt::format("{} higher, {}, {}", end.higher, end.daily, end.loop));
+            std::map<std::string, std::string> now = {{"mergepass refreshes", std::to_string(2 + end.higher)},
+                                                      {"mergepass daily tasks", end.daily},
+                                                      {"mergepass loop tasks", end.loop}};
+            std::vector<std::string> notes;
+            pass->ZoneRules(walk, zones, against, now, notes);
+            const bool allowed = end.higher <= each.ahead + each.dates && (end.daily == set || each.dates >= 1);
+            EXPECT_EQ(now == against, end.mayHold && allowed);
         }
     }
 }
