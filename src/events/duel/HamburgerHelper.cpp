@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/util/RandomHelper.h"
 #include "engine/core/Random.h"
 #include "events/duel/HamburgerConf.h"
-#include "framework/time/ZDDateOnline.h"
 #include "framework/util/ZDString.h"
 #include "merge/state/MergeData.h"
 
@@ -217,12 +217,19 @@ int HamburgerAIHelp::GetHamburgerNumByLevelNum(int levelNum, HamburgerPlayerAbil
     return sum;
 }
 
+std::optional<int64_t> HamburgerAIHelp::ServersNow() {
+    // A start with the servers silent, later in the boot in which they answered, knows their time all the same: the
+    // rival plays on by it as it would have had they answered, and not only from the next start that hears them.
+    return WorldClock::IsServers() ? std::optional<int64_t>(WorldClock::Now()) : std::nullopt;
+}
+
 int HamburgerAIHelp::GetLevelNumFromEndedTime(int64_t levelEndedTime, HamburgerPlayerAbility ability,
                                               bool isEarlyStage) {
-    if (levelEndedTime == 0 || !ZDDateOnline::IsUpdated()) {
+    const std::optional<int64_t> now = ServersNow();
+    if (levelEndedTime == 0 || !now) {
         return 0;
     }
-    const auto passed = static_cast<double>(UtcTimeUtil::Now() - levelEndedTime);
+    const auto passed = static_cast<double>(*now - levelEndedTime);
     if (passed <= 0 || passed <= (isEarlyStage ? GetAutoPlayStartMinTimeEarly() : GetAutoPlayStartMinTime())) {
         return 0;
     }

@@ -55,7 +55,10 @@ public:
     static HamburgerPlayerAbility RandomSelectByProbability(const std::vector<HamburgerPlayerAbility>& abilities,
                                                             const std::vector<int>& probabilities);
     static int GetHamburgerNumByLevelNum(int levelNum, HamburgerPlayerAbility ability);
-    /// Levels due from the server time elapsed since `levelEndedTime`; 0 before the servers have answered.
+    /// The servers' time, where the game knows it: they answered in this run, or earlier in the same boot of the
+    /// device, whose clock carries their answer on whatever the device's clock says. None before that.
+    static std::optional<int64_t> ServersNow();
+    /// Levels due from the server time elapsed since `levelEndedTime`; 0 while the servers' time is not known.
     static int GetLevelNumFromEndedTime(int64_t levelEndedTime, HamburgerPlayerAbility ability, bool isEarlyStage);
     /// Per mille.
     static int GetLevelFailRate(HamburgerPlayerAbility ability);

@@ -12,7 +12,6 @@
 #include "framework/coding/ZDDecoder.h"
 #include "framework/coding/ZDEncoder.h"
 #include "framework/runtime/ZDEventCenter.h"
-#include "framework/time/ZDDateOnline.h"
 #include "home/avatars/PlayerAvatarHelper.h"
 
 namespace Game {
@@ -94,12 +93,12 @@ bool HamburgerPlayer::CheckLevelProgress(int goalHamburgerNum) {
     const int due = HamburgerAIHelp::GetLevelNumFromEndedTime(LevelEndedTime, Ability, IsEarly(goalHamburgerNum));
     Log::Info("CheckLevelProgress autoLevelNum: {}", due);
     if (due < 1) {
-        if (LevelEndedTime == 0 && ZDDateOnline::IsUpdated()) {
-            LevelEndedTime = UtcTimeUtil::Now();
+        if (const std::optional<int64_t> now = HamburgerAIHelp::ServersNow(); LevelEndedTime == 0 && now) {
+            LevelEndedTime = *now;
         }
         return false;
     }
-    LevelEndedTime = UtcTimeUtil::Now();
+    LevelEndedTime = *HamburgerAIHelp::ServersNow();
     LevelEndedTimeLocal = TimeUtil::Now();
     const int failRate = HamburgerAIHelp::GetLevelFailRate(Ability);
     bool paid = false;
@@ -121,8 +120,8 @@ bool HamburgerPlayer::LevelEnded(bool /*isFailed*/, int goalHamburgerNum, bool i
     }
     SeedLevels(LevelEndedTimeLocal);
     const int due = HamburgerAIHelp::GetLevelNumFromEndedTime(LevelEndedTime, Ability, IsEarly(goalHamburgerNum));
-    if (ZDDateOnline::IsUpdated()) {
-        LevelEndedTime = UtcTimeUtil::Now();
+    if (const std::optional<int64_t> now = HamburgerAIHelp::ServersNow()) {
+        LevelEndedTime = *now;
     }
     const int failRate = HamburgerAIHelp::GetLevelFailRate(Ability);
     bool paid = false;
@@ -205,7 +204,7 @@ void HamburgerPlayer::GMSplashLevelByTime(int minute) {
 }
 
 void HamburgerPlayer::SplashEndTime() {
-    LevelEndedTime = ZDDateOnline::IsUpdated() ? UtcTimeUtil::Now() : 0;
+    LevelEndedTime = HamburgerAIHelp::ServersNow().value_or(0);
     LevelEndedTimeLocal = TimeUtil::Now();
 }
 

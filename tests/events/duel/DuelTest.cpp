@@ -2,6 +2,7 @@
 
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/WorldClock.h"
 #include "engine/net/Http.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/duel/HamburgerConf.h"
@@ -58,6 +59,8 @@ protected:
         };
         ZDDateOnline::UpdateServerTime();
         Http::Deliver();
+        // As the game takes their answer in, so that a later start in the same boot knows their time.
+        WorldClock::Raise();
     }
 
     /// Opens the week and joins its first round.
@@ -277,6 +280,55 @@ TEST_F(DuelTest, TheRivalCatchesUpWithTheServerTimeAndPlaysAtEachTurn) {
     Duel().RoundLevelEnded(false, true);
     EXPECT_EQ(Duel().GetNPCHamburgerNum(), 10) << "a timed turn plays one level";
     EXPECT_EQ(Duel().GetAISplashLevelCD(), 60) << "the pause of the Good class";
+}
+
+// The rival catches up by the servers' time wherever the game knows it: a start later in the boot in which they
+// answered knows it with them silent, and the rival plays on by it. After a reboot with them silent it knows none: the
+// rival waits on its last turn, and the next start that hears them counts from there.
+TEST_F(DuelTest, TheRivalPlaysOnByTheServersTimeThatTheBootKeepsAndWaitsAfterAReboot) {
+    for (const bool reboots : {false, true}) {
+        SCOPED_TRACE(reboots ? "after a reboot" : "in the same boot");
+        constexpr double kBooted = 5000;
+        files.Contents.clear();
+        clock.BootName = "boot 1";
+        clock.Boot = kBooted;
+        Launch();
+        HearServers();
+        Join();
+        for (int round = 1; round <= 4; ++round) {
+            WinRound();
+            Duel().RoundRewardClaimed();
+            Duel().JoinNextHamburgerRound();
+        }
+        ASSERT_EQ(Duel().GetThisRoundHamburgerGoalNum(), 50);
+        const auto rivalsTurn = [] { return Duel().GetHamburgerRound()->GetHamburgerPlayerNPC()->GetLevelEndedTime(); };
+        const int64_t turn = rivalsTurn();
+        ASSERT_EQ(turn, static_cast<int64_t>(clock.Now));
+
+        // Three hours on, in the same boot or in one begun a minute ago.
+        clock.Boot = reboots ? 60 : kBooted + 3 * kHour;
+        if (reboots) {
+            clock.BootName = "boot 2";
+        }
+        Launch();
+        SetLocal(turn + 3 * kHour);
+        ASSERT_FALSE(ZDDateOnline::IsUpdated()) << "the servers are silent at this start";
+        Duel().RoundCheckLevelProgress();
+        if (!reboots) {
+            EXPECT_EQ(Duel().GetNPCHamburgerNum(), 30) << "three hours: the most levels counted at once";
+            EXPECT_EQ(rivalsTurn(), turn + 3 * kHour);
+            continue;
+        }
+        EXPECT_EQ(Duel().GetNPCHamburgerNum(), 0) << "no time known, no level due";
+        EXPECT_EQ(rivalsTurn(), turn) << "its last turn stays";
+        *clock.Boot += 100;
+        SetLocal(turn + 3 * kHour + 100);
+        HearServers();
+        Duel().RoundCheckLevelProgress();
+        EXPECT_EQ(Duel().GetNPCHamburgerNum(), 30)
+            << "counted from its last turn, not from the start that knew no time";
+        EXPECT_EQ(rivalsTurn(), turn + 3 * kHour + 100);
+    }
 }
 
 TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
