@@ -15,6 +15,11 @@
 namespace Playtest::ClockWalks {
 namespace {
 
+std::optional<int64_t> NumberOf(const std::map<std::string, std::string>& facts, const std::string& name) {
+    const auto found = facts.find(name);
+    return found == facts.end() ? std::nullopt : Strings::ParseInt64(found->second);
+}
+
 /// Whether the walk played offline after a reboot with the device's clock behind the world's.
 bool PlayedOfflineBehind(const ClockWalk& walk) {
     WalkClock clock;
@@ -204,6 +209,29 @@ void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const
             notes.push_back(fmt::format("as its rules ask offline after a reboot with the clock behind, {}: {} -> {}",
                                         fact, was->second, is->second));
             is->second = was->second;
+        }
+    }
+}
+
+void AllowCaughtUpByTheServers(const Thing& thing, const ClockWalk& walk, const Reading& first, const Reading& against,
+                               Reading& now, std::vector<std::string>& notes) {
+    WalkClock clock;
+    bool unknown = false;
+    for (const ClockWalkStep& step : walk.Steps) {
+        clock.Apply(step);
+        unknown = unknown || ((step.Word == "start" || step.Word == "reboot") && !clock.BootKnows());
+    }
+    if (thing.CaughtUpByTheServers.empty() || !unknown) {
+        return;
+    }
+    for (const std::string& fact : thing.CaughtUpByTheServers) {
+        const std::optional<int64_t> was = NumberOf(against.Facts, fact);
+        const std::optional<int64_t> is = NumberOf(now.Facts, fact);
+        const std::optional<int64_t> firstly = NumberOf(first.Facts, fact);
+        if (was && is && firstly && *is < *was && *is >= *firstly) {
+            notes.push_back(fmt::format("as its rules ask with the servers' time unknown at a start, {}: {} -> {}",
+                                        fact, *was, *is));
+            now.Facts[fact] = against.Facts.at(fact);
         }
     }
 }

@@ -580,19 +580,17 @@ const std::vector<Thing>& AllThings() {
         // their opening expires them by their rules, while the servers have not told the time, and a duel closed so
         // shows no rival. The duel opens on a
         // Friday, so that a week back lands in a duel's window.
-        {"duel",
-         "2027-01-01T10:00",
-         "event duel open 1\nevent duel round 3\nevent duel burgers 6\n",
-         {"duel"},
-         nullptr,
-         nullptr,
-         "merge enter\nwait 2\nback\nwait 2\nback\nwait 2\n",
-         "",
-         {{"duel open", &FallsOpen}, {"duel rival", &Emptied}},
-         0,
-         true,
-         nullptr,
-         true},
+        // The rival catches up only by the servers' time: after a reboot, before they answer, it waits, and then
+        // counts the time since as one span, at most a few levels.
+        {.Name = "duel",
+         .Moment = "2027-01-01T10:00",
+         .Lines = "event duel open 1\nevent duel round 3\nevent duel burgers 6\n",
+         .Events = {"duel"},
+         .Visit = "merge enter\nwait 2\nback\nwait 2\nback\nwait 2\n",
+         .Kept = {{"duel open", &FallsOpen}, {"duel rival", &Emptied}},
+         .ExpiresBehindItsOpening = true,
+         .OnTheServersClock = true,
+         .CaughtUpByTheServers = {"duel rival"}},
         {"hairy",
          "2026-12-31T10:00",
          "event hairy qualify 1\nevent hairy open 2\n",

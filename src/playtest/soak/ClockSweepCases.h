@@ -133,6 +133,11 @@ struct Thing {
     /// one for each such window that the walk found a round running in, each counted once, where the round running at
     /// the walk's end is the same play's.
     std::optional<LeftToItsWindow> OpenedAhead;
+    /// Counts of what a rival gains by catching up with the servers' time since its last turn, at most a few levels at
+    /// once: a start that knows no servers' time (offline after a reboot, before they answer) lets it catch up with
+    /// none, and the next start that knows their time counts the whole time since as one span. Where a walk made such
+    /// a start, such a count may stand lower than the same play's without the moves, never below the walk's first.
+    std::set<std::string> CaughtUpByTheServers;
 };
 
 const std::vector<Thing>& AllThings();

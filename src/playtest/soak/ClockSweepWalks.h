@@ -143,6 +143,11 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk);
 void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                                 std::vector<std::string>& notes);
 
+/// What a rival caught up with by the servers' time may stand lower where a start of the walk knew no servers' time
+/// (see `Thing::CaughtUpByTheServers`): told, and then held as the same play's.
+void AllowCaughtUpByTheServers(const Thing& thing, const ClockWalk& walk, const Reading& first, const Reading& against,
+                               Reading& now, std::vector<std::string>& notes);
+
 /// A count of rounds opened may stand higher than the same play's without the moves by the windows ahead of the
 /// world's that the walk found a round running in, one for each (see `Thing::OpenedAhead`), where the round running at
 /// the end is the same play's: told, and then held as the same play's.
