@@ -228,7 +228,15 @@ void AllowCaughtUpByTheServers(const Thing& thing, const ClockWalk& walk, const 
         const std::optional<int64_t> was = NumberOf(against.Facts, fact);
         const std::optional<int64_t> is = NumberOf(now.Facts, fact);
         const std::optional<int64_t> firstly = NumberOf(first.Facts, fact);
-        if (was && is && firstly && *is < *was && *is >= *firstly) {
+        if (!was || !is) {
+            continue;
+        }
+        // A change that its rules ask for otherwise (a round that ended and emptied the count) is told as that.
+        const auto kept = thing.Kept.find(fact);
+        if (kept != thing.Kept.end() && kept->second(against.Facts.at(fact), now.Facts.at(fact))) {
+            continue;
+        }
+        if (firstly && *is < *was && *is >= *firstly) {
             notes.push_back(fmt::format("as its rules ask with the servers' time unknown at a start, {}: {} -> {}",
                                         fact, *was, *is));
             now.Facts[fact] = against.Facts.at(fact);
