@@ -72,6 +72,16 @@ bool WindowLedger::Pay(int64_t window, int reward) {
     return true;
 }
 
+std::vector<int64_t> WindowLedger::Runs() const {
+    std::vector<int64_t> runs;
+    for (const auto& [begin, window] : _windows) {
+        if (window.IsRun) {
+            runs.push_back(begin);
+        }
+    }
+    return runs;
+}
+
 int64_t WindowLedger::Newest() const {
     return _windows.empty() ? _forgotten : std::max(_windows.rbegin()->first, _forgotten);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "framework/Prelude.h"
 #include "framework/coding/IZDCoding.h"
@@ -28,6 +29,8 @@ public:
     /// window; false when it already was, and then the caller pays nothing.
     bool Pay(int64_t window, int reward);
 
+    /// The windows run that are kept, oldest first.
+    std::vector<int64_t> Runs() const;
     /// The newest window run or paid in; 0 for none.
     int64_t Newest() const;
     bool IsEmpty() const { return _windows.empty() && _forgotten == 0; }

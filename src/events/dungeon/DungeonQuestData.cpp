@@ -172,6 +172,8 @@ void DungeonQuestData::ResetQuestRound() {
     BeginDate = std::max(world, now);
     EndDate = MidnightAfter(BeginDate);
     JoinNum = SaturatingAdd(JoinNum, 1);
+    // Kept beside the count: which day windows were begun, as the pot and the win paid in them are.
+    Ledger.Run(DayWindow(static_cast<int64_t>(std::floor(BeginDate))));
 }
 
 void DungeonQuestData::CheckOpen() {

@@ -35,6 +35,7 @@ TEST(WindowLedger, AWindowRunsOnceAndEachRewardIsPaidOnceInIt) {
     EXPECT_TRUE(ledger.Pay(kMidnight - kDay, kPot));
     EXPECT_FALSE(ledger.HasRun(kMidnight - kDay));
     EXPECT_EQ(ledger.Newest(), kMidnight + kDay);
+    EXPECT_EQ(ledger.Runs(), (std::vector<int64_t>{kMidnight, kMidnight + kDay})) << "the day only paid in is not run";
     // A day of another zone, which begins hours from these, holds a moment that one of them has run.
     constexpr int64_t kHour = 3600;
     EXPECT_TRUE(ledger.HasRunBetween(kMidnight - 11 * kHour, kMidnight + 13 * kHour));
