@@ -25,6 +25,15 @@ namespace Playtest::ClockSweepCases {
 using namespace Game;
 namespace {
 
+/// The windows that a ledger holds run, by their first second.
+std::string RunWindows(const WindowLedger& ledger) {
+    std::vector<std::string> windows;
+    for (const int64_t window : ledger.Runs()) {
+        windows.push_back(std::to_string(window));
+    }
+    return Strings::Join(windows, ",");
+}
+
 /// The number that a fact begins with, such as the lives of "3 from 1798538400".
 int64_t LeadingNumber(const std::string& fact) {
     return Strings::ParseInt64(fact.substr(0, fact.find(' '))).value_or(0);
@@ -358,6 +367,7 @@ void AddDungeonRound(std::map<std::string, std::string>& facts) {
     facts["dungeon round ends"] = round ? std::to_string(static_cast<int64_t>(round->GetEndDate())) : "-";
     // The day it ran for, which its end no longer tells once it is paid.
     facts["dungeon round day"] = round ? std::to_string(round->GetWindow()) : "-";
+    facts["dungeon days run"] = RunWindows(DungeonQuestData::Current().GetLedger());
 }
 
 /// The pot that a dungeon round read as "7 levels, lost false, paid true, N finishers" was paid: its share for the
@@ -414,7 +424,8 @@ const std::vector<Thing>& AllThings() {
          .OfThePresent = {"mergepass daily tasks"},
          .BegunOfflineAhead = {"mergepass refreshes"},
          .ZoneRules = &MergePassRefreshesOfTheZone,
-         .OfTheRefreshTable = {"mergepass daily tasks"}},
+         .OfTheRefreshTable = {"mergepass daily tasks"},
+         .WindowsInTheDevicesZone = true},
         // A race runs with three levels won. The popups before the race's own are closed after each start, so that
         // the race's popup task can open a race where a start may: a start days on may put up four before it (the
         // merge pass's tasks, the pool party, the dungeon, the collect event), and the next window's race then opens
@@ -481,7 +492,10 @@ const std::vector<Thing>& AllThings() {
                       "dungeon round",
                       &DungeonPotPaid,
                       {"dungeon round", "dungeon round day", "dungeon open"},
-                      "dungeon round day"}},
+                      "dungeon round day"},
+         std::nullopt,
+         {},
+         {{"dungeon windows", {"dungeon days run", true, "dungeon wins", true}}}},
         {.Name = "collect",
          .Moment = "2026-12-29T10:00",
          .Lines = "event collect seen 1\nevent collect gathered 40\n",

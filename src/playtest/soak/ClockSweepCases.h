@@ -53,6 +53,22 @@ struct LeftToItsWindow {
     double Longest = 0;
 };
 
+/// The fact that lists the windows that a thing's count has begun, each by its first second, "A,B,...", as its ledger
+/// holds them run.
+struct WindowsRun {
+    std::string Dates;
+    /// Once the servers answer, a round that a clock ahead began in a day of its own ends, and the present window,
+    /// though it has run, is begun again: the count may stand one higher for each such day than its windows tell.
+    bool BegunAgainAfterADayAhead = false;
+    /// The fact that counts the rounds won, where a won round's close begins the next window on its own day, which
+    /// has run: the count may stand one higher for each window that the walk ran and the same play did not, in which
+    /// the walk won one more round than the same play won.
+    std::string Wins;
+    /// Whether a window runs on to the device's midnight of its day where the servers have answered and the device's
+    /// clock is behind theirs: the world's day is then passed over as it is offline behind.
+    bool RunsOnTheDevicesClockBehind = false;
+};
+
 struct Thing {
     std::string Name;
     std::string Moment;
@@ -89,9 +105,10 @@ struct Thing {
     int64_t Longest = 0;
     /// Facts that count the windows begun: offline after a reboot the latest time seen stands as the world's, so a
     /// clock ahead may begin a later window there, and once the servers answer the thing closes it with a window of its
-    /// own. Each such reboot may raise them by those two, and no more. A clock behind offline after a reboot, no later
-    /// than the latest time seen, keeps the game on that day while the world's goes on: each world's day that it so
-    /// passes over, and that no later start reaches, may lower them by one.
+    /// own. A clock behind offline after a reboot, no later than the latest time seen, keeps the game on that day while
+    /// the world's goes on, and a world's day that it so passes over, and that no later start reaches, is never begun.
+    /// A count whose windows a fact lists (`WindowsOfCount`) is held by those windows' dates; one without, by the days
+    /// alone: two higher for each such reboot, one lower for each day passed over (see `AllowDaysOffline`).
     std::set<std::string> BegunOfflineAhead;
     /// Facts that hold a midnight of the device's zone, in Unix seconds: a walk that moves the zone may find one at the
     /// midnight of a zone that it was in, less than a day from the same play's without the moves.
@@ -138,6 +155,12 @@ struct Thing {
     /// none, and the next start that knows their time counts the whole time since as one span. Where a walk made such
     /// a start, such a count may stand lower than the same play's without the moves, never below the walk's first.
     std::set<std::string> CaughtUpByTheServers;
+    /// The windows that each count of `BegunOfflineAhead` counts, by the fact that lists them: a count is held by the
+    /// dates of its windows, and a count without them is held as any fact is.
+    std::map<std::string, WindowsRun> WindowsOfCount;
+    /// Whether the thing names its windows by days of the device's zone at the moment it begins one, in place of the
+    /// zone that the player's record keeps.
+    bool WindowsInTheDevicesZone = false;
 };
 
 const std::vector<Thing>& AllThings();

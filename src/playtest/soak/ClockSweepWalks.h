@@ -121,7 +121,7 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
              std::vector<std::string>& notes);
 
 /// The days that a walk, with the servers held since a reboot, shows the game in place of the world's, which it
-/// cannot tell from them.
+/// cannot tell from them, on a thing's calendar.
 struct DaysOffline {
     /// The boots that show it a day of their own: each reboot with the device's clock ahead of the world's; a later
     /// start in such a boot with the clock ahead, on a day no reboot counted; and a reboot with the clock behind the
@@ -134,9 +134,19 @@ struct DaysOffline {
     /// earlier day (the latest time it had seen, or the device's clock past it), and that no later start stood on,
     /// the walk's last with the clock right included: the game never begins a window of such a day.
     int PassedOver = 0;
+    /// Those days, each by its first second.
+    std::set<int64_t> PassedOverDays;
+    /// The days that those boots showed, each by its first second: a window of one may be begun that the same play
+    /// never begins.
+    std::set<int64_t> Shown;
+    /// Of those, the days that a clock ahead showed.
+    std::set<int64_t> ShownAhead;
 };
 
-DaysOffline DaysOfflineOf(const ClockWalk& walk);
+/// The days of a walk on the calendar of the zone that the player's record keeps (the walk's first), or of the
+/// device's zone at each start.
+/// Where `runsBehind`, a window runs on to the device's midnight of its day online with the device's clock behind.
+DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone = false, bool runsBehind = false);
 
 /// What a round gathered may stand at nothing where the walk played offline after a reboot with the clock behind (see
 /// `Thing::GatheredOfflineBehind`): told, and then held as the same play's. What was paid is held as ever.
@@ -154,10 +164,13 @@ void AllowCaughtUpByTheServers(const Thing& thing, const ClockWalk& walk, const 
 void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& against, Reading& now,
                       std::vector<std::string>& notes);
 
-/// A count of windows begun may stand higher than the same play's without the moves by the windows that a clock ahead
-/// began offline after a reboot, two for each such reboot, and lower by one for each world's day that the game passed
-/// over offline behind (see `Thing::BegunOfflineAhead`, `DaysOffline`): told, and then held as the same play's. What
-/// was paid and won is held as ever.
+/// A count of windows begun is held by the windows' own dates, which the thing's ledger gives (see
+/// `Thing::WindowsOfCount`): a window of the same play's may be missing only where its day is one that the game passed
+/// over offline behind, and one may be extra only where its day is one that a reboot showed the game offline (see
+/// `DaysOffline`), each on the thing's own calendar; the count must then stand at the same play's with the extra
+/// windows and without the missing ones, and higher only by the rounds that the thing's rules begin again in a window
+/// already run (see `WindowsRun::BegunAgainAfterADayAhead`). Each window is told by its date, and the count and its
+/// windows then held as the same play's. What was paid and won is held as ever.
 void AllowDaysOffline(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                       std::vector<std::string>& notes);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "playtest/soak/ClockSweepChecks.h"
@@ -178,42 +179,80 @@ TEST(ClockSweep, ARaceOpenedInAWindowAheadCountsOnceForThatWindow) {
 }
 
 // Offline after a reboot with the clock a day behind, no later than the latest time seen, the game stands on the day
-// before the world's: a world's day that it so passes over, and that no later start reaches, is never begun, and the
-// windows counted may stand one lower for each such day, and no more.
-TEST(ClockSweep, ADayPassedOverOfflineBehindMayLowerTheWindowsCountedByOne) {
+// before the world's: a world's day that it so passes over, and that no later start reaches, is never begun. The
+// windows are held by their dates: one of the same play's may be missing only where its day was passed over, the count
+// then lower by it exactly, so that a day begun twice never stands for one passed over.
+TEST(ClockSweep, AWindowOfADayPassedOverOfflineBehindMayBeMissingAndTheCountLowerByItExactly) {
     using namespace ClockSweepCases;
     const auto& things = AllThings();
     const auto dungeon = std::ranges::find(things, std::string("dungeon"), &Thing::Name);
     ASSERT_NE(dungeon, things.end());
+    // The walks begin on 2026-12-29; a day by its first second, UTC.
+    const auto day = [](int64_t after) { return 1798502400 + after * 86400; };
     struct Case {
         const char* row;
-        int passedOver;
+        std::set<int64_t> passedOver;
     };
     const Case cases[] = {
-        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d", 1},
-        {"dungeon: back 2d, hold, pass 1d, reboot, pass 1d, reboot, pass 1d", 2},
+        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d", {day(1)}},
+        {"dungeon: back 2d, hold, pass 1d, reboot, pass 1d, reboot, pass 1d", {day(1), day(2)}},
         // An answer that no start heard tells the game nothing.
-        {"dungeon: back 1d, hold, pass 1d, answer, hold, reboot, pass 1d", 1},
+        {"dungeon: back 1d, hold, pass 1d, answer, hold, reboot, pass 1d", {day(1)}},
         // The walk's last start, the clock right, reaches the day passed over.
-        {"dungeon: back 1d, hold, pass 1d, reboot", 0},
+        {"dungeon: back 1d, hold, pass 1d, reboot", {}},
         // A later start, the device's clock past the latest seen, begins the day it shows.
-        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d, start", 0},
-        {"dungeon: back 1d, pass 1d, reboot, pass 1d", 0},
-        {"dungeon: back 1d, hold, pass 1d, start, pass 1d", 0},
-        {"dungeon: ahead 1d, hold, pass 1d, reboot, pass 1d", 0},
+        {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d, start", {}},
+        {"dungeon: back 1d, pass 1d, reboot, pass 1d", {}},
+        {"dungeon: back 1d, hold, pass 1d, start, pass 1d", {}},
+        {"dungeon: ahead 1d, hold, pass 1d, reboot, pass 1d", {}},
     };
+    const auto dates = [&](std::initializer_list<int64_t> after) {
+        std::vector<std::string> each;
+        for (const int64_t days : after) {
+            each.push_back(std::to_string(day(days)));
+        }
+        return Strings::Join(each, ",");
+    };
+    struct Ends {
+        const char* name;
+        std::string windows;
+        std::string run;
+        std::set<int64_t> missing;
+        bool countRight;
+    };
+    const Ends ends[] = {
+        {"the window of a day missing", "4", dates({0, 2, 3}), {day(1)}, true},
+        {"the same count, a day begun twice in its place", "5", dates({0, 2, 3}), {day(1)}, false},
+        {"the window of another day missing", "4", dates({0, 1, 3}), {day(2)}, true},
+        {"two windows missing", "3", dates({0, 3}), {day(1), day(2)}, true},
+        {"two windows missing, the count lower by one", "4", dates({0, 3}), {day(1), day(2)}, false},
+        {"the count lower with every window run", "4", dates({0, 1, 2, 3}), {}, false},
+    };
+    const std::map<int64_t, std::string> told = {{day(1), "2026-12-30"}, {day(2), "2026-12-31"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
         const ClockWalk walk = ClockWalk::FromRow(each.row);
-        EXPECT_EQ(ClockWalks::DaysOfflineOf(walk).PassedOver, each.passedOver);
+        const ClockWalks::DaysOffline days = ClockWalks::DaysOfflineOf(walk);
+        EXPECT_EQ(days.PassedOverDays, each.passedOver);
+        EXPECT_EQ(days.PassedOver, static_cast<int>(each.passedOver.size()));
         Reading against;
-        against.Facts = {{"dungeon windows", "5"}};
-        for (int lower = 1; lower <= 3; ++lower) {
+        against.Facts = {{"dungeon windows", "5"}, {"dungeon days run", dates({0, 1, 2, 3})}};
+        for (const Ends& end : ends) {
+            SCOPED_TRACE(end.name);
             Reading now = against;
-            now.Facts["dungeon windows"] = std::to_string(5 - lower);
+            now.Facts["dungeon windows"] = end.windows;
+            now.Facts["dungeon days run"] = end.run;
             std::vector<std::string> notes;
             ClockWalks::AllowDaysOffline(*dungeon, walk, against, now, notes);
-            EXPECT_EQ(now.Facts["dungeon windows"] == "5", lower <= each.passedOver) << lower;
+            const bool held = now.Facts == against.Facts;
+            EXPECT_EQ(held, end.countRight && std::ranges::includes(each.passedOver, end.missing));
+            for (const int64_t missing : end.missing) {
+                EXPECT_EQ(held, std::ranges::any_of(notes,
+                                                    [&](const std::string& note) {
+                                                        return note.find(told.at(missing)) != std::string::npos;
+                                                    }))
+                    << "told by its date";
+            }
         }
     }
 }
