@@ -616,6 +616,72 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
     walletIs->second = std::to_string(*goldIs - (*potIs - *potWas));
 }
 
+void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                           const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    if (!thing.WaitsForTheServersAnswer) {
+        return;
+    }
+    const WaitsForTheServers& waits = *thing.WaitsForTheServersAnswer;
+    const auto count = [](const Reading& reading, const std::string& fact) -> std::optional<int64_t> {
+        const auto found = reading.Facts.find(fact);
+        return found == reading.Facts.end() ? std::nullopt : Strings::ParseInt64(found->second);
+    };
+    const std::vector<bool> answered = StartsAnswered(walk);
+    const std::optional<int64_t> claimedWas = count(against, waits.Claimed);
+    const std::optional<int64_t> claimedIs = count(now, waits.Claimed);
+    if (answered.size() != starts.size() || !claimedWas || !claimedIs || *claimedIs >= *claimedWas ||
+        count(now, waits.Open) != 0 || !against.Facts.contains(waits.Open)) {
+        return;
+    }
+    // The last start that paid, and the first after it that found the round closed.
+    size_t paid = 0;
+    for (size_t at = 1; at < starts.size(); ++at) {
+        if (count(starts[at], waits.Claimed) != count(starts[at - 1], waits.Claimed)) {
+            paid = at;
+        }
+    }
+    size_t closed = paid + 1;
+    while (closed < starts.size() && count(starts[closed], waits.Open) != 0) {
+        ++closed;
+    }
+    if (closed >= starts.size() || !answered[closed] || starts[closed].World - starts[paid].World <= waits.Window ||
+        std::any_of(answered.begin() + static_cast<std::ptrdiff_t>(paid) + 1,
+                    answered.begin() + static_cast<std::ptrdiff_t>(closed), [](bool heard) { return heard; })) {
+        return;
+    }
+    // The wallet is short of what was missed, and of nothing else: no count higher, no time that a prop runs until
+    // later.
+    std::vector<std::string> differ;
+    for (const auto& [fact, was] : against.Facts) {
+        if (!IsWalletFact(fact)) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was);
+        const std::optional<int64_t> to = count(now, fact);
+        if (to && (!from || *to > *from)) {
+            return;
+        }
+        if (!to || *to != *from) {
+            differ.push_back(fact);
+        }
+    }
+    for (const auto& [fact, is] : now.Facts) {
+        if (IsWalletFact(fact) && !against.Facts.contains(fact)) {
+            return;
+        }
+    }
+    differ.push_back(waits.Claimed);
+    differ.push_back(waits.Open);
+    for (const std::string& fact : differ) {
+        const auto is = now.Facts.find(fact);
+        notes.push_back(
+            fmt::format("as its rules ask, a reward whose window went by with no start that the servers "
+                        "had answered is missed, {}: {} -> {}",
+                        fact, against.Facts.at(fact), is == now.Facts.end() ? "none" : is->second));
+        now.Facts[fact] = against.Facts.at(fact);
+    }
+}
+
 void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                      const Reading& against, Reading& now, std::vector<std::string>& notes) {
     std::set<int> zones;

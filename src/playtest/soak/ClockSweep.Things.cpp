@@ -536,7 +536,11 @@ const std::vector<Thing>& AllThings() {
          CoinShare{"piggy coins", &PiggyFactor}},
         {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
-        {"returnrewards", "2026-12-29T10:00", "event returnrewards away 10\n", {"returnrewards"}},
+        {.Name = "returnrewards",
+         .Moment = "2026-12-29T10:00",
+         .Lines = "event returnrewards away 10\n",
+         .Events = {"returnrewards"},
+         .WaitsForTheServersAnswer = WaitsForTheServers{"returnrewards claimed", "returnrewards open", 2 * kDay}},
         // A weekend deal that a clock ahead opened in a later weekend ends once the clock is back; that weekend has
         // had its deal, and what its opening moved on stays.
         {"offers",

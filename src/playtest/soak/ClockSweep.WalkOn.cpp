@@ -43,4 +43,36 @@ ClockWalk WalkOnToTheDayPaid(const ClockWalk& walk, const OfflineAhead& ahead) {
     return on;
 }
 
+std::vector<bool> StartsAnswered(const ClockWalk& walk) {
+    WalkClock clock;
+    std::vector<bool> answered{true};
+    for (const ClockWalkStep& step : walk.Steps) {
+        clock.Apply(step);
+        if (step.Word == "start returning") {
+            answered.push_back(false);
+        } else if (step.Word == "start" || step.Word == "reboot") {
+            answered.push_back(!clock.Held());
+        }
+    }
+    answered.push_back(true);
+    return answered;
+}
+
+int StartsUnanswered(const ClockWalk& walk) {
+    return static_cast<int>(std::ranges::count(StartsAnswered(walk), false));
+}
+
+ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered) {
+    ClockWalk on = walk;
+    on.Steps.push_back({"right"});
+    on.Steps.push_back({"zone", 0});
+    on.Steps.push_back({"answer"});
+    on.Steps.push_back({"start"});
+    for (int day = 0; day <= unanswered; ++day) {
+        on.Steps.push_back({"pass", kDay});
+        on.Steps.push_back({"start"});
+    }
+    return on;
+}
+
 }  // namespace Playtest::ClockWalks

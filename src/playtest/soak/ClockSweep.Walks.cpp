@@ -86,6 +86,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
             AllowFieldPaidEarly(thing, moved.Starts, against.Starts, plainEnd, end, notes);
         }
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
+        AllowMissedUnanswered(thing, walk, moved.Starts, plainEnd, end, notes);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {
             if (step.Word == "zone" && step.Amount != 0) {
@@ -101,6 +102,26 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         // Past a round's end the thing may hold less, as the clock ended the round; it may never have been paid more
         // than the same play without the moves, beyond what its play while the clock was off brought.
         HoldPay(thing, moved, against, faults, notes);
+    }
+    // A thing that runs only once the servers have answered in the run pays at a start that they did not answer
+    // nothing of what was due there: it comes at the next start that they answer, and what follows it a day later.
+    // That is no fault as long as nothing is lost once those days have passed: the walk walked on by them, with the
+    // clock right and the servers answering, holds all against the same play walked on alike.
+    const int unanswered = thing.WaitsForTheServersAnswer ? StartsUnanswered(walk) : 0;
+    if (walksOn && faults.size() > ofTheStarts && ofTheStarts == 0 && unanswered > 0) {
+        std::vector<std::string> onNotes;
+        const ClockWalk on = WalkOnPastTheUnanswered(walk, unanswered);
+        const std::vector<std::string> onFaults = FaultsOf(options, on, &onNotes, false);
+        if (onFaults.empty()) {
+            notes.push_back(
+                fmt::format("as its rules ask, nothing of it runs at a start that the servers have not "
+                            "answered, so what was due there comes a day later: {}; held on past it ({})",
+                            Strings::Join(faults, "; "), on.ToRow()));
+            faults.clear();
+        } else {
+            faults.push_back(fmt::format("walked on past the starts that the servers did not answer ({}): {}",
+                                         on.ToRow(), Strings::Join(onFaults, "; ")));
+        }
     }
     // Offline after a reboot, a clock ahead stands as the world's: a later day's window may open, and pay, a day early.
     // That is the trade-off offline, and no fault as long as nothing is paid again, nor lost, once that day has come:

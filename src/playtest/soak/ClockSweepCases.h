@@ -69,6 +69,14 @@ struct WindowsRun {
     bool RunsOnTheDevicesClockBehind = false;
 };
 
+/// The facts of a thing that waits for the servers' answer (see `Thing::WaitsForTheServersAnswer`): the rewards
+/// claimed, whether the round is open ("1" or "0"), and how long a reward may be claimed once its wait is over.
+struct WaitsForTheServers {
+    std::string Claimed;
+    std::string Open;
+    double Window = 0;
+};
+
 struct Thing {
     std::string Name;
     std::string Moment;
@@ -161,6 +169,11 @@ struct Thing {
     /// Whether the thing names its windows by days of the device's zone at the moment it begins one, in place of the
     /// zone that the player's record keeps.
     bool WindowsInTheDevicesZone = false;
+    /// Nothing of it runs at a start whose servers have not answered by the time the home screen's queue is built,
+    /// whatever the world's clock knows: a reward due then waits for the next start that they have answered, and each
+    /// of the rewards after it comes a day later; a reward whose window goes by with none but such starts in it is
+    /// missed, and the round closes at the next start that they have answered.
+    std::optional<WaitsForTheServers> WaitsForTheServersAnswer;
 };
 
 const std::vector<Thing>& AllThings();

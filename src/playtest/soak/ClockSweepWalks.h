@@ -220,6 +220,28 @@ int NewDatesBehind(const ClockWalk& walk);
 void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                      const Reading& against, Reading& now, std::vector<std::string>& notes);
 
+/// Whether the servers had answered by the time each start of the walk built the home screen's queue: the first start,
+/// each `start`, `reboot` and `start returning` (whose answer comes two seconds in, too late), and the last, with the
+/// clock right and the servers answering. So the starts that a walk reads.
+std::vector<bool> StartsAnswered(const ClockWalk& walk);
+
+/// The starts that the servers had not answered: each delays by a day what a thing that waits for their answer
+/// (`Thing::WaitsForTheServersAnswer`) pays.
+int StartsUnanswered(const ClockWalk& walk);
+
+/// A thing that waits for the servers' answer misses a reward whose window went by with only starts that they had not
+/// answered in it, and closes its round at the next start that they had: where the walk's end holds the round closed
+/// with fewer claims than the same play without the moves, the starts from the last that paid to the one that closed
+/// it more than the window apart and none between them answered, the claims, the round and a wallet short of the
+/// rewards missed (never more) are told and then held as the same play's.
+void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                           const Reading& against, Reading& now, std::vector<std::string>& notes);
+
+/// The walk walked on past its end by a day for each start that the servers did not answer, and one more day, so that
+/// what was lent for a time by what came a day late has run out as in the same play: the clock right, in the zone it
+/// was set in, the servers answering, a start, and then each day real time passing and a start.
+ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered);
+
 /// How far the device's clock stood ahead of the world at a start with the servers held since a reboot, less the time
 /// that passed in the walk after it (the most of that, over such starts), and the plays made from the first such reboot
 /// on: how far a walk is walked on to reach the day that the clock showed, and what is played again on the way (see

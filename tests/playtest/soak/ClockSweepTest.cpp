@@ -327,6 +327,61 @@ TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
     }
 }
 
+// The welcome back runs only at a start whose servers have answered: a reward is missed where its window went by with
+// none but starts they had not answered in it, and only there; the wallet may then lack what was missed, and nothing
+// more.
+TEST(ClockSweep, AWelcomeBackRewardIsMissedOnlyWhereNoAnsweredStartFellInItsWindow) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto welcome = std::ranges::find(things, std::string("returnrewards"), &Thing::Name);
+    ASSERT_NE(welcome, things.end());
+    ASSERT_TRUE(welcome->WaitsForTheServersAnswer);
+    EXPECT_EQ(ClockWalks::StartsAnswered(ClockWalk::FromRow("returnrewards: hold, start, start returning, reboot")),
+              (std::vector<bool>{true, false, false, true, true}));
+    EXPECT_EQ(ClockWalks::StartsAnswered(ClockWalk::FromRow("returnrewards: hold, reboot, answer, start")),
+              (std::vector<bool>{true, false, true, true}));
+
+    const auto reading = [](int claimed, bool open, double days, int64_t gold) {
+        Reading read;
+        read.Facts = {{"returnrewards claimed", std::to_string(claimed)},
+                      {"returnrewards open", open ? "1" : "0"},
+                      {"Gold", std::to_string(gold)}};
+        read.World = days * kDay;
+        return read;
+    };
+    const Reading against = reading(3, false, 3, 21300);
+    struct Case {
+        const char* row;
+        int64_t gold;
+        bool missed;
+    };
+    const Case cases[] = {
+        {"returnrewards: hold, pass 1d, start, pass 1d, start, pass 1d", 20500, true},
+        // Answered starts in the window: the reward could have been paid there.
+        {"returnrewards: pass 1d, start, pass 1d, start, pass 1d", 20500, false},
+        {"returnrewards: hold, pass 1d, start, answer, pass 1d, start, pass 1d", 20500, false},
+        // More coins than the same play: never what a missed reward leaves.
+        {"returnrewards: hold, pass 1d, start, pass 1d, start, pass 1d", 21400, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const std::vector<Reading> starts = {reading(1, true, 0, 20000), reading(1, true, 1, 20000),
+                                             reading(1, true, 2, 20000), reading(1, false, 3, each.gold)};
+        Reading now = starts.back();
+        std::vector<std::string> notes;
+        ClockWalks::AllowMissedUnanswered(*welcome, ClockWalk::FromRow(each.row), starts, against, now, notes);
+        EXPECT_EQ(now.Facts == against.Facts, each.missed);
+    }
+    // Two days from the last start that paid: its window, from the next midnight, has not gone by.
+    const std::vector<Reading> starts = {reading(1, true, 0, 20000), reading(1, true, 1, 20000),
+                                         reading(1, false, 2, 20500)};
+    Reading now = starts.back();
+    std::vector<std::string> notes;
+    ClockWalks::AllowMissedUnanswered(*welcome, ClockWalk::FromRow("returnrewards: hold, pass 1d, start, pass 1d"),
+                                      starts, reading(3, false, 2, 21300), now, notes);
+    EXPECT_EQ(now.Facts.at("returnrewards claimed"), "1");
+}
+
 // Walked on to the day that a clock ahead paid early, the dungeon's round paid early is weighed against the same
 // play's round of that day only: never against a round of another day, which drew another field and paid another pot.
 TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
