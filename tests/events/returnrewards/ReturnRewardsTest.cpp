@@ -171,5 +171,34 @@ TEST_F(ReturnRewardsTest, AClockSetBackAndPutRightIsNoAbsenceAndLocksNoReward) {
     EXPECT_TRUE(Return().CouldClaimCurrenReward());
 }
 
+// Before the servers have told the time nothing of the welcome back runs, whatever the device's clock says: a start
+// then neither opens it, pays, closes it nor writes a time, and the reward due waits, unlost, for the next check that
+// knows their time within its window.
+TEST_F(ReturnRewardsTest, AStartBeforeTheServersAnswerLeavesTheDaysRewardForTheNext) {
+    const int64_t away = int64_t(clock.Now) - 8 * kDay;
+    Return().ReturnTime = away;
+    EXPECT_FALSE(ReturnRewardsData::CheckTask());
+    EXPECT_FALSE(Return().IsOpen) << "not opened";
+    EXPECT_EQ(Return().ReturnTime, away) << "no time written";
+
+    // Opened and the first day paid at a start of the day before; the second day's reward is due.
+    Return().OpenReturn();
+    Return().ReceiveReward(1);
+    const int64_t next = Return().CouldRewardTime;
+    clock.Now = double(next + kDay);
+    const ReturnRewardsData before = Return();
+    EXPECT_FALSE(ReturnRewardsData::CheckTask());
+    EXPECT_EQ(Return().ReceivedRewardList, before.ReceivedRewardList) << "nothing paid";
+    EXPECT_EQ(Return().ReturnTime, before.ReturnTime) << "no time written";
+    EXPECT_TRUE(Return().IsOpen) << "not closed";
+
+    // A day later, to the last second of its window, the servers answer and it is paid.
+    clock.Now = double(next + ReturnRewardsData::ClaimWindow);
+    ServerAnswers();
+    EXPECT_TRUE(ReturnRewardsData::CheckTask());
+    EXPECT_EQ(Return().GetCurrenRewardIndex(), 2);
+    EXPECT_TRUE(Return().CouldClaimCurrenReward());
+}
+
 }  // namespace
 }  // namespace Game
