@@ -671,7 +671,9 @@ void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std:
         }
     }
     differ.push_back(waits.Claimed);
-    differ.push_back(waits.Open);
+    if (now.Facts.at(waits.Open) != against.Facts.at(waits.Open)) {
+        differ.push_back(waits.Open);
+    }
     for (const std::string& fact : differ) {
         const auto is = now.Facts.find(fact);
         notes.push_back(
