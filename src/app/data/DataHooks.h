@@ -21,6 +21,8 @@ struct DataHooks {
     OrderedHooks<> LevelAbandoned;
     /// The last step of `InitFinished`. Set the flag to have the user record saved.
     OrderedHooks<bool&> Settled;
+    /// The servers have told the time, in a run whose records are loaded. Set the flag to have the user record saved.
+    OrderedHooks<bool&> ServersAnswered;
     /// The user and application records have been saved, on pause or quit.
     OrderedHooks<DataManager&> Saved;
     /// The user and application records have been replaced by new ones.

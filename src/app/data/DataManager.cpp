@@ -127,7 +127,12 @@ void DataManager::OnNewDay() {
 void DataManager::OnServersAnswered(double /*serverDate*/) {
     // Offline after a reboot, the record was read with the latest time seen for the world's, which a clock run ahead
     // may have set: the servers' time tells whether the next reset is a later day's, and so no wait.
-    if (_userData && _userData->ReleaseResetAhead()) {
+    if (!_userData) {
+        return;
+    }
+    bool changed = _userData->ReleaseResetAhead();
+    DataHooks::Instance().ServersAnswered.Run(changed);
+    if (changed) {
         SaveUserData();
     }
 }

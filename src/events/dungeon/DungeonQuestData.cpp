@@ -49,6 +49,13 @@ double WindowPresent() {
                : device;
 }
 
+/// When a window begun now begins. One begun under a clock set back is dated by the world's time: the clock put right
+/// would find the dates of its own past, and begin a second window on the same day. One begun under a clock run ahead
+/// of the servers into a later day is that day's window only once it has come.
+double WindowBeginsAt() {
+    return std::max(static_cast<double>(WorldClock::Now()), WindowPresent());
+}
+
 /// The midnight that ends the day of a moment, in the zone that names the quest's days: a window begun while the phone
 /// is in another zone ends with the day it was begun in, and the next day's window begins at that day's midnight.
 double MidnightAfter(double at) {
@@ -164,12 +171,7 @@ void DungeonQuestData::ResetQuestRound() {
     CoolBeginDate = 0;
     DisplayNumToClose = 0;
     LastAutoPopupDate = 0;
-    // A window begun under a clock set back is dated by the world's time: the clock put right would find the dates of
-    // its own past, and begin a second window on the same day.
-    // One begun under a clock run ahead of the servers into a later day is that day's window only once it has come.
-    const double now = WindowPresent();
-    const double world = static_cast<double>(WorldClock::Now());
-    BeginDate = std::max(world, now);
+    BeginDate = WindowBeginsAt();
     EndDate = MidnightAfter(BeginDate);
     JoinNum = SaturatingAdd(JoinNum, 1);
     // Kept beside the count: which day windows were begun, as the pot and the win paid in them are.
@@ -208,6 +210,7 @@ void DungeonQuestData::UpdateStatus() {
         return;
     }
     EndRoundOfLaterWindow();
+    GiveWayToThePresentDay();
     if (DisplayNumToClose >= 2) {
         CheckClose();
         if (!Isopen) {
@@ -241,6 +244,7 @@ void DungeonQuestData::CheckCoolTimeFinish() {
 void DungeonQuestData::CheckResetQuest() {
     // The servers may have answered since the start.
     EndRoundOfLaterWindow();
+    GiveWayToThePresentDay();
     if (!Isopen || IsReadyToClose() || !IsExpired()) {
         return;
     }
@@ -388,8 +392,27 @@ bool DungeonQuestData::EndRoundOfLaterWindow() {
     return true;
 }
 
+bool DungeonQuestData::GiveWayToThePresentDay() {
+    if (!Isopen || IsInCoolTime() || !WorldClock::IsServers()) {
+        return false;
+    }
+    // A window that a clock ahead began offline in a later day than the world's, once the world's time is known again
+    // (the servers answered, in this boot) and falls before that day. Played in, it stays, and closes or pays by its
+    // round; with nothing played in it, it is not the present day's, which would otherwise never have a window of its
+    // own. A day whose window has run keeps what it had: the window ahead then stands for nothing that was lost.
+    const int64_t ahead = DayWindow(static_cast<int64_t>(std::floor(BeginDate)));
+    const int64_t present = DayWindow(static_cast<int64_t>(std::floor(WindowBeginsAt())));
+    if (ahead <= present || (QuestRound && QuestRound->GetWindow() >= ahead) || Ledger.HasRun(present)) {
+        return false;
+    }
+    // The later day's window begins again when that day comes; the ledger keeps it as run once.
+    ResetQuestRound();
+    return true;
+}
+
 bool DungeonQuestData::AbsorbClockSetBack() {
     bool changed = EndRoundOfLaterWindow();
+    changed = GiveWayToThePresentDay() || changed;
     // The start popup waits until the next midnight at most, which is never more than a day and the hour that a
     // change of summer time adds: a longer wait is one that a clock ahead wrote, or one the clock was set back across.
     if (const int64_t now = TimeUtil::Now(); NextPopTime > now && !SeasonWindow::Waits(NextPopTime, kPopWait, now)) {

@@ -101,6 +101,9 @@ public:
     /// is now back before its start; answers whether it did. Offline, or while the clock is still past the start, the
     /// device's time rules and the round runs on.
     bool EndRoundOfLaterWindow();
+    /// Begins the present day's window in place of one that a clock ahead began offline in a later day, with no round
+    /// begun in it, once the world's time falls before that day; answers whether it did.
+    bool GiveWayToThePresentDay();
     /// Makes the start popup due again when its wait runs past a day, as one that the clock was set back across;
     /// answers whether anything changed. The window keeps the dates it opened with: a start on a clock set back writes
     /// no window from it, which the clock put right would find past.

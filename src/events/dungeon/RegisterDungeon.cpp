@@ -81,6 +81,13 @@ void RegisterLevelObservers() {
         }
     });
     DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Quest().AbsorbClockSetBack() || save; });
+    // A window that a clock ahead began offline for a later day gives way to the day the servers tell.
+    DataHooks::Instance().ServersAnswered.Add(kOrder, [](bool& save) {
+        if (Quest().GiveWayToThePresentDay()) {
+            save = true;
+            ZDEventCenter::Instance().PostEvent(DataConstant::DungeonQuestBtnUpdate);
+        }
+    });
     // A level cut short by a video whose reward was granted does not lose the round.
     DataHooks::Instance().LevelForgiven.Add(kOrder, [] {
         if (DungeonQuestRound* round = Quest().GetQuestRound()) {

@@ -1052,5 +1052,43 @@ TEST_F(DungeonClockTest, AWindowOpenedAheadOfflineClosesOnADayWon) {
     EXPECT_EQ(Quest().GetWinNum(), 1);
 }
 
+// The window that the clock ahead opened offline in a later day, with nothing played in it, gives way once the servers
+// answer on a day that has had no window: that day has its own, to its midnight, and the later day its window when it
+// comes, begun again and counted once among the days run, with its round and its pot.
+TEST_F(DungeonClockTest, AWindowOpenedAheadOfflineGivesWayToADayWithoutOne) {
+    Start(true);
+    ASSERT_TRUE(PlayRound());
+    const int64_t won = Quest().PresentWindow();
+    isOnline = false;
+    Off(kDay);
+    Pass(kDay);
+    device.ContinueBoot(Host::VirtualClock::kUptimeAtStart, "2");
+    Start();
+    ASSERT_TRUE(Quest().IsOpen()) << "the day after next, early";
+    const int64_t windows = Quest().GetJoinNum();
+
+    for (const bool clockRight : {false, true}) {
+        SCOPED_TRACE(clockRight ? "the clock right" : "the clock still ahead");
+        Off(clockRight ? 0 : kDay);
+        isOnline = true;
+        Pass(kMinute);
+        Start();
+        Quest().CheckResetQuest();
+        EXPECT_TRUE(Quest().GetLedger().HasRun(won + kDay)) << "the day between has its window";
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 1);
+        EXPECT_LE(Quest().ShownSecondsLeft(), won + 2 * kDay - world) << "to that day's midnight";
+    }
+
+    Pass(kDay);
+    Start();
+    Quest().CheckResetQuest();
+    EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "the later day's window, begun again when it comes";
+    EXPECT_EQ(Quest().GetLedger().Runs(), (std::vector<int64_t>{won, won + kDay, won + 2 * kDay}));
+    const int before = coins;
+    EXPECT_TRUE(PlayRound()) << "that day's round";
+    EXPECT_GT(coins, before);
+    EXPECT_EQ(Quest().GetWinNum(), 2);
+}
+
 }  // namespace
 }  // namespace Game
