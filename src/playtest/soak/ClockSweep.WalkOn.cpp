@@ -13,12 +13,14 @@ OfflineAhead OfflineAheadOf(const ClockWalk& walk) {
     bool rebooted = false;
     for (const ClockWalkStep& step : walk.Steps) {
         clock.Apply(step);
-        if (step.Word == "reboot" || step.Word == "start") {
-            if (!clock.BootKnows() && clock.Ahead() > 0) {
-                rebooted = true;
-                found.Ahead = std::max(found.Ahead, clock.Ahead());
-            }
-        } else if (step.Word == "pass") {
+        // A play reads the clock as a start does: one set ahead while the game runs, in a boot that has not heard the
+        // servers since the reboot, stands as the world's there too.
+        const bool reads = step.Word == "reboot" || step.Word == "start" || step.Word == "play";
+        if (reads && !clock.BootKnows() && clock.Ahead() > 0) {
+            rebooted = true;
+            found.Ahead = std::max(found.Ahead, clock.Ahead());
+        }
+        if (step.Word == "pass") {
             found.Ahead -= step.Amount;
         } else if (step.Word == "play" && rebooted) {
             found.Plays.push_back(step);

@@ -242,10 +242,11 @@ void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std:
 /// was set in, the servers answering, a start, and then each day real time passing and a start.
 ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered);
 
-/// How far the device's clock stood ahead of the world at a start with the servers held since a reboot, less the time
-/// that passed in the walk after it (the most of that, over such starts), and the plays made from the first such reboot
-/// on: how far a walk is walked on to reach the day that the clock showed, and what is played again on the way (see
-/// `WalkOnToTheDayPaid`). None where the walk has reached that day itself.
+/// How far the device's clock stood ahead of the world at a start, or a play, with the servers held since a reboot (a
+/// clock set ahead while the game runs is read at a play as at a start), less the time that passed in the walk after it
+/// (the most of that, over such starts and plays), and the plays made from the first such reboot on: how far a walk is
+/// walked on to reach the day that the clock showed, and what is played again on the way (see `WalkOnToTheDayPaid`).
+/// None where the walk has reached that day itself.
 struct OfflineAhead {
     double Ahead = 0;
     std::vector<ClockWalkStep> Plays;

@@ -500,6 +500,29 @@ TEST(ClockWalk, ShorterWalksLeaveOutAStepOrShortenAMove) {
     EXPECT_TRUE(ClockWalk::FromRow("dungeon: back 1h, start").Shorter().size() == 2);
 }
 
+// A clock ahead read offline after a reboot, at a start or by a play with the game running, is walked on to the day
+// it showed, the plays made from then on made again on the way; a walk whose boot heard the servers is not walked on.
+TEST(ClockWalk, AClockAheadReadOfflineAfterARebootIsWalkedOnToItsDay) {
+    const std::map<std::string, std::string> rows = {
+        {"luckyspin: hold, reboot, ahead 1d, start",
+         "luckyspin: hold, reboot, ahead 1d, start, right, zone +0, answer, start, pass 1d, start, start"},
+        {"luckyspin: hold, reboot, ahead 1d, play 1",
+         "luckyspin: hold, reboot, ahead 1d, play 1, right, zone +0, answer, start, play 1, pass 1d, start, play 1, "
+         "start"},
+        {"luckyspin: hold, reboot, ahead 2d, play 1, pass 1d",
+         "luckyspin: hold, reboot, ahead 2d, play 1, pass 1d, right, zone +0, answer, start, play 1, pass 1d, start, "
+         "play 1, start"},
+    };
+    for (const auto& [row, on] : rows) {
+        const ClockWalk walk = ClockWalk::FromRow(row);
+        EXPECT_EQ(ClockWalks::WalkOnToTheDayPaid(walk, ClockWalks::OfflineAheadOf(walk)).ToRow(), on) << row;
+    }
+    for (const char* row : {"luckyspin: hold, ahead 1d, play 1", "luckyspin: hold, reboot, ahead 1d, play 1, pass 1d",
+                            "luckyspin: reboot, ahead 1d, play 1"}) {
+        EXPECT_EQ(ClockWalks::OfflineAheadOf(ClockWalk::FromRow(row)).Ahead, 0) << row;
+    }
+}
+
 // Each clock set back is put right by the last day, in one step or two, and never on the first day, nor on the days
 // kept free for the jump; over forty fortnights every span is met, offline too.
 TEST(YearRun, TheClockMovesOfAFortnightArePutRightByItsEnd) {
