@@ -200,10 +200,28 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
     std::set<int64_t> counted;
     std::set<int64_t> stood{dayOf(clock.World())};
     std::set<int64_t> passed;
+    std::set<int64_t> passedAhead;
     int64_t standing = dayOf(clock.World());
     bool standingOffline = false;
     DaysOffline days;
+    // A round won and not yet closed: the save's, of the walk's first day, or one that a play may have won. The start
+    // that first stands on a later day closes it and begins a window there; where that is a day a clock ahead showed
+    // offline, the servers' answer at a later start (or at that start, or the walk's last) ends that day's window and
+    // begins the present one again.
+    bool wonOpen = true;
+    int64_t wonDay = dayOf(clock.World());
+    std::set<int64_t> unanswered;
+    const auto closes = [&](int64_t stands) {
+        const bool closed = wonOpen && stands > wonDay;
+        wonOpen = wonOpen && !closed;
+        return closed;
+    };
+    const auto answered = [&] {
+        days.AnsweredAhead.insert(unanswered.begin(), unanswered.end());
+        unanswered.clear();
+    };
     for (const ClockWalkStep& step : walk.Steps) {
+        const bool knewBefore = clock.BootKnows();
         clock.Apply(step);
         if (step.Word == "zone") {
             zone = static_cast<int>(step.Amount * kHour);
@@ -211,19 +229,45 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
         const double world = clock.World();
         const double ahead = clock.Ahead();
         const bool bootKnows = clock.BootKnows();
-        if (step.Word == "start returning") {
+        if (step.Word == "play") {
+            wonOpen = true;
+            wonDay = standing;
+        } else if (step.Word == "start returning") {
+            // A start in a boot that has not heard the servers begins the window of the day that the device's clock
+            // shows before their answer comes, as any start offline does.
+            const int64_t shown = dayOf(clock.Device());
+            if (!knewBefore && ahead > 0 && !counted.contains(shown)) {
+                ++days.Reboots;
+                counted.insert(shown);
+                days.Shown.insert(shown);
+                days.ShownAhead.insert(shown);
+                if (closes(shown)) {
+                    unanswered.insert(shown);
+                }
+            }
             // An answer is heard at a start: one that no start heard before a reboot tells the game nothing.
             latest = std::max(latest, world);
             stood.insert(dayOf(world));
+            answered();
+            closes(dayOf(world));
         } else if (step.Word == "reboot" || step.Word == "start") {
             const bool reboot = step.Word == "reboot";
             const double device = clock.Device();
             const int64_t shown = dayOf(device);
+            // Offline since a reboot the game stands at the latest time it has seen, or at the device's clock past it.
+            // Online, a window that runs on behind, begun on a day that the game stood on offline, stands on that day
+            // until the device's clock reaches its midnight.
+            const bool runsOn =
+                bootKnows && runsBehind && standingOffline && ahead < 0 && device < static_cast<double>(standing + day);
+            const int64_t stands = runsOn ? standing : dayOf(bootKnows ? world : std::max(latest, device));
             if (!bootKnows && ahead > 0 && (reboot || !counted.contains(shown))) {
                 ++days.Reboots;
                 counted.insert(shown);
                 days.Shown.insert(shown);
                 days.ShownAhead.insert(shown);
+                if (closes(stands)) {
+                    unanswered.insert(shown);
+                }
             } else if (!bootKnows && reboot && ahead < 0 && device > latest && shown > dayOf(latest) &&
                        shown != dayOf(world) && !counted.contains(shown)) {
                 ++days.Reboots;
@@ -231,27 +275,33 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
                 counted.insert(shown);
                 days.Shown.insert(shown);
             }
-            // Offline since a reboot the game stands at the latest time it has seen, or at the device's clock past it.
-            // Online, a window that runs on behind, begun on a day that the game stood on offline, stands on that day
-            // until the device's clock reaches its midnight.
-            const bool runsOn =
-                bootKnows && runsBehind && standingOffline && ahead < 0 && device < static_cast<double>(standing + day);
-            const int64_t stands = runsOn ? standing : dayOf(bootKnows ? world : std::max(latest, device));
+            closes(stands);
             stood.insert(stands);
-            if ((!bootKnows || runsOn) && stands < dayOf(world)) {
+            // Offline, a day behind the one the game stands on is one it cannot tell has come: the world's, where the
+            // game stands behind it, or where a clock ahead raised the latest time seen past it.
+            if (((!bootKnows || runsOn) && stands < dayOf(world)) || (!bootKnows && stands > dayOf(world))) {
                 passed.insert(dayOf(world));
+                if (stands > dayOf(world)) {
+                    passedAhead.insert(dayOf(world));
+                }
+            }
+            if (bootKnows) {
+                answered();
             }
             standingOffline = !bootKnows || runsOn;
             standing = stands;
             latest = std::max(latest, bootKnows ? std::max(world, device) : device);
         }
     }
+    answered();
     // The walk's last start, with the clock right in the zone it was set in and the servers answering, stands on the
     // world's day.
     zone = 0;
     stood.insert(dayOf(clock.World()));
     std::ranges::copy_if(passed, std::inserter(days.PassedOverDays, days.PassedOverDays.end()),
                          [&](int64_t world) { return !stood.contains(world); });
+    std::ranges::copy_if(days.PassedOverDays, std::inserter(days.PassedOverAhead, days.PassedOverAhead.end()),
+                         [&](int64_t world) { return passedAhead.contains(world); });
     days.PassedOver = static_cast<int>(days.PassedOverDays.size());
     return days;
 }
@@ -339,6 +389,14 @@ void AllowOpenedAhead(const Thing& thing, const Walked& moved, const Reading& ag
 
 namespace {
 
+/// How the device's clock stood where the game passed over the days: behind the world's, or once ahead of it.
+std::string_view ClockOf(const DaysOffline& days, const std::set<int64_t>& passed) {
+    const auto ahead = std::ranges::count_if(passed, [&](int64_t day) { return days.PassedOverAhead.contains(day); });
+    return ahead == 0                                            ? "behind"
+           : ahead == static_cast<std::ptrdiff_t>(passed.size()) ? "set ahead"
+                                                                 : "behind or set ahead";
+}
+
 /// A count whose windows no fact lists may stand higher than the same play's by the days that a reboot showed the game
 /// offline, two for each (a window of that day, and one that the servers' answer begins), and lower by one for each
 /// day passed over offline behind, on the thing's own calendar: told, and then held as the same play's.
@@ -361,8 +419,10 @@ void AllowCountOffline(const Thing& thing, const ClockWalk& walk, const std::str
     for (const int64_t date : higher ? days.Shown : days.PassedOverDays) {
         dates.push_back(DateOf(date, thing.WindowsInTheDevicesZone));
     }
-    const std::string_view why = higher ? "on a day the game had not seen"
-                                        : "with the clock behind, a day the game could not tell had come never begun";
+    const std::string why = higher
+                                ? "on a day the game had not seen"
+                                : fmt::format("with the clock {}, a day the game could not tell had come never begun",
+                                              ClockOf(days, days.PassedOverDays));
     notes.push_back(fmt::format("as its rules ask offline after a reboot {} ({}), {}: {} -> {}", why,
                                 Strings::Join(dates, ", "), fact, was, is));
     is = was;
@@ -415,7 +475,7 @@ void AllowDaysOffline(const Thing& thing, const ClockWalk& walk, const Reading& 
         std::vector<int64_t> again;
         if (run->second.BegunAgainAfterADayAhead) {
             std::ranges::copy_if(extra, std::back_inserter(again),
-                                 [&](int64_t date) { return days.ShownAhead.contains(date); });
+                                 [&](int64_t date) { return days.AnsweredAhead.contains(date); });
         }
         // A round won in a window that the same play never ran closes it, and begins the next on its day.
         std::vector<int64_t> won;
@@ -435,9 +495,9 @@ void AllowDaysOffline(const Thing& thing, const ClockWalk& walk, const Reading& 
         won.resize(static_cast<size_t>(beyond) - again.size());
         for (const int64_t date : missing) {
             notes.push_back(
-                fmt::format("as its rules ask offline after a reboot with the clock behind, the window of "
+                fmt::format("as its rules ask offline after a reboot with the clock {}, the window of "
                             "{}, a day the game could not tell had come, never begun",
-                            DateOf(date, thing.WindowsInTheDevicesZone)));
+                            ClockOf(days, {date}), DateOf(date, thing.WindowsInTheDevicesZone)));
         }
         for (const int64_t date : extra) {
             notes.push_back(

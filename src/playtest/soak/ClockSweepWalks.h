@@ -124,23 +124,31 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
 /// cannot tell from them, on a thing's calendar.
 struct DaysOffline {
     /// The boots that show it a day of their own: each reboot with the device's clock ahead of the world's; a later
-    /// start in such a boot with the clock ahead, on a day no reboot counted; and a reboot with the clock behind the
+    /// start in such a boot with the clock ahead, on a day no reboot counted, the start that hears the servers come
+    /// back included, whose window is begun before their answer; and a reboot with the clock behind the
     /// world's but past the latest time the game has seen, on a day that it has not seen. Each may begin a window of
     /// that day, and the servers' answer one more.
     int Reboots = 0;
     /// Of those, the reboots with the clock behind the world's.
     int UnseenBehind = 0;
-    /// The world's days that a start found while the game, offline since a reboot with the clock behind, stood on an
-    /// earlier day (the latest time it had seen, or the device's clock past it), and that no later start stood on,
-    /// the walk's last with the clock right included: the game never begins a window of such a day.
+    /// The world's days that a start found while the game, offline since a reboot, stood on another day: an earlier
+    /// one (the latest time it had seen, or the device's clock past it, behind the world), or a later one (the latest
+    /// time seen, raised by a clock ahead), and that no later start stood on, the walk's last with the clock right
+    /// included: the game never begins a window of such a day.
     int PassedOver = 0;
     /// Those days, each by its first second.
     std::set<int64_t> PassedOverDays;
+    /// Of those, the days passed over while the game stood on a later day.
+    std::set<int64_t> PassedOverAhead;
     /// The days that those boots showed, each by its first second: a window of one may be begun that the same play
     /// never begins.
     std::set<int64_t> Shown;
     /// Of those, the days that a clock ahead showed.
     std::set<int64_t> ShownAhead;
+    /// Of those, the days whose window was begun by the close of a round won on an earlier day, and that a start
+    /// heard the servers answer after (the start that showed the day, or the walk's last, included): the answer ends
+    /// that day's window and begins the present one again.
+    std::set<int64_t> AnsweredAhead;
 };
 
 /// The days of a walk on the calendar of the zone that the player's record keeps (the walk's first), or of the

@@ -204,7 +204,15 @@ TEST(ClockSweep, AWindowOfADayPassedOverOfflineBehindMayBeMissingAndTheCountLowe
         {"dungeon: back 1d, hold, pass 1d, reboot, pass 1d, start", {}},
         {"dungeon: back 1d, pass 1d, reboot, pass 1d", {}},
         {"dungeon: back 1d, hold, pass 1d, start, pass 1d", {}},
-        {"dungeon: ahead 1d, hold, pass 1d, reboot, pass 1d", {}},
+        // Offline after a reboot with the clock ahead (then put right or not), the game stands on the day that clock
+        // showed: the world's day between, found by a start, is one it cannot tell has come.
+        {"dungeon: ahead 1d, hold, pass 1d, reboot, pass 1d", {day(1)}},
+        {"dungeon: hold, ahead 2d, reboot, right, pass 1d, start, pass 1d", {day(1)}},
+        {"dungeon: hold, ahead 3d, reboot, right, pass 1d, start, pass 1d, start, pass 1d", {day(1), day(2)}},
+        // A start that hears the servers, or the walk's last, stands on the world's day.
+        {"dungeon: hold, ahead 2d, reboot, right, pass 1d, start returning, pass 1d", {}},
+        {"dungeon: hold, ahead 2d, reboot, right, pass 1d, start", {}},
+        {"dungeon: ahead 2d, reboot, right, pass 1d, start, pass 1d", {}},
     };
     const auto dates = [&](std::initializer_list<int64_t> after) {
         std::vector<std::string> each;
@@ -253,6 +261,54 @@ TEST(ClockSweep, AWindowOfADayPassedOverOfflineBehindMayBeMissingAndTheCountLowe
                                                     }))
                     << "told by its date";
             }
+        }
+    }
+}
+
+// The window of a day that a clock ahead showed offline may be begun, and the present window begun again once the
+// servers answer only where that day's window was begun by the close of the round won on the walk's first day (or
+// one that a play may have won): never for a day ahead whose window no such close began.
+TEST(ClockSweep, ThePresentWindowBegunAgainOnlyWhereAnAnswerEndedADayAhead) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto dungeon = std::ranges::find(things, std::string("dungeon"), &Thing::Name);
+    ASSERT_NE(dungeon, things.end());
+    const auto day = [](int64_t after) { return 1798502400 + after * 86400; };
+    struct Case {
+        const char* row;
+        int64_t shown;
+        int again;
+    };
+    const Case cases[] = {
+        {"dungeon: hold, reboot, ahead 1d, start returning", day(1), 1},
+        {"dungeon: hold, reboot, ahead 1d, start", day(1), 1},
+        {"dungeon: hold, ahead 1d, reboot", day(1), 1},
+        {"dungeon: hold, ahead 1d, reboot, start returning", day(1), 1},
+        // The won round closed online on a day between: the window of the day ahead was begun by its own expiry.
+        {"dungeon: hold, back 1d, pass 1d, start, ahead 3d, reboot", day(3), 0},
+        {"dungeon: hold, back 1d, pass 1d, start, ahead 3d, reboot, start returning", day(3), 0},
+        {"dungeon: pass 1d, start, hold, ahead 1d, reboot", day(2), 0},
+        // A play there may win a round, which the day ahead closes.
+        {"dungeon: hold, back 1d, pass 1d, start, play 1, ahead 3d, reboot", day(3), 1},
+        // A start in a boot that has heard the servers shows no day of its own.
+        {"dungeon: hold, ahead 1d, start returning", day(1), -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const ClockWalk walk = ClockWalk::FromRow(each.row);
+        Reading against;
+        against.Facts = {{"dungeon windows", "2"}, {"dungeon days run", std::to_string(day(0))}};
+        for (int more = 0; more <= 2; ++more) {
+            SCOPED_TRACE(more);
+            Reading now = against;
+            now.Facts["dungeon windows"] = std::to_string(3 + more);
+            now.Facts["dungeon days run"] = fmt::format("{},{}", day(0), each.shown);
+            std::vector<std::string> notes;
+            ClockWalks::AllowDaysOffline(*dungeon, walk, against, now, notes);
+            EXPECT_EQ(now.Facts == against.Facts, more <= each.again);
+            EXPECT_EQ(std::ranges::count_if(
+                          notes, [](const std::string& note) { return note.find("begun again") != std::string::npos; }),
+                      now.Facts == against.Facts ? more : 0);
         }
     }
 }
