@@ -268,8 +268,8 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
                 if (closes(stands)) {
                     unanswered.insert(shown);
                 }
-            } else if (!bootKnows && reboot && ahead < 0 && device > latest && shown > dayOf(latest) &&
-                       shown != dayOf(world) && !counted.contains(shown)) {
+            } else if (!bootKnows && ahead < 0 && device > latest && shown > dayOf(latest) && shown != dayOf(world) &&
+                       !counted.contains(shown)) {
                 ++days.Reboots;
                 ++days.UnseenBehind;
                 counted.insert(shown);

@@ -125,11 +125,11 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
 struct DaysOffline {
     /// The boots that show it a day of their own: each reboot with the device's clock ahead of the world's; a later
     /// start in such a boot with the clock ahead, on a day no reboot counted, the start that hears the servers come
-    /// back included, whose window is begun before their answer; and a reboot with the clock behind the
-    /// world's but past the latest time the game has seen, on a day that it has not seen. Each may begin a window of
-    /// that day, and the servers' answer one more.
+    /// back included, whose window is begun before their answer; and a reboot, or a later start in a boot whose
+    /// servers have not answered since one, with the clock behind the world's but past the latest time the game has
+    /// seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
     int Reboots = 0;
-    /// Of those, the reboots with the clock behind the world's.
+    /// Of those, the ones with the clock behind the world's.
     int UnseenBehind = 0;
     /// The world's days that a start found while the game, offline since a reboot, stood on another day: an earlier
     /// one (the latest time it had seen, or the device's clock past it, behind the world), or a later one (the latest
