@@ -100,51 +100,74 @@ void AllowTheOtherTableOf(const std::set<std::string>& facts, const std::map<std
     }
 }
 
-int NewDatesBehind(const ClockWalk& walk) {
+int DeviceDatesDrawn(const ClockWalk& walk) {
     const auto dateOf = [](double unix, int zone) {
         return static_cast<int64_t>(std::floor((unix + zone * kHour) / kDay));
     };
+    const auto midnight = [](int64_t date, int zone) { return static_cast<double>(date) * kDay - zone * kHour; };
     const auto reads = [](const std::string& word) {
         return word == "start" || word == "reboot" || word == "start returning" || word == "play";
     };
-    const double moment =
-        static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0)));
-    // The dates that the same play without the moves stood on: its starts and plays on the world's clock, in the
-    // player's zone, and the walk's last start.
-    WalkClock plain(moment);
-    std::set<int64_t> drawn{dateOf(plain.World(), 0)};
-    for (const ClockWalkStep& step : walk.WithoutMoves().Steps) {
-        plain.Apply(step);
-        if (reads(step.Word)) {
-            drawn.insert(dateOf(plain.World(), 0));
-        }
-    }
-    drawn.insert(dateOf(plain.World(), 0));
-    // The walk's: each start and play on the date of the time that the game stands at (the world's where its boot
-    // has heard the servers, or offline the later of the device's clock and the latest time seen) in the zone the
-    // device is in.
-    WalkClock clock(moment);
+    WalkClock clock(static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0))));
     int zone = 0;
     double latest = clock.World();
-    int64_t stood = dateOf(clock.World(), 0);
+    // The last date counted, the date of the set shown, the midnight that its wait ends at (of its date in the zone it
+    // was drawn in) and the time it was drawn at, and the dates drawn ahead of the world, which count once it reaches
+    // them.
+    int64_t counted = dateOf(clock.World(), 0);
+    int64_t shown = counted;
+    double until = midnight(shown + 1, 0);
+    double drawnAt = clock.World();
+    std::set<int64_t> ahead;
     int dates = 0;
+    const auto count = [&](int64_t date) {
+        if (date > counted) {
+            ++dates;
+            counted = date;
+        }
+    };
+    // A start or play stands at the later of the device's clock and the world's where its boot has heard the servers,
+    // and offline at the later of the device's clock and the latest time seen; it reads that time's date in the zone
+    // the device is in. A later date than the set shown draws where the set's wait is over, or where that date began
+    // after the set was drawn (a set drawn at or after its start holds it). Online a date ahead of the world's counts
+    // the world's date at once and its own only once the world reaches it there.
+    const auto read = [&](bool online, int in) {
+        const double stands = online ? std::max(clock.Device(), clock.World()) : std::max(latest, clock.Device());
+        latest = std::max(latest, stands);
+        const int64_t date = dateOf(stands, in);
+        const int64_t worlds = dateOf(online ? clock.World() : stands, in);
+        if (date > shown && (stands >= until || drawnAt < midnight(date, in))) {
+            if (date > worlds) {
+                count(worlds);
+                ahead.insert(date);
+            } else {
+                count(date);
+            }
+            shown = date;
+            until = midnight(date + 1, in);
+            drawnAt = stands;
+        }
+        if (online) {
+            std::erase_if(ahead, [&](int64_t day) {
+                if (day == worlds && day == shown) {
+                    count(day);
+                }
+                return day <= worlds;
+            });
+        }
+    };
     for (const ClockWalkStep& step : walk.Steps) {
         clock.Apply(step);
         if (step.Word == "zone") {
             zone = static_cast<int>(step.Amount);
-            continue;
+        } else if (reads(step.Word)) {
+            read(clock.BootKnows(), zone);
         }
-        if (!reads(step.Word)) {
-            continue;
-        }
-        const double stands = clock.BootKnows() ? clock.World() : std::max(latest, clock.Device());
-        latest = std::max(latest, stands);
-        const int64_t date = dateOf(stands, zone);
-        if (zone < 0 && date > stood && !drawn.contains(date)) {
-            ++dates;
-        }
-        stood = std::max(stood, date);
     }
+    // The walk's last start, put right in the player's zone with the servers answering.
+    clock.Apply(ClockWalkStep{"right", 0});
+    clock.Apply(ClockWalkStep{"start returning", 0});
+    read(true, 0);
     return dates;
 }
 

@@ -267,48 +267,46 @@ void AddDailyTasks(std::map<std::string, std::string>& facts) {
     facts["mergepass refreshes"] = std::to_string(tasks.SplashNum);
 }
 
-/// The merge pass's daily tasks are drawn every device day. A walk through a zone ahead of the player's may reach a
-/// later date there, whose set counts among the refreshes, and it is that date's set once the world's day reaches the
-/// date: by one for each such zone at most, with the day's tasks, their progress and the loop tasks held as the same
-/// play's. A zone behind draws the set of its date where that date is a later one than the game had stood on and the
-/// same play never stood on it (days on, the day before the player's), and back in the player's zone the player's
-/// date draws its own: by one for each start or play on such a date, and where the count stands higher by an odd
-/// number the day's set may be of the other table. A zone behind on a date that the game or the same play has stood on
-/// allows nothing.
-void MergePassRefreshesOfTheZone(const ClockWalk& walk, const std::set<int>& zones,
+/// The merge pass's daily tasks are drawn every device day: on each start or play whose date, in the zone the device
+/// is in, is a later one than the last drawn. A walk through other zones draws on other dates than the same play
+/// without the moves: a zone ahead may reach the next date first, and back home the player's date has had its set; a
+/// zone behind may stand on a date already drawn, or read days on a date that the same play never draws. The count
+/// may differ from the same play's by exactly the difference of the dates drawn, with the day's tasks, their progress
+/// and the loop tasks held as the same play's; where it differs by an odd number the day's set may be of the other
+/// table.
+void MergePassRefreshesOfTheZone(const ClockWalk& walk, const std::set<int>& /*zones*/,
                                  const std::map<std::string, std::string>& against,
                                  std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
     constexpr const char* kRefreshes = "mergepass refreshes";
     constexpr const char* kDaily = "mergepass daily tasks";
+    constexpr const char* kLoop = "mergepass loop tasks";
     if (!against.contains(kRefreshes) || !now.contains(kRefreshes)) {
         return;
     }
     const int64_t was = Strings::ParseInt64(against.at(kRefreshes)).value_or(0);
     const int64_t is = Strings::ParseInt64(now.at(kRefreshes)).value_or(0);
-    if (is <= was) {
+    const int64_t drawn = ClockWalks::DeviceDatesDrawn(walk) - ClockWalks::DeviceDatesDrawn(walk.WithoutMoves());
+    if (is == was) {
+        // The same count where the dates drawn differ is a set counted twice or a date read and not counted, unless
+        // another of the thing's rules has weighed the count already.
+        const bool weighed = std::ranges::any_of(
+            notes, [](const std::string& note) { return note.find(kRefreshes) != std::string::npos; });
+        if (drawn != 0 && !weighed) {
+            now[kRefreshes] = fmt::format("{}, where the device dates drawn ask {}", is, was + drawn);
+        }
         return;
     }
-    if (against.contains("mergepass loop tasks") != now.contains("mergepass loop tasks") ||
-        (now.contains("mergepass loop tasks") &&
-         now.at("mergepass loop tasks") != against.at("mergepass loop tasks"))) {
+    if (is - was != drawn) {
         return;
     }
-    const auto ahead = std::ranges::count_if(zones, [](int hours) { return hours > 0; });
-    const int behind = ClockWalks::NewDatesBehind(walk);
-    const bool sameDaily = against.contains(kDaily) == now.contains(kDaily) &&
-                           (!now.contains(kDaily) || now.at(kDaily) == against.at(kDaily));
-    if (sameDaily && is - was <= ahead) {
-        notes.push_back(fmt::format("as its rules ask, mergepass refreshes of a later date in a zone ahead: {} -> {}",
-                                    against.at(kRefreshes), now.at(kRefreshes)));
-        now[kRefreshes] = against.at(kRefreshes);
-        return;
-    }
-    if (behind == 0 || is - was > ahead + behind) {
+    if (against.contains(kLoop) != now.contains(kLoop) || (now.contains(kLoop) && now.at(kLoop) != against.at(kLoop))) {
         return;
     }
     std::map<std::string, std::string> held = now;
+    const bool sameDaily = against.contains(kDaily) == now.contains(kDaily) &&
+                           (!now.contains(kDaily) || now.at(kDaily) == against.at(kDaily));
     if (!sameDaily) {
-        if (!against.contains(kDaily) || !now.contains(kDaily) || (is - was) % 2 == 0) {
+        if (!against.contains(kDaily) || !now.contains(kDaily) || drawn % 2 == 0) {
             return;
         }
         std::vector<std::string> told;
@@ -318,9 +316,8 @@ void MergePassRefreshesOfTheZone(const ClockWalk& walk, const std::set<int>& zon
         }
         notes.insert(notes.end(), told.begin(), told.end());
     }
-    notes.push_back(fmt::format(
-        "as its rules ask, mergepass refreshes of a date in a zone behind that the game had not stood on: {} -> {}",
-        against.at(kRefreshes), now.at(kRefreshes)));
+    notes.push_back(fmt::format("as its rules ask, mergepass refreshes of the device dates the zones drew: {} -> {}",
+                                against.at(kRefreshes), now.at(kRefreshes)));
     now = held;
     now[kRefreshes] = against.at(kRefreshes);
 }

@@ -214,10 +214,10 @@ void AllowFieldPaidEarly(const Thing& thing, const std::vector<Reading>& starts,
 void AllowTheOtherTableOf(const std::set<std::string>& facts, const std::map<std::string, std::string>& against,
                           std::map<std::string, std::string>& now, std::vector<std::string>& notes);
 
-/// The starts and plays of a walk in a zone behind the player's that stood there on a later date than any the game had
-/// stood on before, and on one that the same play without the moves never stood on: a thing whose day is the device's
-/// begins that date's day there, which the same play never begins.
-int NewDatesBehind(const ClockWalk& walk);
+/// The dates on which a thing whose day is the device's begins a day: each start or play of the walk whose date, read
+/// in the zone the device is in at the time the game stands at, is a later one than the last that it began, and the
+/// walk's last start, put right in the player's zone.
+int DeviceDatesDrawn(const ClockWalk& walk);
 
 /// A fact that holds a midnight of the device's zone may stand at the same midnight of a zone that the walk moved the
 /// device to, as the thing's rules name the device's day: less than a day from the same play's without the moves,

@@ -321,31 +321,37 @@ TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
     const auto& things = AllThings();
     const auto pass = std::ranges::find(things, std::string("mergepass"), &Thing::Name);
     ASSERT_NE(pass, things.end());
+    // Each row with the dates that it draws more than the same play without the moves.
     struct Case {
         const char* row;
-        int dates;
-        int ahead;
+        int drawn;
     };
     const Case cases[] = {
-        {"mergepass: pass 3d, zone -11, start, pass 3h", 1, 0},
-        {"mergepass: pass 3d, zone -11, ahead 1h, play 1", 1, 0},
-        {"mergepass: pass 3d, ahead 1h, zone -11, reboot", 1, 0},
-        // Two such dates, days apart.
-        {"mergepass: pass 3d, zone -11, start, pass 3d, start", 2, 0},
+        {"mergepass: pass 3d, zone -11, start, pass 3h", 1},
+        {"mergepass: pass 3d, zone -11, ahead 1h, play 1", 1},
+        {"mergepass: pass 3d, ahead 1h, zone -11, reboot", 1},
+        // Two dates behind, days apart: the second holds the present, which the player's zone reads at once, and
+        // that date began before it was drawn.
+        {"mergepass: pass 3d, zone -11, start, pass 3d, start", 0},
         // The date before the one the game stood on, and the date the game stands on.
-        {"mergepass: zone -11, start, pass 3h", 0, 0},
-        {"mergepass: pass 3d, start, zone -11, start, pass 3h", 0, 0},
-        // A second date behind, which the same play stands on, counts nothing.
-        {"mergepass: pass 3d, zone -11, start, pass 1d, play 1", 1, 0},
-        // A zone ahead is not behind: it allows its own.
-        {"mergepass: pass 3d, zone 5, start, pass 3h", 0, 1},
+        {"mergepass: zone -11, start, pass 3h", 0},
+        {"mergepass: pass 3d, start, zone -11, start, pass 3h", 0},
+        // A second date behind, whose set holds the present that the player's zone reads at once: nothing more.
+        {"mergepass: pass 3d, zone -11, start, pass 1d, play 1", 0},
+        // A zone behind on the date already drawn: the next date of the player's zone is never read there.
+        {"mergepass: zone -11, pass 1d, start, pass 1d", -1},
+        // A zone ahead on the world's date draws nothing more; one on the next date draws it, which the player's zone
+        // then has had.
+        {"mergepass: pass 3d, zone 5, start, pass 3h", 0},
+        {"mergepass: zone +5, hold, pass 1d, reboot", 0},
+        {"mergepass: pass 1d, start, zone +5, pass 12h, start", 1},
     };
     const std::string set = "1:0/4,2:0/500,3:0/25";
     const std::string otherTable = "1:0/3,2:0/300,3:0/30";
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
         const ClockWalk walk = ClockWalk::FromRow(each.row);
-        EXPECT_EQ(ClockWalks::NewDatesBehind(walk), each.dates);
+        EXPECT_EQ(ClockWalks::DeviceDatesDrawn(walk) - ClockWalks::DeviceDatesDrawn(walk.WithoutMoves()), each.drawn);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {
             if (step.Word == "zone") {
@@ -363,6 +369,7 @@ TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
         const End ends[] = {
             {1, otherTable, "3:5/40", true},
             {1, set, "3:5/40", true},
+            {-1, otherTable, "3:5/40", true},
             {2, set, "3:5/40", true},
             // An even count is of the same table; the other table's set of other kinds, or the loop tasks moved, is
             // no refresh.
@@ -377,7 +384,8 @@ TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
                                                       {"mergepass loop tasks", end.loop}};
             std::vector<std::string> notes;
             pass->ZoneRules(walk, zones, against, now, notes);
-            const bool allowed = end.higher <= each.ahead + each.dates && (end.daily == set || each.dates >= 1);
+            // Exactly the dates drawn, never a count simply higher or lower.
+            const bool allowed = end.higher == each.drawn && (end.daily == set || end.higher % 2 != 0);
             EXPECT_EQ(now == against, end.mayHold && allowed);
         }
     }
