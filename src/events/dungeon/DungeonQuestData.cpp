@@ -35,18 +35,12 @@ int NamingZone() {
     return UtcTimeUtil::IsZone(saved) ? saved : UtcTimeUtil::LocalZone();
 }
 
-/// The present that the day windows are read at: the device's time, but the world's where the servers have told it and
-/// the device's clock is in a later day than theirs, so that a clock run ahead neither begins the next day's window
-/// before its day nor takes the day's own window for it.
+/// The present that the day windows are read at: the device's time, but the world's wherever the servers have told
+/// it. A clock run ahead of theirs neither begins the next day's window before its day nor takes the day's own window
+/// for it, and one set back behind theirs does not hold the day's window open past its end, so that the world's next
+/// day begins its own.
 double WindowPresent() {
-    const double device = ZDDate::Timestamp();
-    if (!WorldClock::IsServers()) {
-        return device;
-    }
-    const int64_t world = WorldClock::Now();
-    return DungeonQuestData::DayWindow(static_cast<int64_t>(device)) > DungeonQuestData::DayWindow(world)
-               ? static_cast<double>(world)
-               : device;
+    return WorldClock::IsServers() ? static_cast<double>(WorldClock::Now()) : ZDDate::Timestamp();
 }
 
 /// When a window begun now begins. One begun under a clock set back is dated by the world's time: the clock put right

@@ -875,6 +875,39 @@ TEST_F(DungeonClockTest, AClockAheadOfTheServersBeginsNoWindowOfALaterDay) {
     }
 }
 
+// With the servers answering and the device's clock behind theirs, the day's window ends by their time: the window of
+// the device's day does not run on over the world's, which begins its own and offers its round.
+TEST_F(DungeonClockTest, AClockBehindTheServersHoldsNoWindowPastTheWorldsDay) {
+    struct Case {
+        const char* what;
+        int64_t behind;
+    };
+    const Case cases[] = {
+        {"a day behind", kDay},
+        {"twelve hours behind, in the day before", 12 * kHour},
+        {"an hour behind, the same day", kHour},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int windows = BeginCase();
+        ASSERT_GE(windows, 0);
+        Pass(kDay);
+        Start();
+        Quest().CheckResetQuest();
+        ASSERT_EQ(Quest().GetJoinNum(), windows + 1) << "the next day's window";
+        Off(-each.behind);
+        Pass(kDay);
+        Start();
+        Quest().CheckResetQuest();
+        EXPECT_EQ(Quest().GetJoinNum(), windows + 2) << "the world's day has its own window";
+        EXPECT_EQ(Quest().ShownSecondsLeft(), 14 * kHour) << "counted down to the world's midnight";
+        EXPECT_TRUE(PlayRound()) << "the world's day's round";
+        EXPECT_EQ(Quest().GetWinNum(), 2);
+        Off(0);
+        NextCase();
+    }
+}
+
 // A window begun while the phone is in another zone ends at the midnight of the player's own zone, with the day that
 // names it: the next day's window begins on that day, and its round pays that day's pot.
 TEST_F(DungeonClockTest, AWindowBegunInAnotherZoneEndsWithThePlayersOwnDay) {
