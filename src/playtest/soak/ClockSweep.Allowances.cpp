@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 
+#include "economy/wallet/BagData.h"
 #include "engine/core/Strings.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
@@ -764,6 +765,43 @@ void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std:
                         "had answered is missed, {}: {} -> {}",
                         fact, against.Facts.at(fact), is == now.Facts.end() ? "none" : is->second));
         now.Facts[fact] = against.Facts.at(fact);
+    }
+}
+
+void AllowTimedPropsOnTheDevicesClock(const Walked& moved, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes) {
+    for (const Game::PropID prop : Engine::EnumValues<Game::PropID>()) {
+        if (!Game::BagData::IsCdPropItem(prop)) {
+            continue;
+        }
+        const std::string fact = Engine::EnumName(prop) + "_until";
+        const std::optional<int64_t> was = NumberOf(against.Facts, fact);
+        const std::optional<int64_t> is = NumberOf(now.Facts, fact);
+        if (was == is) {
+            continue;
+        }
+        for (const auto& [paid, off] : moved.TimedPaidOff) {
+            if (paid != fact || off == 0) {
+                continue;
+            }
+            // Shown only while it runs: the end shifted by the clock's offset, or run out by the end of its walk.
+            const bool shifted = was && is    ? *is - *was == off
+                                 : was && !is ? double(*was + off) <= now.Device
+                                 : !was && is ? double(*is - off) <= against.Device
+                                              : false;
+            if (!shifted) {
+                continue;
+            }
+            notes.push_back(fmt::format(
+                "as its rules ask, a timed prop runs on the device's clock, paid with it {:+} s off, {}: {} -> {}", off,
+                fact, was ? std::to_string(*was) : "none", is ? std::to_string(*is) : "none"));
+            if (was) {
+                now.Facts[fact] = std::to_string(*was);
+            } else {
+                now.Facts.erase(fact);
+            }
+            break;
+        }
     }
 }
 

@@ -308,13 +308,17 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         walked.Starts.push_back(first);
         for (const ClockWalkStep& step : walk.Steps) {
             const StepKind& kind = KindOf(step.Word);
-            const bool off = std::abs(walker.Ahead()) > 1;
+            const double offBy = walker.Ahead();
+            const bool off = std::abs(offBy) > 1;
             const std::map<std::string, int64_t> before =
                 off && kind.MayPay ? ReadWallet() : std::map<std::string, int64_t>{};
             kind.Make(walker, step.Amount);
             if (off && kind.MayPay) {
                 for (const auto& [name, count] : ReadWallet()) {
                     walked.GainedOff[name] += count - (before.contains(name) ? before.at(name) : 0);
+                    if (name.ends_with("_until") && (!before.contains(name) || before.at(name) != count)) {
+                        walked.TimedPaidOff.emplace_back(name, std::llround(offBy));
+                    }
                 }
             }
         }

@@ -84,7 +84,10 @@ struct Walked {
     std::vector<std::string> Notes;
     /// The ends of the rounds that the walk found running in windows that the world had not reached, opened by a clock
     /// ahead of it by more than the thing's longest window (see `Thing::OpenedAhead`).
-    std::set<int64_t> WindowsAhead;
+    std::set<int64_t> WindowsAhead;  /// The timed props (their `_until` facts) that a start or a play paid, or ran on,
+                                     /// while the device's clock stood off
+    /// the world's, each with how far it stood ahead of it then (behind where negative), in whole seconds.
+    std::vector<std::pair<std::string, int64_t>> TimedPaidOff;
 };
 
 /// One walk as it goes (ClockSweep.Walker.cpp), which a step's kind makes its move on.
@@ -244,6 +247,14 @@ int StartsUnanswered(const ClockWalk& walk);
 /// rewards missed (never more) are told and then held as the same play's.
 void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                            const Reading& against, Reading& now, std::vector<std::string>& notes);
+
+/// A timed prop's window is kept on the device's clock: one paid at a start or a play whose device clock stood off the
+/// world's by D ends D later by the world's, so that its `_until` fact may stand at the same play's shifted by that D,
+/// or at none where the shifted end has run out by the walk's end while the same play's has not (or the other way round
+/// for a clock ahead). Each such fact is told and then held as the same play's; any other change of it, and every
+/// count, is held as ever.
+void AllowTimedPropsOnTheDevicesClock(const Walked& moved, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes);
 
 /// The walk walked on past its end by a day for each start that the servers did not answer, and one more day, so that
 /// what was lent for a time by what came a day late has run out as in the same play: the clock right, in the zone it
