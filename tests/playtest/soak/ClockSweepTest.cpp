@@ -446,6 +446,55 @@ TEST(ClockSweep, AWelcomeBackRewardIsMissedOnlyWhereNoAnsweredStartFellInItsWind
     EXPECT_EQ(now.Facts.at("returnrewards claimed"), "1");
 }
 
+// A timed booster paid with the device's clock off keeps its end on that clock: its end may stand shifted by exactly
+// that offset, or gone where the shifted end has run out (or, ahead, still runs where the same play's has run out).
+TEST(ClockSweep, ATimedBoosterPaidOffTheWorldsClockMayEndShiftedByExactlyThatOffset) {
+    using namespace ClockSweepCases;
+    constexpr int64_t kEnd = 1798713017;
+    constexpr double kWalkEnd = 1798712000;
+    constexpr const char* kFact = "InfiniteTNT_until";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int64_t>> paidOff;
+        std::optional<int64_t> was;
+        std::optional<int64_t> is;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"paid an hour ahead, an hour later", {{kFact, 3600}}, kEnd, kEnd + 3600, true},
+        {"paid an hour ahead, ten minutes short of it", {{kFact, 3600}}, kEnd, kEnd + 3000, false},
+        {"paid an hour behind, run out", {{kFact, -3600}}, kEnd, std::nullopt, true},
+        {"paid a minute behind, not yet run out", {{kFact, -60}}, kEnd, std::nullopt, false},
+        {"paid an hour ahead, still running where the same play's has run out",
+         {{kFact, 3600}},
+         std::nullopt,
+         int64_t(kWalkEnd) + 600,
+         true},
+        {"paid with the clock right, ten minutes short", {{kFact, 0}}, kEnd, kEnd - 600, false},
+        {"another booster paid off", {{"InfiniteScrew_until", -3600}}, kEnd, std::nullopt, false},
+        {"nothing paid off", {}, kEnd, std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ClockWalks::Walked moved;
+        moved.TimedPaidOff = each.paidOff;
+        Reading against;
+        against.Device = against.World = kWalkEnd;
+        against.Facts = {{"InfiniteTNT", "0"}};
+        Reading now = against;
+        if (each.was) {
+            against.Facts[kFact] = std::to_string(*each.was);
+        }
+        if (each.is) {
+            now.Facts[kFact] = std::to_string(*each.is);
+        }
+        std::vector<std::string> notes;
+        ClockWalks::AllowTimedPropsOnTheDevicesClock(moved, against, now, notes);
+        EXPECT_EQ(now.Facts == against.Facts, each.allowed);
+        EXPECT_EQ(notes.size(), each.allowed ? 1U : 0U);
+    }
+}
+
 // Walked on to the day that a clock ahead paid early, the dungeon's round paid early is weighed against the same
 // play's round of that day only: never against a round of another day, which drew another field and paid another pot.
 TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
