@@ -434,6 +434,10 @@ void MergePassTaskData::CountReachedDays() {
     const int64_t over = std::min(WorldClock::LocalDay(MergePassHelper::TaskDayNow()), WorldClock::Today());
     const auto shown = std::ranges::find(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type);
     const int64_t shownEnd = shown == CurPassTaskList.end() ? 0 : shown->EndTime;
+    // A set drawn in another zone keeps that zone's midnight until it is drawn again, so its day is the day's by its
+    // date: the set shown is of the date that the device reads now.
+    const bool shownToday =
+        shown != CurPassTaskList.end() && shown->Date == MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
     const size_t before = UncountedDays.size();
     int counted = 0;
     std::erase_if(UncountedDays, [&](int64_t day) {
@@ -442,7 +446,7 @@ void MergePassTaskData::CountReachedDays() {
         if (end <= over) {
             return true;
         }
-        if (end == today && end == shownEnd && !MergePassHelper::IsAheadOfWorld(end)) {
+        if ((end == today || shownToday) && end == shownEnd && !MergePassHelper::IsAheadOfWorld(today)) {
             ++counted;
             return true;
         }

@@ -235,6 +235,38 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
     }
 }
 
+// An hour ahead in the zone +13 late in its evening, the device reads the next date there while the world's is still
+// the day before: that date's set is drawn ahead. A day later, the clock right in the player's zone, the world's day is
+// that date and the set is the day's, though it still ends at the midnight of the zone it was drawn in: it counts.
+TEST_F(MergePassTasks, ASetDrawnAheadInAnotherZoneCountsOnItsDate) {
+    constexpr int64_t kHour = 3600;
+    const double start = clock.Now;
+    const auto at = [&](int64_t passed, int64_t device, int zone) {
+        clock.Boot = start + double(passed);
+        clock.Now = *clock.Boot + double(device);
+        clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
+        MergePassTaskData::Unload();
+        TaskRecord().CountReachedDays();
+        TaskRecord().InitTaskList();
+    };
+    // 10:30 in the player's zone: 23:30 in the zone +13, and the clock an hour ahead reads 00:30 of the next date.
+    at(2 * kHour + kHour / 2, kHour, 13);
+    EXPECT_EQ(TaskRecord().SplashNum, 1) << "not counted while the world is a day behind it";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4) << "the table of its place after the day's";
+
+    at(kDay + kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2) << "the date's set, on its date, counts as the same play's";
+    EXPECT_FALSE(TaskRecord().IsRefreshDue());
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
+
+    at(2 * kDay + kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 3) << "and the next day's table follows the count";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+}
+
 // A set drawn a day ahead while the servers told the time, then the clock set two days back offline: in the same boot
 // of the device the servers' answer still tells the world's day, and after a reboot the latest time seen does, which
 // the device's clock is behind. Either way the day's own set comes back with its progress, no set is drawn for the day
