@@ -16,7 +16,8 @@
 
 /// What the files of the clock walks share: the things' own plays (ClockSweep.Plays.cpp), the walk's clocks read from
 /// its row (ClockSweep.Steps.cpp, beside the rows), the walker that plays a walk's steps (ClockSweep.Walker.cpp), what
-/// the things' rules allow a walk against the same play without the moves (ClockSweep.Allowances.cpp) and the walk
+/// the things' rules allow a walk against the same play without the moves (ClockSweep.Allowances.cpp, and by subject
+/// the days shown offline, ClockSweep.DaysOffline.cpp, and the device's zones, ClockSweep.Zones.cpp) and the walk
 /// walked on to the day that a clock ahead paid early (ClockSweep.WalkOn.cpp); the walks' run is ClockSweep.Walks.cpp.
 namespace Playtest::ClockWalks {
 using namespace ClockSweepCases;

@@ -1,0 +1,187 @@
+// What the things' rules allow the end of a clock walk against the same play without the moves where the walk moved
+// the device's zone: the dates on which a thing whose day is the device's draws a set, and the set of the other table
+// that one may be; a midnight of a zone the walk was in.
+#include "playtest/soak/ClockSweepWalks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Strings.h"
+#include "host/headless/VirtualClock.h"
+#include "host/posix/StartTime.h"
+
+namespace Playtest::ClockWalks {
+namespace {
+
+/// The tasks "KIND:DONE/TARGET" of a set.
+struct SetTask {
+    std::string Kind;
+    int64_t Done = 0;
+    int64_t Target = 0;
+};
+
+std::optional<std::vector<SetTask>> SetTasksOf(const std::string& text) {
+    std::vector<SetTask> tasks;
+    for (const std::string& item : Strings::Split(text, ',')) {
+        const size_t colon = item.find(':');
+        const size_t slash = item.find('/');
+        if (colon == std::string::npos || slash == std::string::npos || slash < colon) {
+            return std::nullopt;
+        }
+        const std::optional<int64_t> done = Strings::ParseInt64(item.substr(colon + 1, slash - colon - 1));
+        const std::optional<int64_t> target = Strings::ParseInt64(item.substr(slash + 1));
+        if (!done || !target) {
+            return std::nullopt;
+        }
+        tasks.push_back({item.substr(0, colon), *done, *target});
+    }
+    return tasks;
+}
+
+}  // namespace
+
+void AllowTheOtherTableOf(const std::set<std::string>& facts, const std::map<std::string, std::string>& against,
+                          std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+    for (const std::string& fact : facts) {
+        const auto was = against.find(fact);
+        const auto is = now.find(fact);
+        if (was == against.end() || is == now.end() || was->second == is->second) {
+            continue;
+        }
+        const std::optional<std::vector<SetTask>> from = SetTasksOf(was->second);
+        const std::optional<std::vector<SetTask>> to = SetTasksOf(is->second);
+        if (!from || !to || from->size() != to->size()) {
+            continue;
+        }
+        bool held = true;
+        for (size_t task = 0; task < from->size(); ++task) {
+            const SetTask& a = (*from)[task];
+            const SetTask& b = (*to)[task];
+            // The same play's progress, which its own target may have capped.
+            const int64_t done = a.Done < a.Target ? std::min(a.Done, b.Target) : std::min(a.Target, b.Target);
+            held = held && a.Kind == b.Kind && (a.Done < a.Target ? b.Done == done : b.Done >= done);
+        }
+        if (held) {
+            notes.push_back(
+                fmt::format("the set of the other table, drawn after a day the game had not seen, {}: {} -> {}", fact,
+                            was->second, is->second));
+            is->second = was->second;
+        }
+    }
+}
+
+int DeviceDatesDrawn(const ClockWalk& walk) {
+    const auto dateOf = [](double unix, int zone) {
+        return static_cast<int64_t>(std::floor((unix + zone * kHour) / kDay));
+    };
+    const auto midnight = [](int64_t date, int zone) { return static_cast<double>(date) * kDay - zone * kHour; };
+    const auto reads = [](const std::string& word) {
+        return word == "start" || word == "reboot" || word == "start returning" || word == "play";
+    };
+    WalkClock clock(static_cast<double>(*Host::ParseStartTime(ThingNamed(walk.Thing).Moment, Host::VirtualClock(0))));
+    int zone = 0;
+    double latest = clock.World();
+    // The last date counted, the date of the set shown, the midnight that its wait ends at (of its date in the zone it
+    // was drawn in) and the time it was drawn at, and the dates drawn ahead of the world, which count once it reaches
+    // them.
+    int64_t counted = dateOf(clock.World(), 0);
+    int64_t shown = counted;
+    double until = midnight(shown + 1, 0);
+    double drawnAt = clock.World();
+    std::set<int64_t> ahead;
+    int dates = 0;
+    const auto count = [&](int64_t date) {
+        if (date > counted) {
+            ++dates;
+            counted = date;
+        }
+    };
+    // A start or play stands at the later of the device's clock and the world's where its boot has heard the servers,
+    // and offline at the later of the device's clock and the latest time seen; it reads that time's date in the zone
+    // the device is in. A later date than the set shown draws where the set's wait is over, or where that date began
+    // after the set was drawn (a set drawn at or after its start holds it). Online a date ahead of the world's counts
+    // the world's date at once and its own only once the world reaches it there.
+    const auto read = [&](bool online, int in) {
+        const double stands = online ? std::max(clock.Device(), clock.World()) : std::max(latest, clock.Device());
+        latest = std::max(latest, stands);
+        const int64_t date = dateOf(stands, in);
+        const int64_t worlds = dateOf(online ? clock.World() : stands, in);
+        if (date > shown && (stands >= until || drawnAt < midnight(date, in))) {
+            if (date > worlds) {
+                count(worlds);
+                ahead.insert(date);
+            } else {
+                count(date);
+            }
+            shown = date;
+            until = midnight(date + 1, in);
+            drawnAt = stands;
+        }
+        if (online) {
+            std::erase_if(ahead, [&](int64_t day) {
+                if (day == worlds && day == shown) {
+                    count(day);
+                }
+                return day <= worlds;
+            });
+        }
+    };
+    for (const ClockWalkStep& step : walk.Steps) {
+        clock.Apply(step);
+        if (step.Word == "zone") {
+            zone = static_cast<int>(step.Amount);
+        } else if (reads(step.Word)) {
+            read(clock.BootKnows(), zone);
+        }
+    }
+    // The walk's last start, put right in the player's zone with the servers answering.
+    clock.Apply(ClockWalkStep{"right", 0});
+    clock.Apply(ClockWalkStep{"start returning", 0});
+    read(true, 0);
+    return dates;
+}
+
+void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
+                     const Reading& against, Reading& now, std::vector<std::string>& notes) {
+    std::set<int> zones;
+    for (const ClockWalkStep& step : walk.Steps) {
+        if (step.Word == "zone" && step.Amount != 0) {
+            zones.insert(static_cast<int>(step.Amount));
+        }
+    }
+    const auto day = static_cast<int64_t>(kDay);
+    for (const std::string& fact : thing.OfTheZone) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        const std::optional<int64_t> from = Strings::ParseInt64(was->second);
+        const std::optional<int64_t> to = Strings::ParseInt64(is->second);
+        if (!from || !to || *from == *to || std::abs(*to - *from) >= day) {
+            continue;
+        }
+        const auto set = std::ranges::find_if(starts, [&](const Reading& start) {
+            const auto held = start.Facts.find(fact);
+            return held != start.Facts.end() && held->second == is->second;
+        });
+        // Set on the day that the device's clock showed, or, where a reset that a clock ahead set was let go, on the
+        // world's: no more than a day after the later of the two at the first start that read it.
+        if (set == starts.end() || double(*to) - std::max(set->Device, set->World) > double(day)) {
+            continue;
+        }
+        for (const int zone : zones) {
+            if ((*to - *from + zone * static_cast<int64_t>(kHour)) % day == 0) {
+                notes.push_back(fmt::format("as its rules ask, {} at the midnight of the zone {:+}: {} -> {}", fact,
+                                            zone, was->second, is->second));
+                is->second = was->second;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace Playtest::ClockWalks
