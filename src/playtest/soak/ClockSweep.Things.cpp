@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "app/data/DataManager.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
 #include "economy/offers/energy/EnergyGiftData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
@@ -18,6 +20,7 @@
 #include "events/mergepass/MergePassTaskData.h"
 #include "events/piggybank/PiggyBankConf.h"
 #include "events/piggybank/PiggyBankData.h"
+#include "events/poolparty/PoolPartyData.h"
 #include "playtest/Inspector.h"
 #include "playtest/soak/ClockSweepWalks.h"
 
@@ -156,6 +159,30 @@ std::vector<std::string> CollectGathered(const std::map<std::string, std::string
     return gathered;
 }
 
+/// The zone of the walk whose midnight a day's round of the device's zone ends at, `is`, where the same play's round
+/// ends at `was`: another end, less than a day away. None where the ends are the same or no zone of the walk has it.
+std::optional<int> ZoneOfTheDaysEnd(const std::set<int>& zones, std::optional<int64_t> was, std::optional<int64_t> is) {
+    const auto day = static_cast<int64_t>(kDay);
+    if (!was || !is || *was == *is || std::abs(*is - *was) >= day) {
+        return std::nullopt;
+    }
+    const auto zone = std::ranges::find_if(
+        zones, [&](int hours) { return ((*is + hours * static_cast<int64_t>(kHour)) % day + day) % day == 0; });
+    return zone == zones.end() ? std::nullopt : std::optional<int>(*zone);
+}
+
+/// Holds a thing's facts, those named with `prefix`, as the same play's, and tells why.
+void HoldAsTheSamePlays(std::string_view prefix, std::string note, const std::map<std::string, std::string>& against,
+                        std::map<std::string, std::string>& now, std::vector<std::string>& notes) {
+    notes.push_back(std::move(note));
+    std::erase_if(now, [&](const auto& fact) { return fact.first.starts_with(prefix); });
+    for (const auto& [name, value] : against) {
+        if (name.starts_with(prefix)) {
+            now[name] = value;
+        }
+    }
+}
+
 /// The collect event's day is the device's, in its zone: a walk through another zone may end with the day of that
 /// zone running, which ends at the zone's midnight (the one after, when it opened in the last hour of the zone's day),
 /// less than a day from the same play's end, and whose loop, and so its activity's kind and target, are that day's.
@@ -164,28 +191,69 @@ std::vector<std::string> CollectGathered(const std::map<std::string, std::string
 void CollectOfTheZone(const ClockWalk& /*walk*/, const std::set<int>& zones,
                       const std::map<std::string, std::string>& against, std::map<std::string, std::string>& now,
                       std::vector<std::string>& notes) {
-    const std::optional<int64_t> was = CollectEnd(against);
-    const std::optional<int64_t> is = CollectEnd(now);
-    const auto day = static_cast<int64_t>(kDay);
     const bool sameLoop = against.contains("collect loop") && now.contains("collect loop") &&
                           against.at("collect loop") == now.at("collect loop");
-    if (!was || !is || *was == *is || std::abs(*is - *was) >= day ||
-        CollectGathered(against, sameLoop) != CollectGathered(now, sameLoop)) {
+    const std::optional<int> zone = ZoneOfTheDaysEnd(zones, CollectEnd(against), CollectEnd(now));
+    if (!zone || CollectGathered(against, sameLoop) != CollectGathered(now, sameLoop)) {
         return;
     }
-    const auto zone = std::ranges::find_if(
-        zones, [&](int hours) { return ((*is + hours * static_cast<int64_t>(kHour)) % day + day) % day == 0; });
-    if (zone == zones.end()) {
+    HoldAsTheSamePlays("collect ",
+                       fmt::format("as its rules ask, the collect event's day of the zone {:+}: {} -> {}", *zone,
+                                   against.at("collect open"), now.at("collect open")),
+                       against, now, notes);
+}
+
+constexpr const char* kPoolPartyEnds = "poolparty ends";
+constexpr std::string_view kPassed = ", passed";
+
+/// The pool party's end, and whether the device's clock has passed it.
+void AddPoolPartyEnd(std::map<std::string, std::string>& facts) {
+    const PoolPartyData& party = PoolPartyData::Current();
+    facts[kPoolPartyEnds] = party.BeginTime == 0
+                                ? "-"
+                                : fmt::format("{}{}", party.EndTime, TimeUtil::Now() >= party.EndTime ? kPassed : "");
+}
+
+std::optional<int64_t> PoolPartyEnd(const std::map<std::string, std::string>& facts) {
+    const auto ends = facts.find(kPoolPartyEnds);
+    return ends == facts.end() ? std::nullopt : Strings::ParseInt64(ends->second.substr(0, ends->second.find(',')));
+}
+
+/// The party's end is read for its zone's rule: elsewhere the party is held by whether it runs and what it paid, and an
+/// end that differs with all of those the same play's is told beside them. A party that a clock ahead
+/// opened for a later date runs on to its own end, as its rules say.
+bool PoolPartyEndBesideTheSamePlay(const std::string& fact, const std::map<std::string, std::string>& against,
+                                   const std::map<std::string, std::string>& now) {
+    return fact == kPoolPartyEnds &&
+           std::ranges::all_of(std::array{"poolparty open", "poolparty rung", "poolparty paid"}, [&](const char* held) {
+               return against.contains(held) && now.contains(held) && against.at(held) == now.at(held);
+           });
+}
+
+/// The pool party lasts until the device's midnight, in its zone: a party opened in another zone of the walk ends at
+/// that zone's midnight, less than a day from the same play's end, and so may be over, or still open, where the same
+/// play's is not. Its rungs and what they paid are held as the same play's, and where it runs or not otherwise than the
+/// same play's, its own end says so: over once past it, open before it.
+void PoolPartyOfTheZone(const ClockWalk& /*walk*/, const std::set<int>& zones,
+                        const std::map<std::string, std::string>& against, std::map<std::string, std::string>& now,
+                        std::vector<std::string>& notes) {
+    const std::optional<int> zone = ZoneOfTheDaysEnd(zones, PoolPartyEnd(against), PoolPartyEnd(now));
+    const auto same = [&](const char* fact) {
+        return against.contains(fact) && now.contains(fact) && against.at(fact) == now.at(fact);
+    };
+    if (!zone || !same("poolparty rung") || !same("poolparty paid") || !now.contains("poolparty open")) {
         return;
     }
-    notes.push_back(fmt::format("as its rules ask, the collect event's day of the zone {:+}: {} -> {}", *zone,
-                                against.at("collect open"), now.at("collect open")));
-    std::erase_if(now, [](const auto& fact) { return fact.first.starts_with("collect "); });
-    for (const auto& [name, value] : against) {
-        if (name.starts_with("collect ")) {
-            now[name] = value;
-        }
+    const bool passed = now.at(kPoolPartyEnds).ends_with(kPassed);
+    if (!same("poolparty open") && now.at("poolparty open") != (passed ? "0" : "1")) {
+        return;
     }
+    HoldAsTheSamePlays("poolparty ",
+                       fmt::format("as its rules ask, the pool party's day of the zone {:+}: ends {} -> {}, open {} "
+                                   "-> {}",
+                                   *zone, against.at(kPoolPartyEnds), now.at(kPoolPartyEnds),
+                                   against.at("poolparty open"), now.at("poolparty open")),
+                       against, now, notes);
 }
 
 /// The same run, closed.
@@ -531,7 +599,13 @@ const std::vector<Thing>& AllThings() {
          {},
          nullptr,
          CoinShare{"piggy coins", &PiggyFactor}},
-        {"poolparty", "2026-12-29T10:00", "event poolparty paid 1\n", {"poolparty"}},
+        {.Name = "poolparty",
+         .Moment = "2026-12-29T10:00",
+         .Lines = "event poolparty paid 1\n",
+         .Events = {"poolparty"},
+         .Facts = &AddPoolPartyEnd,
+         .ZoneRules = &PoolPartyOfTheZone,
+         .KeptBeside = &PoolPartyEndBesideTheSamePlay},
         {"luckyspin", "2026-12-29T10:00", "event luckyspin progress 4\nevent luckyspin spins 2\n", {"luckyspin"}},
         {.Name = "returnrewards",
          .Moment = "2026-12-29T10:00",

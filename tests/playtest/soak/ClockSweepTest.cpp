@@ -391,6 +391,63 @@ TEST(ClockSweep, AZoneBehindOnADateTheGameHadNotStoodOnMayCountItsSet) {
     }
 }
 
+// The pool party lasts until the device's midnight: a party opened in the zone +5 ends five hours before the same
+// play's, and may be over where that one runs; it is held only where it paid as the same play and is open exactly
+// while its own end is ahead.
+TEST(ClockSweep, APoolPartyOfAnotherZoneEndsOnlyAtThatZonesMidnight) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto party = std::ranges::find(things, std::string("poolparty"), &Thing::Name);
+    ASSERT_NE(party, things.end());
+    ASSERT_TRUE(party->ZoneRules);
+    const ClockWalk walk = ClockWalk::FromRow("poolparty: zone +5, pass 1d, start, pass 12h");
+    const std::set<int> zones = {5};
+    // 2026-12-31T00:00 UTC, and the midnight of that date in the zone +5 and in the zone +13.
+    const int64_t midnight = 1798675200;
+    const std::string ofTheZone = std::to_string(midnight - 5 * static_cast<int64_t>(kHour));
+    const std::string ofAnotherZone = std::to_string(midnight - 13 * static_cast<int64_t>(kHour));
+    const std::map<std::string, std::string> against = {{"poolparty open", "1"},
+                                                        {"poolparty rung", "2"},
+                                                        {"poolparty paid", "1"},
+                                                        {"poolparty ends", std::to_string(midnight)}};
+    struct Case {
+        const char* what;
+        std::string ends;
+        const char* open;
+        const char* paid;
+        bool held;
+    };
+    const Case cases[] = {
+        {"over at the zone's midnight", ofTheZone + ", passed", "0", "1", true},
+        {"open until the zone's midnight", ofTheZone, "1", "1", true},
+        {"closed with its end ahead", ofTheZone, "0", "1", false},
+        {"open past its end", ofTheZone + ", passed", "1", "1", true},
+        {"over, having paid a rung more", ofTheZone + ", passed", "0", "2", false},
+        {"a day early", std::to_string(midnight - static_cast<int64_t>(kDay)) + ", passed", "0", "1", false},
+        {"at a zone the walk was not in", ofAnotherZone + ", passed", "0", "1", false},
+        {"closed with the same end", std::to_string(midnight), "0", "1", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::map<std::string, std::string> now = {{"poolparty open", each.open},
+                                                  {"poolparty rung", each.paid == std::string("1") ? "2" : "3"},
+                                                  {"poolparty paid", each.paid},
+                                                  {"poolparty ends", each.ends}};
+        std::vector<std::string> notes;
+        party->ZoneRules(walk, zones, against, now, notes);
+        EXPECT_EQ(now == against, each.held);
+        EXPECT_EQ(notes.size(), each.held ? 1U : 0U);
+    }
+    // Without a zone's rule, another end is told beside the party only where it runs and paid as the same play.
+    ASSERT_TRUE(party->KeptBeside);
+    std::map<std::string, std::string> later = against;
+    later["poolparty ends"] = std::to_string(midnight + static_cast<int64_t>(kDay));
+    EXPECT_TRUE(party->KeptBeside("poolparty ends", against, later));
+    later["poolparty open"] = "0";
+    EXPECT_FALSE(party->KeptBeside("poolparty ends", against, later));
+    EXPECT_FALSE(party->KeptBeside("poolparty open", against, later));
+}
+
 // The welcome back runs only at a start whose servers have answered: a reward is missed where its window went by with
 // none but starts they had not answered in it, and only there; the wallet may then lack what was missed, and nothing
 // more.
