@@ -22,8 +22,13 @@ namespace {
 /// The pause between the opponent's turns when there is no round to ask.
 constexpr int kIdleTurnPause = 120;
 
+/// The date and time now in the player's zone, on the duel's clock: a week is open on the days of the clock it ends by.
 DateTime ZoneNow() {
-    return UtcTimeUtil::GetTodayZeroDateTimeByZone(HamburgerModule::Zone());
+    const int zone = HamburgerModule::Zone();
+    if (const std::optional<int64_t> servers = HamburgerAIHelp::ServersNow()) {
+        return DateTime::FromSeconds(*servers).AddHours(UtcTimeUtil::IsZone(zone) ? zone : 0);
+    }
+    return UtcTimeUtil::GetTodayZeroDateTimeByZone(zone);
 }
 
 void Post(const char* event) {
@@ -66,7 +71,18 @@ bool HamburgerModule::ThisWeekJoined() const {
     // duel in one week. An end more than a week after the world's time was written by a clock ahead of the world: it
     // holds no duel back once the clock is right.
     return Ledger.HasRun(PresentWindow()) ||
-           (EndDate != 0 && UtcTimeUtil::Now() < EndDate && EndDate - WorldClock::Now() <= SeasonWindow::WeekLength);
+           (EndDate != 0 && Now() < EndDate && EndDate - WorldClock::Now() <= SeasonWindow::WeekLength);
+}
+
+int64_t HamburgerModule::Now() {
+    return HamburgerAIHelp::ServersNow().value_or(UtcTimeUtil::Now());
+}
+
+int64_t HamburgerModule::NextEnd() {
+    if (const std::optional<int64_t> servers = HamburgerAIHelp::ServersNow()) {
+        return UtcTimeUtil::WeekZeroAt(*servers, DayOfWeek::Monday, Zone()) + SeasonWindow::WeekLength;
+    }
+    return UtcTimeUtil::GetMondayZeroByZone(Zone());
 }
 
 int64_t HamburgerModule::PresentWindow() {
@@ -90,8 +106,8 @@ void HamburgerModule::OpenHamburger() {
     IsOpen = true;
     Window = PresentWindow();
     Ledger.Run(Window);
-    BeginDate = UtcTimeUtil::Now();
-    EndDate = UtcTimeUtil::GetMondayZeroByZone(Zone());
+    BeginDate = Now();
+    EndDate = NextEnd();
     LoseNum = 0;
     Round = 0;
     DisplayNumToClose = 0;
@@ -102,7 +118,7 @@ void HamburgerModule::OpenHamburger() {
 }
 
 bool HamburgerModule::IsExpired() const {
-    const int64_t now = UtcTimeUtil::Now();
+    const int64_t now = Now();
     return now > EndDate || now < BeginDate - 10;
 }
 

@@ -65,6 +65,11 @@ public:
     bool ThisWeekJoined() const;
     /// The week, on the world's clock, that a duel opened now would belong to.
     static int64_t PresentWindow();
+    /// The clock of the week's opening, end and expiry: the one the rival catches up by, the servers' time where the
+    /// boot knows it (`HamburgerAIHelp::ServersNow`), else `UtcTimeUtil::Now()`. So the week ends as the rival plays.
+    static int64_t Now();
+    /// The end of a week opened now: the next Monday 00:00 in the player's zone, on `Now()`.
+    static int64_t NextEnd();
     /// Records the payment of the current round's reward (or, with `gift`, of the gift for the rounds won); false when
     /// the week has paid it already, and then nothing is paid.
     bool PayOnce(bool gift);

@@ -1,7 +1,6 @@
 // The duel: the driver opens a week, plays its rounds for either side and stages its popups over the merge board.
 
 #include "app/data/DataManager.h"
-#include "app/time/UtcTimeUtil.h"
 #include "app/views/AlertManager.h"
 #include "events/duel/HamburgerHelper.h"
 #include "events/duel/HamburgerModule.h"
@@ -296,8 +295,8 @@ EventPlugin DuelPlugin() {
             duel.CloseHamburger();
         }
         if (duel.CouldHamburgerOpen()) {
-            duel.BeginDate = UtcTimeUtil::Now();
-            duel.EndDate = UtcTimeUtil::GetMondayZeroByZone(HamburgerModule::Zone());
+            duel.BeginDate = HamburgerModule::Now();
+            duel.EndDate = HamburgerModule::NextEnd();
             duel.Window = HamburgerModule::PresentWindow();
             duel.Ledger.Run(duel.Window);
         }

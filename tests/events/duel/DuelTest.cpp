@@ -331,6 +331,57 @@ TEST_F(DuelTest, TheRivalPlaysOnByTheServersTimeThatTheBootKeepsAndWaitsAfterARe
     }
 }
 
+// The week opens, ends and expires by the clock that its rival catches up by: at a start later in the boot in which
+// the servers answered, their time, with them silent and the device's clock set off. A week past its end in their
+// time is over even where the device's clock has it still running, and one opened with the device's clock off runs to
+// their Monday, on their time as on the next start's.
+TEST_F(DuelTest, TheWeekOpensAndEndsByTheServersTimeThatTheBootKeeps) {
+    static constexpr double kBooted = 5000;
+    constexpr int64_t kHeard = kThursday + 2 * kDay + 10 * kHour;  // Saturday 10:00
+    constexpr int64_t kMonday = kThursday + 4 * kDay;
+    const auto hear = [this] {
+        files.Contents.clear();
+        clock.BootName = "boot 1";
+        clock.Boot = kBooted;
+        Launch();
+        SetLocal(kHeard);
+        HearServers();
+    };
+    // A start `passed` after their answer, in the same boot, with them silent and the device's clock `off` from theirs.
+    const auto startLater = [this](int64_t passed, int64_t off) {
+        clock.Boot = kBooted + static_cast<double>(passed);
+        Launch();
+        SetLocal(kHeard + passed + off);
+        EXPECT_FALSE(ZDDateOnline::IsUpdated());
+        EXPECT_EQ(WorldClock::Now(), kHeard + passed);
+    };
+
+    hear();
+    Join();
+    startLater(2 * kDay, -kDay);
+    EXPECT_TRUE(Duel().IsExpired()) << "Monday 10:00 in the servers' time, Sunday on the device's clock";
+    EXPECT_FALSE(Duel().IsInHamburgerRoundProgress());
+    ASSERT_TRUE(Duel().CouldHamburgerClose());
+    Duel().CloseHamburger();
+    EXPECT_FALSE(Duel().CouldHamburgerOpen()) << "no week opens on the servers' Monday";
+
+    for (const int64_t off : {-kDay, 2 * kDay}) {
+        SCOPED_TRACE(off < 0 ? "the device's clock a day back" : "the device's clock two days ahead");
+        hear();
+        startLater(kHour, off);
+        ASSERT_TRUE(Duel().CouldHamburgerOpen()) << "Saturday in the servers' time";
+        Join();
+        EXPECT_EQ(Duel().BeginDate, kHeard + kHour);
+        EXPECT_EQ(Duel().EndDate, kMonday);
+        EXPECT_FALSE(Duel().IsExpired());
+        startLater(3 * kHour, 0);
+        EXPECT_FALSE(Duel().IsExpired()) << "a later start with the device's clock right";
+        HearServers();
+        EXPECT_FALSE(Duel().IsExpired()) << "and once the servers answer";
+        EXPECT_TRUE(Duel().IsInHamburgerRoundProgress());
+    }
+}
+
 TEST_F(DuelTest, LossesMoveWeightFromTheStrongClassesToTheWeak) {
     struct Case {
         std::vector<int> weights;
