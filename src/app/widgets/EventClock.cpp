@@ -29,7 +29,7 @@ void EventClock::Update() const {
     if (!_timeText || !_endDate) {
         return;
     }
-    const int64_t now = UtcTimeUtil::Now();
+    const int64_t now = _now ? _now() : UtcTimeUtil::Now();
     const int64_t left = _endDate() - now;
     if (left <= 0) {
         _timeTxtTF->SetActive(false);

@@ -16,6 +16,9 @@ public:
     /// tick once the time is up.
     void Bind(Component& owner, const Ref<GameObject>& clock, std::function<int64_t()> endDate, int64_t length,
               std::function<void()> onOver = {});
+    /// The clock that the end is read by, for an event whose end is of a clock of its own; `UtcTimeUtil::Now()`
+    /// otherwise. Before `Bind`.
+    void ReadBy(std::function<int64_t()> now) { _now = std::move(now); }
     void Update() const;
 
 private:
@@ -24,6 +27,7 @@ private:
     Ref<GameObject> _finishedTF;
     Ref<ClockController> _clockController;
     std::function<int64_t()> _endDate;
+    std::function<int64_t()> _now;
     int64_t _length = 0;
     std::function<void()> _onOver;
 };

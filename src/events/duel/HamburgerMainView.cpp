@@ -29,6 +29,7 @@ constexpr int kGuideMain = 20016;
 
 void HamburgerMainView::StartInit() {
     BaseView::StartInit();
+    _clock.ReadBy(&HamburgerModule::Now);
     _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength);
     InitAvatar();
     InitRewards();

@@ -26,6 +26,7 @@ std::vector<int> HamburgerStartView::GetFinalRewards() {
 
 void HamburgerStartView::StartInit() {
     BaseView::StartInit();
+    _clock.ReadBy(&HamburgerModule::Now);
     _clock.Bind(*this, Find("Container/Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength);
     InitRewards();
     ShowWhitchView();

@@ -12,7 +12,8 @@ using namespace HamburgerLook;
 
 void TopHamburgerItem::Init() {
     if (!std::exchange(_listening, true)) {
-        // The clock calls back only while this item lives.
+        // The clock calls back only while this item lives. The end is read by the duel's own clock.
+        _clock.ReadBy(&HamburgerModule::Now);
         _clock.Bind(
             *this, Find("Time"), [] { return Duel().GetEndDate(); }, HamburgerModule::WeekLength,
             [this] {
