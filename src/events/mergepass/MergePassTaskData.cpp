@@ -200,7 +200,8 @@ void MergePassTaskData::InitTaskList() {
         Log::Info("InitTaskList: the day's tasks come back");
         // A set drawn ahead waits to be counted on its day, which ends now at its date's midnight in this zone.
         const int64_t drawnFor = DayOf(kept.front().EndTime);
-        if (drawnFor != DayOf(end) && std::ranges::find(UncountedDays, drawnFor) != UncountedDays.end()) {
+        if (drawnFor != DayOf(end) && std::ranges::find(UncountedDays, drawnFor) != UncountedDays.end() &&
+            !EndsWithALaterSetAside(kept.front())) {
             std::erase(UncountedDays, drawnFor);
             if (std::ranges::find(UncountedDays, DayOf(end)) == UncountedDays.end()) {
                 UncountedDays.push_back(DayOf(end));
@@ -280,6 +281,14 @@ void MergePassTaskData::RetableOnItsDay() {
     std::erase_if(CurPassTaskList,
                   [](const MergePassTaskItemData& task) { return task.Type == MergePassTaskType::Daily; });
     CurPassTaskList.insert(CurPassTaskList.begin(), drawn.begin(), drawn.end());
+}
+
+bool MergePassTaskData::EndsWithALaterSetAside(const MergePassTaskItemData& shown) const {
+    // Zones a day apart share their midnights: a set of an earlier date that came back in the zone a day behind ends
+    // at the midnight of a later date's set that was drawn ahead and is aside. That midnight's day is the later set's.
+    return std::ranges::any_of(AsideTaskList, [&shown](const MergePassTaskItemData& task) {
+        return task.Type == MergePassTaskType::Daily && task.EndTime == shown.EndTime && task.Date > shown.Date;
+    });
 }
 
 bool MergePassTaskData::KeepTheDaySeen() {
@@ -438,6 +447,7 @@ void MergePassTaskData::CountReachedDays() {
     // date: the set shown is of the date that the device reads now.
     const bool shownToday =
         shown != CurPassTaskList.end() && shown->Date == MergePassHelper::DateAt(MergePassHelper::TaskDayNow());
+    const bool shownForAnother = shown != CurPassTaskList.end() && EndsWithALaterSetAside(*shown);
     const size_t before = UncountedDays.size();
     int counted = 0;
     std::erase_if(UncountedDays, [&](int64_t day) {
@@ -446,7 +456,8 @@ void MergePassTaskData::CountReachedDays() {
         if (end <= over) {
             return true;
         }
-        if ((end == today || shownToday) && end == shownEnd && !MergePassHelper::IsAheadOfWorld(today)) {
+        if ((end == today || shownToday) && end == shownEnd && !shownForAnother &&
+            !MergePassHelper::IsAheadOfWorld(today)) {
             ++counted;
             return true;
         }

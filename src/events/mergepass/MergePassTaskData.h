@@ -107,6 +107,9 @@ private:
     /// Offline after a reboot, with the device's day behind the day of the latest time seen: that day's set, where
     /// one waits aside, is the day's again, as the game stands on that day. True where it came back.
     bool KeepTheDaySeen();
+    /// Whether a later date's set aside ends at the same midnight as `shown`: the day of that midnight that waits to be
+    /// counted is the later set's.
+    bool EndsWithALaterSetAside(const MergePassTaskItemData& shown) const;
     /// Records what the day's tasks already finished have paid, in a record written before the ledger was kept.
     void SeedLedger();
 

@@ -14,6 +14,17 @@ protected:
         TaskRecord().PassStartInitTaskList();
     }
 
+    /// A start `passed` seconds after `start` by the world's clock, with the device's clock `device` seconds off it,
+    /// in the zone `zone` hours from UTC.
+    void StartAt(double start, int64_t passed, int64_t device, int zone) {
+        clock.Boot = start + double(passed);
+        clock.Now = *clock.Boot + double(device);
+        clock.Zone = [zone](int64_t) { return zone * 3600; };
+        MergePassTaskData::Unload();
+        TaskRecord().CountReachedDays();
+        TaskRecord().InitTaskList();
+    }
+
     static std::vector<int> Counts() {
         std::vector<int> counts;
         for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
@@ -203,14 +214,7 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
     constexpr int64_t kHour = 3600;
     const double start = clock.Now;
     TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
-    const auto at = [&](int64_t passed, int64_t device, int zone) {
-        clock.Boot = start + double(passed);
-        clock.Now = *clock.Boot + double(device);
-        clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
-        MergePassTaskData::Unload();
-        TaskRecord().CountReachedDays();
-        TaskRecord().InitTaskList();
-    };
+    const auto at = [&](int64_t passed, int64_t device, int zone) { StartAt(start, passed, device, zone); };
     // 21:00 in the player's zone, with the clock five hours ahead in the zone +13: 15:00 of the next date there.
     at(13 * kHour, 5 * kHour, 13);
     EXPECT_EQ(TaskRecord().SplashNum, 2);
@@ -241,14 +245,7 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
 TEST_F(MergePassTasks, ASetDrawnAheadInAnotherZoneCountsOnItsDate) {
     constexpr int64_t kHour = 3600;
     const double start = clock.Now;
-    const auto at = [&](int64_t passed, int64_t device, int zone) {
-        clock.Boot = start + double(passed);
-        clock.Now = *clock.Boot + double(device);
-        clock.Zone = [zone](int64_t) { return zone * static_cast<int>(kHour); };
-        MergePassTaskData::Unload();
-        TaskRecord().CountReachedDays();
-        TaskRecord().InitTaskList();
-    };
+    const auto at = [&](int64_t passed, int64_t device, int zone) { StartAt(start, passed, device, zone); };
     // 10:30 in the player's zone: 23:30 in the zone +13, and the clock an hour ahead reads 00:30 of the next date.
     at(2 * kHour + kHour / 2, kHour, 13);
     EXPECT_EQ(TaskRecord().SplashNum, 1) << "not counted while the world is a day behind it";
@@ -265,6 +262,31 @@ TEST_F(MergePassTasks, ASetDrawnAheadInAnotherZoneCountsOnItsDate) {
     EXPECT_EQ(TaskRecord().SplashNum, 3) << "and the next day's table follows the count";
     ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
     EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+}
+
+// An hour ahead in the zone +13 at 10:00 in the player's zone, the device reads the next date there: that date's set
+// is drawn ahead. In the zone -11, a day apart, the player's date comes back with its set, which now ends at the same
+// midnight as the set drawn ahead. Back in the player's zone with the clock right, the world has reached neither that
+// midnight nor the later date: the day's set, counted when it was drawn, does not count again for the later one.
+TEST_F(MergePassTasks, ASetBackInAZoneADayApartDoesNotCountForTheSetDrawnAhead) {
+    constexpr int64_t kHour = 3600;
+    const double start = clock.Now;
+    const auto at = [&](int64_t passed, int64_t device, int zone) { StartAt(start, passed, device, zone); };
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    at(2 * kHour, kHour, 13);
+    at(2 * kHour, kHour, -11);
+    EXPECT_EQ(TaskRecord().SplashNum, 1);
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1})) << "the day's set comes back with its progress";
+
+    at(2 * kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 1) << "no day that the world has reached was drawn";
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1}));
+
+    // The next day, the set drawn ahead is that date's, and counts once.
+    at(kDay + 2 * kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2);
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
 }
 
 // A set drawn a day ahead while the servers told the time, then the clock set two days back offline: in the same boot
