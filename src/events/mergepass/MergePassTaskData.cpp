@@ -332,15 +332,20 @@ void MergePassTaskData::DrawWorldsDay(std::vector<MergePassTaskItemData>& loops)
     // aside, for a clock put right on that day to bring back. A set drawn for a day that holds the world's present,
     // in whatever zone it was drawn, is the world's day's: a move of the zone brings no other day. So is a set of the
     // world's date, drawn in another zone: a zone behind that the clock ahead took past its midnight reads the date
-    // again on the world's clock, and that date has had its set.
+    // again on the world's clock, and that date has had its set. A zone ahead whose world's date is a later one than
+    // the set shown, begun there after that set was drawn, has had none: the set does not hold that date, as it does
+    // not with the clock right.
     const int64_t now = WorldClock::Now();
     const int64_t end = MergePassHelper::WorldDayEnd();
     const int64_t date = MergePassHelper::DateAt(now);
     const auto ofTheDate = [date](const MergePassTaskItemData& task) {
         return task.Type == MergePassTaskType::Daily && task.Date == date;
     };
+    const int64_t shown = DailyDate(CurPassTaskList);
+    const bool laterThanShown =
+        shown != 0 && date > shown && ShownDrawnAt != 0 && ShownDrawnAt < end - UtcTimeUtil::DaySecond;
     if (std::ranges::any_of(CurPassTaskList, ofTheDate) || std::ranges::any_of(AsideTaskList, ofTheDate) ||
-        Ledger.HasRunBetween(now - UtcTimeUtil::DaySecond + 1, now) || !Ledger.Run(DayOf(end))) {
+        (!laterThanShown && Ledger.HasRunBetween(now - UtcTimeUtil::DaySecond + 1, now)) || !Ledger.Run(DayOf(end))) {
         return;
     }
     Log::Info("InitTaskList: the world's day");

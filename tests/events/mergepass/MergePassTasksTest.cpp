@@ -239,6 +239,36 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
     }
 }
 
+// At 13:00 in the player's zone the zone +13 has reached the next date, and a clock a day ahead there reads the date
+// after it. The world's date there has had no set, the day's having been drawn before it began: it counts among the
+// refreshes, its set aside, as it does with the clock right, and the set drawn ahead waits for its own date. Back in
+// the player's zone the day's own set comes back with its progress; on the next day the set drawn in the zone +13 is
+// that date's, counted already, and on the day after the set drawn ahead counts.
+TEST_F(MergePassTasks, UnderAClockAheadTheWorldsDateReachedInAZoneAheadCounts) {
+    constexpr int64_t kHour = 3600;
+    const double start = clock.Now;
+    const auto at = [&](int64_t passed, int64_t device, int zone) { StartAt(start, passed, device, zone); };
+    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+    at(5 * kHour, kDay, 13);
+    EXPECT_EQ(TaskRecord().SplashNum, 2) << "the world's date in the zone +13, reached by the start";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3) << "the set drawn ahead, third in its place";
+
+    at(6 * kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2) << "counted once, and never falling";
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1})) << "the day's own set, with its progress";
+
+    at(kDay + kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 2) << "the next date had its set in the zone +13";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
+
+    at(2 * kDay + kHour, 0, 0);
+    EXPECT_EQ(TaskRecord().SplashNum, 3) << "the set drawn ahead, on its date";
+    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+}
+
 // An hour ahead in the zone +13 late in its evening, the device reads the next date there while the world's is still
 // the day before: that date's set is drawn ahead. A day later, the clock right in the player's zone, the world's day is
 // that date and the set is the day's, though it still ends at the midnight of the zone it was drawn in: it counts.
