@@ -85,12 +85,13 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
     int zone = 0;
     double latest = clock.World();
     // The last date counted, the date of the set shown, the midnight that its wait ends at (of its date in the zone it
-    // was drawn in) and the time it was drawn at, and the dates drawn ahead of the world, which count once it reaches
-    // them.
+    // was drawn in), the time it was drawn at and whether it was drawn ahead of the world, and the dates drawn ahead of
+    // the world, which count once it reaches them.
     int64_t counted = dateOf(clock.World(), 0);
     int64_t shown = counted;
     double until = midnight(shown + 1, 0);
     double drawnAt = clock.World();
+    bool shownAhead = false;
     std::set<int64_t> ahead;
     int dates = 0;
     const auto count = [&](int64_t date) {
@@ -103,13 +104,16 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
     // and offline at the later of the device's clock and the latest time seen; it reads that time's date in the zone
     // the device is in. A later date than the set shown draws where the set's wait is over, or where that date began
     // after the set was drawn (a set drawn at or after its start holds it). Online a date ahead of the world's counts
-    // the world's date at once and its own only once the world reaches it there.
+    // the world's date at once and its own only once the world reaches it there. A set drawn ahead whose wait ends
+    // after the midnight of the date read, in whatever zone it was drawn, is no wait: the clock is back, and an earlier
+    // date than its own draws, counted where it is later than the last date counted.
     const auto read = [&](bool online, int in) {
         const double stands = online ? std::max(clock.Device(), clock.World()) : std::max(latest, clock.Device());
         latest = std::max(latest, stands);
         const int64_t date = dateOf(stands, in);
         const int64_t worlds = dateOf(online ? clock.World() : stands, in);
-        if (date > shown && (stands >= until || drawnAt < midnight(date, in))) {
+        const bool aheadIsNoWait = online && shownAhead && until > midnight(date + 1, in);
+        if ((date > shown && (stands >= until || drawnAt < midnight(date, in))) || (aheadIsNoWait && date < shown)) {
             if (date > worlds) {
                 count(worlds);
                 ahead.insert(date);
@@ -119,6 +123,7 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
             shown = date;
             until = midnight(date + 1, in);
             drawnAt = stands;
+            shownAhead = date > worlds;
         }
         if (online) {
             std::erase_if(ahead, [&](int64_t day) {

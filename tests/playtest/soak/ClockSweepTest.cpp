@@ -313,6 +313,33 @@ TEST(ClockSweep, ThePresentWindowBegunAgainOnlyWhereAnAnswerEndedADayAhead) {
     }
 }
 
+// A set drawn ahead of the world in another zone is no wait once the clock is back, though its date is a later one than
+// the date the player's zone reads then: that date draws, and counts where no start has counted it. A zone ahead whose
+// world's date had no set counts that date at the start ahead.
+TEST(ClockSweep, ASetDrawnAheadInAnotherZoneHoldsNoDateOnceTheClockIsBack) {
+    // Each row with the dates that it draws more than the same play without the moves.
+    struct Case {
+        const char* row;
+        int drawn;
+    };
+    const Case cases[] = {
+        // The zone -11 two days ahead reads a date that the world reaches there only later; back home the player's
+        // next date draws, as the same play's does.
+        {"mergepass: zone -11, ahead 2d, pass 1d, start", 0},
+        {"mergepass: zone -11, ahead 2d, start", 0},
+        // The same in the player's zone: the world's date counts at the start ahead, and back home comes back.
+        {"mergepass: ahead 2d, pass 1d, start", 0},
+        // The zone +13 has reached the next date by the world's clock: it counts there, which the same play never
+        // reads.
+        {"mergepass: pass 3h, zone +13, ahead 1d, start", 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        const ClockWalk walk = ClockWalk::FromRow(each.row);
+        EXPECT_EQ(ClockWalks::DeviceDatesDrawn(walk) - ClockWalks::DeviceDatesDrawn(walk.WithoutMoves()), each.drawn);
+    }
+}
+
 // Days on, a zone behind the player's reads the date before the player's, which the game has not stood on: its set is
 // drawn there and counted, and the player's date draws its own back home. A zone behind on a date that the game has
 // stood on, or that the same play stands on, draws nothing, and allows nothing.
