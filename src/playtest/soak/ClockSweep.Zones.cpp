@@ -104,9 +104,10 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
     // and offline at the later of the device's clock and the latest time seen; it reads that time's date in the zone
     // the device is in. A later date than the set shown draws where the set's wait is over, or where that date began
     // after the set was drawn (a set drawn at or after its start holds it). Online a date ahead of the world's counts
-    // the world's date at once and its own only once the world reaches it there. A set drawn ahead whose wait ends
-    // after the midnight of the date read, in whatever zone it was drawn, is no wait: the clock is back, and an earlier
-    // date than its own draws, counted where it is later than the last date counted.
+    // the world's date at once and its own only once the world reaches it there while it is the set of the device's
+    // date. A set drawn ahead whose wait ends after the midnight of the date read, in whatever zone it was drawn, is no
+    // wait: the clock is back, and an earlier date than its own draws, counted where it is later than the last date
+    // counted.
     const auto read = [&](bool online, int in) {
         const double stands = online ? std::max(clock.Device(), clock.World()) : std::max(latest, clock.Device());
         latest = std::max(latest, stands);
@@ -127,7 +128,7 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
         }
         if (online) {
             std::erase_if(ahead, [&](int64_t day) {
-                if (day == worlds && day == shown) {
+                if (day == worlds && day == shown && day == date) {
                     count(day);
                 }
                 return day <= worlds;

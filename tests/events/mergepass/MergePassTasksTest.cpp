@@ -246,27 +246,32 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
 // that date's, counted already, and on the day after the set drawn ahead counts.
 TEST_F(MergePassTasks, UnderAClockAheadTheWorldsDateReachedInAZoneAheadCounts) {
     constexpr int64_t kHour = 3600;
+    struct Start {
+        int64_t passed;  // the true time, from the start
+        int64_t device;  // the device's clock, from the true time
+        int zone;        // the device's zone, in hours
+        int refreshes;
+        int target;    // of the first daily task: 3 in the sets of table 1, 4 in those of table 2
+        int progress;  // of that task
+        const char* why;
+    };
+    const Start starts[] = {
+        {5 * kHour, kDay, 13, 2, 3, 0,
+         "the world's date in the zone +13 counts; the set drawn ahead is third in its place"},
+        {6 * kHour, 0, 0, 2, 3, 1, "counted once, and never falling: the day's own set comes back, with its progress"},
+        {kDay + kHour, 0, 0, 2, 4, 0, "the next date had its set in the zone +13"},
+        {2 * kDay + kHour, 0, 0, 3, 3, 0, "the set drawn ahead, on its date"},
+    };
     const double start = clock.Now;
-    const auto at = [&](int64_t passed, int64_t device, int zone) { StartAt(start, passed, device, zone); };
     TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
-    at(5 * kHour, kDay, 13);
-    EXPECT_EQ(TaskRecord().SplashNum, 2) << "the world's date in the zone +13, reached by the start";
-    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
-    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3) << "the set drawn ahead, third in its place";
-
-    at(6 * kHour, 0, 0);
-    EXPECT_EQ(TaskRecord().SplashNum, 2) << "counted once, and never falling";
-    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 1})) << "the day's own set, with its progress";
-
-    at(kDay + kHour, 0, 0);
-    EXPECT_EQ(TaskRecord().SplashNum, 2) << "the next date had its set in the zone +13";
-    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
-    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 4);
-
-    at(2 * kDay + kHour, 0, 0);
-    EXPECT_EQ(TaskRecord().SplashNum, 3) << "the set drawn ahead, on its date";
-    ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
-    EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, 3);
+    for (const Start& at : starts) {
+        SCOPED_TRACE(at.why);
+        StartAt(start, at.passed, at.device, at.zone);
+        EXPECT_EQ(TaskRecord().SplashNum, at.refreshes);
+        ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, at.target);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, at.progress);
+    }
 }
 
 // An hour ahead in the zone +13 late in its evening, the device reads the next date there while the world's is still

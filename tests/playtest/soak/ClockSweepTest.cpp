@@ -332,6 +332,9 @@ TEST(ClockSweep, ASetDrawnAheadInAnotherZoneHoldsNoDateOnceTheClockIsBack) {
         // The zone +13 has reached the next date by the world's clock: it counts there, which the same play never
         // reads.
         {"mergepass: pass 3h, zone +13, ahead 1d, start", 1},
+        // A set drawn ahead whose date the world has reached in the zone +5, where the device's clock ahead reads the
+        // next date: it is not the set of the device's date there, and counts only on its own.
+        {"mergepass: ahead 1d, pass 12h, play 1, zone +5, start", 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
