@@ -214,7 +214,9 @@ void MergePassTaskData::InitTaskList() {
             std::ranges::all_of(kept, [](const MergePassTaskItemData& task) { return task.CurNum == 0; });
         const bool returned = kept.front().Date != DailyDate(dailies);
         if (returned) {
-            ShownDrawnAt = 0;
+            // Brought back for its date, the set stands as one drawn when that date began here: it holds no later
+            // date, so the player's next date draws on its own midnight wherever the device is then.
+            ShownDrawnAt = end - UtcTimeUtil::DaySecond;
         }
         CurPassTaskList = std::move(kept);
         CurPassTaskList.insert(CurPassTaskList.end(), loops.begin(), loops.end());

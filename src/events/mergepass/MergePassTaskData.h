@@ -54,8 +54,9 @@ public:
     /// The days (each named by its first second) whose sets a clock ahead of the world drew and that are not counted
     /// yet.
     std::vector<int64_t> UncountedDays;
-    /// When the daily set shown was drawn (the task day's time then); 0 where it came back from the aside or the
-    /// record is older.
+    /// When the daily set shown was drawn (the task day's time then); a set that came back from the aside stands as
+    /// drawn at the start of its date in the zone it came back in; 0 where the record is older or the set of the day
+    /// seen came back offline.
     int64_t ShownDrawnAt = 0;
     /// The season's days, each named by its first second, and the daily tasks that each paid, by their place among the
     /// day's: a set drawn again for a day, after a clock run ahead, pays nothing that the day has paid.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "app/time/TimeUtil.h"
 #include "app/time/WorldClock.h"
 #include "events/mergepass/MergePassTest.h"
@@ -23,6 +25,31 @@ protected:
         MergePassTaskData::Unload();
         TaskRecord().CountReachedDays();
         TaskRecord().InitTaskList();
+    }
+
+    /// A start of `StartAt`, and the first daily task that it shows.
+    struct DayStart {
+        int64_t passed;  // the true time, from the start
+        int64_t device;  // the device's clock, from the true time
+        int zone;        // the device's zone, in hours
+        int refreshes;
+        int target;    // of the first daily task: 3 in the sets of table 1, 4 in those of table 2
+        int progress;  // of that task
+        const char* why;
+    };
+
+    /// One of the day's orders delivered, then the starts in turn, each held to what it shows.
+    void ExpectStarts(std::span<const DayStart> starts) {
+        const double start = clock.Now;
+        TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+        for (const DayStart& at : starts) {
+            SCOPED_TRACE(at.why);
+            StartAt(start, at.passed, at.device, at.zone);
+            EXPECT_EQ(TaskRecord().SplashNum, at.refreshes);
+            ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+            EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, at.target);
+            EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, at.progress);
+        }
     }
 
     static std::vector<int> Counts() {
@@ -246,32 +273,27 @@ TEST_F(MergePassTasks, ADateReachedInAZoneAheadKeepsItsSetForThatDate) {
 // that date's, counted already, and on the day after the set drawn ahead counts.
 TEST_F(MergePassTasks, UnderAClockAheadTheWorldsDateReachedInAZoneAheadCounts) {
     constexpr int64_t kHour = 3600;
-    struct Start {
-        int64_t passed;  // the true time, from the start
-        int64_t device;  // the device's clock, from the true time
-        int zone;        // the device's zone, in hours
-        int refreshes;
-        int target;    // of the first daily task: 3 in the sets of table 1, 4 in those of table 2
-        int progress;  // of that task
-        const char* why;
-    };
-    const Start starts[] = {
+    const DayStart starts[] = {
         {5 * kHour, kDay, 13, 2, 3, 0,
          "the world's date in the zone +13 counts; the set drawn ahead is third in its place"},
         {6 * kHour, 0, 0, 2, 3, 1, "counted once, and never falling: the day's own set comes back, with its progress"},
         {kDay + kHour, 0, 0, 2, 4, 0, "the next date had its set in the zone +13"},
         {2 * kDay + kHour, 0, 0, 3, 3, 0, "the set drawn ahead, on its date"},
     };
-    const double start = clock.Now;
-    TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
-    for (const Start& at : starts) {
-        SCOPED_TRACE(at.why);
-        StartAt(start, at.passed, at.device, at.zone);
-        EXPECT_EQ(TaskRecord().SplashNum, at.refreshes);
-        ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
-        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, at.target);
-        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, at.progress);
-    }
+    ExpectStarts(starts);
+}
+
+// Two days ahead in the zone -11 draws a later date's set there; put right there, the day's set comes back for its
+// date, with its progress, and ends at that zone's midnight, an hour after the player's. Back home at 10:00 the
+// player's next date began after that date did: it draws its own set at once, as it does where the clock stayed right.
+TEST_F(MergePassTasks, ASetBroughtBackInAZoneBehindGivesWayToThePlayersNextDateAtHome) {
+    const DayStart starts[] = {
+        {kDay, 2 * kDay, -11, 1, 4, 0, "a later date's set drawn ahead, not counted"},
+        {kDay, 0, -11, 1, 3, 1, "the day's set back for its date there, with its progress"},
+        {kDay, 0, 0, 2, 4, 0, "back home the player's next date draws its own set"},
+    };
+    ExpectStarts(starts);
+    EXPECT_FALSE(TaskRecord().IsRefreshDue());
 }
 
 // An hour ahead in the zone +13 late in its evening, the device reads the next date there while the world's is still
