@@ -107,14 +107,15 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
     // the world's date at once and its own only once the world reaches it there while it is the set of the device's
     // date. A set drawn ahead whose wait ends after the midnight of the date read, in whatever zone it was drawn, is no
     // wait: the clock is back, and an earlier date than its own draws, counted where it is later than the last date
-    // counted.
+    // counted. The set that comes back then stands as drawn when its date began in that zone: it holds no later date.
     const auto read = [&](bool online, int in) {
         const double stands = online ? std::max(clock.Device(), clock.World()) : std::max(latest, clock.Device());
         latest = std::max(latest, stands);
         const int64_t date = dateOf(stands, in);
         const int64_t worlds = dateOf(online ? clock.World() : stands, in);
         const bool aheadIsNoWait = online && shownAhead && until > midnight(date + 1, in);
-        if ((date > shown && (stands >= until || drawnAt < midnight(date, in))) || (aheadIsNoWait && date < shown)) {
+        const bool back = aheadIsNoWait && date < shown;
+        if ((date > shown && (stands >= until || drawnAt < midnight(date, in))) || back) {
             if (date > worlds) {
                 count(worlds);
                 ahead.insert(date);
@@ -123,7 +124,7 @@ int DeviceDatesDrawn(const ClockWalk& walk) {
             }
             shown = date;
             until = midnight(date + 1, in);
-            drawnAt = stands;
+            drawnAt = back ? midnight(date, in) : stands;
             shownAhead = date > worlds;
         }
         if (online) {

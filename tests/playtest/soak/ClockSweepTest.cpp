@@ -335,6 +335,9 @@ TEST(ClockSweep, ASetDrawnAheadInAnotherZoneHoldsNoDateOnceTheClockIsBack) {
         // A set drawn ahead whose date the world has reached in the zone +5, where the device's clock ahead reads the
         // next date: it is not the set of the device's date there, and counts only on its own.
         {"mergepass: ahead 1d, pass 12h, play 1, zone +5, start", 0},
+        // Put right in the zone -11, the day's set comes back for its date there and holds no later one: back home the
+        // player's next date draws at once.
+        {"mergepass: zone -11, ahead 2d, pass 1d, start, right, start", 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
