@@ -1,5 +1,7 @@
 #include "events/collect/CollectData.h"
 
+#include <cstdlib>
+
 #include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
@@ -25,6 +27,8 @@ namespace Game {
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
+/// How far the device's clock may be from the world's time and still be taken as right.
+constexpr int64_t kRightWithin = 60;
 constexpr const char* kCollectOpenLevelKey = "51";
 /// Spreads the dates over the seeds of the loop's generator.
 constexpr uint64_t kLoopSeedStep = 0x9E3779B97F4A7C15ULL;
@@ -83,6 +87,10 @@ void CollectData::OpenCollect() {
 bool CollectData::IsOffItsDay() const {
     // Both named in the same zone at the same instant, so no move of the zone since tells them apart.
     return BeginTime < Window || BeginTime - Window >= kDaySeconds;
+}
+
+bool CollectData::IsOffItsHour() const {
+    return WorldBeginTime > 0 && !IsOffItsDay() && RoundEnd(BeginTime) != WindowEnd();
 }
 
 int64_t CollectData::HourOfItsDay() const {
@@ -148,6 +156,16 @@ bool CollectData::KeepToWindow() {
     // the clock set back counts on while that day runs.
     const int64_t today = WorldClock::Today();
     const bool isOtherZone = WorldClock::LocalDay(Window) != Window;
+    if (!isOtherZone && IsOffItsHour() && std::abs(now - world) <= kRightWithin && Window <= today &&
+        EndTime == RoundEnd(BeginTime) && WindowEnd() != EndTime && EndTime > now) {
+        // Opened on its own day by a clock an hour or so off, which read the day's last hour where the world's time
+        // had more of its day to run, or the other way round: once the clock is right, the round ends as the world's
+        // hour of its opening asks, with its day or with the next. A round already over is not opened again.
+        Log::Info("CollectData round from {0} of the day {1}: its end {2} is that of the world's hour, {3}", BeginTime,
+                  Window, EndTime, WindowEnd());
+        EndTime = WindowEnd();
+        return true;
+    }
     if (!IsOffItsDay() || (isOtherZone ? Window > now : Window > today) || WorldClock::LocalDay(now) != today) {
         return false;
     }

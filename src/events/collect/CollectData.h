@@ -68,7 +68,9 @@ public:
     /// and one of a day gone by whose end a clock set back has not reached ends once the servers' time is past it;
     /// one opened on another day of the device's clock than its window's (the clock ahead or back) ends with its
     /// window's day once the device's day is the world's, and one that a clock set back further opened runs on past
-    /// the midnight it opened with to that day's end while the world's time is in it. Answers whether it moved.
+    /// the midnight it opened with to that day's end while the world's time is in it. One that a clock an hour or so
+    /// off opened on its own day, on the other side of the day's last hour from the world's, takes the end of the
+    /// world's hour once the clock is right. Answers whether it moved.
     bool KeepToWindow();
     /// The time of day at which the round opened, by the world's time, on its window's day.
     int64_t HourOfItsDay() const;
@@ -78,6 +80,9 @@ public:
     int64_t WindowEndInItsZone() const;
     /// Whether the round opened on another day of the device's clock than its window's: a clock ahead or back.
     bool IsOffItsDay() const;
+    /// Whether the round opened on its own day, but by a clock that read the day's last hour where the world's time
+    /// did not, or the other way round: its end is not the one that the world's hour gives.
+    bool IsOffItsHour() const;
     /// What the countdowns show: the time to its end, but never more than the round lasts, however far the device's
     /// clock was set back. The round keeps the end that it opened with.
     int64_t GetShownLeft() const;

@@ -239,6 +239,12 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"a day on with the clock three and a half days back, in the last hour of the device's day while the world's "
          "has hours to run, then right: the round ends with the world's day, and the next day opens its own",
          {{kDay, -85 * kHour + kHour / 2}, {kDay + kHour, 0}, {2 * kDay, 0}}},
+        {"a day on at 22:30 with the clock an hour ahead, in the last hour of the device's day while the world's has "
+         "hours to run, then right: the round ends with the world's day, and the next day opens its own",
+         {{kDay + 10 * kHour + kHour / 2, kHour}, {kDay + 11 * kHour, 0}, {2 * kDay + kHour, 0}}},
+        {"a day on at 23:30 with the clock an hour back, in the last hour of the world's day, then right: the round "
+         "runs through the next day as well, as one opened then with the clock right",
+         {{kDay + 11 * kHour + kHour / 2, -kHour}, {kDay + 11 * kHour + 3 * kHour / 4, 0}, {2 * kDay + kHour, 0}}},
         {"a day on with the clock two days back, then half the way right: the round keeps its day past the earlier "
          "midnight",
          {{kDay, -2 * kDay}, {kDay + kHour, -kDay}, {kDay + 2 * kHour, 0}}},
