@@ -198,7 +198,11 @@ bool CollectData::TakeOwnEndBack() {
 
 int64_t CollectData::GetShownLeft() const {
     // A round that ends with its day before the hour at which the clock ahead opened it lasts at most that day.
-    const int64_t length = EndTime >= BeginTime ? EndTime - BeginTime : EndTime - Window;
+    int64_t length = EndTime >= BeginTime ? EndTime - BeginTime : EndTime - Window;
+    if (IsOffItsHour() && EndTime == WindowEnd()) {
+        // Ended as the world's hour of its opening asks: it lasts from that hour.
+        length = EndTime - (Window + HourOfItsDay());
+    }
     return SeasonWindow::Left(EndTime, length, TimeUtil::Now());
 }
 

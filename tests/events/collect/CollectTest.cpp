@@ -163,6 +163,8 @@ protected:
         int64_t End = 0;
         std::vector<int> Loop;
         std::vector<std::tuple<int, int, int>> Activities;
+        /// What its countdowns show.
+        int64_t Left = 0;
         bool operator==(const Day&) const = default;
     };
 
@@ -207,6 +209,7 @@ protected:
                 CollectHelper::GetCollectNameIndex(activity.collectType, activity.collectTargetType),
                 activity.GetCollectTarget(), activity.CurrentCollectNum);
         }
+        day.Left = Collect().GetShownLeft();
         return day;
     }
 
@@ -242,6 +245,8 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         {"a day on at 22:30 with the clock an hour ahead, in the last hour of the device's day while the world's has "
          "hours to run, then right: the round ends with the world's day, and the next day opens its own",
          {{kDay + 10 * kHour + kHour / 2, kHour}, {kDay + 11 * kHour, 0}, {2 * kDay + kHour, 0}}},
+        {"the same, with the clock just right: the countdown shows the world's hour left of the day",
+         {{kDay + 10 * kHour + kHour / 2, kHour}, {kDay + 11 * kHour, 0}}},
         {"a day on at 23:30 with the clock an hour back, in the last hour of the world's day, then right: the round "
          "runs through the next day as well, as one opened then with the clock right",
          {{kDay + 11 * kHour + kHour / 2, -kHour}, {kDay + 11 * kHour + 3 * kHour / 4, 0}, {2 * kDay + kHour, 0}}},
@@ -297,6 +302,7 @@ TEST_F(CollectClockTest, TheDaysEventIsTheSameWhateverTheClockDidOnTheWay) {
         if (!isZoned) {
             EXPECT_EQ(days[1].Window, days[0].Window);
             EXPECT_EQ(days[1].End, days[0].End);
+            EXPECT_EQ(days[1].Left, days[0].Left);
         }
         EXPECT_EQ(days[1].Loop, days[0].Loop);
         EXPECT_EQ(days[1].Activities, days[0].Activities);
