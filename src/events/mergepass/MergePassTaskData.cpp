@@ -271,8 +271,17 @@ void MergePassTaskData::RetableOnItsDay() {
         std::ranges::find(UncountedDays, day) != UncountedDays.end() || SplashNum <= 0) {
         return;
     }
-    const int64_t date = DailyDate(CurPassTaskList);
-    std::vector<MergePassTaskItemData> drawn = Draw(SplashNum, false);
+    Retable(SplashNum);
+}
+
+void MergePassTaskData::Retable(int number) {
+    const auto shown = std::ranges::find(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type);
+    if (shown == CurPassTaskList.end()) {
+        return;
+    }
+    const int64_t end = shown->EndTime;
+    const int64_t date = shown->Date;
+    std::vector<MergePassTaskItemData> drawn = Draw(number, false);
     if (drawn.empty()) {
         return;
     }
@@ -474,6 +483,41 @@ void MergePassTaskData::CountReachedDays() {
         SplashNum += counted;
         Save();
     }
+}
+
+bool MergePassTaskData::TakeTheServersDay() {
+    // Offline after a reboot a clock ahead stands as the world's, so the set of the day it showed was drawn and counted
+    // then. An answer that comes while the game runs, as during a start, tells the world's day, which has had no set:
+    // it counts now, as it does at a start that hears the servers, or it would never count. A set drawn ahead while
+    // the servers told the time waits to be counted on its day, and the world's day was counted at its draw.
+    if (!WorldClock::IsServers() || IsSplashAhead || SplashTime == 0 || !MergePassHelper::IsAheadOfWorld(SplashTime)) {
+        return false;
+    }
+    const auto shown = std::ranges::find(CurPassTaskList, MergePassTaskType::Daily, &MergePassTaskItemData::Type);
+    if (shown == CurPassTaskList.end() || shown->EndTime != SplashTime ||
+        std::ranges::find(UncountedDays, DayOf(shown->EndTime)) != UncountedDays.end()) {
+        return false;
+    }
+    const bool unplayed = std::ranges::all_of(CurPassTaskList, [](const MergePassTaskItemData& task) {
+        return task.Type != MergePassTaskType::Daily || task.CurNum == 0;
+    });
+    std::vector<MergePassTaskItemData> loops = GetLoopTask();
+    const size_t loopsBefore = loops.size();
+    const int before = SplashNum;
+    DrawWorldsDay(loops);
+    if (SplashNum == before) {
+        return false;
+    }
+    Log::Info("InitTaskList: the world's day, told by the servers");
+    IsSplashAhead = true;
+    CurPassTaskList.insert(CurPassTaskList.end(), loops.begin() + static_cast<std::ptrdiff_t>(loopsBefore),
+                           loops.end());
+    if (unplayed) {
+        // Its place among the days is after the world's day now: the table of the latest of the count.
+        Retable(SplashNum);
+    }
+    Save();
+    return true;
 }
 
 void MergePassTaskData::SeedLedger() {

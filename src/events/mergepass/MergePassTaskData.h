@@ -88,6 +88,11 @@ public:
     /// world's; one whose day went by without it is never counted. Saves when it changed. At each home entry, whether
     /// or not a refresh is due.
     void CountReachedDays();
+    /// The servers have answered: a set drawn and counted while the device's clock stood as the world's, of a day
+    /// that the answer tells is ahead of the world's, makes way for the world's day, which is counted with its set
+    /// aside, as at a start that hears them; the set shown, not yet played, takes the table that the count then picks.
+    /// True where the record changed (and was saved).
+    bool TakeTheServersDay();
 
     void GMResetTaskList() {}
     void GMSetSplashTime(int64_t /*time*/) {}
@@ -105,6 +110,8 @@ private:
     /// A set put aside that comes back on its own day, counted and not played: its daily tasks are drawn again from the
     /// table that the count picks for it.
     void RetableOnItsDay();
+    /// The daily tasks shown drawn again from the table of the set numbered `number`, for the same date and end.
+    void Retable(int number);
     /// Offline after a reboot, with the device's day behind the day of the latest time seen: that day's set, where
     /// one waits aside, is the day's again, as the game stands on that day. True where it came back.
     bool KeepTheDaySeen();

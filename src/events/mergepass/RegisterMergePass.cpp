@@ -70,6 +70,11 @@ void RegisterRecords() {
         }
     });
     hooks.Settled.Add(kOrder, [](bool&) { Pass().TakeBackItsOwnEnd(); });
+    hooks.ServersAnswered.Add(kOrder, [](bool&) {
+        if (Pass().PassIsOpenAndActive() && !Pass().CouldPassEnd()) {
+            MergePassTaskData::Current().TakeTheServersDay();
+        }
+    });
     WalletHooks::Instance().CoinsSpent.Add(kOrder, [](int coins) { Progress(MergePassTaskTarget::Coin, coins); });
     MergeHooks::Instance().Merged += [](int, int) { Progress(MergePassTaskTarget::Merge, 1); };
     OrderBarHooks::Instance().Delivered += [](const OrderData*) { Progress(MergePassTaskTarget::Order, 1); };

@@ -52,6 +52,17 @@ protected:
         }
     }
 
+    /// A season opened anew, in the device's first boot, now.
+    void OpenInTheFirstBoot() {
+        Restart();
+        UseTables(Rows());
+        clock.BootName = "boot-1";
+        clock.Boot = 1000;
+        clock.Now = kToday;
+        OpenAt(1);
+        TaskRecord().PassStartInitTaskList();
+    }
+
     static std::vector<int> Counts() {
         std::vector<int> counts;
         for (const MergePassTaskItemData& task : TaskRecord().CurPassTaskList) {
@@ -413,13 +424,7 @@ TEST_F(MergePassTasks, OfflineAClockSetBackAfterOneAheadDrawsNoDayOfItsOwn) {
 TEST_F(MergePassTasks, ASetDrawnEarlyOfflineTakesTheTableOfItsPlaceOnItsDayUnlessPlayed) {
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "played ahead" : "not played");
-        Restart();
-        UseTables(Rows());
-        clock.BootName = "boot-1";
-        clock.Boot = 1000;
-        clock.Now = kToday;
-        OpenAt(1);
-        TaskRecord().PassStartInitTaskList();
+        OpenInTheFirstBoot();
         const auto start = [this](const char* boot, double passed, double device, bool answer) {
             Restart();
             UseTables(Rows());
@@ -443,6 +448,60 @@ TEST_F(MergePassTasks, ASetDrawnEarlyOfflineTakesTheTableOfItsPlaceOnItsDayUnles
         start("boot-2", double(kDay), 0, true);
         EXPECT_EQ(TaskRecord().SplashNum, 3);
         start("boot-2", 2.0 * double(kDay), 0, true);
+        EXPECT_EQ(TaskRecord().SplashNum, 3);
+        ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, played ? 4 : 3);
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].CurNum, played ? 1 : 0);
+        EXPECT_FALSE(TaskRecord().IsRefreshDue());
+    }
+}
+
+// Offline after a reboot a clock a day ahead, a day on, stands as the world's: the set of the day it shows is drawn and
+// counted early. At the next start the servers answer while the game runs: the world's day, which has had no set,
+// counts then, as at a start that hears them, and the set shown takes the table of its place after it unless played.
+// On its own day, with the clock right, the count and the day's tasks are the same play's.
+TEST_F(MergePassTasks, AnAnswerDuringAStartAfterAnEarlyOfflineSetCountsTheWorldsDay) {
+    // The servers tell the world's time, whatever the device's clock shows.
+    double world = 0;
+    network.Server = [&world](const HttpRequest&) {
+        return HttpResponse{200, fmt::format(R"({{"servertimestamp": {}}})", int64_t(world) * 1000), ""};
+    };
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played ahead" : "not played");
+        world = double(kToday);
+        OpenInTheFirstBoot();
+        const auto start = [this, &world](double passed, double device, bool answer) {
+            Restart();
+            UseTables(Rows());
+            clock.BootName = "boot-2";
+            clock.Boot = 1000 + passed;
+            world = double(kToday) + passed;
+            clock.Now = world + device;
+            DataManager::Instance();
+            if (answer) {
+                ServerAnswers();
+            }
+            TaskRecord().CountReachedDays();
+            TaskRecord().InitTaskList();
+        };
+        start(double(kDay), double(kDay), false);
+        ASSERT_FALSE(WorldClock::IsServers());
+        EXPECT_EQ(TaskRecord().SplashNum, 2) << "early offline, as that costs";
+        if (played) {
+            TaskRecord().AddTaskProgress(MergePassTaskTarget::Order, 1);
+        }
+        start(double(kDay) + 120, double(kDay), false);
+        EXPECT_EQ(TaskRecord().SplashNum, 2);
+        // The answer, as the game takes it while it runs.
+        ServerAnswers();
+        ASSERT_TRUE(WorldClock::IsServers());
+        EXPECT_TRUE(TaskRecord().TakeTheServersDay());
+        EXPECT_EQ(TaskRecord().SplashNum, 3) << "the world's day, told during the start";
+        EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, played ? 4 : 3);
+        ServerAnswers();
+        EXPECT_FALSE(TaskRecord().TakeTheServersDay());
+        EXPECT_EQ(TaskRecord().SplashNum, 3) << "counted once";
+        start(2.0 * double(kDay), 0, true);
         EXPECT_EQ(TaskRecord().SplashNum, 3);
         ASSERT_EQ(TaskRecord().GetDailyTaskNum(), 3);
         EXPECT_EQ(TaskRecord().CurPassTaskList[0].TargetNum, played ? 4 : 3);
