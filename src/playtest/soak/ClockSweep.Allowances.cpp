@@ -296,7 +296,11 @@ void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std:
     while (closed < starts.size() && count(starts[closed], waits.Open) != 0) {
         ++closed;
     }
-    if (closed >= starts.size() || !answered[closed] || starts[closed].World - starts[paid].World <= waits.Window ||
+    // A start that closed it an absence or more after the last that paid opens a new round there: nothing is missed
+    // that this allows.
+    const double between = closed < starts.size() ? starts[closed].World - starts[paid].World : 0;
+    if (closed >= starts.size() || !answered[closed] || between <= waits.Window ||
+        (waits.Absence > 0 && between >= waits.Absence) ||
         std::any_of(answered.begin() + static_cast<std::ptrdiff_t>(paid) + 1,
                     answered.begin() + static_cast<std::ptrdiff_t>(closed), [](bool heard) { return heard; })) {
         return;

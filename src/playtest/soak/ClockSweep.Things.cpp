@@ -611,7 +611,8 @@ const std::vector<Thing>& AllThings() {
          .Moment = "2026-12-29T10:00",
          .Lines = "event returnrewards away 10\n",
          .Events = {"returnrewards"},
-         .WaitsForTheServersAnswer = WaitsForTheServers{"returnrewards claimed", "returnrewards open", 2 * kDay}},
+         .WaitsForTheServersAnswer =
+             WaitsForTheServers{"returnrewards claimed", "returnrewards open", 2 * kDay, 7 * kDay}},
         // A weekend deal that a clock ahead opened in a later weekend ends once the clock is back; that weekend has
         // had its deal, and what its opening moved on stays.
         {"offers",

@@ -64,6 +64,20 @@ int StartsUnanswered(const ClockWalk& walk) {
     return static_cast<int>(std::ranges::count(StartsAnswered(walk), false));
 }
 
+ClockWalk WithoutTheUnanswered(const ClockWalk& walk) {
+    const std::vector<bool> answered = StartsAnswered(walk);
+    ClockWalk without{walk.Thing, {}};
+    size_t start = 0;
+    for (const ClockWalkStep& step : walk.Steps) {
+        const bool starts = step.Word == "start" || step.Word == "start returning" || step.Word == "reboot";
+        if (starts && !answered[++start]) {
+            continue;
+        }
+        without.Steps.push_back(step);
+    }
+    return without;
+}
+
 ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered) {
     ClockWalk on = walk;
     on.Steps.push_back({"right"});

@@ -18,7 +18,7 @@ using namespace ClockWalks;
 namespace {
 
 std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk, std::vector<std::string>* told,
-                                  bool walksOn);
+                                  bool walksOn, const ClockWalk* without = nullptr);
 
 }  // namespace
 
@@ -28,13 +28,15 @@ std::vector<std::string> WalkFaults(const Options& options, const ClockWalk& wal
 
 namespace {
 
+/// The walk held to the same play without its moves, or, walked on past the starts that the servers did not answer, to
+/// the play `without` those starts (and without the moves).
 std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk, std::vector<std::string>* told,
-                                  bool walksOn) {
+                                  bool walksOn, const ClockWalk* without) {
     const Thing& thing = ThingNamed(walk.Thing);
     Walked moved = Walk(options, walk);
     // The same play without the moves, once for each that walks need.
     static std::map<std::string, Walked> unmoved;
-    const ClockWalk plain = walk.WithoutMoves();
+    const ClockWalk plain = (without ? *without : walk).WithoutMoves();
     if (!unmoved.contains(plain.ToRow())) {
         unmoved[plain.ToRow()] = Walk(options, plain);
     }
@@ -104,24 +106,39 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         // than the same play without the moves, beyond what its play while the clock was off brought.
         HoldPay(thing, moved, against, faults, notes);
     }
-    // A thing that runs only once the servers have answered in the run pays at a start that they did not answer
-    // nothing of what was due there: it comes at the next start that they answer, and what follows it a day later.
-    // That is no fault as long as nothing is lost once those days have passed: the walk walked on by them, with the
-    // clock right and the servers answering, holds all against the same play walked on alike.
+    // Walked on so, a day for each start that the servers did not answer and one more, with a start that they answered
+    // each day, a round has paid all its days or missed one and closed: a round still open pays beyond its days, in the
+    // same play too.
+    if (without && thing.WaitsForTheServersAnswer) {
+        const std::string& open = thing.WaitsForTheServersAnswer->Open;
+        if (const auto is = end.Facts.find(open); is != end.Facts.end() && is->second != "0") {
+            faults.push_back(
+                fmt::format("{}: {}, its days paid and the servers answering each day since", open, is->second));
+        }
+    }
+    // A thing that runs only once the servers have answered in the run does nothing at a start that they did not
+    // answer, and notes no visit there: what was due comes at the next start that they answer, and what follows it a
+    // day later, and the time from the last answered start is an absence, though the player came between. That is no
+    // fault as long as the walk walked on by those days, with the clock right and the servers answering, holds all
+    // against the same play without those starts walked on alike.
     const int unanswered = thing.WaitsForTheServersAnswer ? StartsUnanswered(walk) : 0;
     if (walksOn && faults.size() > ofTheStarts && ofTheStarts == 0 && unanswered > 0) {
         std::vector<std::string> onNotes;
         const ClockWalk on = WalkOnPastTheUnanswered(walk, unanswered);
-        const std::vector<std::string> onFaults = FaultsOf(options, on, &onNotes, false);
+        const ClockWalk without = WithoutTheUnanswered(on);
+        const std::vector<std::string> onFaults = FaultsOf(options, on, &onNotes, false, &without);
         if (onFaults.empty()) {
             notes.push_back(
                 fmt::format("as its rules ask, nothing of it runs at a start that the servers have not "
-                            "answered, so what was due there comes a day later: {}; held on past it ({})",
-                            Strings::Join(faults, "; "), on.ToRow()));
+                            "answered, so what was due there comes later: {}; held on past it ({}) against the "
+                            "same play without those starts ({})",
+                            Strings::Join(faults, "; "), on.ToRow(), without.WithoutMoves().ToRow()));
             faults.clear();
         } else {
-            faults.push_back(fmt::format("walked on past the starts that the servers did not answer ({}): {}",
-                                         on.ToRow(), Strings::Join(onFaults, "; ")));
+            faults.push_back(fmt::format(
+                "walked on past the starts that the servers did not answer ({}), against the same play without them "
+                "({}): {}",
+                on.ToRow(), without.WithoutMoves().ToRow(), Strings::Join(onFaults, "; ")));
         }
     }
     // Offline after a reboot, a clock ahead stands as the world's: a later day's window may open, and pay, a day early.

@@ -70,11 +70,14 @@ struct WindowsRun {
 };
 
 /// The facts of a thing that waits for the servers' answer (see `Thing::WaitsForTheServersAnswer`): the rewards
-/// claimed, whether the round is open ("1" or "0"), and how long a reward may be claimed once its wait is over.
+/// claimed, whether the round is open ("1" or "0"), how long a reward may be claimed once its wait is over, and the
+/// absence from the last start that the servers answered after which the next that they answer opens a new round (0
+/// where none opens so).
 struct WaitsForTheServers {
     std::string Claimed;
     std::string Open;
     double Window = 0;
+    double Absence = 0;
 };
 
 struct Thing {

@@ -244,8 +244,9 @@ int StartsUnanswered(const ClockWalk& walk);
 /// A thing that waits for the servers' answer misses a reward whose window went by with only starts that they had not
 /// answered in it, and closes its round at the next start that they had: where the walk's end holds the round closed
 /// with fewer claims than the same play without the moves, the starts from the last that paid to the one that closed
-/// it more than the window apart and none between them answered, the claims, the round and a wallet short of the
-/// rewards missed (never more) are told and then held as the same play's.
+/// it more than the window apart (and less than the absence that opens a new round there) and none between them
+/// answered, the claims, the round and a wallet short of the rewards missed (never more) are told and then held as the
+/// same play's.
 void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                            const Reading& against, Reading& now, std::vector<std::string>& notes);
 
@@ -256,6 +257,11 @@ void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std:
 /// count, is held as ever.
 void AllowTimedPropsOnTheDevicesClock(const Walked& moved, const Reading& against, Reading& now,
                                       std::vector<std::string>& notes);
+
+/// The walk with the starts that the servers did not answer left out: for a thing that waits for their answer such a
+/// start is as if the player had not come, so the same play without them is what the walk is held to once walked on
+/// (a week from the last answered start to the next is an absence, though a start fell between).
+ClockWalk WithoutTheUnanswered(const ClockWalk& walk);
 
 /// The walk walked on past its end by a day for each start that the servers did not answer, and one more day, so that
 /// what was lent for a time by what came a day late has run out as in the same play: the clock right, in the zone it

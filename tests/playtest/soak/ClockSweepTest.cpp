@@ -534,6 +534,39 @@ TEST(ClockSweep, AWelcomeBackRewardIsMissedOnlyWhereNoAnsweredStartFellInItsWind
     ClockWalks::AllowMissedUnanswered(*welcome, ClockWalk::FromRow("returnrewards: hold, pass 1d, start, pass 1d"),
                                       starts, reading(3, false, 2, 21300), now, notes);
     EXPECT_EQ(now.Facts.at("returnrewards claimed"), "1");
+    // Closed six days after the start that paid, the reward is missed; a week after it, that start opens a new round
+    // instead, and a round closed there has lost that round.
+    for (const auto& [row, days, missed] :
+         {std::tuple{"returnrewards: hold, pass 1d, start, pass 3d, pass 2d", 6.0, true},
+          std::tuple{"returnrewards: hold, pass 1d, start, pass 3d, pass 3d", 7.0, false}}) {
+        SCOPED_TRACE(row);
+        const std::vector<Reading> closing = {reading(1, true, 0, 20000), reading(1, true, 1, 20000),
+                                              reading(1, false, days, 20500)};
+        Reading closed = closing.back();
+        const Reading plain = reading(2, false, days, 20800);
+        ClockWalks::AllowMissedUnanswered(*welcome, ClockWalk::FromRow(row), closing, plain, closed, notes);
+        EXPECT_EQ(closed.Facts == plain.Facts, missed);
+    }
+}
+
+// A start that the servers did not answer is as if the player had not come: walked on, a walk with such starts is held
+// to the same play without them, the starts that they answered, the clock's steps and the time between all kept.
+TEST(ClockSweep, AWalkWithUnansweredStartsIsHeldToThePlayWithoutThem) {
+    const std::map<std::string, std::string> rows = {
+        {"returnrewards: hold, pass 1d, start, pass 3d, pass 3d", "returnrewards: hold, pass 1d, pass 3d, pass 3d"},
+        {"returnrewards: hold, pass 1d, start, pass 3d, start returning, answer, start, reboot",
+         "returnrewards: hold, pass 1d, pass 3d, answer, start, reboot"},
+        {"returnrewards: hold, reboot, back 1d, answer, start, hold, start",
+         "returnrewards: hold, back 1d, answer, start, hold"},
+        {"returnrewards: pass 1d, start, reboot", "returnrewards: pass 1d, start, reboot"},
+    };
+    for (const auto& [row, without] : rows) {
+        EXPECT_EQ(ClockWalks::WithoutTheUnanswered(ClockWalk::FromRow(row)).ToRow(), without) << row;
+    }
+    const ClockWalk on = ClockWalks::WalkOnPastTheUnanswered(
+        ClockWalk::FromRow("returnrewards: hold, pass 1d, start, pass 3d, pass 3d"), 1);
+    EXPECT_EQ(ClockWalks::WithoutTheUnanswered(on).WithoutMoves().ToRow(),
+              "returnrewards: pass 1d, pass 3d, pass 3d, start, pass 1d, start, pass 1d, start");
 }
 
 // A timed booster paid with the device's clock off keeps its end on that clock: its end may stand shifted by exactly
