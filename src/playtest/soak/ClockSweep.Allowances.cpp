@@ -35,7 +35,94 @@ bool PlayedOfflineBehind(const ClockWalk& walk) {
     return false;
 }
 
+/// Whether the walk made a start with the servers held, which hears no servers' time until a start that they answer.
+bool StartedUnheard(const ClockWalk& walk) {
+    WalkClock clock;
+    return std::ranges::any_of(walk.Steps, [&clock](const ClockWalkStep& step) {
+        clock.Apply(step);
+        return (step.Word == "start" || step.Word == "reboot") && clock.Held();
+    });
+}
+
 }  // namespace
+
+void AllowRivalsWithoutTheServersTime(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes) {
+    const std::string& prefix = thing.RivalsOnTheServersTime;
+    if (prefix.empty() || !StartedUnheard(walk)) {
+        return;
+    }
+    struct Both {
+        std::string Fact;
+        RaceLane Was;
+        RaceLane Is;
+    };
+    std::vector<Both> lanes;
+    for (const auto& [fact, value] : against.Facts) {
+        if (!fact.starts_with(prefix)) {
+            continue;
+        }
+        const auto is = now.Facts.find(fact);
+        const std::optional<RaceLane> was = ReadRaceLane(value);
+        const std::optional<RaceLane> read = is == now.Facts.end() ? std::nullopt : ReadRaceLane(is->second);
+        if (!was || !read || was->Players != read->Players) {
+            return;
+        }
+        lanes.push_back({fact, *was, *read});
+    }
+    const auto lanesNow =
+        std::ranges::count_if(now.Facts, [&prefix](const auto& fact) { return fact.first.starts_with(prefix); });
+    if (lanes.empty() || static_cast<size_t>(lanesNow) != lanes.size()) {
+        return;
+    }
+    // Only rivals stand short, and at least one of them; the player's lane holds the levels that the player played.
+    bool anyShort = false;
+    for (const Both& each : lanes) {
+        if (each.Is.Levels > each.Was.Levels || (each.Is.Players && each.Is.Levels != each.Was.Levels)) {
+            return;
+        }
+        anyShort = anyShort || each.Is.Levels < each.Was.Levels;
+    }
+    if (!anyShort) {
+        return;
+    }
+    // The race places its lanes by their levels, a tie by the places before: no lane with more levels behind another,
+    // and a lane that holds its levels stands further on only by the short rivals that fell behind it, and behind no
+    // lane that was behind it.
+    for (const Both& each : lanes) {
+        int64_t fellBehind = 0;
+        for (const Both& other : lanes) {
+            if (&other == &each) {
+                continue;
+            }
+            if (other.Is.Levels > each.Is.Levels && other.Is.Place > each.Is.Place) {
+                return;
+            }
+            const bool wasAhead = other.Was.Place < each.Was.Place;
+            const bool isAhead = other.Is.Place < each.Is.Place;
+            if (each.Is.Levels != each.Was.Levels || wasAhead == isAhead) {
+                continue;
+            }
+            if (!wasAhead || other.Is.Levels >= other.Was.Levels) {
+                return;
+            }
+            ++fellBehind;
+        }
+        if (each.Is.Levels == each.Was.Levels && each.Was.Place - each.Is.Place != fellBehind) {
+            return;
+        }
+    }
+    for (const Both& each : lanes) {
+        const std::string& was = against.Facts.at(each.Fact);
+        if (now.Facts.at(each.Fact) != was) {
+            notes.push_back(
+                fmt::format("as its rules ask, a rival earns levels for the time passed only by the "
+                            "servers' time, which a start with them held has not heard, {}: {} -> {}",
+                            each.Fact, was, now.Facts.at(each.Fact)));
+            now.Facts[each.Fact] = was;
+        }
+    }
+}
 
 void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
                                 std::vector<std::string>& notes) {

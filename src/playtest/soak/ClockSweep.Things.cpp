@@ -65,27 +65,6 @@ bool RivalFurtherOrRaceExpired(const std::string& from, const std::string& to) {
     return !from.ends_with(kPlayersLane) && !to.ends_with(kPlayersLane) && LeadingNumber(to) > LeadingNumber(from);
 }
 
-/// A lane of the race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.
-struct Lane {
-    int64_t Levels = 0;
-    int64_t Place = 0;
-    bool Players = false;
-};
-
-std::optional<Lane> ReadLane(const std::string& fact) {
-    constexpr std::string_view kPlace = ", place ";
-    const size_t place = fact.find(kPlace);
-    if (place == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::string rest = fact.substr(place + kPlace.size());
-    const std::optional<int64_t> number = Strings::ParseInt64(rest.substr(0, rest.find(',')));
-    if (!number) {
-        return std::nullopt;
-    }
-    return Lane{LeadingNumber(fact), *number, fact.ends_with(kPlayersLane)};
-}
-
 /// A lane that holds its levels, the player's too, in a place further back only by the rivals that passed it: a lane
 /// behind it in the same play without the moves that is now ahead of it, with more levels, as `Kept` lets a rival
 /// have under a clock run ahead. The race's rules place the lanes by their levels, a tie by the places before, so no
@@ -95,10 +74,10 @@ bool PassedByARival(const std::string& fact, const std::map<std::string, std::st
     constexpr std::string_view kLane = "race lane ";
     const auto laneOf = [](const std::map<std::string, std::string>& facts, const std::string& name) {
         const auto found = facts.find(name);
-        return found == facts.end() ? std::nullopt : ReadLane(found->second);
+        return found == facts.end() ? std::nullopt : ReadRaceLane(found->second);
     };
-    const std::optional<Lane> was = laneOf(against, fact);
-    const std::optional<Lane> is = laneOf(now, fact);
+    const std::optional<RaceLane> was = laneOf(against, fact);
+    const std::optional<RaceLane> is = laneOf(now, fact);
     if (!fact.starts_with(kLane) || !was || !is || was->Levels != is->Levels || was->Players != is->Players ||
         is->Place <= was->Place) {
         return false;
@@ -108,8 +87,8 @@ bool PassedByARival(const std::string& fact, const std::map<std::string, std::st
         if (name == fact || !name.starts_with(kLane)) {
             continue;
         }
-        const std::optional<Lane> otherWas = ReadLane(value);
-        const std::optional<Lane> otherIs = laneOf(now, name);
+        const std::optional<RaceLane> otherWas = ReadRaceLane(value);
+        const std::optional<RaceLane> otherIs = laneOf(now, name);
         if (!otherWas || !otherIs) {
             return false;
         }
@@ -475,6 +454,20 @@ void StageDaily() {
 
 }  // namespace
 
+std::optional<RaceLane> ReadRaceLane(const std::string& fact) {
+    constexpr std::string_view kPlace = ", place ";
+    const size_t place = fact.find(kPlace);
+    if (place == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string rest = fact.substr(place + kPlace.size());
+    const std::optional<int64_t> number = Strings::ParseInt64(rest.substr(0, rest.find(',')));
+    if (!number) {
+        return std::nullopt;
+    }
+    return RaceLane{LeadingNumber(fact), *number, fact.ends_with(kPlayersLane)};
+}
+
 const std::vector<Thing>& AllThings() {
     static const std::vector<Thing> things = {
         {"album", "2027-03-10T10:00", "event album round 1\nevent album stars 40\n", {"album"}},
@@ -527,7 +520,12 @@ const std::vector<Thing>& AllThings() {
          {},
          std::nullopt,
          // The race's longest window runs from Sunday 21:00 to Thursday's end.
-         LeftToItsWindow{"race joined", 4 * kDay + 3 * kHour}},
+         LeftToItsWindow{"race joined", 4 * kDay + 3 * kHour},
+         {},
+         {},
+         false,
+         std::nullopt,
+         "race lane "},
         // A round runs with two floors climbed.
         {"dungeon",
          "2026-12-29T10:00",

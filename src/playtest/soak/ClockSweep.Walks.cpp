@@ -83,6 +83,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         AllowPaidOnAnUnseenDay(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowGatheredOfflineBehind(thing, walk, plainEnd, end, notes);
         AllowCaughtUpByTheServers(thing, walk, moved.Starts.front(), plainEnd, end, notes);
+        AllowRivalsWithoutTheServersTime(thing, walk, plainEnd, end, notes);
         if (!walksOn || DaysOfflineOf(walk).Reboots > 0) {
             AllowPaidEarly(thing, moved.Starts, plainEnd, end, notes);
             AllowFieldPaidEarly(thing, moved.Starts, against.Starts, plainEnd, end, notes);

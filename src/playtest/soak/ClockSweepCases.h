@@ -177,7 +177,23 @@ struct Thing {
     /// of the rewards after it comes a day later; a reward whose window goes by with none but such starts in it is
     /// missed, and the round closes at the next start that they have answered.
     std::optional<WaitsForTheServers> WaitsForTheServersAnswer;
+    /// The prefix of the facts of a race's lanes, whose rivals earn levels for the time passed only by the servers'
+    /// time as the running game has heard it: a start with the servers held hears none, so until a start that they
+    /// answer, a rival plays only its own level at the end of one of the player's. Where a walk made such a start, a
+    /// rival's lane may hold fewer levels than the same play's without the moves, the player's holding its own (see
+    /// `AllowRivalsWithoutTheServersTime`).
+    std::string RivalsOnTheServersTime;
 };
+
+/// A lane of a race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.
+struct RaceLane {
+    int64_t Levels = 0;
+    int64_t Place = 0;
+    bool Players = false;
+};
+
+/// The lane that a fact tells, none for another fact.
+std::optional<RaceLane> ReadRaceLane(const std::string& fact);
 
 const std::vector<Thing>& AllThings();
 

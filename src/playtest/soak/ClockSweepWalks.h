@@ -170,6 +170,13 @@ void AllowGatheredOfflineBehind(const Thing& thing, const ClockWalk& walk, const
 void AllowCaughtUpByTheServers(const Thing& thing, const ClockWalk& walk, const Reading& first, const Reading& against,
                                Reading& now, std::vector<std::string>& notes);
 
+/// A race's rivals may stand short of the same play's without the moves where the walk made a start with the servers
+/// held, which hears no servers' time to earn the time passed by (see `Thing::RivalsOnTheServersTime`): the player's
+/// lane holds its levels, and each lane stands where the race's rules place it by its levels. Told, and then held as
+/// the same play's.
+void AllowRivalsWithoutTheServersTime(const Thing& thing, const ClockWalk& walk, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes);
+
 /// A count of rounds opened may stand higher than the same play's without the moves by the windows ahead of the
 /// world's that the walk found a round running in, one for each (see `Thing::OpenedAhead`), where the round running at
 /// the end is the same play's: told, and then held as the same play's.

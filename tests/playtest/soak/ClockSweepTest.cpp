@@ -136,6 +136,81 @@ TEST(ClockSweep, ALanePassedByARivalFurtherOnIsAsTheRaceRulesAsk) {
     }
 }
 
+// A race's rivals earn levels for the time passed only by the servers' time that the running game has heard: after a
+// start with the servers held a rival may stand short, as long as the player's lane holds its levels and every lane
+// stands where the race places it by its levels. With the servers answering at every start, nothing is let short.
+TEST(ClockSweep, ARivalShortOfTheTimePassedOnlyAfterAStartWithTheServersHeld) {
+    using namespace ClockSweepCases;
+    const auto& things = AllThings();
+    const auto race = std::ranges::find(things, std::string("race"), &Thing::Name);
+    ASSERT_NE(race, things.end());
+    Reading against;
+    against.Facts = {{"race lane 1", "4 levels, place 2, the player's"},
+                     {"race lane 2", "1 levels, place 5"},
+                     {"race lane 3", "5 levels, place 1"},
+                     {"race lane 4", "2 levels, place 3"},
+                     {"race lane 5", "2 levels, place 4"},
+                     {"race round", "1"}};
+    constexpr const char* kHeld = "race: hold, play 1, start, pass 3h, play 1";
+    struct Case {
+        const char* what;
+        const char* row;
+        std::map<std::string, std::string> changes;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"rivals short, each in its place",
+         kHeld,
+         {{"race lane 2", "0 levels, place 5"}, {"race lane 3", "4 levels, place 1"}},
+         true},
+        {"a rival short falls behind the player, who moves on by one",
+         kHeld,
+         {{"race lane 3", "3 levels, place 2"}, {"race lane 1", "4 levels, place 1, the player's"}},
+         true},
+        {"a rival short falls behind another, which moves on by one",
+         kHeld,
+         {{"race lane 4", "1 levels, place 4"}, {"race lane 5", "2 levels, place 3"}},
+         true},
+        {"the same, the servers answering at every start",
+         "race: play 1, start, pass 3h, play 1",
+         {{"race lane 2", "0 levels, place 5"}},
+         false},
+        {"held only after the last start",
+         "race: play 1, start, pass 3h, hold, play 1",
+         {{"race lane 2", "0 levels, place 5"}},
+         false},
+        {"the player's lane short",
+         kHeld,
+         {{"race lane 1", "3 levels, place 2, the player's"}, {"race lane 2", "0 levels, place 5"}},
+         false},
+        {"a rival short and another further on",
+         kHeld,
+         {{"race lane 2", "0 levels, place 5"}, {"race lane 4", "3 levels, place 3"}},
+         false},
+        {"two lanes that held their levels change places",
+         kHeld,
+         {{"race lane 2", "0 levels, place 5"},
+          {"race lane 4", "2 levels, place 4"},
+          {"race lane 5", "2 levels, place 3"}},
+         false},
+        {"a short rival placed ahead of a lane with more levels",
+         kHeld,
+         {{"race lane 3", "3 levels, place 1"}, {"race lane 1", "4 levels, place 2, the player's"}},
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Reading now = against;
+        for (const auto& [fact, value] : each.changes) {
+            now.Facts[fact] = value;
+        }
+        std::vector<std::string> notes;
+        ClockWalks::AllowRivalsWithoutTheServersTime(*race, ClockWalk::FromRow(each.row), against, now, notes);
+        EXPECT_EQ(now.Facts == against.Facts, each.allowed);
+        EXPECT_EQ(notes.size(), each.allowed ? each.changes.size() : 0);
+    }
+}
+
 // A race opened by a clock far ahead in a window that the world has not reached is left to that window, and the present
 // window opens its own once the clock is back: one race more for each such window, never two in one, and only where
 // the race running at the end is the same play's.
