@@ -54,24 +54,28 @@ bool RaceExpired(const std::string&, const std::string& to) {
 
 constexpr std::string_view kPlayersLane = ", the player's";
 
-/// A rival's lane further on, or the lanes emptied as an expired race leaves them: a rival plays a level of its own at
-/// the player's level's end once the least time between two of its levels has passed on the device's clock, as the
-/// race's rules read it, so that a clock run ahead lets the rivals play on sooner. The lanes that such a rival passes
-/// are `PassedByARival`'s.
-bool RivalFurtherOrRaceExpired(const std::string& from, const std::string& to) {
-    if (RaceExpired(from, to)) {
-        return true;
-    }
+/// A rival's lane further on: a rival plays a level of its own at the player's level's end once the least time between
+/// two of its levels has passed on the device's clock, as the race's rules read it, so that a clock run ahead lets the
+/// rivals play on sooner. The lanes that such a rival passes are `PassedByARival`'s.
+bool RivalFurther(const std::string& from, const std::string& to) {
     return !from.ends_with(kPlayersLane) && !to.ends_with(kPlayersLane) && LeadingNumber(to) > LeadingNumber(from);
 }
 
 /// A lane that holds its levels, the player's too, in a place further back only by the rivals that passed it: a lane
 /// behind it in the same play without the moves that is now ahead of it, with more levels, as `Kept` lets a rival
 /// have under a clock run ahead. The race's rules place the lanes by their levels, a tie by the places before, so no
-/// lane that was ahead of it falls behind it, and the place moves back by one for each rival that passed it.
+/// lane that was ahead of it falls behind it, and the place moves back by one for each rival that passed it. Or a lane
+/// emptied as an expired race leaves them all, with its round.
 bool PassedByARival(const std::string& fact, const std::map<std::string, std::string>& against,
                     const std::map<std::string, std::string>& now) {
     constexpr std::string_view kLane = "race lane ";
+    // A lane emptied as an expired race leaves it, with its round: one lane emptied in a race that runs on is no
+    // expiry.
+    if (const auto is = now.find(fact), round = now.find("race round");
+        fact.starts_with(kLane) && is != now.end() && round != now.end() && RaceExpired("", round->second) &&
+        RaceExpired("", is->second)) {
+        return true;
+    }
     const auto laneOf = [](const std::map<std::string, std::string>& facts, const std::string& name) {
         const auto found = facts.find(name);
         return found == facts.end() ? std::nullopt : ReadRaceLane(found->second);
@@ -498,11 +502,11 @@ const std::vector<Thing>& AllThings() {
          "",
          {{"race theme", &RaceExpired},
           {"race round", &RaceExpired},
-          {"race lane 1", &RivalFurtherOrRaceExpired},
-          {"race lane 2", &RivalFurtherOrRaceExpired},
-          {"race lane 3", &RivalFurtherOrRaceExpired},
-          {"race lane 4", &RivalFurtherOrRaceExpired},
-          {"race lane 5", &RivalFurtherOrRaceExpired},
+          {"race lane 1", &RivalFurther},
+          {"race lane 2", &RivalFurther},
+          {"race lane 3", &RivalFurther},
+          {"race lane 4", &RivalFurther},
+          {"race lane 5", &RivalFurther},
           {"race joined", &OneRaceLater}},
          0,
          true,

@@ -88,7 +88,8 @@ TEST(ClockSweep, ALanePassedByARivalFurtherOnIsAsTheRaceRulesAsk) {
                      {"race lane 2", "0 levels, place 5"},
                      {"race lane 3", "1 levels, place 2"},
                      {"race lane 4", "1 levels, place 3"},
-                     {"race lane 5", "1 levels, place 4"}};
+                     {"race lane 5", "1 levels, place 4"},
+                     {"race round", "1"}};
     struct Case {
         const char* what;
         std::map<std::string, std::string> changes;
@@ -113,6 +114,14 @@ TEST(ClockSweep, ALanePassedByARivalFurtherOnIsAsTheRaceRulesAsk) {
         {"the player's lane with a level more, passing nobody",
          {{"race lane 1", "3 levels, place 1, the player's"}},
          {"race lane 1"}},
+        {"the race expired, its round and lanes emptied",
+         {{"race round", "0"},
+          {"race lane 1", "0 levels, place 1, the player's"},
+          {"race lane 3", "0 levels, place 2"},
+          {"race lane 4", "0 levels, place 3"},
+          {"race lane 5", "0 levels, place 4"}},
+         {}},
+        {"a rival's lane emptied in a race that runs on", {{"race lane 3", "0 levels, place 2"}}, {"race lane 3"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
