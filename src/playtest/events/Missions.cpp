@@ -168,6 +168,7 @@ EventPlugin MissionsPlugin() {
             const WeeklyMissionTask& task = (*tasks)[at];
             const auto claimed = std::ranges::count(task.StageClaimed, true);
             add(fmt::format("missions task {}", at + 1), fmt::format("{} {}", task.CurrentProgress, claimed));
+            add(fmt::format("missions task {} type", at + 1), std::to_string(static_cast<int>(task.TaskType)));
         }
         if (data.GemData) {
             add("missions final", std::to_string(data.GemData->FinalRewardClaimed));

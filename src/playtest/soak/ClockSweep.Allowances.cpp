@@ -1,6 +1,6 @@
 // What the things' rules allow the end of a clock walk against the same play without the moves for what was paid and
 // gathered: a round gathered offline behind, a rival caught up with, a round paid early, a reward missed unanswered, a
-// timed prop paid with the clock off.
+// timed prop paid with the clock off, a weekly mission's tasks drawn with the race on the device's clock.
 #include "playtest/soak/ClockSweepWalks.h"
 
 #include <fmt/core.h>
@@ -461,6 +461,60 @@ void AllowTimedPropsOnTheDevicesClock(const Walked& moved, const Reading& agains
             }
             break;
         }
+    }
+}
+
+void AllowTasksDrawnOnTheDevicesClock(const Walked& moved, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes) {
+    for (const char* fact : {"missions form", "missions end"}) {
+        const auto was = against.Facts.find(fact);
+        const auto is = now.Facts.find(fact);
+        if (was == against.Facts.end() || is == now.Facts.end() || was->second != is->second) {
+            return;
+        }
+    }
+    const std::optional<int64_t> end = NumberOf(now.Facts, "missions end");
+    const auto played = end ? moved.PlaysInRound.find(*end) : moved.PlaysInRound.end();
+    const int plays = played == moved.PlaysInRound.end() ? 0 : played->second;
+    const auto ofALevel = [](int64_t type) { return type >= 501 && type <= 503; };
+    constexpr std::string_view kTask = "missions task ";
+    constexpr std::string_view kType = " type";
+    std::vector<std::string> typed;
+    for (const auto& [fact, value] : now.Facts) {
+        if (fact.starts_with(kTask) && fact.ends_with(kType)) {
+            typed.push_back(fact);
+        }
+    }
+    for (const std::string& typeName : typed) {
+        const std::string name = typeName.substr(0, typeName.size() - kType.size());
+        const std::optional<int64_t> wasType = NumberOf(against.Facts, typeName);
+        const std::optional<int64_t> isType = NumberOf(now.Facts, typeName);
+        if (!wasType || !isType) {
+            continue;
+        }
+        const auto was = against.Facts.find(name);
+        const auto is = now.Facts.find(name);
+        if (*wasType == *isType || was == against.Facts.end() || is == now.Facts.end()) {
+            continue;
+        }
+        // "PROGRESS CLAIMS"
+        const std::vector<std::string> from = Strings::Split(was->second, ' ');
+        const std::vector<std::string> to = Strings::Split(is->second, ' ');
+        if (from.size() != 2 || to.size() != 2 || from[1] != to[1]) {
+            continue;
+        }
+        const std::optional<int64_t> progress = Strings::ParseInt64(to[0]);
+        const bool held = ofALevel(*wasType) && ofALevel(*isType) ? progress && *progress >= 0 && *progress <= plays
+                                                                  : from[0] == to[0];
+        if (!held) {
+            continue;
+        }
+        notes.push_back(
+            fmt::format("as its rules ask, a weekly mission's tasks are drawn when it opens, the race's "
+                        "on the device's clock, {}: {} of type {} -> {} of type {}",
+                        name, was->second, *wasType, is->second, *isType));
+        is->second = was->second;
+        now.Facts[typeName] = against.Facts.at(typeName);
     }
 }
 

@@ -204,8 +204,15 @@ struct Walker {
             if (AnswerGuidesThrough(Game) > 0) {
                 closePopups();
             }
+            // The rounds that run as the play begins: read at the return home from the play before, or at the start.
+            const auto running = Home.empty() && !Out.Starts.empty() ? Out.Starts.back().Rounds : Home;
             Engine::Random::SeedAll(drawsFrom);
             PlayLines(Game, Plays.Plays[number - 1], Of.Name + "'s play");
+            for (const auto& [event, round] : running) {
+                if (round && round->Ends > 0) {
+                    ++Out.PlaysInRound[round->Ends];
+                }
+            }
         } catch (const std::exception&) {
             // Not offered now: the player leaves it.
             offered = false;

@@ -91,6 +91,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowMissedUnanswered(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowTimedPropsOnTheDevicesClock(moved, plainEnd, end, notes);
+        AllowTasksDrawnOnTheDevicesClock(moved, plainEnd, end, notes);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {
             if (step.Word == "zone" && step.Amount != 0) {

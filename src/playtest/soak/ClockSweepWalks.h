@@ -89,6 +89,9 @@ struct Walked {
                                      /// while the device's clock stood off
     /// the world's, each with how far it stood ahead of it then (behind where negative), in whole seconds.
     std::vector<std::pair<std::string, int64_t>> TimedPaidOff;
+    /// How many of the plays offered were made while a round of the thing ran, by the round's end: the round read at
+    /// the last start or at the return home from the play before.
+    std::map<int64_t, int> PlaysInRound;
 };
 
 /// One walk as it goes (ClockSweep.Walker.cpp), which a step's kind makes its move on.
@@ -269,6 +272,15 @@ void AllowTimedPropsOnTheDevicesClock(const Walked& moved, const Reading& agains
 /// start is as if the player had not come, so the same play without them is what the walk is held to once walked on
 /// (a week from the last answered start to the next is an absence, though a start fell between).
 ClockWalk WithoutTheUnanswered(const ClockWalk& walk);
+
+/// A weekly mission's tasks are drawn when it opens, one of each category's candidates, and whether the week's race
+/// is a candidate reads the race, whose window is on the device's clock: a clock behind may leave the race out, and a
+/// start under a moved clock draws from the game's generator more or less, so the same window may hold other tasks
+/// than the same play's. Where the mission is the same play's (its form and end) and a task's type differs, its claims
+/// are held as the same play's; a level's task (501, 502, 503) holds no more progress than the plays made while that
+/// mission ran, and any other task the same play's progress. The task is then told and held as the same play's.
+void AllowTasksDrawnOnTheDevicesClock(const Walked& moved, const Reading& against, Reading& now,
+                                      std::vector<std::string>& notes);
 
 /// The walk walked on past its end by a day for each start that the servers did not answer, and one more day, so that
 /// what was lent for a time by what came a day late has run out as in the same play: the clock right, in the zone it

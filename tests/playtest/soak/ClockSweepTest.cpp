@@ -702,6 +702,81 @@ TEST(ClockSweep, ATimedBoosterPaidOffTheWorldsClockMayEndShiftedByExactlyThatOff
     }
 }
 
+// A week's mission opened under a clock behind may have drawn other tasks than the same play's (the race's task left
+// out while the race of its days had not opened on the device's clock, and another draw after it): a task of another
+// type may hold other progress, a level's task no more than the plays made while that mission ran.
+TEST(ClockSweep, AMissionsTaskOfAnotherTypeIsHeldByWhatItsTypeCounts) {
+    using namespace ClockSweepCases;
+    constexpr int64_t kEnd = 1805414400;
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> was;
+        std::map<std::string, std::string> is;
+        int plays;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a first-try task where the same play drew super hard levels, one play in the mission",
+         {{"missions task 4", "0 0"}, {"missions task 4 type", "501"}},
+         {{"missions task 4", "1 0"}, {"missions task 4 type", "502"}},
+         1,
+         true},
+        {"a level counted twice",
+         {{"missions task 4", "0 0"}, {"missions task 4 type", "501"}},
+         {{"missions task 4", "2 0"}, {"missions task 4 type", "502"}},
+         1,
+         false},
+        {"a level counted before the mission opened",
+         {{"missions task 4", "0 0"}, {"missions task 4 type", "501"}},
+         {{"missions task 4", "1 0"}, {"missions task 4 type", "502"}},
+         0,
+         false},
+        {"a claim more",
+         {{"missions task 4", "1 0"}, {"missions task 4 type", "501"}},
+         {{"missions task 4", "1 1"}, {"missions task 4 type", "502"}},
+         1,
+         false},
+        {"collections where the same play drew the race, with its progress",
+         {{"missions task 2", "0 0"}, {"missions task 2 type", "202"}},
+         {{"missions task 2", "0 0"}, {"missions task 2 type", "201"}},
+         1,
+         true},
+        {"collections that gathered more than the race's task",
+         {{"missions task 2", "0 0"}, {"missions task 2 type", "202"}},
+         {{"missions task 2", "1 0"}, {"missions task 2 type", "201"}},
+         1,
+         false},
+        {"the same type, a level more",
+         {{"missions task 4", "0 0"}, {"missions task 4 type", "502"}},
+         {{"missions task 4", "1 0"}, {"missions task 4 type", "502"}},
+         1,
+         false},
+        {"another week's mission",
+         {{"missions task 4", "0 0"}, {"missions task 4 type", "501"}, {"missions end", "1"}},
+         {{"missions task 4", "1 0"}, {"missions task 4 type", "502"}},
+         1,
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ClockWalks::Walked moved;
+        moved.PlaysInRound[kEnd] = each.plays;
+        Reading against;
+        against.Facts = {{"missions form", "1"}, {"missions end", std::to_string(kEnd)}};
+        Reading now = against;
+        for (const auto& [fact, value] : each.was) {
+            against.Facts[fact] = value;
+        }
+        for (const auto& [fact, value] : each.is) {
+            now.Facts[fact] = value;
+        }
+        std::vector<std::string> notes;
+        ClockWalks::AllowTasksDrawnOnTheDevicesClock(moved, against, now, notes);
+        EXPECT_EQ(now.Facts == against.Facts, each.allowed);
+        EXPECT_EQ(notes.size(), each.allowed ? 1U : 0U);
+    }
+}
+
 // Walked on to the day that a clock ahead paid early, the dungeon's round paid early is weighed against the same
 // play's round of that day only: never against a round of another day, which drew another field and paid another pot.
 TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
