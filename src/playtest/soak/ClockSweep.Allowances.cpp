@@ -1,6 +1,7 @@
 // What the things' rules allow the end of a clock walk against the same play without the moves for what was paid and
 // gathered: a round gathered offline behind, a rival caught up with, a round paid early, a reward missed unanswered, a
-// timed prop paid with the clock off, a weekly mission's tasks drawn with the race on the device's clock.
+// welcome back opened after a start unanswered, a timed prop paid with the clock off, a weekly mission's tasks drawn
+// with the race on the device's clock.
 #include "playtest/soak/ClockSweepWalks.h"
 
 #include <fmt/core.h>
@@ -515,6 +516,61 @@ void AllowTasksDrawnOnTheDevicesClock(const Walked& moved, const Reading& agains
                         name, was->second, *wasType, is->second, *isType));
         is->second = was->second;
         now.Facts[typeName] = against.Facts.at(typeName);
+    }
+}
+
+void AllowWelcomedBackUnanswered(const ClockWalk& walk, const Walked& moved, const Walked& against, Reading& now,
+                                 std::vector<std::string>& notes) {
+    const std::vector<Reading>& starts = moved.Starts;
+    const std::vector<bool> answered = StartsAnswered(walk);
+    if (moved.WelcomeBackPaid.empty() || !against.WelcomeBackPaid.empty() || against.Starts.empty() ||
+        answered.size() != starts.size()) {
+        return;
+    }
+    // The welcome back's own facts, or another thing's beside them.
+    const auto claimed = [](const Reading& reading) {
+        constexpr const char* kClaimed = "returnrewards claimed";
+        const std::optional<int64_t> own = NumberOf(reading.Facts, kClaimed);
+        return own ? own : NumberOf(reading.Others, kClaimed);
+    };
+    // The start that claimed the round's first day, and the last before it that the servers had answered.
+    size_t paid = 1;
+    while (paid < starts.size() && !(claimed(starts[paid - 1]) == 0 && claimed(starts[paid]).value_or(0) > 0)) {
+        ++paid;
+    }
+    if (paid >= starts.size()) {
+        return;
+    }
+    size_t heard = paid - 1;
+    while (heard > 0 && !answered[heard]) {
+        --heard;
+    }
+    constexpr double kAway = 7 * kDay;
+    if (heard + 1 == paid || starts[paid].World - starts[heard].World < kAway) {
+        return;
+    }
+    const std::map<std::string, std::string>& plain = against.Starts.back().Facts;
+    for (const auto& [prop, count] : moved.WelcomeBackPaid) {
+        const auto is = now.Facts.find(prop);
+        const auto was = plain.find(prop);
+        if (is == now.Facts.end() || prop.ends_with("_until")) {
+            continue;
+        }
+        const auto number = [](const std::string& value) {
+            return Strings::ParseInt64(value.substr(0, value.find(' '))).value_or(0);
+        };
+        const int64_t gained = number(is->second) - (was == plain.end() ? 0 : number(was->second));
+        const int64_t taken = std::clamp<int64_t>(gained, 0, count);
+        if (taken == 0) {
+            continue;
+        }
+        const std::string held = std::to_string(number(is->second) - taken);
+        notes.push_back(
+            fmt::format("as its rules ask, a start that the servers had not answered is no visit to the "
+                        "welcome back, so the next that they had came a week or more after the last and "
+                        "opened it, {}: {} -> {}",
+                        prop, is->second, held));
+        is->second = held;
     }
 }
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <ranges>
 
+#include "economy/wallet/Prop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "events/returnrewards/ReturnRewardsData.h"
 #include "host/headless/VirtualClock.h"
 #include "host/posix/StartTime.h"
 #include "host/posix/TemporaryDirectory.h"
@@ -38,6 +40,20 @@ std::map<std::string, int64_t> WalletIn(const std::map<std::string, std::string>
 
 std::map<std::string, int64_t> WalletOf(const Reading& reading) {
     return WalletIn(reading.Facts);
+}
+
+/// What the days that the welcome back's record holds claimed paid, by its table: each count by the prop's name.
+std::map<std::string, int64_t> WelcomeBackPaid() {
+    const Game::ReturnRewardsData& data = Game::ReturnRewardsData::Current();
+    std::map<std::string, int64_t> paid;
+    for (const int day : data.ReceivedRewardList) {
+        const std::optional<std::vector<int>> rewards =
+            Game::ReturnRewardsConf::Get().GetRewards(Game::ReturnRewardsConf::GetRewardIndex(data.RewardLevel, day));
+        for (size_t at = 0; rewards && at + 1 < rewards->size(); at += 2) {
+            paid[Engine::EnumName(static_cast<Game::PropID>((*rewards)[at]))] += (*rewards)[at + 1];
+        }
+    }
+    return paid;
 }
 
 /// The wallet of the game that runs.
@@ -334,6 +350,7 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         driver.SetZone(0);
         driver.HoldServers(false);
         walker.Start(false);
+        walked.WelcomeBackPaid = WelcomeBackPaid();
         driver.Quit();
         for (const std::string& error : driver.TakeErrors()) {
             walked.Faults.push_back("the game logged: " + error);

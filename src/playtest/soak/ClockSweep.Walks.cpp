@@ -76,7 +76,9 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         // The progress that the play left out made, and the time it took, are not the moves' to hold: only that it
         // was paid no more than the same play without the moves.
         notes.emplace_back("a play that the same play without the moves made was not offered: only the pay is held");
-        HoldPay(thing, moved, against, faults, notes);
+        Walked welcomed = moved;
+        AllowWelcomedBackUnanswered(walk, moved, against, welcomed.Starts.back(), notes);
+        HoldPay(thing, welcomed, against, faults, notes);
     } else if (!moved.WentPastEnd && !(movedRules && WentPastPlainEnd(moved, against))) {
         AllowDaysOffline(thing, walk, plainEnd, end, notes);
         AllowOpenedAhead(thing, moved, plainEnd, end, notes);
@@ -92,6 +94,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         AllowMissedUnanswered(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowTimedPropsOnTheDevicesClock(moved, plainEnd, end, notes);
         AllowTasksDrawnOnTheDevicesClock(moved, plainEnd, end, notes);
+        AllowWelcomedBackUnanswered(walk, moved, against, end, notes);
         std::set<int> zones;
         for (const ClockWalkStep& step : walk.Steps) {
             if (step.Word == "zone" && step.Amount != 0) {
@@ -106,7 +109,9 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
     } else {
         // Past a round's end the thing may hold less, as the clock ended the round; it may never have been paid more
         // than the same play without the moves, beyond what its play while the clock was off brought.
-        HoldPay(thing, moved, against, faults, notes);
+        Walked welcomed = moved;
+        AllowWelcomedBackUnanswered(walk, moved, against, welcomed.Starts.back(), notes);
+        HoldPay(thing, welcomed, against, faults, notes);
     }
     // Walked on so, a day for each start that the servers did not answer and one more, with a start that they answered
     // each day, a round has paid all its days or missed one and closed: a round still open pays beyond its days, in the

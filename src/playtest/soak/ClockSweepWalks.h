@@ -92,6 +92,9 @@ struct Walked {
     /// How many of the plays offered were made while a round of the thing ran, by the round's end: the round read at
     /// the last start or at the return home from the play before.
     std::map<int64_t, int> PlaysInRound;
+    /// What the days that the welcome back's record held claimed at the walk's end paid, by its table: each count by
+    /// the prop's name.
+    std::map<std::string, int64_t> WelcomeBackPaid;
 };
 
 /// One walk as it goes (ClockSweep.Walker.cpp), which a step's kind makes its move on.
@@ -259,6 +262,15 @@ int StartsUnanswered(const ClockWalk& walk);
 /// same play's.
 void AllowMissedUnanswered(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                            const Reading& against, Reading& now, std::vector<std::string>& notes);
+
+/// A start that the servers had not answered by the time the home screen lined up its popups is no visit to the
+/// welcome back: the absence before it runs on to the next start that they had, which may be a week or more after the
+/// last and open a welcome back where the same play without the moves opened none. Where the walk's end holds such a
+/// round (the same play's holding no day claimed), and the start that claimed its first day came a week or more of the
+/// world's time after the last start before it that the servers had answered, with one they had not between, the
+/// wallet may stand higher by what its claimed days paid, and by nothing more: that is told and taken off.
+void AllowWelcomedBackUnanswered(const ClockWalk& walk, const Walked& moved, const Walked& against, Reading& now,
+                                 std::vector<std::string>& notes);
 
 /// A timed prop's window is kept on the device's clock: one paid at a start or a play whose device clock stood off the
 /// world's by D ends D later by the world's, so that its `_until` fact may stand at the same play's shifted by that D,

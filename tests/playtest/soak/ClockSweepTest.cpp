@@ -702,6 +702,63 @@ TEST(ClockSweep, ATimedBoosterPaidOffTheWorldsClockMayEndShiftedByExactlyThatOff
     }
 }
 
+// A start that the servers answer only after the home screen lines up its popups is no visit to the welcome back: the
+// next answered start a week after the last answered one may open it and pay its first day, which the same play, whose
+// start there was a visit, never pays. Only that day's pay is taken off, and only where such a start lay between.
+TEST(ClockSweep, AWelcomeBackOpenedAfterAStartTheServersDidNotAnswerMayPayItsDaysAndNothingMore) {
+    using namespace ClockSweepCases;
+    constexpr double kFirst = 1798538400;
+    const auto reading = [](double world, int claimed, int64_t gold) {
+        Reading read;
+        read.World = read.Device = world;
+        read.Facts = {{"Gold", std::to_string(gold)}};
+        read.Others = {{"returnrewards claimed", std::to_string(claimed)}};
+        return read;
+    };
+    struct Case {
+        const char* what;
+        const char* row;
+        double paidAt;
+        int64_t gold;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"its first day, after a week", "daily: pass 3d, ahead 1d, pass 3d, start returning, pass 1d", 7 * kDay, 20500,
+         "20000"},
+        {"its first day and a second pay", "daily: pass 3d, ahead 1d, pass 3d, start returning, pass 1d", 7 * kDay,
+         21000, "20500"},
+        {"with every start answered", "daily: pass 3d, ahead 1d, pass 3d, start, pass 1d", 7 * kDay, 20500, "20500"},
+        {"less than a week after the last answered start", "daily: pass 3d, start returning, pass 3d", 6 * kDay, 20500,
+         "20500"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ClockWalks::Walked moved;
+        moved.Starts = {reading(kFirst, 0, 20000), reading(kFirst + each.paidAt - kDay, 0, 20000),
+                        reading(kFirst + each.paidAt, 1, each.gold)};
+        moved.WelcomeBackPaid = {{"Gold", 500}};
+        ClockWalks::Walked against;
+        against.Starts = {reading(kFirst, 0, 20000), reading(kFirst + each.paidAt - kDay, 0, 20000),
+                          reading(kFirst + each.paidAt, 0, 20000)};
+        Reading now = moved.Starts.back();
+        std::vector<std::string> notes;
+        ClockWalks::AllowWelcomedBackUnanswered(ClockWalk::FromRow(each.row), moved, against, now, notes);
+        EXPECT_EQ(now.Facts.at("Gold"), each.held);
+    }
+    // The same play opened one too: its pay is held as ever.
+    ClockWalks::Walked moved;
+    moved.Starts = {reading(kFirst, 0, 20000), reading(kFirst + 6 * kDay, 0, 20000),
+                    reading(kFirst + 7 * kDay, 1, 20500)};
+    moved.WelcomeBackPaid = {{"Gold", 500}};
+    ClockWalks::Walked against = moved;
+    Reading now = moved.Starts.back();
+    std::vector<std::string> notes;
+    ClockWalks::AllowWelcomedBackUnanswered(
+        ClockWalk::FromRow("daily: pass 3d, ahead 1d, pass 3d, start returning, pass 1d"), moved, against, now, notes);
+    EXPECT_EQ(now.Facts.at("Gold"), "20500");
+    EXPECT_TRUE(notes.empty());
+}
+
 // A week's mission opened under a clock behind may have drawn other tasks than the same play's (the race's task left
 // out while the race of its days had not opened on the device's clock, and another draw after it): a task of another
 // type may hold other progress, a level's task no more than the plays made while that mission ran.
