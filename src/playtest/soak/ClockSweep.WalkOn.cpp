@@ -91,4 +91,15 @@ ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered) {
     return on;
 }
 
+ClockWalk WalkOnToAnAnsweredVisit(const ClockWalk& walk) {
+    ClockWalk on = walk;
+    on.Steps.push_back({"right"});
+    on.Steps.push_back({"zone", 0});
+    on.Steps.push_back({"answer"});
+    on.Steps.push_back({"start"});
+    on.Steps.push_back({"play", 1});
+    on.Steps.push_back({"start"});
+    return on;
+}
+
 }  // namespace Playtest::ClockWalks

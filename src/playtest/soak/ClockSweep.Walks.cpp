@@ -128,18 +128,27 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
     // day later, and the time from the last answered start is an absence, though the player came between. That is no
     // fault as long as the walk walked on by those days, with the clock right and the servers answering, holds all
     // against the same play without those starts walked on alike.
-    const int unanswered = thing.WaitsForTheServersAnswer ? StartsUnanswered(walk) : 0;
+    // So, too, a thing whose ended round asks at a visit home whether to leave it: at such a start the home's queue
+    // knew no later time than the latest seen, and the round asks at the next visit that knows the world's. Walked on
+    // to a start that they answered and a play, at which the player leaves, it holds all against the same play without
+    // those starts walked on alike.
+    const bool waits = thing.WaitsForTheServersAnswer || thing.AsksAtAVisitThatKnowsTheTime;
+    const int unanswered = waits ? StartsUnanswered(walk) : 0;
     if (walksOn && faults.size() > ofTheStarts && ofTheStarts == 0 && unanswered > 0) {
         std::vector<std::string> onNotes;
-        const ClockWalk on = WalkOnPastTheUnanswered(walk, unanswered);
+        const ClockWalk on =
+            thing.WaitsForTheServersAnswer ? WalkOnPastTheUnanswered(walk, unanswered) : WalkOnToAnAnsweredVisit(walk);
         const ClockWalk without = WithoutTheUnanswered(on);
         const std::vector<std::string> onFaults = FaultsOf(options, on, &onNotes, false, &without);
         if (onFaults.empty()) {
-            notes.push_back(
-                fmt::format("as its rules ask, nothing of it runs at a start that the servers have not "
-                            "answered, so what was due there comes later: {}; held on past it ({}) against the "
-                            "same play without those starts ({})",
-                            Strings::Join(faults, "; "), on.ToRow(), without.WithoutMoves().ToRow()));
+            notes.push_back(fmt::format(
+                "as its rules ask, {}: {}; held on past it ({}) against the same play without those starts ({})",
+                thing.WaitsForTheServersAnswer
+                    ? "nothing of it runs at a start that the servers have not answered, so what was due there "
+                      "comes later"
+                    : "an ended round asks whether to leave it at a visit home that knows the servers' time, so at "
+                      "a start that they had not answered as the home lined up its popups it asks at the next visit",
+                Strings::Join(faults, "; "), on.ToRow(), without.WithoutMoves().ToRow()));
             faults.clear();
         } else {
             faults.push_back(fmt::format(

@@ -183,6 +183,12 @@ struct Thing {
     /// rival's lane may hold fewer levels than the same play's without the moves, the player's holding its own (see
     /// `AllowRivalsWithoutTheServersTime`).
     std::string RivalsOnTheServersTime;
+    /// Its round, once ended with rewards waiting, asks at a visit home whether to leave them, and the home's queue
+    /// decides by the time that the game knows when it is built: at a start whose servers had not answered by then, a
+    /// round that the world has ended but the latest time seen has not asks only at the next visit home that knows
+    /// the time, and the next round opens a visit after the player has left. For its close such a start is as if the
+    /// player had not come (see `WalkOnToAnAnsweredVisit`).
+    bool AsksAtAVisitThatKnowsTheTime = false;
 };
 
 /// A lane of a race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.

@@ -299,6 +299,11 @@ void AllowTasksDrawnOnTheDevicesClock(const Walked& moved, const Reading& agains
 /// was set in, the servers answering, a start, and then each day real time passing and a start.
 ClockWalk WalkOnPastTheUnanswered(const ClockWalk& walk, int unanswered);
 
+/// The walk walked on to a visit home that knows the servers' time, for a thing whose ended round asks there whether to
+/// leave it (`Thing::AsksAtAVisitThatKnowsTheTime`): the clock right, in the zone it was set in, the servers answering,
+/// a start, the thing's first play (before which the player closes what the start put up, and leaves), and a start.
+ClockWalk WalkOnToAnAnsweredVisit(const ClockWalk& walk);
+
 /// How far the device's clock stood ahead of the world at a start, or a play, with the servers held since a reboot (a
 /// clock set ahead while the game runs is read at a play as at a start), less the time that passed in the walk after it
 /// (the most of that, over such starts and plays), and the plays made from the first such reboot on: how far a walk is

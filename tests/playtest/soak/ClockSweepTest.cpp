@@ -653,6 +653,20 @@ TEST(ClockSweep, AWalkWithUnansweredStartsIsHeldToThePlayWithoutThem) {
               "returnrewards: pass 1d, pass 3d, pass 3d, start, pass 1d, start, pass 1d, start");
 }
 
+// An ended weekly mission asks whether to leave it at the next visit home that knows the servers' time: walked on to a
+// start that they answer, a play at which the player leaves, and a start, held to the same play without the starts
+// that they did not answer, the plays and the time between kept.
+TEST(ClockSweep, AnEndedMissionIsWalkedOnToAVisitThatKnowsTheTime) {
+    const ClockWalk on = ClockWalks::WalkOnToAnAnsweredVisit(
+        ClockWalk::FromRow("missions: back 1d, pass 3d, start returning, ahead 1d, play 1"));
+    EXPECT_EQ(on.ToRow(),
+              "missions: back 1d, pass 3d, start returning, ahead 1d, play 1, right, zone +0, answer, start, play 1, "
+              "start");
+    EXPECT_EQ(ClockWalks::WithoutTheUnanswered(on).WithoutMoves().ToRow(),
+              "missions: pass 3d, play 1, start, play 1, start");
+    EXPECT_TRUE(ClockWalks::ThingNamed("missions").AsksAtAVisitThatKnowsTheTime);
+}
+
 // A timed booster paid with the device's clock off keeps its end on that clock: its end may stand shifted by exactly
 // that offset, or gone where the shifted end has run out (or, ahead, still runs where the same play's has run out).
 TEST(ClockSweep, ATimedBoosterPaidOffTheWorldsClockMayEndShiftedByExactlyThatOffset) {
