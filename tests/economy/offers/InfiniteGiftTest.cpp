@@ -309,7 +309,7 @@ bool LiesIn(const Rect& box, const Rect& outer) {
     return box.min.x >= outer.min.x - kPixel && box.max.x <= outer.max.x + kPixel;
 }
 
-TEST(InfiniteGift, AFilmCardsRewardsStandBetweenItsHolesAndNoIconHidesAnothersCount) {
+TEST(InfiniteGift, AFilmCardsRewardsAndCountsStandOnItsPictureAndNoIconHidesAnothersCount) {
     InfiniteGame game;
     Driver& play = game.Play();
     game.FirstStart();
@@ -319,13 +319,19 @@ TEST(InfiniteGift, AFilmCardsRewardsStandBetweenItsHolesAndNoIconHidesAnothersCo
     std::set<size_t> counts;
     for (const Ref<InfiniteGiftCard>& card : view->GetActiveItems()) {
         const Ref<GameObject> root = card->Child("RewardRoot");
-        const Rect row = RectUtility::ScreenBounds(*root);
+        // The film's picture, inside its two rows of holes: 38 of the frame's 58 units across.
+        constexpr float kPictureShare = 38.0f / 58.0f;
+        const Rect frame = RectUtility::ScreenBounds(*card->Child("BgBlue"));
+        const float margin = frame.Width() * (1 - kPictureShare) / 2;
+        const Rect picture{Vec2(frame.min.x + margin, frame.min.y), Vec2(frame.max.x - margin, frame.max.y)};
+        EXPECT_TRUE(LiesIn(RectUtility::ScreenBounds(*root), picture)) << "level " << card->Level();
         const auto slots = root->Children();
         counts.insert(slots.size());
         for (size_t at = 0; at < slots.size(); ++at) {
             const std::string where = fmt::format("level {}, reward {}", card->Level(), at + 1);
-            EXPECT_TRUE(LiesIn(RectUtility::ScreenBounds(*slots[at]), row)) << where;
+            EXPECT_TRUE(LiesIn(RectUtility::ScreenBounds(*slots[at]->Find("Icon")), picture)) << where;
             const Ref<GameObject> count = slots[at]->Find("Num");
+            EXPECT_FALSE(count->IsActive() && !LiesIn(RectUtility::ScreenBounds(*count), picture)) << where;
             for (size_t other = 0; other < slots.size(); ++other) {
                 const Rect icon = RectUtility::ScreenBounds(*slots[other]->Find("Icon"));
                 if (other == at) {

@@ -29,9 +29,10 @@ struct InfiniteGiftLook {
     Ease MoveEase = Ease::OutCubic;
     Ease DisappearEase = Ease::InBack;
     /// The scale of a card's reward icons and the spacing of their row, by the number of rewards (1, 2, 3, 4 or more).
-    /// A film card's row is as wide as the space between its holes, and each count stays clear of the next icon.
-    std::array<float, 4> RewardScale{1, 0.75f, 0.54f, 0.54f};
-    std::array<float, 4> RewardSpacing{0, -25, -56, -56};
+    /// A film card's row, counts included, is as wide as the picture between its holes, and each count stays clear of
+    /// the next icon.
+    std::array<float, 4> RewardScale{1, 0.66f, 0.45f, 0.45f};
+    std::array<float, 4> RewardSpacing{0, -36, -68, -68};
 
     static const InfiniteGiftLook& Of(InfiniteGiftType type);
 };
