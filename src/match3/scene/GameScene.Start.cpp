@@ -8,6 +8,7 @@
 #include "app/views/AlertManager.h"
 #include "assets/sound/SoundManager.h"
 #include "economy/presentation/effects/EffectMgr.h"
+#include "economy/presentation/props/PropFactory.h"
 #include "economy/wallet/BagData.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/PlayData.h"
@@ -164,10 +165,41 @@ void GameScene::OnGuideEnded() {
 
 void GameScene::UsePreProps() {
     float delay = 0;
+    ShowReturnMoves(delay);
     CheckAdd3Moves(delay);
     CheckUsePreProps(delay);
     CheckWinStreak(delay);
     After(delay, Bind(this, &GameScene::StartGame));
+}
+
+void GameScene::ShowReturnMoves(float& delay) {
+    const int moves = _gameData->ReturnMoves;
+    if (moves < 1 || _gameData->ReturnMovesShown) {
+        return;
+    }
+    // The welcome back's gift, as its popup drew it, flies onto the counter, which shows its moves as it lands.
+    const Ref<GameObject> gift = PropFactory::NewRewardProp(PropID::ReturnMoves, _gameUIContainer);
+    PropFactory::NewUIPropView(gift, PropID::ReturnMoves, moves)->SetActive(true);
+    const Vec2 goal = _gameUIContainer->ToLocal(_gameLeftUI->GetMoveLabelPosition());
+    const std::vector<Vec3> arc = {{goal, 0}, {0, goal.y / 2, 0}, {goal.x / 2, goal.y, 0}};
+    const auto land = [this] {
+        _gameData->ReturnMovesShown = true;
+        _gameLeftUI->UpdateMovesLabel();
+        EffectMgr::Instance().CreateMediumSparks(_gameLeftUI->GetMoveLabelTF());
+        SoundManager::PlayEffect(SoundEffect::UsePreBooster);
+    };
+    gift->SetLocalScale(0);
+    Tween::Sequence(gift)
+        .AppendInterval(delay)
+        .Append(Tween::Scale(gift, 1.15f, 0.2f).Ease(Ease::OutSine))
+        .Append(Tween::Scale(gift, 1, 0.2f).Ease(Ease::InSine))
+        .AppendInterval(0.3f)
+        .Append(Tween::LocalPath(gift, arc, 0.6f, PathType::CubicBezier).Ease(Ease::InOutSine))
+        .Insert(delay + 1, Tween::Scale(gift, 0.5f, 0.3f).Ease(Ease::OutBack))
+        .AppendCallback(Bind(this, land))
+        .Append(Tween::Scale(gift, 0, 0.3f).Ease(Ease::InBack))
+        .OnComplete(Bind(gift, [gift] { gift->Destroy(); }));
+    delay += 1.2f;
 }
 
 bool GameScene::CheckAdd3Moves(float& delay) {
@@ -273,6 +305,9 @@ void GameScene::StartGame() {
         return;
     }
     _gameData->Status = GameStatus::Playing;
+    if (!std::exchange(_gameData->ReturnMovesShown, true)) {
+        _gameLeftUI->UpdateMovesLabel();
+    }
     _enableTouch = true;
     EnablePanels(!_selectedBoosterButton);
     _tilePageLayer->StartGame();

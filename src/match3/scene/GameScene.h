@@ -115,6 +115,8 @@ private:
     bool ElementGuide();
     void OnGuideEnded();
     void UsePreProps();
+    /// The welcome back's bonus moves, counted into the level already, shown arriving on the moves counter.
+    void ShowReturnMoves(float& delay);
     bool CheckAdd3Moves(float& delay);
     bool CheckUsePreProps(float& delay);
     bool CheckWinStreak(float& delay);

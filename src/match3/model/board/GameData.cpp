@@ -42,7 +42,8 @@ void GameData::InitGame(Game::Level level) {
     Goals = {};
     TilePages.clear();
     NeedCostLife = DidPlayOnVideo = IsFinishWinStreak = false;
-    PlayOnCount = MatchCombo = 0;
+    PlayOnCount = MatchCombo = ReturnMoves = 0;
+    ReturnMovesShown = false;
     if (const std::shared_ptr<LevelCfg>& cfg = GetLevelCfg()) {
         Goals.Init(cfg->Goals);
         for (const auto& page : cfg->TilePages) {
@@ -54,7 +55,8 @@ void GameData::InitGame(Game::Level level) {
     }
     TownLevel = DataManager::GetMergeData().MergeLevel;
     if (Level.Type == LevelType::Main && !Goals.IsCoinLevel) {
-        AddMoves(std::max(0, DataManager::GetBagData().GetPropCount(PropID::ReturnMoves)));
+        ReturnMoves = std::max(0, DataManager::GetBagData().GetPropCount(PropID::ReturnMoves));
+        AddMoves(ReturnMoves);
     }
 }
 

@@ -19,6 +19,10 @@ public:
     Goal Goals;
     std::vector<std::shared_ptr<TilePage>> TilePages;
     int Moves = 0;
+    /// The welcome back's bonus moves counted into `Moves`; the moves counter holds them back until their gift has
+    /// flown onto it at the start, so that the player sees where they come from.
+    int ReturnMoves = 0;
+    bool ReturnMovesShown = false;
     /// The swaps made so far.
     int Round = 0;
     /// The clears so far in one chain; the match sound rises with it.

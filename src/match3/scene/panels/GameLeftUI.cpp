@@ -46,7 +46,8 @@ void GameLeftUI::Init(std::shared_ptr<GameData> gameData) {
 
 void GameLeftUI::UpdateMovesLabel() {
     if (_moveLabel) {
-        _moveLabel->SetText(std::to_string(std::max(0, _gameData->Moves)));
+        const int held = _gameData->ReturnMovesShown ? 0 : _gameData->ReturnMoves;
+        _moveLabel->SetText(std::to_string(std::max(0, _gameData->Moves - held)));
     }
 }
 
