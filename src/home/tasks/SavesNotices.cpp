@@ -105,6 +105,16 @@ void Tell(AlertType type) {
     }
 }
 
+/// A notice that no longer says what is so goes, also one still on its way in, once it is in.
+void CloseWhatIsUntrue() {
+    const NoticeState& state = State();
+    const bool isUntrue = (state.UpType == AlertType::SavesHeldView && !state.IsHeld) ||
+                          (state.UpType == AlertType::SavesSavedView && state.IsHeld);
+    if (isUntrue && state.Up && !state.Up->IsShowing() && !state.Up->IsDismissing()) {
+        state.Up->OnCloseClicked();
+    }
+}
+
 /// Follows the disk: a fault that has outlasted the tries is to be told, and its end once it was told.
 void FollowTheDisk() {
     NoticeState& state = State();
@@ -115,20 +125,15 @@ void FollowTheDisk() {
         state.IsHeld = true;
         state.IsHeldDue = true;
         state.IsSavedDue = false;
-        // The good news is no longer true: it gives way to the notice at once.
-        if (state.UpType == AlertType::SavesSavedView && state.Up) {
-            state.Up->OnCloseClicked();
-        }
     } else if (files.HeldWriteFault() == WriteFault::None && state.IsHeld && !files.IsFrozen()) {
         // A frozen disk takes nothing more in this run: its notice says so, and nothing is saved again.
         state.IsHeld = false;
         state.IsAskedBeforeItShows = false;
         // A notice still to show has nothing to tell any more; one shown is followed by the good news.
         state.IsSavedDue = !std::exchange(state.IsHeldDue, false);
-        if (state.UpType == AlertType::SavesHeldView && state.Up) {
-            state.Up->OnCloseClicked();
-        }
     }
+    // The good news gives way to the notice of a fault at once, and that notice to the good news.
+    CloseWhatIsUntrue();
 }
 
 void Watch() {
@@ -191,28 +196,27 @@ void SavesNotices::TellUnreadable(const Action<>& complete) {
 }
 
 bool SavesNotices::TellAtLeaving() {
-    FollowTheDisk();
     NoticeState& state = State();
-    // A fault too new to have outlasted the tries holds the progress back all the same: leaving tries the saves once
-    // more, and one that the disk refuses is told as a fault that lasts, not lost without a word.
-    if (FileSystem& files = Ports::Files(); !state.IsHeld) {
-        // What it answers is read from the fault that held the progress back, if any. A data folder away is waited for
-        // no longer.
-        if (files.LookAtFolder() == FileSystem::FolderPlace::Away) {
-            files.MakeFolderAgain();
-        }
-        // What leaving saves is saved now, as a scene saves it when the game quits, so that a refusal of it is told
-        // before the game goes; the splash saves nothing.
-        const SceneType scene = AppLifeCycle::Instance().CurScene;
-        if (DataManager::IsLoaded() && scene != SceneType::None && scene != SceneType::Splash) {
-            ZDSceneManager::OnSuspend().Run();
-        }
-        static_cast<void>(files.Sync());
-        if (files.HeldWriteFault() != WriteFault::None) {
-            Log::Info("The progress is held back from the disk as the player leaves, and the player is told");
-            state.IsHeld = true;
-            state.IsSavedDue = false;
-        }
+    // Leaving tries the saves once more, also while they are held back: a disk that has room again takes them now, and
+    // the player goes with everything saved. A fault too new to have outlasted the tries holds the progress back all
+    // the same: one that the disk refuses is told as a fault that lasts, not lost without a word.
+    FileSystem& files = Ports::Files();
+    // A data folder away is waited for no longer.
+    if (files.LookAtFolder() == FileSystem::FolderPlace::Away) {
+        files.MakeFolderAgain();
+    }
+    // What leaving saves is saved now, as a scene saves it when the game quits, so that a refusal of it is told before
+    // the game goes; the splash saves nothing.
+    const SceneType scene = AppLifeCycle::Instance().CurScene;
+    if (DataManager::IsLoaded() && scene != SceneType::None && scene != SceneType::Splash) {
+        ZDSceneManager::OnSuspend().Run();
+    }
+    static_cast<void>(files.Sync());
+    FollowTheDisk();
+    if (!state.IsHeld && files.HeldWriteFault() != WriteFault::None) {
+        Log::Info("The progress is held back from the disk as the player leaves, and the player is told");
+        state.IsHeld = true;
+        state.IsSavedDue = false;
     }
     // Asked again while it is told: the player means it.
     if (!state.IsHeld || (state.Up && state.UpType == AlertType::SavesHeldView)) {
