@@ -54,8 +54,10 @@ NoticeState& State() {
 bool CanTellNow() {
     const Ref<EventSystemHelper> input = EventSystemHelper::Instance();
     const SceneType scene = AppLifeCycle::Instance().CurScene;
-    if (LoadingScene::IsLoadingActive() || !AlertManager::Instance().AlertTransform() || Input::PointerHeld() ||
-        !input || !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
+    const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
+    // A popup layer put away (the intro's, while Theo is freed) shows nothing put on it.
+    if (LoadingScene::IsLoadingActive() || !popups || !popups->IsActive() || Input::PointerHeld() || !input ||
+        !input->IsEventSystemEnable() || scene == SceneType::None || scene == SceneType::Splash) {
         return false;
     }
     // A level is held still between two moves, as its own alerts hold it, and shown over in any other state.
@@ -105,6 +107,22 @@ void Tell(AlertType type) {
     }
 }
 
+/// A notice that its scene took with it before the player closed it (the intro ends as it goes up, say) is told again
+/// in the next scene.
+void TellAgainWhatWasLost() {
+    NoticeState& state = State();
+    if (state.UpType == AlertType::None || state.Up) {
+        return;
+    }
+    state.IsUnreadableDue |= state.UpType == AlertType::SavesUnreadableView;
+    state.IsHeldDue |= state.UpType == AlertType::SavesHeldView && state.IsHeld;
+    state.IsSavedDue |= state.UpType == AlertType::SavesSavedView && !state.IsHeld;
+    state.UpType = AlertType::None;
+    if (const Ref<GameScene> level = std::exchange(state.HeldLevel, nullptr)) {
+        level->HoldUnderPopup(false);
+    }
+}
+
 /// A notice that no longer says what is so goes, also one still on its way in, once it is in.
 void CloseWhatIsUntrue() {
     const NoticeState& state = State();
@@ -117,6 +135,7 @@ void CloseWhatIsUntrue() {
 
 /// Follows the disk: a fault that has outlasted the tries is to be told, and its end once it was told.
 void FollowTheDisk() {
+    TellAgainWhatWasLost();
     NoticeState& state = State();
     FileSystem& files = Ports::Files();
     const WriteFault fault = files.LastingWriteFault();
@@ -219,12 +238,15 @@ bool SavesNotices::TellAtLeaving() {
         state.IsSavedDue = false;
     }
     // Asked again while it is told: the player means it.
-    if (!state.IsHeld || (state.Up && state.UpType == AlertType::SavesHeldView)) {
+    const bool isHeldUp = state.Up && state.UpType == AlertType::SavesHeldView;
+    if (!state.IsHeld || (isHeldUp && state.Up->Node().IsActive())) {
         return false;
     }
-    if (!AlertManager::Instance().AlertTransform() || LoadingScene::IsLoadingActive()) {
-        // Told once the scene is in, also where it was due already; a second ask before then leaves.
-        state.IsHeldDue = true;
+    const Ref<GameObject>& popups = AlertManager::Instance().AlertTransform();
+    if (!popups || !popups->IsActive() || LoadingScene::IsLoadingActive() || isHeldUp) {
+        // Told once the scene is in, or its popups are shown again, also where it was due already; a second ask before
+        // then leaves.
+        state.IsHeldDue = !isHeldUp;
         return !std::exchange(state.IsAskedBeforeItShows, true);
     }
     state.IsHeldDue = false;
