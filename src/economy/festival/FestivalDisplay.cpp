@@ -57,7 +57,7 @@ void GiftContents::Show(const GameObject& slots, int coins, const std::vector<in
         // A time reads in hours and minutes: "1h30m".
         Stagecraft::Write(*slot, "NumTxt",
                           isTimed                   ? StringUtil::NumToString(prop.Num)
-                          : prop.Id == PropID::Gold ? std::to_string(prop.Num)
+                          : prop.Id == PropID::Gold ? CommonUtil::NumberFormatting(prop.Num)
                                                     : fmt::format("x{}", prop.Num));
     }
 }

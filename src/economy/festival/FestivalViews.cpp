@@ -121,7 +121,7 @@ void GiftClaimView::ReinvokeInOnEnable() {
     const int tiers = static_cast<int>(Record().GetAllProductIds().size());
     ShowNumbered(*Child("Container"), "Reward", Record().GiftLevel, std::max(tiers, 7));
     if (const ShopCfgItem* row = ShopConfig::Get().GetItemConfig(Record().GetBuyProductId())) {
-        Stagecraft::Write(*this->Child("Container"), "Offer/Coins/Text", std::to_string(row->Coins));
+        Stagecraft::Write(*this->Child("Container"), "Offer/Coins/Text", CommonUtil::NumberFormatting(row->Coins));
         if (const Ref<GameObject> contents = Find("Container/Offer/Contents")) {
             GiftContents::Show(*contents, 0, row->Rewards);
         }

@@ -1,5 +1,6 @@
 #include "economy/festival/FestivalWidgets.h"
 
+#include "app/util/CommonUtil.h"
 #include "economy/presentation/Stagecraft.h"
 #include "economy/purchases/IAPManager.h"
 #include "economy/shop/ShopView.h"
@@ -133,7 +134,7 @@ void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLo
         }
         case PackLook::Coins:
             if (row) {
-                Stagecraft::Write(root, "GoldNum", std::to_string(row->Coins));
+                Stagecraft::Write(root, "GoldNum", CommonUtil::NumberFormatting(row->Coins));
             }
             break;
         case PackLook::BundleDiscount:
