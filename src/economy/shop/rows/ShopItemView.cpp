@@ -12,6 +12,7 @@
 #include "economy/wallet/BagData.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "framework/language/LocalizedConstant.h"
 #include "framework/language/ZDLocalizedString.h"
@@ -81,12 +82,24 @@ void ShopItemView::ShowCoinRaise() {
     Stagecraft::Show(row, "GoldNum", !isRaised);
     Stagecraft::Show(row, "CouponDiscount", isRaised);
     Stagecraft::Show(row, "CouponShopCoinRoot", isRaised);
+    PlaceIcon(isRaised);
     if (isRaised) {
         Stagecraft::Write(row, "CouponDiscount/Text", fmt::format("+{}%", percent));
         Stagecraft::Write(row, "CouponShopCoinRoot/GoldNum",
                           CommonUtil::NumberFormatting(RaisedCoins(ProductConf->Coins, percent)));
         Stagecraft::Write(row, "CouponShopCoinRoot/OldGoldNum", std::to_string(ProductConf->Coins));
     }
+}
+
+void ShopItemView::PlaceIcon(bool isRaised) {
+    const Ref<RectTransform> icon = Find<RectTransform>("CoinsIcon");
+    const Ref<RectTransform> place = Find<RectTransform>("CouponIconPlace");
+    if (!icon || !place || icon->Width() <= 0) {
+        return;
+    }
+    _iconHome = _iconHome.value_or(icon->Node().LocalPosition());
+    icon->Node().SetLocalPosition(isRaised ? place->Node().LocalPosition() : *_iconHome);
+    icon->Node().SetLocalScale(isRaised ? place->Width() / icon->Width() : 1.0f);
 }
 
 void ShopItemView::UpdatePrice() {

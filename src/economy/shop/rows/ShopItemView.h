@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/shop/rows/ShopRow.h"
 #include "economy/wallet/PropID.h"
 
@@ -17,6 +19,11 @@ private:
     /// The bonus of a running coin raise beside the row's coins, or the row's badge without one.
     void ShowCoinRaise();
     void DressSlot(GameObject& slot, PropID prop, int count);
+    /// A package's picture has coins of its own at its foot, where the struck amount stands while a coin raise runs:
+    /// for that time it takes the smaller place that the template gives it above (`CouponIconPlace`).
+    void PlaceIcon(bool isRaised);
+
+    std::optional<Vec3> _iconHome;
 };
 
 }  // namespace Game
