@@ -73,6 +73,12 @@ bool CollectData::CouldOpenCollect() const {
 
 void CollectData::OpenCollect() {
     const int64_t now = TimeUtil::Now();
+    if (Window != 0 && !WorldClock::IsServers()) {
+        // Without the servers the game cannot tell a clock ahead from the world's: the round that this one replaces may
+        // be of a day that still runs, and comes back once they tell so.
+        SetAside(TakeRound());
+    }
+    CameBack = false;
     IsOpen = true;
     BeginTime = now;
     WorldBeginTime = WorldClock::Now();
@@ -111,20 +117,20 @@ int64_t CollectData::WindowEndInItsZone() const {
 }
 
 bool CollectData::KeepToWindow() {
+    const bool tookBack = TakeBackItsDay();
     if (!IsOpen || Window == 0) {
-        return false;
+        return tookBack;
     }
     const int64_t now = TimeUtil::Now();
     if (WorldClock::IsServers() && Window > WorldClock::Now() && now < BeginTime) {
         // Opened by a clock ahead of the world for a later day, and the clock is back before its opening: it is not
-        // the present day's round. What it holds to claim is still offered; the present day's opens by its own rule.
-        Log::Info("CollectData round from {0} of the day {1} ends: the world's day is {2}", BeginTime, Window,
-                  WorldClock::Today());
-        if (HaveRemainReward()) {
-            EndTime = now;
-        } else {
-            CloseCollect();
-        }
+        // the present day's round. It waits for its day whole, with what it gathered, claimed and holds to claim, and
+        // comes back then; the present day's round comes back, or opens, in its place.
+        Log::Info("CollectData round from {0} of the day {1} waits for its day: the world's day is {2}", BeginTime,
+                  Window, WorldClock::Today());
+        SetAside(TakeRound());
+        CloseCollect();
+        TakeBackItsDay();
         return true;
     }
     const int64_t world = WorldClock::Now();
@@ -167,15 +173,104 @@ bool CollectData::KeepToWindow() {
         return true;
     }
     if (!IsOffItsDay() || (isOtherZone ? Window > now : Window > today) || WorldClock::LocalDay(now) != today) {
-        return false;
+        return tookBack;
     }
     const int64_t end = isOtherZone ? WindowEndInItsZone() : WindowEnd();
     if (end == EndTime || ((isOtherZone ? end <= now : Window < today) && EndTime <= now)) {
-        return false;
+        return tookBack;
     }
     Log::Info("CollectData round from {0} of the day {1}: its end {2} is its day's {3}", BeginTime, Window, EndTime,
               end);
     EndTime = end;
+    return true;
+}
+
+CollectRound CollectData::TakeRound() const {
+    CollectRound round;
+    round.BeginTime = BeginTime;
+    round.EndTime = EndTime;
+    round.Window = Window;
+    round.WorldBeginTime = WorldBeginTime;
+    round.CollectActivityList = CollectActivityList;
+    round.LoopCollectActivityList = LoopCollectActivityList;
+    round.NextLoopCollectActivityIndex = NextLoopCollectActivityIndex;
+    return round;
+}
+
+void CollectData::PutRound(const CollectRound& round) {
+    // The buttons of the activities that go give way to those of the round that comes back.
+    const std::vector<CollectType> ended = GetCurrentCollectType();
+    BeginTime = round.BeginTime;
+    EndTime = round.EndTime;
+    Window = round.Window;
+    WorldBeginTime = round.WorldBeginTime;
+    CollectActivityList = round.CollectActivityList;
+    LoopCollectActivityList = round.LoopCollectActivityList;
+    NextLoopCollectActivityIndex = round.NextLoopCollectActivityIndex;
+    NewCollectActivityList.clear();
+    for (const CollectType type : ended) {
+        ZDEventCenter::Instance().PostEvent(DataConstant::CollectActivityFinish, type, 0);
+    }
+}
+
+void CollectData::ListAsNew() {
+    // Shown again as a new day's are, which brings back their buttons.
+    NewCollectActivityList.clear();
+    for (const CollectActivityData& activity : CollectActivityList) {
+        NewCollectActivityList.push_back(
+            CollectHelper::GetCollectNameIndex(activity.collectType, activity.collectTargetType));
+    }
+}
+
+void CollectData::SetAside(const CollectRound& round) {
+    std::erase_if(Aside, [&round](const CollectRound& aside) { return aside.Window == round.Window; });
+    Aside.push_back(round);
+    std::ranges::sort(Aside, std::ranges::greater{}, &CollectRound::Window);
+    if (Aside.size() > kAsideKept) {
+        Aside.resize(kAsideKept);
+    }
+}
+
+bool CollectData::TakeBackItsDay() {
+    const int64_t now = TimeUtil::Now();
+    const int64_t today = WorldClock::Today();
+    if (WorldClock::IsServers()) {
+        // The servers tell the day: a round set aside for a day gone by never comes back.
+        std::erase_if(Aside, [today](const CollectRound& aside) { return aside.Window < today; });
+    }
+    // Only on its day by both clocks: a clock still off waits.
+    if (WorldClock::LocalDay(now) != today || (IsOpen && Window > today)) {
+        return false;
+    }
+    if (!IsOpen && Window == today && now < EndTime && WorldClock::Now() < EndTime && Ledger.HasRun(Window)) {
+        // The present day's round, which a clock ahead ended on the device while the world's day ran on: its rest is
+        // offered again once the clock is right, with what it gathered and claimed.
+        Log::Info("CollectData round from {0} of the day {1} runs again to its end {2}: the day runs on", BeginTime,
+                  Window, EndTime);
+        IsOpen = true;
+        CameBack = true;
+        ListAsNew();
+        return true;
+    }
+    // The round held may give way only where it is not the present day's and holds nothing to claim.
+    if (IsOpen && (Window == today || HaveRemainReward() || (now < EndTime && !IsOffItsDay()))) {
+        return false;
+    }
+    const auto found = std::ranges::find(Aside, today, &CollectRound::Window);
+    if (found == Aside.end()) {
+        return false;
+    }
+    const CollectRound round = *found;
+    Aside.erase(found);
+    if (round.EndTime <= now) {
+        return false;
+    }
+    Log::Info("CollectData round from {0} of the day {1} comes back on its day, to its end {2}", round.BeginTime,
+              round.Window, round.EndTime);
+    PutRound(round);
+    IsOpen = true;
+    CameBack = true;
+    ListAsNew();
     return true;
 }
 
@@ -198,7 +293,8 @@ bool CollectData::TakeOwnEndBack() {
 
 int64_t CollectData::GetShownLeft() const {
     // A round that ends with its day before the hour at which the clock ahead opened it lasts at most that day.
-    int64_t length = EndTime >= BeginTime ? EndTime - BeginTime : EndTime - Window;
+    // One that came back on its day, after a clock ahead opened it early, lasts that day.
+    int64_t length = EndTime >= BeginTime && !CameBack ? EndTime - BeginTime : EndTime - Window;
     if (IsOffItsHour() && EndTime == WindowEnd()) {
         // Ended as the world's hour of its opening asks: it lasts from that hour.
         length = EndTime - (Window + HourOfItsDay());
@@ -418,6 +514,12 @@ void CollectData::EncodeWithCoder(ZDEncoder& coder) const {
     coder.Encode(CoderKeyLedger, Ledger);
     coder.EncodeIfPositive(CoderKeyWindow, Window);
     coder.EncodeIfPositive(CoderKeyWorldBeginTime, WorldBeginTime);
+    if (!Aside.empty()) {
+        coder.Encode(CoderKeyAside, Aside);
+    }
+    if (CameBack) {
+        coder.Encode(CoderKeyCameBack, CameBack);
+    }
 }
 
 void CollectData::InitWithCoder(const ZDDecoder& decoder) {
@@ -432,6 +534,8 @@ void CollectData::InitWithCoder(const ZDDecoder& decoder) {
     decoder.Decode(CoderKeyLedger, Ledger);
     decoder.Decode(CoderKeyWindow, Window);
     decoder.Decode(CoderKeyWorldBeginTime, WorldBeginTime);
+    decoder.Decode(CoderKeyAside, Aside);
+    decoder.Decode(CoderKeyCameBack, CameBack);
     // An event of the builds before ran the day it opened on.
     if (Window == 0 && BeginTime > 0) {
         Window = WorldClock::LocalDay(BeginTime);
@@ -439,6 +543,26 @@ void CollectData::InitWithCoder(const ZDDecoder& decoder) {
     if (Window != 0) {
         Ledger.Run(Window);
     }
+}
+
+void CollectRound::EncodeWithCoder(ZDEncoder& coder) const {
+    coder.Encode(CollectData::CoderKeyBeginTime, BeginTime);
+    coder.Encode(CollectData::CoderKeyEndTime, EndTime);
+    coder.Encode(CollectData::CoderKeyCollectActivityList, CollectActivityList);
+    coder.Encode(CollectData::CoderKeyLoopCollectActivityList, LoopCollectActivityList);
+    coder.Encode(CollectData::CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
+    coder.EncodeIfPositive(CollectData::CoderKeyWindow, Window);
+    coder.EncodeIfPositive(CollectData::CoderKeyWorldBeginTime, WorldBeginTime);
+}
+
+void CollectRound::InitWithCoder(const ZDDecoder& decoder) {
+    decoder.Decode(CollectData::CoderKeyBeginTime, BeginTime);
+    decoder.Decode(CollectData::CoderKeyEndTime, EndTime);
+    decoder.Decode(CollectData::CoderKeyCollectActivityList, CollectActivityList);
+    decoder.Decode(CollectData::CoderKeyLoopCollectActivityList, LoopCollectActivityList);
+    decoder.Decode(CollectData::CoderKeyNextLoopCollectActivityIndex, NextLoopCollectActivityIndex);
+    decoder.Decode(CollectData::CoderKeyWindow, Window);
+    decoder.Decode(CollectData::CoderKeyWorldBeginTime, WorldBeginTime);
 }
 
 }  // namespace Game

@@ -9,6 +9,24 @@ namespace Game {
 
 class MatchCollectData;
 
+/// A round of the collect event set aside, whole: one that a clock ahead of the world opened early for a later day,
+/// which waits for that day, or the round of a day that such a round took the place of while the game could not tell
+/// that the day still ran. It comes back on its day with what it gathered and claimed, so that what the clock ahead
+/// opened or paid early stands for its day and no day on the way is lost.
+class CollectRound final : public IZDCoding {
+public:
+    int64_t BeginTime = 0;
+    int64_t EndTime = 0;
+    int64_t Window = 0;
+    int64_t WorldBeginTime = 0;
+    std::vector<CollectActivityData> CollectActivityList;
+    std::vector<int> LoopCollectActivityList;
+    int NextLoopCollectActivityIndex = 0;
+
+    void EncodeWithCoder(ZDEncoder& coder) const override;
+    void InitWithCoder(const ZDDecoder& decoder) override;
+};
+
 /// The daily collect event, kept in the user record: a loop of six kinds of activity drawn when it opens, of which
 /// exactly one runs at a time; claiming all of one starts the next, round the loop, until the device's next local
 /// midnight. Its callers save the user record after each change.
@@ -26,6 +44,10 @@ public:
     static constexpr const char* CoderKeyLedger = "9";
     static constexpr const char* CoderKeyWindow = "10";
     static constexpr const char* CoderKeyWorldBeginTime = "11";
+    static constexpr const char* CoderKeyAside = "12";
+    static constexpr const char* CoderKeyCameBack = "13";
+    /// Rounds set aside that are kept, the newest days' first.
+    static constexpr size_t kAsideKept = 4;
     /// An event opened with less than this left of the day runs through the next day as well.
     static constexpr int64_t kLastHour = 3599;
 
@@ -49,6 +71,10 @@ public:
     /// When the event opened by the world's time, which names the hour of its window's day that it opened at; 0 for an
     /// event of the builds before, whose hour is that of its begin.
     int64_t WorldBeginTime = 0;
+    /// Rounds set aside for their day (`CollectRound`).
+    std::vector<CollectRound> Aside;
+    /// Whether the round that the record holds came back from being set aside, rather than opening on its day.
+    bool CameBack = false;
 
     static CollectData& Current();
 
@@ -72,6 +98,10 @@ public:
     /// off opened on its own day, on the other side of the day's last hour from the world's, takes the end of the
     /// world's hour once the clock is right. Answers whether it moved.
     bool KeepToWindow();
+    /// Brings back a round set aside whose day the world's time has reached, in place of one whose day is over (or
+    /// none): the round that a clock ahead opened early, once its day comes, or the present day's, once the round that
+    /// took its place is set aside. Answers whether it brought one back.
+    bool TakeBackItsDay();
     /// The time of day at which the round opened, by the world's time, on its window's day.
     int64_t HourOfItsDay() const;
     /// The end that the round would have had, opened at the same hour on its window's day.
@@ -135,6 +165,11 @@ public:
     void InitWithCoder(const ZDDecoder& decoder) override;
 
 private:
+    CollectRound TakeRound() const;
+    void PutRound(const CollectRound& round);
+    void SetAside(const CollectRound& round);
+    /// Lists the running activities as new, for the start task to show with their buttons.
+    void ListAsNew();
     /// Starts the kind of a loop place and lists it as new.
     void StartActivity(int collectNameIndex);
 };

@@ -188,6 +188,7 @@ EventPlugin CollectPlugin() {
             if (Collect().Window > 0) {
                 day.Running->Id += " of the day from " + DatedRound(0, Collect().Window).Id.substr(6);
             }
+            day.Running->CameBack = Collect().CameBack;
         }
         return day;
     };

@@ -39,6 +39,10 @@ struct EventPlugin {
             /// Everything that the round has paid so far, as its record keeps it: each a key of its own, such as
             /// the rung or the stage.
             std::vector<std::string> Claims;
+            /// Whether the round was set aside whole and has come back on its day (the collect event's, which a
+            /// clock ahead opened early or took the place of): no round opened twice, as long as it holds all that it
+            /// held when it went.
+            bool CameBack = false;
         };
         std::optional<Round> Running;
     };

@@ -567,6 +567,9 @@ const std::vector<Thing>& AllThings() {
          .Moment = "2026-12-29T10:00",
          .Lines = "event collect seen 1\nevent collect gathered 40\n",
          .Events = {"collect"},
+         // The day's round that the clock past its end ended on the device runs again to its own end once the clock is
+         // back, with what it held: the rest of the present day stays offered.
+         .OfThePresent = {"collect open"},
          .ZoneRules = &CollectOfTheZone,
          .GatheredOfflineBehind = {"collect 1", "collect 2", "collect 3", "collect 4", "collect 5", "collect 6",
                                    "collect 7"}},

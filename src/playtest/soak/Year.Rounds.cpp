@@ -16,25 +16,33 @@ std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) 
     std::vector<std::string> faults;
     if (!running) {
         if (_current) {
-            _ended.insert(_current->Id);
+            _ended[_current->Id] = *_current;
             _current.reset();
         }
         return faults;
     }
-    if (_current && _current->Id == running->Id) {
-        if (running->Progress >= 0 && _current->Progress > running->Progress) {
+    // Within one round, and for a round that comes back whole after it was set aside, nothing it held is lost.
+    const auto holdsAll = [&faults, &running](const Round& was) {
+        if (running->Progress >= 0 && was.Progress > running->Progress) {
             faults.push_back(fmt::format("round {} was reset early: its progress fell from {} to {}", running->Id,
-                                         _current->Progress, running->Progress));
+                                         was.Progress, running->Progress));
         }
-        for (const std::string& claim : _current->Claims) {
+        for (const std::string& claim : was.Claims) {
             if (std::ranges::count(running->Claims, claim) == 0) {
                 faults.push_back(
                     fmt::format("round {} was reset early: it forgot that it paid {}", running->Id, claim));
             }
         }
+    };
+    if (_current && _current->Id == running->Id) {
+        holdsAll(*_current);
     } else {
-        if (_ended.contains(running->Id)) {
-            faults.push_back(fmt::format("round {} opened twice", running->Id));
+        if (const auto ended = _ended.find(running->Id); ended != _ended.end()) {
+            if (running->CameBack) {
+                holdsAll(ended->second);
+            } else {
+                faults.push_back(fmt::format("round {} opened twice", running->Id));
+            }
         }
         if (_current) {
             if (running->Begins > 0 && _current->Ends > 0 && running->Begins + kRoundSlackSeconds < _current->Ends) {
@@ -42,7 +50,7 @@ std::vector<std::string> RoundWatch::Check(const std::optional<Round>& running) 
                                              _current->Id, double(_current->Ends - running->Begins) / kSecondsAnHour,
                                              running->Id));
             }
-            _ended.insert(_current->Id);
+            _ended[_current->Id] = *_current;
         }
     }
     std::set<std::string> claims;

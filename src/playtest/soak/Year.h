@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "playtest/Driver.h"
@@ -19,7 +20,8 @@ public:
 
 private:
     std::optional<Round> _current;
-    std::set<std::string> _ended;
+    /// The rounds that have ended, as they stood then.
+    std::map<std::string, Round> _ended;
 };
 
 /// Plays one player through the days of a calendar: each day the journey's player plays levels and the merge board for
