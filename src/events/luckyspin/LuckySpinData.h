@@ -22,8 +22,10 @@ public:
     static constexpr const char* CoderKeyLedger = "5";
     /// Spins to a gift box.
     static constexpr int GiftSpins = 5;
-    /// The longest rest: until the next midnight, which a zone moved east can stretch, so two days.
-    static constexpr int64_t LongestRest = int64_t{2} * 86400;
+    /// The longest rest: until the next midnight, written when the day's spins are used up, which is never more than a
+    /// day and the hour that a change of summer time adds from its writing. A longer one is one that a clock ahead
+    /// wrote, or one the clock was set back across.
+    static constexpr int64_t LongestRest = int64_t{86400} + 3600;
     /// The most that a rest's countdown shows: a day, to the next midnight.
     static constexpr int64_t LongestShownRest = 86400;
 

@@ -83,6 +83,25 @@ TEST_F(LuckySpinTest, EveryFifthSpinMakesAGiftBoxDueAndTheDaysLastRestsUntilTomo
     EXPECT_TRUE(spin.HasTurnNum());
 }
 
+// The rest after the day's last spin is written as the next midnight: never more than a day and the hour of a change
+// of summer time from its writing. A rest longer than that, as a clock set ahead writes it or as a clock set back
+// leaves it, is no wait once the clock is right; one within it stands.
+TEST_F(LuckySpinTest, ARestStandsNoLongerThanADayAndAnHour) {
+    UseWheel(Wheel(1, 1));
+    struct Case {
+        int64_t left;
+        bool stands;
+    };
+    for (const Case& rest : {Case{300, true}, Case{86400, true}, Case{86400 + 3600, true}, Case{86400 + 3601, false},
+                             Case{2 * 86400, false}}) {
+        LuckySpinData& spin = Spin();
+        const int64_t now = static_cast<int64_t>(clock.Now);
+        spin.NextTurnTime = now + rest.left;
+        spin.EndOverlongRest();
+        EXPECT_EQ(spin.NextTurnTime, rest.stands ? now + rest.left : now) << rest.left << " s left";
+    }
+}
+
 // A day pays each of its spins once: a count that starts again within the day (a record of the builds before read
 // afresh, a second reset) spins the wheel but pays nothing until it passes what the day paid; the next day pays anew.
 TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
