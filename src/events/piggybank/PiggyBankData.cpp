@@ -121,10 +121,10 @@ void PiggyBankData::SplashIsMax() {
 
 namespace {
 
-/// A wait until the next midnight, which a zone moved east can stretch, lasts two days at most. One that runs further
-/// ahead is one that the clock was set back across: it is over.
+/// A wait until the next midnight lasts a day and the hour that a change of summer time adds at most. One that runs
+/// further ahead is one that a clock ahead wrote, or one that the clock was set back across: it is over.
 bool IsOver(int64_t wait) {
-    constexpr int64_t kLongestWait = int64_t{2} * 86400;
+    constexpr int64_t kLongestWait = int64_t{86400} + 3600;
     const int64_t now = TimeUtil::Now();
     return now >= wait || !SeasonWindow::Waits(wait, kLongestWait, now);
 }

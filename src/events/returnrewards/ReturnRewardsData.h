@@ -27,8 +27,9 @@ public:
     static constexpr int64_t LongAbsence = 1814400;
     static constexpr int64_t ClaimWindow = 172800;
     static constexpr int Rewards = 3;
-    /// The longest wait for the next reward: until the next midnight, which a zone moved east can stretch.
-    static constexpr int64_t LongestWait = int64_t{2} * 86400;
+    /// The longest wait for the next reward: until the next midnight, never more than a day and the hour that a change
+    /// of summer time adds from its writing.
+    static constexpr int64_t LongestWait = int64_t{86400} + 3600;
     /// The most that the wait's countdowns show: a day, to the next midnight.
     static constexpr int64_t LongestShownWait = 86400;
 

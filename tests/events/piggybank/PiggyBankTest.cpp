@@ -174,15 +174,19 @@ TEST_F(PiggyBankTest, TheTasksOpenTheBankFromItsLevelAndRemindOneNoticeAtATime) 
     EXPECT_FALSE(reminder.IsEnable()) << "a full bank reminds once a day, after a won level";
 }
 
-// Each wait lasts until tomorrow: one that a clock set back leaves more than two days ahead is over, so neither the
-// daily popup nor the coin view waits the month that the clock went back.
+// Each wait lasts until tomorrow, a day and the hour of a change of summer time at most: one that a clock set back
+// leaves further ahead is over, so neither the daily popup nor the coin view waits the day or the month that the clock
+// went back.
 TEST_F(PiggyBankTest, ItsWaitsEndOnTheirDayEvenOnAClockSetBack) {
     constexpr double kDay = 86400;
     const struct {
         const char* what;
         double back;
         bool isDue;
-    } cases[] = {{"the clock right", 0, false}, {"a day back", kDay, false}, {"a month back", 30 * kDay, true}};
+    } cases[] = {{"the clock right", 0, false},
+                 {"an hour back", 3600, false},
+                 {"a day back", kDay, true},
+                 {"a month back", 30 * kDay, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Bank().SetNextPiggyPopTime();

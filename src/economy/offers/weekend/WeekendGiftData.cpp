@@ -112,9 +112,10 @@ bool WeekendGiftData::TakeOwnEndBack() {
 }
 
 bool WeekendGiftData::IsPopDue() const {
-    // The popup waits until the next midnight; a zone moved east can stretch that day, so two are allowed. A longer
-    // wait is one that the clock was set back across: it is over.
-    constexpr int64_t kLongestWait = 2 * kDay;
+    // The popup waits until the next midnight, which is never more than a day and the hour that a change of summer
+    // time adds from its writing. A longer wait is one that a clock ahead wrote, or one the clock was set back across:
+    // it is over.
+    constexpr int64_t kLongestWait = kDay + 3600;
     const int64_t now = TimeUtil::Now();
     return now >= NextPopTime || !SeasonWindow::Waits(NextPopTime, kLongestWait, now);
 }
