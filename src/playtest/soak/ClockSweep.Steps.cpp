@@ -137,7 +137,27 @@ ClockWalk ClockWalk::Draw(uint64_t seed, const std::vector<std::string>& things)
     constexpr int kFewest = 3;
     constexpr int kMost = 8;
     const int count = std::uniform_int_distribution<int>(kFewest, kMost)(random);
+    // Now and then a block of steps in place of one: the device restarted with the servers held, an offline boot,
+    // among the moves; or the thing's play made until the game offers it no more or the day's cap is near (the
+    // dungeon's pot, the hairy order, a day's activities), before or after a move.
+    constexpr double kOfflineBoots = 0.12;
+    constexpr double kCaps = 0.12;
+    constexpr int kPlaysToTheCap = 3;
+    std::uniform_real_distribution<double> block(0, 1);
     for (int step = 0; step < count; ++step) {
+        const double blockDrawn = block(random);
+        if (blockDrawn < kOfflineBoots) {
+            walk.Steps.push_back({"hold"});
+            walk.Steps.push_back({"reboot"});
+            continue;
+        }
+        if (blockDrawn < kOfflineBoots + kCaps && plays > 0) {
+            const double number = double(std::uniform_int_distribution<size_t>(1, plays)(random));
+            for (int play = 0; play < kPlaysToTheCap; ++play) {
+                walk.Steps.push_back({"play", number});
+            }
+            continue;
+        }
         const StepKind& kind = StepKinds()[pick(random)];
         ClockWalkStep drawn{kind.Word};
         if (!kind.Amounts.empty()) {

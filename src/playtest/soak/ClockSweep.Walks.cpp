@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <set>
@@ -19,6 +20,54 @@ namespace {
 
 std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk, std::vector<std::string>* told,
                                   bool walksOn, const ClockWalk* without = nullptr);
+
+/// The longest that a walk is walked on to the next round's opening: a week's round and a day.
+constexpr double kLongestOn = 8 * kDay;
+
+/// The walk and the same play without its moves, each walked on past the end of the first round that the same play
+/// runs at its end: the round that opens next runs in both.
+void HoldTheNextOpening(const Options& options, const Thing& thing, const ClockWalk& walk, const Reading& plainEnd,
+                        std::vector<std::string>& faults) {
+    double next = 0;
+    for (const auto& [event, running] : plainEnd.Rounds) {
+        if (running && running->Ends > 0 && double(running->Ends) > plainEnd.World) {
+            const double left = double(running->Ends) - plainEnd.World;
+            next = next == 0 ? left : std::min(next, left);
+        }
+    }
+    // A round that the clock set back before its opening has expired, as its rules ask, and the next waits for the end
+    // of the window it opened in: its opening is held by its own rules.
+    if (next == 0 || next > kLongestOn || thing.ExpiresBehindItsOpening) {
+        return;
+    }
+    ClockWalk on = walk;
+    for (const char* word : {"right", "answer"}) {
+        on.Steps.push_back({word});
+    }
+    on.Steps.push_back({"zone", 0});
+    on.Steps.push_back({"pass", std::ceil(next / kHour) * kHour + kHour});
+    on.Steps.push_back({"start"});
+    on.Steps.push_back({"start"});
+    static std::map<std::string, Walked> unmoved;
+    const ClockWalk plain = on.WithoutMoves();
+    if (!unmoved.contains(plain.ToRow())) {
+        unmoved[plain.ToRow()] = Walk(options, plain);
+    }
+    const Walked& against = unmoved.at(plain.ToRow());
+    const Walked moved = Walk(options, on);
+    if (moved.Starts.empty() || against.Starts.empty()) {
+        return;
+    }
+    for (const auto& [event, running] : against.Starts.back().Rounds) {
+        const auto found = moved.Starts.back().Rounds.find(event);
+        if (running && (found == moved.Starts.back().Rounds.end() || !found->second)) {
+            faults.push_back(
+                fmt::format("walked on past the end of the round of the same play ({}), {} runs no round "
+                            "where the same play walked on alike runs {}",
+                            on.ToRow(), event, running->Id));
+        }
+    }
+}
 
 }  // namespace
 
@@ -176,6 +225,14 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
             faults.push_back(
                 fmt::format("walked on to the day it paid early ({}): {}", on.ToRow(), Strings::Join(onFaults, "; ")));
         }
+    }
+    // A round that a walk ends, or that the same play without the moves ends, past its end is held only to be paid no
+    // more, and so are the rounds of a walk that went before an opening: what it lost is told by the next round's
+    // opening. Walked on, with the clock right and the servers answering, past the end of the first round that the same
+    // play runs at its end, with two starts (the second a visit later, where a round opens by the home's queue), the
+    // thing runs a round wherever the same play walked on alike runs one: no day or week on the way is lost.
+    if (walksOn && faults.empty()) {
+        HoldTheNextOpening(options, thing, walk, plainEnd, faults);
     }
     if (told) {
         *told = notes;

@@ -34,7 +34,8 @@ struct ClockWalk {
     std::string ToRow() const;
     /// Throws std::runtime_error for a row that names no thing or step of the sweep.
     static ClockWalk FromRow(const std::string& row);
-    /// Three to eight steps drawn from the seed, over the thing drawn from it among `things` (all when empty).
+    /// Three to eight steps drawn from the seed, over the thing drawn from it among `things` (all when empty); a step
+    /// may be a block: an offline boot (`hold`, `reboot`), or the thing's play made three times, to its day's cap.
     static ClockWalk Draw(uint64_t seed, const std::vector<std::string>& things);
     /// The same walk without its moves of the clocks and the servers, which its end is held against.
     ClockWalk WithoutMoves() const;

@@ -928,14 +928,22 @@ TEST(ClockSweep, TheRoundPaidEarlyIsWeighedOnlyAgainstTheRoundOfItsOwnDay) {
 // A walk's row reads back as the walk it was printed from, whatever the seed drew; a row that names no thing, no step
 // or a step without its amount is refused.
 TEST(ClockWalk, ARowReadsBackAsTheWalkItWasPrintedFrom) {
+    // Three to eight steps, each of which may be a block: an offline boot, or the thing's play made to its cap.
+    int offlineBoots = 0;
+    int caps = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         const ClockWalk walk = ClockWalk::Draw(seed, {});
         ASSERT_GE(walk.Steps.size(), 3u) << seed;
-        ASSERT_LE(walk.Steps.size(), 8u) << seed;
+        ASSERT_LE(walk.Steps.size(), 3 * 8u) << seed;
         const ClockWalk read = ClockWalk::FromRow(walk.ToRow());
         EXPECT_EQ(read.Thing, walk.Thing) << walk.ToRow();
         EXPECT_EQ(read.Steps, walk.Steps) << walk.ToRow();
+        const std::string row = walk.ToRow();
+        offlineBoots += row.find("hold, reboot") != std::string::npos ? 1 : 0;
+        caps += row.find("play 1, play 1, play 1") != std::string::npos ? 1 : 0;
     }
+    EXPECT_GT(offlineBoots, 20);
+    EXPECT_GT(caps, 20);
     EXPECT_EQ(ClockWalk::FromRow("dungeon: back 1d, start, halfway, start returning, zone -11, play 1").ToRow(),
               "dungeon: back 1d, start, halfway, start returning, zone -11, play 1");
     for (const char* row : {"nothing: start", "dungeon start", "dungeon: back", "dungeon: back 3x", "dungeon: fly",
