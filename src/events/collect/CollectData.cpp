@@ -260,7 +260,8 @@ bool CollectData::TakeBackItsDay() {
     if (found == Aside.end()) {
         return false;
     }
-    const CollectRound round = *found;
+    // Taken out before it is erased from the rounds set aside.
+    CollectRound round = std::move(*found);
     Aside.erase(found);
     if (round.EndTime <= now) {
         return false;

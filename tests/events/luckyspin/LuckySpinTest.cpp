@@ -93,9 +93,9 @@ TEST_F(LuckySpinTest, ARestStandsNoLongerThanADayAndAnHour) {
         bool stands;
     };
     for (const Case& rest : {Case{300, true}, Case{86400, true}, Case{86400 + 3600, true}, Case{86400 + 3601, false},
-                             Case{2 * 86400, false}}) {
+                             Case{int64_t{2} * 86400, false}}) {
         LuckySpinData& spin = Spin();
-        const int64_t now = static_cast<int64_t>(clock.Now);
+        const auto now = static_cast<int64_t>(clock.Now);
         spin.NextTurnTime = now + rest.left;
         spin.EndOverlongRest();
         EXPECT_EQ(spin.NextTurnTime, rest.stands ? now + rest.left : now) << rest.left << " s left";
