@@ -1,9 +1,11 @@
 #include "host/posix/FolderCalls.h"
 
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -49,6 +51,35 @@ auto Once(Call call, Made&& made, const std::function<void(decltype(made()))>& u
     }
     errno = interruption.Error;
     return decltype(made())(-1);
+}
+
+struct Disks {
+    std::atomic<bool> IsLaid = false;
+    std::mutex Mutex;
+    std::vector<std::string> Folders;
+};
+
+Disks& LaidDisks() {
+    static Disks disks;
+    return disks;
+}
+
+/// The device of a disk laid under `path` by a test, in place of the one that `status` answers for it.
+void OnLaidDisk(const std::string& path, struct stat& status) {
+    Disks& disks = LaidDisks();
+    if (!disks.IsLaid.load(std::memory_order_acquire)) {
+        return;
+    }
+    // A device number that no disk of the machine has: the greatest major.
+    constexpr unsigned kMajor = 4095;
+    const std::scoped_lock lock(disks.Mutex);
+    for (size_t index = 0; index < disks.Folders.size(); ++index) {
+        const std::string& folder = disks.Folders[index];
+        if (path == folder || (path.starts_with(folder) && path[folder.size()] == '/')) {
+            status.st_dev = makedev(kMajor, static_cast<unsigned>(index));
+            return;
+        }
+    }
 }
 
 /// Whether a call that failed with `error` was tried again.
@@ -217,15 +248,34 @@ bool MakeFolders(const std::string& path) {
 }
 
 int Status(const char* path, struct stat& status) {
-    return Retried([&] { return Once(Call::Status, [&] { return stat(path, &status); }); });
+    const int answer = Retried([&] { return Once(Call::Status, [&] { return stat(path, &status); }); });
+    if (answer == 0) {
+        OnLaidDisk(path, status);
+    }
+    return answer;
 }
 
 int LinkStatus(const char* path, struct stat& status) {
-    return Retried([&] { return Once(Call::Status, [&] { return lstat(path, &status); }); });
+    const int answer = Retried([&] { return Once(Call::Status, [&] { return lstat(path, &status); }); });
+    if (answer == 0) {
+        OnLaidDisk(path, status);
+    }
+    return answer;
 }
 
 int FileStatus(int descriptor, struct stat& status) {
-    return Retried([&] { return Once(Call::Status, [&] { return fstat(descriptor, &status); }); });
+    const int answer = Retried([&] { return Once(Call::Status, [&] { return fstat(descriptor, &status); }); });
+    if (answer == 0 && LaidDisks().IsLaid.load(std::memory_order_acquire)) {
+        // Where the descriptor's file stands now, which the system keeps.
+        std::string path(PATH_MAX, '\0');
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const ssize_t length = readlink(link.c_str(), path.data(), path.size());
+        if (length > 0) {
+            path.resize(static_cast<size_t>(length));
+            OnLaidDisk(path, status);
+        }
+    }
+    return answer;
 }
 
 int Access(const char* path, int mode) {
@@ -283,6 +333,13 @@ void Interrupt(Interrupter interrupter) {
     laid.IsLaid.store(static_cast<bool>(interrupter), std::memory_order_release);
     laid.Next = std::move(interrupter);
     laid.Thread = std::this_thread::get_id();
+}
+
+void LayDisks(std::vector<std::string> folders) {
+    Disks& disks = LaidDisks();
+    const std::scoped_lock lock(disks.Mutex);
+    disks.IsLaid.store(!folders.empty(), std::memory_order_release);
+    disks.Folders = std::move(folders);
 }
 
 }  // namespace Host::FolderCalls

@@ -115,4 +115,10 @@ using Interrupter = std::function<Interruption(Call)>;
 /// are all made on one thread, and the catalogue's reads on others are left alone. For tests.
 void Interrupt(Interrupter interrupter);
 
+/// Lays a disk of its own under each of `folders`, as a disk mounted there would lie: every status of a path at or
+/// below one of them (a descriptor's too, by the path it was opened at or moved to) answers another device than the one
+/// beneath it, and the same one for as long as the folders are laid. None for an empty list. So a test can take a disk
+/// away from under the data folder and put it back, as a removable or network disk goes, where it cannot mount one.
+void LayDisks(std::vector<std::string> folders);
+
 }  // namespace Host::FolderCalls
