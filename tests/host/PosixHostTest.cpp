@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "engine/ports/Ports.h"
 #include "host/headless/FaultyDisk.h"
@@ -243,6 +245,148 @@ TEST(DataFolder, MovedAwayRemovedOrReplacedWhileTheGameRuns) {
             EXPECT_TRUE(game.Replace(record, "level 92"));
             EXPECT_EQ(game.Place(), Place::Held);
             EXPECT_EQ(read(record), "level 92");
+        }
+    }
+}
+
+// A folder at the data folder's path is the game's own only where it is the one that the game holds, a copy of it (it
+// carries the folder's mark, which a folder of an older version gets at its start), or empty. Into a folder of the
+// user's, or a link to one, nothing at all is written: no save, no temporary file, no mark, nothing set aside.
+TEST(DataFolder, InItsPlaceOnlyACopyOfItOrAnEmptyFolderIsTaken) {
+    namespace fs = std::filesystem;
+    using Place = Engine::FileSystem::FolderPlace;
+    const TemporaryDirectory scratch;
+    const std::string folder = scratch.Path() + "/saves";
+    const std::string notes = scratch.Path() + "/notes";
+    const std::string record = folder + "/userdata.bin";
+    const auto names = [](const std::string& path) {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
+    enum class Put { UsersFolder, LinkToUsersFolder, Empty, Copy };
+    Engine::Log::Force(false);
+    for (const Put put : {Put::UsersFolder, Put::LinkToUsersFolder, Put::Empty, Put::Copy}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        fs::remove_all(folder);
+        fs::remove_all(folder + ".old");
+        fs::remove_all(notes);
+        // A folder that an older version saved in, which has no mark yet: the player's own at its start.
+        fs::create_directory(folder);
+        std::ofstream(record) << "level 90";
+        DiskFileSystem game(folder);
+        ASSERT_TRUE(fs::is_regular_file(folder + "/" + DiskFileSystem::kMarkName));
+        EXPECT_EQ(game.List(folder), std::vector<std::string>{"userdata.bin"}) << "the mark is no save";
+        ASSERT_EQ(game.Read(record), "level 90");
+        fs::rename(folder, folder + ".old");
+        if (put == Put::Copy) {
+            fs::copy(folder + ".old", folder);
+        } else {
+            const std::string users = put == Put::LinkToUsersFolder ? notes : folder;
+            fs::create_directory(users);
+            if (put != Put::Empty) {
+                std::ofstream(users + "/notes.txt") << "my notes";
+            }
+            if (put == Put::LinkToUsersFolder) {
+                fs::create_directory_symlink(notes, folder);
+            }
+        }
+        const bool isOwn = put == Put::Copy || put == Put::Empty;
+        EXPECT_EQ(game.Replace(record, "level 91"), isOwn);
+        EXPECT_EQ(game.Replace(folder + "/mergedata.bin", "merge 7"), isOwn);
+        EXPECT_EQ(game.Copy(record, folder + "/userdatabk.bin"), isOwn);
+        EXPECT_EQ(game.Place(), isOwn ? Place::Held : Place::Taken);
+        if (isOwn) {
+            EXPECT_EQ(ReadWholeFile(record), "level 91");
+            EXPECT_TRUE(fs::is_regular_file(folder + "/" + DiskFileSystem::kMarkName)) << "an empty one gets the mark";
+            EXPECT_EQ(game.TimesEmptied(), put == Put::Empty ? 1 : 0);
+        } else {
+            EXPECT_EQ(names(put == Put::LinkToUsersFolder ? notes : folder), std::set<std::string>{"notes.txt"});
+            EXPECT_EQ(ReadWholeFile((put == Put::LinkToUsersFolder ? notes : folder) + "/notes.txt"), "my notes");
+            // The game's own back, it goes on there.
+            fs::remove_all(folder);
+            fs::rename(folder + ".old", folder);
+            EXPECT_TRUE(game.Replace(record, "level 92"));
+            EXPECT_EQ(game.Place(), Place::Held);
+        }
+    }
+    // Until the folder that the game holds has its mark (a disk that refused it since the start), a copy has none
+    // either, and is told by what the game put there; a folder of the user's is not.
+    for (const Put put : {Put::Copy, Put::UsersFolder}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        fs::remove_all(folder);
+        fs::remove_all(folder + ".old");
+        FolderCalls::Interrupt([](FolderCalls::Call call) {
+            return call == FolderCalls::Call::Rename ? FolderCalls::Interruption{EROFS} : FolderCalls::Interruption{};
+        });
+        DiskFileSystem game(folder);
+        EXPECT_TRUE(game.Write(record, "level 90"));
+        FolderCalls::Interrupt(nullptr);
+        ASSERT_FALSE(fs::exists(folder + "/" + DiskFileSystem::kMarkName));
+        fs::rename(folder, folder + ".old");
+        fs::create_directory(folder);
+        std::ofstream(folder + (put == Put::Copy ? "/userdata.bin" : "/notes.txt")) << "level 90";
+        EXPECT_EQ(game.Replace(record, "level 91"), put == Put::Copy);
+        EXPECT_EQ(fs::exists(folder + "/" + DiskFileSystem::kMarkName), put == Put::Copy);
+    }
+}
+
+// A folder whose disk went with it (a removable or network disk, unmounted while the game runs) is never made again on
+// the disk beneath, wherever the disk was mounted: the game holds what it has, says why, and writes it all into the
+// player's folder once the disk is back, as the very same disk or as another device.
+TEST(DataFolder, GoneWithItsDiskIsWaitedForAndNeverMadeOnTheDiskBeneath) {
+    namespace fs = std::filesystem;
+    using Fault = Engine::FileSystem::WriteFault;
+    using Place = Engine::FileSystem::FolderPlace;
+    Engine::Log::Force(false);
+    for (const bool isMountedAtTheFolder : {false, true}) {
+        for (const bool isBackAsAnotherDevice : {false, true}) {
+            SCOPED_TRACE(fmt::format("mounted at the {}, back as {}", isMountedAtTheFolder ? "folder" : "parent",
+                                     isBackAsAnotherDevice ? "another device" : "the same one"));
+            const TemporaryDirectory scratch;
+            const std::string mount = scratch.Path() + (isMountedAtTheFolder ? "/saves" : "/disk");
+            const std::string folder = isMountedAtTheFolder ? mount : mount + "/saves";
+            const std::string record = folder + "/userdata.bin";
+            fs::create_directory(mount);
+            FolderCalls::LayDisks({mount});
+            {
+                DiskFileSystem disk(folder);
+                SaveJournal files(disk);
+                ASSERT_TRUE(files.Replace(record, "coins 3001"));
+                ASSERT_TRUE(files.Commit(true));
+                // Lazily unmounted: the path leads to the empty mount point on the disk beneath.
+                fs::rename(mount, mount + ".off");
+                FolderCalls::LayDisks({mount + ".off"});
+                fs::create_directory(mount);
+                files.Replace(record, "coins 3013");
+                int frames = 0;
+                for (; frames < 60 * 20; ++frames) {
+                    EXPECT_FALSE(files.Commit());
+                    if (frames == 60 * 10) {
+                        EXPECT_FALSE(files.MakeFolderAgain()) << "leaving does not make it either";
+                        EXPECT_FALSE(files.Sync());
+                    }
+                }
+                EXPECT_EQ(disk.Place(), Place::DiskGone);
+                EXPECT_EQ(files.LastingWriteFault(), Fault::DiskGone);
+                EXPECT_TRUE(fs::is_empty(mount)) << "nothing is made on the disk beneath";
+                // Mounted again: the very same disk, or the same files on a disk anew (as another loop device).
+                fs::remove(mount);
+                if (isBackAsAnotherDevice) {
+                    fs::copy(mount + ".off", mount, fs::copy_options::recursive);
+                    FolderCalls::LayDisks({mount + ".off", mount});
+                } else {
+                    fs::rename(mount + ".off", mount);
+                    FolderCalls::LayDisks({mount});
+                }
+                EXPECT_TRUE(files.Commit(true));
+                EXPECT_EQ(files.HeldWriteFault(), Fault::None);
+                EXPECT_EQ(disk.Place(), Place::Held);
+                EXPECT_EQ(ReadWholeFile(record), "coins 3013");
+            }
+            FolderCalls::LayDisks({});
         }
     }
 }

@@ -12,7 +12,9 @@ void SavesHeldView::StartInit() {
     Child("Container/NoRoom")->SetActive(fault == NoRoom);
     Child("Container/ReadOnly")->SetActive(fault == ReadOnly);
     Child("Container/Taken")->SetActive(fault == Taken);
-    Child("Container/DiskError")->SetActive(fault != NoRoom && fault != ReadOnly && fault != Taken);
+    Child("Container/DiskGone")->SetActive(fault == DiskGone);
+    Child("Container/DiskError")
+        ->SetActive(fault != NoRoom && fault != ReadOnly && fault != Taken && fault != DiskGone);
     BindButton("Container/QuitBtn", Bind(this, [] { Application::Quit(); }));
     BindButton("Container/PlayBtn", Bind(this, &BaseView::OnCloseClicked));
 }

@@ -93,9 +93,12 @@ public:
         ReadOnly,
         /// Anything else the disk refuses with: an I/O error, a sync that fails.
         DiskError,
-        /// Another folder stands where the game's own did, and holds saves that are not the game's: it is not written
-        /// over.
+        /// Another folder stands where the game's own did, one that is not the game's (another's saves, or a folder
+        /// of the user's with anything in it): nothing is written into it.
         Taken,
+        /// The disk that holds the data folder has gone from its place (a removable or network disk): nothing is
+        /// written on the disk beneath, and the progress waits for the folder to come back with its disk.
+        DiskGone,
     };
     /// Where the data folder stands, as the last look at it found.
     enum class FolderPlace {
@@ -103,8 +106,10 @@ public:
         Held,
         /// Nothing is at its path: it was moved away or removed.
         Away,
-        /// Another folder stands at its path, with saves of its own.
+        /// Another folder stands at its path, which is not the game's and not empty.
         Taken,
+        /// The folder's disk has gone with it: its path leads to the disk beneath, where nothing is made.
+        DiskGone,
     };
     virtual FolderPlace Place() const { return FolderPlace::Held; }
     /// Looks at the data folder's path now, as a change does, and says what stands there.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -222,6 +223,43 @@ bool CopyToNewFile(const std::string& from, const std::string& path) {
     return descriptor >= 0 && (calls::Close(descriptor) || Failed("close", path)) && isCopied;
 }
 
+constexpr std::string_view kMarkHeader = "parlow player's folder ";
+/// The drawn number's hexadecimal digits, and the line's end.
+constexpr size_t kMarkDigits = 32;
+constexpr size_t kMarkBytes = kMarkHeader.size() + kMarkDigits + 1;
+
+/// A mark of a new folder, that no other folder holds.
+std::string NewMark() {
+    std::random_device device;
+    std::string mark(kMarkHeader);
+    while (mark.size() < kMarkHeader.size() + kMarkDigits) {
+        mark += fmt::format("{:08x}", device());
+    }
+    return mark + "\n";
+}
+
+bool IsMark(std::string_view bytes) {
+    return bytes.size() == kMarkBytes && bytes.starts_with(kMarkHeader) && bytes.ends_with('\n') &&
+           bytes.substr(kMarkHeader.size(), kMarkDigits).find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// The mark that `folder` holds, read once; a link at its name leads to no mark.
+Engine::FileSystem::ReadResult ReadMark(const std::string& folder) {
+    const std::string path = folder + "/" + DiskFileSystem::kMarkName;
+    struct stat status{};
+    if (calls::LinkStatus(path.c_str(), status) != 0) {
+        return {std::nullopt, errno != ENOENT && errno != ENOTDIR};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {};
+    }
+    Engine::FileSystem::ReadResult read = ReadWholeFileOnce(path, kMarkBytes);
+    if (read.Bytes && !IsMark(*read.Bytes)) {
+        read.Bytes.reset();
+    }
+    return read;
+}
+
 }  // namespace
 
 Engine::FileSystem::ReadResult ReadWholeFileOnce(const std::string& path, std::uintmax_t largest) {
@@ -319,6 +357,9 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
                                                             ": it cannot be held against another copy of the game (" +
                                                             std::strerror(error) + ")");
     }
+    // The folder that the game starts on is the player's, whatever it holds: one made now, or one of an older version,
+    // gets its mark.
+    KeepMark();
 }
 
 DiskFileSystem::~DiskFileSystem() {
@@ -336,7 +377,9 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) const {
 
 Engine::FileSystem::ReadResult DiskFileSystem::ReadOnce(const std::string& path) const {
     ReadResult read = ReadWholeFileOnce(path);
-    if (!read.IsRefused) {
+    // What another folder in the place of the game's holds is not what the game put there: read from it, a file would
+    // vouch for that folder as the game's own.
+    if (!read.IsRefused && (fs::path(path).parent_path() != _dataDirectory || IsHeldThere())) {
         NoteKnown(path, read.Bytes);
     }
     return read;
@@ -358,7 +401,7 @@ std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
         const bool isFile = entry.Type == DT_REG || ((entry.Type == DT_LNK || entry.Type == DT_UNKNOWN) &&
                                                      calls::Status((folder + "/" + entry.Name).c_str(), status) == 0 &&
                                                      S_ISREG(status.st_mode));
-        if (isFile) {
+        if (isFile && !(entry.Name == kMarkName && fs::path(folder) == _dataDirectory)) {
             names.push_back(entry.Name);
         }
     }
@@ -497,6 +540,9 @@ bool DiskFileSystem::MayChange(const std::string& path) {
     if (!LooksHeld()) {
         return false;
     }
+    if (!_isMarkOnDisk) {
+        KeepMark();
+    }
     const fs::path folder = fs::path(path).parent_path();
     if (folder == _dataDirectory) {
         return true;
@@ -526,6 +572,13 @@ bool DiskFileSystem::LooksHeld() {
             // folder: this change fails as any that the disk refuses, and a later one may go in.
             return Failed("stat", _dataDirectory);
         }
+        const std::optional<bool> isGone = IsItsDiskGone();
+        if (!isGone) {
+            return false;
+        }
+        if (*isGone) {
+            return GoneWithItsDisk();
+        }
         // Moved away, or removed: the change waits, and goes in once the folder is back or made again.
         if (std::exchange(_place, FolderPlace::Away) != FolderPlace::Away) {
             Engine::Log::Warning("{} is no longer there (moved away or removed): the progress is kept until it is back",
@@ -539,16 +592,20 @@ bool DiskFileSystem::LooksHeld() {
         }
         return true;
     }
-    if (TakeIfOwn()) {
+    const Finding finding = Judge(status);
+    if (finding == Finding::Beneath) {
+        return GoneWithItsDisk();
+    }
+    if (finding != Finding::Other && TakeAnew(finding)) {
         return true;
     }
     if (std::exchange(_place, FolderPlace::Taken) != FolderPlace::Taken) {
         Engine::Log::Warning(
-            "{} is another folder than the one that this game holds, and holds saves of its own (or "
-            "another copy of the game holds it): nothing is written over them",
+            "{} is another folder than the one that this game holds, and not the game's (it holds what the game did "
+            "not put there, or another copy of the game holds it): nothing is written into it",
             _dataDirectory);
     }
-    LastFailureHere() = _dataDirectory + " is another folder, whose saves are not this game's";
+    LastFailureHere() = _dataDirectory + " is another folder, which is not this game's";
     errno = EEXIST;
     return false;
 }
@@ -560,33 +617,136 @@ Engine::FileSystem::FolderPlace DiskFileSystem::LookAtFolder() {
     return _place;
 }
 
-bool DiskFileSystem::TakeIfOwn() {
-    // A file that the game knows, and that the folder holds with other content, is another's progress (or an older
-    // one of this player's, put back on purpose); a file that the folder lacks is only written again.
+DiskFileSystem::Finding DiskFileSystem::Judge(const struct stat& status) {
+    const std::optional<std::vector<calls::Entry>> entries = calls::List(_dataDirectory);
+    if (!entries) {
+        // What cannot be looked into cannot be told for the game's.
+        return Finding::Other;
+    }
+    if (entries->empty()) {
+        // An empty folder on the disk of the folder's parent, where the game's folder lay on a disk of its own, is
+        // where that disk was mounted: it went, and what it held comes back with it.
+        struct stat parent{};
+        const bool isBeneath = status.st_dev != _device &&
+                               calls::Status(fs::path(_dataDirectory).parent_path().c_str(), parent) == 0 &&
+                               parent.st_dev == status.st_dev;
+        return isBeneath ? Finding::Beneath : Finding::Empty;
+    }
+    // A folder that holds anything is the game's only where it carries the game's mark: a copy of its own. Until the
+    // folder that the game holds has the mark (a disk that refused it since the start), a copy can have none, and holds
+    // what the game put there instead.
+    const ReadResult mark = ReadMark(_dataDirectory);
+    const bool isMarked = mark.Bytes && *mark.Bytes == _mark;
+    if (!isMarked && (_isMarkOnDisk || mark.Bytes || mark.IsRefused)) {
+        return Finding::Other;
+    }
+    // A file that the game knows, and that the folder holds with other content, is another's progress (or an older one
+    // of this player's, put back on purpose); a file that the folder lacks is only written again.
     bool isEmptied = false;
+    bool isVouched = isMarked;
     for (const auto& [path, sum] : _known) {
         const ReadResult read = ReadWholeFileOnce(path);
         if (read.IsRefused || (read.Bytes && SumOf(*read.Bytes) != sum)) {
-            return false;
+            return Finding::Other;
         }
+        isVouched |= read.Bytes.has_value();
         isEmptied |= !read.Bytes;
     }
+    if (!isVouched) {
+        return Finding::Other;
+    }
+    return isEmptied ? Finding::Lacking : Finding::Own;
+}
+
+bool DiskFileSystem::TakeAnew(Finding finding) {
     if (!HoldAnew()) {
         return false;
     }
+    const ReadResult mark = ReadMark(_dataDirectory);
+    _isMarkOnDisk = mark.Bytes && *mark.Bytes == _mark;
     if (!_isMakingAgain) {
         Engine::Log::Info(
-            "{} is another folder than the one that this game held, and holds only what the game put "
-            "there: it is taken for the game's own",
-            _dataDirectory);
+            "{} is another folder than the one that this game held, and {}: it is taken for the game's own",
+            _dataDirectory, finding == Finding::Empty ? "empty" : "a copy of it");
     }
     _place = FolderPlace::Held;
-    if (isEmptied) {
+    if (finding != Finding::Own) {
         // What is missing is written again.
         _known.clear();
         ++_timesEmptied;
     }
     return true;
+}
+
+std::optional<bool> DiskFileSystem::IsItsDiskGone() {
+    // Made again, the folder would lie on the disk of the nearest folder on its way: where that is not the disk that
+    // the game's folder lay on, the path leads past a disk that has gone (unmounted, a network disk dropped) to the
+    // one beneath, and what the game holds waits for the disk to come back.
+    struct stat status{};
+    for (fs::path folder = fs::path(_dataDirectory).parent_path();; folder = folder.parent_path()) {
+        if (calls::Status(folder.c_str(), status) == 0) {
+            return status.st_dev != _device;
+        }
+        if (errno != ENOENT && errno != ENOTDIR) {
+            Failed("stat", folder.string());
+            return std::nullopt;
+        }
+        if (folder == folder.parent_path()) {
+            return true;
+        }
+    }
+}
+
+bool DiskFileSystem::GoneWithItsDisk() {
+    if (std::exchange(_place, FolderPlace::DiskGone) != FolderPlace::DiskGone) {
+        Engine::Log::Warning(
+            "{} is gone with its disk (its path leads to the disk beneath, where nothing is made): the progress is "
+            "kept "
+            "until the disk is back",
+            _dataDirectory);
+    }
+    LastFailureHere() = "the disk of " + _dataDirectory + " is gone";
+    errno = ENODEV;
+    return false;
+}
+
+void DiskFileSystem::KeepMark() {
+    // What the change that asked for it may say of its own failure stays as it was.
+    const int error = errno;
+    const std::string failure = LastFailureHere();
+    const ReadResult there = ReadMark(_dataDirectory);
+    if (there.Bytes) {
+        // The folder's own mark, which its copies carry.
+        _mark = *there.Bytes;
+        _isMarkOnDisk = true;
+    } else if (!there.IsRefused) {
+        if (_mark.empty()) {
+            _mark = NewMark();
+        }
+        // Made afresh and synced before it takes its name, as every file of the game's is. A folder at its name is
+        // kept aside, as at a temporary name.
+        const std::string path = _dataDirectory + "/" + kMarkName;
+        const std::string temporary = path + ".tmp";
+        struct stat status{};
+        const bool isFolderThere = calls::LinkStatus(path.c_str(), status) == 0 && S_ISDIR(status.st_mode);
+        _isMarkOnDisk = WriteNewFile(temporary, _mark) && SyncPath(temporary) &&
+                        (!isFolderThere || SetFolderAside(path)) &&
+                        (calls::Rename(temporary.c_str(), path.c_str()) == 0 || Failed("rename", temporary));
+        if (_isMarkOnDisk) {
+            // Synced before its rename: only its entry in the folder is left for the next sync.
+            _unsynced.insert(_dataDirectory);
+            _isMarkFailureTold = false;
+        } else {
+            calls::Remove(temporary.c_str());
+        }
+    }
+    // A disk that refuses it refuses the saves too, and tells of it; a line says why the mark is not there yet.
+    if (!_isMarkOnDisk && !std::exchange(_isMarkFailureTold, true)) {
+        Engine::Log::Info("{} has no mark of this player's folder yet ({}): it is made with the next change",
+                          _dataDirectory, there.IsRefused ? "the disk refuses to read it" : LastFailureHere());
+    }
+    LastFailureHere() = failure;
+    errno = error;
 }
 
 bool DiskFileSystem::HoldAnew() {
@@ -611,6 +771,11 @@ bool DiskFileSystem::MakeFolderAgain() {
     if (_isFrozen || _place != FolderPlace::Away) {
         return false;
     }
+    // Only on the disk that the folder lay on: one that has gone since the last look leaves the disk beneath alone.
+    const std::optional<bool> isGone = IsItsDiskGone();
+    if (!isGone || *isGone) {
+        return isGone && GoneWithItsDisk();
+    }
     if (!calls::MakeFolders(_dataDirectory)) {
         return Failed("mkdir", _dataDirectory);
     }
@@ -631,6 +796,11 @@ bool DiskFileSystem::MakeFolderAgain() {
     // The folder's own entry is new in its parent.
     _unsynced.insert(fs::path(_dataDirectory).parent_path());
     return true;
+}
+
+bool DiskFileSystem::IsHeldThere() const {
+    struct stat status{};
+    return calls::Status(_dataDirectory.c_str(), status) == 0 && status.st_dev == _device && status.st_ino == _inode;
 }
 
 void DiskFileSystem::NoteKnown(const std::string& path, const std::optional<std::string>& bytes) const {

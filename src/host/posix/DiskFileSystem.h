@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -12,10 +13,12 @@
 namespace Host {
 
 /// Real files. Holds its data folder against every other copy of the game for as long as it lives, and changes nothing
-/// that a link leads to outside it. A folder moved away and put back is its own again; one that stays away is made
-/// again when asked; another folder put in its place is taken for its own only while it is free and holds nothing but
-/// what the game last read or wrote there (a copy of the folder, as a backup tool puts back), and is otherwise left
-/// alone.
+/// that a link leads to outside it. The folder carries a mark of its own, which its copies carry too. A folder moved
+/// away and put back is its own again; one that stays away is made again when asked, on the same disk; one whose disk
+/// went with it is waited for, and never made on the disk beneath. Another folder put in its place is taken for its
+/// own only while it is free and either empty, or a copy of the folder (it carries the mark) holding nothing but what
+/// the game last read or wrote there, as a backup tool puts back; any other is left as it is, and nothing is written
+/// into it.
 class DiskFileSystem final : public Engine::FileSystem {
 public:
     /// Takes the lock on the opened folder as flock(2) does: 0, or -1 with errno set.
@@ -52,6 +55,10 @@ public:
 
     /// So many folders set aside at one name are kept, the newest; older ones are removed.
     static constexpr int kKeptAsides = 3;
+    /// The mark that tells the data folder, and every copy of it, from any other folder: a number drawn once, when the
+    /// folder is made (or first seen without one, as an older version left it), and kept beside the saves. It is the
+    /// disk's own and no save: it is never listed.
+    static constexpr const char* kMarkName = "saves.mark";
 
 private:
     void MarkUnsynced(const std::string& path);
@@ -73,14 +80,42 @@ private:
     /// What each file of the folder held as the game last read or wrote it, by a sum: a folder put in the place of
     /// the game's own is its own only where it holds the same.
     mutable std::map<std::string, uint64_t> _known;
+    /// The folder's mark, and whether the folder that the game holds has it on the disk; a failure to write it is said
+    /// once.
+    std::string _mark;
+    bool _isMarkOnDisk = false;
+    bool _isMarkFailureTold = false;
+
+    /// What a folder that stands at the path in place of the one that the game holds is.
+    enum class Finding {
+        /// A copy of the game's own, holding all that the game last put there.
+        Own,
+        /// A copy of the game's own that lacks some of it: everything is written again.
+        Lacking,
+        /// An empty folder, where everything is written again.
+        Empty,
+        /// An empty folder on the disk beneath the place of the game's, whose disk went with it.
+        Beneath,
+        /// Any other: another's saves, a folder of the user's, an older copy of this player's.
+        Other,
+    };
 
     /// Looks at the folder at its path, and says whether a change may go in.
     bool LooksHeld();
-    /// Takes the folder that stands at the path for the game's own, when it is free and holds nothing else than the
-    /// game's.
-    bool TakeIfOwn();
+    Finding Judge(const struct stat& status);
+    /// Takes the folder that stands at the path for the game's own: false when another copy of the game holds it.
+    bool TakeAnew(Finding finding);
+    /// Nothing stands at the path: whether the nearest folder on its way lies on another disk than the game's folder
+    /// did, which went with its disk. Nothing when the disk does not answer.
+    std::optional<bool> IsItsDiskGone();
+    /// Says that the folder is gone with its disk, and answers false.
+    bool GoneWithItsDisk();
+    /// Gives the folder that the game holds the mark, unless it has it: a failure is tried again with the next change.
+    void KeepMark();
     /// Holds the folder at the path with a new lock: false, errno set, when it cannot be held.
     bool HoldAnew();
+    /// Whether the folder at the path is the one that the game holds, as a read finds it.
+    bool IsHeldThere() const;
     void NoteKnown(const std::string& path, const std::optional<std::string>& bytes) const;
 };
 

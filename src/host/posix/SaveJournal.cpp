@@ -343,7 +343,7 @@ bool SaveJournal::ReplaceDurably(const std::string& path, std::string_view bytes
 
 Engine::FileSystem::WriteFault SaveJournal::LastingWriteFault() const {
     // Another folder in the game's place is told at once: no try will go in while it stands there. A folder away lasts
-    // only once it could not be made again.
+    // only once it could not be made again; one gone with its disk, which is never made again, as any refusal does.
     const bool isLasting = _disk.Place() == FolderPlace::Taken ||
                            (_failedTries >= kTriesOfALastingFault &&
                             (_disk.Place() != FolderPlace::Away || _triesAway > kTriesOfAFolderAway));
@@ -356,6 +356,9 @@ Engine::FileSystem::WriteFault SaveJournal::HeldWriteFault() const {
     }
     if (_disk.Place() == FolderPlace::Taken) {
         return WriteFault::Taken;
+    }
+    if (_disk.Place() == FolderPlace::DiskGone) {
+        return WriteFault::DiskGone;
     }
     return FaultOf(_disk.Place() == FolderPlace::Away && _notMadeError != 0 ? _notMadeError : _lastError);
 }
