@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <optional>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -22,6 +23,7 @@
 #include "framework/time/ZDDate.h"
 #include "framework/time/ZDDateOnline.h"
 #include "host/posix/DiskFileSystem.h"
+#include "host/posix/FolderCalls.h"
 #include "host/posix/TemporaryDirectory.h"
 #include "playtest/Counters.h"
 #include "playtest/GuideAnswer.h"
@@ -226,15 +228,23 @@ void PutInTheWay(Driver& driver, const Words& words) {
     }
 }
 
+constexpr std::string_view kNotes = "the user's own notes\n";
+
 /// What a player, or a tool of theirs, does to the data folder while the game runs: moves it away (to `<folder>.away`)
 /// and puts it back, removes it, puts a copy in its place (the folder itself kept as `<folder>.old`), or puts another
-/// player's folder there, a copy whose user record is another's; and puts the folder kept as `<folder>.old` back in the
-/// place of what stands there.
+/// player's folder there, a copy whose user record is another's, a folder of the user's that holds `notes.txt` alone
+/// (or a link to one, at `<folder>.notes`), or an empty one; and puts the folder kept as `<folder>.old` back in the
+/// place of what stands there. And a disk of its own mounted at the folder's path (the game quits and starts again on
+/// it), which goes away as a lazy unmount takes it, the path leading to the empty folder beneath it, and comes back.
 void MoveFolder(Driver& driver, const Words& words) {
     namespace fs = std::filesystem;
-    const fs::path folder = driver.DataDirectory();
+    // As the game names it, through the links on its way but not one at its own name.
+    const fs::path given(driver.DataDirectory());
+    const fs::path folder = fs::weakly_canonical(given.parent_path()) / given.filename();
     const fs::path away = folder.string() + ".away";
     const fs::path old = folder.string() + ".old";
+    const fs::path notes = folder.string() + ".notes";
+    const fs::path unmounted = folder.string() + ".unmounted";
     const std::string& how = words.At(0);
     if (how == "away") {
         fs::rename(folder, away);
@@ -252,11 +262,53 @@ void MoveFolder(Driver& driver, const Words& words) {
         if (how == "other") {
             std::ofstream(folder / "userdata.bin", std::ios::binary | std::ios::trunc) << "another player's progress\n";
         }
+    } else if (how == "notes" || how == "link" || how == "empty") {
+        fs::remove_all(old);
+        fs::remove_all(notes);
+        fs::rename(folder, old);
+        const fs::path users = how == "link" ? notes : folder;
+        fs::create_directory(users);
+        if (how != "empty") {
+            std::ofstream(users / "notes.txt", std::ios::binary) << kNotes;
+        }
+        if (how == "link") {
+            fs::create_directory_symlink(users, folder);
+        }
     } else if (how == "restore") {
         fs::remove_all(folder);
+        fs::remove_all(notes);
         fs::rename(old, folder);
+    } else if (how == "disk") {
+        // A disk is mounted at a folder's path while nothing holds it: the game quits, and starts on it.
+        driver.Quit();
+        Host::FolderCalls::LayDisks({folder.string()});
+        driver.Restart();
+    } else if (how == "unmounted") {
+        fs::rename(folder, unmounted);
+        Host::FolderCalls::LayDisks({unmounted.string()});
+        fs::create_directory(folder);
+    } else if (how == "mounted") {
+        if (!fs::is_empty(folder)) {
+            throw std::runtime_error(folder.string() + " was written on the disk beneath the one that went away");
+        }
+        fs::remove(folder);
+        fs::rename(unmounted, folder);
+        Host::FolderCalls::LayDisks({folder.string()});
     } else {
         throw std::runtime_error("cannot make sense of " + how);
+    }
+}
+
+/// The folder of the user's that `folder notes` or `folder link` put at the data folder's path holds its notes alone,
+/// as they were.
+void ExpectNotesUntouched(Driver& driver, const Words&) {
+    namespace fs = std::filesystem;
+    const fs::path folder = driver.DataDirectory();
+    const fs::path users = fs::is_symlink(folder) ? fs::path(folder.string() + ".notes") : folder;
+    for (const auto& entry : fs::directory_iterator(users)) {
+        if (entry.path().filename() != "notes.txt" || Host::ReadWholeFile(entry.path()) != kNotes) {
+            throw std::runtime_error(entry.path().string() + " was written in the user's folder");
+        }
     }
 }
 
@@ -552,8 +604,9 @@ const Command kCommands[] = {
      "syncs COUNT [once]|interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
     {"put", "link|fifo FILE", PutInTheWay},
-    {"folder", "away|back|gone|copy|other|restore", MoveFolder},
+    {"folder", "away|back|gone|copy|other|notes|link|empty|restore|disk|unmounted|mounted", MoveFolder},
     {"expect outside untouched", "", ExpectOutsideUntouched},
+    {"expect notes untouched", "", ExpectNotesUntouched},
     {"expect no errors", "", ExpectNoErrors},
     {"pause", "", [](D driver, W) { driver.GetHost().Pause(true); }},
     {"resume", "", [](D driver, W) { driver.GetHost().Pause(false); }},
@@ -561,6 +614,12 @@ const Command kCommands[] = {
     {"holdings at commits", "", PrintHoldingsAtCommits},
     {"answer saves notices", "", AnswerSavesNotices},
     {"holdings", "", [](D, W) { PrintHoldings(); }},
+    // A line on the standard output, once the lines before it are played, for whatever feeds the script its lines.
+    {"say", "TEXT",
+     [](D, W words) {
+         fmt::print("{}\n", words.All);
+         std::fflush(stdout);
+     }},
     {"journal", "[PREFIX]", PrintJournal},
     // Drawn by `RunLine` into the script's folder of shots.
     {"shot", "NAME.png [SCALE]", nullptr},
@@ -621,8 +680,9 @@ void RunLine(Driver& driver, const std::string& line, ShotFolder& shots) {
     if (command == std::end(kCommands)) {
         throw std::runtime_error("no such command");
     }
+    // What the disk and the data folder do between two runs takes no game.
     if (!driver.IsRunning() && command->Name != "restart" && command->Name != "device reboot" &&
-        command->Name != "disk") {
+        command->Name != "disk" && command->Name != "folder") {
         throw std::runtime_error("the game is not running");
     }
     const Words words(line.substr(command->Name.size()));
