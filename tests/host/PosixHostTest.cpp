@@ -229,6 +229,8 @@ TEST(DataFolder, MovedAwayRemovedOrReplacedWhileTheGameRuns) {
             second.emplace(folder);
         }
         const bool isOwn = put == Put::Copy;
+        // What the game reads from a folder in its place, before any change looks at it, vouches for nothing.
+        EXPECT_EQ(game.Read(record), put == Put::Others ? "another player" : "level 90");
         EXPECT_EQ(game.Replace(record, "level 91"), isOwn);
         EXPECT_EQ(game.Place(), isOwn ? Place::Held : Place::Taken);
         EXPECT_EQ(read(record), isOwn ? "level 91" : put == Put::Others ? "another player" : "level 90");
