@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/startup/StartLanguage.h"
 #include "engine/core/Log.h"
+#include "framework/language/LocalizedConstant.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/posix/Installation.h"
 #include "host/posix/StartTime.h"
@@ -10,6 +12,19 @@
 #include "main/Features.h"
 
 namespace Game {
+namespace {
+
+/// The language that the game would have started in on the folder, to say in it why it cannot.
+Host::RefusalLanguage RefusalLanguageFor(const std::string& folder, const Engine::DeviceFacts& system,
+                                         std::string_view saveKey) {
+    const ZDLanguageType language =
+        StartLanguage(ChosenLanguageIn(folder, saveKey), ZDLanguage::FromLocale(system.Language, system.Country));
+    auto texts = std::make_shared<ZDLocalizedTextFile>(DefaultTextsIn(language));
+    return {[texts](std::string_view key) { return texts->GetString(key); },
+            LocalizedConstant::GetLocalizedFont(language)};
+}
+
+}  // namespace
 
 int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
     // Everything inside, since even the default data folder comes from the environment and can fail.
@@ -34,7 +49,12 @@ int RunOnDesktop(int argc, char** argv, const DesktopProgram& program) {
         if (!time.empty() && !start) {
             throw std::runtime_error("--time wants a date such as 2026-12-24T18:30, or Unix seconds: " + time);
         }
-        Host::DesktopHost host(Host::Installation::PlayerSettings(), dataDirectory);
+        Engine::Settings settings = Host::Installation::PlayerSettings();
+        const std::string saveKey = settings.Text("save_key");
+        Host::DesktopHost host(std::move(settings), dataDirectory,
+                               [&saveKey](const std::string& folder, const Engine::DeviceFacts& system) {
+                                   return RefusalLanguageFor(folder, system, saveKey);
+                               });
         if (start) {
             host.SetClock(*start);
         }

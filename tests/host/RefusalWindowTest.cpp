@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/catalogue/Catalogue.h"
 #include "engine/text/TextShaper.h"
 #include "host/desktop/RefusalWindow.h"
+#include "host/posix/DiskFileSystem.h"
 
 namespace Host {
 namespace {
@@ -26,8 +28,25 @@ struct RefusalWindowTest : testing::Test {
     }
 
     static RefusalWindow Refusing(const std::string& folder) {
-        return {"Parlow cannot start",
-                "Cannot keep saves in /home/" + folder + "/.local/share/parlow: Not a directory."};
+        const std::string path = "/home/" + folder + "/.local/share/parlow";
+        return RefusalWindow(
+            {"Parlow cannot start", "Cannot keep saves in " + path + ": Not a directory.", "OK", path});
+    }
+
+    /// Every glyph within the window, the reason's above the button.
+    static void ExpectWithin(const RefusalWindow::Layout& layout) {
+        ASSERT_FALSE(layout.reason.Glyphs().empty());
+        for (const TextLayout* text : {&layout.title, &layout.reason, &layout.button}) {
+            for (const TextLayout::Glyph& glyph : text->Glyphs()) {
+                EXPECT_NE(glyph.id, 0U) << "a character that no font of the catalogue draws";
+                EXPECT_GE(glyph.origin.x, 0);
+                EXPECT_LE(glyph.origin.x + glyph.size / 2, kWidth);
+                EXPECT_LT(glyph.origin.y, kHeight);
+            }
+        }
+        for (const TextLayout::Glyph& glyph : layout.reason.Glyphs()) {
+            EXPECT_GT(glyph.origin.y, layout.buttonArea.Top());
+        }
     }
 };
 
@@ -38,21 +57,60 @@ TEST_F(RefusalWindowTest, DrawsAFolderNamedInTheScriptOfEachLanguageWithinTheWin
          std::vector<std::string>{"Spielstände ça Kayıtlar", "Сохранения Збереження", "Lưu trò chơi", "ของฉัน",
                                   "セーブデータ", "저장 데이터", "存档 存檔", "حفظ", longName}) {
         SCOPED_TRACE(folder);
-        const RefusalWindow::Layout layout = Refusing(folder).Lay(kWidth, kHeight);
-        ASSERT_FALSE(layout.reason.Glyphs().empty());
-        for (const TextLayout* text : {&layout.title, &layout.reason, &layout.button}) {
-            for (const TextLayout::Glyph& glyph : text->Glyphs()) {
-                EXPECT_NE(glyph.id, 0U) << "a character that no font of the catalogue draws";
-                EXPECT_GE(glyph.origin.x, 0);
-                EXPECT_LE(glyph.origin.x + glyph.size / 2, kWidth);
-                EXPECT_LT(glyph.origin.y, kHeight);
-            }
-        }
-        // The reason stands above the button, however long it is.
-        for (const TextLayout::Glyph& glyph : layout.reason.Glyphs()) {
-            EXPECT_GT(glyph.origin.y, layout.buttonArea.Top());
-        }
+        ExpectWithin(Refusing(folder).Lay(kWidth, kHeight));
     }
+}
+
+TEST_F(RefusalWindowTest, FitsAPathOfAnyLengthByLeavingOutItsMiddle) {
+    // Paths as long as a data folder's can be, in names of up to 200 characters; the folder's own name ends them.
+    for (const size_t length : {700U, 1100U, 4000U}) {
+        SCOPED_TRACE(length);
+        std::string path = "/home";
+        for (int part = 0; path.size() < length - 12; ++part) {
+            path += "/" + std::to_string(part) + std::string(std::min<size_t>(195, length - 12 - path.size()), 'x');
+        }
+        path += "/ของฉัน-end";
+        const RefusalWindow window(
+            {"Parlow cannot start", "Another copy of the game is using " + path + ".", "OK", path});
+        const RefusalWindow::Layout layout = window.Lay(kWidth, kHeight);
+        ExpectWithin(layout);
+        // The start of the reason and the end of the path are there, the middle left out.
+        EXPECT_LT(layout.reason.Glyphs().size(), path.size());
+        EXPECT_GT(layout.reason.Glyphs().size(), 250U) << "as much of it as fits";
+        EXPECT_GE(layout.reason.FontSize(), 14);
+    }
+}
+
+TEST_F(RefusalWindowTest, ShowsNoWindowWhereNoOneCouldSeeOrCloseIt) {
+    // What SDL falls back on with no display, here asked for by name.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_TRUE(MissingDisplay());
+    EXPECT_FALSE(Refusing("me").Show());
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(RefusalWindowTest, SaysTheRefusalInTheLanguageGivenAndInEnglishWhereItHasNoText) {
+    const FolderRefusal held(FolderRefusal::Why::Held, "/home/me/saves", 0);
+    const std::map<std::string, std::string, std::less<>> russian = {
+        {"Refusal.Title", "Parlow не может запуститься"},
+        {"Refusal.Held", "Другая копия Parlow уже использует {0}."},
+        {"Refusal.Ok", "ОК"}};
+    const RefusalLanguage language{[&](std::string_view key) {
+                                       const auto found = russian.find(key);
+                                       return found == russian.end() ? std::string(key) : found->second;
+                                   },
+                                   "Fonts/PoetsenOne-Regular.ttf"};
+    const RefusalWords words = WordRefusal(held, language);
+    EXPECT_EQ(words.title, "Parlow не может запуститься");
+    EXPECT_EQ(words.reason, "Другая копия Parlow уже использует /home/me/saves.");
+    EXPECT_EQ(words.button, "ОК");
+    EXPECT_EQ(words.path, "/home/me/saves");
+    EXPECT_EQ(words.font, language.font);
+
+    const RefusalWords english = WordRefusal(FolderRefusal(FolderRefusal::Why::NotAFolder, "/x", ENOTDIR), language);
+    EXPECT_EQ(english.title, "Parlow cannot start");
+    EXPECT_EQ(english.reason, "Cannot keep saves in /x: Not a directory.");
+    EXPECT_EQ(english.button, "OK");
 }
 
 TEST_F(RefusalWindowTest, SetsAWordWrittenFromTheRightInTheOrderItIsRead) {

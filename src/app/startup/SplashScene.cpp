@@ -8,6 +8,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppLifeCycle.h"
+#include "app/startup/StartLanguage.h"
 #include "app/time/SecClock.h"
 #include "app/time/WorldClock.h"
 #include "app/util/Cache.h"
@@ -68,14 +69,10 @@ void SplashScene::PrepareFirstScene() {
 }
 
 void SplashScene::ChooseLanguage() {
-    using enum ZDLanguageType;
     ZDLanguageManager& languages = ZDLanguageManager::Instance();
-    languages.SupportLanguages = {English, Russian, Portuguese, Spanish,    SimpleChinese, TraditionalChinese,
-                                  German,  Italian, French,     Japanese,   Korean,        Vietnamese,
-                                  Turkish, Thai,    Ukrainian,  Indonesian, Filipino};
-    const ZDLanguageType chosen = DataManager::SharedAppSettings().LanguageSetting();
-    const ZDLanguageType wanted = chosen == None ? languages.SystemLanguage() : chosen;
-    languages.SetGameLangauge(languages.IsSupportLanguage(wanted) ? wanted : English);
+    languages.SupportLanguages = OfferedLanguages();
+    languages.SetGameLangauge(
+        StartLanguage(DataManager::SharedAppSettings().LanguageSetting(), languages.SystemLanguage()));
 }
 
 bool SplashScene::IsHelpStart() {

@@ -22,13 +22,17 @@ bool ZDKeyedArchiver::ArchiveJsonToFile(const std::string& json, const std::stri
 std::optional<std::string> ZDKeyedArchiver::UnarchiveJsonWithFile(const std::string& file, std::string_view secretKey) {
     // Tried again when the disk refuses it: an I/O error that passes is no missing file, whose record would start anew.
     auto bytes = Ports::Files().ReadSteadily(file).Bytes;
-    if (!bytes || bytes->empty()) {
+    return bytes ? UnarchiveJson(std::move(*bytes), secretKey) : std::nullopt;
+}
+
+std::optional<std::string> ZDKeyedArchiver::UnarchiveJson(std::string bytes, std::string_view secretKey) {
+    if (bytes.empty()) {
         return std::nullopt;
     }
-    if (secretKey.empty() && bytes->starts_with(kByteOrderMark)) {
-        bytes->erase(0, kByteOrderMark.size());
+    if (secretKey.empty() && bytes.starts_with(kByteOrderMark)) {
+        bytes.erase(0, kByteOrderMark.size());
     }
-    return ZDEncryptRC4::Decrypt(std::move(*bytes), secretKey);
+    return ZDEncryptRC4::Decrypt(std::move(bytes), secretKey);
 }
 
 std::optional<JsonData> ZDKeyedArchiver::UnarchiveJsonDataWithFile(const std::string& file,

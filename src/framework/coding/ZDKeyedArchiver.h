@@ -31,6 +31,8 @@ public:
 
     static bool ArchiveJsonToFile(const std::string& json, const std::string& file, std::string_view secretKey);
     static std::optional<std::string> UnarchiveJsonWithFile(const std::string& file, std::string_view secretKey);
+    /// A file's bytes as its JSON text: null when there are none.
+    static std::optional<std::string> UnarchiveJson(std::string bytes, std::string_view secretKey);
     static std::optional<JsonData> UnarchiveJsonDataWithFile(const std::string& file, std::string_view secretKey = {});
 };
 

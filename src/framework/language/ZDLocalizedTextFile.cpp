@@ -35,9 +35,13 @@ ZDLocalizedTextFile& ZDLocalizedTextFile::operator=(ZDLocalizedTextFile&& other)
 }
 
 bool ZDLocalizedTextFile::Load() {
-    Language = ZDLanguageManager::CurrentGameLanguage();
-    for (const ZDLanguageType language : {Language, ZDLanguageType::English}) {
-        const std::string key = ZDLocalizedFile::GetLocalizedFile(FileName, language);
+    return Load(ZDLanguageManager::CurrentGameLanguage());
+}
+
+bool ZDLocalizedTextFile::Load(ZDLanguageType language) {
+    Language = language;
+    for (const ZDLanguageType read : {Language, ZDLanguageType::English}) {
+        const std::string key = ZDLocalizedFile::GetLocalizedFile(FileName, read);
         if (const auto xml = Catalogue::TryLoad<DataAsset>(key)) {
             if (Parse(xml->Bytes)) {
                 return true;

@@ -20,6 +20,8 @@ public:
 
     /// Reads the game language's file, or else the English one. Answers whether either was there and parsed.
     bool Load();
+    /// The same in a language of its own.
+    bool Load(ZDLanguageType language);
     /// Replaces the entries with those before the first child that is no element (a comment, bare text). A document
     /// that is no string table leaves them as they were.
     bool Parse(std::string_view xml);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -69,27 +68,40 @@ double MainThreadMilliseconds() {
 }
 
 /// Opens the data folder, and when it cannot be had (another game holds it, or no saves can be kept in it) says why in
-/// a window as well: a player who started the game from the desktop sees no standard error. Where the desktop has no
-/// message box of its own, the window is the game's, in its type from the catalogue being read.
-DiskFileSystem OpenDataFolder(const std::string& dataDirectory,
-                              std::future<std::shared_ptr<Catalogue::Shelf>>& catalogue) {
+/// a window as well, in the player's language: a player who started the game from the desktop sees no standard error.
+/// Where the desktop has no message box of its own, the window is the game's, in its type from the catalogue being
+/// read. With no display at all, nothing waits: the line says that no window could show it.
+DiskFileSystem OpenDataFolder(const Settings& settings, const std::string& dataDirectory,
+                              std::future<std::shared_ptr<Catalogue::Shelf>>& catalogue,
+                              const DesktopHost::RefusalLanguageFinder& findLanguage) {
     try {
         return DiskFileSystem(dataDirectory);
-    } catch (const std::runtime_error& refusal) {
-        std::string line = std::string(refusal.what()) + ".";
-        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        ShowRefusal("Parlow cannot start", line, [&catalogue] { return Catalogue::Open(catalogue.get()); });
+    } catch (const FolderRefusal& refusal) {
+        if (const std::optional<std::string> missing = MissingDisplay()) {
+            throw std::runtime_error(std::string(refusal.what()) + " (and no window can say so: " + *missing + ")");
+        }
+        const bool isTypeOpen = Catalogue::Open(catalogue.get());
+        RefusalLanguage language;
+        if (isTypeOpen && findLanguage) {
+            try {
+                language = findLanguage(refusal.Folder, Installation::DescribeDevice(settings, LocaleFacts()));
+            } catch (const std::exception& failure) {
+                Log::Error("the player's language cannot be found, so the refusal is said in English: {}",
+                           failure.what());
+            }
+        }
+        ShowRefusal(WordRefusal(refusal, language), isTypeOpen);
         throw;
     }
 }
 
 }  // namespace
 
-DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory)
+DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory, const RefusalLanguageFinder& findLanguage)
     : _settings(std::move(settings)),
       _catalogue(
           std::async(std::launch::async, [] { return Application::ReadAhead(Installation::CatalogueReader()); })),
-      _disk(OpenDataFolder(dataDirectory, _catalogue)),
+      _disk(OpenDataFolder(_settings, dataDirectory, _catalogue, findLanguage)),
       _audio(OpenMixerAudio),
       _device(Installation::DescribeDevice(_settings, LocaleFacts())),
       _services(_settings, _clock, _network),

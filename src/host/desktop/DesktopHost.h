@@ -7,6 +7,7 @@
 #include "host/desktop/GlGraphics.h"
 #include "host/desktop/InputTranslator.h"
 #include "host/desktop/LateAudio.h"
+#include "host/desktop/RefusalWindow.h"
 #include "host/desktop/Window.h"
 #include "host/posix/DiskFileSystem.h"
 #include "host/posix/SaveJournal.h"
@@ -18,8 +19,14 @@ namespace Host {
 /// Runs the game in a window, which it shows to the game as a phone.
 class DesktopHost {
 public:
-    /// Throws std::runtime_error, with a line fit to show, when something that the game needs is missing.
-    DesktopHost(Engine::Settings settings, const std::string& dataDirectory);
+    /// The language in which to say why the game cannot start on a data folder, told the system's.
+    using RefusalLanguageFinder =
+        std::function<RefusalLanguage(const std::string& folder, const Engine::DeviceFacts& system)>;
+
+    /// Throws std::runtime_error, with a line fit to show, when something that the game needs is missing. A data folder
+    /// that cannot be had is said in a window too, in the language that `findLanguage` finds (else in English).
+    DesktopHost(Engine::Settings settings, const std::string& dataDirectory,
+                const RefusalLanguageFinder& findLanguage = {});
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;

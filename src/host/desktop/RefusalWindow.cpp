@@ -1,12 +1,17 @@
 #include "host/desktop/RefusalWindow.h"
 
 #include <SDL.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Font.h"
+#include "host/posix/DiskFileSystem.h"
 
 namespace Host {
 using namespace Engine;
@@ -17,12 +22,15 @@ constexpr int kHeight = 300;
 constexpr int kMargin = 28;
 constexpr int kTitleHeight = 48;
 constexpr float kTitleSize = 34;
+constexpr float kSmallestTitle = 20;
 constexpr float kLargestReason = 24;
-constexpr float kSmallestReason = 12;
+/// The smallest that still reads easily: a longer reason loses the middle of its path instead.
+constexpr float kSmallestReason = 14;
 constexpr Vec2i kButtonSize{150, 56};
 constexpr float kButtonTextSize = 28;
+constexpr float kSmallestButtonText = 16;
 constexpr float kButtonCorner = 16;
-constexpr const char* kButtonText = "OK";
+constexpr std::u32string_view kLeftOut = U"\u2026";
 
 constexpr Color kPaper = Color::Hex(0xFFF4DF);
 constexpr Color kInk = Color::Hex(0x5B3A1E);
@@ -31,12 +39,75 @@ constexpr Color kButtonHeld = Color::Hex(0x2E7D32);
 constexpr Color kButtonLabel = Color::White();
 
 /// Plain text: a folder's name may hold what markup reads as tags.
-TextStyle Style(float size, TextAnchor anchor) {
+TextStyle Style(const std::string& font, float size, TextAnchor anchor) {
     TextStyle style;
+    style.font = font;
     style.size = size;
     style.anchor = anchor;
     style.richText = false;
     return style;
+}
+
+/// On one line, as large as fits, up to `size`.
+TextStyle OneLine(const std::string& font, float size, float smallest, TextAnchor anchor) {
+    TextStyle style = Style(font, size, anchor);
+    style.wrap = false;
+    style.bestFit = true;
+    style.minSize = smallest;
+    style.maxSize = size;
+    return style;
+}
+
+/// The path with all but `kept` of its characters left out of its middle, more of them kept from its end, which names
+/// the folder itself. A mark is never parted from the letter that it sits on.
+std::string WithoutMiddle(const std::u32string& path, size_t kept) {
+    if (kept >= path.size()) {
+        return Strings::ToUtf8(path);
+    }
+    size_t head = kept / 3;
+    size_t tail = path.size() - (kept - head);
+    const auto isMark = [&](size_t at) {
+        const int8_t type = u_charType(static_cast<UChar32>(path[at]));
+        return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
+    };
+    while (head > 0 && head < path.size() && isMark(head)) {
+        --head;
+    }
+    while (tail < path.size() && isMark(tail)) {
+        ++tail;
+    }
+    return Strings::ToUtf8(path.substr(0, head)) + Strings::ToUtf8(std::u32string(kLeftOut)) +
+           Strings::ToUtf8(path.substr(tail));
+}
+
+/// The reason wrapped in the box, at the largest size that takes it whole, else at the smallest with as much of the
+/// path as fits.
+TextLayout FitReason(const RefusalWords& words, Rect box) {
+    const auto lay = [&](const std::string& text, float size) {
+        TextStyle style = Style(words.font, size, TextAnchor::UpperLeft);
+        return TextLayout(text, style, box);
+    };
+    const auto fits = [&](const TextLayout& text) { return text.Size().y <= box.Height(); };
+    for (float size = kLargestReason; size >= kSmallestReason; --size) {
+        if (TextLayout text = lay(words.reason, size); fits(text)) {
+            return text;
+        }
+    }
+    const size_t at = words.path.empty() ? std::string::npos : words.reason.find(words.path);
+    if (at == std::string::npos) {
+        return lay(words.reason, kSmallestReason);
+    }
+    const std::u32string path = Strings::ToUtf32(words.path);
+    const auto shortened = [&](size_t kept) {
+        return words.reason.substr(0, at) + WithoutMiddle(path, kept) + words.reason.substr(at + words.path.size());
+    };
+    // The most characters of the path that still fit.
+    size_t fitting = 0;
+    for (size_t tooMany = path.size(); tooMany - fitting > 1;) {
+        const size_t kept = (fitting + tooMany) / 2;
+        (fits(lay(shortened(kept), kSmallestReason)) ? fitting : tooMany) = kept;
+    }
+    return lay(shortened(fitting), kSmallestReason);
 }
 
 void Blend(uint8_t* pixel, Color color, float cover) {
@@ -98,6 +169,13 @@ std::vector<uint8_t> TopFirst(const Bitmap& picture) {
     return rows;
 }
 
+/// With no display SDL falls back on drivers that draw nowhere, even where they were not asked for: a window there
+/// could never be seen or closed.
+bool IsDrawnNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
 bool IsOnButton(const PixelRect& button, int height, int x, int y) {
     const int fromBottom = height - 1 - y;
     return x >= button.x && x < button.Right() && fromBottom >= button.y && fromBottom < button.Top();
@@ -105,25 +183,22 @@ bool IsOnButton(const PixelRect& button, int height, int x, int y) {
 
 }  // namespace
 
-RefusalWindow::RefusalWindow(std::string title, std::string reason)
-    : _title(std::move(title)), _reason(std::move(reason)) {}
+RefusalWindow::RefusalWindow(RefusalWords words) : _words(std::move(words)) {}
 
 RefusalWindow::Layout RefusalWindow::Lay(int width, int height) const {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const PixelRect button{width - kMargin - kButtonSize.x, kMargin, kButtonSize.x, kButtonSize.y};
-    TextStyle reason = Style(kLargestReason, TextAnchor::UpperLeft);
-    reason.bestFit = true;
-    reason.minSize = kSmallestReason;
-    reason.maxSize = kLargestReason;
     constexpr float kGap = 14;
+    constexpr float kLabelMargin = 10;
+    const Rect label = button.ToRect();
     return {
-        TextLayout(_title, Style(kTitleSize, TextAnchor::MiddleLeft),
+        TextLayout(_words.title, OneLine(_words.font, kTitleSize, kSmallestTitle, TextAnchor::MiddleLeft),
                    {{kMargin, h - kMargin - kTitleHeight}, {w - kMargin, h - kMargin}}),
-        TextLayout(
-            _reason, reason,
-            {{kMargin, static_cast<float>(button.Top()) + kGap}, {w - kMargin, h - kMargin - kTitleHeight - kGap}}),
-        TextLayout(kButtonText, Style(kButtonTextSize, TextAnchor::MiddleCenter), button.ToRect()),
+        FitReason(_words, {{kMargin, static_cast<float>(button.Top()) + kGap},
+                           {w - kMargin, h - kMargin - kTitleHeight - kGap}}),
+        TextLayout(_words.button, OneLine(_words.font, kButtonTextSize, kSmallestButtonText, TextAnchor::MiddleCenter),
+                   {label.min + Vec2(kLabelMargin, 0), label.max - Vec2(kLabelMargin, 0)}),
         button,
     };
 }
@@ -143,8 +218,12 @@ bool RefusalWindow::Show() const {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
+    if (IsDrawnNowhere()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_Window* window =
-        SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        SDL_CreateWindow(_words.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -213,13 +292,50 @@ bool RefusalWindow::Show() const {
     return true;
 }
 
-bool ShowRefusal(const std::string& title, const std::string& reason, const std::function<bool()>& openType) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr) == 0) {
+RefusalWords WordRefusal(const FolderRefusal& refusal, const RefusalLanguage& language) {
+    std::string english = std::string(refusal.what()) + ".";
+    english[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(english[0])));
+    RefusalWords words{"Parlow cannot start", english, "OK", refusal.Folder, {}};
+    const auto text = [&](std::string_view key) {
+        std::string found = language.text ? language.text(key) : std::string();
+        return found == key ? std::string() : found;
+    };
+    using enum FolderRefusal::Why;
+    const std::string_view key = refusal.Reason == Held         ? "Refusal.Held"
+                                 : refusal.Reason == NotAFolder ? "Refusal.NotAFolder"
+                                 : refusal.Reason == NoRight    ? "Refusal.NoRight"
+                                 : refusal.Reason == Unusable   ? "Refusal.Unusable"
+                                                                : "Refusal.Unlockable";
+    const std::string title = text("Refusal.Title");
+    const std::string reason = text(key);
+    const std::string button = text("Refusal.Ok");
+    if (title.empty() || reason.empty() || button.empty()) {
+        return words;
+    }
+    // The system's own words for an error that has no text of the game's.
+    return {title, Strings::Format(reason, refusal.Folder, std::string_view(std::strerror(refusal.Error))), button,
+            refusal.Folder, language.font};
+}
+
+std::optional<std::string> MissingDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string("cannot open a display: ") + SDL_GetError();
+    }
+    const bool isMissing = IsDrawnNowhere();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (isMissing) {
+        return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
+    }
+    return std::nullopt;
+}
+
+bool ShowRefusal(const RefusalWords& words, bool isTypeOpen) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, words.title.c_str(), words.reason.c_str(), nullptr) == 0) {
         return true;
     }
     Log::Info("the system's message box cannot show ({}), so the game draws its own", SDL_GetError());
     try {
-        return openType() && RefusalWindow(title, reason).Show();
+        return isTypeOpen && RefusalWindow(words).Show();
     } catch (const std::exception& failure) {
         Log::Error("the window that says why the game does not start cannot show: {}", failure.what());
         return false;

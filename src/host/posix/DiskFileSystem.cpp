@@ -308,6 +308,23 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
     return ReadWholeFileOnce(path, largest).Bytes;
 }
 
+namespace {
+
+std::string RefusalLine(FolderRefusal::Why why, const std::string& folder, int error) {
+    switch (why) {
+        case FolderRefusal::Why::Held: return "another copy of the game is using " + folder;
+        case FolderRefusal::Why::Unlockable:
+            return "cannot keep saves in " + folder + ": it cannot be held against another copy of the game (" +
+                   std::strerror(error) + ")";
+        default: return "cannot keep saves in " + folder + ": " + std::strerror(error);
+    }
+}
+
+}  // namespace
+
+FolderRefusal::FolderRefusal(Why why, std::string folder, int error)
+    : std::runtime_error(RefusalLine(why, folder, error)), Reason(why), Folder(std::move(folder)), Error(error) {}
+
 DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& lock) {
     // Each call is made again when a signal interrupts it: a start that gives up on one would not start at all.
     const bool isMade = calls::MakeFolders(dataDirectory);
@@ -337,7 +354,9 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
     }
     if (_lock < 0) {
         const int failure = errno == ENOENT && notMade != 0 ? notMade : errno;
-        throw std::runtime_error("cannot keep saves in " + dataDirectory + ": " + std::strerror(failure));
+        using enum FolderRefusal::Why;
+        const bool isNoRight = failure == EACCES || failure == EPERM || failure == EROFS;
+        throw FolderRefusal(failure == ENOTDIR ? NotAFolder : isNoRight ? NoRight : Unusable, dataDirectory, failure);
     }
     _device = status.st_dev;
     _inode = status.st_ino;
@@ -352,10 +371,8 @@ DiskFileSystem::DiskFileSystem(const std::string& dataDirectory, const Lock& loc
     if (locked != 0) {
         const int error = errno;
         calls::Close(_lock);
-        throw std::runtime_error(error == EWOULDBLOCK ? "another copy of the game is using " + dataDirectory
-                                                      : "cannot keep saves in " + dataDirectory +
-                                                            ": it cannot be held against another copy of the game (" +
-                                                            std::strerror(error) + ")");
+        throw error == EWOULDBLOCK ? FolderRefusal(FolderRefusal::Why::Held, dataDirectory, 0)
+                                   : FolderRefusal(FolderRefusal::Why::Unlockable, dataDirectory, error);
     }
     // The folder that the game starts on is the player's, whatever it holds: one made now, or one of an older version,
     // gets its mark.

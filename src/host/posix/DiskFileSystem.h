@@ -7,10 +7,37 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "engine/ports/FileSystem.h"
 
 namespace Host {
+
+/// Why the data folder cannot be had, so that the game cannot start. `what()` says it in a line of English for standard
+/// error; the rest lets a window say it in the player's language.
+class FolderRefusal final : public std::runtime_error {
+public:
+    enum class Why {
+        /// Another copy of the game holds it.
+        Held,
+        /// A file stands in its place, or in the place of a folder on its way.
+        NotAFolder,
+        /// It may not be opened, or made (no right to, a read-only disk).
+        NoRight,
+        /// Anything else that its open answers, as `Error` says.
+        Unusable,
+        /// Its lock cannot be taken (a network disk without locks).
+        Unlockable,
+    };
+
+    FolderRefusal(Why why, std::string folder, int error);
+
+    Why Reason;
+    std::string Folder;
+    /// The error of the call that failed; none when another copy holds it.
+    int Error;
+};
 
 /// Real files. Holds its data folder against every other copy of the game for as long as it lives, and changes nothing
 /// that a link leads to outside it. The folder carries a mark of its own, which its copies carry too. A folder moved
