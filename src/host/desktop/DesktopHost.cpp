@@ -107,7 +107,13 @@ DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory, co
       _services(_settings, _clock, _network),
       _application(ConnectPorts(), _catalogue.get(), std::random_device()()) {
     KeepLargeBuffersApart();
-    _services.Phone.Browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    _services.Phone.Browser = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) {
+            return true;
+        }
+        Log::Info("{} cannot be opened: {}", url, SDL_GetError());
+        return false;
+    };
     _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
     Global<FrameRenderer>().Attach(_graphics);

@@ -1,8 +1,9 @@
 #include "host/standins/PhoneStandIn.h"
 
-#include "host/standins/Sheet.h"
-
 #include <utility>
+
+#include "engine/core/Strings.h"
+#include "host/standins/Sheet.h"
 
 namespace Host {
 
@@ -71,8 +72,22 @@ void PhoneStandIn::OpenInstalledApp(const std::string& urlScheme) {
 
 void PhoneStandIn::OpenUrl(const std::string& url, bool) {
     _backstage.Record("phone url " + url);
-    if (Browser) {
-        Browser(url);
+    if (Browser && !Browser(url)) {
+        SayLinkDidNotOpen(url);
+    }
+}
+
+void PhoneStandIn::SayLinkDidNotOpen(const std::string& url) {
+    constexpr std::string_view kMail = "mailto:";
+    const bool isMail = url.starts_with(kMail);
+    // A letter's address is the one to write to, without the subject and body that the game filled in.
+    const std::string address = isMail ? url.substr(kMail.size(), url.find('?') - kMail.size()) : url;
+    _backstage.Record("phone link not opened " + address);
+    CopyToClipboard(address);
+    if (_getString) {
+        constexpr float kSecondsToRead = 6;
+        Sheet::Toast(Engine::Strings::Format(_getString(isMail ? "Host_NoMail" : "Host_NoBrowser"), address),
+                     "StandIns/LinkToast", kSecondsToRead);
     }
 }
 

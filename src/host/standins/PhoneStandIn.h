@@ -17,7 +17,8 @@ public:
     bool HasHaptics;
     bool HasInAppReview;
 
-    std::function<void(const std::string& url)> Browser;
+    /// Opens a link in the computer's browser or mail program, and answers whether one took it.
+    std::function<bool(const std::string& url)> Browser;
     std::function<void(const std::string& text)> Clipboard;
     /// Shows an alert and answers with the index of the pressed button. Unset, an alert waits for PressAlertButton.
     std::function<int(const Alert& alert)> Dialog;
@@ -48,6 +49,8 @@ public:
 private:
     void DeliverLink();
     void SayThereIsNoStore();
+    /// Says what could not open the link, and copies its address for the player to paste where they can.
+    void SayLinkDidNotOpen(const std::string& url);
 
     Backstage& _backstage;
     AppListener _listener;

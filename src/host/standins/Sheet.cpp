@@ -31,17 +31,16 @@ Ref<Sheet> Sheet::Show(std::string_view name, Answer answer) {
     return sheet;
 }
 
-void Sheet::Toast(std::string_view message) {
-    const Ref<GameObject> root = Instantiate("StandIns/Toast");
+void Sheet::Toast(std::string_view message, std::string_view name, float seconds) {
+    const Ref<GameObject> root = Instantiate(name);
     root->MakePersistent();
     const Ref<Sheet> toast = root->Add<Sheet>();
     toast->SetText("Text", message);
-    toast->StartRoutine(toast->Linger());
+    toast->StartRoutine(toast->Linger(seconds));
 }
 
-Routine Sheet::Linger() {
-    constexpr float kToastSeconds = 3;
-    co_await RealSeconds(kToastSeconds);
+Routine Sheet::Linger(float seconds) {
+    co_await RealSeconds(seconds);
     Node().Destroy();
 }
 

@@ -14,8 +14,8 @@ public:
 
     /// Shows "StandIns/<name>". A press on one of its buttons closes it, and answers with that button's name.
     static Engine::Ref<Sheet> Show(std::string_view name, Answer answer);
-    /// Shows a line for a few seconds, and lets the game go on.
-    static void Toast(std::string_view message);
+    /// Shows a line for a few seconds, and lets the game go on; in "StandIns/Toast" unless another is named.
+    static void Toast(std::string_view message, std::string_view name = "StandIns/Toast", float seconds = 3);
     /// True while a sheet stands over the game: it covers the screen, so nothing of the game can be reached.
     static bool IsShowing();
 
@@ -26,7 +26,7 @@ public:
 private:
     void OnDestroy() override;
     Engine::Routine CountDown(int seconds);
-    Engine::Routine Linger();
+    Engine::Routine Linger(float seconds);
     void Close(const std::string& button);
 
     Answer _answer;
