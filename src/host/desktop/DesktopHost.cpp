@@ -107,13 +107,7 @@ DesktopHost::DesktopHost(Settings settings, const std::string& dataDirectory, co
       _services(_settings, _clock, _network),
       _application(ConnectPorts(), _catalogue.get(), std::random_device()()) {
     KeepLargeBuffersApart();
-    _services.Phone.Browser = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) == 0) {
-            return true;
-        }
-        Log::Info("{} cannot be opened: {}", url, SDL_GetError());
-        return false;
-    };
+    _services.Phone.Browser = [this](const std::string& url) { return _links.Open(url); };
     _services.Phone.Clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _services.Phone.Dialog = [this](const PhonePort::Alert& alert) { return _window.ShowDialog(alert); };
     Global<FrameRenderer>().Attach(_graphics);
@@ -162,6 +156,7 @@ void DesktopHost::RunFrame(float seconds) {
     _input.SetScreenArea(area);
     _input.Update();
     _services.Stage.RunDeferred();
+    _links.Poll();
     _audio.Poll();
     _application.Step(seconds);
     _files.Commit();

@@ -7,6 +7,7 @@
 #include "host/desktop/GlGraphics.h"
 #include "host/desktop/InputTranslator.h"
 #include "host/desktop/LateAudio.h"
+#include "host/desktop/LinkOpener.h"
 #include "host/desktop/RefusalWindow.h"
 #include "host/desktop/Window.h"
 #include "host/posix/DiskFileSystem.h"
@@ -66,6 +67,7 @@ private:
     Engine::DeviceFacts _device;
     CurlHttp _network;
     StandIns _services;
+    LinkOpener _links{[this](const std::string& url) { _services.Phone.LinkDidNotOpen(url); }};
     Engine::Ports _ports;
     Engine::Application _application;
     bool _isPaused = false;

@@ -73,11 +73,11 @@ void PhoneStandIn::OpenInstalledApp(const std::string& urlScheme) {
 void PhoneStandIn::OpenUrl(const std::string& url, bool) {
     _backstage.Record("phone url " + url);
     if (Browser && !Browser(url)) {
-        SayLinkDidNotOpen(url);
+        LinkDidNotOpen(url);
     }
 }
 
-void PhoneStandIn::SayLinkDidNotOpen(const std::string& url) {
+void PhoneStandIn::LinkDidNotOpen(const std::string& url) {
     constexpr std::string_view kMail = "mailto:";
     const bool isMail = url.starts_with(kMail);
     // A letter's address is the one to write to, without the subject and body that the game filled in.

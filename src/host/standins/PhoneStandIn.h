@@ -17,7 +17,7 @@ public:
     bool HasHaptics;
     bool HasInAppReview;
 
-    /// Opens a link in the computer's browser or mail program, and answers whether one took it.
+    /// Opens a link in the computer's browser or mail program, and answers false where it could not at once.
     std::function<bool(const std::string& url)> Browser;
     std::function<void(const std::string& text)> Clipboard;
     /// Shows an alert and answers with the index of the pressed button. Unset, an alert waits for PressAlertButton.
@@ -29,6 +29,9 @@ public:
     /// Hands the game a deep link, as soon as it listens.
     void OpenLink(std::string url);
     void PressAlertButton(int index);
+    /// Says what could not open the link, and copies its address for the player to paste where they can: for a
+    /// browser that finds out later that it could not.
+    void LinkDidNotOpen(const std::string& url);
 
     void InitListener(AppListener listener) override;
     void SetStringSource(std::function<std::string(const std::string&)> getString) override;
@@ -49,8 +52,6 @@ public:
 private:
     void DeliverLink();
     void SayThereIsNoStore();
-    /// Says what could not open the link, and copies its address for the player to paste where they can.
-    void SayLinkDidNotOpen(const std::string& url);
 
     Backstage& _backstage;
     AppListener _listener;
