@@ -41,7 +41,9 @@ TEST(ApplicationHelper, ALinkThatNothingOpensIsToldWithItsAddressCopied) {
         SCOPED_TRACE(link.address);
         link.open();
         game.Step(2);
-        EXPECT_EQ(game.GetHost().Services.Stage.Journal("phone clipboard").back(), "phone clipboard " + link.address);
+        const std::vector<std::string> copied = game.GetHost().Services.Stage.Journal("phone clipboard");
+        ASSERT_FALSE(copied.empty()) << "the address is copied";
+        EXPECT_EQ(copied.back(), "phone clipboard " + link.address);
         const Ref<GameObject> toast = Playtest::Driver::Find("LinkToast/Container/Text");
         ASSERT_TRUE(toast);
         const std::string& shown = toast->Get<Text>()->GetText();
