@@ -89,6 +89,21 @@ TEST_F(RefusalWindowTest, ShowsNoWindowWhereNoOneCouldSeeOrCloseIt) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST_F(RefusalWindowTest, LeavesToTheSystemsBoxOnlyWhatItCanSay) {
+    const RefusalWords english{"Parlow cannot start", "Another copy of the game is using /home/me.", "OK", "/home/me"};
+    const RefusalWords russian{"Parlow не может запуститься", "Другая копия Parlow уже использует /home/me.", "ОК",
+                               "/home/me"};
+    RefusalWords named = english;
+    named.reason = "Another copy of the game is using /home/ของฉัน.";
+    // A dialog program sets any script; the box that SDL draws in core fonts, ASCII alone.
+    for (const RefusalWords& words : {english, russian, named}) {
+        EXPECT_TRUE(CanSystemBoxSay(words, true));
+    }
+    EXPECT_TRUE(CanSystemBoxSay(english, false));
+    EXPECT_FALSE(CanSystemBoxSay(russian, false));
+    EXPECT_FALSE(CanSystemBoxSay(named, false));
+}
+
 TEST_F(RefusalWindowTest, SaysTheRefusalInTheLanguageGivenAndInEnglishWhereItHasNoText) {
     const FolderRefusal held(FolderRefusal::Why::Held, "/home/me/saves", 0);
     const std::map<std::string, std::string, std::less<>> russian = {

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <unicode/uchar.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -176,6 +178,17 @@ bool IsDrawnNowhere() {
     return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
+/// The dialog program that the system's box runs by its name, found on the PATH as it would be.
+bool CanRunDialogProgram() {
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Strings::SplitNonEmpty(path ? path : "", ':')) {
+        if (access((folder + "/zenity").c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsOnButton(const PixelRect& button, int height, int x, int y) {
     const int fromBottom = height - 1 - y;
     return x >= button.x && x < button.Right() && fromBottom >= button.y && fromBottom < button.Top();
@@ -329,11 +342,22 @@ std::optional<std::string> MissingDisplay() {
     return std::nullopt;
 }
 
+bool CanSystemBoxSay(const RefusalWords& words, bool canRunDialogProgram) {
+    const auto isAscii = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+    };
+    return canRunDialogProgram || (isAscii(words.title) && isAscii(words.reason));
+}
+
 bool ShowRefusal(const RefusalWords& words, bool isTypeOpen) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, words.title.c_str(), words.reason.c_str(), nullptr) == 0) {
+    if (!CanSystemBoxSay(words, CanRunDialogProgram())) {
+        Log::Info("no dialog program runs, and the box that SDL draws itself cannot say it, so the game draws its own");
+    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, words.title.c_str(), words.reason.c_str(), nullptr) ==
+               0) {
         return true;
+    } else {
+        Log::Info("the system's message box cannot show ({}), so the game draws its own", SDL_GetError());
     }
-    Log::Info("the system's message box cannot show ({}), so the game draws its own", SDL_GetError());
     try {
         return isTypeOpen && RefusalWindow(words).Show();
     } catch (const std::exception& failure) {

@@ -65,6 +65,10 @@ RefusalWords WordRefusal(const FolderRefusal& refusal, const RefusalLanguage& la
 /// then falls back on drivers that draw where no one can see or close what they draw.
 std::optional<std::string> MissingDisplay();
 
+/// Whether the system's box can say the words: where no dialog program runs, SDL draws that box itself, in the X
+/// server's core fonts, which set little but ASCII (a reason in Russian, or a folder named in Thai, comes out garbled).
+bool CanSystemBoxSay(const RefusalWords& words, bool canRunDialogProgram);
+
 /// Tells the player why the game does not start: in the system's box where the desktop has one, else in a window of
 /// the game's own, when `isTypeOpen` (the catalogue could be opened). False when neither shows.
 bool ShowRefusal(const RefusalWords& words, bool isTypeOpen);
