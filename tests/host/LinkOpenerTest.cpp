@@ -14,7 +14,9 @@ namespace {
 
 /// Runs with a PATH of one folder, which holds an opener that exits so, or none.
 struct Openers {
-    explicit Openers(std::optional<int> exitStatus) : _path(std::getenv("PATH")) {
+    explicit Openers(std::optional<int> exitStatus) {
+        const char* path = std::getenv("PATH");
+        _path = path ? path : "";
         if (exitStatus) {
             const auto opener = std::filesystem::path(_folder.Path()) / "xdg-open";
             std::ofstream(opener) << "#!/bin/sh\nexit " << *exitStatus << "\n";

@@ -55,8 +55,9 @@ ZDLanguageType ChosenLanguageIn(const std::string& folder, std::string_view save
             if (ZDDecoder(*document).ReadInto(record)) {
                 return record.GetAppSettings().LanguageSetting();
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
             // Not the record: its backup may be.
+            Log::Info("the settings in {} cannot be read: {}", stem, failure.what());
         }
     }
     return ZDLanguageType::None;

@@ -190,9 +190,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
     // SDL reports SIGINT and SIGTERM as SDL_QUIT too, and a closed window as a close alone. A signal leaves as the
     // window's close does: the saves are tried once more, and one that the disk refuses is told before a second signal
     // leaves.
-    if (event.type == SDL_QUIT) {
-        Application::AskToQuit();
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+    if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
         Application::AskToQuit();
     } else if (event.type != SDL_WINDOWEVENT) {
         _input.Handle(event);

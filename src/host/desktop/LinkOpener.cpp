@@ -2,12 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace Host {
 namespace Log = Engine::Log;
