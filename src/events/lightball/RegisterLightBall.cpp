@@ -8,7 +8,6 @@
 #include "economy/presentation/Stagecraft.h"
 #include "economy/presentation/effects/EffectMgr.h"
 #include "economy/presentation/layer/RewardsEffect.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/lightball/SuperLightBallData.h"
 #include "events/lightball/SuperLightBallViews.h"
@@ -19,12 +18,14 @@
 #include "match3/model/board/GameData.h"
 #include "match3/popups/DetainmentTip.h"
 #include "match3/scene/LevelHooks.h"
+#include "match3/view/elements/ElementRes.h"
 
 namespace Game {
 
 namespace {
 
-/// Among the level observers, after the core's own bookkeeping and before the race's.
+/// Among the level observers, after the core's own bookkeeping and before the race's; among the stakes of a level given
+/// up, before the win streak's, which it outranks.
 constexpr int kLevelOrder = 250;
 /// Below the race's ranking on the level start view.
 constexpr int kPanelOrder = 30;
@@ -46,7 +47,9 @@ void RegisterLevels() {
         if (!SuperLightBallData::IsSuperLightBallActive()) {
             return std::nullopt;
         }
-        return Stake{Sprite::Load("icon_rainbow.bytes"), ZDLocalizedString::Localized("SuperLightBall.Lose", kTexts),
+        // The super rainbow piece as the board draws it.
+        return Stake{ElementRes::GetElementSprite("Elements-Effect_51"),
+                     ZDLocalizedString::Localized("SuperLightBall.Lose", kTexts),
                      ZDLocalizedString::Localized("SuperLightBall.Title", kTexts)};
     });
 }

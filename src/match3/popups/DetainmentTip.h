@@ -20,6 +20,9 @@ struct Stake {
 struct Stakes {
     using Question = Callback<std::optional<Stake>()>;
 
+    /// The win streak's place among the always-on events: the last, since an event's own run outranks it.
+    static constexpr int kWinStreakOrder = 1000;
+
     /// Always-on events that count wins in a row.
     Ordered<Question> Resident;
     Ordered<Question> TimeLimited;

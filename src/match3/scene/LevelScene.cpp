@@ -39,8 +39,7 @@ void RegisterLevelScene() {
     BoardFamily::Register<GiftedEffects>();
     AppLifeCycle::Instance().OnExitGameScene.Add(0, [] { NodePoolManager::Instance().DestroyGamePool(); });
 
-    constexpr int kAfterTheEventsOwn = 100;
-    Global<Stakes>().Resident.Add(kAfterTheEventsOwn, &DetainmentTip::WinStreakStake);
+    Global<Stakes>().Resident.Add(Stakes::kWinStreakOrder, &DetainmentTip::WinStreakStake);
 }
 
 }  // namespace Game
