@@ -183,7 +183,7 @@ void BuildView::OnShowCompleted() {
 
 Routine BuildView::ShowThreeChoiceGuide() {
     co_await Until([this] { return IsButtonEnable(); });
-    GuideOverlay().SetGuideNoBlack("Guide.Room_1_3", {-7, 300});
+    GuideOverlay().SetGuideNoBlack("Guide.Room_1_3", {-7, 0});
     for (int skinId = 1; skinId <= RoomConstant::RoomSkinNum; ++skinId) {
         GuideOverlay().SetGuideBtnWithArrowLists(_skinSelect->SkinButton(skinId), {0, 200});
     }
