@@ -138,8 +138,8 @@ void ShowPackLook(const GameObject& root, const FestivalGiftData& record, PackLo
             }
             break;
         case PackLook::BundleDiscount:
-            if (row) {
-                Stagecraft::Write(root, "Text1", std::to_string(row->Discount));
+            if (const ShopCfgItem* bundle = ShopConfig::Get().GetItemConfig(record.GetBuyGiftProductId(4))) {
+                Stagecraft::Write(root, "Text1", std::to_string(bundle->Discount));
             }
             break;
     }

@@ -273,8 +273,9 @@ IAPProductID FestivalGiftData::GetBuyGiftProductId(int pack) const {
 }
 
 IAPProductID FestivalGiftData::ShopProductId() const {
+    // A buy-all pack is featured by its first pack; the bundle is sold in its popup.
     if (Row.IsBuyAll()) {
-        return GetBuyGiftProductId(4);
+        return GetBuyGiftProductId(1);
     }
     for (int pack = 1; pack <= Row.PaidPacks(); ++pack) {
         if (!Packs[pack - 1]) {

@@ -225,6 +225,24 @@ TEST_F(FestivalRules, EveryProductHasARowAndTheTiersRiseInPrice) {
     }
 }
 
+// The shop features the New Year pack by its first pack, of the price set that the record holds: set 1, and set 2 for
+// any other level.
+TEST_F(FestivalRules, TheShopFeaturesTheNewYearPackByItsFirstPack) {
+    FestivalGiftData& newYear = Record("NewYear");
+    newYear.OpenFestivalGift();
+    const std::pair<int, IAPProductID> cases[] = {{1, IAPProductID::NewYearGift1_1},
+                                                  {2, IAPProductID::NewYearGift2_1},
+                                                  {0, IAPProductID::NewYearGift2_1},
+                                                  {3, IAPProductID::NewYearGift2_1}};
+    for (const auto& [level, first] : cases) {
+        newYear.GiftLevel = level;
+        EXPECT_EQ(newYear.ShopProductId(), first) << "level " << level;
+        const Offer* offer = OfferRegistry::Instance().Of(first);
+        ASSERT_TRUE(offer && offer->ShopProduct);
+        EXPECT_EQ(offer->ShopProduct(), first) << "level " << level;
+    }
+}
+
 // A key that the content does not hold leaves that way to the pack unbuilt on the festival's dates: its button, its
 // shop row or its continue-offer panel; two festivals on one key would show one of them under the other's dates.
 TEST_F(FestivalRules, EveryFestivalsTemplatesAreInTheCatalogue) {

@@ -74,13 +74,22 @@ TEST_P(FestivalSeason, OpensFromTheQueueIsBoughtItsFreePacksClaimedAndEnds) {
     play.Tap(Popup() + "/Container/Close");
     play.Until("the popup to go", [&] { return !AlertManager::Instance().IsHavePopView(); });
 
-    // The shop lists it, unless it is sold in its popup alone.
+    // The shop lists it, unless it is sold in its popup alone. Its row stands for the pack on sale: a buy-all
+    // festival's first pack, whose row shows what the bundle takes off where its look has a place for it.
     BuyFlows::OpenShop(TAPayScene::MainCoinStore);
     play.UntilView("ShopView");
-    const std::string row = fmt::format("Product{}/Time/Text", ToInt(Record().ShopProductId()));
+    const IAPProductID featured = festival.IsBuyAll() ? Record().GetBuyGiftProductId(1) : Record().ShopProductId();
+    const std::string row = fmt::format("Product{}/Time/Text", ToInt(featured));
     if (festival.IsSoldInShop) {
         play.Until("its row", [&] { return !!Driver::Find(row); });
         EXPECT_EQ(Driver::Find(row)->Get<Text>()->GetText(), "6d 23h");
+        if (festival.ShopLook == PackLook::BundleDiscount) {
+            const ShopCfgItem* bundle = ShopConfig::Get().GetItemConfig(Record().GetBuyGiftProductId(4));
+            ASSERT_TRUE(bundle);
+            const Ref<GameObject> discount = Driver::Find(fmt::format("Product{}/Text1", ToInt(featured)));
+            ASSERT_TRUE(discount);
+            EXPECT_EQ(discount->Get<Text>()->GetText(), std::to_string(bundle->Discount));
+        }
     } else {
         play.Wait(1);
         EXPECT_FALSE(Driver::Find(row)) << "no shop row";
