@@ -43,6 +43,10 @@ constexpr float kHomeSettleSeconds = 20;
 constexpr double kSliceSeconds = 5;
 /// As long as a player stays on the same level, merge level and tasks built before they are taken as stuck.
 constexpr double kStuckSeconds = 3 * 3600;
+/// A player who keeps running out of moves is playing, not stuck: a super hard level, which the greedy finger wins one
+/// time in three to ten, takes more tries than three hours of lives give. This many in a row, though, is a level
+/// that the player cannot win.
+constexpr int kMostTriesOfALevel = 30;
 /// Where the new player sets the phone down at the end.
 constexpr double kMostSecondsHome = 600;
 
@@ -309,6 +313,8 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             }
         };
         Journey::Standing standing = Journey::Standing::Now();
+        int outOfMoves = player.LevelsOutOfMoves();
+        int triesSinceAdvancing = 0;
         for (double advancedAt = _driver.SecondsPlayed(); standing.Level < untilLevel;) {
             try {
                 player.PlayFor(kSliceSeconds);
@@ -319,7 +325,16 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
                 continue;
             }
             expectSound();
+            const int tries = player.LevelsOutOfMoves() - std::exchange(outOfMoves, player.LevelsOutOfMoves());
             if (std::exchange(standing, Journey::Standing::Now()) != standing) {
+                advancedAt = _driver.SecondsPlayed();
+                triesSinceAdvancing = 0;
+            } else if (tries > 0) {
+                triesSinceAdvancing += tries;
+                if (triesSinceAdvancing >= kMostTriesOfALevel) {
+                    throw std::runtime_error(
+                        StuckAt(fmt::format(", out of moves {} times in a row", triesSinceAdvancing)));
+                }
                 advancedAt = _driver.SecondsPlayed();
             } else if (_driver.SecondsPlayed() - advancedAt > kStuckSeconds) {
                 throw std::runtime_error(StuckAt(fmt::format(", for {:.0f} h", kStuckSeconds / 3600)));

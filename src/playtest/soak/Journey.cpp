@@ -230,6 +230,9 @@ void Journey::PlayLevel(GameScene& scene) {
         bot.Update();
         _driver.Step();
     }
+    if (alive && scene.GetGameData().Status == GameStatus::Fail) {
+        ++_levelsOutOfMoves;
+    }
 }
 
 void Journey::AnswerPopup() {

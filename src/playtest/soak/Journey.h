@@ -42,6 +42,8 @@ public:
     void PlayUntilHome(double mostSeconds);
 
     bool IsSound() const { return !_isStuck && _errors.empty(); }
+    /// How often a level that this player played has run out of moves with its goals unmet.
+    int LevelsOutOfMoves() const { return _levelsOutOfMoves; }
     /// What the player could still do now without a life, as the save reads: a move on the merge board (a merge, an
     /// order to serve, a producer that the energy left can tap), or a task that the funds pay for; empty when there is
     /// nothing.
@@ -97,6 +99,7 @@ private:
     std::string _spentOn;
     int _salesOnPopup = 0;
     bool _isStuck = false;
+    int _levelsOutOfMoves = 0;
     /// The level whose moves last ran out, and how many offers of more moves it has made since it was reached.
     int _outOfMovesOn = 0;
     int _offersOfMoves = 0;
