@@ -577,6 +577,47 @@ TEST(DataFolder, AJournalFinishesAFileWhoseNameIsALink) {
     EXPECT_FALSE(std::filesystem::exists(disk.DataDirectory() + "/" + SaveJournal::kFileName));
 }
 
+// A journal left on the disk for a file that refuses its content (a folder in its place) must not keep a folder put at
+// the journal's name from being cleared away: the journal goes in again, the other files with it, and once the file can
+// take its content the whole save is there. Nothing is told, as the disk never refused anything.
+TEST(DataFolder, AFolderAtTheJournalIsSetAsideThoughAFileWaitsInIt) {
+    namespace fs = std::filesystem;
+    using Fault = Engine::FileSystem::WriteFault;
+    const TemporaryDirectory scratch;
+    DiskFileSystem disk(scratch.Path() + "/saves");
+    SaveJournal files(disk);
+    const std::string folder = disk.DataDirectory();
+    const std::string user = folder + "/userdata.bin";
+    const std::string merge = folder + "/mergedata.bin";
+    const std::string journal = folder + "/" + SaveJournal::kFileName;
+    Engine::Log::Force(false);
+    fs::create_directories(user + "/in the way");
+    files.Replace(user, "level 90");
+    files.Replace(merge, "merge 7");
+    EXPECT_FALSE(files.Commit(true));
+    ASSERT_TRUE(fs::is_regular_file(journal)) << "the user record waits in the journal";
+
+    fs::remove(journal);
+    fs::create_directories(journal + "/the user's");
+    files.Replace(merge, "merge 8");
+    EXPECT_FALSE(files.Commit(true)) << "the user record still waits";
+    EXPECT_TRUE(fs::is_regular_file(journal));
+    EXPECT_TRUE(fs::exists(journal + ".aside/the user's"));
+    EXPECT_EQ(ReadWholeFile(merge), "merge 8");
+    EXPECT_EQ(files.HeldWriteFault(), Fault::None);
+
+    fs::remove_all(user);
+    fs::remove(journal);
+    fs::create_directories(journal + "/the user's");
+    files.Replace(merge, "merge 9");
+    EXPECT_TRUE(files.Commit(true));
+    EXPECT_EQ(ReadWholeFile(user), "level 90");
+    EXPECT_EQ(ReadWholeFile(merge), "merge 9");
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_TRUE(fs::exists(journal + ".aside2/the user's"));
+    EXPECT_EQ(files.HeldWriteFault(), Fault::None);
+}
+
 // A folder put back at a temporary name at every start is set aside each time, and only the newest few are kept.
 TEST(DataFolder, OnlyTheNewestFoldersSetAsideAreKept) {
     const TemporaryDirectory scratch;

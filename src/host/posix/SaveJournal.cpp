@@ -238,7 +238,9 @@ bool SaveJournal::Commit(bool now) {
             _lastError = errno;
         }
     }
-    if (!isDone && !_isJournalLeft) {
+    // Also where a journal was left for a file that refuses its content: a folder put at its name since would refuse
+    // every later journal.
+    if (!isDone) {
         ClearJournalsWay();
     }
     // A lone file that refuses its content goes into the journal too, where the next start finds it. Where no journal
@@ -321,8 +323,8 @@ void SaveJournal::NoteRefused(const std::set<std::string>& refused) {
 
 void SaveJournal::ClearJournalsWay() {
     // What stands at the journal's name and is no file (a folder, a FIFO) would refuse it at every commit: it is
-    // cleared away as at a temporary name, a folder kept aside whole. A file there is one that the start could not
-    // read, and the journal's rename replaces it, as it does a link.
+    // cleared away as at a temporary name, a folder kept aside whole. A file there is the journal that an earlier
+    // commit left, or one that the start could not read, and the journal's rename replaces it, as it does a link.
     if (_disk.Exists(JournalPath()) && !_disk.Size(JournalPath())) {
         _disk.Remove(JournalPath());
     }
