@@ -27,6 +27,12 @@ std::string_view NameOf(std::string_view path) {
     return path.substr(folder.size());
 }
 
+/// The sums as the game last read or gave them in this run: what it holds of them while the folder is not there to
+/// read them from.
+struct HeldSums {
+    std::optional<std::map<std::string, std::vector<uint64_t>, std::less<>>> Sums;
+};
+
 std::optional<uint64_t> ParseHex(std::string_view text) {
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
@@ -103,7 +109,10 @@ SaveSums::Sums SaveSums::Read(bool* isRefused) {
         *isRefused = read.IsRefused;
     }
     if (!bytes) {
-        return {};
+        // Missing only from where it is looked for (the folder moved away, or a copy of it put back without it): the
+        // game still holds what it last wrote there, and a folder that comes back gets all of it.
+        const std::optional<Sums>& held = Global<HeldSums>().Sums;
+        return held && !read.IsRefused ? *held : Sums();
     }
     std::optional<Sums> sums = Parse(*bytes);
     if (!sums) {
@@ -142,8 +151,14 @@ void SaveSums::Set(std::string_view path, const std::function<void(std::vector<u
     if (name.empty()) {
         return;
     }
+    FileSystem& files = Ports::Files();
+    std::optional<Sums>& held = Global<HeldSums>().Sums;
+    // While the folder is away, or another stands in its place, what is found at its path is not the save's: the sums
+    // are those that the game holds, and none of them is dropped, since nothing there says which of the save's files
+    // are gone.
+    const bool isInPlace = files.LookAtFolder() == FileSystem::FolderPlace::Held;
     bool isRefused = false;
-    Sums sums = Read(&isRefused);
+    Sums sums = isInPlace || !held ? Read(&isRefused) : *held;
     if (isRefused) {
         // What it holds was never read, and this run's sums alone are not written over it.
         return;
@@ -152,13 +167,18 @@ void SaveSums::Set(std::string_view path, const std::function<void(std::vector<u
     const std::vector<uint64_t> before = fileSums;
     change(fileSums);
     if (fileSums == before) {
+        if (isInPlace) {
+            held = std::move(sums);
+        }
         return;
     }
     // Only the files that are there keep a sum, so the sums stay as small as the save, whatever stood in them before.
-    FileSystem& files = Ports::Files();
-    const std::string folder = files.DataDirectory() + "/";
-    std::erase_if(sums, [&](const auto& file) { return file.first != name && !files.Exists(folder + file.first); });
+    if (isInPlace) {
+        const std::string folder = files.DataDirectory() + "/";
+        std::erase_if(sums, [&](const auto& file) { return file.first != name && !files.Exists(folder + file.first); });
+    }
     files.Replace(SumsPath(), Encode(sums));
+    held = std::move(sums);
 }
 
 void SaveSums::Expect(const std::string& path, std::string_view bytes) {

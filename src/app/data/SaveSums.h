@@ -16,7 +16,8 @@ namespace Game {
 /// taken for the player's progress. The sums go to the disk with the frame's files, a file's sum laid in before the
 /// file itself, so that the two agree after a kill or a power cut; a backup's copy goes to the disk before its sum, so
 /// a backup whose bytes are those of the file it copies is the game's too. The sums name only the files of the save
-/// that are there. A file that has no sum yet (saved by an
+/// that are there; while the folder is away, the game keeps those it holds, and a folder that comes back gets them all.
+/// A file that has no sum yet (saved by an
 /// older version, and not written since) is read as before. The last line checks the rest of the file: damaged sums are
 /// left out, with a line, and the files read as before.
 class SaveSums {

@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "app/data/DataManager.h"
+#include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
 #include "app/startup/AppLifeCycle.h"
 #include "economy/wallet/BagData.h"
 #include "framework/coding/ZDEncoder.h"
+#include "framework/coding/ZDEncryptRC4.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
 #include "merge/state/MergeData.h"
@@ -235,6 +239,63 @@ TEST(DamagedSaves, AJournalWritesNothingOutsideItsFolder) {
     }
     EXPECT_FALSE(fs::exists(folder / "saves.journal"));
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
+}
+
+/// The files that `saves.sums` holds a sum of.
+std::set<std::string> SummedFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    std::istringstream sums(ReadFile(folder / "saves.sums"));
+    for (std::string line; std::getline(sums, line);) {
+        if (const size_t space = line.find(' '); line.ends_with(".bin") && space != std::string::npos) {
+            names.insert(line.substr(space + 1));
+        }
+    }
+    return names;
+}
+
+// A folder moved away for a moment and put back keeps the sum of every file that the game keeps one for, the backups
+// too, though none of them could be found while it was away, and the first save then found no sums at all: so a value
+// changed in one of them afterwards is still told from the player's progress.
+TEST(DamagedSaves, AFolderPutBackKeepsTheSumOfEveryFile) {
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    // A start reads every record, and backs each up.
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    game.Wait(1);
+    const fs::path folder = game.DataDirectory();
+    const fs::path away = folder.string() + ".away";
+    const std::set<std::string> summed = SummedFiles(folder);
+    ASSERT_THAT(summed, testing::IsSupersetOf({"appdata.bin", "appdatabk.bin", "helproomdata1.bin",
+                                               "helproomdatabk1.bin", "userdata.bin", "userdatabk.bin"}));
+
+    fs::rename(folder, away);
+    DataManager::GetBagData().Add(PropID::Gold, 400);
+    DataManager::SaveUserData();
+    game.Wait(2);
+    fs::rename(away, folder);
+    game.Wait(3);
+    const std::string key = FileConfig::GameEncryptKey();
+    const int coins = DataManager::GetBagData().GetPropCount(PropID::Gold);
+    game.Quit();
+    EXPECT_EQ(SummedFiles(folder), summed);
+
+    // A value of the application record changed outside the game, and its file still reads whole.
+    std::string record = ZDEncryptRC4::Decrypt(ReadFile(folder / "appdata.bin"), key);
+    const size_t digit = record.find_first_of("0123456789", record.find("\":"));
+    ASSERT_NE(digit, std::string::npos);
+    record[digit] = record[digit] == '7' ? '8' : '7';
+    WriteFile(folder / "appdata.bin", ZDEncryptRC4::Encrypt(record, key));
+    std::vector<std::string> lines;
+    struct Listener : Trackable {
+    } listener;
+    Log::OnMessage() += Bind(&listener, [&](Log::Level, std::string_view message) { lines.emplace_back(message); });
+    game.Restart();
+    game.UntilScene(SceneType::Room);
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith(fmt::format(
+                           "{} was changed outside the game, and its backup", (folder / "appdata.bin").string()))));
+    EXPECT_EQ(DataManager::GetBagData().GetPropCount(PropID::Gold), coins);
 }
 
 }  // namespace
