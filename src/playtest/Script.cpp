@@ -216,14 +216,22 @@ const Host::TemporaryDirectory& Outside() {
 }
 constexpr std::string_view kOutside = "a file outside the data folder\n";
 
-/// Puts something where the game makes a file: a link to a file outside the data folder, or a FIFO.
+/// Puts something where the game makes a file: a link to a file outside the data folder, a FIFO, or a folder with a
+/// file in it in the place of whatever stood there; or takes away whatever stands there ("nothing").
 void PutInTheWay(Driver& driver, const Words& words) {
     const std::string path = driver.DataDirectory() + "/" + words.At(1);
-    if (words.At(0) == "link") {
+    const std::string& what = words.At(0);
+    if (what == "link") {
         const std::string target = Outside().Path() + "/" + words.At(1);
         std::ofstream(target, std::ios::binary) << kOutside;
         std::filesystem::create_symlink(target, path);
-    } else if (words.At(0) != "fifo" || mkfifo(path.c_str(), 0600) != 0) {
+    } else if (what == "folder" || what == "nothing") {
+        std::filesystem::remove_all(path);
+        if (what == "folder") {
+            std::filesystem::create_directory(path);
+            std::ofstream(path + "/the user's", std::ios::binary) << kOutside;
+        }
+    } else if (what != "fifo" || mkfifo(path.c_str(), 0600) != 0) {
         throw std::runtime_error("cannot put " + words.All + " there");
     }
 }
@@ -603,7 +611,7 @@ const Command kCommands[] = {
      "full|read-only|back|unreadable FILE...|unsyncable FILE...|folder|room BYTES|writes COUNT|reads|opens|renames|"
      "syncs COUNT [once]|interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
-    {"put", "link|fifo FILE", PutInTheWay},
+    {"put", "link|fifo|folder|nothing FILE", PutInTheWay},
     {"folder", "away|back|gone|copy|other|notes|link|empty|restore|disk|unmounted|mounted", MoveFolder},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect notes untouched", "", ExpectNotesUntouched},
