@@ -219,6 +219,10 @@ constexpr std::string_view kOutside = "a file outside the data folder\n";
 /// Puts something where the game makes a file: a link to a file outside the data folder, a FIFO, or a folder with a
 /// file in it in the place of whatever stood there; or takes away whatever stands there ("nothing").
 void PutInTheWay(Driver& driver, const Words& words) {
+    // A name in the data folder itself: what stands there may be removed, and nothing outside it is.
+    if (words.At(1).find('/') != std::string::npos || words.At(1) == "." || words.At(1) == "..") {
+        throw std::runtime_error("cannot put anything at " + words.At(1) + ": a name in the data folder is wanted");
+    }
     const std::string path = driver.DataDirectory() + "/" + words.At(1);
     const std::string& what = words.At(0);
     if (what == "link") {
