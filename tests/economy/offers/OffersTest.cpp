@@ -505,7 +505,9 @@ TEST_F(OfferRules, EveryProductHasARowAndTheTiersRiseInPrice) {
     }
 }
 
-TEST_F(OfferRules, TheOffersWriteTheirCoinsAsAPlainNumber) {
+// The weekend deal and the special pack write their coins as plain digits; the festival packs, which sit among the
+// shop's grouped rows, group theirs as those rows do.
+TEST_F(OfferRules, TheOffersWriteTheirCoinsAsTheirRowsAsk) {
     Deal().OpenWeekendGift();
     Deal().WeekendGiftType = WeekendGiftType::Normal;
     Deal().NormalWeekGiftId = 1;
@@ -526,7 +528,7 @@ TEST_F(OfferRules, TheOffersWriteTheirCoinsAsAPlainNumber) {
         {"the special pack", "GoldNum",
          [&pack](const GameObject& root) { ShowSpecialPackGoods(root, pack, "GoldNum", "NumTxt", "Icon"); }, "12000"},
         {"a festival pack", "Slot1/NumTxt", [](const GameObject& root) { GiftContents::Show(root, 32000, {}); },
-         "32000"},
+         "32 000"},
     };
     ASSERT_GE(deal->Coins, 1000) << "a count that grouping would change";
     for (const auto& [what, label, write, shows] : cases) {
