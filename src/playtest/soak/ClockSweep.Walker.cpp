@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ranges>
 
+#include "economy/presentation/effects/EffectMgr.h"
 #include "economy/wallet/Prop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -199,9 +200,21 @@ struct Walker {
                 // ended with rewards unclaimed, ask "Leave now?"): the player who closed it means it and leaves.
                 // Going back only returns to the event, which asks again, and the question would stand over the
                 // play.
+                // A claim's prizes fly once its popup has closed, and what follows the claim comes up as they land
+                // (the race's start view of the next round, after its gift): the player waits for them, or the
+                // popup that comes up then would stand in the way of the play.
                 constexpr int kMostPopups = 10;
+                constexpr int kLongestFlight = 20;
+                constexpr float kFlightStep = 0.5f;
+                const auto flying = [] {
+                    return Game::EffectMgr::IsValid() && !Game::EffectMgr::Instance().CheckAllFlyCompleted();
+                };
                 for (int popup = 0; popup < kMostPopups; ++popup) {
-                    const Ref<GameObject> top = Driver::TopPopup();
+                    Ref<GameObject> top = Driver::TopPopup();
+                    for (int step = 0; !top && step < kLongestFlight && flying(); ++step) {
+                        Game.Wait(kFlightStep);
+                        top = Driver::TopPopup();
+                    }
                     if (!top) {
                         break;
                     }
