@@ -335,6 +335,44 @@ TEST(DataFolder, InItsPlaceOnlyACopyOfItOrAnEmptyFolderIsTaken) {
     }
 }
 
+// A file that a read does not find, while the folder that the game holds is not at its path, is not known to be
+// missing: it may be in that folder, moved away, removed or gone with its disk. In the folder held it is missing.
+TEST(DataFolder, AReadWhileTheFolderIsAwayIsNoFileThatIsMissing) {
+    namespace fs = std::filesystem;
+    Engine::Log::Force(false);
+    enum class Away { None, Moved, Removed, DiskGone };
+    for (const Away away : {Away::None, Away::Moved, Away::Removed, Away::DiskGone}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        const TemporaryDirectory scratch;
+        const std::string mount = scratch.Path() + "/disk";
+        const std::string folder = mount + "/saves";
+        fs::create_directory(mount);
+        FolderCalls::LayDisks({mount});
+        {
+            DiskFileSystem disk(folder);
+            SaveJournal files(disk);
+            ASSERT_TRUE(files.Replace(folder + "/userdata.bin", "level 90"));
+            ASSERT_TRUE(files.Commit(true));
+            if (away == Away::Moved) {
+                fs::rename(folder, folder + ".old");
+            } else if (away == Away::Removed) {
+                fs::remove_all(folder);
+            } else if (away == Away::DiskGone) {
+                // Lazily unmounted: the path leads to the empty mount point on the disk beneath.
+                fs::rename(mount, mount + ".off");
+                FolderCalls::LayDisks({mount + ".off"});
+                fs::create_directory(mount);
+            }
+            const Engine::FileSystem::ReadResult album = files.ReadSteadily(folder + "/cardpackdata.bin");
+            EXPECT_FALSE(album.Bytes);
+            EXPECT_FALSE(album.IsRefused);
+            EXPECT_EQ(album.IsAway, away != Away::None);
+            EXPECT_EQ(files.ReadOnce(folder + "/userdata.bin").IsAway, away != Away::None);
+        }
+        FolderCalls::LayDisks({});
+    }
+}
+
 // A folder whose disk went with it (a removable or network disk, unmounted while the game runs) is never made again on
 // the disk beneath, wherever the disk was mounted: the game holds what it has, says why, and writes it all into the
 // player's folder once the disk is back, as the very same disk or as another device.

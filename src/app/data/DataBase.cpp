@@ -19,6 +19,10 @@ bool DataBase::Save() const {
 
 bool DataBase::Archive() const {
     const std::string path = DataFileName();
+    if (IsKeptUnread(path)) {
+        // Its file may hold the player's progress in it, which a record started afresh would put an end to.
+        return true;
+    }
     const std::string key = FileConfig::GameEncryptKey();
     const std::string json = ZDEncoder::ToJson(*this);
     const std::string bytes = ZDEncryptRC4::Encrypt(json, key);
@@ -34,7 +38,7 @@ bool DataBase::Archive() const {
 void DataBase::Backup() const {
     // A spare copy: losing it to a power cut costs nothing while the file it copies is whole.
     FileSystem& files = Ports::Files();
-    if (files.IsFrozen()) {
+    if (files.IsFrozen() || IsKeptUnread(DataFileName())) {
         return;
     }
     if (files.IsRefused(BackupFileName())) {
@@ -109,7 +113,9 @@ std::optional<JsonData> DataBase::Inspect(const std::string& path, SavedCopy& co
     const std::optional<std::string>& bytes = read.Bytes;
     if (!bytes) {
         copy.IsRefused = read.IsRefused;
+        copy.IsAway = read.IsAway;
         copy.Why = copy.IsRefused       ? "cannot be read (the disk refuses it)"
+                   : copy.IsAway        ? "cannot be read (its folder is away)"
                    : files.Exists(path) ? "cannot be read"
                                         : "is missing";
         return std::nullopt;
@@ -183,7 +189,7 @@ void DataBase::NoteChoice(const SavedCopy& main, const SavedCopy& backup, const 
         // Nothing better is left: what reads as the record is the player's progress, though it cannot be vouched for.
         Log::Warning("{} {}, and its backup {}: {} is read all the same, and copied over nothing", main.Path,
                      flaw(main), whyBackup, main.Path);
-    } else if (main.IsRefused || backup.IsRefused) {
+    } else if (main.IsRefused || backup.IsRefused || main.IsAway || backup.IsAway) {
         Log::Warning("{} {}, and its backup {}: the record starts anew in memory alone", main.Path, flaw(main),
                      whyBackup);
     } else if (HasArchive()) {
@@ -268,6 +274,75 @@ void DataBase::HoldSaves(const std::string& refused) {
 
 const std::string& DataBase::RefusedFile() {
     return Refused();
+}
+
+namespace {
+
+/// The records first read while the data folder was away, by their two files, and the first that its folder came back
+/// with.
+struct UnreadRecords {
+    std::map<std::string, std::string> BackupOf;
+    std::set<std::string> Kept;
+    std::string FirstKept;
+};
+
+UnreadRecords& Unread() {
+    return Global<UnreadRecords>();
+}
+
+}  // namespace
+
+void DataBase::KeepUnread() const {
+    if (Unread().BackupOf.emplace(DataFileName(), BackupFileName()).second) {
+        Log::Warning(
+            "{} is first read while its folder is away: the record starts in memory alone, and nothing is "
+            "written to it or its backup until the folder is back",
+            DataFileName());
+    }
+}
+
+bool DataBase::IsKeptUnread(const std::string& path) {
+    return Unread().BackupOf.contains(path) || Unread().Kept.contains(path);
+}
+
+bool DataBase::SettleUnread() {
+    UnreadRecords& unread = Unread();
+    FileSystem& files = Ports::Files();
+    if (unread.BackupOf.empty() || files.IsFrozen() || files.LookAtFolder() != FileSystem::FolderPlace::Held) {
+        return false;
+    }
+    bool isReleased = false;
+    bool isFirstKept = false;
+    for (auto record = unread.BackupOf.begin(); record != unread.BackupOf.end();
+         record = unread.BackupOf.erase(record)) {
+        const auto& [main, backup] = *record;
+        if (!files.Exists(main) && !files.Exists(backup)) {
+            Log::Info("{} is not in the data folder, which is there again: the record is saved as the game holds it",
+                      main);
+            isReleased = true;
+            continue;
+        }
+        // The player's own record came back with the folder: it is read at the next start, and what this run did in
+        // it, from a record started afresh, is not put over it.
+        Log::Warning(
+            "{} came back with the data folder: it and its backup stay as they are, and what was played in "
+            "the record in this run is not saved",
+            main);
+        unread.Kept.insert(main);
+        unread.Kept.insert(backup);
+        if (unread.FirstKept.empty()) {
+            unread.FirstKept = main;
+            isFirstKept = true;
+        }
+    }
+    if (isFirstKept) {
+        DataHooks::Instance().SavesHeld.Run();
+    }
+    return isReleased;
+}
+
+const std::string& DataBase::KeptFile() {
+    return Unread().FirstKept;
 }
 
 }  // namespace Game

@@ -39,6 +39,20 @@ public:
     /// The first save file that the disk refused to read in this run; empty when there is none.
     static const std::string& RefusedFile();
 
+    /// A record first read while the data folder was away (moved away, removed, or gone with its disk) starts in memory
+    /// alone: its files may be in the player's folder, and nothing is written to them until that is settled.
+    void KeepUnread() const;
+    /// Whether `path` is a file of a record kept unread: nothing is written to it.
+    static bool IsKeptUnread(const std::string& path);
+    /// Settles the records kept unread, once the folder that the game holds is at its path: one whose files it lacks (a
+    /// folder made again) is saved as the game holds it from now on; one whose files are there keeps them as they are
+    /// for the rest of the run, and the player is told that what they played in it is not saved. True when a record is
+    /// to be saved now: what was played in it while the folder was away goes in with the next save of everything.
+    static bool SettleUnread();
+    /// The first file of a record that its folder came back with, and that is kept as it is for the rest of the run;
+    /// empty when there is none.
+    static const std::string& KeptFile();
+
     /// What one of the record's files offers as its progress.
     struct SavedCopy {
         std::string Path;
@@ -49,6 +63,8 @@ public:
         std::vector<std::string> Misfits;
         /// The disk refuses to read the file: what it holds is not known, and it is never written over.
         bool IsRefused = false;
+        /// Its folder was away when it was read: whether it is there is not known, and it is not written over.
+        bool IsAway = false;
 
         /// How far the copy can be taken for the player's progress, from 0 (not at all) to `kWhole`.
         int Trust() const;

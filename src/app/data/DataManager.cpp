@@ -219,6 +219,8 @@ void DataManager::SaveEverythingAgain() {
     if (!IsLoaded()) {
         return;
     }
+    // The records first read while the folder was away are saved too where the folder has none of their files.
+    DataBase::SettleUnread();
     DataManager& manager = Instance();
     manager.UserDataSave();
     manager._appData->Save();

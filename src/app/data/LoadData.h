@@ -67,10 +67,16 @@ std::unique_ptr<Record> TryLoadData(const Record& fresh) {
     if (isRefused) {
         DataBase::HoldSaves(main.IsRefused ? main.Path : backup.Path);
     }
+    // A file that is not in a folder that stands in the place of the game's own may be in that one: it is no file that
+    // is missing, and the record that starts afresh is written over neither until the folder is back.
+    const bool isAway = !isRefused && !record && !fromBackup && (main.IsAway || backup.IsAway);
+    if (isAway) {
+        fresh.KeepUnread();
+    }
     if (backup.Trust() > main.Trust()) {
         return fromBackup;
     }
-    if (!record && !isRefused) {
+    if (!record && !isRefused && !isAway) {
         fresh.SetArchiveAside();
     }
     return record;

@@ -33,6 +33,9 @@ public:
         /// A file stands there, but the disk refused to open or read it (no permission, an I/O error): what it holds is
         /// not known, and is no damage.
         bool IsRefused = false;
+        /// Nothing came, and the data folder that the game holds was not at its path (moved away, removed, or gone with
+        /// its disk; or another folder stands there): whether the file is there, and what it holds, is not known.
+        bool IsAway = false;
     };
     /// Reads the whole file once, and says, where nothing came, whether the disk refused it; a disk that never refuses
     /// answers as Read does.

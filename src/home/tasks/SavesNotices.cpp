@@ -156,6 +156,10 @@ void FollowTheDisk() {
 }
 
 void Watch() {
+    // A record first read while the folder was away is settled once the folder is back.
+    if (DataBase::SettleUnread()) {
+        DataManager::SaveEverythingAgain();
+    }
     FollowTheDisk();
     NoticeState& state = State();
     HoldTheLevel();
@@ -203,7 +207,7 @@ void SavesNotices::Register() {
 }
 
 bool SavesNotices::IsUnreadableDue() {
-    return !DataBase::RefusedFile().empty() && !State().IsUnreadableTold;
+    return (!DataBase::RefusedFile().empty() || !DataBase::KeptFile().empty()) && !State().IsUnreadableTold;
 }
 
 void SavesNotices::TellUnreadable(const Action<>& complete) {

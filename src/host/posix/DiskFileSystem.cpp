@@ -396,9 +396,14 @@ Engine::FileSystem::ReadResult DiskFileSystem::ReadOnce(const std::string& path)
     ReadResult read = ReadWholeFileOnce(path);
     // What another folder in the place of the game's holds is not what the game put there: read from it, a file would
     // vouch for that folder as the game's own.
-    if (!read.IsRefused && (fs::path(path).parent_path() != _dataDirectory || IsHeldThere())) {
+    const bool isInFolder = fs::path(path).parent_path() == _dataDirectory;
+    const bool isHeldThere = isInFolder && IsHeldThere();
+    if (!read.IsRefused && (!isInFolder || isHeldThere)) {
         NoteKnown(path, read.Bytes);
     }
+    // A file missing from a folder that is not the one the game holds (nothing at its path, the disk beneath, another
+    // folder) may well be in the game's own, which is away: it is not a file that is missing.
+    read.IsAway = !read.Bytes && !read.IsRefused && isInFolder && !isHeldThere;
     return read;
 }
 

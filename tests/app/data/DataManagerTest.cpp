@@ -19,7 +19,9 @@
 #include "framework/coding/ZDEncryptRC4.h"
 #include "framework/time/ZDDateOnline.h"
 #include "host/headless/ScriptedHttp.h"
+#include "host/posix/DiskFileSystem.h"
 #include "host/posix/SaveJournal.h"
+#include "host/posix/TemporaryDirectory.h"
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
 #include "support/SaveTest.h"
@@ -477,6 +479,74 @@ TEST_F(SavedProgress, AReadThatFailsOnceIsTriedAgainAndIsNoDamage) {
             EXPECT_FALSE(files.Exists(std::string(path) + ".unreadable"));
         }
     }
+}
+
+// A record first read while the data folder is away (moved away, removed, or gone with its disk) finds no file, which
+// is not a file that is missing: it starts afresh in memory alone. The folder back with its file, that file and its
+// backup stay as they are for the rest of the run, and the player is told; the folder made again without it, the
+// record is saved as the game holds it, with what was played in it meanwhile.
+TEST_F(SavedProgress, ARecordFirstReadWhileTheFolderIsAwayIsNotSavedOverTheOneThatComesBack) {
+    namespace fs = std::filesystem;
+    for (const bool isMadeAgain : {false, true}) {
+        SCOPED_TRACE(isMadeAgain ? "removed, and made again" : "moved away, and put back");
+        const Host::TemporaryDirectory scratch;
+        Host::DiskFileSystem disk(scratch.Path() + "/saves");
+        Host::SaveJournal journal(disk);
+        ports.Provide<FileSystem>(journal);
+        FileSystem::WhenEmptied() = &DataManager::SaveEverythingAgain;
+        const std::string folder = disk.DataDirectory();
+        Launch();
+        MergePassData::Current().Round.emplace().PassLevel = 9;
+        MergePassData::Current().Save();
+        ASSERT_TRUE(journal.Commit(true));
+        const std::string pass = MergePassData::Current().DataFileName();
+        const std::string passBackup = MergePassData::Current().BackupFileName();
+        const std::optional<std::string> saved = Host::ReadWholeFile(pass);
+        ASSERT_TRUE(saved);
+        // A later run, which reads the pass only once the folder has gone.
+        MergePassData::Unload();
+        Launch();
+        ASSERT_TRUE(journal.Commit(true));
+        const std::optional<std::string> savedBackup = Host::ReadWholeFile(passBackup);
+        if (isMadeAgain) {
+            fs::remove_all(folder);
+        } else {
+            fs::rename(folder, folder + ".away");
+        }
+        EXPECT_FALSE(MergePassData::Current().Round);
+        MergePassData::Current().Round.emplace().PassLevel = 2;
+        MergePassData::Current().Save();
+        DataManager::CurrentUser().UnlockedLevelID = 45;
+        DataManager::SaveDataManager();
+        EXPECT_FALSE(journal.Commit());
+        if (!isMadeAgain) {
+            fs::rename(folder + ".away", folder);
+        }
+        // The saves' watch settles the record between the frames.
+        for (int frames = 0; !journal.Commit() && frames < 60 * 20; ++frames) {
+            DataBase::SettleUnread();
+        }
+        DataBase::SettleUnread();
+        EXPECT_EQ(DataBase::KeptFile(), isMadeAgain ? "" : pass);
+        MergePassData::Current().Round->PassLevel = 3;
+        MergePassData::Current().Save();
+        ASSERT_TRUE(journal.Commit(true));
+        if (isMadeAgain) {
+            EXPECT_NE(Host::ReadWholeFile(pass), saved);
+        } else {
+            EXPECT_EQ(Host::ReadWholeFile(pass), saved);
+            EXPECT_EQ(Host::ReadWholeFile(passBackup), savedBackup);
+        }
+        MergePassData::Unload();
+        EXPECT_EQ(Launch().UnlockedLevelID, 45) << "the rest is saved";
+        ASSERT_TRUE(MergePassData::Current().Round);
+        EXPECT_EQ(MergePassData::Current().Round->PassLevel, isMadeAgain ? 3 : 9);
+        EXPECT_EQ(DataBase::KeptFile(), "");
+        MergePassData::Unload();
+        Restart();
+        ports.Provide<FileSystem>(files);
+    }
+    FileSystem::WhenEmptied() = nullptr;
 }
 
 // A kill after the journal went in and before its files did leaves the last whole save in the journal alone.
