@@ -84,6 +84,7 @@ public:
     int GetRound() const { return Round; }
     RaceRound* GetRaceRound() { return RaceRound_.get(); }
     const RaceRound* GetRaceRound() const { return RaceRound_.get(); }
+    const WindowLedger& GetLedger() const { return Ledger; }
     RaceChallengeType GetRaceChallengeType() const { return OpenType; }
     RaceAirShipLevelConfig GetAirShipLevelConfig() const { return AirShipLevelConfig; }
     bool GetIsWaitUpdateData() const { return IsWaitUpdateData; }

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "app/data/DataManager.h"
+#include "app/data/FileRecord.h"
 #include "app/data/GameStats.h"
 #include "app/data/UserData.h"
 #include "app/time/TimeUtil.h"
 #include "economy/offers/energy/EnergyGiftData.h"
+#include "economy/wallet/BagData.h"
+#include "economy/wallet/EventRewards.h"
 #include "economy/wallet/LivesData.h"
 #include "economy/wallet/MergeEnergyData.h"
 #include "engine/core/Strings.h"
@@ -21,6 +24,8 @@
 #include "events/piggybank/PiggyBankConf.h"
 #include "events/piggybank/PiggyBankData.h"
 #include "events/poolparty/PoolPartyData.h"
+#include "events/race/RaceAIHelp.h"
+#include "events/race/RaceModule.h"
 #include "playtest/Inspector.h"
 #include "playtest/soak/ClockSweepWalks.h"
 
@@ -53,6 +58,36 @@ bool RaceExpired(const std::string&, const std::string& to) {
 }
 
 constexpr std::string_view kPlayersLane = ", the player's";
+
+/// The prize of the race's round that is won and waits to be claimed, as the race view pays it on its claim: the
+/// round's rewards and its card packs where they open, nothing where the window has paid that round already.
+std::optional<std::map<std::string, int64_t>> RaceWaitingPrize() {
+    // A look changes nothing in the game: a record that it reads first is let go again.
+    const RecordsLookedAt look;
+    const RaceModule& race = DataManager::CurrentUser().Get<RaceModule>();
+    const RaceRound* round = race.GetRaceRound();
+    if (!race.HasRewardToClaim() || !round) {
+        return std::nullopt;
+    }
+    std::map<std::string, int64_t> prize;
+    if (!race.IsOpen() || race.GetLedger().HasPaid(RaceModule::WindowBegin(race.GetEndDate()), race.GetRound())) {
+        return prize;
+    }
+    const auto add = [&prize](const std::vector<int>& pairs) {
+        for (size_t at = 0; at + 1 < pairs.size(); at += 2) {
+            if (const auto prop = static_cast<PropID>(pairs[at]); !BagData::IsCdPropItem(prop)) {
+                prize[EnumName(prop)] += pairs[at + 1];
+            }
+        }
+    };
+    const RacePlayer& you = round->GetRacePlayerYou();
+    add(RaceAIHelp::GetCurRewards(you));
+    if (const auto packs = RaceAIHelp::GetCardRewards(you);
+        packs && EventRewards::Instance().Packs.IsOpen && EventRewards::Instance().Packs.IsOpen()) {
+        add(*packs);
+    }
+    return prize;
+}
 
 /// A rival's lane further on: a rival plays a level of its own at the player's level's end once the least time between
 /// two of its levels has passed on the device's clock, as the race's rules read it, so that a clock run ahead lets the
@@ -529,7 +564,9 @@ const std::vector<Thing>& AllThings() {
          {},
          false,
          std::nullopt,
-         "race lane "},
+         "race lane ",
+         false,
+         &RaceWaitingPrize},
         // A round runs with two floors climbed.
         {"dungeon",
          "2026-12-29T10:00",

@@ -342,13 +342,35 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         walker.BeginsAt = runBegins.value_or(0);
         CheckStart(thing, first, first, false, movedRules, walker.Rounds, walked.Faults);
         walked.Starts.push_back(first);
+        // A round won while the clock was off waits for its claim, which a start or a play may make once the clock is
+        // right: its prize then counts as gained while the clock was off, as it would had it been claimed at once.
+        const auto waitingPrize = [&thing] {
+            return thing.WaitingPrize ? thing.WaitingPrize() : std::optional<std::map<std::string, int64_t>>{};
+        };
+        bool wonOff = false;
+        const auto claimedLater = [&](const std::optional<std::map<std::string, int64_t>>& waited) {
+            if (wonOff && waited && !waitingPrize()) {
+                for (const auto& [name, count] : *waited) {
+                    walked.GainedOff[name] += count;
+                }
+            }
+        };
         for (const ClockWalkStep& step : walk.Steps) {
             const StepKind& kind = KindOf(step.Word);
             const double offBy = walker.Ahead();
             const bool off = std::abs(offBy) > 1;
             const std::map<std::string, int64_t> before =
                 off && kind.MayPay ? ReadWallet() : std::map<std::string, int64_t>{};
+            const std::optional<std::map<std::string, int64_t>> waited = waitingPrize();
             kind.Make(walker, step.Amount);
+            if (!off || !kind.MayPay) {
+                claimedLater(waited);
+            }
+            if (const bool waits = waitingPrize().has_value(); !waits) {
+                wonOff = false;
+            } else if (off && !waited) {
+                wonOff = true;
+            }
             if (off && kind.MayPay) {
                 for (const auto& [name, count] : ReadWallet()) {
                     walked.GainedOff[name] += count - (before.contains(name) ? before.at(name) : 0);
@@ -362,7 +384,9 @@ Walked Walk(const Options& options, const ClockWalk& walk) {
         driver.DeviceClockBack();
         driver.SetZone(0);
         driver.HoldServers(false);
+        const std::optional<std::map<std::string, int64_t>> waited = waitingPrize();
         walker.Start(false);
+        claimedLater(waited);
         walked.WelcomeBackPaid = WelcomeBackPaid();
         driver.Quit();
         for (const std::string& error : driver.TakeErrors()) {

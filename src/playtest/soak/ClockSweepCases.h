@@ -189,6 +189,10 @@ struct Thing {
     /// the time, and the next round opens a visit after the player has left. For its close such a start is as if the
     /// player had not come (see `WalkOnToAnAnsweredVisit`).
     bool AsksAtAVisitThatKnowsTheTime = false;
+    /// What a round won and not yet claimed pays when it is claimed, by the wallet's names (nothing where its window
+    /// has paid it already); none where no such round waits. A prize won while the clock was off and claimed once it
+    /// is right counts as gained while it was off.
+    std::function<std::optional<std::map<std::string, int64_t>>()> WaitingPrize;
 };
 
 /// A lane of a race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.
