@@ -1,6 +1,5 @@
 #include "app/data/AppInfo.h"
 #include "app/util/PraiseHelper.h"
-#include "engine/core/Global.h"
 #include "match3/model/Vocabulary.h"
 #include "services/ads/AdData.h"
 #include "services/ads/AdManager.h"
@@ -8,6 +7,7 @@
 #include "services/ads/units/AdIronSource.h"
 #include "services/ads/views/WatchAdsBaseNode.h"
 #include "support/HomeTest.h"
+#include "support/WorldTest.h"
 
 namespace Game {
 namespace {
@@ -174,7 +174,10 @@ TEST_F(AdsTest, InterstitialsFollowThePoints) {
     EXPECT_FALSE(fail(false));
 }
 
-TEST(AdNetworkTest, ANetworkThatCannotStartStaysSilent) {
+/// The ad services alone, on ports of the test's own. What they make goes with the test: the next one may be a game.
+class AdNetworkTest : public WorldTest {};
+
+TEST_F(AdNetworkTest, ANetworkThatCannotStartStaysSilent) {
     Settings settings;
     Ports ports;
     ports.Provide<Settings>(settings);
@@ -185,7 +188,6 @@ TEST(AdNetworkTest, ANetworkThatCannotStartStaysSilent) {
     EXPECT_NO_THROW(AdIronSource::AdMediationInit(interstitial, video, {}, false));
     EXPECT_NO_THROW(AdAdmob::AdMediationInit(AdUserANRRate::Unknow, {}));
     EXPECT_FALSE(video.IsReady() || video.Prepare(true) || video.Show(true));
-    DestroyGlobals();
 }
 
 }  // namespace
@@ -210,7 +212,10 @@ public:
     void TellNetwork(const std::string& /*network*/, bool /*throughAdmob*/, const Terms& /*terms*/) override {}
 };
 
-TEST(ConsentTest, AFailingConsentFlowAnswersAsOneWithNothingToOffer) {
+/// The consent front alone. It stays connected to the port it was first given until the run ends, and so must the test.
+class ConsentTest : public WorldTest {};
+
+TEST_F(ConsentTest, AFailingConsentFlowAnswersAsOneWithNothingToOffer) {
     BrokenConsent consent;
     Ports ports;
     ports.Provide<ConsentPort>(consent);
