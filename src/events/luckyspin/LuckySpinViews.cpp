@@ -644,7 +644,7 @@ void HelpTurnTableView::ReinvokeInOnEnable() {
     HelpView::ReinvokeInOnEnable();
     const std::string text =
         CommonUtil::FilterEmoji(ZDLocalizedString::Localized("LuckySpin.HelpInfo", "LuckySpinText/LuckySpinText.xml"));
-    if (const Ref<Text> title = Find<Text>("Title1")) {
+    if (const Ref<Text> title = Child<Text>("Container/Title1")) {
         title->SetText(Highlight(text));
     }
 }
