@@ -49,7 +49,11 @@ bool OfferCountdown::Refresh() {
 }
 
 void DriveByClock(Component& owner, OfferCountdown& countdown) {
-    if (const Ref<ClockController> clock = owner.Find<ClockController>("Time")) {
+    // A display without its block has been told of already, as it was bound.
+    if (!countdown.Time()) {
+        return;
+    }
+    if (const Ref<ClockController> clock = countdown.Time()->Child<ClockController>(".")) {
         clock->OnReload = clock->OnSecTickCallback = Bind(&owner, [&countdown] { countdown.Refresh(); });
     }
 }

@@ -30,6 +30,8 @@ public:
     /// Refreshes the text; true while the offer's time runs.
     bool Refresh();
     int64_t Remaining() const;
+    /// The countdown block it is bound to.
+    const Ref<GameObject>& Time() const { return _time; }
 
 private:
     OfferEnd _end;
@@ -37,7 +39,8 @@ private:
     bool _hasEnded = false;
 };
 
-/// Lets the clock on "Time" drive the countdown, as it ticks and as it is shown.
+/// Lets the clock of the block that `countdown` is bound to drive it, as it ticks and as it is shown. The block
+/// carries its clock wherever the display puts it, and one without is a content error.
 void DriveByClock(Component& owner, OfferCountdown& countdown);
 
 /// An offer's button on the home screen: the time left under its icon ("ShowTxt" with "Text" and "FinishedTxt"), and

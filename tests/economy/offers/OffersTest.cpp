@@ -662,6 +662,41 @@ TEST(SpecialPack, AWinAsksForThePackWhichOpensFromTheQueueAndIsBought) {
     EXPECT_FALSE(Pack().IsOpenCakePack);
 }
 
+// The popup's clock counts the pack down each second while it is open, and from the second after the last one it
+// says that the pack has ended, and ends it.
+TEST(SpecialPack, ThePopupCountsDownEachSecondAndSaysWhenThePackHasEnded) {
+    OfferGame game;
+    Driver& play = game.Play();
+    game.FirstStart();
+    Deal().IsOpen = false;
+    Pack().CanOpenActivity = true;
+    DataManager::SaveUserData();
+    game.Game.Start();
+    UntilPopup(play, "SpecialPackView");
+    const Ref<GameObject> time = Driver::Find("SpecialPackView/Container/Time");
+    ASSERT_TRUE(time);
+    const auto shown = [&time] { return time->Child<Text>("Text")->GetText(); };
+    const auto left = [] { return Pack().CakeFinishTime - TimeUtil::Now(); };
+
+    play.GetHost().Clock.Advance(double(kDay));
+    play.Wait(1);
+    EXPECT_EQ(shown(), TimeUtil::SecStringFormat_Activity(left())) << "a day on";
+    const std::string dayOn = shown();
+    play.Wait(2);
+    EXPECT_NE(shown(), dayOn);
+    EXPECT_EQ(shown(), TimeUtil::SecStringFormat_Activity(left()));
+
+    play.GetHost().Clock.Advance(double(left() - 2));
+    play.Until("the last second", [&] { return left() == 0; }, 5);
+    EXPECT_EQ(shown(), "00:00");
+    EXPECT_TRUE(time->Child("Text")->IsActiveSelf()) << "at its last second the pack still runs";
+    EXPECT_TRUE(Pack().IsOpenCakePack);
+    play.Until(
+        "the popup to say that the pack has ended", [&] { return time->Child("FinishedTxt")->IsActiveSelf(); }, 3);
+    EXPECT_FALSE(time->Child("Text")->IsActiveSelf());
+    EXPECT_FALSE(Pack().IsOpenCakePack);
+}
+
 // ---- A purchase killed at each step ----
 
 /// The infinite gift's run of the look that sells `id`, at the level that it buys: the purchase pays that level once.
