@@ -1,7 +1,5 @@
 #include "events/activity/ActivityMergeData.h"
 
-#include <algorithm>
-
 #include "app/config/ConfigManager.h"
 #include "app/config/GlobalConfig.h"
 #include "app/data/DataConstant.h"
@@ -140,7 +138,7 @@ bool ActivityMergeData::TakeOwnEndBack() {
 }
 
 int64_t ActivityMergeData::GetShownLeft() const {
-    return std::max<int64_t>(SeasonWindow::Left(EndTime, WeekEnd(BeginTime) - BeginTime, TimeUtil::Now()), 0);
+    return SeasonWindow::Left(EndTime, WeekEnd(BeginTime) - BeginTime, TimeUtil::Now());
 }
 
 bool ActivityMergeData::IsAbleToClose() const {

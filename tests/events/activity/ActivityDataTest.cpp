@@ -67,6 +67,9 @@ TEST_F(ActivityTest, AnEventEndsAtTheMondayThatClosesItsWeek) {
     EXPECT_FALSE(Sailing().IsAbleToClose());
     SetTime(Sailing().EndTime);
     EXPECT_TRUE(Sailing().IsAbleToClose());
+    EXPECT_EQ(Sailing().GetShownLeft(), 0) << "its countdowns show its last second";
+    SetTime(Sailing().EndTime + 1);
+    EXPECT_EQ(Sailing().GetShownLeft(), -1) << "and from the next say that it has ended";
     EXPECT_TRUE(Mushroom().IsExpired());
     EXPECT_FALSE(Mushroom().IsAbleToClose());
 }
