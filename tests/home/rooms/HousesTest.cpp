@@ -1,3 +1,4 @@
+#include "app/config/ConfigManager.h"
 #include "app/data/DataConstant.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
@@ -17,6 +18,7 @@
 #include "home/rooms/build/BuildItem.h"
 #include "home/rooms/build/BuildView.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/rooms/data/RoomListConfig.h"
 #include "home/rooms/popups/BuildGiftView.h"
 #include "home/rooms/popups/UnlockNewRoomView.h"
 #include "home/scene/HomePage.h"
@@ -26,6 +28,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
+#include "playtest/gallery/LayoutPieces.h"
 
 namespace Game {
 namespace {
@@ -248,6 +251,54 @@ TEST(Houses, AMissingPlotGoesOn) {
         EXPECT_TRUE(isOver);
         EXPECT_FALSE(Driver::Find("PlotView"));
     }
+}
+
+/// Taps through the plot until its thought is on the screen, and waits for the thought to be typed out.
+void TapToTheThought(Driver& game) {
+    constexpr int kMostSteps = 12;
+    for (int step = 0; step < kMostSteps && !Driver::Find("PlotView/MentalBg"); ++step) {
+        game.Wait(1.5f);
+        game.Tap("PlotView/Tap");
+    }
+    game.Wait(3);
+}
+
+TEST(Houses, EveryThoughtOfTheStoryIsReadOverThePeopleOnTheStage) {
+    constexpr int kPlotsOfARoom = 4;
+    Driver game;
+    Playtest::Progress::SkipTo(5);
+    game.UntilScene(SceneType::Room);
+    int thoughts = 0;
+    for (int roomId = 1; roomId <= RoomListConfig::Of(Main).Count(); ++roomId) {
+        for (int plotId = 1; plotId <= kPlotsOfARoom; ++plotId) {
+            const PlotConfig& plot = ConfigManager::GetConfig<PlotConfig>(roomId, plotId);
+            for (int id = 1; const PlotConfigItem* step = plot.GetItemConfig(id); ++id) {
+                if (step->EventType != PlotEventType::MentalSpeak) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("room {}, plot {}, step {}", roomId, plotId, id));
+                ++thoughts;
+                HomePage::Instance()->StartRoutine(PlotView::Play(Main, roomId, plotId));
+                game.UntilView("PlotView");
+                TapToTheThought(game);
+                const std::vector<Playtest::Layout::Piece> pieces =
+                    Playtest::Layout::PiecesOf(*Driver::Find("PlotView"));
+                const auto line = std::ranges::find_if(
+                    pieces, [](const Playtest::Layout::Piece& piece) { return piece.Node->Name() == "MentalTxt"; });
+                ASSERT_NE(line, pieces.end()) << "the thought is not on the screen";
+                for (const Playtest::Layout::Piece& over : pieces) {
+                    const bool coversALetter = std::ranges::any_of(
+                        line->Letters, [&](const Rect& letter) { return letter.Overlaps(over.Bounds); });
+                    if (over.Order > line->Order && over.Alpha >= Playtest::Layout::kFaint && coversALetter) {
+                        ADD_FAILURE() << over.Node->Path() << " is drawn over the thought";
+                    }
+                }
+                game.Tap("PlotView/SkipBtn");
+                game.Until("the plot to end", [] { return !Driver::Find("PlotView"); });
+            }
+        }
+    }
+    EXPECT_GT(thoughts, 0);
 }
 
 /// Either house, printed by its name.
