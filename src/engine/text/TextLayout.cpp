@@ -91,15 +91,50 @@ std::vector<Item> Shape(std::string_view text, const TextStyle& style) {
     return Global<TextShaper>().Shape(Markup::Parse(text, style.richText), style.font);
 }
 
-float BestSize(const std::vector<Item>& items, const TextStyle& style, Rect box) {
+/// The size of type that best fit takes, and the width at which its lines then break (0: only where the text says).
+struct Fit {
+    float size = 0;
+    float width = 0;
+};
+
+bool Fits(const Block& block, Rect box) {
+    return !block.splitsWord && block.Size().x <= box.Width() * kSlack && block.Size().y <= box.Height() * kSlack;
+}
+
+/// A text that is not to wrap may still take one line more where its box holds it, sooner than shrink to fit on one:
+/// a long line in another language keeps a size that can be read, while a count, a word or a button's label, whose
+/// box has no room for a second line, stays on its one.
+bool FitsOnASecondLine(const std::vector<Item>& items, const TextStyle& style, const Block& block, float size,
+                       Rect box) {
+    if (style.wrap) {
+        return false;
+    }
+    const Block broken(items, style, size, box.Width());
+    return broken.lines.size() <= block.lines.size() + 1 && Fits(broken, box);
+}
+
+Fit BestFit(const std::vector<Item>& items, const TextStyle& style, Rect box) {
+    // A second line is worth it only for type a good deal larger than the one line's; for a point or two a caption
+    // would break where its neighbours do not.
+    constexpr float kWorthASecondLine = 1.15f;
+    const float width = style.wrap ? box.Width() : 0;
+    std::optional<float> broken;
     float size = style.maxSize;
-    for (; size - 1 >= std::max(style.minSize, 1.f); --size) {
-        const Block block(items, style, size, style.wrap ? box.Width() : 0);
-        if (!block.splitsWord && block.Size().x <= box.Width() * kSlack && block.Size().y <= box.Height() * kSlack) {
+    bool fits = false;
+    for (;; --size) {
+        const Block block(items, style, size, width);
+        fits = Fits(block, box);
+        if (!fits && !broken && FitsOnASecondLine(items, style, block, size, box)) {
+            broken = size;
+        }
+        if (fits || size - 1 < std::max(style.minSize, 1.f)) {
             break;
         }
     }
-    return size;
+    if (broken && (!fits || *broken >= size * kWorthASecondLine)) {
+        return {*broken, box.Width()};
+    }
+    return {size, width};
 }
 
 void AddGlyph(Mesh& mesh, const TextLayout::Glyph& glyph, Color color) {
@@ -113,8 +148,9 @@ void AddGlyph(Mesh& mesh, const TextLayout::Glyph& glyph, Color color) {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Rect box) {
     const std::vector<Item> items = Shape(text, style);
-    _fontSize = style.bestFit ? BestSize(items, style, box) : style.size;
-    Block block(items, style, _fontSize, style.wrap ? box.Width() : 0);
+    const Fit fit = style.bestFit ? BestFit(items, style, box) : Fit{style.size, style.wrap ? box.Width() : 0};
+    _fontSize = fit.size;
+    Block block(items, style, _fontSize, fit.width);
     while (style.truncate && block.lines.size() > 1 && block.lines.back().Bottom() > box.Height() * kSlack) {
         block.lines.pop_back();
     }

@@ -23,7 +23,8 @@ struct TextStyle {
     bool truncate = false;
     /// Reads <color=#RRGGBB>, <color=name> and <size=N>, and drops <b> and <i>.
     bool richText = true;
-    /// Uses the largest whole size from `minSize` to `maxSize` at which the text fits the box, in place of `size`.
+    /// Uses the largest whole size from `minSize` to `maxSize` at which the text fits the box, in place of `size`. A
+    /// text that does not wrap may then break once, where the box has the height for one line more.
     bool bestFit = false;
     float minSize = 10;
     float maxSize = 40;

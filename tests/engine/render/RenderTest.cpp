@@ -190,5 +190,38 @@ TEST_F(Rendering, BestFitShrinksRatherThanSplittingAWord) {
     EXPECT_NEAR(layout.Size().x, 295, 6);
 }
 
+// A line that is not to wrap takes a second one where its box is high enough, rather than shrink to half its size; a
+// box with no room for two, or a text with no place to break, keeps it on one, as does one that would be hardly larger
+// on two; none takes a third.
+TEST_F(Rendering, BestFitBreaksALongLineOnceWhereItsBoxHasRoomForTwo) {
+    struct Case {
+        const char* Text;
+        Vec2 Box;
+        int Lines;
+    };
+    constexpr const char* kRussian = "Пройди с первой попытки — получишь 3 волшебные палочки!";
+    const Case cases[] = {
+        {kRussian, {800, 80}, 2},
+        {"Win at the first try for 3 magic sticks!", {800, 80}, 1},
+        {kRussian, {800, 50}, 1},
+        // A caption would gain a point or two on two lines, and breaks where its neighbours do not.
+        {"Римские каникулы", {260, 66}, 1},
+        {"Пройди с первой попытки, получишь 3 волшебные палочки и ещё немного монет!", {800, 200}, 2},
+        {"12345678901234567890", {300, 200}, 1},
+    };
+    const TextStyle style{.size = 48, .wrap = false, .bestFit = true, .minSize = 24, .maxSize = 48};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}x{}", test.Text, test.Box.x, test.Box.y));
+        const TextLayout layout(test.Text, style, {Vec2(0), test.Box});
+        EXPECT_EQ(layout.LineCount(), test.Lines);
+        EXPECT_LE(layout.Size().x, test.Box.x * 1.01f);
+        EXPECT_LE(layout.Size().y, test.Box.y * 1.01f);
+        if (test.Lines == 2) {
+            const float onOneLine = style.size * test.Box.x / TextLayout::Measure(test.Text, style).x;
+            EXPECT_GT(layout.FontSize(), onOneLine + 4) << "it was shrunk on one line";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Game
