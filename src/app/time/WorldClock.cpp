@@ -81,6 +81,36 @@ int64_t WorldClock::LocalDay(int64_t at) {
     return ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(static_cast<double>(at)).Date());
 }
 
+int64_t WorldClock::Latest() {
+    // A clock ahead of the world writes waits ahead of the world's: while it stays ahead, its present is the later one
+    // and they stand. Once it is back, the world's is, and they end at their length from it; a clock set back leaves
+    // the waits that the world wrote standing, as they were written. At a start the runs before wrote every wait by
+    // the latest time they saw, which the servers' time keeps where they had answered: so a wait that a clock ahead
+    // wrote before the game was quit ends at its length after the game was last seen, however long after that the
+    // clock was put right.
+    const int64_t device = TimeUtil::Now();
+    const int64_t world = Now();
+    if (device > world) {
+        return device;
+    }
+    const Record* record = Kept();
+    return record && record->Latest > 0 ? std::min(world, record->Latest) : world;
+}
+
+bool WorldClock::CutToNextMidnight(int64_t& wait) {
+    const int64_t midnight = NextMidnight();
+    if (wait <= midnight) {
+        return false;
+    }
+    Log::Info("WorldClock a wait until {0}, which a clock ahead wrote, ends at {1}", wait, midnight);
+    wait = midnight;
+    return true;
+}
+
+int64_t WorldClock::NextMidnight() {
+    return ZDDate::TimestampFromLocal(ZDDate::DateLocalFromTimestamp(static_cast<double>(Latest())).Date().AddDays(1));
+}
+
 void WorldClock::Raise() {
     Record* record = Kept();
     if (!record) {

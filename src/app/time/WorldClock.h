@@ -23,6 +23,15 @@ public:
     static int64_t LocalDay(int64_t at);
     /// `LocalDay(Now())`.
     static int64_t Today() { return LocalDay(Now()); }
+    /// The latest moment at which the game can have written a wait: the later of the device's present and the world's,
+    /// or, before the start raises the time, the latest time that the runs before saw where that is earlier. A wait of
+    /// a known length ends no later than that length after it: one that ends later is one that a clock ahead wrote.
+    static int64_t Latest();
+    /// The next midnight, in the device's zone, after `Latest()`: no wait until the next midnight runs past it, so a
+    /// longer one is one that a clock ahead wrote, and is over at this one.
+    static int64_t NextMidnight();
+    /// Cuts a wait until the next midnight that runs past `NextMidnight()` to it; answers whether it did.
+    static bool CutToNextMidnight(int64_t& wait);
 
     /// Takes the present in: at every start, each second's tick and the servers' answer. Saves now and then.
     static void Raise();

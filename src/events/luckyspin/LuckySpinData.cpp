@@ -122,11 +122,23 @@ int64_t LuckySpinData::ShownRest() const {
 
 bool LuckySpinData::EndOverlongRest() {
     const int64_t now = TimeUtil::Now();
-    if (NextTurnTime <= now || SeasonWindow::Waits(NextTurnTime, LongestRest, now)) {
+    if (NextTurnTime <= now) {
         return false;
     }
-    Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, now);
-    NextTurnTime = now;
+    if (!SeasonWindow::Waits(NextTurnTime, LongestRest, now)) {
+        Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, now);
+        NextTurnTime = now;
+        return true;
+    }
+    // Written at or before the present, a rest ends no later than its length after it: a later one is one that a
+    // clock ahead wrote. The present is the later of the device's and the world's, so that a rest stands while the
+    // clock that wrote it is still ahead, and under a clock set back as the world wrote it.
+    const int64_t longest = HasTurnNum() ? WorldClock::Latest() + CoolDownSeconds() : WorldClock::NextMidnight();
+    if (NextTurnTime <= longest) {
+        return false;
+    }
+    Log::Info("LuckySpinData rest until {0} is cut to {1}", NextTurnTime, longest);
+    NextTurnTime = longest;
     return true;
 }
 

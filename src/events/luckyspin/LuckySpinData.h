@@ -64,8 +64,9 @@ public:
     /// wrote is still ahead. Answers whether the count changed.
     bool TakeDayCount();
     void SetTurnTime();
-    /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it;
-    /// answers whether it did.
+    /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it,
+    /// and cuts one that a clock ahead wrote to its own length from the present: the cooldown while the day has spins
+    /// left, the next midnight once they are used up. Answers whether it changed it.
     bool EndOverlongRest();
     /// What the rest's countdowns show: never more than a day, however far the clock was set back.
     int64_t ShownRest() const;

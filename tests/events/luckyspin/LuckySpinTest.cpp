@@ -83,22 +83,38 @@ TEST_F(LuckySpinTest, EveryFifthSpinMakesAGiftBoxDueAndTheDaysLastRestsUntilTomo
     EXPECT_TRUE(spin.HasTurnNum());
 }
 
-// The rest after the day's last spin is written as the next midnight: never more than a day and the hour of a change
-// of summer time from its writing. A rest longer than that, as a clock set ahead writes it or as a clock set back
-// leaves it, is no wait once the clock is right; one within it stands.
-TEST_F(LuckySpinTest, ARestStandsNoLongerThanADayAndAnHour) {
+// A rest is the cooldown after a spin, or the next midnight after the day's last. Written at or before the present it
+// lasts no longer than that: a longer one is one that a clock ahead wrote, and once the clock is right it lasts only
+// its own length from there. One more than a day and the hour of a change of summer time away, as a clock set back
+// leaves it too, is no wait at all.
+TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
     UseWheel(Wheel(1, 1));
+    const int64_t day = 86400;
+    clock.Now = static_cast<double>(TimeUtil::Tomorrow() - 1800);
+    const int64_t now = static_cast<int64_t>(clock.Now);
+    const int64_t midnight = TimeUtil::Tomorrow();
     struct Case {
-        int64_t left;
-        bool stands;
+        const char* what;
+        int spins;
+        int64_t rest;
+        int64_t stands;
     };
-    for (const Case& rest : {Case{300, true}, Case{86400, true}, Case{86400 + 3600, true}, Case{86400 + 3601, false},
-                             Case{int64_t{2} * 86400, false}}) {
+    const int64_t most = LuckySpinData::GetMaxTurnTableNum();
+    for (const Case& rest : {
+             Case{"the cooldown", 3, now + 300, now + 300},
+             Case{"a cooldown that a clock 23 hours ahead wrote", 3, now + 23 * 3600 + 300, now + 300},
+             Case{"a cooldown that a clock a day ahead wrote", 3, now + day + 300, now + 300},
+             Case{"a cooldown two days ahead", 3, now + 2 * day, now},
+             Case{"over", 3, now - 10, now - 10},
+             Case{"the day's last, until midnight", int(most), midnight, midnight},
+             Case{"the day's last, written an hour ahead across midnight", int(most), midnight + day, midnight},
+             Case{"the day's last, two days ahead", int(most), now + 2 * day, now},
+         }) {
         LuckySpinData& spin = Spin();
-        const auto now = static_cast<int64_t>(clock.Now);
-        spin.NextTurnTime = now + rest.left;
+        spin.TurnTableNum = rest.spins;
+        spin.NextTurnTime = rest.rest;
         spin.EndOverlongRest();
-        EXPECT_EQ(spin.NextTurnTime, rest.stands ? now + rest.left : now) << rest.left << " s left";
+        EXPECT_EQ(spin.NextTurnTime, rest.stands) << rest.what;
     }
 }
 
@@ -177,6 +193,30 @@ TEST_F(LuckySpinOnline, AClockADayAheadGivesNoSpinOfTheDayAgain) {
     DataHooks::Instance().Settled.Run(save);
     EXPECT_EQ(Spin().TurnTableNum, 0) << "the world's next day";
     EXPECT_TRUE(Spin().Spin());
+}
+
+// A spin under a clock a day ahead of the servers rests its cooldown from there: once the clock is right, the start
+// cuts the rest to the cooldown, and the wheel spins five minutes later, as it does without the move. A clock set back
+// behind the servers leaves the rest that the world wrote as it is, and spins no sooner than the world allows.
+TEST_F(LuckySpinOnline, ARestThatAClockAheadWroteIsTheCooldownOnceTheClockIsRight) {
+    UseWheel(Wheel(1, 1));
+    const double now = clock.Now;
+    clock.Boot = now;
+    ZDDateOnline::UpdateServerTime();
+    Http::Deliver();
+    bool save = false;
+    for (const double ahead : {23.0 * 3600, 86400.0}) {
+        clock.Now = now + ahead;
+        EXPECT_TRUE(Spin().Spin()) << ahead;
+        clock.Now = now;
+        DataHooks::Instance().Settled.Run(save);
+        EXPECT_EQ(Spin().NextTurnTime, static_cast<int64_t>(now) + 300) << ahead << " s ahead, put right";
+    }
+    EXPECT_TRUE(Spin().Spin());
+    const int64_t rest = Spin().NextTurnTime;
+    clock.Now = now - 3600;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().NextTurnTime, rest) << "an hour back";
 }
 
 TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
