@@ -413,6 +413,10 @@ bool DungeonQuestData::AbsorbClockSetBack() {
         NextPopTime = now;
         changed = true;
     }
+    // Nor does a wait written at or before the present run past the next midnight from it: one that does, an hour
+    // ahead across midnight, is one that a clock ahead wrote, and is over at this midnight once the clock is back, so
+    // that the popup comes on the next day.
+    changed = WorldClock::CutToNextMidnight(NextPopTime) || changed;
     return changed;
 }
 

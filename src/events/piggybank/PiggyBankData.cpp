@@ -6,6 +6,7 @@
 #include "app/data/UserData.h"
 #include "app/time/SeasonWindow.h"
 #include "app/time/TimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "economy/purchases/PayData.h"
 #include "events/piggybank/PiggyBankConf.h"
 #include "framework/coding/ZDDecoder.h"
@@ -130,6 +131,11 @@ bool IsOver(int64_t wait) {
 }
 
 }  // namespace
+
+bool PiggyBankData::CutWaitsToTheNextMidnight() {
+    const bool pop = WorldClock::CutToNextMidnight(PopPiggyTime);
+    return WorldClock::CutToNextMidnight(PiggyGoldTime) || pop;
+}
 
 bool PiggyBankData::IsPopDue() const {
     return IsOver(PopPiggyTime);

@@ -84,6 +84,10 @@ public:
     /// Whether the coin view may show after a won level: its wait until tomorrow is over.
     bool IsGoldViewDue() const;
     void SetNextPiggyPopTime();
+    /// Cuts the two waits to the next midnight from the present, as a start does: one past it, an hour ahead across
+    /// midnight, is one that a clock ahead wrote, and is over at this midnight once the clock is back. Answers whether
+    /// it cut either.
+    bool CutWaitsToTheNextMidnight();
     void SetNextPiggyGoldTime();
     void FirstPurchaseCallBack() { IsFirstPurchase = false; }
     void FirstMaxCallBack();

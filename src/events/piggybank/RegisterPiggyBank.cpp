@@ -119,6 +119,7 @@ void RegisterSaving() {
             Bank().SplashIsMax();
         }
     });
+    DataHooks::Instance().Settled.Add(kOrder, [](bool& save) { save = Bank().CutWaitsToTheNextMidnight() || save; });
 }
 
 /// The start: from the unlock level on, a new bank at level 1 is shown once, and the page's opening unlocks it.

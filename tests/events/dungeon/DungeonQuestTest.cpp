@@ -615,6 +615,32 @@ protected:
     Host::ScriptedHttp network;
 };
 
+// The start popup shown under a clock an hour ahead across midnight waits for that clock's next midnight, a day and
+// a half hour away once the clock is right: it is over at the world's next midnight, and the popup comes on the next
+// day, online and offline.
+TEST_F(DungeonClockTest, TheStartPopupShownAnHourAheadAcrossMidnightComesTheNextDay) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        isOnline = true;
+        Off(0);
+        Start(true);
+        Pass(kDay - world % kDay - 30 * kMinute);
+        Off(kHour);
+        isOnline = online;
+        Start();
+        ASSERT_TRUE(TaskOf(EMainTaskType::DungeonQuestStart).IsEnable()) << "its first popup of the day";
+        Quest().SetNextPopTime();
+        Off(0);
+        Pass(kMinute);
+        Start();
+        EXPECT_FALSE(TaskOf(EMainTaskType::DungeonQuestStart).IsEnable()) << "shown today";
+        Pass(40 * kMinute);
+        Start();
+        EXPECT_TRUE(TaskOf(EMainTaskType::DungeonQuestStart).IsEnable()) << "the next day";
+        Pass(3 * kDay);
+    }
+}
+
 // However the clock goes back and forward, online or off, with two starts on each side, and wherever the phone's zone
 // is moved, a day's pot is paid once and its win counted once; the next day's round pays the next day's.
 TEST_F(DungeonClockTest, ADaysPotIsPaidOnceAndItsWinCountedOnceWhateverTheClock) {

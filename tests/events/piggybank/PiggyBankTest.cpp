@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
+#include "app/time/TimeUtil.h"
 #include "economy/purchases/IAPManager.h"
 #include "events/piggybank/PiggyBankConf.h"
 #include "events/piggybank/PiggyBankData.h"
@@ -198,6 +200,24 @@ TEST_F(PiggyBankTest, ItsWaitsEndOnTheirDayEvenOnAClockSetBack) {
         EXPECT_TRUE(Bank().IsPopDue()) << "and each is over tomorrow";
         EXPECT_TRUE(Bank().IsGoldViewDue());
     }
+}
+
+// A wait written under a clock an hour ahead across midnight is until that clock's next midnight: once the clock is
+// right it is over at the next midnight, so the daily popup and the coin view come on the next day as they would.
+TEST_F(PiggyBankTest, AWaitThatAClockAnHourAheadWroteEndsAtTheNextMidnight) {
+    const auto midnight = static_cast<double>(TimeUtil::Tomorrow());
+    clock.Now = midnight + 1800;
+    Bank().SetNextPiggyPopTime();
+    Bank().SetNextPiggyGoldTime();
+    clock.Now = midnight - 1800;
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_TRUE(save) << "a start";
+    EXPECT_FALSE(Bank().IsPopDue()) << "shown today";
+    EXPECT_FALSE(Bank().IsGoldViewDue());
+    clock.Now = midnight + 60;
+    EXPECT_TRUE(Bank().IsPopDue()) << "the next day";
+    EXPECT_TRUE(Bank().IsGoldViewDue());
 }
 
 }  // namespace

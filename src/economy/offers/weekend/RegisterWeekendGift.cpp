@@ -199,6 +199,7 @@ void RegisterWeekendGift() {
     DataHooks::Instance().Settled.Add(kSettleOrder, [](bool& save) {
         WeekendGiftData& deal = WeekendGiftData::Current();
         save = deal.TakeOwnEndBack() || save;
+        save = deal.CutPopWaitToTheNextMidnight() || save;
         // Before the home screen builds its button for it.
         save = (deal.IsOfALaterWeekend() && deal.CheckClose()) || save;
     });

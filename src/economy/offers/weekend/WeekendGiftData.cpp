@@ -120,6 +120,10 @@ bool WeekendGiftData::IsPopDue() const {
     return now >= NextPopTime || !SeasonWindow::Waits(NextPopTime, kLongestWait, now);
 }
 
+bool WeekendGiftData::CutPopWaitToTheNextMidnight() {
+    return WorldClock::CutToNextMidnight(NextPopTime);
+}
+
 bool WeekendGiftData::IsOfALaterWeekend() const {
     // Opened by a clock ahead of the world, in a weekend that the world has not reached, and the clock is back before
     // its opening. Only the servers can tell: offline the world's clock is the latest that the game has seen, which

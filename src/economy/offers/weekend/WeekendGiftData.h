@@ -75,6 +75,10 @@ public:
     bool TakeOwnEndBack();
     /// Whether the popup of a running deal may show again: its day's wait is over.
     bool IsPopDue() const;
+    /// Cuts the popup's wait to the next midnight from the present, as a start does: one past it, an hour ahead across
+    /// midnight, is one that a clock ahead wrote, and is over at this midnight once the clock is back. Answers whether
+    /// it did.
+    bool CutPopWaitToTheNextMidnight();
     void BuyWeekendGift();
     void DelayBuyWeekendGift() { IsBuyNormalGift = true; }
     void SetNextPopTime();
