@@ -36,6 +36,14 @@ constexpr const char* kServeTheHairyOrder =
     "wait 2\nmerge put 30 102303\nmerge put 31 102303\nmerge enter\nwait 2\nmerge drag 30 31\nwait 2\n"
     "tap OrderItem_Hairy/Finish\nuntil view HairyGiftView\nwait 3\ntap 540 400\nwait 2\n";
 
+/// The lucky wheel turned once from its button on the home screen, where it is awake: a video watched, the prize
+/// collected, the gift box of a fifth spin opened and collected (the taps fall on the wheel where there is none), and
+/// the wheel closed. A wheel at rest, or a day's spins used up, shows no prize: the play is not offered.
+constexpr const char* kSpinTheWheel =
+    "tap TurntableButton\nuntil view TurntableView\nwait 2\ntap Turntable/Container/WatchAD/WatchBtn\nwait 8\n"
+    "until view RewardsView\nwait 2\ntap 540 960\nwait 3\ntap 540 960\nwait 2\ntap 540 960\nwait 3\n"
+    "tap Turntable/Container/Close\nwait 2\n";
+
 /// The weekend deal and the special pack, whichever runs out first.
 std::optional<double> OffersEnd() {
     std::optional<double> end;
@@ -82,6 +90,8 @@ const std::map<std::string, WalkPlay>& WalkPlays() {
         {"coupon", {std::nullopt, "", {kWinALevel}, &CouponEnd}},
         {"activity", {std::nullopt, "", {kWinALevel}, &ActivityEnd}},
         {"race", {std::nullopt, "", {kWinALevel}, nullptr, &RaceBegins}},
+        // A level won, as for the other things of the home screen, and a spin of the wheel.
+        {"luckyspin", {std::nullopt, "", {kWinALevel, kSpinTheWheel}}},
     };
     return plays;
 }
