@@ -91,7 +91,7 @@ TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
     UseWheel(Wheel(1, 1));
     const int64_t day = 86400;
     clock.Now = static_cast<double>(TimeUtil::Tomorrow() - 1800);
-    const int64_t now = static_cast<int64_t>(clock.Now);
+    const auto now = static_cast<int64_t>(clock.Now);
     const int64_t midnight = TimeUtil::Tomorrow();
     struct Case {
         const char* what;
@@ -99,16 +99,16 @@ TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
         int64_t rest;
         int64_t stands;
     };
-    const int64_t most = LuckySpinData::GetMaxTurnTableNum();
+    const int most = LuckySpinData::GetMaxTurnTableNum();
     for (const Case& rest : {
              Case{"the cooldown", 3, now + 300, now + 300},
-             Case{"a cooldown that a clock 23 hours ahead wrote", 3, now + 23 * 3600 + 300, now + 300},
+             Case{"a cooldown that a clock 23 hours ahead wrote", 3, now + int64_t{23} * 3600 + 300, now + 300},
              Case{"a cooldown that a clock a day ahead wrote", 3, now + day + 300, now + 300},
              Case{"a cooldown two days ahead", 3, now + 2 * day, now},
              Case{"over", 3, now - 10, now - 10},
-             Case{"the day's last, until midnight", int(most), midnight, midnight},
-             Case{"the day's last, written an hour ahead across midnight", int(most), midnight + day, midnight},
-             Case{"the day's last, two days ahead", int(most), now + 2 * day, now},
+             Case{"the day's last, until midnight", most, midnight, midnight},
+             Case{"the day's last, written an hour ahead across midnight", most, midnight + day, midnight},
+             Case{"the day's last, two days ahead", most, now + 2 * day, now},
          }) {
         LuckySpinData& spin = Spin();
         spin.TurnTableNum = rest.spins;
