@@ -12,6 +12,7 @@
 #include "app/data/FileConfig.h"
 #include "app/data/UserData.h"
 #include "app/time/UtcTimeUtil.h"
+#include "app/time/WorldClock.h"
 #include "app/views/AlertManager.h"
 #include "app/views/BaseView.h"
 #include "economy/wallet/BagData.h"
@@ -501,6 +502,9 @@ void SetEventCounter(Driver&, const Words& words) {
     if (counter == event.Counters.end()) {
         throw std::runtime_error(fmt::format("{} has no counter {}", words.At(0), words.At(1)));
     }
+    // The game takes the present in at each second's tick, so what it writes comes with the time it wrote it at; a
+    // counter set in the same frame as a move of the clock is written at the present too.
+    Game::WorldClock::Raise();
     counter->second(static_cast<int64_t>(words.Number(2)));
 }
 
