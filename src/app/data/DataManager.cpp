@@ -105,6 +105,9 @@ void DataManager::Load() {
     _isReturningUser = _userData != nullptr;
     _appData = LoadData<AppData>();
     _mergeData = LoadData<MergeData>();
+    // Read now, while the folder is known to be the player's, as the features' records are as the start settles: a
+    // record first read later could meet the folder away, or another in its place.
+    _gameStats = LoadData<GameStats>();
     DataHooks::Instance().Loaded.Run(*this);
 
     AppInfo& info = _appData->GetAppInfo();

@@ -38,6 +38,9 @@ Ref<GameObject>& TopItem() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
+    // Read at the start, while the data folder is known to be the player's: read later, the folder could be away or
+    // another could stand in its place, and a week started afresh there would pay its levels a second time.
+    hooks.Settled.Add(kOrder, [](bool&) { Dig(); });
     hooks.Saved.Add(kOrder, [](DataManager&) { MergeDessertData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         MergeDessertData::Unload();

@@ -39,6 +39,9 @@ HamburgerModule& Duel() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
+    // Read at the start, while the data folder is known to be the player's, so that no round is paid again from a
+    // record started afresh or read from another folder.
+    hooks.Settled.Add(kOrder, [](bool&) { Duel(); });
     hooks.Saved.Add(kOrder, [](DataManager&) { HamburgerModule::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HamburgerModule::Unload();

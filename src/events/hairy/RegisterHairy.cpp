@@ -49,6 +49,9 @@ void CheckHairyClose() {
 
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
+    // Read at the start, while the data folder is known to be the player's, so that no level is paid again from a
+    // record started afresh or read from another folder.
+    hooks.Settled.Add(kOrder, [](bool&) { Hairy(); });
     hooks.Saved.Add(kOrder, [](DataManager&) { HairyData::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HairyData::Unload();

@@ -69,7 +69,11 @@ void RegisterRecords() {
             Pass().ResetMergePassUIType();
         }
     });
-    hooks.Settled.Add(kOrder, [](bool&) { Pass().TakeBackItsOwnEnd(); });
+    hooks.Settled.Add(kOrder, [](bool&) {
+        Pass().TakeBackItsOwnEnd();
+        // Read at the start, while the data folder is known to be the player's, also before the pass first opens.
+        MergePassTaskData::Current();
+    });
     hooks.ServersAnswered.Add(kOrder, [](bool&) {
         if (Pass().PassIsOpenAndActive() && !Pass().CouldPassEnd()) {
             MergePassTaskData::Current().TakeTheServersDay();

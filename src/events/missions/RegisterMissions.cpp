@@ -10,6 +10,7 @@
 #include "events/missions/MissionTasks.h"
 #include "events/missions/MissionViews.h"
 #include "events/missions/WeeklyMissionController.h"
+#include "events/missions/WeeklyMissionData.h"
 #include "events/missions/WeeklyMissionHelper.h"
 #include "home/hotbuttons/HotButtonController.h"
 #include "home/hotbuttons/RightColumnOrder.h"
@@ -119,7 +120,12 @@ void RegisterMissions() {
     RewardsEffect::TaskNotices() = &NextNotice;
     RegisterMissionTasks();
     RegisterButtons();
-    DataHooks::Instance().Settled.Add(RightColumnOrder(HomeButtonType::WeeklyMission1), [](bool&) { InitForPlayer(); });
+    DataHooks::Instance().Settled.Add(RightColumnOrder(HomeButtonType::WeeklyMission1), [](bool&) {
+        // Read at the start, while the data folder is known to be the player's, also for a player who cannot have the
+        // missions yet: read once they can, the folder could be away or another could stand in its place.
+        WeeklyMissionData::Current();
+        InitForPlayer();
+    });
 }
 
 }  // namespace Game
