@@ -246,9 +246,10 @@ constexpr std::string_view kNotes = "the user's own notes\n";
 /// What a player, or a tool of theirs, does to the data folder while the game runs: moves it away (to `<folder>.away`)
 /// and puts it back, removes it, puts a copy in its place (the folder itself kept as `<folder>.old`), or puts another
 /// player's folder there, a copy whose user record is another's, a folder of the user's that holds `notes.txt` alone
-/// (or a link to one, at `<folder>.notes`), or an empty one; and puts the folder kept as `<folder>.old` back in the
-/// place of what stands there. And a disk of its own mounted at the folder's path (the game quits and starts again on
-/// it), which goes away as a lazy unmount takes it, the path leading to the empty folder beneath it, and comes back.
+/// (or a link to one, at `<folder>.notes`), or an empty one; keeps a copy of the folder as it stands (at
+/// `<folder>.kept`), and later moves that older copy into its place; and puts the folder kept as `<folder>.old` back in
+/// the place of what stands there. And a disk of its own mounted at the folder's path (the game quits and starts again
+/// on it), which goes away as a lazy unmount takes it, the path leading to the empty folder beneath it, and comes back.
 void MoveFolder(Driver& driver, const Words& words) {
     namespace fs = std::filesystem;
     // As the game names it, through the links on its way but not one at its own name.
@@ -258,6 +259,7 @@ void MoveFolder(Driver& driver, const Words& words) {
     const fs::path old = folder.string() + ".old";
     const fs::path notes = folder.string() + ".notes";
     const fs::path unmounted = folder.string() + ".unmounted";
+    const fs::path kept = folder.string() + ".kept";
     const std::string& how = words.At(0);
     if (how == "away") {
         fs::rename(folder, away);
@@ -275,6 +277,16 @@ void MoveFolder(Driver& driver, const Words& words) {
         if (how == "other") {
             std::ofstream(folder / "userdata.bin", std::ios::binary | std::ios::trunc) << "another player's progress\n";
         }
+    } else if (how == "keep") {
+        fs::remove_all(kept);
+        fs::copy(folder, kept, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    } else if (how == "older") {
+        if (!fs::exists(kept)) {
+            throw std::runtime_error("no copy of " + folder.string() + " was kept: the older one cannot be put back");
+        }
+        fs::remove_all(old);
+        fs::rename(folder, old);
+        fs::rename(kept, folder);
     } else if (how == "notes" || how == "link" || how == "empty") {
         fs::remove_all(old);
         fs::remove_all(notes);
@@ -620,7 +632,7 @@ const Command kCommands[] = {
      "syncs COUNT [once]|interrupted EVERY [open,read,write,sync,close,rename,remove,mkdir,status,lock,list [after]]",
      SetDisk},
     {"put", "link|fifo|folder|nothing FILE", PutInTheWay},
-    {"folder", "away|back|gone|copy|other|notes|link|empty|restore|disk|unmounted|mounted", MoveFolder},
+    {"folder", "away|back|gone|copy|other|keep|older|notes|link|empty|restore|disk|unmounted|mounted", MoveFolder},
     {"expect outside untouched", "", ExpectOutsideUntouched},
     {"expect notes untouched", "", ExpectNotesUntouched},
     {"expect no errors", "", ExpectNoErrors},
