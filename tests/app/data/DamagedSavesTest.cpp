@@ -143,8 +143,8 @@ TEST(DamagedSaves, ABackupThatCannotBeWrittenSaysWhatFailed) {
     EXPECT_TRUE(fs::exists(folder / "userdatabk.bin" / "inside"));
 }
 
-// A backup that cannot be written is said once until it can be, however often its record is read again: here by a look
-// from outside at each try of a full disk.
+// A backup that cannot be written is said once until it can be, however often its record is read again: here by looks
+// from outside on a full disk before the start, each of which reads the duel afresh and lets it go.
 TEST(DamagedSaves, ABackupThatCannotBeWrittenIsSaidOnce) {
     Driver game;
     Playtest::Progress::SkipTo(5);
@@ -161,14 +161,11 @@ TEST(DamagedSaves, ABackupThatCannotBeWrittenIsSaidOnce) {
         }
     });
     game.Restart();
-    game.UntilScene(SceneType::Room);
-    game.GetHost().Files.BeforeCommit = [] { static_cast<void>(Playtest::Holdings::Take()); };
     game.SetDiskFault(Host::FaultyDisk::Fault::Full);
-    DataManager::GetBagData().Add(PropID::Gold, 5);
-    DataManager::SaveUserData();
-    game.Wait(5);
+    for (int look = 0; look < 3; ++look) {
+        static_cast<void>(Playtest::Holdings::Take());
+    }
     EXPECT_EQ(lines.size(), 1u);
-    game.GetHost().Files.BeforeCommit = [] {};
 }
 
 // A folder where the journal should be is moved aside whole, so that the session's saves go through the journal and a

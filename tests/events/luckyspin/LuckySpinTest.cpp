@@ -16,6 +16,7 @@
 #include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
 #include "playtest/events/EventPlugins.h"
+#include "support/DuelRules.h"
 #include "support/HomeTest.h"
 #include "support/SaveTest.h"
 
@@ -34,6 +35,7 @@ protected:
         }
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 23, "Str": ")" + gift + R"("}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/TurnTableConf.json", "[" + json + "]"}});
     }
 

@@ -15,6 +15,7 @@
 #include "host/headless/ScriptedHttp.h"
 #include "main/Features.h"
 #include "merge/state/MergeData.h"
+#include "support/DuelRules.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -51,6 +52,7 @@ protected:
         rows += R"({"Id": 30, "Rewards": [1, 7]})";
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 53, "Num": 10, "Str": "10,2"}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/OrderBeginnerConf.json", "[]"},
                       {"Configs/Game/Props.json",
                        R"([{"Id": 1, "PropType": 5}, {"Id": 12, "PropType": 1}, {"Id": 1201, "PropType": 7}])"},

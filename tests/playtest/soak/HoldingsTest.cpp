@@ -34,12 +34,12 @@ TEST(Holdings, DifferencesNameEachWholeFactThatChanged) {
 }
 
 // Taken between two frames, as before each commit, the holdings leave the game as it was: a record that they read first
-// (the duel's, whose rival draws a face as it is made) is let go again, and the rules draw on as they would have.
+// (the duel's, whose rival draws a face as it is made, before the start has read it) is let go again, and the rules
+// draw on as they would have.
 TEST(Holdings, TakingThemChangesNothingInTheGame) {
     Driver game;
     Progress::SkipTo(5);
     game.Restart();
-    game.UntilScene(Game::SceneType::Room);
     ASSERT_FALSE(Game::HamburgerModule::IsLoaded()) << "the duel is to be read by the holdings first";
     Engine::Random rules = Engine::Random::Rules();
     Engine::Random decor = Engine::Random::Decor();
@@ -49,6 +49,8 @@ TEST(Holdings, TakingThemChangesNothingInTheGame) {
     EXPECT_FALSE(Game::HamburgerModule::IsLoaded());
     EXPECT_EQ(Engine::Random::Rules().Next(), rules.Next());
     EXPECT_EQ(Engine::Random::Decor().Next(), decor.Next());
+    game.UntilScene(Game::SceneType::Room);
+    EXPECT_TRUE(Game::HamburgerModule::IsLoaded()) << "the start reads the duel";
 }
 
 }  // namespace
