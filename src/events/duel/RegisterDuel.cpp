@@ -9,6 +9,7 @@
 #include "economy/presentation/layer/RewardsEffect.h"
 #include "economy/wallet/EventRewards.h"
 #include "economy/wallet/PropID.h"
+#include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "events/dig/MergeDessertData.h"
 #include "events/duel/DuelTasks.h"
@@ -40,8 +41,13 @@ HamburgerModule& Duel() {
 void RegisterRecords() {
     DataHooks& hooks = DataHooks::Instance();
     // Read at the start, while the data folder is known to be the player's, so that no round is paid again from a
-    // record started afresh or read from another folder.
-    hooks.Settled.Add(kOrder, [](bool&) { Duel(); });
+    // record started afresh or read from another folder. Its empty round draws a rival as it is made, which leaves the
+    // rules' draws of the levels and the boards as they were.
+    hooks.Settled.Add(kOrder, [](bool&) {
+        const Random rules = Random::Rules();
+        Duel();
+        Random::Rules() = rules;
+    });
     hooks.Saved.Add(kOrder, [](DataManager&) { HamburgerModule::SaveIfLoaded(); });
     hooks.WasReset.Add(kOrder, [](DataManager&) {
         HamburgerModule::Unload();
