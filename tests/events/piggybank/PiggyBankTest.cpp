@@ -10,6 +10,7 @@
 #include "framework/coding/ZDEncoder.h"
 #include "home/tasks/MainTaskFactory.h"
 #include "main/Features.h"
+#include "support/DuelRules.h"
 #include "support/SaveTest.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ protected:
         }
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 22, "Num": 26}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/PiggyBankConf.json", "[" + rows + "]"},
                       {"Configs/Game/Shop.json", "[" + products + "]"}});
     }
