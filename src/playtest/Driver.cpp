@@ -394,6 +394,21 @@ void Driver::Restart() {
     Boot();
 }
 
+Driver::Moment Driver::Stop() {
+    Quit();
+    return {_options.UnixSeconds, _boot->first, _boot->second, _framesPlayed};
+}
+
+void Driver::StartAt(const Moment& moment) {
+    if (_host) {
+        throw std::runtime_error("the game is still running");
+    }
+    _options.UnixSeconds = moment.UnixSeconds;
+    _boot = {moment.BootSeconds, moment.BootId};
+    _framesPlayed = moment.Frames;
+    Boot();
+}
+
 void Driver::Reboot() {
     Quit();
     const int boots = _boot ? std::stoi(_boot->second) + 1 : 2;

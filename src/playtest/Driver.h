@@ -138,6 +138,19 @@ public:
     /// Quits, restarts the device (its boot clock starts again) and starts the game.
     void Reboot();
 
+    /// Where the clocks stand while the game is not running: the world's, the device's boot clock, and the frames
+    /// played.
+    struct Moment {
+        double UnixSeconds = 0;
+        double BootSeconds = 0;
+        std::string BootId;
+        int64_t Frames = 0;
+    };
+    /// Quits, and says where the clocks stood; the saves are then whole in the data folder.
+    Moment Stop();
+    /// Starts the stopped game again on its data folder, with the clocks where they stood at that moment.
+    void StartAt(const Moment& moment);
+
 private:
     void Boot();
     static void LetGoOfDevice();

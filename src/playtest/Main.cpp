@@ -365,6 +365,19 @@ Job DeclareGuides(CLI::App& command) {
     command.add_option("--new-player", *newPlayer,
                        "Instead, follows a new player's guides up to this level, restarting after each answer");
     command.add_flag("--kills", *kills, "With --new-player, kills the game after each answer instead of closing it");
+    const auto stretches = std::make_shared<GuideStretches>();
+    command
+        .add_option("--cuts", stretches->Cuts,
+                    "With --new-player, the levels at which the sweep starts its player afresh and the game again, so "
+                    "that it can be played in stretches from the starts kept there")
+        ->delimiter(',');
+    command
+        .add_option("--stretch", stretches->From,
+                    "Plays the stretch that begins at this cut, from the start kept for it, up to the next cut "
+                    "whose kept start it reaches (0: from a new player)")
+        ->capture_default_str();
+    command.add_option("--starts", stretches->Kept, "Where the starts of the cuts are kept");
+    command.add_option("--write-starts", stretches->Reached, "Writes each start reached at a cut into this folder");
     std::string detours;
     for (const Detour each : AllDetours()) {
         detours += fmt::format("{}{}", detours.empty() ? "" : ", ", NameOf(each));
@@ -382,7 +395,10 @@ Job DeclareGuides(CLI::App& command) {
         GuideSweep sweep(driver);
         sweep.ShotFolder = *shots;
         if (*newPlayer > 0) {
-            sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills, other);
+            std::ranges::sort(stretches->Cuts);
+            stretches->Named =
+                fmt::format("new-player-{}x{}-seed{}", options.ScreenSize.x, options.ScreenSize.y, options.Seed);
+            sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills, other, *stretches);
         } else if (*oldPlayer) {
             sweep.SweepOldPlayer(options.Seed, other);
         } else {

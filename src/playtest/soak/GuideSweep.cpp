@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "app/config/DataConfig.h"
@@ -27,6 +29,7 @@
 #include "playtest/Inspector.h"
 #include "playtest/Progress.h"
 #include "playtest/level/LevelPlayer.h"
+#include "playtest/soak/GuideStart.h"
 #include "playtest/soak/Journey.h"
 #include "playtest/soak/TutorialKills.h"
 
@@ -272,60 +275,81 @@ void GuideSweep::SweepLessons(int fromLevel, int toLevel, std::optional<Detour> 
     }
 }
 
-void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::optional<Detour> detour) {
+void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::optional<Detour> detour,
+                                const GuideStretches& stretches) {
     const std::string leaving = kills ? "killed" : "restarted";
+    const std::string stretch = stretches.From > 0 ? fmt::format(" from level {}", stretches.From) : "";
     const std::string name =
-        detour ? fmt::format("a new player's guides up to level {}, with the input \"{}\" at each step", untilLevel,
-                             NameOf(*detour))
-               : fmt::format("a new player's guides up to level {}, {} after each answer", untilLevel, leaving);
+        detour
+            ? fmt::format("a new player's guides{} up to level {}, with the input \"{}\" at each step", stretch,
+                          untilLevel, NameOf(*detour))
+            : fmt::format("a new player's guides{} up to level {}, {} after each answer", stretch, untilLevel, leaving);
+    const auto startFile = [&stretches](const std::string& folder, int cut) {
+        return fmt::format("{}/{}-level-{}.txt", folder, stretches.Named, cut);
+    };
     Try(name, [&] {
-        Journey player(_driver, seed);
-        std::set<std::string> detoured;
-        if (detour) {
-            player.BeforeGuideAnswer = [&] { return DetourOnce(detoured, *detour, false); };
-        }
-        // Killed, the game is killed inside each step of the merge board's and the town's tutorial as well; either
-        // way, the tutorial must come back after each restart where it was left.
-        TutorialKills tutorial(_driver, seed, kills);
-        if (!detour) {
-            player.BeforeGuideAnswer = [&] { return tutorial.BeforeAnswer(); };
-        }
         // Once after each step of each guide: a guide met again after its restart is then followed on.
         std::set<std::string> restartedAt;
+        if (stretches.From > 0) {
+            if (stretches.Kept.empty() || std::ranges::find(stretches.Cuts, stretches.From) == stretches.Cuts.end()) {
+                throw std::runtime_error(fmt::format("no start is kept for a stretch from level {}", stretches.From));
+            }
+            const GuideStart start = GuideStart::Read(startFile(stretches.Kept, stretches.From));
+            _driver.Stop();
+            start.Resume(_driver);
+            restartedAt = start.Met;
+        }
+        std::optional<Journey> player;
+        std::set<std::string> detoured;
+        // Killed, the game is killed inside each step of the merge board's and the town's tutorial as well; either
+        // way, the tutorial must come back after each restart where it was left.
+        std::optional<TutorialKills> tutorial;
         bool hasAnswered = false;
         std::string answer;
         std::string answered;
-        player.OnDeed = [&](std::string_view deed) {
-            tutorial.AfterDeed();
-            // The merge board's and the town's guides are answered by the merge bot, which says "merge".
-            const bool isAnswer =
-                deed.starts_with("follow the") || deed == "read the guide" || GuideMainData::Instance().HasMergeGuide();
-            if (!detour && isAnswer && restartedAt.insert(GuidesShown()).second) {
-                hasAnswered = true;
-                answer = deed;
-                answered = GuidesShown();
+        // The player, and what follows the tutorial, start afresh at each cut of the sweep.
+        const auto startPlayer = [&] {
+            player.emplace(_driver, seed);
+            tutorial.emplace(_driver, seed, kills);
+            if (detour) {
+                player->BeforeGuideAnswer = [&] { return DetourOnce(detoured, *detour, false); };
+            } else {
+                player->BeforeGuideAnswer = [&] { return tutorial->BeforeAnswer(); };
             }
+            player->OnDeed = [&](std::string_view deed) {
+                tutorial->AfterDeed();
+                // The merge board's and the town's guides are answered by the merge bot, which says "merge".
+                const bool isAnswer = deed.starts_with("follow the") || deed == "read the guide" ||
+                                      GuideMainData::Instance().HasMergeGuide();
+                if (!detour && isAnswer && restartedAt.insert(GuidesShown()).second) {
+                    hasAnswered = true;
+                    answer = deed;
+                    answered = GuidesShown();
+                }
+            };
         };
+        startPlayer();
         const auto expectSound = [&player] {
-            if (!player.IsSound()) {
-                const std::vector<std::string> errors = player.TakeErrors();
+            if (!player->IsSound()) {
+                const std::vector<std::string> errors = player->TakeErrors();
                 throw std::runtime_error(errors.empty() ? StuckAt() : Strings::Join(errors, "; "));
             }
         };
+        auto nextCut = std::ranges::upper_bound(stretches.Cuts, stretches.From);
         Journey::Standing standing = Journey::Standing::Now();
-        int outOfMoves = player.LevelsOutOfMoves();
+        int outOfMoves = player->LevelsOutOfMoves();
         int triesSinceAdvancing = 0;
         for (double advancedAt = _driver.SecondsPlayed(); standing.Level < untilLevel;) {
             try {
-                player.PlayFor(kSliceSeconds);
+                player->PlayFor(kSliceSeconds);
             } catch (const TutorialKills::Due&) {
                 _driver.Kill();
                 _driver.Restart();
-                tutorial.Killed(true);
+                tutorial->Killed(true);
                 continue;
             }
             expectSound();
-            const int tries = player.LevelsOutOfMoves() - std::exchange(outOfMoves, player.LevelsOutOfMoves());
+            const int tries = player->LevelsOutOfMoves() - std::exchange(outOfMoves, player->LevelsOutOfMoves());
             if (std::exchange(standing, Journey::Standing::Now()) != standing) {
                 advancedAt = _driver.SecondsPlayed();
                 triesSinceAdvancing = 0;
@@ -346,8 +370,40 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
                     _driver.Kill();
                 }
                 _driver.Restart();
-                tutorial.Killed(false);
+                tutorial->Killed(false);
             }
+            if (nextCut == stretches.Cuts.end() || *nextCut >= untilLevel || standing.Level < *nextCut) {
+                continue;
+            }
+            // A cut: nothing of the tutorial may be left due across it, as none may be at the sweep's end.
+            const int cut = *nextCut++;
+            tutorial->ExpectNoneDue();
+            const GuideStart reached = GuideStart::Take(_driver, cut, _driver.Stop(), restartedAt);
+            if (!stretches.Reached.empty()) {
+                reached.Write(startFile(stretches.Reached, cut));
+            }
+            const std::string kept = startFile(stretches.Kept, cut);
+            if (!stretches.Kept.empty() && std::filesystem::exists(kept)) {
+                const std::string difference = reached.DifferenceFrom(GuideStart::Read(kept));
+                if (difference.empty()) {
+                    fmt::print(stderr,
+                               "{:.0f} s, level {}: the start kept for level {} is the one reached, and the "
+                               "stretch from there goes on\n",
+                               _driver.SecondsPlayed(), standing.Level, cut);
+                    return;
+                }
+                fmt::print(stderr,
+                           "{:.0f} s, level {}: the start kept for level {} is not the one reached ({}); "
+                           "this stretch plays on past it\n",
+                           _driver.SecondsPlayed(), standing.Level, cut, difference);
+            }
+            reached.Resume(_driver);
+            player.reset();
+            startPlayer();
+            standing = Journey::Standing::Now();
+            outOfMoves = player->LevelsOutOfMoves();
+            triesSinceAdvancing = 0;
+            advancedAt = _driver.SecondsPlayed();
         }
         // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
         // from ever showing, while the board itself plays on. A player who stops short of the merge game has met none,
@@ -357,12 +413,12 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             reached <= GuideID::MergeClaimReward) {
             throw std::runtime_error(fmt::format("the merge board's first guides stopped at {}", ToInt(reached)));
         }
-        tutorial.ExpectNoneDue();
+        tutorial->ExpectNoneDue();
         if (kills && !detour) {
             fmt::print(stderr, "{} kills inside the steps of the merge board's and the town's tutorial\n",
-                       tutorial.KillsMade());
+                       tutorial->KillsMade());
         }
-        ExpectFreeAtHomeAfter(player);
+        ExpectFreeAtHomeAfter(*player);
     });
 }
 

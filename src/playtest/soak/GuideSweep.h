@@ -14,6 +14,25 @@ namespace Playtest {
 
 class Journey;
 
+/// Where a new player's sweep is cut into stretches that can run apart. At each cut (the first look at which the
+/// player stands at that level or past it) the game is closed, the sweep's player starts afresh, and the game is
+/// started again from the saves and clocks as they stood, so that a stretch started from the start kept for that
+/// cut plays on exactly as the whole sweep does from there.
+struct GuideStretches {
+    /// The levels at which the sweep is cut, rising.
+    std::vector<int> Cuts;
+    /// The cut that the stretch to play begins at; 0 for the first, from a new player. A stretch other than the
+    /// last ends at the next cut where the start reached there is the one kept for it, and plays on past it
+    /// otherwise, as the sweep from a new player does.
+    int From = 0;
+    /// Where the starts are kept, one file for each cut; empty for none, which plays the whole sweep from `From` on.
+    std::string Kept;
+    /// Where each start reached at a cut is written; empty for nowhere.
+    std::string Reached;
+    /// What the starts' files are called before "-level-N.txt": the sweep's screen and seed.
+    std::string Named = "new-player";
+};
+
 /// Starts the guides of the levels, the houses, the home screen and the town from the states that their choice of
 /// target can meet, answers each as a player would, and checks that each ends with the player free: no guide left up,
 /// and the back key and the screen's buttons answering again.
@@ -40,7 +59,8 @@ public:
     /// is killed there instead of closed, and keeps only what it had saved. Either way the merge board's first guides
     /// must all have been met by that level. With a `detour`, instead of the restarts, each step of each guide is
     /// first given that input, once, and the player then answers on from what it led to.
-    void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false, std::optional<Detour> detour = std::nullopt);
+    void SweepNewPlayer(int untilLevel, uint64_t seed, bool kills = false, std::optional<Detour> detour = std::nullopt,
+                        const GuideStretches& stretches = {});
     /// A player from before the rescue house, who is pointed at its tab and shown its first plot: followed through,
     /// and with the game restarted after each answer; with a `detour`, instead, each step first given that input.
     void SweepOldPlayer(uint64_t seed, std::optional<Detour> detour = std::nullopt);
