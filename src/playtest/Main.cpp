@@ -405,7 +405,8 @@ Job DeclareGuides(CLI::App& command) {
             sweep.SweepLessons(*from, *to, other);
         }
         for (const GuideSweep::Case& tried : sweep.Cases()) {
-            fmt::print("{}: {}\n", tried.Name, tried.Fault.empty() ? "ends with the player free" : tried.Fault);
+            const std::string free = tried.EndedAt.empty() ? "ends with the player free" : tried.EndedAt;
+            fmt::print("{}: {}\n", tried.Name, tried.Fault.empty() ? free : tried.Fault);
         }
         if (!sweep.IsSound()) {
             throw std::runtime_error("a guide did not end with the player free");

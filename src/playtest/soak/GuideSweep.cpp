@@ -97,7 +97,7 @@ bool GuideSweep::IsSound() const {
 }
 
 void GuideSweep::Try(const std::string& name, const std::function<void()>& play) {
-    Case& tried = _cases.emplace_back(Case{name, ""});
+    Case& tried = _cases.emplace_back(Case{name, "", ""});
     try {
         play();
     } catch (const std::exception& failure) {
@@ -390,6 +390,8 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
                                "{:.0f} s, level {}: the start kept for level {} is the one reached, and the "
                                "stretch from there goes on\n",
                                _driver.SecondsPlayed(), standing.Level, cut);
+                    _cases.back().EndedAt =
+                        fmt::format("ends at level {}, at the start kept for the stretch from there", standing.Level);
                     return;
                 }
                 fmt::print(stderr,

@@ -42,6 +42,9 @@ public:
         std::string Name;
         /// Empty where the guide ended with the player free.
         std::string Fault;
+        /// Where a stretch of a new player's sweep ended short of the sweep's end, at a cut whose kept start goes on
+        /// from there; empty where it played to the end.
+        std::string EndedAt;
     };
 
     explicit GuideSweep(Driver& driver) : _driver(driver) {}
