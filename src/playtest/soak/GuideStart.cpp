@@ -156,11 +156,16 @@ GuideStart GuideStart::FromText(const std::string& text) {
     }
     GuideStart start;
     std::string* file = nullptr;
+    std::string name;
+    size_t size = 0;
     std::string digits;
     const auto endFile = [&] {
         if (file) {
             *file = FromBase64(digits);
             digits.clear();
+            if (file->size() != size) {
+                throw std::runtime_error(fmt::format("{} holds {} bytes, not {}", name, file->size(), size));
+            }
         }
     };
     while (std::getline(lines, line)) {
@@ -181,8 +186,7 @@ GuideStart GuideStart::FromText(const std::string& text) {
             start.Met.insert(Unescaped(std::string_view(line).substr(word.size() + 1)));
         } else if (word == "file") {
             endFile();
-            std::string name;
-            words >> name;
+            words >> name >> size;
             file = &start.Files[name];
         } else if (file) {
             digits += line;
