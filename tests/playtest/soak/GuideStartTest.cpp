@@ -61,7 +61,7 @@ TEST(GuideStart, RefusesWhatIsNoStart) {
     EXPECT_THROW(GuideStart::FromText(broken), std::runtime_error);
     // A file cut short, as a start merged by hand can be.
     std::string shortened = text;
-    shortened.erase(shortened.find("\n", shortened.find("file userdata.bin")) + 1, 4);
+    shortened.erase(shortened.find('\n', shortened.find("file userdata.bin")) + 1, 4);
     EXPECT_THROW(GuideStart::FromText(shortened), std::runtime_error);
 }
 
