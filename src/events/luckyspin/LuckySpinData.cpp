@@ -74,6 +74,10 @@ int64_t LuckySpinData::SpinDay() {
 }
 
 bool LuckySpinData::Spin() {
+    // The spin is the next of the world's day, whatever the count that the device's day left: a day that the world
+    // began while the game ran, with the device's clock behind it, or the day that the servers' answer put the game
+    // back on, counts from what it has paid, so that the spin is paid as its own number and no later one goes unpaid.
+    TakeDayCount();
     AddTurnNum();
     if (Ledger.Pay(SpinDay(), TurnTableNum)) {
         return true;

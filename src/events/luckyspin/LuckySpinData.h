@@ -53,8 +53,8 @@ public:
     void AddTurnNum();
     /// The day that the spins count for: the world's day, whatever the device's clock says.
     static int64_t SpinDay();
-    /// Records a spin as `AddTurnNum` does, and answers whether its prize is due: false when the day has paid a spin
-    /// of this number already, and then the caller pays nothing.
+    /// Records a spin as `AddTurnNum` does, as the next of the spins that the world's day has paid, and answers whether
+    /// its prize is due: false when the day has paid a spin of this number already, and then the caller pays nothing.
     bool Spin();
     /// Enters the day's spins that a record of the builds before (one without a ledger) counted, so that none of them
     /// is paid again; answers whether it entered any.

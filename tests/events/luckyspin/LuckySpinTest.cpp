@@ -121,7 +121,8 @@ TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
 }
 
 // A day pays each of its spins once: a count that starts again within the day (a record of the builds before read
-// afresh, a second reset) spins the wheel but pays nothing until it passes what the day paid; the next day pays anew.
+// afresh, a second reset) is taken back to what the day has paid, so the next spin is the next of the day and pays,
+// and no number of the day is paid twice; the next day pays anew.
 TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
     UseWheel(Wheel(1, 1));
     for (int made = 1; made <= 3; ++made) {
@@ -132,10 +133,8 @@ TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
     RegisterFeatures();
     UseWheel(Wheel(1, 1));
     Spin().TurnTableNum = 0;
-    EXPECT_FALSE(Spin().Spin()) << "the first again";
-    EXPECT_FALSE(Spin().Spin()) << "the second again";
-    EXPECT_FALSE(Spin().Spin()) << "the third again";
     EXPECT_TRUE(Spin().Spin()) << "the fourth";
+    EXPECT_EQ(Spin().TurnTableNum, 4);
 
     // Spins counted by a record that keeps no ledger are entered at the start.
     Spin().Ledger = WindowLedger();
@@ -144,8 +143,15 @@ TEST_F(LuckySpinTest, ADayPaysEachOfItsSpinsOnceWhateverTheCountSays) {
     DataHooks::Instance().Settled.Run(save);
     EXPECT_TRUE(save);
     Spin().TurnTableNum = 1;
-    EXPECT_FALSE(Spin().Spin()) << "the second, counted before";
-    EXPECT_TRUE(Spin().Spin()) << "the third, never counted";
+    EXPECT_TRUE(Spin().Spin()) << "the third, after the two counted before";
+    EXPECT_EQ(Spin().TurnTableNum, 3);
+
+    // A day whose ledger holds a later spin than its count pays that one once: the spin after the first is the third.
+    Spin().Ledger = WindowLedger();
+    Spin().Ledger.Pay(LuckySpinData::SpinDay(), 2);
+    EXPECT_TRUE(Spin().Spin()) << "the first";
+    EXPECT_TRUE(Spin().Spin()) << "the third";
+    EXPECT_EQ(Spin().TurnTableNum, 3);
 
     clock.Now += 86400;
     DataManager::CurrentUser().CheckReset();
@@ -195,6 +201,32 @@ TEST_F(LuckySpinOnline, AClockADayAheadGivesNoSpinOfTheDayAgain) {
     DataHooks::Instance().Settled.Run(save);
     EXPECT_EQ(Spin().TurnTableNum, 0) << "the world's next day";
     EXPECT_TRUE(Spin().Spin());
+}
+
+// A spin is the next of the world's day, whatever the count that the device's day left: with the device's clock a
+// day behind the servers as their next day begins, the spin is that day's first, and once the clock is right and the
+// device's own reset has come, the day holds it and pays each of its other spins.
+TEST_F(LuckySpinOnline, ASpinIsTheNextOfTheWorldsDayWhateverTheDevicesDayCounted) {
+    UseWheel(Wheel(1, 1));
+    const double now = clock.Now;
+    clock.Boot = now;
+    ZDDateOnline::UpdateServerTime();
+    Http::Deliver();
+    EXPECT_TRUE(Spin().Spin());
+    EXPECT_TRUE(Spin().Spin());
+    // A day passes on the servers' clock, carried by the boot's, while the device's clock stands a day back.
+    clock.Boot = now + 86400;
+    EXPECT_TRUE(Spin().Spin()) << "the world's next day's first";
+    EXPECT_EQ(Spin().TurnTableNum, 1);
+
+    clock.Now = now + 86400;
+    DataManager::CurrentUser().CheckReset();
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().TurnTableNum, 1) << "right";
+    for (int made = 2; made <= LuckySpinData::GetMaxTurnTableNum(); ++made) {
+        EXPECT_TRUE(Spin().Spin()) << made;
+    }
 }
 
 // A spin under a clock a day ahead of the servers rests its cooldown from there: once the clock is right, the start
