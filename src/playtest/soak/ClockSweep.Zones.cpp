@@ -192,3 +192,77 @@ void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vecto
 }
 
 }  // namespace Playtest::ClockWalks
+
+namespace Playtest::ClockWalks {
+namespace {
+
+/// The first second of the day that holds the moment, from the midnight of the zone.
+int64_t MidnightOf(double at, int zone) {
+    return static_cast<int64_t>((std::floor((at + zone * kHour) / kDay) * kDay) - (zone * kHour));
+}
+
+/// The days that the spins a walk made fell on, by their first second, each with how many: a play that spins counts
+/// where the game offered it, on the day that the game stood on, in the zone the device was in.
+std::map<int64_t, int> SpinDaysOf(const Thing& thing, const ClockWalk& walk, const std::vector<bool>& offered) {
+    WalkClock clock(static_cast<double>(*Host::ParseStartTime(thing.Moment, Host::VirtualClock(0))));
+    int zone = 0;
+    double latest = clock.World();
+    size_t play = 0;
+    std::map<int64_t, int> days;
+    for (const ClockWalkStep& step : walk.Steps) {
+        clock.Apply(step);
+        if (step.Word == "zone") {
+            zone = static_cast<int>(step.Amount);
+            continue;
+        }
+        if (step.Word != "start" && step.Word != "reboot" && step.Word != "start returning" && step.Word != "play") {
+            continue;
+        }
+        // Where its boot has heard the servers, the game stands at their time; offline at the later of the device's
+        // clock and the latest time seen, which their time sets again.
+        const double stands = clock.BootKnows() ? clock.World() : std::max(latest, clock.Device());
+        latest = clock.BootKnows() ? stands : std::max(latest, stands);
+        if (step.Word == "play") {
+            const bool made = play < offered.size() && offered[play];
+            ++play;
+            if (made && static_cast<int>(step.Amount) == thing.SpinPlay) {
+                ++days[MidnightOf(stands, zone)];
+            }
+        }
+    }
+    return days;
+}
+
+}  // namespace
+
+void AllowSpinsOfTheirOwnDays(const Thing& thing, const ClockWalk& walk, const Walked& moved, const Walked& against,
+                              const Reading& plainEnd, Reading& now, std::vector<std::string>& notes) {
+    const std::string& fact = thing.SpinsOfTheDay;
+    if (fact.empty() || !plainEnd.Facts.contains(fact) || !now.Facts.contains(fact)) {
+        return;
+    }
+    const std::optional<int64_t> was = Strings::ParseInt64(plainEnd.Facts.at(fact));
+    const std::optional<int64_t> is = Strings::ParseInt64(now.Facts.at(fact));
+    if (!was || !is || *was == *is) {
+        return;
+    }
+    // The last start, put right in the player's zone with the servers answering, stands on the world's day there.
+    const int64_t day = MidnightOf(now.World, 0);
+    const auto on = [day](const std::map<int64_t, int>& days) {
+        const auto found = days.find(day);
+        return found == days.end() ? 0 : found->second;
+    };
+    const int walked = on(SpinDaysOf(thing, walk, moved.Offered));
+    const int played = on(SpinDaysOf(thing, walk.WithoutMoves(), against.Offered));
+    if (*is - *was != walked - played) {
+        return;
+    }
+    notes.push_back(
+        fmt::format("as its rules ask, a spin counts for the day that the game stood on as it was made, from the "
+                    "midnight of the zone the device was in: {} of the walk's spins on the day the end stands on ({}), "
+                    "{} of the same play's, {}: {} -> {}",
+                    walked, day, played, fact, *was, *is));
+    now.Facts[fact] = plainEnd.Facts.at(fact);
+}
+
+}  // namespace Playtest::ClockWalks

@@ -193,6 +193,12 @@ struct Thing {
     /// has paid it already); none where no such round waits. A prize won while the clock was off and claimed once it
     /// is right counts as gained while it was off.
     std::function<std::optional<std::map<std::string, int64_t>>()> WaitingPrize;
+    /// The fact that counts the spins of the day, and the play that spins: each spin counts for the day that the game
+    /// stands on as it is made, from the midnight of the zone the device is in then (offline after a reboot the later
+    /// of the device's clock and the latest time seen, so a clock ahead spins that later day's), and the count at the
+    /// end is the spins of the day it stands on (see `AllowSpinsOfTheirOwnDays`).
+    std::string SpinsOfTheDay;
+    int SpinPlay = 0;
 };
 
 /// A lane of a race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.

@@ -245,6 +245,15 @@ int DeviceDatesDrawn(const ClockWalk& walk);
 void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vector<Reading>& starts,
                      const Reading& against, Reading& now, std::vector<std::string>& notes);
 
+/// A day's spins (see `Thing::SpinsOfTheDay`) count for the day that the game stood on at each, from the midnight of
+/// the zone that the device was in then: a spin in another zone is of that zone's day, and one made offline after a
+/// reboot with the clock ahead is of the day that the clock showed, which it stands for once that day has come. So the
+/// count at the end may stand apart from the same play's by exactly the difference of the spins, of those that each
+/// made (by `Offered`), that fell on the day the end stands on. Told, and then held as the same play's; what the
+/// spins paid and the lights are held as ever.
+void AllowSpinsOfTheirOwnDays(const Thing& thing, const ClockWalk& walk, const Walked& moved, const Walked& against,
+                              const Reading& plainEnd, Reading& now, std::vector<std::string>& notes);
+
 /// Whether the servers had answered by the time each start of the walk built the home screen's queue: the first start,
 /// each `start`, `reboot` and `start returning` (whose answer comes two seconds in, too late), and the last, with the
 /// clock right and the servers answering. So the starts that a walk reads.
