@@ -89,7 +89,9 @@ private:
     void Load();
     void Migrate(const std::string& oldVersion);
     void UserDataSave() const;
-    /// Writes every room that this run has read.
+    /// Reads every room of both houses, while the data folder is known to be the player's.
+    void ReadRooms();
+    /// Writes every room that the player has reached.
     void SaveRoomsAgain() const;
     void AppDataSave() const;
     bool ForgiveInterruptedVideo();

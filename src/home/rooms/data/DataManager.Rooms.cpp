@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "app/data/DataManager.h"
 #include "app/data/LoadData.h"
 #include "app/data/UserData.h"
 #include "app/util/Cache.h"
 #include "home/help/HelpData.h"
 #include "home/rooms/data/RoomData.h"
+#include "home/rooms/data/RoomListConfig.h"
 #include "home/story/StoryData.h"
 
 namespace Game {
@@ -31,14 +34,37 @@ RoomData& DataManager::GetHelpRoomData(StoryBuildingType type, int buildingId, i
     return LoadedOnce(Instance()._helpRooms[roomId], type, buildingId, roomId);
 }
 
-void DataManager::SaveRoomsAgain() const {
-    for (const auto* rooms : {&_rooms, &_helpRooms}) {
-        for (const auto& [id, room] : *rooms) {
-            if (room) {
-                room->Save();
+void DataManager::ReadRooms() {
+    for (const StoryBuildingType house : {StoryBuildingType::Main, StoryBuildingType::Help}) {
+        const RoomListConfig& list = RoomListConfig::Of(house);
+        for (int id = 1; id <= list.Count(); ++id) {
+            if (!list.HasSlot(id)) {
+                continue;
+            }
+            if (house == StoryBuildingType::Help) {
+                GetHelpRoomData(house, kOnlyBuilding, id);
+            } else {
+                GetRoomData(house, kOnlyBuilding, id);
             }
         }
     }
+}
+
+void DataManager::SaveRoomsAgain() const {
+    // Every room is held from the start; one that the player has not reached yet has nothing of theirs to write.
+    if (!_userData) {
+        return;
+    }
+    UserData& user = *_userData;
+    const auto save = [](const auto& rooms, int reached) {
+        for (const auto& [id, room] : rooms) {
+            if (room && id <= reached) {
+                room->Save();
+            }
+        }
+    };
+    save(_rooms, user.CurMainRoomId);
+    save(_helpRooms, std::max(user.GetHelpData().UnlockedRoomID, user.GetHelpData().RoomID));
 }
 
 RoomData& DataManager::GetCurRoom() {
