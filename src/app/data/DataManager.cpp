@@ -284,10 +284,6 @@ void DataManager::InitFinished() {
     user.GetLivesData().InitFinished();
     user.GetBagData().SubDeleteProps();
     changed |= SettleLastLevel();
-    // Every room is read now, while the folder is known to be the player's, as the features' records are just after: a
-    // room first read later, as the player goes back to it or reaches it, could meet the folder away, or another in its
-    // place.
-    ReadRooms();
     DataHooks::Instance().Settled.Run(changed);
     if (changed) {
         UserDataSave();

@@ -44,8 +44,11 @@ public:
     static AppSettings& SharedAppSettings();
     static AppPurchase& SharedAppPurchase();
 
-    // Each room is loaded on first use, and kept. The current one follows the home page.
+    // Each room is read as the start settles (`ReadRooms`), and kept; one that no list names, on first use. The current
+    // one follows the home page.
     static RoomData& GetRoomData(StoryBuildingType type, int buildingId, int roomId);
+    /// Reads every room in the lists of both houses, those that the player has not reached yet included.
+    static void ReadRooms();
     static RoomData& GetHelpRoomData(StoryBuildingType type, int buildingId, int roomId);
     static RoomData& GetCurRoom();
     static RoomData& GetMainCurRoom();
@@ -89,8 +92,6 @@ private:
     void Load();
     void Migrate(const std::string& oldVersion);
     void UserDataSave() const;
-    /// Reads every room of both houses, while the data folder is known to be the player's.
-    void ReadRooms();
     /// Writes every room that the player has reached.
     void SaveRoomsAgain() const;
     void AppDataSave() const;

@@ -1,5 +1,6 @@
 #include "home/rooms/RegisterRooms.h"
 
+#include "app/data/DataHooks.h"
 #include "app/data/DataManager.h"
 #include "app/data/UserData.h"
 #include "app/startup/InAppEventManager.h"
@@ -46,6 +47,8 @@ namespace {
 
 using House = StoryBuildingType;
 using Task = EMainTaskType;
+
+constexpr int kReadRoomsOrder = -100;
 
 /// The music hall stands on the house's page while the player is inside it; the house's flow waits outside.
 bool IsInTreasureRoom() {
@@ -145,6 +148,11 @@ void RegisterRooms() {
     RegisterComponents<RoomPanelBase, RoomPanel, RoomComingSoonPanel, BuildingPanel, SkinItemNode>();
     RegisterComponents<PlotView, PlotRoleItem, PlotOpenView, PlotLoading>();
     RegisterComponents<AreasAndStoryView, AreaView, AreasListItem, StoryView, MemoirItem>();
+
+    // Every room is read as the start settles, while the folder is known to be the player's, and before the features'
+    // records: a room first read later, as the player goes back to it or reaches it, could meet the folder away, or
+    // another in its place, and start afresh there or be read from that one.
+    DataHooks::Instance().Settled.Add(kReadRoomsOrder, [](bool&) { DataManager::ReadRooms(); });
 
     auto& places = IResources::Factories();
     places[House::Main] = [] { return std::make_shared<RoomResources>(DataManager::GetMainCurRoom()); };

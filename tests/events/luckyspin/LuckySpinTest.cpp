@@ -35,6 +35,8 @@ protected:
         }
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 23, "Str": ")" + gift + R"("}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Rooms/RoomList.json", "{}"},
+                      {"Configs/HelpRooms/RoomList.json", "{}"},
                       {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/TurnTableConf.json", "[" + json + "]"}});
     }

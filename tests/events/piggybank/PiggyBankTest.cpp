@@ -39,6 +39,8 @@ protected:
         }
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 22, "Num": 26}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Rooms/RoomList.json", "{}"},
+                      {"Configs/HelpRooms/RoomList.json", "{}"},
                       {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/PiggyBankConf.json", "[" + rows + "]"},
                       {"Configs/Game/Shop.json", "[" + products + "]"}});

@@ -52,6 +52,8 @@ protected:
         rows += R"({"Id": 30, "Rewards": [1, 7]})";
         UseCatalogue({{"Configs/Game/Global.json", R"([{"Id": 53, "Num": 10, "Str": "10,2"}])"},
                       {"Configs/Game/BuildUnlockConf.json", "[]"},
+                      {"Configs/Rooms/RoomList.json", "{}"},
+                      {"Configs/HelpRooms/RoomList.json", "{}"},
                       {"Configs/Game/HamburgerConf.json", DuelRules()},
                       {"Configs/Game/OrderBeginnerConf.json", "[]"},
                       {"Configs/Game/Props.json",
