@@ -101,7 +101,11 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
         const double world = clock.World();
         const double ahead = clock.Ahead();
         const bool bootKnows = clock.BootKnows();
-        if (step.Word == "play") {
+        // A play reads the clock as a start does (see `OfflineAheadOf`): set ahead while the game runs, in a boot whose
+        // servers have not answered since the reboot, the return home from its level begins the window of the day that
+        // clock shows, and closes a round won before, as a start there would.
+        const bool playsAhead = step.Word == "play" && !bootKnows && ahead > 0;
+        if (step.Word == "play" && !playsAhead) {
             wonOpen = true;
             wonDay = standing;
         } else if (step.Word == "start returning") {
@@ -122,7 +126,7 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
             stood.insert(dayOf(world));
             answered();
             closes(dayOf(world));
-        } else if (step.Word == "reboot" || step.Word == "start") {
+        } else if (step.Word == "reboot" || step.Word == "start" || playsAhead) {
             const bool reboot = step.Word == "reboot";
             const double device = clock.Device();
             const int64_t shown = dayOf(device);
@@ -163,6 +167,11 @@ DaysOffline DaysOfflineOf(const ClockWalk& walk, bool inTheDevicesZone, bool run
             standingOffline = !bootKnows || runsOn;
             standing = stands;
             latest = std::max(latest, bootKnows ? std::max(world, device) : device);
+            // The play may win a round there, of the day it stands on.
+            if (playsAhead) {
+                wonOpen = true;
+                wonDay = standing;
+            }
         }
     }
     answered();

@@ -135,9 +135,10 @@ void HoldPay(const Thing& thing, const Walked& moved, const Walked& against, std
 struct DaysOffline {
     /// The boots that show it a day of their own: each reboot with the device's clock ahead of the world's; a later
     /// start in such a boot with the clock ahead, on a day no reboot counted, the start that hears the servers come
-    /// back included, whose window is begun before their answer; and a reboot, or a later start in a boot whose
-    /// servers have not answered since one, with the clock behind the world's but past the latest time the game has
-    /// seen, on a day that it has not seen. Each may begin a window of that day, and the servers' answer one more.
+    /// back included, whose window is begun before their answer, or a play there, whose return home reads the clock as
+    /// a start does; and a reboot, or a later start in a boot whose servers have not answered since one, with the
+    /// clock behind the world's but past the latest time the game has seen, on a day that it has not seen. Each may
+    /// begin a window of that day, and the servers' answer one more.
     int Reboots = 0;
     /// Of those, the ones with the clock behind the world's.
     int UnseenBehind = 0;

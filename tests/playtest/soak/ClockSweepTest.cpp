@@ -376,6 +376,14 @@ TEST(ClockSweep, ThePresentWindowBegunAgainOnlyWhereAnAnswerEndedADayAhead) {
         {"dungeon: hold, back 1d, pass 1d, start, play 1, ahead 3d, reboot", day(3), 1},
         // A start in a boot that has heard the servers shows no day of its own.
         {"dungeon: hold, ahead 1d, start returning", day(1), -1},
+        // A play reads the clock as a start does: set ahead while the game runs in a boot whose servers have not
+        // answered since the reboot, the return home from its level begins that day's window.
+        {"dungeon: hold, reboot, ahead 1d, play 2", day(1), 1},
+        {"dungeon: hold, reboot, ahead 1d, play 2, play 2", day(1), 1},
+        // In a boot that has heard the servers, a play shows no day of its own either.
+        {"dungeon: hold, ahead 1d, play 2", day(1), -1},
+        {"dungeon: reboot, ahead 1d, play 2", day(1), -1},
+        {"dungeon: hold, reboot, ahead 1d, answer, start, play 2", day(1), -1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.row);
