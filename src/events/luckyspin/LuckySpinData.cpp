@@ -129,20 +129,31 @@ bool LuckySpinData::EndOverlongRest() {
     if (NextTurnTime <= now) {
         return false;
     }
-    if (!SeasonWindow::Waits(NextTurnTime, LongestRest, now)) {
-        Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, now);
-        NextTurnTime = now;
-        return true;
-    }
     // Written at or before the present, a rest ends no later than its length after it: a later one is one that a
     // clock ahead wrote. The present is the later of the device's and the world's, so that a rest stands while the
     // clock that wrote it is still ahead, and under a clock set back as the world wrote it.
-    const int64_t longest = HasTurnNum() ? WorldClock::Latest() + CoolDownSeconds() : WorldClock::NextMidnight();
-    if (NextTurnTime <= longest) {
+    const int64_t latest = WorldClock::Latest();
+    const int64_t longest = HasTurnNum() ? latest + CoolDownSeconds() : WorldClock::NextMidnight();
+    int64_t end = std::min(NextTurnTime, longest);
+    // Under a clock set back, a rest further off than the device's clock can have written it was written by the
+    // world's: what is left of it by the world's clock is what is left on the device's. Ended at once, it would give a
+    // spin early; left on the device's clock, it would hold the wheel for as long as the clock was set back. One that
+    // the world's clock has passed is over, where the servers tell it; offline the latest time seen may be one that a
+    // clock ahead left, so it lasts its own length from the device's present, and gives no spin early either way.
+    const int64_t world = WorldClock::Now();
+    const int64_t written = HasTurnNum() ? now + CoolDownSeconds() : TimeUtil::Tomorrow();
+    if (now < world && NextTurnTime > written) {
+        if (end > world) {
+            end = now + (end - world);
+        } else {
+            end = WorldClock::IsServers() ? now : std::min(end, written);
+        }
+    }
+    if (end == NextTurnTime) {
         return false;
     }
-    Log::Info("LuckySpinData rest until {0} is cut to {1}", NextTurnTime, longest);
-    NextTurnTime = longest;
+    Log::Info("LuckySpinData rest until {0} ends at {1}", NextTurnTime, end);
+    NextTurnTime = end;
     return true;
 }
 

@@ -22,10 +22,6 @@ public:
     static constexpr const char* CoderKeyLedger = "5";
     /// Spins to a gift box.
     static constexpr int GiftSpins = 5;
-    /// The longest rest: until the next midnight, written when the day's spins are used up, which is never more than a
-    /// day and the hour that a change of summer time adds from its writing. A longer one is one that a clock ahead
-    /// wrote, or one the clock was set back across.
-    static constexpr int64_t LongestRest = int64_t{86400} + 3600;
     /// The most that a rest's countdown shows: a day, to the next midnight.
     static constexpr int64_t LongestShownRest = 86400;
 
@@ -64,9 +60,11 @@ public:
     /// wrote is still ahead. Answers whether the count changed.
     bool TakeDayCount();
     void SetTurnTime();
-    /// Ends a rest that runs further ahead than a day, as one does after the device's clock was set back across it,
-    /// and cuts one that a clock ahead wrote to its own length from the present: the cooldown while the day has spins
-    /// left, the next midnight once they are used up. Answers whether it changed it.
+    /// Cuts a rest that a clock ahead wrote to its own length from the present: the cooldown while the day has spins
+    /// left, the next midnight once they are used up. Under a clock set back, a rest that the world's clock wrote
+    /// lasts what is left of it by the world's clock, from the device's present; one that the world's clock has passed
+    /// is over where the servers tell it, and otherwise lasts its own length from the device's present. Answers
+    /// whether it changed it.
     bool EndOverlongRest();
     /// What the rest's countdowns show: never more than a day, however far the clock was set back.
     int64_t ShownRest() const;

@@ -89,11 +89,12 @@ TEST_F(LuckySpinTest, EveryFifthSpinMakesAGiftBoxDueAndTheDaysLastRestsUntilTomo
 
 // A rest is the cooldown after a spin, or the next midnight after the day's last. Written at or before the present it
 // lasts no longer than that: a longer one is one that a clock ahead wrote, and once the clock is right it lasts only
-// its own length from there. One more than a day and the hour of a change of summer time away, as a clock set back
-// leaves it too, is no wait at all.
+// its own length from there. Under a clock set back, a rest that the world's clock wrote is over when the world's clock
+// says: neither at once, nor when the clock set back reaches it.
 TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
     UseWheel(Wheel(1, 1));
     const int64_t day = 86400;
+    const int64_t hour = 3600;
     clock.Now = static_cast<double>(TimeUtil::Tomorrow() - 1800);
     const auto now = static_cast<int64_t>(clock.Now);
     const int64_t midnight = TimeUtil::Tomorrow();
@@ -102,19 +103,29 @@ TEST_F(LuckySpinTest, ARestLastsNoLongerThanItsOwnLength) {
         int spins;
         int64_t rest;
         int64_t stands;
+        // How far the latest time seen is ahead of the device's clock: how far it was set back.
+        int64_t back = 0;
     };
     const int most = LuckySpinData::GetMaxTurnTableNum();
     for (const Case& rest : {
              Case{"the cooldown", 3, now + 300, now + 300},
-             Case{"a cooldown that a clock 23 hours ahead wrote", 3, now + int64_t{23} * 3600 + 300, now + 300},
+             Case{"a cooldown that a clock 23 hours ahead wrote", 3, now + 23 * hour + 300, now + 300},
              Case{"a cooldown that a clock a day ahead wrote", 3, now + day + 300, now + 300},
-             Case{"a cooldown two days ahead", 3, now + 2 * day, now},
+             Case{"a cooldown that a clock two days ahead wrote", 3, now + 2 * day + 300, now + 300},
              Case{"over", 3, now - 10, now - 10},
              Case{"the day's last, until midnight", most, midnight, midnight},
              Case{"the day's last, written an hour ahead across midnight", most, midnight + day, midnight},
-             Case{"the day's last, two days ahead", most, now + 2 * day, now},
+             Case{"the day's last, written two days ahead", most, now + 2 * day, midnight},
+             Case{"the world's cooldown, the clock two days back", 3, now + 2 * day + 120, now + 120, 2 * day},
+             Case{"the world's cooldown, the clock two hours back", 3, now + 2 * hour + 120, now + 120, 2 * hour},
+             // Offline, the latest time seen may be one that a clock ahead left: a rest that it has passed lasts its
+             // own length from the device's present, as it does once the clock ahead is put right.
+             Case{"the world's cooldown over, the clock two days back", 3, now + 2 * day - 10, now + 300, 2 * day},
+             Case{"a cooldown of the clock set back", 3, now + 200, now + 200, 2 * day},
+             Case{"the world's day's last, the clock two days back", most, midnight + 2 * day, midnight, 2 * day},
          }) {
         LuckySpinData& spin = Spin();
+        DataManager::CurrentUser().GetWorldClock().Latest = now + rest.back;
         spin.TurnTableNum = rest.spins;
         spin.NextTurnTime = rest.rest;
         spin.EndOverlongRest();
@@ -233,7 +244,8 @@ TEST_F(LuckySpinOnline, ASpinIsTheNextOfTheWorldsDayWhateverTheDevicesDayCounted
 
 // A spin under a clock a day ahead of the servers rests its cooldown from there: once the clock is right, the start
 // cuts the rest to the cooldown, and the wheel spins five minutes later, as it does without the move. A clock set back
-// behind the servers leaves the rest that the world wrote as it is, and spins no sooner than the world allows.
+// behind the servers rests what is left of the rest that the world wrote by the servers' time: it spins no sooner than
+// the world allows, and no later.
 TEST_F(LuckySpinOnline, ARestThatAClockAheadWroteIsTheCooldownOnceTheClockIsRight) {
     UseWheel(Wheel(1, 1));
     const double now = clock.Now;
@@ -252,7 +264,14 @@ TEST_F(LuckySpinOnline, ARestThatAClockAheadWroteIsTheCooldownOnceTheClockIsRigh
     const int64_t rest = Spin().NextTurnTime;
     clock.Now = now - 3600;
     DataHooks::Instance().Settled.Run(save);
-    EXPECT_EQ(Spin().NextTurnTime, rest) << "an hour back";
+    EXPECT_EQ(Spin().NextTurnTime, rest - 3600) << "an hour back";
+
+    // Ten minutes on by the servers' time, with the clock still back, the rest that the world wrote is over.
+    clock.Boot = *clock.Boot + 600;
+    clock.Now = now - 3000;
+    Spin().NextTurnTime = rest;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().NextTurnTime, static_cast<int64_t>(clock.Now)) << "over by the servers' time";
 }
 
 TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
