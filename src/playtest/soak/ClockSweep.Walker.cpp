@@ -39,9 +39,13 @@ std::map<std::string, int64_t> WalletIn(const std::map<std::string, std::string>
     return wallet;
 }
 
+}  // namespace
+
 std::map<std::string, int64_t> WalletOf(const Reading& reading) {
     return WalletIn(reading.Facts);
 }
+
+namespace {
 
 /// What the days that the welcome back's record holds claimed paid, by its table: each count by the prop's name.
 std::map<std::string, int64_t> WelcomeBackPaid() {

@@ -141,6 +141,7 @@ std::vector<std::string> FaultsOf(const Options& options, const ClockWalk& walk,
         }
         AllowMovedZones(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowSpinsOfTheirOwnDays(thing, walk, moved, against, plainEnd, end, notes);
+        AllowRestPassedAhead(thing, walk, moved, against, plainEnd, end, notes);
         AllowMissedUnanswered(thing, walk, moved.Starts, plainEnd, end, notes);
         AllowTimedPropsOnTheDevicesClock(moved, plainEnd, end, notes);
         AllowTasksDrawnOnTheDevicesClock(moved, plainEnd, end, notes);

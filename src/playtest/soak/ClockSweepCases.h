@@ -199,6 +199,8 @@ struct Thing {
     /// end is the spins of the day it stands on (see `AllowSpinsOfTheirOwnDays`).
     std::string SpinsOfTheDay;
     int SpinPlay = 0;
+    /// The fact of the lights that the spins fill, five to a gift box (see `AllowRestPassedAhead`).
+    std::string SpinLights;
 };
 
 /// A lane of a race as its fact tells it: "3 levels, place 2", and ", the player's" for the player's own.

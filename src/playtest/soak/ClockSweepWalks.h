@@ -255,6 +255,19 @@ void AllowMovedZones(const Thing& thing, const ClockWalk& walk, const std::vecto
 void AllowSpinsOfTheirOwnDays(const Thing& thing, const ClockWalk& walk, const Walked& moved, const Walked& against,
                               const Reading& plainEnd, Reading& now, std::vector<std::string>& notes);
 
+/// The wheel's rest is on the device's clock, as its rules ask: it is over once the device's clock passes it, so a
+/// clock set ahead while the game runs passes it early (a start holds a rest only to its own length from the world's
+/// time, never past the device's present). So a walk may have made spins that the same play, still at rest, was not
+/// offered, each at a play with the device's clock ahead of the world's: the lights may stand by exactly those spins
+/// (the gift box of a fifth opened), and the wallet above the same play's by no more than what the walk gained while
+/// the clock was off. Any other play made or not made, a light more or less, or more pay, is held as ever. Told, and
+/// then held as the same play's; the day's count of spins is `AllowSpinsOfTheirOwnDays`'.
+void AllowRestPassedAhead(const Thing& thing, const ClockWalk& walk, const Walked& moved, const Walked& against,
+                          const Reading& plainEnd, Reading& now, std::vector<std::string>& notes);
+
+/// The wallet in a reading's facts: each currency and prop by its name.
+std::map<std::string, int64_t> WalletOf(const Reading& reading);
+
 /// Whether the servers had answered by the time each start of the walk built the home screen's queue: the first start,
 /// each `start`, `reboot` and `start returning` (whose answer comes two seconds in, too late), and the last, with the
 /// clock right and the servers answering. So the starts that a walk reads.
