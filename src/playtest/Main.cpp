@@ -366,15 +366,19 @@ Job DeclareGuides(CLI::App& command) {
                        "Instead, follows a new player's guides up to this level, restarting after each answer");
     command.add_flag("--kills", *kills, "With --new-player, kills the game after each answer instead of closing it");
     const auto stretches = std::make_shared<GuideStretches>();
+    const auto cuts = std::make_shared<std::vector<std::string>>();
+    const auto stretchFrom = std::make_shared<std::string>("0");
     command
-        .add_option("--cuts", stretches->Cuts,
-                    "With --new-player, the levels at which the sweep starts its player afresh and the game again, so "
-                    "that it can be played in stretches from the starts kept there")
+        .add_option("--cuts", *cuts,
+                    "With --new-player, where the sweep starts the game again, so that it can be played in stretches "
+                    "from the starts kept there: a level, at which the player starts afresh, or LEVEL+MINUTES, "
+                    "between two tries of the level once the player has been at it so long, with the player carried "
+                    "on")
         ->delimiter(',');
     command
-        .add_option("--stretch", stretches->From,
-                    "Plays the stretch that begins at this cut, from the start kept for it, up to the next cut "
-                    "whose kept start it reaches (0: from a new player)")
+        .add_option("--stretch", *stretchFrom,
+                    "Plays the stretch that begins at this cut (a level or LEVEL+MINUTES), from the start kept for it, "
+                    "up to the next cut whose kept start it reaches (0: from a new player)")
         ->capture_default_str();
     command.add_option("--starts", stretches->Kept, "Where the starts of the cuts are kept");
     command.add_option("--write-starts", stretches->Reached, "Writes each start reached at a cut into this folder");
@@ -395,7 +399,11 @@ Job DeclareGuides(CLI::App& command) {
         GuideSweep sweep(driver);
         sweep.ShotFolder = *shots;
         if (*newPlayer > 0) {
+            for (const std::string& cut : *cuts) {
+                stretches->Cuts.push_back(GuideCut::Parse(cut));
+            }
             std::ranges::sort(stretches->Cuts);
+            stretches->From = *stretchFrom == "0" ? GuideCut{} : GuideCut::Parse(*stretchFrom);
             stretches->Named =
                 fmt::format("new-player-{}x{}-seed{}", options.ScreenSize.x, options.ScreenSize.y, options.Seed);
             sweep.SweepNewPlayer(*newPlayer, options.Seed, *kills, other, *stretches);

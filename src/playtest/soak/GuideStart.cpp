@@ -101,7 +101,10 @@ double ParseExact(const std::string& text) {
 }  // namespace
 
 GuideStart GuideStart::Take(const Driver& driver, int level, const Driver::Moment& clocks, std::set<std::string> met) {
-    GuideStart start{level, clocks, std::move(met), {}};
+    GuideStart start;
+    start.Level = level;
+    start.Clocks = clocks;
+    start.Met = std::move(met);
     const fs::path folder = driver.DataDirectory();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename() == Host::DiskFileSystem::kMarkName) {
@@ -135,6 +138,15 @@ void GuideStart::Resume(Driver& driver) const {
 std::string GuideStart::ToText() const {
     std::string text = fmt::format("{}\nlevel {}\nclock {} {} {}\nframes {}\n", kFirstLine, Level,
                                    Exact(Clocks.UnixSeconds), Exact(Clocks.BootSeconds), Clocks.BootId, Clocks.Frames);
+    if (Minutes > 0) {
+        text += fmt::format("minutes {}\n", Minutes);
+    }
+    text += fmt::format("counts {} {} {}\n", TriesInARow, Exact(AdvancedAt), Exact(LevelReachedAt));
+    if (Player) {
+        text += fmt::format("player {} {} {} {} {} {} {}\n", Player->Dice, Player->LevelOfNextMergeVisit,
+                            Player->MergeMovesLeft, Player->IsAwaitingLives ? 1 : 0, Player->IdleActs,
+                            Player->OutOfMovesOn, Player->OffersOfMoves);
+    }
     for (const std::string& guide : Met) {
         text += fmt::format("met {}\n", Escaped(guide));
     }
@@ -182,6 +194,20 @@ GuideStart GuideStart::FromText(const std::string& text) {
             start.Clocks.BootSeconds = ParseExact(boot);
         } else if (word == "frames") {
             words >> start.Clocks.Frames;
+        } else if (word == "minutes") {
+            words >> start.Minutes;
+        } else if (word == "counts") {
+            std::string advanced;
+            std::string reached;
+            words >> start.TriesInARow >> advanced >> reached;
+            start.AdvancedAt = ParseExact(advanced);
+            start.LevelReachedAt = ParseExact(reached);
+        } else if (word == "player") {
+            Journey::Carried& player = start.Player.emplace();
+            int awaiting = 0;
+            words >> player.Dice >> player.LevelOfNextMergeVisit >> player.MergeMovesLeft >> awaiting >>
+                player.IdleActs >> player.OutOfMovesOn >> player.OffersOfMoves;
+            player.IsAwaitingLives = awaiting != 0;
         } else if (word == "met") {
             start.Met.insert(Unescaped(std::string_view(line).substr(word.size() + 1)));
         } else if (word == "file") {
@@ -230,6 +256,20 @@ std::string GuideStart::DifferenceFrom(const GuideStart& other) const {
     std::vector<std::string> differences;
     if (Level != other.Level) {
         differences.push_back(fmt::format("level {} against {}", Level, other.Level));
+    }
+    if (Minutes != other.Minutes) {
+        differences.push_back(fmt::format("after {} minutes at the level against {}", Minutes, other.Minutes));
+    }
+    if (TriesInARow != other.TriesInARow || AdvancedAt != other.AdvancedAt || LevelReachedAt != other.LevelReachedAt) {
+        differences.push_back(fmt::format(
+            "{} tries in a row, the last advance at {:.0f} s and the level reached at "
+            "{:.0f} s against {}, {:.0f} s and {:.0f} s",
+            TriesInARow, AdvancedAt, LevelReachedAt, other.TriesInARow, other.AdvancedAt, other.LevelReachedAt));
+    }
+    if (Player != other.Player) {
+        differences.push_back(Player && other.Player ? "the player's dice or counts"
+                              : Player               ? "a player carried on against one afresh"
+                                                     : "a player afresh against one carried on");
     }
     if (Clocks.UnixSeconds != other.Clocks.UnixSeconds || Clocks.BootSeconds != other.Clocks.BootSeconds ||
         Clocks.BootId != other.Clocks.BootId) {

@@ -92,6 +92,35 @@ std::string StuckAt(const std::string& since = "") {
 
 }  // namespace
 
+GuideCut GuideCut::Parse(const std::string& text) {
+    GuideCut cut;
+    size_t used = 0;
+    try {
+        cut.Level = std::stoi(text, &used);
+        if (used < text.size() && text[used] == '+') {
+            const std::string minutes = text.substr(used + 1);
+            cut.Minutes = std::stoi(minutes, &used);
+            used = used == minutes.size() ? text.size() : 0;
+        }
+    } catch (const std::logic_error&) {
+        used = 0;
+    }
+    if (used != text.size() || cut.Level < 1 || cut.Minutes < 0) {
+        throw std::runtime_error(fmt::format("no cut \"{}\": a level, or a level, + and minutes at it", text));
+    }
+    return cut;
+}
+
+std::string GuideCut::ToString() const {
+    return Minutes == 0 ? fmt::format("level {}", Level)
+                        : fmt::format("level {} after {} minutes at it", Level, Minutes);
+}
+
+std::string GuideCut::FileEnd() const {
+    return Minutes == 0 ? fmt::format("-level-{}.txt", Level)
+                        : fmt::format("-level-{}-after-{}-minutes.txt", Level, Minutes);
+}
+
 bool GuideSweep::IsSound() const {
     return std::ranges::all_of(_cases, [](const Case& tried) { return tried.Fault.empty(); });
 }
@@ -278,26 +307,28 @@ void GuideSweep::SweepLessons(int fromLevel, int toLevel, std::optional<Detour> 
 void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::optional<Detour> detour,
                                 const GuideStretches& stretches) {
     const std::string leaving = kills ? "killed" : "restarted";
-    const std::string stretch = stretches.From > 0 ? fmt::format(" from level {}", stretches.From) : "";
+    const std::string stretch = stretches.From.Level == 0 ? "" : " from " + stretches.From.ToString();
     const std::string name =
         detour
             ? fmt::format("a new player's guides{} up to level {}, with the input \"{}\" at each step", stretch,
                           untilLevel, NameOf(*detour))
             : fmt::format("a new player's guides{} up to level {}, {} after each answer", stretch, untilLevel, leaving);
-    const auto startFile = [&stretches](const std::string& folder, int cut) {
-        return fmt::format("{}/{}-level-{}.txt", folder, stretches.Named, cut);
+    const auto startFile = [&stretches](const std::string& folder, const GuideCut& cut) {
+        return fmt::format("{}/{}{}", folder, stretches.Named, cut.FileEnd());
     };
     Try(name, [&] {
         // Once after each step of each guide: a guide met again after its restart is then followed on.
         std::set<std::string> restartedAt;
-        if (stretches.From > 0) {
+        std::optional<GuideStart> start;
+        if (stretches.From.Level > 0) {
             if (stretches.Kept.empty() || std::ranges::find(stretches.Cuts, stretches.From) == stretches.Cuts.end()) {
-                throw std::runtime_error(fmt::format("no start is kept for a stretch from level {}", stretches.From));
+                throw std::runtime_error(
+                    fmt::format("no start is kept for a stretch from {}", stretches.From.ToString()));
             }
-            const GuideStart start = GuideStart::Read(startFile(stretches.Kept, stretches.From));
+            start = GuideStart::Read(startFile(stretches.Kept, stretches.From));
             _driver.Stop();
-            start.Resume(_driver);
-            restartedAt = start.Met;
+            start->Resume(_driver);
+            restartedAt = start->Met;
         }
         std::optional<Journey> player;
         std::set<std::string> detoured;
@@ -329,6 +360,9 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             };
         };
         startPlayer();
+        if (start && start->Player) {
+            player->GoOnFrom(*start->Player);
+        }
         const auto expectSound = [&player] {
             if (!player->IsSound()) {
                 const std::vector<std::string> errors = player->TakeErrors();
@@ -338,8 +372,73 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
         auto nextCut = std::ranges::upper_bound(stretches.Cuts, stretches.From);
         Journey::Standing standing = Journey::Standing::Now();
         int outOfMoves = player->LevelsOutOfMoves();
-        int triesSinceAdvancing = 0;
-        for (double advancedAt = _driver.SecondsPlayed(); standing.Level < untilLevel;) {
+        // The counts towards a player stuck, and when the level was reached: across a cut, as they stood there.
+        int triesSinceAdvancing = start ? start->TriesInARow : 0;
+        double levelReachedAt = start ? start->LevelReachedAt : _driver.SecondsPlayed();
+        const auto isDue = [&](const GuideCut& cut) {
+            if (cut.Minutes == 0 || standing.Level > cut.Level) {
+                return standing.Level >= cut.Level;
+            }
+            constexpr double kSecondsAMinute = 60;
+            return standing.Level == cut.Level &&
+                   _driver.SecondsPlayed() - levelReachedAt >= cut.Minutes * kSecondsAMinute &&
+                   !World::FindFirst<GameScene>() && !LoadingScene::IsLoadingActive();
+        };
+        double advancedAt = start ? start->AdvancedAt : _driver.SecondsPlayed();
+        // Each cut that is due at this look, in turn: one inside a level that the player won sooner is taken as the
+        // player stands past it, with the next. True where the stretch ends at one whose kept start it reached.
+        const auto cutWhereDue = [&] {
+            while (nextCut != stretches.Cuts.end() && nextCut->Level < untilLevel && isDue(*nextCut)) {
+                // A cut: nothing of the tutorial may be left due across it, as none may be at the sweep's end.
+                const GuideCut cut = *nextCut++;
+                tutorial->ExpectNoneDue();
+                std::optional<Journey::Carried> carried;
+                if (cut.Minutes > 0) {
+                    carried = player->Carry();
+                }
+                GuideStart reached = GuideStart::Take(_driver, cut.Level, _driver.Stop(), restartedAt);
+                reached.Minutes = cut.Minutes;
+                reached.TriesInARow = triesSinceAdvancing;
+                reached.LevelReachedAt = levelReachedAt;
+                reached.AdvancedAt = advancedAt;
+                reached.Player = carried;
+                if (!stretches.Reached.empty()) {
+                    reached.Write(startFile(stretches.Reached, cut));
+                    fmt::print(stderr, "{:.0f} s, level {}: the start for {} written\n", _driver.SecondsPlayed(),
+                               standing.Level, cut.ToString());
+                }
+                const std::string kept = startFile(stretches.Kept, cut);
+                if (!stretches.Kept.empty() && std::filesystem::exists(kept)) {
+                    const std::string difference = reached.DifferenceFrom(GuideStart::Read(kept));
+                    if (difference.empty()) {
+                        fmt::print(stderr,
+                                   "{:.0f} s, level {}: the start kept for {} is the one reached, and the "
+                                   "stretch from there goes on\n",
+                                   _driver.SecondsPlayed(), standing.Level, cut.ToString());
+                        _cases.back().EndedAt = fmt::format(
+                            "ends at level {}, at the start kept for the stretch from there", standing.Level);
+                        return true;
+                    }
+                    fmt::print(stderr,
+                               "{:.0f} s, level {}: the start kept for {} is not the one reached ({}); "
+                               "this stretch plays on past it\n",
+                               _driver.SecondsPlayed(), standing.Level, cut.ToString(), difference);
+                }
+                reached.Resume(_driver);
+                player.reset();
+                startPlayer();
+                if (reached.Player) {
+                    player->GoOnFrom(*reached.Player);
+                }
+                standing = Journey::Standing::Now();
+                outOfMoves = player->LevelsOutOfMoves();
+            }
+            return false;
+        };
+        if (cutWhereDue()) {
+            return;
+        }
+        while (standing.Level < untilLevel) {
             try {
                 player->PlayFor(kSliceSeconds);
             } catch (const TutorialKills::Due&) {
@@ -350,6 +449,7 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             }
             expectSound();
             const int tries = player->LevelsOutOfMoves() - std::exchange(outOfMoves, player->LevelsOutOfMoves());
+            const int levelBefore = standing.Level;
             if (std::exchange(standing, Journey::Standing::Now()) != standing) {
                 advancedAt = _driver.SecondsPlayed();
                 triesSinceAdvancing = 0;
@@ -363,6 +463,9 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
             } else if (_driver.SecondsPlayed() - advancedAt > kStuckSeconds) {
                 throw std::runtime_error(StuckAt(fmt::format(", for {:.0f} h", kStuckSeconds / 3600)));
             }
+            if (standing.Level != levelBefore) {
+                levelReachedAt = _driver.SecondsPlayed();
+            }
             if (std::exchange(hasAnswered, false)) {
                 fmt::print(stderr, "{:.0f} s, level {}: {} after the player did {}, to {}\n", _driver.SecondsPlayed(),
                            standing.Level, leaving, answer, answered);
@@ -372,40 +475,9 @@ void GuideSweep::SweepNewPlayer(int untilLevel, uint64_t seed, bool kills, std::
                 _driver.Restart();
                 tutorial->Killed(false);
             }
-            if (nextCut == stretches.Cuts.end() || *nextCut >= untilLevel || standing.Level < *nextCut) {
-                continue;
+            if (cutWhereDue()) {
+                return;
             }
-            // A cut: nothing of the tutorial may be left due across it, as none may be at the sweep's end.
-            const int cut = *nextCut++;
-            tutorial->ExpectNoneDue();
-            const GuideStart reached = GuideStart::Take(_driver, cut, _driver.Stop(), restartedAt);
-            if (!stretches.Reached.empty()) {
-                reached.Write(startFile(stretches.Reached, cut));
-            }
-            const std::string kept = startFile(stretches.Kept, cut);
-            if (!stretches.Kept.empty() && std::filesystem::exists(kept)) {
-                const std::string difference = reached.DifferenceFrom(GuideStart::Read(kept));
-                if (difference.empty()) {
-                    fmt::print(stderr,
-                               "{:.0f} s, level {}: the start kept for level {} is the one reached, and the "
-                               "stretch from there goes on\n",
-                               _driver.SecondsPlayed(), standing.Level, cut);
-                    _cases.back().EndedAt =
-                        fmt::format("ends at level {}, at the start kept for the stretch from there", standing.Level);
-                    return;
-                }
-                fmt::print(stderr,
-                           "{:.0f} s, level {}: the start kept for level {} is not the one reached ({}); "
-                           "this stretch plays on past it\n",
-                           _driver.SecondsPlayed(), standing.Level, cut, difference);
-            }
-            reached.Resume(_driver);
-            player.reset();
-            startPlayer();
-            standing = Journey::Standing::Now();
-            outOfMoves = player->LevelsOutOfMoves();
-            triesSinceAdvancing = 0;
-            advancedAt = _driver.SecondsPlayed();
         }
         // Each of the merge board's first guides is started by the one before it: one left behind keeps the rest
         // from ever showing, while the board itself plays on. A player who stops short of the merge game has met none,

@@ -14,17 +14,36 @@ namespace Playtest {
 
 class Journey;
 
-/// Where a new player's sweep is cut into stretches that can run apart. At each cut (the first look at which the
-/// player stands at that level or past it) the game is closed, the sweep's player starts afresh, and the game is
-/// started again from the saves and clocks as they stood, so that a stretch started from the start kept for that
-/// cut plays on exactly as the whole sweep does from there.
+/// A place at which a new player's sweep is cut: a level, or a time spent at a level that takes the player long (a
+/// super hard one, lost again and again, with the lives awaited on the merge board between the tries). The sweep
+/// reaches a level's cut at the first look at which the player stands at that level or past it, and a cut inside a
+/// level at the first look, once the player has been at the level that many minutes of game time, at which the player
+/// is out of the level, between two tries (or stands past it, where the level was won sooner: the cut is taken there).
+struct GuideCut {
+    int Level = 0;
+    /// 0 for the level's own cut.
+    int Minutes = 0;
+
+    /// "59" or "59+40": 40 minutes after the player reached level 59. Throws on anything else.
+    static GuideCut Parse(const std::string& text);
+    /// In words: "level 59", "level 59 after 40 minutes at it".
+    std::string ToString() const;
+    /// What the start kept for it is called after its sweep's name: "-level-59.txt", "-level-59-after-40-minutes.txt".
+    std::string FileEnd() const;
+    auto operator<=>(const GuideCut&) const = default;
+};
+
+/// Where a new player's sweep is cut into stretches that can run apart. At each cut the game is closed and started
+/// again from the saves and clocks as they stood, with the sweep's counts towards a player stuck as they stood; at a
+/// level's cut the sweep's player starts afresh, and inside a level it carries on as it stood, so that a stretch
+/// started from the start kept for that cut plays on exactly as the whole sweep does from there.
 struct GuideStretches {
-    /// The levels at which the sweep is cut, rising.
-    std::vector<int> Cuts;
-    /// The cut that the stretch to play begins at; 0 for the first, from a new player. A stretch other than the
+    /// Where the sweep is cut, rising.
+    std::vector<GuideCut> Cuts;
+    /// The cut that the stretch to play begins at; level 0 for the first, from a new player. A stretch other than the
     /// last ends at the next cut where the start reached there is the one kept for it, and plays on past it
     /// otherwise, as the sweep from a new player does.
-    int From = 0;
+    GuideCut From;
     /// Where the starts are kept, one file for each cut; empty for none, which plays the whole sweep from `From` on.
     std::string Kept;
     /// Where each start reached at a cut is written; empty for nowhere.

@@ -138,6 +138,23 @@ Journey::Journey(Driver& driver, uint64_t seed) : _driver(driver), _mergeBot(dri
     });
 }
 
+Journey::Carried Journey::Carry() {
+    const Carried carried{_dice.Next(), _levelOfNextMergeVisit, _mergeMovesLeft, _isAwaitingLives,
+                          _idleActs,    _outOfMovesOn,          _offersOfMoves};
+    GoOnFrom(carried);
+    return carried;
+}
+
+void Journey::GoOnFrom(const Carried& carried) {
+    _dice.Seed(carried.Dice);
+    _levelOfNextMergeVisit = carried.LevelOfNextMergeVisit;
+    _mergeMovesLeft = carried.MergeMovesLeft;
+    _isAwaitingLives = carried.IsAwaitingLives;
+    _idleActs = carried.IdleActs;
+    _outOfMovesOn = carried.OutOfMovesOn;
+    _offersOfMoves = carried.OffersOfMoves;
+}
+
 void Journey::PlayUntil(int level) {
     PlayWhile([level] { return Standing::Now().Level >= level; });
 }

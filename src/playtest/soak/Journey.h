@@ -19,7 +19,27 @@ public:
         bool operator==(const Standing&) const = default;
     };
 
+    /// What the player holds from one look at the screen to the next, beside the save: a seed for the dice drawn from
+    /// them, when the merge board is visited next and for how many moves, whether the lives are awaited there, the
+    /// looks without a deed, and the offers of more moves that the level has made. A player given it goes on as this
+    /// one does after giving it.
+    struct Carried {
+        uint64_t Dice = 0;
+        int LevelOfNextMergeVisit = 0;
+        int MergeMovesLeft = 0;
+        bool IsAwaitingLives = false;
+        int IdleActs = 0;
+        int OutOfMovesOn = 0;
+        int OffersOfMoves = 0;
+
+        bool operator==(const Carried&) const = default;
+    };
+
     Journey(Driver& driver, uint64_t seed);
+
+    /// What this player carries on, its dice seeded again from the seed that it draws.
+    Carried Carry();
+    void GoOnFrom(const Carried& carried);
 
     /// Hears of each thing that the player does, before it is done.
     std::function<void(std::string_view deed)> OnDeed = [](std::string_view) {};
