@@ -138,15 +138,17 @@ bool LuckySpinData::EndOverlongRest() {
     // Under a clock set back, a rest further off than the device's clock can have written it was written by the
     // world's: what is left of it by the world's clock is what is left on the device's. Ended at once, it would give a
     // spin early; left on the device's clock, it would hold the wheel for as long as the clock was set back. One that
-    // the world's clock has passed is over, where the servers tell it; offline the latest time seen may be one that a
-    // clock ahead left, so it lasts its own length from the device's present, and gives no spin early either way.
+    // the world's clock has passed lasts its own length from the device's present: it may be one that the device's
+    // clock wrote while it was set back and has since been set back further, so that the world has passed the rest's
+    // time long before the rest is over; and offline the latest time seen may be one that a clock ahead left. Either
+    // way it gives no spin early, at the cost of up to one rest's wait.
     const int64_t world = WorldClock::Now();
     const int64_t written = HasTurnNum() ? now + CoolDownSeconds() : TimeUtil::Tomorrow();
     if (now < world && NextTurnTime > written) {
         if (end > world) {
             end = now + (end - world);
         } else {
-            end = WorldClock::IsServers() ? now : std::min(end, written);
+            end = std::min(end, written);
         }
     }
     if (end == NextTurnTime) {

@@ -63,8 +63,7 @@ public:
     /// Cuts a rest that a clock ahead wrote to its own length from the present: the cooldown while the day has spins
     /// left, the next midnight once they are used up. Under a clock set back, a rest that the world's clock wrote
     /// lasts what is left of it by the world's clock, from the device's present; one that the world's clock has passed
-    /// is over where the servers tell it, and otherwise lasts its own length from the device's present. Answers
-    /// whether it changed it.
+    /// lasts its own length from the device's present, online and offline. Answers whether it changed it.
     bool EndOverlongRest();
     /// What the rest's countdowns show: never more than a day, however far the clock was set back.
     int64_t ShownRest() const;

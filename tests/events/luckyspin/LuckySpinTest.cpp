@@ -245,7 +245,7 @@ TEST_F(LuckySpinOnline, ASpinIsTheNextOfTheWorldsDayWhateverTheDevicesDayCounted
 // A spin under a clock a day ahead of the servers rests its cooldown from there: once the clock is right, the start
 // cuts the rest to the cooldown, and the wheel spins five minutes later, as it does without the move. A clock set back
 // behind the servers rests what is left of the rest that the world wrote by the servers' time: it spins no sooner than
-// the world allows, and no later.
+// the world allows, and no later while that rest runs.
 TEST_F(LuckySpinOnline, ARestThatAClockAheadWroteIsTheCooldownOnceTheClockIsRight) {
     UseWheel(Wheel(1, 1));
     const double now = clock.Now;
@@ -266,12 +266,30 @@ TEST_F(LuckySpinOnline, ARestThatAClockAheadWroteIsTheCooldownOnceTheClockIsRigh
     DataHooks::Instance().Settled.Run(save);
     EXPECT_EQ(Spin().NextTurnTime, rest - 3600) << "an hour back";
 
-    // Ten minutes on by the servers' time, with the clock still back, the rest that the world wrote is over.
+    // Ten minutes on by the servers' time, with the clock still back, the rest's time is passed: it may be one that the
+    // device's clock wrote before it was set back further, so it rests its own length and gives no spin early.
     clock.Boot = *clock.Boot + 600;
     clock.Now = now - 3000;
     Spin().NextTurnTime = rest;
     DataHooks::Instance().Settled.Run(save);
-    EXPECT_EQ(Spin().NextTurnTime, static_cast<int64_t>(clock.Now)) << "over by the servers' time";
+    EXPECT_EQ(Spin().NextTurnTime, static_cast<int64_t>(clock.Now) + 300) << "passed by the servers' time";
+}
+
+// A spin made with the clock two hours behind the servers rests its cooldown on the device's clock; the clock set back
+// an hour more gives no spin early: the rest is the cooldown from the device's present.
+TEST_F(LuckySpinOnline, ACooldownWrittenUnderAClockSetBackGivesNoSpinEarlyWhenItIsSetBackFurther) {
+    UseWheel(Wheel(1, 1));
+    const double now = clock.Now;
+    clock.Boot = now;
+    ZDDateOnline::UpdateServerTime();
+    Http::Deliver();
+    clock.Now = now - 2 * 3600;
+    EXPECT_TRUE(Spin().Spin());
+    ASSERT_EQ(Spin().NextTurnTime, static_cast<int64_t>(clock.Now) + 300);
+    clock.Now = now - 3 * 3600;
+    bool save = false;
+    DataHooks::Instance().Settled.Run(save);
+    EXPECT_EQ(Spin().NextTurnTime, static_cast<int64_t>(clock.Now) + 300) << "an hour further back";
 }
 
 TEST_F(LuckySpinTest, TheGiftBoxHoldsKey23AndOneBoosterAndItsClaimStartsTheBarAnew) {
