@@ -250,6 +250,18 @@ Job DeclareClock(CLI::App& command) {
     command.add_option("--rows", *rowFiles, "Walks the rows of this file");
     command.add_flag("--shrink", walks->Shrinks, "Shrinks a failing row to its shortest, as a drawn walk is");
     command.add_option("--left-out", *leftOut, "Tells the rows of this file as skipped: known failures");
+    const auto part = std::make_shared<std::pair<int, int>>(1, 1);
+    const auto readPart = [part](const std::string& text) {
+        const std::vector<int> numbers = Strings::SplitInts(text, '/');
+        if (numbers.size() != 2 || numbers[0] < 1 || numbers[0] > numbers[1]) {
+            throw CLI::ValidationError("--part", "wants K/N, such as 2/5");
+        }
+        *part = {numbers[0], numbers[1]};
+    };
+    command
+        .add_option_function<std::string>("--part", readPart,
+                                          "Only the K-th of every N rows, so that N runs side by side walk each once")
+        ->type_name("K/N");
     command.add_option("--thing", run->Things, "Only these timed things")
         ->check(CLI::IsMember(ClockSweepThings()))
         ->delimiter(',');
@@ -266,10 +278,14 @@ Job DeclareClock(CLI::App& command) {
         "the way), hold, answer, zone HOURS, pass SPAN, start, start returning, reboot, play N\n"
         "The clock walks of an hour on eight cores: playtest --seed 1 clock --walks --minutes 60 --jobs 8",
         Strings::Join(ClockSweepThings(), ", "), Strings::Join(ClockSweepPaths(), ", ")));
-    return [run, walks, walking, rowFiles, leftOut](const Options& options) {
+    return [run, walks, walking, rowFiles, leftOut, part](const Options& options) {
+        const auto [share, shares] = *part;
+        size_t read = 0;
         for (const std::string& file : *rowFiles) {
             for (const std::string& row : ReadWalkRows(file)) {
-                walks->Rows.push_back(row);
+                if (read++ % static_cast<size_t>(shares) == static_cast<size_t>(share - 1)) {
+                    walks->Rows.push_back(row);
+                }
             }
         }
         for (const std::string& file : *leftOut) {

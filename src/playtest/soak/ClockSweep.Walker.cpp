@@ -193,6 +193,7 @@ struct Walker {
         NotePastEnd();
         NoteExpiry(Of, First, Game.GetHost().Clock.UnixSeconds(), MovedRules, Rounds);
         const uint64_t drawsFrom = PlaySeed(kGameSeed, Played++);
+        const std::map<std::string, int64_t> before = ReadWallet();
         bool offered = true;
         try {
             // The player closes what the start put up before playing, as one who goes on does, and follows a guide
@@ -254,6 +255,10 @@ struct Walker {
         Out.Offered.push_back(offered);
         Game.Wait(kClosing);
         ReadHome();
+        std::map<std::string, int64_t>& paid = Out.PaidAtPlay.emplace_back();
+        for (const auto& [name, count] : ReadWallet()) {
+            paid[name] = count - (before.contains(name) ? before.at(name) : 0);
+        }
     }
 };
 

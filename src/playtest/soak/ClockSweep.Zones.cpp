@@ -271,11 +271,14 @@ void AllowRestPassedAhead(const Thing& thing, const ClockWalk& walk, const Walke
     if (thing.SpinPlay == 0 || lights.empty() || !plainEnd.Facts.contains(lights) || !now.Facts.contains(lights)) {
         return;
     }
-    // The plays that the walk made and the same play did not: each a spin, with the device's clock ahead of the
-    // world's. A play made only without the moves is no rest passed ahead, and is held as ever.
+    // The plays that the walk made and the same play did not: each a spin, with the device's clock further ahead of
+    // the world's than when the walk's spin before it wrote its rest (set ahead, or put right from behind). A play
+    // made only without the moves is no rest passed ahead, and is held as ever.
     WalkClock clock(static_cast<double>(*Host::ParseStartTime(thing.Moment, Host::VirtualClock(0))));
     size_t play = 0;
     int more = 0;
+    double restWrittenAhead = 0;
+    std::map<std::string, int64_t> paidByThem;
     for (const ClockWalkStep& step : walk.Steps) {
         clock.Apply(step);
         if (step.Word != "play") {
@@ -284,13 +287,23 @@ void AllowRestPassedAhead(const Thing& thing, const ClockWalk& walk, const Walke
         const bool made = play < moved.Offered.size() && moved.Offered[play];
         const bool plain = play < against.Offered.size() && against.Offered[play];
         ++play;
+        const double ahead = clock.Ahead();
+        const bool passedAhead = ahead > restWrittenAhead;
+        if (made) {
+            restWrittenAhead = ahead;
+        }
         if (made == plain) {
             continue;
         }
-        if (!made || static_cast<int>(step.Amount) != thing.SpinPlay || clock.Ahead() <= 0) {
+        if (!made || static_cast<int>(step.Amount) != thing.SpinPlay || !passedAhead) {
             return;
         }
         ++more;
+        if (play - 1 < moved.PaidAtPlay.size()) {
+            for (const auto& [name, count] : moved.PaidAtPlay[play - 1]) {
+                paidByThem[name] += count;
+            }
+        }
     }
     const std::optional<int64_t> was = Strings::ParseInt64(plainEnd.Facts.at(lights));
     const std::optional<int64_t> is = Strings::ParseInt64(now.Facts.at(lights));
@@ -298,25 +311,25 @@ void AllowRestPassedAhead(const Thing& thing, const ClockWalk& walk, const Walke
     if (more == 0 || !was || !is || (*is - *was - more) % kLightsToAGift != 0) {
         return;
     }
-    // What those spins paid, and the gift box of a fifth, came while the clock was off: no more than that.
+    // What those spins paid, and the gift box of a fifth, came at their plays: no more than that.
     const std::map<std::string, int64_t> plainWallet = WalletOf(plainEnd);
     const std::map<std::string, int64_t> wallet = WalletOf(now);
     std::vector<std::string> paid;
     for (const auto& [name, count] : wallet) {
         const int64_t held = plainWallet.contains(name) ? plainWallet.at(name) : 0;
-        const int64_t off = moved.GainedOff.contains(name) ? moved.GainedOff.at(name) : 0;
+        const int64_t ofThem = paidByThem.contains(name) ? paidByThem.at(name) : 0;
         if (count == held) {
             continue;
         }
-        if (count < held || count - held > off) {
+        if (count < held || count - held > ofThem) {
             return;
         }
         paid.push_back(fmt::format("{} {} -> {}", name, held, count));
     }
     notes.push_back(fmt::format(
-        "as its rules ask, the wheel's rest is on the device's clock, which passed it ahead of the world's: {} spins "
-        "that the same play was not offered, {}: {} -> {}{}",
-        more, lights, *was, *is, paid.empty() ? "" : ", paid while the clock was off: " + Strings::Join(paid, ", ")));
+        "as its rules ask, the wheel's rest is on the device's clock, which a move ahead passed: {} spins that the "
+        "same play was not offered, {}: {} -> {}{}",
+        more, lights, *was, *is, paid.empty() ? "" : ", paid by those spins: " + Strings::Join(paid, ", ")));
     now.Facts[lights] = plainEnd.Facts.at(lights);
     for (const auto& [name, count] : wallet) {
         if (const auto held = plainEnd.Facts.find(name); held != plainEnd.Facts.end()) {

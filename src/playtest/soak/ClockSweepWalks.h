@@ -81,6 +81,8 @@ struct Walked {
     bool WentPastEnd = false;
     /// Whether each play was offered.
     std::vector<bool> Offered;
+    /// What each play paid, from before its popups were closed to the return home after it.
+    std::vector<std::map<std::string, int64_t>> PaidAtPlay;
     std::vector<std::string> Faults;
     std::vector<std::string> Notes;
     /// The ends of the rounds that the walk found running in windows that the world had not reached, opened by a clock
@@ -258,10 +260,11 @@ void AllowSpinsOfTheirOwnDays(const Thing& thing, const ClockWalk& walk, const W
 /// The wheel's rest is on the device's clock, as its rules ask: it is over once the device's clock passes it, so a
 /// clock set ahead while the game runs passes it early (a start holds a rest only to its own length from the world's
 /// time, never past the device's present). So a walk may have made spins that the same play, still at rest, was not
-/// offered, each at a play with the device's clock ahead of the world's: the lights may stand by exactly those spins
-/// (the gift box of a fifth opened), and the wallet above the same play's by no more than what the walk gained while
-/// the clock was off. Any other play made or not made, a light more or less, or more pay, is held as ever. Told, and
-/// then held as the same play's; the day's count of spins is `AllowSpinsOfTheirOwnDays`'.
+/// offered, each at a play with the device's clock further ahead of the world's than at the walk's spin before it (set
+/// ahead, or put right from behind): the lights may stand by exactly those spins
+/// (the gift box of a fifth opened), and the wallet above the same play's by no more than what those plays paid. Any
+/// other play made or not made, a light more or less, or more pay, is held as ever. Told, and then held as the same
+/// play's; the day's count of spins is `AllowSpinsOfTheirOwnDays`'.
 void AllowRestPassedAhead(const Thing& thing, const ClockWalk& walk, const Walked& moved, const Walked& against,
                           const Reading& plainEnd, Reading& now, std::vector<std::string>& notes);
 
