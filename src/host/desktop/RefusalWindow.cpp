@@ -189,6 +189,18 @@ bool CanRunDialogProgram() {
     return false;
 }
 
+/// The next event, polled for. SDL's own wait is woken by a message that it sends the window over a second connection
+/// to the X server: one sent as the key that closes the window arrives can reach a busy server after the window is
+/// gone, and Xlib ends the process on that error as the connection closes, before the refusal has been said.
+SDL_Event NextEvent() {
+    constexpr Uint32 kPollMilliseconds = 10;
+    SDL_Event event;
+    while (!SDL_PollEvent(&event)) {
+        SDL_Delay(kPollMilliseconds);
+    }
+    return event;
+}
+
 bool IsOnButton(const PixelRect& button, int height, int x, int y) {
     const int fromBottom = height - 1 - y;
     return x >= button.x && x < button.Right() && fromBottom >= button.y && fromBottom < button.Top();
@@ -264,10 +276,7 @@ bool RefusalWindow::Show() const {
             SDL_UpdateWindowSurface(window);
             isDue = false;
         }
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            break;
-        }
+        const SDL_Event event = NextEvent();
         int height = 0;
         SDL_GetWindowSize(window, nullptr, &height);
         switch (event.type) {
